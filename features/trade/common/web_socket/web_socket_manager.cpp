@@ -136,8 +136,7 @@ ChannelHandle WebSocketManager::addChannelParam(const QJsonObject& frame, const 
     ChannelHandle handle;
     handle._id = _nextHandle++;
     handle._key = key;
-    entry->holders.emplace_back(handle._id, encode(unsubscribeFrame));
-    _holderSessions.insert(handle._id, UserSession::session());
+    entry->holders.push_back({handle._id, encode(unsubscribeFrame), UserSession::session()});
     _ws->request(text);
     return handle;
 }
@@ -147,8 +146,8 @@ void WebSocketManager::removeChannelParam(ChannelHandle& handle, const QJsonObje
     Entry* entry = handle.isValid() ? _entry(handle._key) : nullptr;
     if (entry) {
         for (auto& h : entry->holders) {
-            if (h.first == handle._id)
-                h.second = encode(unsubscribeFrame);
+            if (h.id == handle._id)
+                h.unsubscribeText = encode(unsubscribeFrame);
         }
     }
     removeChannelParam(handle);
@@ -164,14 +163,13 @@ void WebSocketManager::removeChannelParam(ChannelHandle& handle)
     const quint64 id = std::exchange(handle._id, 0);
     if (id == 0)
         return;
-    _holderSessions.remove(id);
     Entry* entry = _entry(handle._key);
     if (!entry)
         return; // forgotten meanwhile (sign-out): the server has nothing of it either
-    auto it = std::find_if(entry->holders.begin(), entry->holders.end(), [id](const auto& h) { return h.first == id; });
+    auto it = std::find_if(entry->holders.begin(), entry->holders.end(), [id](const auto& h) { return h.id == id; });
     if (it == entry->holders.end())
         return;
-    const QString unsubscribe = it->second;
+    const QString unsubscribe = it->unsubscribeText;
     entry->holders.erase(it);
     if (!entry->holders.empty())
         return;
@@ -200,7 +198,6 @@ void WebSocketManager::clearAndReconnect()
 {
     _registry.clear();
     _listeners.clear();
-    _holderSessions.clear();
     _listenerSessions.clear();
     if (_ws)
         _ws->rebindServer();
@@ -258,18 +255,12 @@ Subscription WebSocketManager::clearOnSignOut()
 void WebSocketManager::forgetEndedSignIns()
 {
     const quint64 now = UserSession::session();
-    const auto ended = [&](quint64 session) { return session != now; };
     bool dropped = false;
-    for (Entry& e : _registry) {
-        dropped = std::erase_if(e.holders, [&](const auto& h) { return ended(_holderSessions.value(h.first)); }) > 0 ||
-                  dropped;
-    }
+    for (Entry& e : _registry)
+        dropped = std::erase_if(e.holders, [now](const auto& h) { return h.session != now; }) > 0 || dropped;
     std::erase_if(_registry, [](const Entry& e) { return e.holders.empty(); });
-    std::erase_if(_listeners, [&](Listener* l) { return ended(_listenerSessions.value(l)); });
-    for (auto it = _holderSessions.begin(); it != _holderSessions.end();)
-        it = ended(it.value()) ? _holderSessions.erase(it) : std::next(it);
-    for (auto it = _listenerSessions.begin(); it != _listenerSessions.end();)
-        it = ended(it.value()) ? _listenerSessions.erase(it) : std::next(it);
+    std::erase_if(_listeners, [&](Listener* l) { return _listenerSessions.value(l) != now; });
+    _listenerSessions.removeIf([now](const auto& it) { return it.value() != now; });
     // The server drops the last key's channels with the connection; the registry is sent again.
     if (dropped && _ws)
         _ws->rebindServer();

@@ -131,16 +131,22 @@ private:
     {
         QString key;
         QString subscribeText;
-        /// Live handle ids with the unsubscribe text each made when subscribing.
-        std::vector<std::pair<quint64, QString>> holders;
+        /// A live handle: its id, the unsubscribe text it made when subscribing, and the sign-in
+        /// (UserSession::session()) it subscribed under.
+        struct Holder
+        {
+            quint64 id;
+            QString unsubscribeText;
+            quint64 session;
+        };
+        std::vector<Holder> holders;
     };
     Entry* _entry(const QString& key);
 
     std::unique_ptr<AppWebSocket> _ws;
     std::vector<Entry> _registry;
     std::vector<Listener*> _listeners;
-    /// The sign-in (UserSession::session()) each live holder id and listener was added under.
-    QHash<quint64, quint64> _holderSessions;
+    /// The sign-in (UserSession::session()) each listener was added under.
     QHash<Listener*, quint64> _listenerSessions;
     static quint64 _nextHandle;
 };
