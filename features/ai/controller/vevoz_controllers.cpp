@@ -4,7 +4,6 @@
 #include "common/extensions/string_ext.h"
 #include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
-#include "common/service/user_session.h"
 #include "common/utils/daily_gold_navigation_util.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
@@ -244,25 +243,9 @@ QCoro::Task<> StarVevozSubTabController::getAiProductListNew()
 QCoro::Task<> StarVevozSubTabController::getOrderSummary()
 {
     QPointer<StarVevozSubTabController> self(this);
-    if (!UserSession::signedIn()) {
-        _orders.setItems({});
-        co_return;
-    }
-    // The orders are one account's: an outcome that lands after a sign-out or a switch neither shows
-    // them nor empties the next account's list.
-    const quint64 asked = UserSession::session();
-    const auto overtaken = [&self, asked] { return !self || !UserSession::stillCurrent(asked); };
-    const std::optional<AiAccountInfo> info = co_await AiRepository::getAiAccountInfo();
-    if (overtaken())
-        co_return;
-    if (!info || !info->hasAccount()) {
-        _orders.setItems({});
-        co_return;
-    }
-    const std::optional<QList<AIOrderSummaryModel>> orders = co_await AiRepository::getOrderSummary();
-    if (overtaken() || !orders)
-        co_return;
-    _orders.setItems(*orders);
+    const std::optional<QList<AIOrderSummaryModel>> orders = co_await AiRepository::signedInOrderSummary();
+    if (self && orders)
+        _orders.setItems(*orders);
 }
 
 void StarVevozSubTabController::pushVevozCreateOrder(int row)

@@ -2,6 +2,7 @@
 
 #include "features/ai/models/ai_product_models.h"
 
+#include "common/service/user_session.h"
 #include "common/network/api_client.h"
 #include "platform/core/url_path.h"
 #include "common/service/user_service.h"
@@ -245,6 +246,22 @@ QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> AiRepository::getOrderSum
     if (!data)
         co_return std::nullopt;
     co_return ai_models::ordersFromSummary(QJsonValue(*data));
+}
+
+QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> AiRepository::signedInOrderSummary()
+{
+    if (!UserSession::signedIn())
+        co_return QList<AIOrderSummaryModel>{};
+    const quint64 asked = UserSession::session();
+    const std::optional<AiAccountEntity> account = co_await getAiAccountInfo();
+    if (!UserSession::stillCurrent(asked))
+        co_return std::nullopt;
+    if (!account || !account->hasAccount())
+        co_return QList<AIOrderSummaryModel>{};
+    std::optional<QList<AIOrderSummaryModel>> orders = co_await getOrderSummary();
+    if (!UserSession::stillCurrent(asked))
+        co_return std::nullopt;
+    co_return orders;
 }
 
 // ---- contract days, signals, inviter ----

@@ -78,6 +78,10 @@ public:
     /// The user's AI orders for the market and home lists, each with its group's product type,
     /// read leniently; nothing when the request failed.
     static QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> getOrderSummary();
+    /// The signed-in user's AI orders for those lists: empty when signed out, without an AI account
+    /// or when the account could not be read; nothing (keep what is shown) when the orders failed or
+    /// the sign-in ended before they came, as they are the last account's. A malformed account throws.
+    static QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> signedInOrderSummary();
 
     // ---- contract days, signals, inviter ----
     static inline const QString contractListPath = QStringLiteral("/v1/invest/future/list");

@@ -240,30 +240,15 @@ void HomeMarketController::onMessageEvent(int code)
 QCoro::Task<> HomeMarketController::getOrderSummary()
 {
     QPointer<HomeMarketController> self(this);
-    if (!UserSession::signedIn()) {
-        _aiOrders.setItems({});
-        co_return;
-    }
-    // The orders are one account's: an outcome that lands after a sign-out or a switch neither shows
-    // them nor empties the next account's list.
-    const quint64 asked = UserSession::session();
-    const auto overtaken = [&self, asked] { return !self || !UserSession::stillCurrent(asked); };
-    std::optional<AiAccountInfo> account;
+    std::optional<QList<AIOrderSummaryModel>> orders;
     try {
-        account = co_await AiRepository::getAiAccountInfo();
+        orders = co_await AiRepository::signedInOrderSummary();
     } catch (const std::exception& e) {
         logger.w(QStringLiteral("home market: the AI account failed: ") + QString::fromUtf8(e.what()));
+        orders = QList<AIOrderSummaryModel>{};
     }
-    if (overtaken())
-        co_return;
-    if (!account || !account->hasAccount()) {
-        _aiOrders.setItems({});
-        co_return;
-    }
-    const auto orders = co_await AiRepository::getOrderSummary();
-    if (overtaken() || !orders)
-        co_return;
-    _aiOrders.setItems(*orders);
+    if (self && orders)
+        _aiOrders.setItems(*orders);
 }
 
 QCoro::Task<> HomeMarketController::getAiProductListNew()
