@@ -320,3 +320,50 @@ Rectangle {
 }
 
 INSTANTIATE_PAGE_THEMES(SharedComponentsPageTest);
+
+TEST_P(SharedComponentsPageTest, ATabStripKeepsTheSelectedTabWhollyInView)
+{
+    QObject* root = loadHost(R"(
+    property int current: 0
+    Flickable {
+        id: strip
+        objectName: "strip"
+        width: 200; height: 40
+        contentWidth: row.width + 32
+        flickableDirection: Flickable.HorizontalFlick
+        clip: true
+        TabStripFollower { flickable: strip; tab: tabs.count > current ? tabs.itemAt(current) : null; margin: 16 }
+        Row {
+            id: row
+            x: 16; spacing: 20
+            Repeater {
+                id: tabs
+                model: ["Current Hosting", "Historical Hosting", "Exchange", "Capital Flow"]
+                Text { objectName: "tab" + index; height: 40; text: modelData; font.pixelSize: 14 }
+            }
+        }
+    }
+)");
+    ASSERT_TRUE(root);
+    auto* strip = page().find<QQuickItem>("strip");
+    ASSERT_GT(strip->property("contentWidth").toReal(), 2 * strip->width()) << "the strip must overflow for this check";
+    const auto contentX = [&] { return strip->property("contentX").toReal(); };
+    const auto wholly = [&](int i) {
+        QQuickItem* tab = page().item(QStringLiteral("tab%1").arg(i));
+        const QRectF r = tab->mapRectToItem(strip, QRectF(0, 0, tab->width(), tab->height()));
+        return r.left() >= 0 && r.right() <= strip->width();
+    };
+    // A jump to the far end, a step back, and back to the start: each shows its tab whole.
+    for (int i : {3, 2, 1, 0}) {
+        root->setProperty("current", i);
+        EXPECT_TRUE(page().waitFor([&] { return wholly(i); })) << "tab " << i << " at contentX " << contentX();
+    }
+    EXPECT_EQ(contentX(), 0) << "the first tab brings the strip back to its start";
+
+    // A flick of the user's own stays until the selection moves.
+    strip->setProperty("contentX", 150);
+    page().settle();
+    EXPECT_EQ(contentX(), 150);
+    root->setProperty("current", 1);
+    EXPECT_TRUE(page().waitFor([&] { return wholly(1); }));
+}

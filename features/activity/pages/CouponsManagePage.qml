@@ -35,12 +35,17 @@ BasePage {
         contentWidth: tabRow.implicitWidth + 40
         flickableDirection: Flickable.HorizontalFlick
         clip: true
+        TabStripFollower {
+            flickable: tabBar
+            tab: root.ctl && tabItems.count > root.ctl.tabIndex ? tabItems.itemAt(root.ctl.tabIndex) : null
+        }
         Row {
             id: tabRow
             x: 16
             height: parent.height
             spacing: 24
             Repeater {
+                id: tabItems
                 model: root.ctl ? root.ctl.tabLabels : []
                 delegate: Item {
                     required property int index

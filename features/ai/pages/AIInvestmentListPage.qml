@@ -30,6 +30,10 @@ BasePage {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+    TabStripFollower {
+        flickable: barFlick
+        tab: tabs.count > root.tab ? tabs.itemAt(root.tab) : null
+    }
     Row {
         id: bar
         objectName: "aiInvestmentTabs"
@@ -37,6 +41,7 @@ BasePage {
         height: 40
         spacing: 16
         Repeater {
+            id: tabs
             model: [Lt.text("ai_msg_current_investment"), Lt.text("ai_msg_history_investment"), Lt.text("ai_exchange"),
                     Lt.text("ai_msg_capital_flow")]
             delegate: Item {

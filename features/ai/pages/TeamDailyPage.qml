@@ -101,17 +101,24 @@ BasePage {
                     }
 
                     Flickable {
+                        id: tabStrip
                         width: parent.width
                         height: ScreenUtil.w(40)
                         contentWidth: tabRow.width
                         flickableDirection: Flickable.HorizontalFlick
                         clip: true
+                    TabStripFollower {
+                        flickable: tabStrip
+                        tab: root.ctrl && tabItems.count > root.ctrl.tabIndex ? tabItems.itemAt(root.ctrl.tabIndex) : null
+                        margin: 0
+                    }
                     Row {
                         id: tabRow
                         objectName: "teamDailyTabs"
                         spacing: ScreenUtil.w(20)
                         height: ScreenUtil.w(40)
                         Repeater {
+                            id: tabItems
                             model: root.ctrl.tabTitles
                             delegate: Item {
                                 id: tab

@@ -26,6 +26,10 @@ BasePage {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        TabStripFollower {
+            flickable: barFlick
+            tab: tabItems.count > root.tab ? tabItems.itemAt(root.tab) : null
+        }
         Row {
             id: bar
             objectName: "pledgeTabs"
@@ -33,6 +37,7 @@ BasePage {
             height: 40
             spacing: 20
             Repeater {
+                id: tabItems
                 model: [Lt.text("ai_stake_text_029"), Lt.text("ai_stake_text_046"), Lt.text("ai_stake_text_028"),
                         Lt.text("ai_msg_capital_flow")]
                 delegate: Item {

@@ -149,18 +149,26 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
     page().tap("aiInvestmentTab_1");
     ASSERT_TRUE(page().waitFor([] { auto* h = Get::tryFind<AIHisInvestmentListPageController>(); return h && h->loadsEnded() > 0; }, 8000));
     page().settle();
+    ASSERT_TRUE(page().waitForRest());
     EXPECT_TRUE(page().item("aiHisInvestmentList_empty")->isVisible()) << "no ended order yet";
     page().screenshot(shotName("ai_hub_history_empty"));
     QMetaObject::invokeMethod(page().root(), "openTab", Q_ARG(QVariant, 2));
     ASSERT_TRUE(page().waitFor([] { auto* c = Get::tryFind<AIConvertmentListPageController>(); return c && c->count() == 1; }, 8000));
-    page().settle();
+    ASSERT_TRUE(page().waitForRest());
     page().screenshot(shotName("ai_hub_conversions"));
     // A swipe to the last page moves the tab with it.
     page().find<QQuickItem>("aiInvestmentPager")->setProperty("currentIndex", 3);
     ASSERT_TRUE(page().waitFor([this] { return page().root()->property("tab").toInt() == 3; }, 8000));
     auto flow = [] { return Get::tryFind<AICapitalFlowListPageController>(); };
     ASSERT_TRUE(page().waitFor([&] { return flow() && flow()->count() > 0; }, 8000));
-    page().settle();
+    ASSERT_TRUE(page().waitForRest());
+    const auto inStrip = [this](const char* name) {
+        QQuickItem* strip = page().find<QQuickItem>("aiInvestmentTabs")->parentItem()->parentItem(); // the flickable
+        QQuickItem* tab = page().item(name);
+        const QRectF r = tab->mapRectToItem(strip, QRectF(0, 0, tab->width(), tab->height()));
+        return r.left() >= 0 && r.right() <= strip->width();
+    };
+    EXPECT_TRUE(inStrip("aiInvestmentTab_3")) << "the last title scrolls into view with its page";
     page().screenshot(shotName("ai_hub_capital_flow"));
     page().tap("aiCapitalFlowKind");
     ASSERT_TRUE(topIs(RouteKind::BottomSheet));

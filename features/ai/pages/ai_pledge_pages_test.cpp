@@ -41,8 +41,11 @@ protected:
     }
     bool showTab(VeVozPledgeDetailController* c, int tab, const std::function<bool()>& ready)
     {
-        // The last tab lies past the narrow window's edge: the bar scrolls, the test sets the tab.
-        if (tab < 3)
+        // The bar is wider than the narrow window and scrolls to the chosen tab: a tab past the edge is
+        // set by the test.
+        QQuickItem* title = page().item(QStringLiteral("pledgeTab_%1").arg(tab));
+        const qreal centre = title->mapToScene(QPointF(title->width() / 2, 0)).x();
+        if (centre > 0 && centre < page().window()->width())
             page().tap(QStringLiteral("pledgeTab_%1").arg(tab));
         else
             c->setCurrentTab(tab);

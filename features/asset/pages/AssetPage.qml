@@ -65,17 +65,23 @@ Rectangle {
         height: page.barTop + 41
         color: AppTheme.colors.bgCommonPrimary
         Flickable {
+            id: tabStrip
             y: page.barTop
             width: parent.width
             height: 40
             contentWidth: tabs.width + 16
             flickableDirection: Flickable.HorizontalFlick
             clip: true
+            TabStripFollower {
+                flickable: tabStrip
+                tab: tabLabels.count > pages.currentIndex ? tabLabels.itemAt(pages.currentIndex) : null
+            }
             Row {
                 id: tabs
                 x: 16
                 spacing: 20
                 Repeater {
+                    id: tabLabels
                     model: page.labels
                     Text {
                         required property string modelData

@@ -20,10 +20,6 @@ BasePage {
         if (page.visited.indexOf(i) < 0)
             page.visited = page.visited.concat([i])
         page.currentIndex = i
-        // Keep the chosen label in view.
-        const label = tabRow.children[i]
-        if (label)
-            tabBar.contentX = Math.max(0, Math.min(label.x - 40, tabBar.contentWidth - tabBar.width))
     }
 
     appBar: Component {
@@ -42,12 +38,18 @@ BasePage {
         contentWidth: tabRow.width + 32
         flickableDirection: Flickable.HorizontalFlick
         clip: true
+        TabStripFollower {
+            flickable: tabBar
+            tab: tabLabels.count > page.currentIndex ? tabLabels.itemAt(page.currentIndex) : null
+            margin: 40
+        }
         Row {
             id: tabRow
             x: 16
             height: parent.height
             spacing: 20
             Repeater {
+                id: tabLabels
                 model: records.tabLabels
                 Item {
                     required property string modelData

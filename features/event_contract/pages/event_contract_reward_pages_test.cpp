@@ -166,6 +166,7 @@ TEST_P(EventContractRewardPagesTest, AWonCouponIsPickedSpentByItsRuleAndListed)
     page->screenshot(shot("ec_coupon_available"));
     tapShown("ecCouponTab1");
     ASSERT_TRUE(pump([&] { return textOf("ecCouponUseLabel") == "Used" && shown("ecCouponExpiringSoon") == nullptr; }));
+    ASSERT_TRUE(pump([&] { return shown("ecCouponLoading") == nullptr; })) << "the used coupons, not the loading cover";
     page->screenshot(shot("ec_coupon_used"));
     Router::instance().back();
     ASSERT_TRUE(page->waitForStackIdle(8000));

@@ -23,12 +23,17 @@ BasePage {
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+        TabStripFollower {
+            flickable: tabFlick
+            tab: root.ctrl && titles.count > root.ctrl.tabIndex ? titles.itemAt(root.ctrl.tabIndex) : null
+        }
         Row {
             id: tabRow
             x: Math.max(16, (tabFlick.width - width) / 2)
             height: tabs.height
             spacing: 20
             Repeater {
+                id: titles
                 model: root.ctrl ? root.ctrl.tabs : []
                 Item {
                     required property string modelData

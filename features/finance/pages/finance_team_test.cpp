@@ -234,6 +234,11 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     Get::find<FinanceMyTeamStakingDetailLogic>()->setTabIndex(2); // the third title sits past the window's edge
     FinanceMyTeamStakingListLogic* none = nullptr;
     ASSERT_TRUE(until([&] { none = Get::tryFind<FinanceMyTeamStakingListLogic>("3"); return none && !none->memberRecords().isEmpty(); }, 8000));
+    EXPECT_TRUE(until([&] {
+        QQuickItem* tab = page->item("financeMyTeamStakingTab_2");
+        const QRectF r = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
+        return r.left() >= 0 && r.right() <= page->window()->width();
+    })) << "the chosen title scrolls wholly into view";
     settle();
     page->screenshot(shot("finance_team_unstaked_users"));
     current->openDetail(0);

@@ -271,19 +271,18 @@ BasePage {
                         width: parent.width
                         height: 40
                         contentWidth: tabRow.width
-                        // Brings a chosen tab wholly into view; the last one lies past a narrow screen.
-                        function reveal(tab) {
-                            const end = Math.max(0, contentWidth - width)
-                            if (tab.x < contentX)
-                                contentX = Math.min(end, tab.x)
-                            else if (tab.x + tab.width > contentX + width)
-                                contentX = Math.min(end, tab.x + tab.width - width)
+                        // The last tab lies past a narrow screen.
+                        TabStripFollower {
+                            flickable: tabFlick
+                            tab: page.ctl && tabs.count > page.ctl.tabIndex ? tabs.itemAt(page.ctl.tabIndex) : null
+                            margin: 0
                         }
                         flickableDirection: Flickable.HorizontalFlick
                         clip: true
                         Row {
                             id: tabRow
                             Repeater {
+                                id: tabs
                                 model: ["rebate_overview", "invite_record", "invite_reward_info"]
                                 Item {
                                     id: tabItem
@@ -293,8 +292,6 @@ BasePage {
                                     objectName: "inviteTab_" + index
                                     width: label.implicitWidth + 20
                                     height: 40
-                                    onSelectedChanged: if (selected) Qt.callLater(tabFlick.reveal, tabItem)
-                                    onWidthChanged: if (selected) Qt.callLater(tabFlick.reveal, tabItem)
                                     StyledText {
                                         id: label
                                         anchors.centerIn: parent

@@ -27,10 +27,16 @@ Item {
         contentWidth: chipRow.width
         flickableDirection: Flickable.HorizontalFlick
         clip: true
+        TabStripFollower {
+            flickable: chips
+            tab: root.ctrl && chipRepeater.count > root.ctrl.selectedIndex ? chipRepeater.itemAt(root.ctrl.selectedIndex) : null
+            margin: 8
+        }
         Row {
             id: chipRow
             spacing: 8
             Repeater {
+                id: chipRepeater
                 model: root.ctrl ? root.ctrl.statusTitles : []
                 Rectangle {
                     required property string modelData

@@ -35,18 +35,24 @@ Rectangle {
         spacing: 0
 
         Flickable {
+            id: tabStrip
             objectName: "appTabControllerBar"
             Layout.fillWidth: true
             Layout.preferredHeight: ScreenUtil.h(40)
             contentWidth: tabRow.width + 2 * ScreenUtil.w(16)
             flickableDirection: Flickable.HorizontalFlick
             clip: true
+            TabStripFollower {
+                flickable: tabStrip
+                tab: tabItems.count > tabState.currentIndex ? tabItems.itemAt(tabState.currentIndex) : null
+            }
             Row {
                 id: tabRow
                 x: ScreenUtil.w(16)
                 height: parent.height
                 spacing: ScreenUtil.w(16)
                 Repeater {
+                    id: tabItems
                     model: root.titles
                     delegate: CustomInkWell {
                         id: tab

@@ -72,16 +72,22 @@ BasePage {
             }
         }
         Flickable {
+            id: tabStrip
             width: parent.width
             height: tabRow.height
             contentWidth: tabRow.width + ScreenUtil.w(32)
             flickableDirection: Flickable.HorizontalFlick
             clip: true
+            TabStripFollower {
+                flickable: tabStrip
+                tab: page.ctl && tabCells.count > page.ctl.tab ? tabCells.itemAt(page.ctl.tab) : null
+            }
             Row {
                 id: tabRow
                 x: ScreenUtil.w(16)
                 spacing: ScreenUtil.w(24)
                 Repeater {
+                    id: tabCells
                     model: page.ctl ? page.ctl.tabTitles : []
                     CustomInkWell {
                         id: tabCell

@@ -13,21 +13,10 @@ Item {
     signal tapped(int index)
     implicitHeight: 44
 
-    // The selected tab is scrolled into view.
-    onCurrentIndexChanged: Qt.callLater(root.revealCurrent)
-    function revealCurrent() {
-        if (root.currentIndex >= 0 && root.currentIndex < tabs.count)
-            root.reveal(tabs.itemAt(root.currentIndex))
-    }
-    // An untyped argument: Qt 6.4's compiled form of a typed null check still read the item.
-    function reveal(tab) {
-        if (!tab)
-            return
-        const left = tab.x + row.leftPadding
-        if (left < flick.contentX)
-            flick.contentX = left
-        else if (left + tab.width > flick.contentX + flick.width)
-            flick.contentX = Math.min(left + tab.width - flick.width, Math.max(0, flick.contentWidth - flick.width))
+    TabStripFollower {
+        flickable: flick
+        tab: tabs.count > root.currentIndex ? tabs.itemAt(root.currentIndex) : null
+        margin: 0
     }
 
     Flickable {
