@@ -269,8 +269,10 @@ NavigationDecision WebViewPageState::onNavigation(const QUrl& url)
     const QString address = url.toString();
     // Host and path only: a sign-in page's query carries one-time codes.
     logger.d(QStringLiteral("web page: ") + webAddressForLog(url));
+    // Only a web address leaves for the social apps: "smb:", "steam:" and the like may carry one
+    // of the links in their query and would start another program.
     for (const QString& social : BuildSettings::socialLinks()) {
-        if (!social.isEmpty() && address.contains(social)) {
+        if (!social.isEmpty() && address.contains(social) && isLaunchableServerAddress(url)) {
             UrlLauncher::instance().launch(url, LaunchMode::externalApplication);
             return NavigationDecision::Prevent;
         }

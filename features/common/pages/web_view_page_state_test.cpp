@@ -205,6 +205,34 @@ TEST_F(WebViewPageStateTest, EveryNavigationAndRedirectIsChecked)
     EXPECT_EQ(stackNames().last(), "/webView") << "the trusted page stays";
 }
 
+// The exchange's social pages leave for their apps; an address of another scheme that only carries
+// one of them (in its query or fragment) is no web page and is handed to nothing.
+TEST_F(WebViewPageStateTest, OnlyWebAddressesOfTheSocialPagesLeaveTheApp)
+{
+    RecordingUrlLauncher launcher;
+    ScopedVendor<UrlLauncher> useLauncher(launcher);
+    auto s = open({{"url", "https://x.test/1"}});
+    FakeWebViewController* w = web(*s);
+    ASSERT_NE(w, nullptr);
+    const QString social = BuildSettings::socialLinks().first();
+    struct Case
+    {
+        QString url;
+        bool launched;
+    };
+    for (const Case& c : {Case{social, true}, Case{social + "/status/1", true},
+                          Case{"smb://evil.example/share?" + social, false},
+                          Case{"steam://run/1#" + social, false},
+                          Case{"file:///tmp/run.desktop?" + social, false},
+                          Case{"javascript:location='" + social + "'", false}}) {
+        SCOPED_TRACE(c.url.toStdString());
+        launcher.clearCalls();
+        EXPECT_EQ(w->simulateNavigationRequest(QUrl(c.url)), NavigationDecision::Prevent);
+        EXPECT_EQ(launcher.callsOf("launch").size(), c.launched ? 1 : 0);
+    }
+    EXPECT_EQ(stackNames().last(), "/webView");
+}
+
 TEST_F(WebViewPageStateTest, LoggedAddressesKeepHostAndPathOnly)
 {
     ConsoleCapture console;
