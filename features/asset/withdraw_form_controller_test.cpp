@@ -642,6 +642,17 @@ TEST_F(WithdrawFormTest, AScanFillsTheInputsAtOnceAndABlankCodeOrARefusedCameraC
     EXPECT_FALSE(TagDebouncer::instance().isPending("withdraw_address")) << "the typed edit is dropped, never applied later";
     EXPECT_EQ(filled, QStringList{"address=" + kEvmAddress});
 
+    // A code often ends in a line break: the address is what lies between the blanks, on both pages.
+    add->scanInto("address");
+    answer("\t" + kTrxAddress + " \r\n");
+    ASSERT_TRUE(waitFor([add] { return add->chainAddress() != kEvmAddress; }));
+    EXPECT_EQ(add->chainAddress(), kTrxAddress);
+    EXPECT_EQ(filled.last(), "address=" + kTrxAddress) << "the input shows the address that is used";
+    c->scanInto("address");
+    answer(" " + kEvmAddress + "\n");
+    ASSERT_TRUE(waitFor([c] { return c->chainAddress() != kTrxAddress; }));
+    EXPECT_EQ(c->chainAddress(), kEvmAddress);
+
     permissions.setStatus(Permission::camera, PermissionStatus::permanentlyDenied);
     c->scanInto("memo");
     ASSERT_TRUE(waitFor([&] { return permissions.promptCount(Permission::camera) > 0 || Router::instance().stack().size() > 1; }));

@@ -594,13 +594,15 @@ void AddWithdrawAddressController::scanInto(const QString& field)
         const bool memo = f == QLatin1String("memo");
         TagDebouncer::instance().cancel(memo ? QStringLiteral("withdraw_memo") : QStringLiteral("withdraw_address"));
         self->_pending.remove(memo ? QStringLiteral("memo") : QStringLiteral("address"));
+        // A code's trailing line break is no part of the address; the input shows what is used.
+        const QString value = memo ? *text : text->trimmed();
         if (memo) {
-            self->_memo = *text;
+            self->_memo = value;
             Q_EMIT self->changed();
         } else {
-            self->setChainAddress(*text);
+            self->setChainAddress(value);
         }
-        Q_EMIT self->inputFilled(memo ? QStringLiteral("memo") : QStringLiteral("address"), *text);
+        Q_EMIT self->inputFilled(memo ? QStringLiteral("memo") : QStringLiteral("address"), value);
     }(field, this, alive));
 }
 

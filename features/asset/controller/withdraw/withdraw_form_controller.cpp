@@ -404,7 +404,7 @@ void WithdrawFormController::scanInto(const QString& field)
         if (f == QLatin1String("memo"))
             self->setMemoNow(*text);
         else
-            self->setChainAddressNow(*text);
+            self->setChainAddressNow(text->trimmed()); // a code's trailing line break is no part of the address
     }(field, this, alive));
 }
 
