@@ -605,7 +605,10 @@ bool SpotTradeLeftWidgetState::canOnclick()
     Decimal need;
     bool buying = _side == buy;
     if (_orderType == limit) {
-        need = buying ? parseOrZero(_total) : *q;
+        // A limit buy holds back price x quantity; the total field shows that figure rounded
+        // (up, or half up after a slider move), so it can pass an order the balance cannot
+        // carry or refuse one it can.
+        need = buying ? parseOrZero(_price) * *q : *q;
     } else if (buying) {
         need = _unitIndex == baseUnit ? *q * tryParse(_last.value_or(QString())).value_or(Decimal()) : *q;
     } else if (_unitIndex == baseUnit) {

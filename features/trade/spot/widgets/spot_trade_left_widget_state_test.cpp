@@ -14,11 +14,11 @@
 
 namespace {
 
-SpotMarketConfig btcConfig()
+SpotMarketConfig btcConfig(int quoteCurrencyPrecision = 2)
 {
     return SpotMarketConfig::fromJson(QJsonObject{{"symbol", "btc_usdt"},     {"baseCurrency", "btc"},
                                                   {"quoteCurrency", "usdt"},  {"pricePrecision", 2},
-                                                  {"quantityPrecision", 4},   {"quoteCurrencyPrecision", 2},
+                                                  {"quantityPrecision", 4},   {"quoteCurrencyPrecision", quoteCurrencyPrecision},
                                                   {"baseCurrencyPrecision", 8}, {"tradingEnabled", true}});
 }
 
@@ -136,6 +136,55 @@ TEST_F(SpotOrderFormTest, ChecksRefuseInOrderAndNeverSend)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(form.quantityText(), "") << "emptied after a placed order";
     EXPECT_EQ(form.priceText(), "100");
+}
+
+TEST_F(SpotOrderFormTest, ALimitBuyIsWeighedAtPriceTimesQuantityNotAtTheRoundedTotal)
+{
+    // What a limit buy holds back is price x quantity; the total field shows it rounded.
+    struct Case
+    {
+        const char* name;
+        int quotePrecision;
+        const char* usdt;
+        const char* price;
+        const char* typed; // typed quantity, or nothing for a slider fill
+        int slider;        // percent, when nothing is typed
+        std::optional<double> step;
+        const char* shownTotal;
+        const char* sentQuantity; // nullptr: refused as more than is held
+    };
+    const Case cases[] = {
+        {"a cost equal to the balance, its total rounded up above it", 2, "99.999999", "33.33", "3.0003", 0,
+         std::nullopt, "100", "3.0003"},
+        {"the whole balance from the slider", 2, "99.999999", "33.33", nullptr, 100, std::nullopt, "100", "3.0003"},
+        {"one step within the balance, its total rounded up above it", 2, "3.00001", "3000.01", "0.0005", 0, 0.001,
+         "3.01", "0.001"},
+        {"one step above the balance, its total rounded down below it", 8, "3.000005", "3000.01", "0.0005", 0, 0.001,
+         "3", nullptr},
+        {"a cost a hair above the balance", 8, "99.999998", "33.33", "3.0003", 0, std::nullopt, "99.999999", nullptr},
+    };
+    form.setContinuousOrders(true); // the fields stay as the check saw them
+    for (const Case& c : cases) {
+        sent.clear();
+        form.setMarketConfig(btcConfig(c.quotePrecision));
+        form.setTicker("btc_usdt", QString(c.price)); // no price warning on the way
+        form.setQuantityStep(c.step);
+        form.tapSide(0);
+        form.setAvailableBalances(QHash<QString, QString>{{"usdt", c.usdt}});
+        form.editPrice(c.price);
+        if (c.typed) {
+            form.editQuantity(c.typed);
+        } else {
+            form.sliderMoved(c.slider);
+            form.sliderReleased();
+        }
+        const bool placed = run(form.submitTask());
+        EXPECT_EQ(form.totalText().toStdString(), c.shownTotal) << c.name;
+        EXPECT_EQ(placed, c.sentQuantity != nullptr) << c.name;
+        EXPECT_EQ(sent.size(), c.sentQuantity ? 1 : 0) << c.name;
+        if (c.sentQuantity && !sent.isEmpty())
+            EXPECT_EQ(sent.front().value("quantity").toString().toStdString(), c.sentQuantity) << c.name;
+    }
 }
 
 TEST_F(SpotOrderFormTest, AMarketSellAmountWorthLessThanOneStepIsRefusedNotSentAsNothing)
