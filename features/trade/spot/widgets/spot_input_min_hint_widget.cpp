@@ -86,8 +86,10 @@ std::optional<QString> SpotInputMinHintWidget::formatNum() const
             // Without a reference price the value limit says nothing about a quantity.
             result = qtyMin;
         } else {
-            const double q = quoteMin.toString().toDouble() / price.toString().toDouble();
-            result = Decimal::fromDouble(q, 18);
+            // Exactly: a double quotient lands a hair above a whole figure (6.9 / 0.3 gives
+            // 23.000000000000004), and rounding it up then asks for one step more than is needed.
+            const auto places = _currentSymbolConfig ? _currentSymbolConfig->quantityPrecision : std::nullopt;
+            result = quoteMin.divide(price, std::max(0, int(places.value_or(2))), Decimal::Rounding::Ceiling);
         }
         precision = _currentSymbolConfig ? _currentSymbolConfig->quantityPrecision : std::nullopt;
     }

@@ -62,6 +62,25 @@ TEST_F(MinHint, MinimumIsTheLargerLimitInTheEditedUnit)
     }
 }
 
+TEST_F(MinHint, AValueMinimumThatDividesEvenlyNeedsNoExtraStep)
+{
+    // The quantity a value minimum asks for, raised to the pair's four decimals only when it has more.
+    struct Case { const char* quoteMin; const char* price; const char* text; };
+    const Case cases[] = {
+        {"6.9", "0.3", "Min. Buy Qty.: 23 BTC"},   {"6.9", "0.69", "Min. Buy Qty.: 10 BTC"},
+        {"0.9", "0.03", "Min. Buy Qty.: 30 BTC"},  {"6.9", "0.03", "Min. Buy Qty.: 230 BTC"},
+        {"10", "3", "Min. Buy Qty.: 3.3334 BTC"},  {"5", "4000", "Min. Buy Qty.: 0.0013 BTC"},
+    };
+    for (const Case& c : cases) {
+        hint.initStatus(withFilters({QJsonObject{{"filter", "QUOTE_QTY"}, {"min", c.quoteMin}},
+                                     QJsonObject{{"filter", "QUANTITY"}, {"min", "0.0001"}}}));
+        hint.setPrice(c.price);
+        hint.setIsBuy(true);
+        hint.setIsAmount(false);
+        EXPECT_EQ(hint.hintText().toStdString(), c.text) << c.quoteMin << " / " << c.price;
+    }
+}
+
 TEST_F(MinHint, CompletedHidesTheBarAndTheKeyboard)
 {
     hint.initStatus(withFilters({kQty}));
