@@ -407,6 +407,30 @@ TEST_P(DepositTransferPageTest, AccountSheetAndCoinPicker)
     page->screenshot(shot("transfer_coin_picker"));
 }
 
+TEST_P(DepositTransferPageTest, AnotherCoinPickedEmptiesTheAmountTypedForTheLastOne)
+{
+    open("/transfer", {}, RouteParameters{{"fromAccount", "SPOT"}, {"toAccount", "INVEST"}, {"coin", "BTC"}});
+    ASSERT_TRUE(page->waitFor([&] { return page->text("transferCoinName") == "BTC"; }, 5000));
+    auto* ctl = Get::find<TransferController>();
+    // BTC takes eight decimals, USDT six: the switch reformats the field too.
+    page->typeText("transferAmountField", "1.5");
+    ASSERT_EQ(ctl->amount(), "1.5");
+    page->tap("transferCoinBox");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("transferCurrencyRow0"); }, 5000));
+    ASSERT_TRUE(page->waitForRest());
+    int usdt = -1;
+    for (int i = 0; usdt < 0 && page->exists(QString("transferCurrencyName%1").arg(i)); ++i)
+        if (page->text(QString("transferCurrencyName%1").arg(i)) == "USDT")
+            usdt = i;
+    ASSERT_GE(usdt, 0);
+    page->tap(QString("transferCurrencyRow%1").arg(usdt));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("transferCoinName") == "USDT"; }, 5000));
+    ASSERT_TRUE(page->waitForStackIdle());
+    EXPECT_EQ(page->text("transferAmountField"), "") << "the BTC figure never stands as USDT";
+    EXPECT_EQ(ctl->amount(), "");
+    EXPECT_FALSE(page->item("transferConfirm")->isEnabled());
+}
+
 TEST_P(DepositTransferPageTest, ADepositCreditedByTheSandboxShowsInTheSpotTab)
 {
     UserIntro::saveStatus("account");

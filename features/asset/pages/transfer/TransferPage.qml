@@ -17,6 +17,8 @@ BasePage {
             Router.back()
         }
         onPrecisionChanged: amountField.text = amountFormatter.formatText("", amountField.text)
+        // The controller empties the amount when another coin is picked: the field follows.
+        onAmountChanged: if (amountField.text !== ctl.amount) amountField.text = ctl.amount
     }
     Component.onCompleted: {
         ctl.attach(page.routeParameters || {}, page.routeArguments)
