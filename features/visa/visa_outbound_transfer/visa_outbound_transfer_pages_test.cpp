@@ -6,6 +6,7 @@
 #include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/service/currency_service.h"
 #include "features/account/account_fixture_test.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
@@ -158,6 +159,27 @@ TEST_P(VisaOutboundPagesTest, CodePathDebitsTheQuotedPaymentOnce)
     page->tap("visaOutboundStatusBack");
     ASSERT_TRUE(page->waitFor([&] { return !VisaOutboundTransferNav::isOutboundRoute(Router::instance().currentRoute()); }));
     EXPECT_FALSE(flow());
+}
+
+TEST_P(VisaOutboundPagesTest, TheAmountKeepsTheDecimalsOfUsdt)
+{
+    // The token list gives USDT six decimals.
+    auto* currencies = Get::put(new CurrencyService(), {}, true);
+    TokenModel usdt;
+    usdt.id = 1;
+    usdt.currency = QStringLiteral("usdt");
+    usdt.maxPrecision = 6;
+    currencies->setTokenList({usdt});
+    openStart();
+    struct Case { const char* typed; const char* kept; };
+    const Case cases[] = {{"20.12345678", "20.123456"}, {".5", "0.5"}, {"1.2.3", "1.23"}, {"-7", "7"}};
+    for (const Case& c : cases) {
+        page->setText("visaOutboundAmountInput", "");
+        page->typeText("visaOutboundAmountInput", c.typed);
+        EXPECT_EQ(page->text("visaOutboundAmountInput"), c.kept) << c.typed;
+        EXPECT_EQ(flow()->amountText(), c.kept) << "what the flow prices and sends: " << c.typed;
+    }
+    Get::remove<CurrencyService>({}, true);
 }
 
 TEST_P(VisaOutboundPagesTest, RiskSwitchLeavesAtOnce)

@@ -81,6 +81,13 @@ QString usdtLogo()
     return c->currentCryptoCurrencyInfo() ? c->currentCryptoCurrencyInfo()->logo.value_or(QString()) : QString();
 }
 
+// Decimals an amount of USDT may carry: the token list's, 8 before it has loaded.
+int usdtDecimals()
+{
+    const CurrencyService* c = Get::tryFind<CurrencyService>();
+    return c ? c->getTokenPrecision(QStringLiteral("usdt")) : 8;
+}
+
 /// Where the toast record stands now; warnUnlessTold looks at what was said after it.
 qsizetype toastMark()
 {
@@ -135,6 +142,7 @@ QVariantMap VisaOutboundTransferFlowController::view() const
     v["fiatCode"] = _calculatorFiat.symbol.value_or(QString());
     v["fiatLogo"] = _calculatorFiat.logo.value_or(QString());
     v["usdtLogo"] = usdtLogo();
+    v["usdtDecimals"] = usdtDecimals();
     v["accountBalance"] = _selectedCardAvailableUsdt.isEmpty() ? QStringLiteral("--") : _selectedCardAvailableUsdt + QStringLiteral(" USDT");
     v["rateLine"] = _calculatorFiat.symbol ? orDash(lockedExchangeRateLine()) : QStringLiteral("1 USDT ≈ --");
     v["receiveDisplay"] = receiveFiatAmountDisplayText();

@@ -12,6 +12,8 @@ Rectangle {
     property string fiatLogo: ""
     property string tokenLogo: ""
     property bool fiatTappable: false
+    /// Decimals of a USDT amount; typed or pasted digits beyond them are cut.
+    property int decimals: 8
     property alias amountInput: amount
     signal fiatTapped()
     readonly property real slotWidth: ScreenUtil.w(160)
@@ -62,7 +64,7 @@ Rectangle {
                 horizontalAlignment: TextInput.AlignRight
                 clip: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]{0,8}$/ }
+                validator: PercisionLimitingDecimalInputFormatter { decimalPlaces: box.decimals }
                 color: AppTheme.colors.textPrimary
                 font.weight: Font.Medium
                 font.pointSize: ScreenUtil.pxFont(box.sharedSize)

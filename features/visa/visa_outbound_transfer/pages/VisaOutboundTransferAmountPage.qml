@@ -47,6 +47,7 @@ BasePage {
                 fiatCode: page.v.isPayPal ? "USD" : "CNY"
                 fiatLogo: page.v.fiatLogo || ""
                 tokenLogo: page.v.usdtLogo || ""
+                decimals: page.v.usdtDecimals !== undefined ? page.v.usdtDecimals : 8
             }
             Text {
                 objectName: "visaOutboundMinimum"

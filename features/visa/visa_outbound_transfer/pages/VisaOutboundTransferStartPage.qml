@@ -42,6 +42,7 @@ BasePage {
                 fiatCode: page.v.fiatCode || ""
                 fiatLogo: page.v.fiatLogo || ""
                 tokenLogo: page.v.usdtLogo || ""
+                decimals: page.v.usdtDecimals !== undefined ? page.v.usdtDecimals : 8
                 fiatTappable: true
                 // The shared display-currency sheet, fiat only: the app's valuation stays.
                 onFiatTapped: page.flow.chooseDisplayFiat()
