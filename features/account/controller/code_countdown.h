@@ -1,12 +1,15 @@
 #pragma once
-// The wait before a verification code can be sent again: 60 s, counted down once a second on the app
-// clock, then sending is allowed again.
+// The wait before a verification code can be sent again: 60 s on the app clock, shown once a second,
+// then sending is allowed again. The seconds come from the clock, not from counting ticks: the user
+// often leaves for the mail or SMS app, and ticks are lost while the app sleeps.
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/time_units.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 /// The owner's fields that show one countdown.
 struct CodeCountdown
@@ -25,11 +28,15 @@ inline void startCodeCountdown(CodeCountdown c, QObject* context, std::function<
     c.seconds = 60;
     c.counting = true;
     changed();
-    c.timer = Timer::periodic(1000, [c, changed]() {
-        if (c.seconds != 0) {
+    const qint64 started = Clock::instance().nowMs();
+    // The clock runs a copy of the callback, so the tick count lives outside it.
+    auto ticks = std::make_shared<qint64>(0);
+    c.timer = Timer::periodic(1000, [c, changed, started, ticks]() {
+        const qint64 run = countdownSecondsRun(started, Clock::instance().nowMs(), ++*ticks);
+        if (run <= 60) {
             c.counting = true;
             c.resendEnabled = false;
-            --c.seconds;
+            c.seconds = int(60 - run);
         } else {
             c.timer.cancel();
             c.resendEnabled = true;

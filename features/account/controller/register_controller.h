@@ -182,6 +182,7 @@ private:
     std::optional<RegisterReq> _registerReq;
     int _countdown = 60;
     bool _canResend = false;
+    bool _counting = false; // the shared countdown's own flag; the link reads countdown and canResend
     Timer _timer;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

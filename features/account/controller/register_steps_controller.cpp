@@ -1,4 +1,5 @@
 #include "features/account/controller/register_controller.h"
+#include "features/account/controller/code_countdown.h"
 
 #include "common/config/flavors.h"
 #include "common/jsbridge/web_origin_policy.h"
@@ -75,21 +76,7 @@ void RegisterVerificationController::setArguments(const QVariantMap& arguments)
 
 void RegisterVerificationController::startTimer()
 {
-    _timer.cancel();
-    _canResend = false;
-    _countdown = 60;
-    Q_EMIT changed();
-    _timer = Timer::periodic(1000, [this] {
-        if (_countdown != 0) {
-            _canResend = false;
-            --_countdown;
-        } else {
-            _timer.cancel();
-            _canResend = true;
-            _countdown = 60;
-        }
-        Q_EMIT changed();
-    }, this);
+    startCodeCountdown({_countdown, _canResend, _counting, _timer}, this, [this] { Q_EMIT changed(); });
 }
 
 void RegisterVerificationController::resetCountdown()
