@@ -185,5 +185,25 @@ TEST(FuturesOpenSoonCountdown, LessThanASecondLeftOrAlreadyPastFinishesOnceAtThe
     }
 }
 
+TEST(FuturesOpenSoonCountdown, FollowsTheClockWhenTicksAreLost)
+{
+    // jumpMs moves the wall clock alone: the app asleep, a stalled loop, or the clock set back.
+    struct Case { const char* name; qint64 jumpMs; qint64 left; int finished; };
+    for (const Case c : {Case{"noJump", 0, 7, 0}, Case{"asleep4s", 4'000, 3, 0}, Case{"lateTick", 400, 7, 0},
+                         Case{"asleepPastTheOpening", 60'000, 0, 1}, Case{"clockSetBack", -30'000, 7, 0}}) {
+        ScopedVirtualClock time;
+        const qint64 now = time.clock().nowMs();
+        FuturesOpenSoonState state;
+        int finished = 0;
+        QObject::connect(&state, &FuturesOpenSoonState::finished, [&] { ++finished; });
+        state.start(QStringLiteral("new_usdt"), now, now + 10'000);
+        time.advance(2'000);
+        time.clock().setNow(time.clock().now().addMSecs(c.jumpMs));
+        time.advance(1'000);
+        EXPECT_EQ(state.remaining(), c.left) << c.name;
+        EXPECT_EQ(finished, c.finished) << c.name;
+    }
+}
+
 INSTANTIATE_PAGE_THEMES(FuturesOpenGateScreen);
 } // namespace

@@ -1,6 +1,7 @@
 #include "features/trade/futures/widgets/futures_open_soon_state.h"
 
 #include "features/trade/futures/utils/countdown_text.h"
+#include "platform/core/time_units.h"
 
 using futures_countdown::twoDigits;
 
@@ -8,6 +9,9 @@ void FuturesOpenSoonState::start(const QString& symbol, qint64 nowMs, qint64 ope
 {
     _symbol = symbol.toUpper().remove(u'_');
     _remaining = std::max<qint64>(0, (openMs - nowMs) / 1000);
+    _startRemaining = _remaining;
+    _startedMs = Clock::instance().nowMs();
+    _ticks = 0;
     _timer = Timer::periodic(1000, [this] { tick(); }, this);
     Q_EMIT changed();
     // Less than a second left: trading may start at the next tick.
@@ -15,7 +19,7 @@ void FuturesOpenSoonState::start(const QString& symbol, qint64 nowMs, qint64 ope
 
 void FuturesOpenSoonState::tick()
 {
-    _remaining = std::max<qint64>(0, _remaining - 1);
+    _remaining = std::max<qint64>(0, _startRemaining - countdownSecondsRun(_startedMs, Clock::instance().nowMs(), ++_ticks));
     Q_EMIT changed();
     if (_remaining == 0) {
         _timer.cancel();

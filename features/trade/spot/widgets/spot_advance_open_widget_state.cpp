@@ -3,6 +3,7 @@
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "l10n/lt.h"
 #include "platform/core/property_update.h"
+#include "platform/core/time_units.h"
 
 #include <algorithm>
 #include <limits>
@@ -41,6 +42,9 @@ void SpotAdvanceOpenWidgetState::start()
     _timer.cancel();
     const qint64 leftMs = _next - _now;
     _remaining = int(std::clamp<qint64>(leftMs / 1000, 0, std::numeric_limits<int>::max()));
+    _startRemaining = _remaining;
+    _startedMs = Clock::instance().nowMs();
+    _ticks = 0;
     Q_EMIT remainingChanged();
     if (_remaining > 0) {
         _timer = Timer::periodic(1000, [this] { tick(); }, this);
@@ -53,8 +57,8 @@ void SpotAdvanceOpenWidgetState::start()
 
 void SpotAdvanceOpenWidgetState::tick()
 {
-    if (_remaining > 0)
-        --_remaining;
+    const qint64 run = countdownSecondsRun(_startedMs, Clock::instance().nowMs(), ++_ticks);
+    _remaining = int(std::max<qint64>(0, _startRemaining - run));
     Q_EMIT remainingChanged();
     if (_remaining == 0) {
         _timer.cancel();

@@ -46,6 +46,11 @@ private:
 
     qint64 _now = 0, _next = 0;
     int _remaining = 0;
+    // The count at its start, when it started on the app clock and the ticks since: the seconds
+    // shown follow the clock, so a late or dropped tick does not leave the count behind.
+    int _startRemaining = 0;
+    qint64 _startedMs = 0;
+    qint64 _ticks = 0;
     Timer _timer;
     QPointer<StartTimerController> _controller;
     QMetaObject::Connection _conn;

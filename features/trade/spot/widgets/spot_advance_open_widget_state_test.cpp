@@ -89,4 +89,23 @@ TEST(OpeningCountdown, UnderASecondLeftEndsAtZeroAndNothingLeftNeverTicks)
     }
 }
 
+// The count follows the app clock: ticks lost while the app slept or the loop stalled do not
+// leave it behind, and a clock set back does not stop it. (jumpMs moves the wall clock alone.)
+TEST(OpeningCountdown, FollowsTheClockWhenTicksAreLost)
+{
+    struct Case { const char* name; qint64 jumpMs; int left; int ends; };
+    for (const Case c : {Case{"noJump", 0, 7, 0}, Case{"asleep4s", 4'000, 3, 0}, Case{"lateTick", 400, 7, 0},
+                         Case{"asleepPastTheOpening", 60'000, 0, 1}, Case{"clockSetBack", -30'000, 7, 0}}) {
+        Countdown cd(10'000);
+        QSignalSpy ended(&cd.state, &SpotAdvanceOpenWidgetState::countdownEnd);
+        cd.start.start();
+        cd.time.advance(2'000);
+        cd.time.clock().setNow(cd.time.clock().now().addMSecs(c.jumpMs));
+        cd.time.advance(1'000);
+        EXPECT_EQ(cd.state.remainingSeconds(), c.left) << c.name;
+        EXPECT_EQ(ended.count(), c.ends) << c.name;
+        EXPECT_EQ(cd.state.timerRunning(), c.ends == 0) << c.name;
+    }
+}
+
 } // namespace
