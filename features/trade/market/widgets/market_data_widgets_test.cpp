@@ -267,6 +267,27 @@ TEST_F(CountdownTest, PausesOffScreenAndGoesOnFromTheTimeThatPassed)
     EXPECT_FALSE(state.counting());
 }
 
+// jumpMs moves the wall clock alone: the device asleep with the card on screen, a stalled loop, or
+// the clock set back; the count follows the time left, a second a tick at the least.
+TEST_F(CountdownTest, FollowsTheClockWhenTicksAreLost)
+{
+    const std::tuple<const char*, qint64, const char*, int> cases[] = {{"noJump", 0, "00:01:28", 0},
+                                                                       {"asleep30s", 30'000, "00:00:58", 0},
+                                                                       {"asleepPastTheStart", 120'000, "00:00:00", 1},
+                                                                       {"clockSetBack", -30'000, "00:01:28", 0}};
+    for (const auto& [why, jumpMs, text, endCount] : cases) {
+        SCOPED_TRACE(why);
+        ends.clear();
+        start(0, clock().nowMs() + 90'500, clock().nowMs());
+        advance(2000);
+        clock().setNow(clock().now().addMSecs(jumpMs));
+        advance(1000);
+        EXPECT_EQ(shown(), QString::fromLatin1(text));
+        EXPECT_EQ(ends.count(), endCount);
+        EXPECT_EQ(state.counting(), endCount == 0);
+    }
+}
+
 TEST_F(CountdownTest, EndsAtOnceWhenNothingIsLeftAndShowsTheStatusBoxes)
 {
     const qint64 now = 1'700'000'000'000;

@@ -3,6 +3,8 @@
 #include "common/log/logger.h"
 #include "platform/core/property_update.h"
 
+#include <algorithm>
+
 VevozCountdownBannerState::VevozCountdownBannerState(QObject* parent) : QObject(parent) {}
 
 void VevozCountdownBannerState::setActivity(const QVariantMap& activity)
@@ -41,9 +43,7 @@ void VevozCountdownBannerState::setRunning(bool running)
         Q_EMIT remainingChanged();
         return;
     }
-    // Whole seconds left, a part of a second counting as one.
-    const qint64 left = _endsAt - Clock::instance().elapsedMs();
-    _remaining = left > 0 ? (left + 999) / 1000 : 0;
+    _remaining = secondsLeft();
     _count();
 }
 
@@ -59,7 +59,7 @@ void VevozCountdownBannerState::_initCountdown()
     const qint64 now = _activity.value(QStringLiteral("nowTime")).toLongLong();
     _remaining = start > 0 && now > 0 && start > now ? (start - now + 999) / 1000 : 0;
     if (_remaining > 0)
-        _endsAt = Clock::instance().elapsedMs() + (start - now);
+        _endsAt = Clock::instance().nowMs() + (start - now);
     _count();
 }
 
@@ -78,9 +78,18 @@ void VevozCountdownBannerState::_count()
     Q_EMIT remainingChanged();
 }
 
+qint64 VevozCountdownBannerState::secondsLeft() const
+{
+    // Whole seconds left, a part of a second counting as one.
+    const qint64 left = _endsAt - Clock::instance().nowMs();
+    return left > 0 ? (left + 999) / 1000 : 0;
+}
+
 void VevozCountdownBannerState::_updateRemainingTime()
 {
-    --_remaining;
+    // A second a tick, or more when ticks were late or lost (a stalled loop, the device asleep);
+    // a clock set back does not hold the count.
+    _remaining = std::max<qint64>(0, std::min(_remaining - 1, secondsLeft()));
     if (_remaining > 0) {
         Q_EMIT remainingChanged();
         return;

@@ -65,6 +65,7 @@ Q_SIGNALS:
 
 private:
     QString box(qint64 value) const;
+    qint64 secondsLeft() const;
     void _count();
 
     QVariantMap _activity;
@@ -72,7 +73,8 @@ private:
     qint64 _remaining = 0;
     bool _started = false;
     bool _running = true;
-    // Clock::elapsedMs() at which the count reaches zero.
+    // The app clock's time (Clock::nowMs) at which the count reaches zero: wall time, so time the
+    // device spent asleep counts too.
     qint64 _endsAt = 0;
     Timer _countdownTimer;
 };
