@@ -70,7 +70,8 @@ void RefreshController::setCanLoading(bool can)
 {
     if (_disposed)
         return;
-    if (can && _footer == LoadStatus::idle)
+    // A failed load is tried again by pulling up once more.
+    if (can && (_footer == LoadStatus::idle || _footer == LoadStatus::failed))
         setFooter(LoadStatus::canLoading);
     else if (!can && _footer == LoadStatus::canLoading)
         setFooter(LoadStatus::idle);
