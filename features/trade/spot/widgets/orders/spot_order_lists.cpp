@@ -497,6 +497,21 @@ void SpotHistoryListState::onInvisible()
 QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
 {
     std::weak_ptr<bool> alive = _alive;
+    // A reload (pull-down, filter, order event) starts a new generation: answers asked for before
+    // it belong to the old list. A next page waits for the reload's first page, and for the next
+    // page already on its way.
+    if (!isRefresh && (_reloading || _loadingMore)) {
+        if (!_loadingMore)
+            _refresh.loadComplete();
+        co_return;
+    }
+    if (isRefresh) {
+        ++_generation;
+        _reloading = true;
+    } else {
+        _loadingMore = true;
+    }
+    const quint64 generation = _generation;
     if (_overlay)
         Loading::show();
     std::optional<QString> cursor;
@@ -514,6 +529,16 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
         co_return;
     if (_overlay)
         Loading::dismiss();
+    if (!isRefresh)
+        _loadingMore = false;
+    if (generation != _generation) {
+        // Superseded: the newer reload decides the rows and the footer.
+        if (!isRefresh && _refresh.isLoading())
+            _refresh.loadComplete();
+        co_return;
+    }
+    if (isRefresh)
+        _reloading = false;
     _isLoading = false;
     if (failed) {
         _refresh.refreshFailed();

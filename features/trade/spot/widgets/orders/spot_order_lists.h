@@ -230,6 +230,8 @@ protected:
 
 private:
     bool _isLoading = true, _overlay = true, _firstPageEnds = false;
+    quint64 _generation = 0;
+    bool _reloading = false, _loadingMore = false;
     QList<QVariantMap> _rows;
     QStringList _cursors;
     ItemListModel _model;

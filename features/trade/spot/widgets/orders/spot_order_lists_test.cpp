@@ -24,7 +24,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
+#include <functional>
 
 namespace {
 
@@ -381,6 +383,66 @@ TEST_F(SpotOrderListsTest, MalformedAnswersKeepTheListAndEndTheLoading)
         EXPECT_FALSE(deals.isLoading()) << c.name;
         EXPECT_FALSE(LoadingState::instance().visible()) << c.name;
         EXPECT_EQ(deals.refreshController()->footerStateName(), c.footer) << c.name;
+    }
+}
+
+// An answer asked for before a reload (a next page, or an older first page) belongs to the old
+// list: it must not land in the list the reload shows.
+TEST_F(SpotOrderListsTest, AnAnswerAskedForBeforeAReloadNeverLandsInTheNewList)
+{
+    const QString path = "/v1/spot/order/trade";
+    for (int i = 0; i < 23; ++i)
+        ASSERT_TRUE(place(0, 1, std::nullopt, "0.001"));
+    struct Case
+    {
+        const char* name;
+        bool heldIsNextPage;
+        // What happens while the held answer waits.
+        std::function<void(HistoryDealWidgetState&)> meanwhile;
+        int rows;
+    };
+    const std::vector<Case> cases{
+        {"next page, then a filter with no fills", true, [](auto& d) { d.applyFilter({{"side", 1}}); }, 0},
+        {"older first page, then a filter with no fills", false, [](auto& d) { d.applyFilter({{"side", 1}}); }, 0},
+        // Three newer fills push three rows of the old first page down: the late page would skip them.
+        {"next page, then new fills and a pull-down", true,
+         [this](auto& d) {
+             for (int i = 0; i < 3; ++i)
+                 ASSERT_TRUE(place(0, 1, std::nullopt, "0.001"));
+             d.refresh();
+         },
+         20},
+    };
+    for (const Case& c : cases) {
+        HistoryDealWidgetState deals;
+        QAbstractItemModelTester tester(deals.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        deals.refresh();
+        ASSERT_TRUE(waitFor([&] { return deals.count() == 20; })) << c.name;
+        const LoadingState& overlay = LoadingState::instance();
+        const int dismissed = overlay.dismissCount();
+        const int asked = int(gets(path).size());
+        holdNext(sandbox(), {path});
+        if (c.heldIsNextPage)
+            deals.refreshController()->beginLoading(); // the user lets go of a pull-up
+        else
+            deals.refresh();
+        ASSERT_TRUE(waitFor([&] { return int(gets(path).size()) == asked + 1; })) << c.name;
+        c.meanwhile(deals);
+        ASSERT_TRUE(waitFor([&] { return overlay.dismissCount() == dismissed + 1; })) << c.name << ": the reload landed";
+        EXPECT_EQ(deals.count(), c.rows) << c.name;
+        sandbox().releaseHeld(path);
+        ASSERT_TRUE(waitFor([&] { return overlay.dismissCount() == dismissed + 2; })) << c.name << ": the held answer came";
+        EXPECT_EQ(deals.count(), c.rows) << c.name;
+        EXPECT_NE(deals.refreshController()->footerStateName(), "loading") << c.name;
+        if (c.rows == 20) {
+            // The next page follows the new first page: every fill once.
+            deals.loadMore();
+            ASSERT_TRUE(waitFor([&] { return deals.count() == 26; })) << c.name;
+            QSet<QString> ids;
+            for (const auto& row : deals.rows())
+                ids.insert(row.value("cursor").toString());
+            EXPECT_EQ(ids.size(), 26) << c.name;
+        }
     }
 }
 
