@@ -28,7 +28,8 @@ QVariantList CouponListController::rows() const
     return out;
 }
 
-QCoro::Task<std::optional<CouponPageListResp>> CouponListController::_couponPageList(int page, bool isShowLoading)
+QCoro::Task<std::optional<CouponPageListResp>> CouponListController::_couponPageList(int page, bool isShowLoading,
+                                                                                      quint64 generation)
 {
     const std::weak_ptr<int> self = _alive;
     CouponPageListReq req;
@@ -38,8 +39,8 @@ QCoro::Task<std::optional<CouponPageListResp>> CouponListController::_couponPage
         req.couponType = _couponType;
     req.page = page;
     const auto resp = co_await CouponRepository::couponPageList(req, isShowLoading);
-    if (self.expired())
-        co_return std::nullopt;
+    if (self.expired() || generation != _generation)
+        co_return std::nullopt; // the list was reloaded meanwhile: this page belongs to the old one
     if (page == 1) {
         _couponList = resp && resp->items ? *resp->items : QList<CouponPageItem>();
         _totalPage = resp ? resp->pageCount() : 0;
@@ -56,18 +57,25 @@ QCoro::Task<> CouponListController::onRefresh(bool isShowLoading, bool count)
     // Locals live at function scope: they must outlast every suspension.
     const std::weak_ptr<int> self = _alive;
     const std::weak_ptr<int> tab = _tab->aliveToken();
+    // From here the reload owns the list: a page asked for before it is dropped, and no next page
+    // is asked for until its first page is here.
+    const quint64 generation = ++_generation;
+    _reloading = true;
     if (count)
         co_await _tab->couponStatusCount();
-    if (self.expired() || tab.expired())
+    if (self.expired() || tab.expired() || generation != _generation)
         co_return;
     _currentPage = 1;
-    const auto resp = co_await _couponPageList(1, isShowLoading);
-    if (self.expired())
+    const auto resp = co_await _couponPageList(1, isShowLoading, generation);
+    if (self.expired() || generation != _generation)
         co_return;
+    _reloading = false;
+    if (!resp) {
+        _refresh.refreshFailed(); // before any "completed": a completed header cannot turn failed
+        co_return;
+    }
     _refresh.refreshCompleted();
-    if (!resp)
-        _refresh.refreshFailed();
-    else if (1 < resp->pageCount())
+    if (1 < resp->pageCount())
         _refresh.resetNoData();
     else
         _refresh.loadNoData();
@@ -76,19 +84,28 @@ QCoro::Task<> CouponListController::onRefresh(bool isShowLoading, bool count)
 QCoro::Task<> CouponListController::onLoadMore()
 {
     const std::weak_ptr<int> self = _alive;
+    if (_reloading) {
+        _refresh.loadComplete();
+        co_return;
+    }
     if (_currentPage >= _totalPage) {
         _refresh.loadComplete();
         _refresh.loadNoData();
         co_return;
     }
+    const quint64 generation = _generation;
     ++_currentPage;
-    const auto resp = co_await _couponPageList(_currentPage, false);
+    const auto resp = co_await _couponPageList(_currentPage, false, generation);
     if (self.expired())
         co_return;
     _refresh.loadComplete();
-    if (!resp)
+    if (generation != _generation)
+        co_return;
+    if (!resp) {
+        // The same page is asked for again on the next pull-up.
+        --_currentPage;
         _refresh.loadFailed();
-    else if (_currentPage < resp->pageCount())
+    } else if (_currentPage < resp->pageCount())
         _refresh.resetNoData();
     else
         _refresh.loadNoData();

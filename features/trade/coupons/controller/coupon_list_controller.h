@@ -46,7 +46,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QCoro::Task<std::optional<CouponPageListResp>> _couponPageList(int page, bool isShowLoading);
+    QCoro::Task<std::optional<CouponPageListResp>> _couponPageList(int page, bool isShowLoading, quint64 generation);
 
     CouponTabController* _tab;
     UserCouponStatus _status;
@@ -55,6 +55,8 @@ private:
     int _currentPage = 1;
     int _totalPage = 0;
     bool _loaded = false;
+    quint64 _generation = 0;
+    bool _reloading = false;
     RefreshController _refresh;
     // Coroutines check it after each suspension: expired once the list is gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

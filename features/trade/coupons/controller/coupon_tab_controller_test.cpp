@@ -4,9 +4,12 @@
 #include "platform/core/clock.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
 #include "sandbox/src/sandbox_server.h"
+#include "tests/support/sandbox_fixture.h"
 
 #include <QCoro/QCoroTimer>
 #include <QJsonDocument>
+#include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +139,53 @@ TEST_F(CouponTabControllerTest, CountsTabsKindsAndPaging)
     ctl->selectCouponType(CouponType::deduction);
     ASSERT_TRUE(waitFor([&] { return sandbox().requests("/v1/invite/bonus/page").last().query.hasQueryItem("couponType"); }));
     EXPECT_EQ(used->couponType(), CouponType::deduction);
+}
+
+TEST_F(CouponTabControllerTest, AFailedNextPageIsAskedForAgainAndNothingIsSkipped)
+{
+    ctl->setBizType(CouponBizType::spot);
+    auto* used = list(UserCouponStatus::used);
+    ASSERT_EQ(used->couponList().size(), 20);
+    const QString path = "/v1/invite/bonus/page";
+    sandbox().injectHttpFault(path, SandboxHttpFault::withStatus(500));
+    await(used->onLoadMore());
+    EXPECT_EQ(used->couponList().size(), 20) << "the rows shown stay";
+    EXPECT_EQ(used->refreshController()->footerStateName(), "failed");
+    sandbox().clearHttpFaults();
+    await(used->onLoadMore());
+    EXPECT_EQ(sandbox().requests(path).last().query.queryItemValue("page"), "2") << "the failed page again";
+    await(used->onLoadMore());
+    QSet<qint64> ids;
+    for (const auto& c : used->couponList())
+        ids.insert(c.id.value_or(-1));
+    EXPECT_EQ(used->couponList().size(), 45);
+    EXPECT_EQ(ids.size(), 45) << "every coupon once";
+}
+
+// A next page of the old kind, held until the new kind's first page is shown, must not be added to it.
+TEST_F(CouponTabControllerTest, AKindChangeDropsTheOldKindsLatePage)
+{
+    ctl->setBizType(CouponBizType::spot);
+    auto* used = list(UserCouponStatus::used);
+    ASSERT_EQ(used->couponList().size(), 20);
+    const QString path = "/v1/invite/bonus/page";
+    const auto asked = [&] { return int(sandbox().requests(path).size()); };
+    const int before = asked();
+    holdNext(sandbox(), {path});
+    QCoro::Task<> more = used->onLoadMore();
+    ASSERT_TRUE(waitFor([&] { return asked() == before + 1; }));
+    ctl->selectCouponType(CouponType::deduction);
+    const auto onlyDeductions = [&] {
+        return std::all_of(used->couponList().begin(), used->couponList().end(),
+                           [](const CouponPageItem& c) { return c.couponType == CouponType::deduction; });
+    };
+    ASSERT_TRUE(waitFor([&] { return asked() == before + 2 && onlyDeductions(); }));
+    const qsizetype shown = used->couponList().size();
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    await(std::move(more));
+    EXPECT_EQ(used->couponList().size(), shown);
+    EXPECT_TRUE(onlyDeductions());
+    EXPECT_NE(used->refreshController()->footerStateName(), "loading");
 }
 
 TEST_F(CouponTabControllerTest, ClaimAndRedeemWithTheFuturesCheckFirst)
