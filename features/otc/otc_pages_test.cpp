@@ -178,6 +178,34 @@ TEST_F(OtcTest, OrderPagesAndFilters)
     EXPECT_EQ(shown.value("statusText"), "Refund");
 }
 
+// A page asked for under the old filter (a next page, or the old first page) never lands in the
+// list of the new one.
+TEST_F(OtcTest, AnAnswerAskedForBeforeAFilterChangeNeverLandsInTheNewList)
+{
+    signInDemo();
+    for (const bool heldIsNextPage : {true, false}) {
+        OtcOrderListController list;
+        list.changeFilterTime(0, 4102444800000LL);
+        ASSERT_TRUE(waitFor([&] { return list.orderList().size() == 20; })) << heldIsNextPage;
+        const int asked = int(sandbox().requests(OtcRepository::historyPath).size());
+        holdNext(sandbox(), {OtcRepository::historyPath});
+        QCoro::Task<> held = heldIsNextPage ? list.loadMore() : list.getCardsData(true);
+        ASSERT_TRUE(waitFor([&] { return int(sandbox().requests(OtcRepository::historyPath).size()) == asked + 1; }));
+        list.changeFilterStatus("5");
+        ASSERT_TRUE(waitFor([&] { return int(sandbox().requests(OtcRepository::historyPath).size()) == asked + 2; }));
+        const auto allRefunded = [&] {
+            return std::all_of(list.orderList().begin(), list.orderList().end(),
+                               [](const auto& o) { return o.orderClass() == OtcOrderClass::refunded; });
+        };
+        ASSERT_TRUE(waitFor([&] { return !list.orderList().isEmpty() && allRefunded(); })) << heldIsNextPage;
+        const qsizetype refunded = list.orderList().size();
+        sandbox().releaseHeld(OtcRepository::historyPath);
+        await(std::move(held));
+        EXPECT_EQ(list.orderList().size(), refunded) << heldIsNextPage;
+        EXPECT_TRUE(allRefunded()) << heldIsNextPage;
+    }
+}
+
 TEST_F(OtcTest, ThePurchaseReturnClosesOnlyThePurchaseScreensOnTheStack)
 {
     Router& router = Router::instance();

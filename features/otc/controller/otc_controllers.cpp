@@ -307,12 +307,23 @@ void OtcOrderListController::onInit()
 QCoro::Task<> OtcOrderListController::getCardsData(bool isRefresh)
 {
     const std::shared_ptr<bool> alive = _alive;
+    // A reload (pull-down or filter) owns the list from now on: answers asked for before it are
+    // dropped, and no next page is asked for until its first page is here.
+    if (isRefresh) {
+        ++_generation;
+        _reloading = true;
+    } else if (_reloading) {
+        co_return;
+    }
+    const quint64 generation = _generation;
     const int page = isRefresh || _orders.isEmpty() ? 1 : int(_orders.size()) / OtcRepository::pageSize + 1;
     const std::optional<QString> currency = _currency.isEmpty() ? std::nullopt : std::optional<QString>(_currency);
     const auto list = co_await OtcRepository::getBuyCoinHistory(currency, _status, QString::number(_start),
                                                                  QString::number(_end), page);
-    if (!*alive)
+    if (!*alive || generation != _generation)
         co_return;
+    if (isRefresh)
+        _reloading = false;
     if (list && !list->isEmpty()) {
         if (isRefresh)
             _orders = *list;

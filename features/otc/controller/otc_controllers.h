@@ -129,7 +129,8 @@ Q_SIGNALS:
 private:
     qint64 _start = 0, _end = 0;
     QString _currency, _status;
-    bool _hasMore = true, _loadingMore = false;
+    bool _hasMore = true, _loadingMore = false, _reloading = false;
+    quint64 _generation = 0;
     QList<OtcBuyCoinHistoryItem> _orders;
     RefreshController _refresh{false, this};
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
