@@ -171,14 +171,19 @@ QCoro::Task<> EventContractTransactionHistoryController::_fetchSymbolList()
 QCoro::Task<> EventContractTransactionHistoryController::_fetchClosedPositions(bool isRefresh)
 {
     auto alive = _alive;
-    if (!isRefresh && (_loadingMore || !_hasMore))
+    // A reload owns the list from its start: a next page asked for before it is dropped, and none
+    // is asked for until its first page is here.
+    if (!isRefresh && (_loadingMore || !_hasMore || _reloading))
         co_return;
     if (isRefresh) {
+        ++_generation;
+        _reloading = true;
         _nextFromId.reset();
         _hasMore = true;
     } else {
         _loadingMore = true;
     }
+    const quint64 generation = _generation;
     Q_EMIT pagingChanged();
     EventContractOpenOrderPage page;
     try {
@@ -188,10 +193,22 @@ QCoro::Task<> EventContractTransactionHistoryController::_fetchClosedPositions(b
             _loadingMore = false;
             Q_EMIT pagingChanged();
         }
+        if (*alive && isRefresh && generation == _generation)
+            _reloading = false;
+        if (*alive && generation != _generation)
+            co_return; // an older list's failure: the newer reload reports its own
         throw;
     }
     if (!*alive)
         co_return;
+    if (!isRefresh)
+        _loadingMore = false;
+    if (generation != _generation) {
+        Q_EMIT pagingChanged();
+        co_return;
+    }
+    if (isRefresh)
+        _reloading = false;
     // The old rows stay on screen until the new first page is here.
     if (isRefresh)
         _rows->setRows({});
@@ -202,8 +219,6 @@ QCoro::Task<> EventContractTransactionHistoryController::_fetchClosedPositions(b
         _nextFromId = page.nextFromId;
         _hasMore = page.hasNext;
     }
-    if (!isRefresh)
-        _loadingMore = false;
     Q_EMIT pagingChanged();
 }
 

@@ -76,6 +76,8 @@ private:
     std::optional<QString> _nextFromId;
     bool _hasMore = true;
     bool _loadingMore = false;
+    bool _reloading = false;
+    quint64 _generation = 0;
     bool _initialLoading = true;
     RefreshController _refresh;
 };

@@ -4,7 +4,10 @@
 #include "features/event_contract/controller/event_contract_history_pages.h"
 #include "features/event_contract/event_contract_test_support.h"
 #include "l10n/lt.h"
+#include "tests/support/sandbox_fixture.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -200,6 +203,46 @@ TEST_F(EventContractTransactionHistoryTest, ANewAccountHasNothingAndAFailedPageE
     EXPECT_EQ(ctl->rows().size(), 20) << "the loaded rows stay";
     EXPECT_FALSE(ctl->hasMore());
     EXPECT_FALSE(ctl->loadingMore());
+}
+
+// A next page asked for before a pull-down belongs to the old list. Here a newly settled order
+// shifts the history meanwhile, so the late page would skip the row it pushed down.
+TEST_F(EventContractTransactionHistoryTest, ANextPageAskedForBeforeARefreshIsDropped)
+{
+    signInDemo();
+    const QString path = "/v1/event-contract/event-contract/order/history";
+    auto ids = std::make_shared<QStringList>();
+    for (int i = 1; i <= 26; ++i)
+        ids->append(QString("o%1").arg(i));
+    sandbox().addRoute("GET", path, [ids](const SandboxRequest& r) -> SandboxReply {
+        const QString from = r.query.queryItemValue("fromId");
+        const qsizetype start = from.isEmpty() ? 0 : ids->indexOf(from) + 1;
+        QJsonArray items;
+        for (qsizetype i = start; i < std::min(start + 20, ids->size()); ++i)
+            items.append(QJsonObject{{"id", ids->at(i)}});
+        return SandboxReply::ok(QJsonObject{{"items", items}, {"hasNext", start + 20 < ids->size()}});
+    });
+    open();
+    ASSERT_EQ(ctl->rows().size(), 20);
+
+    holdNext(sandbox(), {path});
+    const int asked = sent(path).size();
+    QCoro::Task<> more = ctl->onViewMoreDetails();
+    ASSERT_TRUE(waitFor([&] { return sent(path).size() == asked + 1; }));
+    ids->prepend("n1");
+    await(ctl->refreshAll());
+    ASSERT_EQ(ctl->rows().size(), 20);
+    sandbox().releaseHeld(path);
+    await(std::move(more));
+    EXPECT_EQ(ctl->rows().size(), 20) << "the late page is not appended";
+    EXPECT_TRUE(ctl->hasMore());
+    EXPECT_FALSE(ctl->loadingMore());
+
+    await(ctl->onViewMoreDetails());
+    QStringList shown;
+    for (const auto& row : ctl->rows())
+        shown << row.id;
+    EXPECT_EQ(shown, *ids) << "every settled order once, in order";
 }
 
 } // namespace
