@@ -356,6 +356,35 @@ TEST_F(RewardListTest, APageAskedForBeforeARefreshIsDropped)
         EXPECT_TRUE(r.hasClaimed()) << "a late page of the old filter would bring unclaimed rewards";
 }
 
+// A next page asked for while a reload is on its way would continue the old list after the new
+// first page: rows twice or rows skipped.
+TEST_F(RewardListTest, NoNextPageIsAskedForWhileAReloadLoads)
+{
+    const QString path = "/v1/invite/fund-retention-rebate/list";
+    const int asked = sent(path).size();
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(2));
+    choose(list->statusFilter, 1);
+    apply();
+    ASSERT_TRUE(waitFor([&] { return sent(path).size() == asked + 1; }));
+    list->onLoad(); // the old list's cursor
+    // Answered in the order they came: the reload's first page, then any next page.
+    ASSERT_TRUE(waitFor([&] {
+        sandbox().releaseHeld(path);
+        return list->loadsInFlight() == 0;
+    }));
+    QList<qint64> raced;
+    for (const auto& r : list->rewardList())
+        raced << r.id.value_or(-1);
+    sandbox().clearHttpFaults();
+    list->onRefresh();
+    ASSERT_TRUE(waitFor([&] { return list->loadsInFlight() == 0; }));
+    QList<qint64> fresh;
+    for (const auto& r : list->rewardList())
+        fresh << r.id.value_or(-1);
+    ASSERT_FALSE(fresh.isEmpty());
+    EXPECT_EQ(raced, fresh) << "the filter's first page, each reward once";
+}
+
 TEST_F(RewardListTest, ClaimsGoThroughTheHubAndMoveTheCounts)
 {
     auto* hub = start<InvitePageController>();

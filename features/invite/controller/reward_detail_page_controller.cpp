@@ -69,8 +69,14 @@ QCoro::Task<> RewardDetailPageController::_getInviteCodeList()
 
 QCoro::Task<> RewardDetailPageController::getRewardList(bool isRefresh)
 {
-    if (isRefresh)
+    if (isRefresh) {
         ++_generation;
+        _reloading = true;
+    } else if (_reloading) {
+        // The cursor is the old list's: the reload's first page decides what follows.
+        _refresh->loadComplete();
+        co_return;
+    }
     const quint64 generation = _generation;
     auto params = pulltorefresh::PagingParams::create(1, 20);
     if (statusFilter.selectedId != -1)
@@ -100,6 +106,7 @@ QCoro::Task<> RewardDetailPageController::getRewardList(bool isRefresh)
         co_return;
     }
     if (isRefresh) {
+        _reloading = false;
         _rewardList.clear();
         _refresh->refreshCompleted();
         if (page && page->items)

@@ -76,6 +76,7 @@ private:
     NotReceivedRewardInfo _notReceived;
     double _scrollOpacity = 0;
     quint64 _generation = 0;
+    bool _reloading = false;
     int _inFlight = 0;
 };
 
