@@ -299,6 +299,8 @@ QCoro::Task<bool> EventContractRewardFundDetailController::_loadInitial(bool isR
 {
     auto alive = _alive;
     if (!signedIn()) {
+        ++_generation;
+        _reloading = false;
         _loading = false;
         _items.clear();
         _seenIds.clear();
@@ -309,11 +311,15 @@ QCoro::Task<bool> EventContractRewardFundDetailController::_loadInitial(bool isR
     }
     if (isRefresh)
         _error.reset();
+    // The first page owns the list from now on: a next page asked for before it is dropped.
+    const quint64 generation = ++_generation;
+    _reloading = true;
     QList<EventContractMarqueeItem> answer;
     try {
         answer = co_await _service.fetchMarqueeList();
     } catch (const std::exception& e) {
-        if (*alive && !_closed) {
+        if (*alive && !_closed && generation == _generation) {
+            _reloading = false;
             _loading = false;
             _error = QString::fromUtf8(e.what());
             Q_EMIT changed();
@@ -322,6 +328,9 @@ QCoro::Task<bool> EventContractRewardFundDetailController::_loadInitial(bool isR
     }
     if (!*alive || _closed)
         co_return false;
+    if (generation != _generation)
+        co_return true; // a newer first page decides the list
+    _reloading = false;
     QList<EventContractMarqueeItem> kept;
     QSet<qint64> ids;
     for (const auto& m : answer) {
@@ -343,6 +352,11 @@ QCoro::Task<bool> EventContractRewardFundDetailController::_loadInitial(bool isR
 QCoro::Task<> EventContractRewardFundDetailController::_loadMore()
 {
     auto alive = _alive;
+    if (_reloading) {
+        _refresh.loadComplete(); // the first page on its way decides what follows
+        Q_EMIT loadMoreFinished(_hasMore);
+        co_return;
+    }
     if (!_hasMore || _items.isEmpty()) {
         _refresh.loadNoData();
         Q_EMIT loadMoreFinished(false);
@@ -353,11 +367,12 @@ QCoro::Task<> EventContractRewardFundDetailController::_loadMore()
         Q_EMIT loadMoreFinished(false);
         co_return;
     }
+    const quint64 generation = _generation;
     QList<EventContractMarqueeItem> answer;
     try {
         answer = co_await _service.fetchMarqueeList(_items.last().publishTime);
     } catch (const std::exception&) {
-        if (*alive && !_closed) {
+        if (*alive && !_closed && generation == _generation) {
             _refresh.loadFailed();
             Q_EMIT loadMoreFinished(false);
         }
@@ -365,6 +380,12 @@ QCoro::Task<> EventContractRewardFundDetailController::_loadMore()
     }
     if (!*alive || _closed)
         co_return;
+    if (generation != _generation) {
+        // It continued the list before the reload: the new rows would follow with a gap.
+        _refresh.loadComplete();
+        Q_EMIT loadMoreFinished(_hasMore);
+        co_return;
+    }
     int appended = 0;
     for (const auto& m : answer) {
         if (_seenIds.contains(m.id))

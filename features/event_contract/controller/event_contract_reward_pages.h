@@ -117,6 +117,8 @@ private:
     QSet<qint64> _seenIds;
     bool _loading = true;
     bool _hasMore = true;
+    quint64 _generation = 0;
+    bool _reloading = false;
     std::optional<QString> _error;
     QString _marqueeId = QStringLiteral("marquee_list");
     std::optional<qint64> _enteredAt;

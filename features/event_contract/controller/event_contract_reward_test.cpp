@@ -14,6 +14,10 @@
 #include "common/constant/router_name.h"
 #include "platform/router/router.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <QSet>
+#include <QSignalSpy>
 
 namespace {
 
@@ -365,6 +369,41 @@ TEST_F(EventContractRewardTest, CouponListPickerAndFundDetailPaging)
     EXPECT_EQ(events[1].value("duration_ms").toLongLong(), 200);
     Router::instance().reset();
     Router::instance().setRoutes({});
+}
+
+// A next page asked for before a pull-down continues the old list: after the new first page it
+// would leave a gap and, short as the last page is, end the paging there.
+TEST_F(EventContractRewardTest, AFundDetailPageAskedForBeforeARefreshIsDropped)
+{
+    start();
+    Router::instance().setRoutes(RouterName::routerNames());
+    Router::instance().toNamed("/trade/event-contract/reward-fund-detail", QVariantMap{{"marquee_id", " "}});
+    auto* detail = Get::put(new EventContractRewardFundDetailController());
+    ASSERT_TRUE(waitFor([&] { return !detail->loading(); }));
+    await(detail->_loadMore());
+    ASSERT_EQ(detail->items().size(), 100);
+
+    const QString path = event_contract_paths::marqueeList;
+    const int asked = sent(path).size();
+    holdNext(sandbox(), {path});
+    QCoro::Task<> more = detail->_loadMore();
+    ASSERT_TRUE(waitFor([&] { return sent(path).size() == asked + 1; }));
+    QSignalSpy refreshed(detail, &EventContractRewardFundDetailController::refreshFinished);
+    detail->refresh();
+    ASSERT_TRUE(waitFor([&] { return refreshed.size() == 1; }));
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    await(std::move(more));
+    EXPECT_EQ(detail->items().size(), 50) << "the late page is not added after the new first page";
+    EXPECT_TRUE(detail->hasMore());
+
+    await(detail->_loadMore());
+    await(detail->_loadMore());
+    QSet<qint64> ids;
+    for (const auto& m : detail->items())
+        ids.insert(m.id);
+    EXPECT_EQ(detail->items().size(), 130);
+    EXPECT_EQ(ids.size(), 130);
+    Get::remove<EventContractRewardFundDetailController>();
 }
 
 TEST(EventContractCouponTicket, PanelOutlineInBothDirections)
