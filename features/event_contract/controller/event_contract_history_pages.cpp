@@ -173,17 +173,16 @@ QCoro::Task<> EventContractTransactionHistoryController::_fetchClosedPositions(b
     auto alive = _alive;
     // A reload owns the list from its start: a next page asked for before it is dropped, and none
     // is asked for until its first page is here.
-    if (!isRefresh && (_loadingMore || !_hasMore || _reloading))
+    if (!isRefresh && (_loadingMore || !_hasMore || _reloadGuard.reloading()))
         co_return;
     if (isRefresh) {
-        ++_generation;
-        _reloading = true;
+        _reloadGuard.start();
         _nextFromId.reset();
         _hasMore = true;
     } else {
         _loadingMore = true;
     }
-    const quint64 generation = _generation;
+    const quint64 generation = _reloadGuard.current();
     Q_EMIT pagingChanged();
     EventContractOpenOrderPage page;
     try {
@@ -193,9 +192,9 @@ QCoro::Task<> EventContractTransactionHistoryController::_fetchClosedPositions(b
             _loadingMore = false;
             Q_EMIT pagingChanged();
         }
-        if (*alive && isRefresh && generation == _generation)
-            _reloading = false;
-        if (*alive && generation != _generation)
+        if (*alive && isRefresh)
+            _reloadGuard.ended(generation);
+        if (*alive && !_reloadGuard.isCurrent(generation))
             co_return; // an older list's failure: the newer reload reports its own
         throw;
     }
@@ -203,12 +202,12 @@ QCoro::Task<> EventContractTransactionHistoryController::_fetchClosedPositions(b
         co_return;
     if (!isRefresh)
         _loadingMore = false;
-    if (generation != _generation) {
+    if (!_reloadGuard.isCurrent(generation)) {
         Q_EMIT pagingChanged();
         co_return;
     }
     if (isRefresh)
-        _reloading = false;
+        _reloadGuard.ended(generation);
     // The old rows stay on screen until the new first page is here.
     if (isRefresh)
         _rows->setRows({});

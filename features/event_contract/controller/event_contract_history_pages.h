@@ -3,6 +3,7 @@
 // a page by the last id) and "Index historical data" (the recorded index prices of one symbol in
 // one minute, chosen with a date-time sheet and a symbol sheet).
 #include "common/base/base_controller.h"
+#include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/event_contract/controller/event_contract_position_model.h"
 #include "features/event_contract/models/event_contract_models.h"
@@ -76,8 +77,7 @@ private:
     std::optional<QString> _nextFromId;
     bool _hasMore = true;
     bool _loadingMore = false;
-    bool _reloading = false;
-    quint64 _generation = 0;
+    ReloadGuard _reloadGuard;
     bool _initialLoading = true;
     RefreshController _refresh;
 };

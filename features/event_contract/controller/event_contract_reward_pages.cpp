@@ -299,8 +299,7 @@ QCoro::Task<bool> EventContractRewardFundDetailController::_loadInitial(bool isR
 {
     auto alive = _alive;
     if (!signedIn()) {
-        ++_generation;
-        _reloading = false;
+        _reloadGuard.dropAll();
         _loading = false;
         _items.clear();
         _seenIds.clear();
@@ -312,14 +311,13 @@ QCoro::Task<bool> EventContractRewardFundDetailController::_loadInitial(bool isR
     if (isRefresh)
         _error.reset();
     // The first page owns the list from now on: a next page asked for before it is dropped.
-    const quint64 generation = ++_generation;
-    _reloading = true;
+    const quint64 generation = _reloadGuard.start();
     QList<EventContractMarqueeItem> answer;
     try {
         answer = co_await _service.fetchMarqueeList();
     } catch (const std::exception& e) {
-        if (*alive && !_closed && generation == _generation) {
-            _reloading = false;
+        if (*alive && !_closed && _reloadGuard.isCurrent(generation)) {
+            _reloadGuard.ended(generation);
             _loading = false;
             _error = QString::fromUtf8(e.what());
             Q_EMIT changed();
@@ -328,9 +326,9 @@ QCoro::Task<bool> EventContractRewardFundDetailController::_loadInitial(bool isR
     }
     if (!*alive || _closed)
         co_return false;
-    if (generation != _generation)
+    if (!_reloadGuard.isCurrent(generation))
         co_return true; // a newer first page decides the list
-    _reloading = false;
+    _reloadGuard.ended(generation);
     QList<EventContractMarqueeItem> kept;
     QSet<qint64> ids;
     for (const auto& m : answer) {
@@ -352,7 +350,7 @@ QCoro::Task<bool> EventContractRewardFundDetailController::_loadInitial(bool isR
 QCoro::Task<> EventContractRewardFundDetailController::_loadMore()
 {
     auto alive = _alive;
-    if (_reloading) {
+    if (_reloadGuard.reloading()) {
         _refresh.loadComplete(); // the first page on its way decides what follows
         Q_EMIT loadMoreFinished(_hasMore);
         co_return;
@@ -367,12 +365,12 @@ QCoro::Task<> EventContractRewardFundDetailController::_loadMore()
         Q_EMIT loadMoreFinished(false);
         co_return;
     }
-    const quint64 generation = _generation;
+    const quint64 generation = _reloadGuard.current();
     QList<EventContractMarqueeItem> answer;
     try {
         answer = co_await _service.fetchMarqueeList(_items.last().publishTime);
     } catch (const std::exception&) {
-        if (*alive && !_closed && generation == _generation) {
+        if (*alive && !_closed && _reloadGuard.isCurrent(generation)) {
             _refresh.loadFailed();
             Q_EMIT loadMoreFinished(false);
         }
@@ -380,7 +378,7 @@ QCoro::Task<> EventContractRewardFundDetailController::_loadMore()
     }
     if (!*alive || _closed)
         co_return;
-    if (generation != _generation) {
+    if (!_reloadGuard.isCurrent(generation)) {
         // It continued the list before the reload: the new rows would follow with a gap.
         _refresh.loadComplete();
         Q_EMIT loadMoreFinished(_hasMore);

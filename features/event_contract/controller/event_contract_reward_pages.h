@@ -3,6 +3,7 @@
 // picker the trade panel opens) and "Reward Fund Details" (the winners, newest first, paged by
 // publish time, with the viewing time reported).
 #include "common/base/base_controller.h"
+#include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/event_contract/models/event_contract_models.h"
 #include "features/event_contract/models/event_contract_reward_models.h"
@@ -117,8 +118,7 @@ private:
     QSet<qint64> _seenIds;
     bool _loading = true;
     bool _hasMore = true;
-    quint64 _generation = 0;
-    bool _reloading = false;
+    ReloadGuard _reloadGuard;
     std::optional<QString> _error;
     QString _marqueeId = QStringLiteral("marquee_list");
     std::optional<qint64> _enteredAt;

@@ -38,7 +38,7 @@ void RewardDetailPageController::onInit()
 
 void RewardDetailPageController::onClose()
 {
-    ++_generation;
+    _reloadGuard.dropAll();
     BaseController::onClose();
 }
 
@@ -70,14 +70,13 @@ QCoro::Task<> RewardDetailPageController::_getInviteCodeList()
 QCoro::Task<> RewardDetailPageController::getRewardList(bool isRefresh)
 {
     if (isRefresh) {
-        ++_generation;
-        _reloading = true;
-    } else if (_reloading) {
+        _reloadGuard.start();
+    } else if (_reloadGuard.reloading()) {
         // The cursor is the old list's: the reload's first page decides what follows.
         _refresh->loadComplete();
         co_return;
     }
-    const quint64 generation = _generation;
+    const quint64 generation = _reloadGuard.current();
     auto params = pulltorefresh::PagingParams::create(1, 20);
     if (statusFilter.selectedId != -1)
         params.extras.append({QStringLiteral("status"), statusFilter.selectedId});
@@ -99,14 +98,14 @@ QCoro::Task<> RewardDetailPageController::getRewardList(bool isRefresh)
     if (!self)
         co_return;
     --_inFlight;
-    if (generation != _generation) {
+    if (!_reloadGuard.isCurrent(generation)) {
         // Asked for under an older filter or before a refresh: the list is someone else's now.
         if (!isRefresh)
             _refresh->loadComplete();
         co_return;
     }
     if (isRefresh) {
-        _reloading = false;
+        _reloadGuard.ended(generation);
         _rewardList.clear();
         _refresh->refreshCompleted();
         if (page && page->items)

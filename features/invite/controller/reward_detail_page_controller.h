@@ -4,6 +4,7 @@
 // and single claims through the hub. A refresh or a filter change starts a new generation, so a
 // page asked for before it is dropped when it arrives.
 #include "common/base/base_controller.h"
+#include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/invite/models/invite_models.h"
 
@@ -75,8 +76,7 @@ private:
     InviteCommissionData _commission;
     NotReceivedRewardInfo _notReceived;
     double _scrollOpacity = 0;
-    quint64 _generation = 0;
-    bool _reloading = false;
+    ReloadGuard _reloadGuard;
     int _inFlight = 0;
 };
 

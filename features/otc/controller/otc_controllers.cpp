@@ -310,20 +310,19 @@ QCoro::Task<> OtcOrderListController::getCardsData(bool isRefresh)
     // A reload (pull-down or filter) owns the list from now on: answers asked for before it are
     // dropped, and no next page is asked for until its first page is here.
     if (isRefresh) {
-        ++_generation;
-        _reloading = true;
-    } else if (_reloading) {
+        _reloadGuard.start();
+    } else if (_reloadGuard.reloading()) {
         co_return;
     }
-    const quint64 generation = _generation;
+    const quint64 generation = _reloadGuard.current();
     const int page = isRefresh || _orders.isEmpty() ? 1 : int(_orders.size()) / OtcRepository::pageSize + 1;
     const std::optional<QString> currency = _currency.isEmpty() ? std::nullopt : std::optional<QString>(_currency);
     const auto list = co_await OtcRepository::getBuyCoinHistory(currency, _status, QString::number(_start),
                                                                  QString::number(_end), page);
-    if (!*alive || generation != _generation)
+    if (!*alive || !_reloadGuard.isCurrent(generation))
         co_return;
     if (isRefresh)
-        _reloading = false;
+        _reloadGuard.ended(generation);
     if (list && !list->isEmpty()) {
         if (isRefresh)
             _orders = *list;

@@ -1,6 +1,7 @@
 #pragma once
 // The purchase page and its two pickers, the purchase order list and the payment result. They are
 // made for their pages through OtcServices and live as children of the page.
+#include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/otc/models/otc_models.h"
 
@@ -129,8 +130,8 @@ Q_SIGNALS:
 private:
     qint64 _start = 0, _end = 0;
     QString _currency, _status;
-    bool _hasMore = true, _loadingMore = false, _reloading = false;
-    quint64 _generation = 0;
+    bool _hasMore = true, _loadingMore = false;
+    ReloadGuard _reloadGuard;
     QList<OtcBuyCoinHistoryItem> _orders;
     RefreshController _refresh{false, this};
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -39,7 +39,7 @@ QCoro::Task<std::optional<CouponPageListResp>> CouponListController::_couponPage
         req.couponType = _couponType;
     req.page = page;
     const auto resp = co_await CouponRepository::couponPageList(req, isShowLoading);
-    if (self.expired() || generation != _generation)
+    if (self.expired() || !_reloadGuard.isCurrent(generation))
         co_return std::nullopt; // the list was reloaded meanwhile: this page belongs to the old one
     if (page == 1) {
         _couponList = resp && resp->items ? *resp->items : QList<CouponPageItem>();
@@ -59,17 +59,16 @@ QCoro::Task<> CouponListController::onRefresh(bool isShowLoading, bool count)
     const std::weak_ptr<int> tab = _tab->aliveToken();
     // From here the reload owns the list: a page asked for before it is dropped, and no next page
     // is asked for until its first page is here.
-    const quint64 generation = ++_generation;
-    _reloading = true;
+    const quint64 generation = _reloadGuard.start();
     if (count)
         co_await _tab->couponStatusCount();
-    if (self.expired() || tab.expired() || generation != _generation)
+    if (self.expired() || tab.expired() || !_reloadGuard.isCurrent(generation))
         co_return;
     _currentPage = 1;
     const auto resp = co_await _couponPageList(1, isShowLoading, generation);
-    if (self.expired() || generation != _generation)
+    if (self.expired() || !_reloadGuard.isCurrent(generation))
         co_return;
-    _reloading = false;
+    _reloadGuard.ended(generation);
     if (!resp) {
         _refresh.refreshFailed(); // before any "completed": a completed header cannot turn failed
         co_return;
@@ -84,7 +83,7 @@ QCoro::Task<> CouponListController::onRefresh(bool isShowLoading, bool count)
 QCoro::Task<> CouponListController::onLoadMore()
 {
     const std::weak_ptr<int> self = _alive;
-    if (_reloading) {
+    if (_reloadGuard.reloading()) {
         _refresh.loadComplete();
         co_return;
     }
@@ -93,13 +92,13 @@ QCoro::Task<> CouponListController::onLoadMore()
         _refresh.loadNoData();
         co_return;
     }
-    const quint64 generation = _generation;
+    const quint64 generation = _reloadGuard.current();
     ++_currentPage;
     const auto resp = co_await _couponPageList(_currentPage, false, generation);
     if (self.expired())
         co_return;
     _refresh.loadComplete();
-    if (generation != _generation)
+    if (!_reloadGuard.isCurrent(generation))
         co_return;
     if (!resp) {
         // The same page is asked for again on the next pull-up.

@@ -1,6 +1,7 @@
 #pragma once
 // One status tab of the coupon centre: a paged list with pull-to-refresh and claiming.
 #include "common/network/submit_guard.h"
+#include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/coupons/apis/coupon_repository.h"
 #include "features/trade/coupons/models/coupon_page_list_req.h"
@@ -55,8 +56,7 @@ private:
     int _currentPage = 1;
     int _totalPage = 0;
     bool _loaded = false;
-    quint64 _generation = 0;
-    bool _reloading = false;
+    ReloadGuard _reloadGuard;
     RefreshController _refresh;
     // Coroutines check it after each suspension: expired once the list is gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

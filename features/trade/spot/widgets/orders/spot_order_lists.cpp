@@ -500,18 +500,17 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
     // A reload (pull-down, filter, order event) starts a new generation: answers asked for before
     // it belong to the old list. A next page waits for the reload's first page, and for the next
     // page already on its way.
-    if (!isRefresh && (_reloading || _loadingMore)) {
+    if (!isRefresh && (_reloadGuard.reloading() || _loadingMore)) {
         if (!_loadingMore)
             _refresh.loadComplete();
         co_return;
     }
     if (isRefresh) {
-        ++_generation;
-        _reloading = true;
+        _reloadGuard.start();
     } else {
         _loadingMore = true;
     }
-    const quint64 generation = _generation;
+    const quint64 generation = _reloadGuard.current();
     if (_overlay)
         Loading::show();
     std::optional<QString> cursor;
@@ -531,14 +530,14 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
         Loading::dismiss();
     if (!isRefresh)
         _loadingMore = false;
-    if (generation != _generation) {
+    if (!_reloadGuard.isCurrent(generation)) {
         // Superseded: the newer reload decides the rows and the footer.
         if (!isRefresh && _refresh.isLoading())
             _refresh.loadComplete();
         co_return;
     }
     if (isRefresh)
-        _reloading = false;
+        _reloadGuard.ended(generation);
     _isLoading = false;
     if (failed) {
         _refresh.refreshFailed();

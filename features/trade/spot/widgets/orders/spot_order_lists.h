@@ -2,6 +2,7 @@
 // The order lists: the open orders under the trade page's form, and the three tabs of the all-orders
 // page (open orders with filters, order history and fills, paged by cursor), the order detail, and
 // the channel through which a history tab asks for its filter sheet.
+#include "common/utils/reload_guard.h"
 #include "common/widgets/item_list_model.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
@@ -230,8 +231,8 @@ protected:
 
 private:
     bool _isLoading = true, _overlay = true, _firstPageEnds = false;
-    quint64 _generation = 0;
-    bool _reloading = false, _loadingMore = false;
+    ReloadGuard _reloadGuard;
+    bool _loadingMore = false;
     QList<QVariantMap> _rows;
     QStringList _cursors;
     ItemListModel _model;
