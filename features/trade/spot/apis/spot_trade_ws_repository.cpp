@@ -60,6 +60,8 @@ void SpotTradeWsRepository::_follow(web_socket::ChannelHandle& handle, SpotPriva
     const auto token = UserInfoManager().bearToken();
     if (!token)
         return;
+    // Two starts whose loads overlap both end here: the second takes the place of the first.
+    SpotPrivateWsManager::instance().removeChannel(handle);
     handle = SpotPrivateWsManager::instance().addChannel(SpotPrivateTopic(event), *token);
     _updateListener();
 }

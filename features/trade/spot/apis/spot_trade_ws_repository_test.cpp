@@ -1,0 +1,62 @@
+#include "features/trade/spot/apis/spot_trade_ws_repository.h"
+
+#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+
+namespace {
+
+using Kind = SandboxSocketKind;
+using web_socket::SpotPrivateWsManager;
+
+const QString kToken = QStringLiteral("tok-access-123"); // the network fixture's user
+
+struct Sink : TradeChangedListener
+{
+    void didReceiveTradeOrderChanged(const QList<SpotOrderInfo>& o) override
+    {
+        ++orderCalls;
+        orders = o;
+    }
+    void didReceiveTradeAssetChanged(const QHash<QString, QString>& a) override { assets = a; }
+    int orderCalls = 0;
+    QList<SpotOrderInfo> orders;
+    QHash<QString, QString> assets;
+};
+
+class SpotTradeWsRepositoryTest : public TradeSocketTest
+{
+protected:
+    SandboxSpotTrading& book() { return SandboxSpotTrading::of(sandbox()); }
+    void restOrder(qint64 id)
+    {
+        SandboxSpotTrading::Order o;
+        o.id = id;
+        o.symbol = "btc_usdt", o.side = "BUY", o.type = "LIMIT", o.timeInForce = "GTC", o.state = "NEW";
+        o.price = Decimal::fromString("100"), o.origQty = Decimal::fromString("1");
+        o.time = o.updatedTime = 1700000000000 + id;
+        book().account(kToken).open.append(o);
+    }
+};
+
+TEST_F(SpotTradeWsRepositoryTest, StartsWhoseLoadsOverlapLeaveOneOrderSubscription)
+{
+    signIn();
+    sandbox().injectHttpFault("/v1/spot/order/open-order", SandboxHttpFault::held(2));
+    Sink sink;
+    SpotTradeWsRepository repo(&sink);
+    repo.startOrderFollow();
+    repo.startOrderFollow(); // a pull to refresh while the first list is on its way
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests("/v1/spot/order/open-order").size() == 2; }));
+    EXPECT_EQ(sandbox().releaseHeld("/v1/spot/order/open-order"), 2);
+    ASSERT_TRUE(waitFor([&] { return sink.orderCalls == 2; }));
+    auto& m = SpotPrivateWsManager::instance();
+    EXPECT_EQ(m.count("order"), 1);
+
+    repo.stopOrderFollow();
+    EXPECT_EQ(m.count("order"), 0);
+    ASSERT_TRUE(waitFor([&] { return !sandbox().subscriptions(Kind::SpotPrivate).contains("order"); }))
+        << "the page left, but the server still pushes its orders";
+}
+
+} // namespace
