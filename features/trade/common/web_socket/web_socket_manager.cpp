@@ -186,6 +186,8 @@ void WebSocketManager::networkDidChanged(AppWebSocket* socket)
         texts << e.subscribeText;
     for (const QString& t : texts)
         socket->request(t);
+    if (++_connections > 1)
+        forEachListener<Listener>([](Listener* l) { l->didReconnect(); });
 }
 
 bool WebSocketManager::distributePacket(const QJsonObject& frame)

@@ -24,6 +24,9 @@ class Listener
 {
 public:
     virtual ~Listener() = default;
+    /// The connection is up again after a drop (or a switch of line): whatever was pushed while it
+    /// was down never came, so a follower whose data the pushes keep current reads it afresh.
+    virtual void didReconnect() {}
 };
 
 /// A channel description; key() is "event", or "event@p1,p2".
@@ -144,6 +147,8 @@ private:
     Entry* _entry(const QString& key);
 
     std::unique_ptr<AppWebSocket> _ws;
+    /// Connections made so far; every one after the first follows a drop.
+    int _connections = 0;
     std::vector<Entry> _registry;
     std::vector<Listener*> _listeners;
     /// The sign-in (UserSession::session()) each listener was added under.

@@ -77,6 +77,23 @@ void SpotTradeWsRepository::_removeTradeOrderFollow() { _unfollow(_order); }
 void SpotTradeWsRepository::_addTradeAssetFollow() { _follow(_balance, SpotPrivateEvent::balance); }
 void SpotTradeWsRepository::_removeTradeAssetFollow() { _unfollow(_balance); }
 
+void SpotTradeWsRepository::didReconnect()
+{
+    if (_order.isValid())
+        _getOrderData(false);
+    if (_balance.isValid())
+        _reloadAsset();
+}
+
+QCoro::Task<> SpotTradeWsRepository::_reloadAsset()
+{
+    try {
+        co_await _getAsset();
+    } catch (const std::exception&) {
+        // The balances shown stay; the next push or start brings them up to date.
+    }
+}
+
 void SpotTradeWsRepository::didReceiveBalanceChange(const SpotBalance& balance)
 {
     if (!_balance.isValid() || !balance.coin)

@@ -14,6 +14,9 @@ public:
     /// Applies one pushed order to the open list: a new order is placed by time (newest first), a
     /// partly filled one keeps its place, any other state leaves the list.
     void didReceiveOrderChange(const SpotOrderInfo& order) override;
+    /// Orders filled or balances moved while the socket was down were never pushed: both lists
+    /// followed are read again.
+    void didReconnect() override;
     /// Drops the order channel (the list stays).
     void stopOrderFollow() { _removeTradeOrderFollow(); }
     /// The open-order list after one pushed change.
@@ -28,6 +31,7 @@ protected:
     void _removeTradeAssetFollow() override;
 
 private:
+    QCoro::Task<> _reloadAsset();
     void _updateListener();
     /// Subscribes event with the access token (nothing when signed out) into handle.
     void _follow(web_socket::ChannelHandle& handle, web_socket::SpotPrivateEvent event);

@@ -59,4 +59,42 @@ TEST_F(SpotTradeWsRepositoryTest, StartsWhoseLoadsOverlapLeaveOneOrderSubscripti
         << "the page left, but the server still pushes its orders";
 }
 
+TEST_F(SpotTradeWsRepositoryTest, OrdersAndBalancesThatMovedWhileTheSocketWasDownAreReadAgain)
+{
+    signIn();
+    restOrder(1);
+    restOrder(2);
+    book().setBalance(kToken, "usdt", Decimal::fromString("500"));
+    Sink sink;
+    SpotTradeWsRepository repo(&sink);
+    repo.startOrderFollow();
+    repo.startAssetFollow();
+    auto& m = SpotPrivateWsManager::instance();
+    ASSERT_TRUE(waitFor([&] {
+        const QStringList subs = sandbox().subscriptions(Kind::SpotPrivate);
+        return connected(m) && subs.contains("order") && subs.contains("balance") && sink.orders.size() == 2 &&
+               !sink.assets.isEmpty();
+    }));
+    const QString coin = sink.assets.contains("USDT") ? QStringLiteral("USDT") : QStringLiteral("usdt");
+    ASSERT_EQ(sink.assets.value(coin), QString("500"));
+
+    // The link drops; meanwhile one order fills and the balance moves, pushed to nobody.
+    sandbox().closeSockets(Kind::SpotPrivate);
+    ASSERT_TRUE(waitFor([&] { return !connected(m); }));
+    book().account(kToken).open.removeFirst();
+    book().setBalance(kToken, "usdt", Decimal::fromString("400"));
+    const auto ordersAsked = sandbox().requests("/v1/spot/order/open-order").size();
+    const auto balancesAsked = sandbox().requests("/v1/spot/balance/balances").size();
+
+    advance(web_socket::AppWebSocket::reconnectIntervalMs);
+    ASSERT_TRUE(waitFor([&] { return sink.orders.size() == 1 && sink.assets.value(coin) == QLatin1String("400"); }))
+        << "orders " << sink.orders.size() << ", balance " << sink.assets.value(coin).toStdString();
+    EXPECT_EQ(sink.orders.first().orderId.value_or(QString()), QString("2"));
+    EXPECT_EQ(sandbox().requests("/v1/spot/order/open-order").size(), ordersAsked + 1);
+    EXPECT_EQ(sandbox().requests("/v1/spot/balance/balances").size(), balancesAsked + 1);
+    // Read again, not followed again: each channel still has its one holder.
+    EXPECT_EQ(m.count("order"), 1);
+    EXPECT_EQ(m.count("balance"), 1);
+}
+
 } // namespace
