@@ -51,6 +51,12 @@ void SpotUserRepository::didReceiveTradeChange()
         _delegate->didReceiveTradeChange();
 }
 
+void SpotUserRepository::didReconnect()
+{
+    if (isFollowing() && _delegate)
+        _delegate->userChannelsReconnected();
+}
+
 void SpotUserRepository::didReceiveCopyTradeOrderChange()
 {
     if (_delegate)

@@ -17,6 +17,8 @@ public:
     virtual void didReceiveOrderChange(const SpotOrderInfo&) {}
     virtual void didReceiveTradeChange() {}
     virtual void didReceiveCopyTradeOrderChange() {}
+    /// The private socket is back after a drop: what it pushed meanwhile was lost.
+    virtual void userChannelsReconnected() {}
 };
 
 class SpotUserRepository : public web_socket::SpotPrivateListener
@@ -35,6 +37,7 @@ public:
     void didReceiveOrderChange(const SpotOrderInfo& order) override;
     void didReceiveTradeChange() override;
     void didReceiveCopyTradeOrderChange() override;
+    void didReconnect() override;
 
 private:
     SpotUserDelegate* _delegate;
@@ -51,6 +54,8 @@ public:
     virtual void didReceiveFuturesUserProfitData(const FuturesProfitOrder&) {}
     virtual void didReceiveFuturesUserEntrustData(const FuturesOrder&) {}
     virtual void didReceiveFuturesUserTrackEntrustData(const FuturesOrderModel&) {}
+    /// The user socket is back after a drop: what it pushed meanwhile was lost.
+    virtual void userChannelsReconnected() {}
 };
 
 class FuturesUserRepository : public web_socket::FuturesListener
@@ -87,6 +92,11 @@ public:
     void didReceiveFuturesUserTrackEntrustData(const FuturesOrderModel& o) override
     {
         _delegate->didReceiveFuturesUserTrackEntrustData(o);
+    }
+    void didReconnect() override
+    {
+        if (_channel.isValid())
+            _delegate->userChannelsReconnected();
     }
 
 private:

@@ -696,6 +696,14 @@ void SpotTradePageState::didReceiveOrderChange(const SpotOrderInfo& order)
     Q_EMIT openOrdersChanged();
 }
 
+void SpotTradePageState::userChannelsReconnected()
+{
+    if (!_running || !UserSession::signedIn())
+        return;
+    loadBalances();
+    loadOrders();
+}
+
 void SpotTradePageState::onBalance(const QString& coin, const QString& balance, const QString& frozen)
 {
     if (!UserSession::signedIn())

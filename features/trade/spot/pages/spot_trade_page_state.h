@@ -129,6 +129,8 @@ public:
 
     void didReceiveTickerData(const TickerModel& ticker) override;
     void didReceiveOrderChange(const SpotOrderInfo& order) override;
+    /// Orders and balances are read again: fills and moves of the time the socket was down.
+    void userChannelsReconnected() override;
     void didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids, const QString& symbol) override;
     void didReceiveFormattedDepthData(const QList<DepthItemModel>& buyRows, const QList<DepthItemModel>& sellRows) override;
     void onBalance(const QString& coin, const QString& balance, const QString& frozen);

@@ -200,6 +200,35 @@ TEST_F(SpotTradePageFlow, SignOutClearsEveryUserFigureAtOnce)
     EXPECT_TRUE(page.balances().isEmpty());
 }
 
+// An order that fills and a balance that moves while the private socket is down are never pushed:
+// the page reads both again once the socket is back.
+TEST_F(SpotTradePageFlow, AfterThePrivateSocketDropsTheOpenOrdersAndBalancesAreReadAgain)
+{
+    signIn();
+    auto& book = SandboxSpotTrading::of(sandbox());
+    const QString token = QStringLiteral("tok-access-123");
+    SandboxSpotTrading::Order o;
+    o.id = 42, o.symbol = "btc_usdt", o.side = "BUY", o.type = "LIMIT", o.timeInForce = "GTC", o.state = "NEW";
+    o.price = Decimal(100), o.origQty = Decimal(1), o.time = o.updatedTime = 1700000000000;
+    book.account(token).open.append(o);
+    SpotTradePageState page;
+    page.start("btc_usdt");
+    auto& m = web_socket::SpotPrivateWsManager::instance();
+    ASSERT_TRUE(waitFor([&] {
+        return connected(m) && sandbox().subscriptions(SandboxSocketKind::SpotPrivate).contains("order") &&
+               page.openOrderList().size() == 1 && usdtAvailable(page) == "10000";
+    }));
+
+    sandbox().closeSockets(SandboxSocketKind::SpotPrivate);
+    ASSERT_TRUE(waitFor([&] { return !connected(m); }));
+    book.account(token).open.clear();
+    book.setBalance(token, "usdt", Decimal(9000));
+    advance(web_socket::AppWebSocket::reconnectIntervalMs);
+    EXPECT_TRUE(waitFor([&] { return page.openOrderList().isEmpty() && usdtAvailable(page) == "9000"; }))
+        << page.openOrderList().size() << " open, usdt " << usdtAvailable(page).toStdString();
+    EXPECT_EQ(m.count("order"), 1) << "read again, not subscribed again";
+}
+
 class SpotTradePageScreens : public ThemedPageTest
 {
 };
