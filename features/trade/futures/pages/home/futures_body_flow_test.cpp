@@ -226,6 +226,32 @@ TEST_P(FuturesBodyFlowTest, APositionTakeProfitAtTheLastPriceWaitsForTheLastPric
         << entry.toString().toStdString();
 }
 
+// A fill while the user socket is down is never pushed: once it is back, the body reads its orders,
+// positions and balance again instead of showing the order still resting.
+TEST_P(FuturesBodyFlowTest, AFillWhileTheUserSocketIsDownShowsOnceItIsBack)
+{
+    auto* loaded = openBody();
+    ASSERT_TRUE(loaded);
+    auto& body = *loaded;
+    FuturesRepository::CreateOrderOptions at;
+    at.price = q("59000");
+    ASSERT_TRUE(await(repo().createOrder(q("BUY"), q("LIMIT"), q("100"), q("LONG"), q("btc_usdt"), q("GTC"), at)));
+    ASSERT_TRUE(page().waitFor([&] { return body.orderCount() == 1 && body.positionCount() == 0; }));
+
+    auto& user = web_socket::FuturesWsManager::userManager();
+    sandbox().closeSockets(SandboxSocketKind::FuturesPrivate);
+    ASSERT_TRUE(waitFor([&] { return !connected(user); }));
+    priceTo(Decimal(58900));
+    ASSERT_TRUE(engine().position(Engine::Account::Ordinary, q("btc_usdt"), Engine::Side::Long)) << "filled meanwhile";
+    const Decimal funds = engine().wallet(Engine::Account::Ordinary, q("usdt"));
+
+    advance(web_socket::AppWebSocket::reconnectIntervalMs);
+    EXPECT_TRUE(page().waitFor([&] { return body.orderCount() == 0 && body.positionCount() == 1 && held() != nullptr; }))
+        << body.orderCount() << " orders, " << body.positionCount() << " positions";
+    EXPECT_TRUE(page().waitFor([&] { return wallet() == funds; })) << wallet().toString().toStdString();
+    EXPECT_EQ(user.count(q("sravu_user")), 1) << "read again, not subscribed again";
+}
+
 // A new leverage shows at once in the form's header and in the next sheet, with no other page visited.
 TEST_P(FuturesBodyFlowTest, ANewLeverageShowsInTheHeaderAndTheNextSheetAtOnce)
 {

@@ -705,3 +705,16 @@ void HomeFuturesPageListState::didReceiveFuturesUserTrackEntrustData(const Futur
 {
     FuturesUserEvents::applyTrack(notifier(), o);
 }
+
+void HomeFuturesPageListState::userChannelsReconnected()
+{
+    if (!_started || _disposed || !UserSession::signedIn())
+        return;
+    notifier().fetchCoinBalance();
+    AppErrorZone::run([](KlineMarketType kind, std::weak_ptr<int> alive) -> QCoro::Task<> {
+        std::vector<QCoro::Task<>> loads;
+        appendAccountLoads(loads, kind, alive, lcFuturesBody);
+        for (auto& t : loads)
+            co_await t;
+    }(_marketType, _alive));
+}

@@ -124,6 +124,8 @@ public:
     void didReceiveFuturesUserProfitData(const FuturesProfitOrder& o) override;
     void didReceiveFuturesUserEntrustData(const FuturesOrder& o) override;
     void didReceiveFuturesUserTrackEntrustData(const FuturesOrderModel& o) override;
+    /// Positions, orders and the balance are read again: what changed while the socket was down.
+    void userChannelsReconnected() override;
 
     static constexpr qint64 kRefreshIndicatorMs = 2000;
 
