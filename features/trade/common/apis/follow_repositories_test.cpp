@@ -148,6 +148,57 @@ TEST_F(FollowTest, AFailedCandleSnapshotIsReportedAndNothingIsSubscribed)
     EXPECT_FALSE(repo.symbol().has_value());
 }
 
+// Candles that close while the socket is down are never pushed: after the reconnect the chart has
+// them again, each open time once.
+TEST_F(FollowTest, CandlesThatClosedWhileTheSocketWasDownAreThereAfterTheReconnect)
+{
+    qint64 now = 1700000000000 + 30000; // half-way through a minute
+    sandbox().setNow([&] { return now; });
+    struct RealTime
+    {
+        SandboxServer& s;
+        ~RealTime() { s.setNow({}); }
+    } restore{sandbox()};
+    struct Last : KlineDelegate
+    {
+        QList<KLineEntityData> candles;
+        int deliveries = 0;
+        void didReceiveKlineDatas(const QList<KLineEntityData>& c, const QString&, const QString&) override
+        {
+            candles = c;
+            ++deliveries;
+        }
+        void loadKlineDatasFailure() override {}
+        bool has(qint64 t) const
+        {
+            return std::any_of(candles.begin(), candles.end(), [t](const KLineEntityData& c) { return c.time == t; });
+        }
+    } rec;
+    SpotKlineRepository repo(&rec);
+    repo.startKlineFollow(QStringLiteral("1m"), QStringLiteral("btc_usdt"));
+    auto& m = SpotPublicWsManager::instance();
+    ASSERT_TRUE(waitFor([&] {
+        return connected(m) && sandbox().subscriptions(Kind::SpotPublic).contains(QStringLiteral("kline@btc_usdt,1m"));
+    }));
+    const qint64 minute = 60000, open = (now / minute) * minute;
+    ASSERT_EQ(rec.candles.last().time, open);
+    const qsizetype before = rec.candles.size();
+
+    sandbox().closeSockets(Kind::SpotPublic);
+    ASSERT_TRUE(waitFor([&] { return !connected(m); }));
+    now += 3 * minute; // three candles close while nothing is pushed
+    const int delivered = rec.deliveries;
+    advance(web_socket::AppWebSocket::reconnectIntervalMs);
+    ASSERT_TRUE(waitFor([&] { return rec.deliveries > delivered && rec.has(open + 3 * minute); }))
+        << "the last candle shown opened at " << rec.candles.last().time;
+    for (qint64 t = open; t <= open + 3 * minute; t += minute)
+        EXPECT_TRUE(rec.has(t)) << t;
+    for (qsizetype i = 1; i < rec.candles.size(); ++i)
+        ASSERT_LT(rec.candles[i - 1].time, rec.candles[i].time) << "a candle is shown twice";
+    EXPECT_EQ(rec.candles.size(), before + 3);
+    EXPECT_EQ(m.count(QStringLiteral("kline@btc_usdt,1m")), 1);
+}
+
 struct Tickers : TickerListener
 {
     QList<TickerModel> seen;

@@ -52,6 +52,30 @@ QCoro::Task<> KlineRepository::_start(quint64 generation, QString interval, QStr
     _subscribe(interval, symbol);
 }
 
+void KlineRepository::_resync()
+{
+    if (_symbol && _interval)
+        _reload(_generation, *_interval, *_symbol);
+}
+
+QCoro::Task<> KlineRepository::_reload(quint64 generation, QString interval, QString symbol)
+{
+    std::weak_ptr<int> alive = _alive;
+    std::optional<QList<KLineEntityData>> candles;
+    try {
+        candles = co_await getKline(interval, symbol, std::nullopt);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("kline resync failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    // The chart keeps what it has when the reload fails or the follow moved on meanwhile.
+    if (alive.expired() || generation != _generation || !candles)
+        co_return;
+    const QList<KLineEntityData> all = _merge(*candles, symbol, interval);
+    if (_delegate)
+        _delegate->didReceiveKlineDatas(all, interval, symbol);
+}
+
 QCoro::Task<> KlineRepository::getKlineHistory(QString interval, QString symbol, qint64 endTime)
 {
     std::weak_ptr<int> alive = _alive;

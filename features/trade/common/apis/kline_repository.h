@@ -32,9 +32,13 @@ protected:
     virtual void _subscribe(const QString& interval, const QString& symbol) = 0;
     virtual void _unsubscribe() = 0;
     void _live(const KLineEntityData& candle, const QString& symbol, const QString& interval);
+    /// After a reconnect: the latest candles again, so those that closed while the socket was down
+    /// are not missing from the chart (merged by open time like any snapshot).
+    void _resync();
 
 private:
     QCoro::Task<> _start(quint64 generation, QString interval, QString symbol);
+    QCoro::Task<> _reload(quint64 generation, QString interval, QString symbol);
     QList<KLineEntityData> _merge(const QList<KLineEntityData>& candles, const QString& symbol,
                                   const QString& interval);
 
@@ -51,6 +55,7 @@ public:
     using KlineRepository::KlineRepository;
     ~SpotKlineRepository() override;
     void didReceiveKlineData(const SpotKline& kline, const QString& symbol, const QString& interval) override;
+    void didReconnect() override { _resync(); }
 
 protected:
     QCoro::Task<std::optional<QList<KLineEntityData>>> getKline(QString interval, QString symbol,
@@ -71,6 +76,7 @@ public:
     }
     ~FuturesKlineRepository() override;
     void didReceiveFuturesKlineData(const FuturesKline& kline, const QString& symbol, const QString& interval) override;
+    void didReconnect() override { _resync(); }
 
 protected:
     QCoro::Task<std::optional<QList<KLineEntityData>>> getKline(QString interval, QString symbol,
