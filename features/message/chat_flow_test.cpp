@@ -107,6 +107,45 @@ TEST_F(ChatFlowTest, SignInIsRefusedForAnotherUsersSignatureAndTheSessionEndsAtS
     EXPECT_EQ(await(chat.getLoginStatus()).data, ChatLoginStatus::loggedOut);
 }
 
+// A dropped link ends no session: the client signs in again by itself 2 s later, and messages reach
+// it again.
+TEST_F(ChatFlowTest, ADroppedLinkSignsInAgainByItselfAndMessagesArriveAgain)
+{
+    SocketChatSdk& chat = useSocketChat();
+    const QString me = QString::number(signInDemo());
+    ASSERT_TRUE(await(chat.login(me, chatService()->userSig(me))).ok());
+    QList<ChatMessage> heard;
+    chat.addMessageListener(ChatMessageListener{[&](const ChatMessage& m) { heard.append(m); }, {}, {}});
+    int expired = 0;
+    chat.setSdkListener(ChatSdkListener{{}, [&] { ++expired; }});
+
+    ASSERT_EQ(chatService()->dropSessions(me), 1);
+    ASSERT_TRUE(waitFor([&] { return chat.loginUser().isEmpty(); }));
+    EXPECT_EQ(await(chat.getTotalUnreadMessageCount()).code, 6014) << "down, a call fails at once";
+    advance(2000);
+    ASSERT_TRUE(waitFor([&] { return chatService()->sessionsOf(me) == 1 && chat.loginUser() == me; }))
+        << "the session stayed signed out after the drop";
+    chatService()->postAs(SandboxChatService::kAlice, me, QString(), QStringLiteral("still there?"));
+    ASSERT_TRUE(waitFor([&] { return heard.size() == 1; }));
+    EXPECT_EQ(heard.first().text, QStringLiteral("still there?"));
+
+    // A second drop waits 2 s again: a good sign-in starts the waits over.
+    ASSERT_EQ(chatService()->dropSessions(me), 1);
+    ASSERT_TRUE(waitFor([&] { return chat.loginUser().isEmpty(); }));
+    advance(1999);
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(chatService()->sessionsOf(me), 0);
+    advance(1);
+    ASSERT_TRUE(waitFor([&] { return chat.loginUser() == me; }));
+    EXPECT_EQ(expired, 0);
+
+    // After the app signs out, a drop is not followed by a sign-in.
+    ASSERT_TRUE(await(chat.logout()).ok());
+    advance(120000);
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(chatService()->sessionsOf(me), 0);
+}
+
 TEST_F(ChatFlowTest, ConversationsArePagedUntilTheServiceSaysFinished)
 {
     SocketChatSdk& chat = useSocketChat();

@@ -206,8 +206,16 @@ QCoro::Task<ChatResult> SocketChatSdk::login(QString userID, QString userSig)
 {
     if (_status == ChatLoginStatus::loggedIn && _user == userID)
         co_return ChatResult();
+    ++_episode;
+    _rejoinTimer.cancel();
     closeSocket();
     failAll(-2, QStringLiteral("signed in again"));
+    QCoro::Task<ChatResult> signing = signIn(std::move(userID), std::move(userSig));
+    co_return co_await signing;
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::signIn(QString userID, QString userSig)
+{
     _status = ChatLoginStatus::logging;
     const std::shared_ptr<bool> alive = _alive;
     const ChatResult gone(-2, QStringLiteral("chat client gone"));
@@ -235,8 +243,12 @@ QCoro::Task<ChatResult> SocketChatSdk::login(QString userID, QString userSig)
     connect(ws, &QWebSocket::disconnected, this, [this, ws] {
         if (_ws != ws)
             return;
+        // A session the app still holds comes back by itself; one being opened reports the failure.
+        const bool held = _status == ChatLoginStatus::loggedIn;
         _status = ChatLoginStatus::loggedOut;
         failAll(6013, QStringLiteral("connection to the chat service closed"));
+        if (held)
+            scheduleRejoin();
     });
     std::weak_ptr<Pending> weak = connecting;
     Clock::instance().singleShot(_timeoutMs, [this, weak] {
@@ -252,7 +264,8 @@ QCoro::Task<ChatResult> SocketChatSdk::login(QString userID, QString userSig)
     if (!*alive)
         co_return gone;
     if (opened.code != 0) {
-        closeSocket();
+        if (_ws == ws)
+            closeSocket();
         _status = ChatLoginStatus::loggedOut;
         co_return resultOf(opened);
     }
@@ -261,13 +274,52 @@ QCoro::Task<ChatResult> SocketChatSdk::login(QString userID, QString userSig)
     if (!*alive)
         co_return gone;
     if (a.code != 0) {
-        closeSocket();
+        if (_ws == ws)
+            closeSocket();
         _status = ChatLoginStatus::loggedOut;
         co_return resultOf(a);
     }
     _user = userID;
+    _userSig = userSig;
     _status = ChatLoginStatus::loggedIn;
+    _rejoinDelayMs = kFirstRejoinMs;
     co_return ChatResult();
+}
+
+void SocketChatSdk::scheduleRejoin()
+{
+    const int delay = _rejoinDelayMs;
+    _rejoinDelayMs = std::min(_rejoinDelayMs * 2, kLastRejoinMs);
+    _rejoinTimer = Timer::singleShot(delay, [this] { rejoin(); }, this);
+}
+
+QCoro::Task<> SocketChatSdk::rejoin()
+{
+    if (_status != ChatLoginStatus::loggedOut || _user.isEmpty())
+        co_return;
+    const quint64 episode = _episode;
+    const std::shared_ptr<bool> alive = _alive;
+    QCoro::Task<ChatResult> signing = signIn(_user, _userSig);
+    const ChatResult r = co_await signing;
+    if (!*alive || episode != _episode)
+        co_return; // the app signed in or out meanwhile
+    if (r.ok()) {
+        if (_pushRegistered) {
+            QCoro::Task<Answer> again = call(QStringLiteral("registerPush"), {{"registrationID", _registrationID},
+                                                                             {"certificateId", _pushCertificateId},
+                                                                             {"appId", _pushAppId}});
+            co_await again;
+        }
+        co_return;
+    }
+    if (r.code == kSignatureRefused) {
+        // The session's signature is no longer taken: the app signs in with a new one.
+        _user.clear();
+        _userSig.clear();
+        deliverUserSigExpired();
+        co_return;
+    }
+    scheduleRejoin();
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::logout()
@@ -279,10 +331,13 @@ QCoro::Task<ChatResult> SocketChatSdk::logout()
         if (!*alive)
             co_return ChatResult(-2, QStringLiteral("chat client gone"));
     }
+    ++_episode;
+    _rejoinTimer.cancel();
     closeSocket();
     failAll(-2, QStringLiteral("signed out"));
     _status = ChatLoginStatus::loggedOut;
     _user.clear();
+    _userSig.clear();
     _pushRegistered = false;
     co_return ChatResult();
 }
@@ -482,6 +537,8 @@ QCoro::Task<ChatPushResult> SocketChatSdk::registerPush(qint64 certificateId, QS
     r.msg = a.desc;
     if (a.code == 0) {
         _pushRegistered = true;
+        _pushCertificateId = certificateId;
+        _pushAppId = appId;
         _onPushClick = std::move(onClick);
     }
     co_return r;

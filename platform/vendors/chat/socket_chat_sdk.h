@@ -5,6 +5,11 @@
 // the chat push layer: a registered session receives "push" events, which go to the push listeners.
 //
 // The service's address comes from the resolver given at construction (the back end names it).
+//
+// A signed-in session whose link drops signs in again by itself (2 s after the drop, the wait
+// doubling to a minute while it fails); a signature the service refuses then is reported as
+// expired, so the app fetches a new one.
+#include "platform/core/clock.h"
 #include "platform/vendors/chat/chat_sdk.h"
 #include "platform/vendors/push/chat_push.h"
 
@@ -77,6 +82,10 @@ private:
     void onText(const QString& text);
     void onEvent(const QString& event, const QJsonValue& data);
     void closeSocket();
+    /// Opens the socket and signs userID in; the status ends logged in or out.
+    QCoro::Task<ChatResult> signIn(QString userID, QString userSig);
+    void scheduleRejoin();
+    QCoro::Task<> rejoin();
 
     EndpointResolver _resolver;
     /// False once the client is being destroyed: resumed waiters must not touch it.
@@ -88,6 +97,18 @@ private:
     int _timeoutMs = 10000;
     int _status = ChatLoginStatus::loggedOut;
     QString _user;
+    /// The signature of the session, kept to sign in again after a drop; never logged.
+    QString _userSig;
+    /// Grows with every sign-in and sign-out the app asks for: a rejoin of an older session stops.
+    quint64 _episode = 0;
+    /// The service's answer to a signature it does not take.
+    static constexpr int kSignatureRefused = 70001;
+    static constexpr int kFirstRejoinMs = 2000;
+    static constexpr int kLastRejoinMs = 60000;
+    int _rejoinDelayMs = kFirstRejoinMs;
+    Timer _rejoinTimer;
+    qint64 _pushCertificateId = 0;
+    qint64 _pushAppId = 0;
     QString _locale;
     QString _registrationID;
     bool _pushRegistered = false;

@@ -96,6 +96,20 @@ int SandboxChatService::sessionsOf(const QString& userID) const
     return n;
 }
 
+int SandboxChatService::dropSessions(const QString& userID)
+{
+    QList<QPointer<QWebSocket>> targets;
+    for (auto it = _sessions.cbegin(); it != _sessions.cend(); ++it) {
+        if (it.value() == userID)
+            targets << it.key();
+    }
+    for (const auto& ws : targets) {
+        if (ws)
+            ws->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("going away"));
+    }
+    return int(targets.size());
+}
+
 bool SandboxChatService::pushRegistered(const QString& userID) const
 {
     return _pushUsers.contains(userID);

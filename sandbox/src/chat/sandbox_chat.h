@@ -62,6 +62,9 @@ public:
     QString postAs(const QString& fromUserID, const QString& toUserID, const QString& groupID, const QString& text);
     /// Sessions currently signed in as the user.
     int sessionsOf(const QString& userID) const;
+    /// Closes the user's sessions as a dropped network would (the service keeps the user's data).
+    /// Returns how many were closed.
+    int dropSessions(const QString& userID);
     /// Ops received, in order ("login", "sendMessage", ...).
     const QStringList& ops() const { return _ops; }
     bool pushRegistered(const QString& userID) const;
