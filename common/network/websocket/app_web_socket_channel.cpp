@@ -162,6 +162,8 @@ void AppWebSocketChannel::connectStatusChanged(bool connected)
             e.sent = false;
         return;
     }
+    if (std::exchange(_connectedBefore, true))
+        _resubscribeAfterDrop = true;
     if (_registry.empty())
         return;
     QMetaObject::invokeMethod(
@@ -238,6 +240,15 @@ void AppWebSocketChannel::_doReconnectSubscribe()
         logger.d(QStringLiteral("WebSocket: reconnecting and subscribing to ") + QString::number(g.entries.size()) +
                  QStringLiteral(" channels"));
         _webSocket->request(dumpCompactString(frame));
+    }
+    if (!std::exchange(_resubscribeAfterDrop, false))
+        return;
+    std::vector<WsChannelSubscriptionPtr> told;
+    for (const Entry& e : _registry)
+        told.insert(told.end(), e.subscriptions.begin(), e.subscriptions.end());
+    for (const auto& s : told) {
+        if (s->onResubscribed)
+            s->onResubscribed();
     }
 }
 

@@ -114,6 +114,9 @@ public:
     /// Set when every listener of the channel passes one shared handler: only the channel's first
     /// listener runs it, so each frame is applied once.
     const bool firstOnly;
+    /// Runs once the channel is subscribed again after a dropped connection: whatever the server
+    /// pushed meanwhile never came.
+    std::function<void()> onResubscribed;
 };
 
 class AppWebSocketChannel : public QObject
@@ -181,6 +184,9 @@ private:
     std::vector<Entry> _registry;
     std::optional<qint64> _lastReSubscribeMs;
     Timer _reSubscribeTimer;
+    bool _connectedBefore = false;
+    /// The next re-subscription follows a drop: its listeners hear of it.
+    bool _resubscribeAfterDrop = false;
     std::optional<qint64> _lastSubscribeMs;
     std::unique_ptr<AppWebSocket> _webSocket;
 };

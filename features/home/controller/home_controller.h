@@ -444,6 +444,8 @@ private:
     // The summary's total follows balance pushes while it is on screen (home_controller_total.cpp).
     void _followBalances();
     void _stopBalanceFollow();
+    /// Reloads the total half a second later (a burst of pushes reloads once), while it is shown.
+    void _reloadTotalSoon();
     bool _totalShown = false;
     bool _totalShownBefore = false;
     // Hidden behind another tab, the live rows wait for the page to show again: a hidden item that

@@ -50,12 +50,17 @@ void HomeController::_followBalances()
         return;
     _balanceFollow = SpotPrivateWs::instance().subscribeBalance(
         listenKey,
-        [this](const SpotBalanceWs&) {
-            if (!_totalShown || _totalReload.isActive())
-                return;
-            _totalReload = Timer::singleShot(kTotalReloadDelayMs, [] { reloadTotal(); }, this);
-        },
+        [this](const SpotBalanceWs&) { _reloadTotalSoon(); },
         {});
+    // Balances that moved while the socket was down were never pushed.
+    _balanceFollow->onResubscribed = [this] { _reloadTotalSoon(); };
+}
+
+void HomeController::_reloadTotalSoon()
+{
+    if (!_totalShown || _totalReload.isActive())
+        return;
+    _totalReload = Timer::singleShot(kTotalReloadDelayMs, [] { reloadTotal(); }, this);
 }
 
 void HomeController::_stopBalanceFollow()

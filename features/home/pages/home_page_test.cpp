@@ -287,6 +287,34 @@ TEST_P(HomePageTest, TheTotalFollowsBalancePushesWhileShownAndReloadsWhenShownAg
     SpotPrivateWs::resetForTest();
 }
 
+// A balance that moves while the private socket is down is never pushed: the shown total reloads
+// once the socket is back and subscribed again.
+TEST_P(HomePageTest, TheTotalReloadsWhenThePrivateSocketIsBackAfterADrop)
+{
+    signIn();
+    loadPage();
+    AssetController* asset = AssetController::find();
+    ASSERT_TRUE(page().waitFor([&] { return asset->hasBalance() && page().text("homeTotalText") != "--"; }, 5000));
+    const QString token = Get::find<UserService>()->authToken().accessToken().value_or(QString());
+    const QString total = QStringLiteral("/v1/spot/balance/balance/total");
+    ASSERT_TRUE(page().waitFor([&] {
+        return sandbox.server().subscriptions(SandboxSocketKind::SpotPrivate).contains(QStringLiteral("balance"));
+    }, 5000));
+    const QString before = page().text("homeTotalText");
+
+    sandbox.server().closeSockets(SandboxSocketKind::SpotPrivate);
+    ASSERT_TRUE(page().waitFor([&] { return sandbox.server().connections(SandboxSocketKind::SpotPrivate).isEmpty(); }, 5000));
+    SandboxSpotTrading::of(sandbox.server()).setBalance(token, "usdt", Decimal::fromString("250000"));
+    const qsizetype loads = sandbox.server().requests(total).size();
+    ASSERT_TRUE(page().waitFor([&] {
+        return sandbox.server().subscriptions(SandboxSocketKind::SpotPrivate).contains(QStringLiteral("balance"));
+    }, 8000)) << "the socket came back and subscribed again";
+    EXPECT_TRUE(page().waitFor([&] { return page().text("homeTotalText") != before; }, 5000))
+        << "the total still shows " << before.toStdString();
+    EXPECT_GT(sandbox.server().requests(total).size(), loads);
+    SpotPrivateWs::resetForTest();
+}
+
 TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
 {
     auto* kyc = Get::put(new KycStatusService(), {}, true);
