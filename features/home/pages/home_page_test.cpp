@@ -83,6 +83,15 @@ protected:
         Get::put(new HomeMarketController());
         ASSERT_TRUE(page().load(QUrl(kPage), {}, PageLoadOptions{{375, 1900}, true}));
     }
+    /// Signed in, the page loaded and its total shown; token is the sign-in's.
+    void showSignedInTotal(QString& token)
+    {
+        signIn();
+        loadPage();
+        AssetController* asset = AssetController::find();
+        ASSERT_TRUE(page().waitFor([&] { return asset->hasBalance() && page().text("homeTotalText") != "--"; }, 5000));
+        token = Get::find<UserService>()->authToken().accessToken().value_or(QString());
+    }
     /// Home at the bottom of the router's stack, with a plain page on route `cover` to push over it.
     void loadUnderRouter(const QString& cover)
     {
@@ -262,11 +271,8 @@ TEST_P(HomePageTest, ACoveredHomeStopsItsCarouselAndTickerFollow)
 
 TEST_P(HomePageTest, TheTotalFollowsBalancePushesWhileShownAndReloadsWhenShownAgain)
 {
-    signIn();
-    loadPage();
-    AssetController* asset = AssetController::find();
-    ASSERT_TRUE(page().waitFor([&] { return asset->hasBalance() && page().text("homeTotalText") != "--"; }, 5000));
-    const QString token = Get::find<UserService>()->authToken().accessToken().value_or(QString());
+    QString token;
+    ASSERT_NO_FATAL_FAILURE(showSignedInTotal(token));
     const QString total = QStringLiteral("/v1/spot/balance/balance/total");
     const QString before = page().text("homeTotalText");
 
@@ -291,11 +297,8 @@ TEST_P(HomePageTest, TheTotalFollowsBalancePushesWhileShownAndReloadsWhenShownAg
 // once the socket is back and subscribed again.
 TEST_P(HomePageTest, TheTotalReloadsWhenThePrivateSocketIsBackAfterADrop)
 {
-    signIn();
-    loadPage();
-    AssetController* asset = AssetController::find();
-    ASSERT_TRUE(page().waitFor([&] { return asset->hasBalance() && page().text("homeTotalText") != "--"; }, 5000));
-    const QString token = Get::find<UserService>()->authToken().accessToken().value_or(QString());
+    QString token;
+    ASSERT_NO_FATAL_FAILURE(showSignedInTotal(token));
     const QString total = QStringLiteral("/v1/spot/balance/balance/total");
     ASSERT_TRUE(page().waitFor([&] {
         return sandbox.server().subscriptions(SandboxSocketKind::SpotPrivate).contains(QStringLiteral("balance"));

@@ -38,7 +38,8 @@ Item {
                     id: button
                     required property var modelData
                     objectName: modelData.name
-                    width: (parent.width - 12) / 2
+                    // A delegate taken down with its page has no parent for a moment.
+                    width: parent ? (parent.width - 12) / 2 : 0
                     height: 32
                     radius: 16
                     color: AppTheme.colors.bgButtonGray
