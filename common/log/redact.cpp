@@ -87,6 +87,9 @@ const QSet<QString>& secretNames()
         QStringLiteral("cardnumber"),
         QStringLiteral("pan"),
         QStringLiteral("payeeaccountno"),
+        // A payee's account (an e-wallet's phone or e-mail) and the account a check names (the user's).
+        QStringLiteral("accountno"),
+        QStringLiteral("accountname"),
         // Who the user is: contact details, names, identity numbers, birthday and address (the
         // profile, the verification and card forms, a remittance payer and the internal withdrawal's
         // recipient, whose "address" is an e-mail or mobile number).
@@ -448,7 +451,10 @@ bool isSecretAnswerPath(const QString& path)
 {
     static const QStringList paths = {QStringLiteral("/v1/user/getGoogleSecret"),
                                       QStringLiteral("/v1/uaa/authorize/token/qrKey"),
-                                      QStringLiteral("/v1/public/im/message/user/sig")};
+                                      QStringLiteral("/v1/public/im/message/user/sig"),
+                                      // Other people's names beside their account and card numbers: the payees.
+                                      QStringLiteral("/v1/user/payee/list"),
+                                      QStringLiteral("/v1/spot/account/visa/remittance/payee-accounts")};
     for (const QString& p : paths) {
         if (path.endsWith(p))
             return true;

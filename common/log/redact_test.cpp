@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         RedactCase{"a card holder's birth date, post code and nationality",
                    R"({"birth":"1991-04-17","billAddress":{"city":"Singapore","postcode":"238801"},"nationality":"SG","id":501})",
                    R"({"birth":"***","billAddress":{"city":"Singapore","postcode":"***"},"nationality":"***","id":501})"},
+        RedactCase{"a payee's account and the account a check names",
+                   R"({"accountNo":"jo@mail.test","accountName":"demo@x.test","accountType":"EWALLET"})",
+                   R"({"accountNo":"***","accountName":"***","accountType":"EWALLET"})"},
         RedactCase{"document pictures", R"({"frontImg":"https://f/1.png","handPic":"h","faceImage":"fi","signatureImage":"s","status":"OK"})",
                    R"({"frontImg":"***","handPic":"***","faceImage":"***","signatureImage":"***","status":"OK"})"},
         RedactCase{"a list of picture URLs", R"({"materialUrls":["https://f/a.png", "https://f/b\"c.png"],"n":2})",
@@ -99,6 +102,16 @@ TEST(Redact, StructuredHelpersShareTheNames)
     EXPECT_EQ(redactUrl(QUrl("wss://h/private?listenKey=abc")), "wss://h/private?listenKey=***");
     EXPECT_TRUE(isSecretFieldName(" RefreshToken "));
     EXPECT_FALSE(isSecretFieldName("code"));
+}
+
+// Answers that are secrets or other people's identity as a whole are logged as a mask.
+TEST(Redact, WholeAnswersOfSecretAndPayeePathsAreMasked)
+{
+    for (const char* path : {"/v1/user/getGoogleSecret", "/v1/user/payee/list", "/v1/spot/account/visa/remittance/payee-accounts",
+                             "/v1/spot/account/visa/cards/VC-1/secure"})
+        EXPECT_TRUE(isSecretAnswerPath(QString::fromLatin1(path))) << path;
+    for (const char* path : {"/v1/user/payee/add", "/v1/spot/account/visa/remittance/orders", "/v1/spot/account/visa/cards/bills"})
+        EXPECT_FALSE(isSecretAnswerPath(QString::fromLatin1(path))) << path;
 }
 
 } // namespace
