@@ -61,6 +61,7 @@ void KLineMainPageState::didReceiveFuturesUserOrderData(const FuturesOrder&)
 
 void KLineMainPageState::didReceiveFuturesUserEntrustData(const FuturesOrder&) { loadFuturesOpenOrder(); }
 void KLineMainPageState::didReceiveFuturesUserPositionData(const FuturesPosition&) { loadFuturesPosition(); }
+void KLineMainPageState::userChannelsReconnected() { loadUserData(); }
 
 template<class T>
 QCoro::Task<std::optional<T>> KLineMainPageState::whileCurrent(QCoro::Task<T> fetch, const char* what)

@@ -246,6 +246,8 @@ public:
     void didReceiveFuturesUserOrderData(const FuturesOrder&) override;
     void didReceiveFuturesUserEntrustData(const FuturesOrder&) override;
     void didReceiveFuturesUserPositionData(const FuturesPosition&) override;
+    /// Both user delegates: what the private socket pushed while it was down never came.
+    void userChannelsReconnected() override;
 
     /// The positions' profit marks from the held positions and prices (also after each price).
     QCoro::Task<> calculatePositionPnl();

@@ -8,6 +8,7 @@
 #include "common/service/event_bus.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/kline/pages/k_line_main_page_state.h"
 #include "features/trade/kline/widgets/kline_orientation.h"
 #include "features/trade/kline/widgets/open_quotation_countdown_widget_state.h"
@@ -277,6 +278,47 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
     EXPECT_EQ(upright()->symbol(), "btc_usdt");
     EXPECT_TRUE(upright()->isFutures());
+    Router::instance().back();
+    page().settle();
+}
+
+// What changed while the user socket was down was never pushed: once it is back, the chart's
+// position and order marks are read again instead of showing the position closed meanwhile.
+TEST_P(KlinePageScreens, FuturesMarksFollowWhatChangedWhileTheUserSocketWasDown)
+{
+    signIn();
+    await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
+    using Engine = SandboxFuturesEngine;
+    auto& engine = sandboxFuturesEngine();
+    engine.setWallet(Engine::Account::Ordinary, "usdt", Decimal(10000));
+    ASSERT_TRUE(engine.open(Engine::Account::Ordinary, "btc_usdt", Engine::Side::Long, Decimal(100),
+                            Decimal::fromString("64990"), true));
+    open(KlineMarketType::uType, "btc_usdt");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
+    KLineMainPageState* s = upright();
+    const auto heldSide = [&] {
+        return s->positionEntities() && s->positionEntities()->size() == 1 ? std::optional(s->positionEntities()->front().direction)
+                                                                          : std::nullopt;
+    };
+    ASSERT_TRUE(page().waitFor([&] { return heldSide() == OrderDirection::buy && s->openOrderCount() == 0; }, 8000));
+    auto& user = web_socket::FuturesWsManager::userManager();
+    ASSERT_TRUE(page().waitFor([&] { return connected(user) && user.count("sravu_user") == 1; }, 8000));
+
+    sandbox().closeSockets(SandboxSocketKind::FuturesPrivate);
+    ASSERT_TRUE(page().waitFor([&] { return !connected(user); }));
+    ASSERT_TRUE(engine.close(Engine::Account::Ordinary, "btc_usdt", Engine::Side::Long, Decimal(100), Decimal::fromString("64990")));
+    ASSERT_TRUE(engine.open(Engine::Account::Ordinary, "btc_usdt", Engine::Side::Short, Decimal(50),
+                            Decimal::fromString("64990"), true));
+    FuturesRepository::CreateOrderOptions at;
+    at.price = "59000";
+    ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType)
+                          .createOrder("BUY", "LIMIT", "100", "LONG", "btc_usdt", "GTC", at)));
+
+    advance(web_socket::AppWebSocket::reconnectIntervalMs);
+    EXPECT_TRUE(page().waitFor([&] { return heldSide() == OrderDirection::sell && s->openOrderCount() == 1; }, 8000))
+        << s->openOrderCount() << " order marks";
+    EXPECT_TRUE(connected(user));
+    EXPECT_EQ(user.count("sravu_user"), 1) << "read again, not subscribed again";
     Router::instance().back();
     page().settle();
 }
