@@ -279,6 +279,13 @@ void FuturesHistoryListState::didReceiveFuturesUserOrderData(const FuturesOrder&
         refreshData(true);
 }
 
+// The orders filled or cancelled while the socket was down were never pushed.
+void FuturesHistoryListState::userChannelsReconnected()
+{
+    if (_page == HistoryPageType::current)
+        refreshData(true);
+}
+
 void FuturesHistoryListState::loadMore()
 {
     if (_failed && _orders.isEmpty() && _bills.isEmpty()) {

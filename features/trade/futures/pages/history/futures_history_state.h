@@ -125,6 +125,7 @@ public:
     QString cancelAllContent() const;
 
     void didReceiveFuturesUserOrderData(const FuturesOrder&) override;
+    void userChannelsReconnected() override;
 
 Q_SIGNALS:
     void changed();

@@ -491,6 +491,32 @@ TEST_P(FuturesHistoryScreen, CancelAllReachesEveryContractUnlessOtherSymbolsAreH
     page().screenshot(shot("futures_history_orders_after_cancel"));
 }
 
+// Orders filled while the user socket was down were never pushed: once it is back, the Orders tab
+// reads its list again instead of still showing them open.
+TEST_P(FuturesHistoryScreen, OrdersFilledWhileTheUserSocketWasDownLeaveTheListOnceItIsBack)
+{
+    restThreeOrders();
+    ASSERT_TRUE(openPage(0));
+    auto* orders = list("futuresHistoryOrders");
+    auto& user = web_socket::FuturesWsManager::userManager();
+    ASSERT_TRUE(page().waitFor([&] {
+        return !orders->isRefreshing() && orders->rows().size() == 3 && connected(user) && user.count(QStringLiteral("sravu_user")) == 1;
+    }));
+
+    sandbox().closeSockets(SandboxSocketKind::FuturesPrivate);
+    ASSERT_TRUE(page().waitFor([&] { return !connected(user); }));
+    const QString btc = QStringLiteral("btc_usdt");
+    setSandboxFuturesPrice(btc, sandboxFuturesEngine().markPrice(btc) * Decimal::fromString(QStringLiteral("0.4")));
+    matchSandboxFuturesOrders(sandbox());
+    ASSERT_EQ(sandboxFuturesOpenOrders().size(), 1u) << "both BTC buys filled meanwhile";
+
+    advance(web_socket::AppWebSocket::reconnectIntervalMs);
+    EXPECT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 1; })) << orders->rows().size();
+    EXPECT_EQ(orders->orders().value(0).symbol.toStdString(), "eth_usdt");
+    EXPECT_EQ(user.count(QStringLiteral("sravu_user")), 1) << "read again, not subscribed again";
+    setSandboxFuturesPrice(btc, std::nullopt);
+}
+
 TEST_P(FuturesHistoryScreen, AFilledOrderOpensWithItsFills)
 {
     // An order placed and filled now is the history's newest, with its fills.
