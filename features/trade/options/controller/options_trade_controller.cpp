@@ -561,6 +561,11 @@ void OptionsTradeController::_subscribeSpotSymbolBalance()
     const QString listenKey = user ? user->authToken().accessToken().value_or(QString()) : QString();
     _balanceSubscription = SpotPrivateWs::instance().subscribeBalance(
         listenKey, [this](const SpotBalanceWs& b) { onBalance(b); }, {});
+    // Balances that moved while the socket was down were never pushed.
+    if (_balanceSubscription)
+        _balanceSubscription->onResubscribed = [this] {
+            AppErrorZone::run(_getSpotAssets(_amountText && !_amountText->isEmpty()));
+        };
 }
 
 void OptionsTradeController::_unsubscribeSpotSymbolBalance()

@@ -1,11 +1,15 @@
 #include "features/trade/options/controller/options_trade_controller.h"
 
 #include "common/network/network_fixture_test.h"
+#include "common/network/websocket/app_web_socket_channel.h"
+#include "common/network/websocket/market_web_sockets.h"
+#include "common/network/websocket/ws_connection_core.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "features/trade/options/apis/options_repository.h"
 #include "features/trade/options/controller/options_position_detail_controller.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -105,6 +109,32 @@ TEST_F(OptionsTradeControllerTest, BalancePushesAreFlooredAndRecheckTheAmount)
     EXPECT_EQ(ctl.amountError(), "Exceeding available balance");
     ctl.onBalance(SpotBalanceWs{"usdt", "0", "0"});
     EXPECT_EQ(ctl.availableText(), "0.00");
+}
+
+// A balance moved while the private socket was down was never pushed: once the channel is back,
+// the available amount is read again.
+TEST_F(OptionsTradeControllerTest, TheBalanceIsReadAgainWhenThePrivateSocketIsBack)
+{
+    signIn();
+    await(ctl._initData());
+    ASSERT_EQ(ctl.availableText(), "10,000.00");
+    ctl.onWidgetCreate();
+    const auto subscribed = [&] { return sandbox().subscriptions(SandboxSocketKind::SpotPrivate).contains("balance"); };
+    ASSERT_TRUE(waitFor(subscribed));
+
+    sandbox().closeSockets(SandboxSocketKind::SpotPrivate);
+    ASSERT_TRUE(waitFor([&] { return sandbox().connections(SandboxSocketKind::SpotPrivate).isEmpty(); }));
+    const QString token = Get::find<UserService>()->authToken().accessToken().value_or(QString());
+    SandboxSpotTrading::of(sandbox()).setBalance(token, "usdt", Decimal::fromString("2500.5"));
+
+    advance(WsConnectionCore::reconnectIntervalMs);
+    ASSERT_TRUE(waitFor([&] { return !sandbox().connections(SandboxSocketKind::SpotPrivate).isEmpty(); }));
+    // Subscribing again so soon after the first is put off by a gap.
+    advance(AppWebSocketChannel::reSubscribeDelayMs);
+    ASSERT_TRUE(waitFor(subscribed)) << "the socket came back and subscribed again";
+    EXPECT_TRUE(waitFor([&] { return ctl.availableText() == "2,500.50"; })) << ctl.availableText().toStdString();
+    ctl.onClose();
+    SpotPrivateWs::resetForTest();
 }
 
 TEST_F(OptionsTradeControllerTest, SameSymbolChangesNothingAndTheTickerFollowsVisibility)
