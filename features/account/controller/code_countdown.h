@@ -28,15 +28,14 @@ inline void startCodeCountdown(CodeCountdown c, QObject* context, std::function<
     c.seconds = 60;
     c.counting = true;
     changed();
-    const qint64 started = Clock::instance().nowMs();
-    // The clock runs a copy of the callback, so the tick count lives outside it.
-    auto ticks = std::make_shared<qint64>(0);
-    c.timer = Timer::periodic(1000, [c, changed, started, ticks]() {
-        const qint64 run = countdownSecondsRun(started, Clock::instance().nowMs(), ++*ticks);
-        if (run <= 60) {
+    // The clock runs a copy of the callback, so the countdown lives outside it.
+    auto countdown = std::make_shared<SecondsCountdown>(60, Clock::instance().nowMs());
+    c.timer = Timer::periodic(1000, [c, changed, countdown]() {
+        const qint64 left = countdown->tick(Clock::instance().nowMs());
+        if (left >= 0) {
             c.counting = true;
             c.resendEnabled = false;
-            c.seconds = int(60 - run);
+            c.seconds = int(left);
         } else {
             c.timer.cancel();
             c.resendEnabled = true;

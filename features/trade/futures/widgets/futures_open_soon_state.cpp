@@ -9,9 +9,7 @@ void FuturesOpenSoonState::start(const QString& symbol, qint64 nowMs, qint64 ope
 {
     _symbol = symbol.toUpper().remove(u'_');
     _remaining = std::max<qint64>(0, (openMs - nowMs) / 1000);
-    _startRemaining = _remaining;
-    _startedMs = Clock::instance().nowMs();
-    _ticks = 0;
+    _countdown = SecondsCountdown(_remaining, Clock::instance().nowMs());
     _timer = Timer::periodic(1000, [this] { tick(); }, this);
     Q_EMIT changed();
     // Less than a second left: trading may start at the next tick.
@@ -19,7 +17,7 @@ void FuturesOpenSoonState::start(const QString& symbol, qint64 nowMs, qint64 ope
 
 void FuturesOpenSoonState::tick()
 {
-    _remaining = std::max<qint64>(0, _startRemaining - countdownSecondsRun(_startedMs, Clock::instance().nowMs(), ++_ticks));
+    _remaining = std::max<qint64>(0, _countdown.tick(Clock::instance().nowMs()));
     Q_EMIT changed();
     if (_remaining == 0) {
         _timer.cancel();

@@ -2,6 +2,7 @@
 // The opening countdown that stands in for the book until a contract starts trading: whole seconds
 // left, shown once a second by the app clock; finished() once when it reaches zero.
 #include "platform/core/clock.h"
+#include "platform/core/time_units.h"
 
 #include <QObject>
 #include <QStringList>
@@ -35,10 +36,7 @@ private:
 
     QString _symbol;
     qint64 _remaining = 0;
-    // The count at its start, when it started on the app clock and the ticks since: the seconds
-    // shown follow the clock, so a late or dropped tick does not leave the count behind.
-    qint64 _startRemaining = 0;
-    qint64 _startedMs = 0;
-    qint64 _ticks = 0;
+    // Read from the clock at each tick: a late or dropped tick does not leave the count behind.
+    SecondsCountdown _countdown;
     Timer _timer;
 };

@@ -42,9 +42,7 @@ void SpotAdvanceOpenWidgetState::start()
     _timer.cancel();
     const qint64 leftMs = _next - _now;
     _remaining = int(std::clamp<qint64>(leftMs / 1000, 0, std::numeric_limits<int>::max()));
-    _startRemaining = _remaining;
-    _startedMs = Clock::instance().nowMs();
-    _ticks = 0;
+    _countdown = SecondsCountdown(_remaining, Clock::instance().nowMs());
     Q_EMIT remainingChanged();
     if (_remaining > 0) {
         _timer = Timer::periodic(1000, [this] { tick(); }, this);
@@ -57,8 +55,7 @@ void SpotAdvanceOpenWidgetState::start()
 
 void SpotAdvanceOpenWidgetState::tick()
 {
-    const qint64 run = countdownSecondsRun(_startedMs, Clock::instance().nowMs(), ++_ticks);
-    _remaining = int(std::max<qint64>(0, _startRemaining - run));
+    _remaining = int(std::max<qint64>(0, _countdown.tick(Clock::instance().nowMs())));
     Q_EMIT remainingChanged();
     if (_remaining == 0) {
         _timer.cancel();

@@ -2,6 +2,7 @@
 // The opening countdown of a symbol that is announced but not open yet: counts whole seconds down
 // from the next-state time once the page has learnt the server time, and says when it is over.
 #include "platform/core/clock.h"
+#include "platform/core/time_units.h"
 
 #include <QObject>
 #include <QPointer>
@@ -46,11 +47,8 @@ private:
 
     qint64 _now = 0, _next = 0;
     int _remaining = 0;
-    // The count at its start, when it started on the app clock and the ticks since: the seconds
-    // shown follow the clock, so a late or dropped tick does not leave the count behind.
-    int _startRemaining = 0;
-    qint64 _startedMs = 0;
-    qint64 _ticks = 0;
+    // Read from the clock at each tick: a late or dropped tick does not leave the count behind.
+    SecondsCountdown _countdown;
     Timer _timer;
     QPointer<StartTimerController> _controller;
     QMetaObject::Connection _conn;
