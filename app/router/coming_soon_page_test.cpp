@@ -17,15 +17,6 @@ GetPage unbuilt()
     return page;
 }
 
-// Pages of this executable render in the app's own theme.
-const bool kThemeHookInstalled = [] {
-    ThemedPageTest::setThemeHook([](PageHarness&, PageTheme theme) {
-        loadAppFonts();
-        updateTheme(theme == PageTheme::Dark ? Brightness::dark : Brightness::light);
-    });
-    return true;
-}();
-
 class ComingSoonPageTest : public ThemedPageTest
 {
 protected:

@@ -1,4 +1,3 @@
-#include "common/theme/theme_page_hook_test.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/nav/check_update_controller.h"

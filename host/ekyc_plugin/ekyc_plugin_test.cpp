@@ -1,6 +1,5 @@
 #include "host/ekyc_plugin/ekyc_plugin.h"
 #include "host/ekyc_plugin/local_face_kit.h"
-#include "common/theme/theme_page_hook_test.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
 

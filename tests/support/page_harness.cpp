@@ -1,7 +1,9 @@
 #include "tests/support/page_harness.h"
 
 #include "app/app_wiring.h"
+#include "common/theme/app_colors.h"
 #include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -238,8 +240,9 @@ QObject* PageHarness::load(const QUrl& url, const QVariantMap& initialProperties
         // Parent before completion so that bindings to parent and Window resolve at once.
         _window = new QQuickWindow();
         _ownWindow = true;
-        if (_windowColor.isValid())
-            _window->setColor(_windowColor);
+        // A widget without a background of its own is seen on the page colour of the theme in force.
+        _window->setColor(_windowColor.isValid() ? _windowColor
+                                                 : AppThemeData::instance().currentColors()->bgCommonPrimary());
         _window->resize(options.windowSize);
         item->setParentItem(_window->contentItem());
     }
@@ -632,8 +635,12 @@ void ThemedPageTest::SetUp()
 {
     installCommonServices(); // as the app entry does first: common/ reaches the sign-in feature through them
     _page = std::make_unique<PageHarness>();
-    if (themeHook())
+    if (themeHook()) {
         themeHook()(*_page, theme());
+        return;
+    }
+    loadAppFonts();
+    updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
 }
 
 void ThemedPageTest::TearDown()

@@ -177,7 +177,7 @@ QString pageThemeName(PageTheme theme);
 class ThemedPageTest : public ::testing::TestWithParam<PageTheme>
 {
 public:
-    /// How a theme reaches QML; the theme code installs it once (a static initialiser in its test support).
+    /// Pages render in the app's own theme (its colours and font) unless a test installs a hook of its own.
     using ThemeHook = std::function<void(PageHarness&, PageTheme)>;
     static void setThemeHook(ThemeHook hook);
 

@@ -1,5 +1,7 @@
 #include "ravu_source_dir.h"
 #include "app/app_entry.h"
+#include "common/theme/app_colors.h"
+#include "common/theme/app_theme_data.h"
 #include "tests/support/page_harness.h"
 
 #include <QFile>
@@ -222,6 +224,24 @@ TEST_P(ThemedHarnessTest, AppliesTheThemeBeforeLoading)
 }
 
 INSTANTIATE_PAGE_THEMES(ThemedHarnessTest);
+
+// Without a hook of their own, pages take the app's colours of the theme under test, and a widget
+// with no background is seen on that theme's page colour: a dark run that drew the light colours, or
+// white text on a white window, would look right in every check but the picture.
+class AppThemedHarnessTest : public ThemedPageTest
+{
+};
+
+TEST_P(AppThemedHarnessTest, PagesTakeTheAppColoursOfTheThemeUnderTest)
+{
+    const AppColors& colours = AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    ASSERT_NE(AppThemeData::colorsFor(Brightness::dark).textPrimary(), AppThemeData::colorsFor(Brightness::light).textPrimary());
+    ASSERT_TRUE(page().load(testdata("AppThemed.qml"), {}, {{375, 100}, false}));
+    EXPECT_EQ(page().item("appThemedText")->property("color").value<QColor>(), colours.textPrimary());
+    EXPECT_EQ(page().window()->color(), colours.bgCommonPrimary());
+}
+
+INSTANTIATE_PAGE_THEMES(AppThemedHarnessTest);
 
 #include "page_harness_test.moc"
 

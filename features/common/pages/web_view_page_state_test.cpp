@@ -324,7 +324,7 @@ TEST_F(WebViewPageStateTest, ShareWhileSignedOutRemembersThePageForAfterSignIn)
 }
 
 // ---- the page on screen ----------------------------------------------------------------------
-// The executable's theme hook (features/common/theme_page_hook_test.cpp) applies the app's themes.
+// The page harness applies the app's themes.
 
 class WebViewPageScreenTest : public ThemedPageTest
 {

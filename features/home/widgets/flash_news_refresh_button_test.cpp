@@ -1,6 +1,7 @@
 // The two flash-news refresh icons side by side, as the header bar and the list show them: a tap
 // asks the registered home controller for a refresh, and every counted refresh spins both.
-#include "common/theme/theme_page_hook_test.h"
+#include "common/theme/app_colors.h"
+#include "common/theme/app_theme_data.h"
 #include "common/widgets/widget_page_test.h"
 #include "features/home/controller/home_controller.h"
 #include "features/home/widgets/refresh_button_state.h"

@@ -1,7 +1,8 @@
 // A search result's change in both themes: the rise or fall colour, and when flat its market's
 // grey (the futures grey on a contract, the tertiary grey on a pair); its arrow points up only for a
 // rise and takes the figure's colour.
-#include "common/theme/theme_page_hook_test.h"
+#include "common/theme/app_colors.h"
+#include "common/theme/app_theme_data.h"
 #include "common/widgets/widget_page_test.h"
 
 #include <QQuickItem>

@@ -1,7 +1,6 @@
 // The trade screens' lists (futures information, finance orders, trade records) keep each tab
 // alive with the shared KeepAliveWrapper: a tab left and revisited keeps its state and scroll
 // position, and is built only when first shown.
-#include "common/theme/theme_page_hook_test.h"
 #include "common/widgets/widget_page_test.h"
 
 #include <QQmlProperty>

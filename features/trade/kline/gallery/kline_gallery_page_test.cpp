@@ -1,5 +1,4 @@
 #include "common/network/network_fixture_test.h"
-#include "common/theme/theme_page_hook_test.h"
 #include "features/trade/kline/gallery/kline_gallery_controller.h"
 #include "features/trade/kline/gallery/kline_routes.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"

@@ -1,6 +1,5 @@
 #include "common/constant/router_name.h"
 #include "common/theme/app_theme_data.h"
-#include "common/theme/theme_page_hook_test.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/kline/gallery/kline_routes.h"
 #include "features/trade/kline/indicator/kline_indicator_prefs.h"

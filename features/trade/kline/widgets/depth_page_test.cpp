@@ -3,7 +3,6 @@
 // the view it jumps, and its row is not drawn).
 #include "common/widgets/item_list_model.h"
 #include "features/trade/common/widgets/depth_bars.h"
-#include "common/theme/theme_page_hook_test.h"
 #include "tests/support/page_harness.h"
 
 #include <QQuickItem>

@@ -1,7 +1,6 @@
 // The trade page against the sandbox's note market and pre-opening pair.
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 
-#include "common/theme/theme_page_hook_test.h"
 #include "common/service/market_data/market_data_source.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/spot/spot_listings_fixture_test.h"

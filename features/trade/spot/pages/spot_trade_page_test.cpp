@@ -2,7 +2,6 @@
 
 #include "common/service/init_service.h"
 #include "common/service/user_service.h"
-#include "common/theme/theme_page_hook_test.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"

@@ -1,5 +1,4 @@
 // Every trade-page piece rendered in both themes, with the behaviour a user sees on it.
-#include "common/theme/theme_page_hook_test.h"
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/common/widgets/depth_bars.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"

@@ -1,6 +1,7 @@
 // The symbol picker's rows in both themes: a change is drawn in the rise or fall colour, and a flat
 // one in its market's grey (the futures grey on a contract, the tertiary grey on a pair).
-#include "common/theme/theme_page_hook_test.h"
+#include "common/theme/app_colors.h"
+#include "common/theme/app_theme_data.h"
 #include "common/widgets/widget_page_test.h"
 
 #include <QQuickItem>

@@ -1,0 +1,8 @@
+import QtQuick
+import App
+
+Text {
+    objectName: "appThemedText"
+    text: "Aa"
+    color: AppTheme.colors.textPrimary
+}
