@@ -115,13 +115,15 @@ void JourneyTest::tap(const QString& name, int index)
         command.insert("index", index);
     // A dialog still coming up takes no taps for a moment, a page still sliding in has its centre
     // off the screen, and a list still scrolling to the item can move it out of view between the
-    // check above and the tap: a user waits for each.
+    // check above and the tap, and a loading cover takes no taps until its load is back: a user waits
+    // for each.
     QJsonObject a;
     (void)QTest::qWaitFor([&] {
         a = ask(command);
         const QString error = a.value("error").toString();
         return a.value("ok").toBool()
             || !(error.contains(QLatin1String("routeOverlayTapGuard")) || error.contains(QLatin1String("went nowhere"))
+                 || error.contains(QLatin1String("covered by loadingOverlayBlocker"))
                  || error.startsWith(QLatin1String("nothing named")));
     }, 5000);
     ASSERT_TRUE(a.value("ok").toBool()) << name.toStdString() << ": " << a.value("error").toString().toStdString();
