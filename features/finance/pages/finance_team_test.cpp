@@ -204,6 +204,8 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     ASSERT_TRUE(until([&] { detail = Get::tryFind<FinanceUserPledgeLogic>(); return detail && detail->stakingUserInfo(); }, 8000));
     EXPECT_EQ(detail->user().uid, target.uid);
     EXPECT_EQ(page->text("financeUserPledgeNickname"), "Bob");
+    EXPECT_EQ(page->item("financeUserPledgeHeaderPicture")->property("loadedPath").toString().endsWith("_dark.png"), dark())
+        << "the header's picture follows the theme, or the name is light on light";
     EXPECT_EQ(sandbox().requests("/v1/earn/team/staking/info/user/" + uid).size(), 1);
     EXPECT_FALSE(detail->historyOrders().isEmpty());
     settle();

@@ -11,7 +11,13 @@ Rectangle {
     radius: 8
     color: "transparent"
     clip: true
-    ThemedImage { anchors.fill: parent; source: "assets/images/finance/bg_user_pledge_detail.png"; fit: "fill" }
+    // The light picture under the dark theme's light texts would leave the name unreadable.
+    ThemedImage {
+        objectName: "financeUserPledgeHeaderPicture"
+        anchors.fill: parent
+        source: AppTheme.isDarkMode ? "assets/images/finance/bg_user_pledge_detail_dark.png" : "assets/images/finance/bg_user_pledge_detail.png"
+        fit: "fill"
+    }
     Rectangle { anchors.fill: parent; radius: 8; color: Qt.rgba(0x01 / 255, 0xBD / 255, 0x8D / 255, 0.04) }
     Row {
         x: 16
