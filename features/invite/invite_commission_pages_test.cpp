@@ -105,7 +105,15 @@ TEST_P(CommissionPagesTest, RebatePageSignedOutInAndOnTheWayUp)
     page->screenshot(shot("rebate_page_signed_in"));
     c->switchOverviewTab(1);
     ASSERT_TRUE(page->waitFor([&] { return shown("rebateMaxLevel") != nullptr; }));
+    // What scrolls up goes out of sight at the bar's edge instead of under its title and back arrow.
+    auto* scroll = page->find<QQuickItem>("rebateScroll");
+    const int barBottom = int(scroll->mapToScene({0, 0}).y());
+    scroll->setProperty("contentY", 0);
+    page->settle();
+    const QImage barAtTop = page->grab().copy(0, 0, 375, barBottom);
     reveal("rebateScroll", "rebateOverviewBox");
+    ASSERT_GT(scroll->property("contentY").toDouble(), 100);
+    EXPECT_EQ(page->grab().copy(0, 0, 375, barBottom), barAtTop) << "the page's content shows under the bar";
     page->screenshot(shot("rebate_page_top_level"));
 
     // The VIP table: level names stay put while the four columns scroll beside them.

@@ -133,6 +133,8 @@ BasePage {
         objectName: "rebateScroll"
         anchors.fill: parent
         anchors.topMargin: ScreenUtil.statusBarHeight + 44
+        // Scrolled content stops at the bar's edge rather than showing under its title.
+        clip: true
         contentHeight: body.height + 40
         boundsBehavior: Flickable.DragOverBounds
         Column {
