@@ -286,7 +286,7 @@ TEST_P(SpotTradeWidgetScreens, NotesListAndPicker)
         QVariantMap{{"nftId", "VN-1"}, {"amount", "100"}, {"amountText", "100"}, {"name", "VNOTE"}, {"cardName", "VNOTE"}, {"available", true}, {"frozen", false}},
         QVariantMap{{"nftId", "VN-2"}, {"amount", "1000"}, {"amountText", "1,000"}, {"name", "VNOTE"}, {"cardName", "VNOTE"}, {"available", false}, {"frozen", true}}};
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/NftCouponAsset.qml"),
-                            {{"notes", notes}, {"signedIn", true}}, box(375, 200)));
+                            {{"notes", notes}, {"signedIn", true}}, PageLoadOptions{{375, 200}, true})); // as wide as the page makes it
     page().settle();
     EXPECT_EQ(page().findAll("noteRow").size(), 2);
     EXPECT_FALSE(page().exists("notesEmpty") && page().item("notesEmpty")->isVisible());
