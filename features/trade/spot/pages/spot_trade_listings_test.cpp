@@ -93,6 +93,57 @@ TEST_F(SpotListingsPage, PreOpeningPairCountsDownToItsOpening)
     EXPECT_EQ(state->form()->tradingDisabled(), true) << "not open for trading yet";
 }
 
+// An answer the last symbol asked for lands after a switch: the picked symbol's page stays as it is.
+TEST_F(SpotListingsPage, AnswersOfTheSymbolSwitchedAwayFromAreDropped)
+{
+    const QString balances = QStringLiteral("/v1/spot/balance/balances");
+    struct Case
+    {
+        const char* what;
+        QString held;
+        bool pullDown; // the late answer is a pull-down's configuration list, else a reload's notes
+    };
+    const Case cases[] = {
+        {"a pull-down's configuration list", QStringLiteral("/v1/spot/market/public/symbol"), true},
+        {"a reload's notes", QStringLiteral("/v1/spot/balance/nft/position"), false},
+    };
+    signIn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state = std::make_unique<SpotTradePageState>();
+        state->start(kNoteSymbol);
+        ASSERT_TRUE(waitFor([&] { return state->symbol() == kNoteSymbol && state->softnotes().size() == 3; }));
+        ASSERT_TRUE(waitFor([&] { return sandbox().answered(balances) == sandbox().requests(balances).size(); }));
+        sandbox().injectHttpFault(c.held, SandboxHttpFault::held(1));
+        const int asked = int(sandbox().requests(c.held).size());
+        bool landed = false;
+        std::optional<QCoro::Task<>> late;
+        if (c.pullDown)
+            late.emplace([](QCoro::Task<> t, bool* done) -> QCoro::Task<> {
+                co_await std::move(t);
+                *done = true;
+            }(state->changeSymbol(kNoteSymbol, true), &landed));
+        else
+            state->refresh();
+        ASSERT_TRUE(waitFor([&] { return sandbox().requests(c.held).size() == asked + 1; }));
+        const int balancesBefore = int(sandbox().requests(balances).size());
+        await(state->changeSymbol("btc_usdt"));
+        ASSERT_EQ(state->symbol().toStdString(), "btc_usdt");
+        // The switch's own balances first, so the next one can only be the late answer's.
+        ASSERT_TRUE(waitFor([&] { return sandbox().requests(balances).size() == balancesBefore + 1; }));
+        EXPECT_EQ(sandbox().releaseHeld(c.held), 1);
+        if (c.pullDown)
+            ASSERT_TRUE(waitFor([&] { return landed; }));
+        else // the reload goes on to the balances once its notes are in
+            ASSERT_TRUE(waitFor([&] { return sandbox().requests(balances).size() == balancesBefore + 2; }));
+        EXPECT_EQ(state->symbol().toStdString(), "btc_usdt");
+        EXPECT_FALSE(state->isNft());
+        EXPECT_TRUE(state->softnotes().isEmpty());
+        state->stop();
+        sandbox().clearHttpFaults();
+    }
+}
+
 TEST_F(SpotListingsPage, MarketListsShowTheNoteMarketButNotThePairBeforeItOpens)
 {
     SpotMarketDataSource::resetForTest();

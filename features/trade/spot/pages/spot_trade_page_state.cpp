@@ -305,6 +305,8 @@ QCoro::Task<> SpotTradePageState::changeSymbol(QString symbol, bool isRefresh)
     if (symbol.isEmpty())
         symbol = kFallback;
     _miniKline.changeMiniKChartSymbol(QStringLiteral("1"), symbol);
+    _symbolAnswers.dropAll();
+    const quint64 asked = _symbolAnswers.current();
     std::weak_ptr<bool> alive = _alive;
     auto& repo = SpotMarketConfigRepository::instance();
     std::optional<SpotMarketConfig> config = repo.getSpotMarketConfig(symbol);
@@ -317,8 +319,8 @@ QCoro::Task<> SpotTradePageState::changeSymbol(QString symbol, bool isRefresh)
         } catch (const std::exception&) {
             co_return; // the previous configuration stays
         }
-        if (alive.expired())
-            co_return;
+        if (alive.expired() || !_symbolAnswers.isCurrent(asked))
+            co_return; // another symbol was picked meanwhile: its configuration stands
         config.reset();
         for (const auto& c : list) {
             if (c.symbol == symbol)
@@ -483,6 +485,7 @@ QVariantMap SpotTradePageState::noteRow(const CouponModel& note)
 QCoro::Task<> SpotTradePageState::loadBalances(bool withAvailable)
 {
     std::weak_ptr<bool> alive = _alive;
+    const quint64 asked = _symbolAnswers.current();
     SpotTradeRepository repo;
     if (isNft() && _config) {
         std::optional<QList<CouponModel>> notes;
@@ -494,7 +497,8 @@ QCoro::Task<> SpotTradePageState::loadBalances(bool withAvailable)
         }
         if (alive.expired() || !UserSession::signedIn())
             co_return;
-        if (!failed) {
+        // Notes of a symbol switched away from are not this market's.
+        if (!failed && _symbolAnswers.isCurrent(asked)) {
         _softnotes.clear();
         for (const CouponModel& n : notes.value_or(QList<CouponModel>()))
             _softnotes.append(noteRow(n));

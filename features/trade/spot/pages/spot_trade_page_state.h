@@ -17,6 +17,7 @@
 #include "features/trade/spot/widgets/spot_trade_right_widget_state.h"
 
 #include "common/extensions/string_ext.h"
+#include "common/utils/reload_guard.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>
@@ -204,6 +205,8 @@ private:
     std::unique_ptr<SpotDepthRepository> _depth;
     std::unique_ptr<Follow> _follow;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Every switch (a pull-down's too) drops the answers the last symbol asked for.
+    ReloadGuard _symbolAnswers;
 
     std::unique_ptr<CopyTradeCurrentOrderRepository> _orderRepository;
     CopyTradeCurrentOrderController _orderController;
