@@ -15,6 +15,7 @@
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/account_fixture_test.h"
 #include "features/ai/ai_feature.h"
+#include "features/asset/apis/deposit_repository.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/controller/deposit_controller.h"
 #include "features/asset/controller/select_deposit_currency_controller.h"
@@ -187,6 +188,31 @@ TEST_F(DepositTransferTest, NetworkChoiceFollowsTheCurrencyAndDropsStaleLoads)
     EXPECT_EQ(deposit.selectedToken()->id, 6);
     EXPECT_EQ(deposit.selectedNetwork()->address.value_or(""), address) << "the address is stable per user and network";
     EXPECT_EQ(deposit.networkList()->size(), 1);
+}
+
+// The address of a network chosen first lands after the next choice: the later choice stands.
+TEST_F(DepositTransferTest, AnAddressOfANetworkChosenBeforeTheLastIsDropped)
+{
+    DepositController& deposit = DepositController::ensure();
+    await(deposit.setCurrencyId(3));
+    ASSERT_TRUE(waitFor([&] { return deposit.networkList().has_value(); }));
+    ASSERT_EQ(deposit.networkList()->size(), 3);
+    ASSERT_FALSE(deposit.selectedNetwork().has_value());
+    RavuSelectDepositNetParams params;
+    params.currencyId = 3;
+    const QString address = DepositRepository::addressPath;
+    const qsizetype asked = sandbox().requests(address).size();
+    sandbox().injectHttpFault(address, SandboxHttpFault::held(1));
+    QCoro::Task<bool> first = deposit.tryGetNetworkAddress(0, true, params);
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(address).size() == asked + 1; }));
+    EXPECT_TRUE(await(deposit.tryGetNetworkAddress(1, true, params)));
+    ASSERT_TRUE(deposit.selectedNetwork().has_value());
+    const std::string chosen = token_network::networkName(deposit.selectedNetwork()->network).toStdString();
+    EXPECT_EQ(chosen, "ETH(ERC20)");
+    EXPECT_EQ(sandbox().releaseHeld(address), 1);
+    EXPECT_FALSE(await(std::move(first)));
+    EXPECT_EQ(token_network::networkName(deposit.selectedNetwork()->network).toStdString(), chosen);
+    EXPECT_EQ(deposit.selectedNetwork()->address, deposit.networkList()->at(1).address) << "the address of the network shown";
 }
 
 TEST_F(DepositTransferTest, TheCurrencyListOpenedFromTheCardFlowPosts220OnceWhenItCloses)

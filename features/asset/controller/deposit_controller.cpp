@@ -226,13 +226,15 @@ QCoro::Task<bool> DepositController::tryGetNetworkAddress(int index, bool fromSh
     if (!network.network.id || !token_network::isDepositUsable(network.network))
         co_return false;
     const std::optional<qint64> tokenId = _token ? _token->id : std::nullopt;
+    _choices.dropAll();
+    const quint64 asked = _choices.current();
     bool ok = false;
     if (!fromSheet && !network.address.value_or(QString()).isEmpty()) {
         ok = true; // fetched earlier; the page reuses it
     } else {
         const std::optional<DepositAddress> address = co_await DepositRepository::getDepositAddress(*network.network.id, true);
-        if (!*alive)
-            co_return false;
+        if (!*alive || !_choices.isCurrent(asked))
+            co_return false; // another network was chosen meanwhile: that choice stands
         ok = addressUsable(address, network.network);
         if (ok) {
             network.address = address->address;

@@ -2,7 +2,9 @@
 // The deposit page's state, shared through the service locator with the network choice and the
 // deposit currency list: the currency, its networks (usable ones first), the chosen network with
 // its own address and memo, and the account deposits are credited to. A network load for a
-// currency the user has left is dropped. A network that needs a memo is only offered with one.
+// currency the user has left, or an address of a network chosen before the last, is dropped.
+// A network that needs a memo is only offered with one.
+#include "common/utils/reload_guard.h"
 #include "common/models/token_model.h"
 #include "common/repository/token_repository.h"
 #include "features/asset/models/deposit/deposit_models.h"
@@ -105,6 +107,8 @@ private:
     std::optional<TokenModel> _token;
     std::optional<QList<DepositNetwork>> _networks;
     std::optional<DepositNetwork> _selected;
+    // Each choice of a network drops the address an earlier one still waits for.
+    ReloadGuard _choices;
     AccountType _toAccount = AccountType::spot;
     bool _pageOpen = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
