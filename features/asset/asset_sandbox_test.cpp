@@ -280,6 +280,36 @@ TEST_F(AssetSandboxTest, CoinPageBillsPageOnceAndDropLateOrRepeatedPages)
     EXPECT_NE(rows.first().toMap().value("info").toString(), "Spot > Spot");
 }
 
+// A reload's first page that lands after the category was left and picked again belongs to no list.
+TEST_F(AssetSandboxTest, CoinPageBillsOfAReloadOvertakenByACategorySwitchAreDropped)
+{
+    signInDemo();
+    SpotCoinAssetController page;
+    SpotAssetModel usdt;
+    usdt.token.currency = "USDT";
+    usdt.token.displayName = "USDT";
+    page.setInitCoinAsset(usdt);
+    ASSERT_TRUE(waitFor([&] { return page.billList().has_value(); }));
+    const QString bills = QStringLiteral("/v1/spot/balance/balance/bills");
+    sandbox().injectHttpFault(bills, SandboxHttpFault::held(1));
+    bool landed = false;
+    QCoro::Task<> late = [](QCoro::Task<> t, bool* done) -> QCoro::Task<> {
+        co_await std::move(t);
+        *done = true;
+    }(page.pullBillList(SpotBillType::all), &landed);
+    page.changeBillType("transfer");
+    page.changeBillType("all");
+    ASSERT_TRUE(waitFor([&] { return page.billList().has_value(); }));
+    ASSERT_EQ(page.billList()->items->size(), 10);
+    EXPECT_EQ(sandbox().releaseHeld(bills), 1);
+    ASSERT_TRUE(waitFor([&] { return landed; }));
+    QStringList ids;
+    for (const SpotBill& b : *page.billList()->items)
+        ids << *b.id;
+    EXPECT_EQ(ids.size(), 10);
+    EXPECT_EQ(ids.removeDuplicates(), 0) << "the first page once";
+}
+
 TEST_F(AssetSandboxTest, CoinPageHoldsOneTickerHandleSoLeavingEndsTheChannel)
 {
     signInDemo();

@@ -173,6 +173,10 @@ void SpotCoinAssetController::_unsubscribePairsTicker()
 
 QCoro::Task<> SpotCoinAssetController::pullBillList(SpotBillType type, std::optional<QString> fromId, bool showLoading)
 {
+    // A first page starts the list again; a next page waits for it, as its cursor is the old list's.
+    if (fromId && _billReloads.reloading())
+        co_return;
+    const quint64 generation = fromId ? _billReloads.current() : _billReloads.start();
     const std::shared_ptr<bool> alive = _alive;
     AssetRepository::BillQuery q;
     if (_coin)
@@ -182,7 +186,10 @@ QCoro::Task<> SpotCoinAssetController::pullBillList(SpotBillType type, std::opti
     q.types = spot_bill_type::typeParam(type);
     q.limit = 10;
     const std::optional<SpotBillList> page = co_await AssetRepository::instance().getSpotBillList(std::move(q));
-    if (!*alive || type != _billType || !page)
+    if (!*alive || !_billReloads.isCurrent(generation))
+        co_return; // asked for under another category or before a reload
+    _billReloads.ended(generation);
+    if (type != _billType || !page)
         co_return;
     if (fromId) {
         // Only the page that continues the list: a late or repeated request for more is dropped.
@@ -190,7 +197,7 @@ QCoro::Task<> SpotCoinAssetController::pullBillList(SpotBillType type, std::opti
         if (!continues)
             co_return;
     }
-    if (!_bills) {
+    if (!_bills || !fromId) {
         _bills = page;
     } else {
         _bills->hasNext = page->hasNext;

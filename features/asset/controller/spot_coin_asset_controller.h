@@ -5,6 +5,7 @@
 // again, so the channel's shared count stays balanced.
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/models/spot_bill.h"
+#include "common/utils/reload_guard.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
@@ -79,6 +80,7 @@ private:
     QList<SpotSymbol> _pairs;
     SpotBillType _billType = SpotBillType::all;
     std::optional<SpotBillList> _bills;
+    ReloadGuard _billReloads;
     WsChannelSubscriptionPtr _ticker;
     Subscription _marketData;
     QMetaObject::Connection _hideAmount;
