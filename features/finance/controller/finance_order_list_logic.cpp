@@ -186,12 +186,16 @@ FinanceOrderListContentLogic::Query FinanceOrderListContentLogic::query() const
 QCoro::Task<> FinanceOrderListContentLogic::onRefresh()
 {
     QPointer<FinanceOrderListContentLogic> self(this);
+    // From here the reload owns the list: a page asked for before it (another filter's, or a next
+    // page of the old list) is dropped.
+    const quint64 generation = _reloadGuard.start();
     const Query q = query();
     const auto list = co_await FinanceOrderRepository::fetchOrderList(q.coin, FinanceOrderStateEx::code(_state), q.end, 1,
                                                                       q.start, FinanceOrderStatusEx::listValue(_status),
                                                                       q.productType);
-    if (!self)
+    if (!self || !_reloadGuard.isCurrent(generation))
         co_return;
+    _reloadGuard.ended(generation);
     _paging.arrived(1, list ? std::optional<qsizetype>(list->size()) : std::nullopt);
     if (list) {
         _orders = *list;
@@ -210,6 +214,11 @@ QCoro::Task<> FinanceOrderListContentLogic::onRefresh()
 QCoro::Task<> FinanceOrderListContentLogic::onLoad()
 {
     QPointer<FinanceOrderListContentLogic> self(this);
+    if (_reloadGuard.reloading()) {
+        _refresh.loadComplete(); // the reload's first page decides what comes next
+        co_return;
+    }
+    const quint64 generation = _reloadGuard.current();
     // The page after the last one that came back: a failed pull-up is asked again, not skipped.
     const int page = _paging.pageFor(false);
     const Query q = query();
@@ -218,6 +227,12 @@ QCoro::Task<> FinanceOrderListContentLogic::onLoad()
                                                                       q.productType);
     if (!self)
         co_return;
+    if (!_reloadGuard.isCurrent(generation)) {
+        // A page of the list before the reload: the footer is the reload's now.
+        if (_refresh.isLoading())
+            _refresh.loadComplete();
+        co_return;
+    }
     const FinanceLoadState state = _paging.arrived(page, list ? std::optional<qsizetype>(list->size()) : std::nullopt);
     if (state == FinanceLoadState::failed) {
         _refresh.loadFailed();

@@ -113,6 +113,43 @@ TEST_P(FinanceOrderListTest, AFailedPullUpAsksForTheSamePageAgain)
     EXPECT_GT(total, 10);
 }
 
+// A page asked for before a reload lands after it: the reloaded list stays as its own first page.
+TEST_P(FinanceOrderListTest, APageAskedForBeforeAReloadIsDropped)
+{
+    FinanceOrderListContentLogic* all = orderList(FinanceOrderState::inProgress, FinanceOrderStatus::all);
+    struct Case
+    {
+        const char* what;
+        bool nextPage; // the late one is a next page, else a reload under the filter before
+        qsizetype rows;
+    };
+    const Case cases[] = {
+        {"a next page on its way when a pull-down starts", true, 10},
+        {"the unfiltered reload on its way when a filter is applied", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype asked = sandbox().requests(kQuery).size();
+        sandbox().injectHttpFault(kQuery, SandboxHttpFault::held(1));
+        QCoro::Task<> late = c.nextPage ? all->onLoad() : all->onRefresh();
+        ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(kQuery).size() == asked + 1; }));
+        if (c.nextPage) {
+            await(all->onRefresh());
+        } else {
+            Get::find<FinanceOrderListMainLogic>()->onUpdateFilter("ZZZ", DateRange{}, 0);
+            ASSERT_TRUE(page->waitFor([&] { return all->orderRecords().isEmpty(); }));
+        }
+        ASSERT_EQ(all->orderRecords().size(), c.rows);
+        EXPECT_EQ(sandbox().releaseHeld(kQuery), 1);
+        await(std::move(late));
+        EXPECT_EQ(all->orderRecords().size(), c.rows);
+        if (c.nextPage) {
+            await(all->onLoad());
+            EXPECT_EQ(lastQuery().value("page").toInt(), 2) << "the page after the reloaded first one";
+        }
+    }
+}
+
 TEST_P(FinanceOrderListTest, OneFilterReloadsEveryListCreated)
 {
     page->tap("financeOrderGroupTab_1");
