@@ -58,6 +58,13 @@ QVariantList FinanceSwapHistoryController::records() const
 QCoro::Task<> FinanceSwapHistoryController::loadData(bool refresh, bool showLoading)
 {
     QPointer<FinanceSwapHistoryController> self(this);
+    // A reload (pull-down, pair, dates) owns the list: no next page of the old one while it loads,
+    // and whatever was asked for before it is dropped.
+    if (!refresh && _reloadGuard.reloading()) {
+        _refresh.loadComplete();
+        co_return;
+    }
+    const quint64 generation = refresh ? _reloadGuard.start() : _reloadGuard.current();
     // The page after the last one that came back: a failed load-more asks for it again.
     const int page = _paging.pageFor(refresh);
     std::optional<QString> start, end;
@@ -68,6 +75,13 @@ QCoro::Task<> FinanceSwapHistoryController::loadData(bool refresh, bool showLoad
     const auto answer = co_await FinanceSwapRepository::fetchSwapHistoryList(_coin, start, end, page, showLoading);
     if (!self)
         co_return;
+    if (!_reloadGuard.isCurrent(generation)) {
+        if (!refresh && _refresh.isLoading())
+            _refresh.loadComplete(); // the footer is the reload's now
+        co_return;
+    }
+    if (refresh)
+        _reloadGuard.ended(generation);
     _paging.arrived(page, answer ? std::optional<qsizetype>(answer->records.size()) : std::nullopt);
     if (!answer) {
         if (refresh)

@@ -2,6 +2,7 @@
 // "/finance/swapHistory": the earn account's conversions by token pair and date range, paged;
 // and "/swap/result", the figures of one finished conversion.
 #include "common/base/base_controller.h"
+#include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/finance/controller/finance_list_filter_logic.h"
 #include "features/finance/controller/finance_paging.h"
@@ -62,6 +63,7 @@ private:
     QList<FinanceSwapHistoryModel> _records;
     qint64 _total = 0;
     FinancePaging _paging;
+    ReloadGuard _reloadGuard;
     RefreshController _refresh;
 };
 

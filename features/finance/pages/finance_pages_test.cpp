@@ -112,6 +112,47 @@ TEST_P(FinancePagesTest, ConversionsByPairAndDatesPageWithoutSkipping)
     EXPECT_EQ(lastSwap().value("coin").toString(), "RAVU");
 }
 
+// What was asked for before a reload lands after it: the reloaded list stays as its own first page.
+TEST_P(FinancePagesTest, ConversionsAskedForBeforeAReloadAreDropped)
+{
+    Router::instance().toNamed("/finance/swapHistory");
+    FinanceSwapHistoryController* swaps = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { swaps = Get::tryFind<FinanceSwapHistoryController>(); return swaps && !swaps->recordList().isEmpty(); }, 8000));
+    const auto onlyRavu = [&] {
+        for (const FinanceSwapHistoryModel& r : swaps->recordList())
+            if (r.coin != "RAVU")
+                return false;
+        return !swaps->recordList().isEmpty();
+    };
+    struct Case
+    {
+        const char* what;
+        bool nextPage; // the late one is a next page, else the reload of the pair before
+    };
+    const Case cases[] = {
+        {"a next page on its way when a pull-down starts", true},
+        {"the reload of all pairs on its way when one pair is picked", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype asked = sandbox().requests(kSwap).size();
+        sandbox().injectHttpFault(kSwap, SandboxHttpFault::held(1));
+        QCoro::Task<> late = swaps->loadData(!c.nextPage);
+        ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(kSwap).size() == asked + 1; }));
+        if (c.nextPage) {
+            await(swaps->loadData(true));
+        } else {
+            swaps->selectPair(1);
+            ASSERT_TRUE(page->waitFor(onlyRavu));
+        }
+        ASSERT_EQ(swaps->recordList().size(), 10);
+        EXPECT_EQ(sandbox().releaseHeld(kSwap), 1);
+        await(std::move(late));
+        EXPECT_EQ(swaps->recordList().size(), 10);
+        EXPECT_EQ(onlyRavu(), !c.nextPage);
+    }
+}
+
 TEST_P(FinancePagesTest, TheConversionResultShowsItsFigures)
 {
     Router::instance().toNamed("/swap/result", {}, RouteParameters{{"fromAmount", "100 RAVU"}, {"toAmount", "31.25 KVRT"},
