@@ -174,9 +174,9 @@ void SpotCoinAssetController::_unsubscribePairsTicker()
 QCoro::Task<> SpotCoinAssetController::pullBillList(SpotBillType type, std::optional<QString> fromId, bool showLoading)
 {
     // A first page starts the list again; a next page waits for it, as its cursor is the old list's.
-    if (fromId && _billReloads.reloading())
+    if (fromId && _reloadGuard.reloading())
         co_return;
-    const quint64 generation = fromId ? _billReloads.current() : _billReloads.start();
+    const quint64 generation = fromId ? _reloadGuard.current() : _reloadGuard.start();
     const std::shared_ptr<bool> alive = _alive;
     AssetRepository::BillQuery q;
     if (_coin)
@@ -186,9 +186,9 @@ QCoro::Task<> SpotCoinAssetController::pullBillList(SpotBillType type, std::opti
     q.types = spot_bill_type::typeParam(type);
     q.limit = 10;
     const std::optional<SpotBillList> page = co_await AssetRepository::instance().getSpotBillList(std::move(q));
-    if (!*alive || !_billReloads.isCurrent(generation))
+    if (!*alive || !_reloadGuard.isCurrent(generation))
         co_return; // asked for under another category or before a reload
-    _billReloads.ended(generation);
+    _reloadGuard.ended(generation);
     if (type != _billType || !page)
         co_return;
     if (fromId) {

@@ -80,7 +80,7 @@ private:
     QList<SpotSymbol> _pairs;
     SpotBillType _billType = SpotBillType::all;
     std::optional<SpotBillList> _bills;
-    ReloadGuard _billReloads;
+    ReloadGuard _reloadGuard;
     WsChannelSubscriptionPtr _ticker;
     Subscription _marketData;
     QMetaObject::Connection _hideAmount;
