@@ -68,6 +68,24 @@ TEST_F(AiTeamControllersTest, TheDailyReportLoadsItsDayAndPagesTheLevelChangesTo
     EXPECT_EQ(other.userCount(), 0);
 }
 
+// "Load More" while the first page is on its way: nothing is asked, so the first page is not asked twice.
+TEST_F(AiTeamControllersTest, TheDailyReportAsksNoNextPageWhileItsFirstPageLoads)
+{
+    TeamDailyPageController c;
+    const QString path = AiRepository::teamYestRptPagePath;
+    const qsizetype before = sandbox().requests(path).size();
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    QCoro::Task<> first = c.getTeamYestRptPage();
+    ASSERT_TRUE(wait([&] { return sandbox().requests(path).size() == before + 1; }));
+    QCoro::Task<> more = c.getTeamYestRptPage(true);
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    test_tasks::await(std::move(first));
+    test_tasks::await(std::move(more));
+    EXPECT_EQ(c.userCount(), 10);
+    EXPECT_EQ(c.pageNo(), 2) << "the next pull-up asks for page 2";
+    EXPECT_EQ(sandbox().requests(path).size(), before + 1);
+}
+
 TEST_F(AiTeamControllersTest, TheDailyReportOpensOnTheChosenDayAndTitlesItsDistributionWithIt)
 {
     const qint64 time = QDateTime(QDate(2026, 3, 1), QTime(12, 0)).toMSecsSinceEpoch();

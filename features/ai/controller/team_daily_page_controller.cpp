@@ -92,6 +92,10 @@ QCoro::Task<> TeamDailyPageController::getTeamYestRptInfo()
 
 QCoro::Task<> TeamDailyPageController::getTeamYestRptPage(bool isMore)
 {
+    // No next page while the first one is on its way: its page number is still the first's.
+    if (isMore && _reloadGuard.reloading())
+        co_return;
+    const quint64 generation = isMore ? _reloadGuard.current() : _reloadGuard.start();
     if (!isMore) {
         _pageNo = 1;
         _isNoMore = false;
@@ -100,7 +104,11 @@ QCoro::Task<> TeamDailyPageController::getTeamYestRptPage(bool isMore)
     const QVariantMap query{
         {QStringLiteral("pageNo"), _pageNo}, {QStringLiteral("pageSize"), pageSize}, {QStringLiteral("dataDate"), _dataDate}};
     const std::optional<TeamYestRptPageEntity> page = co_await ai_frame::quietly(AiRepository::getTeamYestRptPage(isMore, query));
-    if (!self || !page)
+    if (!self || !_reloadGuard.isCurrent(generation))
+        co_return;
+    if (!isMore)
+        _reloadGuard.ended(generation);
+    if (!page)
         co_return; // a later "Load More" asks for the same page again
     if (!isMore)
         _userList.clear();

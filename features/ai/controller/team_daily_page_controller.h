@@ -3,6 +3,7 @@
 // performance per product and the members whose level changed, page by page. When the back end
 // says the day's report is still being made, a dialog blocks the report page and leads out of it.
 #include "common/base/base_controller.h"
+#include "common/utils/reload_guard.h"
 #include "features/ai/models/ai_team_records.h"
 
 #include <QVariantList>
@@ -95,6 +96,7 @@ private:
     qint64 _dataDate = 0;
     int _pageNo = 1;
     bool _isNoMore = false;
+    ReloadGuard _reloadGuard;
     bool _read = false;
     std::optional<qint64> _time;
     bool _dark = true;
