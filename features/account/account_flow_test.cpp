@@ -523,3 +523,107 @@ TEST_F(AccountFlowTest, LoginHistoryKeepsEightAccountsAndConvertsTheOldList)
 }
 
 } // namespace
+
+namespace {
+
+/// A form whose request is held while the test closes it.
+struct ClosedMidRequest
+{
+    std::unique_ptr<QObject> form;
+    QCoro::Task<> request;
+};
+
+template<class T>
+QCoro::Task<> ending(QCoro::Task<T> task, bool* ended)
+{
+    co_await std::move(task);
+    *ended = true;
+}
+
+} // namespace
+
+TEST_F(AccountFlowTest, AFormClosedWhileItsRequestIsHeldIsNotTouchedByTheLateAnswer)
+{
+    struct Case
+    {
+        const char* name;
+        const char* heldPath;
+        std::function<ClosedMidRequest(bool* ended)> start;
+        std::function<void()> after;
+    };
+    const QString demo = sandbox_accounts::kDemoEmail;
+    const QString password = sandbox_accounts::kDemoPassword;
+    const QString newcomer = QStringLiteral("late@ravu.test");
+    const std::vector<Case> cases = {
+        {"sign-up code", "/v1/user/msg/doSendCode",
+         [&](bool* ended) {
+             auto* form = new RegisterController();
+             form->changeLoginType(RegisterType::email);
+             return ClosedMidRequest{std::unique_ptr<QObject>(form),
+                                     ending(form->handleSendCode(IpInterceptResp(), "cert", "", newcomer), ended)};
+         },
+         {}},
+        {"sign-in pre-check", "/v1/uaa/authorize/v2/loginByFaBeforeCheck",
+         [&](bool* ended) {
+             auto* form = new LoginController();
+             run(form->setFormArguments(password, demo));
+             return ClosedMidRequest{std::unique_ptr<QObject>(form), ending(form->handleSendCode("cert"), ended)};
+         },
+         // The closed form sends no code.
+         [&] { EXPECT_EQ(requestsTo("/v1/user/msg/doSendCode"), 0); }},
+        {"reset codes", "/v1/user/fa/getFaResult",
+         [&](bool* ended) {
+             ResetPasswordController reset;
+             const QVariantMap sent = run(reset.handleSendCode(demo, "cert"));
+             auto* form = new ResetPasswordVerificationController();
+             form->setArguments({{"userName", demo}, {"faCheckItem", sent.value("faCheckItemResp")}});
+             pumpUntil([&] { return form->isBindEmail(); });
+             return ClosedMidRequest{std::unique_ptr<QObject>(form),
+                                     ending(form->handleFaVerify(sandbox_accounts::kFixedCode, "", ""), ended)};
+         },
+         {}},
+        {"sign-up password", "/v1/uaa/authorize/passwd/publicKey",
+         [&](bool* ended) {
+             RegisterController form;
+             form.changeLoginType(RegisterType::email);
+             const QVariantMap args = run(form.handleSendCode(IpInterceptResp(), "cert", "", newcomer));
+             RegisterVerificationController code;
+             code.setArguments(args);
+             auto* step = new RavuRegisterPasswordController();
+             step->setArguments({{"registerReq", QVariant::fromValue(*code.setDynamicCode(sandbox_accounts::kFixedCode))}});
+             return ClosedMidRequest{std::unique_ptr<QObject>(step), ending(step->handleRegister("Abcdefg1", {}), ended)};
+         },
+         // The account asked for is the one made.
+         [&] { EXPECT_EQ(sandbox().requests("/v1/user/reg").value(0).json().toObject().value("userName").toString(), newcomer); }},
+        {"two-step sign-in", "/v1/user/fa/getFaResult",
+         [&](bool* ended) {
+             run(AuthorizeController::instance().logout());
+             LoginController login;
+             const QVariantMap road = passwordRoad(login, demo, password);
+             auto* form = new LoginVerificationController();
+             openVerification(*form, road, demo, password);
+             return ClosedMidRequest{std::unique_ptr<QObject>(form),
+                                     ending(form->handleLogin(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode), ended)};
+         },
+         // The codes were taken: the sign-in goes on without its page.
+         [&] {
+             EXPECT_TRUE(user().isLogin());
+             EXPECT_EQ(LoginHistoryUtil::getAccountLoginHistory().first().value("account"), demo);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox().clearReceived();
+        sandbox().clearHttpFaults();
+        // No case's set-up asks its held path: the hold is the closed form's request.
+        sandbox().injectHttpFault(c.heldPath, SandboxHttpFault::held(1));
+        bool ended = false;
+        ClosedMidRequest pending = c.start(&ended);
+        ASSERT_TRUE(pumpUntil([&] { return requestsTo(c.heldPath) == 1; }));
+        pending.form.reset();
+        EXPECT_EQ(sandbox().releaseHeld(c.heldPath), 1);
+        ASSERT_TRUE(pumpUntil([&] { return ended; }));
+        if (c.after)
+            c.after();
+    }
+}

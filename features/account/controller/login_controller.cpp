@@ -380,12 +380,14 @@ QCoro::Task<std::optional<FaCheckItemResp>> LoginController::loginByFaBeforeChec
 
 QCoro::Task<QVariantMap> LoginController::handleSendCode(QString captchaToken)
 {
+    const std::shared_ptr<bool> alive = _alive;
     Loading::show(LoadingMaskType::clear);
     std::optional<FaCheckItemResp> check;
     QVariantMap out;
     try {
         check = co_await loginByFaBeforeCheck(captchaToken);
-        if (!check) {
+        // A form closed meanwhile sends no code: its country is gone with it.
+        if (!*alive || !check) {
             Loading::dismiss();
             co_return QVariantMap();
         }

@@ -210,11 +210,17 @@ QCoro::Task<std::optional<FaResetPendingRecordCheckResp>> LoginVerificationContr
 QCoro::Task<std::optional<QJsonObject>> LoginVerificationController::handleLogin(QString emailCode, QString mobileCode,
                                                                                  QString googleCode)
 {
-    const std::shared_ptr<bool> alive = _alive;
+    // Read before the first answer: the page may close while the sign-in goes on without it.
+    const QString userName = _userName;
+    const QString countryCode = _countryCode;
+    const bool fromThirdLogin = _isFromThirdLogin;
+    const std::optional<int> oauthType = _oauthType;
+    const std::optional<QString> decodedEmail = _decodedEmail;
+    const std::optional<FaCheckItemResp> faCheckItem = _faCheckItem;
     Loading::show(LoadingMaskType::clear);
     std::optional<AuthorizeToken> token;
     try {
-        const QString checkId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
+        const QString checkId = faCheckItem ? faCheckItem->faCheckId.value_or(QString()) : QString();
         const std::optional<User2faModel> result =
             co_await UserFaRepository::shared().verifyCodes(checkId, 0, emailCode, mobileCode, googleCode);
         if (!result) {
@@ -222,10 +228,10 @@ QCoro::Task<std::optional<QJsonObject>> LoginVerificationController::handleLogin
             co_return std::nullopt;
         }
         QString resultId = result->faResultId.value_or(QString());
-        if (resultId.isEmpty() && _faCheckItem)
-            resultId = _faCheckItem->faResultId.value_or(QString());
-        if (_isFromThirdLogin && _oauthType && _decodedEmail)
-            token = co_await AuthorizeRepository::loginBy2FaNew(*_decodedEmail, resultId, *_oauthType);
+        if (resultId.isEmpty() && faCheckItem)
+            resultId = faCheckItem->faResultId.value_or(QString());
+        if (fromThirdLogin && oauthType && decodedEmail)
+            token = co_await AuthorizeRepository::loginBy2FaNew(*decodedEmail, resultId, *oauthType);
         else
             token = co_await AuthorizeRepository::loginBy2Fa(resultId);
     } catch (const std::exception& e) {
@@ -249,18 +255,18 @@ QCoro::Task<std::optional<QJsonObject>> LoginVerificationController::handleLogin
                                             ApiClient::PostOptions::withoutLoading());
         AnalyticsService::instance().logEvent(
             QStringLiteral("login_success"),
-            {{QStringLiteral("login_method"), _countryCode.isEmpty() ? QStringLiteral("email") : QStringLiteral("phone")}});
-        if (!_isFromThirdLogin) {
-            LoginHistoryUtil::saveLoginHistory(_userName, _countryCode);
+            {{QStringLiteral("login_method"), countryCode.isEmpty() ? QStringLiteral("email") : QStringLiteral("phone")}});
+        if (!fromThirdLogin) {
+            LoginHistoryUtil::saveLoginHistory(userName, countryCode);
             if (co_await PasskeyService::instance().isPasskeySupported()) {
-                const QString answer = co_await PasskeyService::instance().checkPasskey(_userName);
+                const QString answer = co_await PasskeyService::instance().checkPasskey(userName);
                 if (answer == QStringLiteral("uaa_1007")) {
-                    Navigation::open(QString::fromLatin1("/account/passkeyBinding"), QVariantMap{{QString::fromLatin1("userName"), _userName}});
+                    Navigation::open(QString::fromLatin1("/account/passkeyBinding"), QVariantMap{{QString::fromLatin1("userName"), userName}});
                     Loading::dismiss();
                     co_return token->toJson();
                 }
                 if (answer == QStringLiteral("success"))
-                    PasskeyUsernameUtil::savePasskeyUsername(_userName);
+                    PasskeyUsernameUtil::savePasskeyUsername(userName);
             }
         }
         account_flow::navigateAfterLogin();

@@ -295,6 +295,7 @@ QCoro::Task<std::optional<IpInterceptResp>> RegisterController::checkCountryIp(Q
 QCoro::Task<QVariantMap> RegisterController::handleSendCode(IpInterceptResp ipResp, QString passToken,
                                                             QString recommendCode, QString userName)
 {
+    const std::shared_ptr<bool> alive = _alive;
     Loading::show(LoadingMaskType::clear);
     std::optional<SendCodeResp> sent;
     try {
@@ -310,7 +311,8 @@ QCoro::Task<QVariantMap> RegisterController::handleSendCode(IpInterceptResp ipRe
         logger.e(QStringLiteral(">>>>handleSendCode:") + QString::fromUtf8(e.what()));
     }
     Loading::dismiss();
-    if (!sent)
+    // The form may have closed while the code was sent: its fields are gone with it.
+    if (!*alive || !sent)
         co_return QVariantMap();
     RegisterReq req;
     req.userName = userName;

@@ -333,6 +333,11 @@ QCoro::Task<std::optional<AuthorizeToken>> RavuRegisterPasswordController::handl
     if (password.isEmpty())
         co_return std::nullopt;
     const std::shared_ptr<bool> alive = _alive;
+    // Read before the first answer: the page may close while the account is made without it.
+    RegisterReq req = _registerReq.value_or(RegisterReq());
+    const std::shared_ptr<CancelToken> cancel = cancelToken();
+    const bool fromShare = _isFromShare;
+    const std::optional<QString> shareUrl = _shareUrl;
     Loading::show(LoadingMaskType::clear);
     std::optional<AuthorizeToken> token;
     try {
@@ -352,11 +357,10 @@ QCoro::Task<std::optional<AuthorizeToken>> RavuRegisterPasswordController::handl
             Loading::dismiss();
             co_return std::nullopt;
         }
-        RegisterReq req = _registerReq.value_or(RegisterReq());
         req.loginPwd = *encrypted;
         req.passwdId = key->passwdId.value_or(QString());
         const QString label = co_await attributionLabel();
-        token = co_await UserRepository::registerUser(req, cancelToken(), std::move(onError), label);
+        token = co_await UserRepository::registerUser(req, cancel, std::move(onError), label);
         if (token) {
             const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(*token);
             if (!info) {
@@ -372,7 +376,7 @@ QCoro::Task<std::optional<AuthorizeToken>> RavuRegisterPasswordController::handl
                     Navigation::open(QStringLiteral("/account/passkeyBinding"), QVariantMap{{QStringLiteral("userName"), req.userName}});
                 } else {
                     Router::instance().popUntil(QStringLiteral("/"));
-                    backHomeAfterRegister(_isFromShare, _shareUrl);
+                    backHomeAfterRegister(fromShare, shareUrl);
                 }
             }
         }

@@ -212,12 +212,13 @@ QCoro::Task<std::optional<QString>> ResetPasswordVerificationController::handleF
                                                                                         QString mobileCode,
                                                                                         QString googleCode)
 {
+    const std::shared_ptr<bool> alive = _alive;
     Loading::show(LoadingMaskType::clear);
     const QString checkId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
     const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(
         checkId, static_cast<int>(FaBizType::RESET_PASSWD), emailCode, mobileCode, googleCode);
     Loading::dismiss();
-    if (!result)
+    if (!*alive || !result)
         co_return std::nullopt;
     QString id = result->faResultId.value_or(QString());
     if (id.isEmpty() && _faCheckItem)
