@@ -3,6 +3,7 @@
 // the application detail, the profile texts and the landing's fee text.
 #include "common/constant/h5_path.h"
 #include "common/extensions/string_ext.h"
+#include "common/widgets/loading.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/controller/ravu_card_apply_detail_logic.h"
 #include "features/ravu_card/controller/ravu_card_center_controller.h"
@@ -61,6 +62,24 @@ TEST_F(RavuCardCentreTest, HoldingsAndPledgeOfTheDemoAccount)
     EXPECT_FALSE(centre->pledgedTotal().has_value());
     centre->open(2);
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A pull-down on a centre that closes before the products answer reads nothing more for it.
+TEST_F(RavuCardCentreTest, ACentreClosedDuringItsRefreshAsksNothingMore)
+{
+    signInDemo();
+    const QString products = RavuCardRepository::cardCenterListPath;
+    sandbox().clearReceived();
+    sandbox().injectHttpFault(products, SandboxHttpFault::held(1));
+    centre->pullRefresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(products).size() == 1; }, 5000));
+    ASSERT_TRUE(Get::remove<ravuCardCenterController>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    centre = nullptr;
+    EXPECT_EQ(sandbox().releaseHeld(products), 1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Loading::isShowing(); }, 5000));
+    EXPECT_TRUE(sandbox().requests(RavuCardRepository::cardListPath).isEmpty());
+    EXPECT_TRUE(sandbox().requests(QStringLiteral("/v1/spot/account/qv-card/pledage/%1").arg(uid())).isEmpty());
 }
 
 TEST_F(RavuCardCentreTest, OpenFlowFollowsHoldingsAndTheIdentityStatus)

@@ -96,13 +96,17 @@ QCoro::Task<> ravuCardCenterController::onRefresh(bool init)
         AppErrorZone::run(_userPledge());
         co_return;
     }
+    QPointer<ravuCardCenterController> self(this);
     Loading::show(LoadingMaskType::clear);
     if (kyc)
         kyc->refresh();
     try {
+        // The page may close while each answer is on its way: the next read is for it alone.
         co_await _getCardCenterList(false);
-        co_await _getMyCardList();
-        co_await _userPledge();
+        if (self)
+            co_await _getMyCardList();
+        if (self)
+            co_await _userPledge();
     } catch (...) {
         Loading::dismiss();
         throw;
