@@ -3,7 +3,9 @@
 // and fee, and one transfer per confirmed tap however often Confirm is tapped.
 #include "common/network/network_fixture_test.h"
 #include "common/service/currency_service.h"
+#include "common/widgets/loading.h"
 #include "features/asset/apis/transfer_data_source.h"
+#include "features/asset/controller/select_transfer_currency_controller.h"
 #include "features/asset/controller/transfer_controller.h"
 #include "features/visa/visa_transfer_accounts.h"
 #include "common/service/event_bus.h"
@@ -350,4 +352,21 @@ TEST_F(TransferControllerTest, ClosingAPageOpenedFromTheCardFlowPostsTheCardEven
     controller->close();
     EXPECT_EQ(Get::tryFind<TransferController>(), nullptr);
     EXPECT_TRUE(waitFor([&] { return codes == QList<int>{220}; }));
+}
+
+// The currency list of a transfer from spot closes before the balances answer: the late answer
+// reads nothing of the gone list.
+TEST_F(TransferControllerTest, ACurrencyListClosedWhileTheSpotBalancesAreAskedIsLeftAlone)
+{
+    signIn();
+    const QString balances = QStringLiteral("/v1/spot/balance/balances");
+    sandbox().injectHttpFault(balances, SandboxHttpFault::held(1));
+    auto list = std::make_unique<SelectTransferCurrencyController>();
+    list->start(AccountType::spot, AccountType::finance);
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(balances).size() == 1; }));
+    ASSERT_TRUE(Loading::isShowing());
+    list.reset();
+    EXPECT_EQ(sandbox().releaseHeld(balances), 1);
+    // The balances' overlay goes once their answer is in.
+    EXPECT_TRUE(waitFor([] { return !Loading::isShowing(); }));
 }

@@ -62,6 +62,8 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
         co_return;
     TransferDataSource& src = TransferDataSource::instance();
     QList<TransferCurrency> out;
+    // Read before the balances are asked: the page may close while they are on their way.
+    const AccountType to = _to;
     const bool card = _from == AccountType::visa || _to == AccountType::visa;
     if (card) {
         std::optional<TokenModel> usdt;
@@ -116,7 +118,7 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
     switch (_from) {
     case AccountType::spot: {
         const auto assets = co_await src.getSpotAssets(true);
-        const bool earn = _to == AccountType::finance;
+        const bool earn = to == AccountType::finance;
         for (const TokenModel& t : tokens) {
             if (earn && lower(t.currency) == QLatin1String("dudi"))
                 continue;
