@@ -139,6 +139,24 @@ TEST_F(VisaApplyFlowTest, SubmittedPagesPostTheirEventsInOrder)
     EXPECT_EQ(posted[1].data.toMap().value("cardType").toString(), "PHYSICAL");
 }
 
+// The cardholder form closes before its countries answer: the late answer finds nothing of it.
+TEST_F(VisaApplyFlowTest, ACardholderFormClosedWhileItsCountriesAreAskedIsLeftAlone)
+{
+    const QString countries = VisaRepository::countriesPath;
+    sandbox().injectHttpFault(countries, SandboxHttpFault::held(1));
+    auto form = std::make_unique<VisaCardholderInfoController>(QVariantMap{{"status", true}});
+    bool ended = false;
+    auto loading = [](QCoro::Task<> task, bool* done) -> QCoro::Task<> {
+        co_await std::move(task);
+        *done = true;
+    }(form->initData(), &ended);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(countries).size() == 1; }, 5000));
+    form->onClose();
+    form.reset();
+    EXPECT_EQ(sandbox().releaseHeld(countries), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000));
+}
+
 TEST_F(VisaApplyFlowTest, CardholderFormKeepsTheProfilesDiallingCodeAndPosts218OnClose)
 {
     auto* form = new VisaCardholderInfoController(QVariantMap{{"status", false}});

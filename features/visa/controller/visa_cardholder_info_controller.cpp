@@ -98,8 +98,10 @@ void VisaCardholderInfoController::setSelectCountryRegion(const std::optional<Co
 
 QCoro::Task<> VisaCardholderInfoController::initData()
 {
+    // Its own copy: the form may be gone, its flag with it, when the countries answer.
+    const std::shared_ptr<bool> alive = _alive;
     co_await _getCountryInfo();
-    if (*_alive && _loadSaved)
+    if (*alive && _loadSaved)
         co_await getCardHolders();
 }
 
