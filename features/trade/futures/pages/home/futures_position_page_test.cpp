@@ -351,4 +351,31 @@ TEST_F(FuturesPositionsTest, ASecondConfirmWhileTheAnswerIsSlowSendsNoSecondMarg
     EXPECT_EQ(sandbox().requests(createPath).size(), 1) << "one TP/SL order on the wire";
     sandbox().clearHttpFaults();
 }
+
+// A TP/SL sheet closed while its order is unanswered: a 5xx after that is an unknown outcome, so the
+// positions are read again, and nothing of the gone sheet is touched.
+TEST_F(FuturesPositionsTest, AnUnknownTpSlOutcomeAfterTheSheetClosedStillReadsThePositionsAgain)
+{
+    signIn();
+    const FuturesPositionModel p = listedPosition("btc_usdt", "LONG", "10");
+    auto& slot = stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::all);
+    slot.set(FuturesStopPLState{}.copyWith({.priceType = CoinSelectedPrice::NEW, .pTriggerPrice = q("70000")}));
+    auto tpsl = std::make_unique<FuturesStopPLSettingsPositionDialogState>();
+    tpsl->setup(KlineMarketType::uType, p);
+    tpsl->setConfirmEnabled(true);
+    const QString createPath = q("/v1/future-u/trade/entrust/create-profit");
+    const QString positionsPath = q("/v1/future-u/trade/position/list");
+    SandboxHttpFault unanswered = SandboxHttpFault::held(1);
+    unanswered.status = 500;
+    sandbox().injectHttpFault(createPath, unanswered);
+    tpsl->tapConfirm();
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(createPath).size() == 1; }));
+    tpsl.reset();
+    const auto readsBefore = sandbox().requests(positionsPath).size();
+    EXPECT_EQ(sandbox().releaseHeld(createPath), 1);
+    EXPECT_TRUE(waitFor([&] { return sandbox().requests(positionsPath).size() > readsBefore; }, 5000));
+    drainRequests();
+    EXPECT_EQ(sandbox().requests(createPath).size(), 1) << "never sent again";
+    sandbox().clearHttpFaults();
+}
 } // namespace

@@ -165,24 +165,26 @@ QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::fetchCreate()
     for (auto it = body->begin(); it != body->end(); ++it)
         params.append({QString::fromStdString(it.key()), QString::fromStdString(it.value().get<std::string>())});
     std::weak_ptr<int> alive = _alive;
+    // Kept apart from the sheet: an unknown outcome refreshes the positions even once it has closed.
+    const auto market = _market;
     std::optional<bool> answer;
     const QString closeType = tabType() == FuturesStopPLSettingsTabType::all ? QStringLiteral("ALL") : QStringLiteral("FIXED");
     const QString priceKind = CoinSelectedPriceEx::key(s.priceType);
     try {
-        answer = co_await FuturesRepository(_market).createStopProfitLoss(closeType, s.amounts, _position.positionSide,
-                                                                          params, symbol, priceKind);
+        answer = co_await FuturesRepository(market).createStopProfitLoss(closeType, s.amounts, _position.positionSide,
+                                                                         params, symbol, priceKind);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesPositionStopPL) << "TP/SL not created:" << e.what();
         // The client has said why; the position shows whether an unanswered request went through.
         if (submit_failure::isOutcomeUnknown(std::current_exception()))
-            futuresStateProvider(_market).fetchAllPositionList();
+            futuresStateProvider(market).fetchAllPositionList();
         co_return false;
     }
     if (!answer.value_or(false) || alive.expired())
         co_return false;
     emit closed();
     CommonSnackBar::showSuccess(lt("operation_successful"));
-    futuresStateProvider(_market).fetchAllPositionList();
+    futuresStateProvider(market).fetchAllPositionList();
     co_return true;
 }
 
