@@ -548,6 +548,7 @@ TEST_F(AccountFlowTest, AFormClosedWhileItsRequestIsHeldIsNotTouchedByTheLateAns
     {
         const char* name;
         const char* heldPath;
+        const char* heldAnswer; // the route's own answer when null
         std::function<ClosedMidRequest(bool* ended)> start;
         std::function<void()> after;
     };
@@ -555,7 +556,7 @@ TEST_F(AccountFlowTest, AFormClosedWhileItsRequestIsHeldIsNotTouchedByTheLateAns
     const QString password = sandbox_accounts::kDemoPassword;
     const QString newcomer = QStringLiteral("late@ravu.test");
     const std::vector<Case> cases = {
-        {"sign-up code", "/v1/user/msg/doSendCode",
+        {"sign-up code", "/v1/user/msg/doSendCode", nullptr,
          [&](bool* ended) {
              auto* form = new RegisterController();
              form->changeLoginType(RegisterType::email);
@@ -563,7 +564,7 @@ TEST_F(AccountFlowTest, AFormClosedWhileItsRequestIsHeldIsNotTouchedByTheLateAns
                                      ending(form->handleSendCode(IpInterceptResp(), "cert", "", newcomer), ended)};
          },
          {}},
-        {"sign-in pre-check", "/v1/uaa/authorize/v2/loginByFaBeforeCheck",
+        {"sign-in pre-check", "/v1/uaa/authorize/v2/loginByFaBeforeCheck", nullptr,
          [&](bool* ended) {
              auto* form = new LoginController();
              run(form->setFormArguments(password, demo));
@@ -571,7 +572,8 @@ TEST_F(AccountFlowTest, AFormClosedWhileItsRequestIsHeldIsNotTouchedByTheLateAns
          },
          // The closed form sends no code.
          [&] { EXPECT_EQ(requestsTo("/v1/user/msg/doSendCode"), 0); }},
-        {"reset codes", "/v1/user/fa/getFaResult",
+        // A result without its id: the form's own check is read for one.
+        {"reset codes", "/v1/user/fa/getFaResult", R"({"code":0,"msg":"success","data":{"faResultId":""}})",
          [&](bool* ended) {
              ResetPasswordController reset;
              const QVariantMap sent = run(reset.handleSendCode(demo, "cert"));
@@ -582,7 +584,7 @@ TEST_F(AccountFlowTest, AFormClosedWhileItsRequestIsHeldIsNotTouchedByTheLateAns
                                      ending(form->handleFaVerify(sandbox_accounts::kFixedCode, "", ""), ended)};
          },
          {}},
-        {"sign-up password", "/v1/uaa/authorize/passwd/publicKey",
+        {"sign-up password", "/v1/uaa/authorize/passwd/publicKey", nullptr,
          [&](bool* ended) {
              RegisterController form;
              form.changeLoginType(RegisterType::email);
@@ -595,7 +597,7 @@ TEST_F(AccountFlowTest, AFormClosedWhileItsRequestIsHeldIsNotTouchedByTheLateAns
          },
          // The account asked for is the one made.
          [&] { EXPECT_EQ(sandbox().requests("/v1/user/reg").value(0).json().toObject().value("userName").toString(), newcomer); }},
-        {"two-step sign-in", "/v1/user/fa/getFaResult",
+        {"two-step sign-in", "/v1/user/fa/getFaResult", nullptr,
          [&](bool* ended) {
              run(AuthorizeController::instance().logout());
              LoginController login;
@@ -616,7 +618,12 @@ TEST_F(AccountFlowTest, AFormClosedWhileItsRequestIsHeldIsNotTouchedByTheLateAns
         sandbox().clearReceived();
         sandbox().clearHttpFaults();
         // No case's set-up asks its held path: the hold is the closed form's request.
-        sandbox().injectHttpFault(c.heldPath, SandboxHttpFault::held(1));
+        SandboxHttpFault held = SandboxHttpFault::held(1);
+        if (c.heldAnswer) {
+            held.status = 200;
+            held.body = QByteArray(c.heldAnswer);
+        }
+        sandbox().injectHttpFault(c.heldPath, held);
         bool ended = false;
         ClosedMidRequest pending = c.start(&ended);
         ASSERT_TRUE(pumpUntil([&] { return requestsTo(c.heldPath) == 1; }));
