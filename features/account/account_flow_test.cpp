@@ -572,6 +572,13 @@ TEST_F(AccountFlowTest, AFormClosedWhileItsRequestIsHeldIsNotTouchedByTheLateAns
          },
          // The closed form sends no code.
          [&] { EXPECT_EQ(requestsTo("/v1/user/msg/doSendCode"), 0); }},
+        {"reset check", "/v1/user/fa/getFaCheckItem", nullptr,
+         [&](bool* ended) {
+             auto* form = new ResetPasswordController();
+             return ClosedMidRequest{std::unique_ptr<QObject>(form), ending(form->handleSendCode(demo, "cert"), ended)};
+         },
+         // The closed form sends no code.
+         [&] { EXPECT_EQ(requestsTo("/v1/user/msg/doSendCode"), 0); }},
         // A result without its id: the form's own check is read for one.
         {"reset codes", "/v1/user/fa/getFaResult", R"({"code":0,"msg":"success","data":{"faResultId":""}})",
          [&](bool* ended) {

@@ -141,12 +141,15 @@ QCoro::Task<> ResetPasswordController::_sendCodeAndOpen(QString userName, QStrin
 
 QCoro::Task<QVariantMap> ResetPasswordController::handleSendCode(QString userName, QString passToken)
 {
+    const std::shared_ptr<bool> alive = _alive;
     Loading::show(LoadingMaskType::clear);
     QVariantMap out;
     try {
         const std::optional<FaCheckItemResp> check =
             co_await UserFaRepository::shared().getFaCheckItemResp(userName, FaBizType::RESET_PASSWD, passToken, asNobody());
-        if (check && !account_flow::checkIsFor(*check, userName)) {
+        if (!*alive) {
+            // The form closed meanwhile: no code goes out for it.
+        } else if (check && !account_flow::checkIsFor(*check, userName)) {
             // The reset acts on the typed account only: a check of any other one sends nothing.
             logger.e(QStringLiteral("reset handleSendCode: the check names another account"));
             CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
