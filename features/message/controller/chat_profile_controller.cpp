@@ -146,15 +146,14 @@ QCoro::Task<bool> ChatProfileState::applyMuted(bool muted)
     const int opt = muted ? ChatReceiveOpt::receiveNotNotify : ChatReceiveOpt::receive;
     QPointer<ChatProfileState> self(this);
     ChatResult r;
-    QString conversationID;
+    // Named before the answer: the profile may be gone by then.
+    const QString conversationID = isGroup() ? QStringLiteral("group_") + _groupID : QStringLiteral("c2c_") + _userID;
     if (isGroup()) {
         QCoro::Task<ChatResult> setting = ChatSdk::instance().setGroupReceiveMessageOpt(_groupID, opt);
         r = co_await setting;
-        conversationID = QStringLiteral("group_") + _groupID;
     } else {
         QCoro::Task<ChatResult> setting = ChatSdk::instance().setC2CReceiveMessageOpt(QStringList{_userID}, opt);
         r = co_await setting;
-        conversationID = QStringLiteral("c2c_") + _userID;
     }
     if (!self || _closed)
         co_return false;
