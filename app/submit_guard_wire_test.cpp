@@ -10,10 +10,16 @@
 #include "features/ai/controller/ai_bot_pledge_detail_controller.h"
 #include "features/ai/controller/ai_commission_details_page_controller.h"
 #include "features/finance/controller/finance_pledge_order_logic.h"
+#include "features/invite/controller/invite_code_list_controller.h"
 #include "features/finance/finance_service.h"
 #include "features/ravu_card/controller/ravu_card_deposit_controller.h"
 #include "features/asset/apis/transfer_data_source.h"
 #include "features/asset/controller/transfer_controller.h"
+#include "features/account/controller/edit_nickname_controller.h"
+#include "features/account/controller/edit_profile_controller.h"
+#include "features/account/preference/preference_notification_controller.h"
+#include "features/trade/pricewarning/controller/price_warning_create_logic.h"
+#include "features/trade/pricewarning/controller/price_warning_list_logic.h"
 #include "features/finance/controller/finance_bonus_logic.h"
 #include "features/ravu_card/controller/ravu_card_payee_logic.h"
 #include "features/ravu_card/controller/ravu_card_transfer_controller.h"
@@ -52,6 +58,15 @@ FuturesPositionModel position()
 using submit_wire::make;
 using submit_wire::Submit;
 using submit_wire::tap;
+using submit_wire::tapVoid;
+
+InviteCodeItem inviteCode(qint64 id)
+{
+    InviteCodeItem c;
+    c.id = id;
+    c.remark = q("friends");
+    return c;
+}
 
 /// The transfer form from spot to futures with an amount typed, its coin list loaded.
 TransferController* openTransfer(const QString& amount)
@@ -102,6 +117,10 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
     using Positions = FuturesPositionPageWidgetState;
     using Orders = FuturesCurrentDelegationPageWidgetState;
     using Pin = VisaCreatePinController;
+    using Notices = PreferenceNotificationController;
+    using NewAlert = PriceWarningCreateLogic;
+    using Alerts = PriceWarningListLogic;
+    using Codes = InviteCodeListController;
     const std::vector<Submit> submits = {
         {"transfer", "POST", q("/v1/spot/fund/balance/transfer"), make<TransferController>([] { return openTransfer(q("1")); }),
          [](QObject* o) -> QCoro::Task<> { co_await static_cast<TransferController*>(o)->onConfirm(); },
@@ -172,6 +191,38 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
              return l;
          }),
          [](QObject* o) -> QCoro::Task<> { co_await static_cast<FinanceBonusGetLogic*>(o)->onGet(); }},
+        {"notification switch", "PUT", q("/v1/message/private/user-notice-config"),
+         make<Notices>([] { return new Notices(); }),
+         tapVoid<Notices>([](Notices* c) { return c->change(q("PUSH"), q("SYSTEM"), false); })},
+        {"nickname change", "PUT", q("/v1/user/nick-name"), make<EditNicknameController>([] { return new EditNicknameController(); }),
+         tap<EditNicknameController, bool>([](EditNicknameController* c) { return c->updateNickname(q("neo")); })},
+        {"avatar change", "PUT", q("/v1/user/head-img"), make<EditProfileController>([] { return new EditProfileController(); }),
+         tap<EditProfileController, bool>(
+             [](EditProfileController* c) { return c->updateHeadImage(EditProfileController::defaultAvatars().at(1), true); })},
+        {"invite code add", "POST", q("/v1/invite/invite-code"), make<Codes>([] { return new Codes(); }),
+         tapVoid<Codes>([](Codes* c) { return c->addInviteCode(false, q("x"), 80); })},
+        {"invite code remark", "PUT", q("/v1/invite/invite-code/remark/5"), make<Codes>([] { return new Codes(); }),
+         tapVoid<Codes>([](Codes* c) { return c->editAlias(inviteCode(5)); })},
+        {"invite code default", "PUT", q("/v1/invite/invite-code/default/5"), make<Codes>([] { return new Codes(); }),
+         tapVoid<Codes>([](Codes* c) { return c->setAsDefault(inviteCode(5)); })},
+        {"price alert create", "POST", q("/v1/spot/convert-price/symbol/price/alarm/add"), make<NewAlert>([] {
+             auto* c = new NewAlert();
+             c->start(q("1"), q("SPOT"));
+             c->setPriceText(q("12345"));
+             return c;
+         }),
+         tap<NewAlert, bool>([](NewAlert* c) { return c->createSubmit(); }), SandboxReply::ok(QJsonValue(true)),
+         [](QObject* o) { static_cast<NewAlert*>(o)->setPriceText(q("12345")); }},
+        {"price alert delete all", "DELETE", q("/v1/spot/convert-price/symbol/price/alarm/delete"),
+         make<NewAlert>([] {
+             auto* c = new NewAlert();
+             c->start(q("1"), q("SPOT"));
+             return c;
+         }),
+         tapVoid<NewAlert>([](NewAlert* c) { return c->deleteItems(QList<qint64>{1}); })},
+        {"price alert list delete", "DELETE", q("/v1/spot/convert-price/symbol/price/alarm/delete"),
+         make<Alerts>([] { return new Alerts(); }),
+         tapVoid<Alerts>([](Alerts* c) { return c->deleteItems(QList<qint64>{1}, false); })},
     };
     for (const Submit& s : submits)
         check(s);

@@ -150,6 +150,14 @@ TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)
         {"POST", "/v1/invite/bonus/grant", true, true},
         {"POST", "/v1/earn/stakCoupon/receiveCoupon", true, true},
         {"POST", "/v1/event-contract/event-contract/v2/lottery/draw", true, true},
+        {"PUT", "/v1/message/private/user-notice-config", true, false},
+        {"PUT", "/v1/user/nick-name", true, false},
+        {"PUT", "/v1/user/head-img", true, false},
+        {"POST", "/v1/spot/convert-price/symbol/price/alarm/add", true, false},
+        {"DELETE", "/v1/spot/convert-price/symbol/price/alarm/delete?ids=1,2", true, false},
+        {"POST", "/v1/invite/invite-code", true, false},
+        {"PUT", "/v1/invite/invite-code/remark/5", true, false},
+        {"PUT", "/v1/invite/invite-code/default/5", true, false},
         // a line with a base path of its own
         {"POST", "/gateway/v1/spot/fund/balance/transfer", true, true},
         // the reads beside them
@@ -158,6 +166,10 @@ TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)
         {"GET", "/v1/spot/wallet/withdraw/address", false, false},
         {"GET", "/v1/future-u/trade/order/list", false, false},
         {"POST", "/v1/earn/order/queryPage", false, false},
+        {"GET", "/v1/message/private/user-notice-config/list", false, false},
+        {"PUT", "/v1/message/private/user-lang", false, false},
+        {"GET", "/v1/spot/convert-price/symbol/price/alarm/list", false, false},
+        {"GET", "/v1/invite/invite-code/list", false, false},
     };
     for (const auto& c : cases) {
         const auto entry = submit_paths::match(c.method, QString::fromLatin1(c.path));

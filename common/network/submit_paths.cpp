@@ -62,6 +62,15 @@ const QList<SubmitPath>& all()
         {"POST", QStringLiteral("/v1/invite/bonus/grant"), true},
         {"POST", QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), true},
         {"POST", QStringLiteral("/v1/event-contract/event-contract/v2/lottery/draw"), true},
+        // settings and alerts
+        {"POST", QStringLiteral("/v1/invite/invite-code"), false},
+        {"PUT", QStringLiteral("/v1/invite/invite-code/remark/*"), false},
+        {"PUT", QStringLiteral("/v1/invite/invite-code/default/*"), false},
+        {"PUT", QStringLiteral("/v1/user/nick-name"), false},
+        {"PUT", QStringLiteral("/v1/user/head-img"), false},
+        {"PUT", QStringLiteral("/v1/message/private/user-notice-config"), false},
+        {"POST", QStringLiteral("/v1/spot/convert-price/symbol/price/alarm/add"), false},
+        {"DELETE", QStringLiteral("/v1/spot/convert-price/symbol/price/alarm/delete"), false},
     };
     return paths;
 }

@@ -3,12 +3,16 @@
 #include "features/account/account_fixture_test.h"
 
 #include "common/config/flavors.h"
+#include "common/utils/preference_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
 #include "features/account/controller/edit_nickname_controller.h"
 #include "features/account/controller/edit_profile_controller.h"
 #include "features/account/preference/preference_about_controller.h"
 #include "features/account/preference/preference_language_controller.h"
 #include "features/account/preference/preference_setting_controller.h"
 #include "l10n/locale_controller.h"
+#include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
@@ -247,6 +251,44 @@ TEST_P(SignedInPagesTest, NotificationPage)
     ASSERT_TRUE(page->waitFor([&] { return page->find<QObject>("notificationLanguage")->property("value").toString() == "English"; }));
     EXPECT_TRUE(page->find<QObject>("switchSystemMessage")->property("value").toBool());
     page->screenshot(shot("preference_notification"));
+}
+
+TEST_P(SignedInPagesTest, ANotificationSwitchTheServerDidNotTakeStaysAndSaysWhy)
+{
+    ASSERT_TRUE(load("PreferenceNotificationPage.qml"));
+    QObject* toggle = page->find<QObject>("switchSystemMessage");
+    ASSERT_TRUE(page->waitFor([&] { return toggle->property("value").toBool(); }));
+    const QString path = QStringLiteral("/v1/message/private/user-notice-config");
+    const QString network = Lt::of().network_exception_tip();
+    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
+    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+        QString shown;
+    } cases[] = {
+        {"500", SandboxHttpFault::withStatus(500, 1), network},
+        {"503", SandboxHttpFault::withStatus(503, 1), network},
+        {"connection dropped", SandboxHttpFault::dropped(1), network},
+        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Too many changes today"), 1), QStringLiteral("Too many changes today")},
+        {"unreadable answer", unreadable, network},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(path, c.fault);
+        page->tap("switchSystemMessage");
+        ASSERT_TRUE(page->waitFor([&] { return sandbox().answered(path) == 1 && !Loading::isShowing(); }));
+        EXPECT_EQ(shownErrors(), QStringList{c.shown});
+        EXPECT_TRUE(toggle->property("value").toBool()) << "the switch stays where the server keeps it";
+        EXPECT_TRUE(PreferenceUtil::getNotificationSystemMessage());
+    }
+    // Taken, it moves.
+    sandbox().clearReceived();
+    page->tap("switchSystemMessage");
+    ASSERT_TRUE(page->waitFor([&] { return !toggle->property("value").toBool(); }));
 }
 
 TEST_P(SignedInPagesTest, EditProfileRowsAndSheets)

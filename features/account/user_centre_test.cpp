@@ -26,6 +26,7 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "l10n/locale_controller.h"
+#include "l10n/lt.h"
 #include "platform/core/app_paths.h"
 #include "platform/vendors/chat/chat_sdk.h"
 #include "platform/vendors/image_picker/image_picker.h"
@@ -255,6 +256,39 @@ TEST_F(UserCentreTest, AnUploadedAvatarIsServedAndPatchesTheSavedAccounts)
     EXPECT_FALSE(await(controller.updateHeadImage(QString(), true)));
     EXPECT_FALSE(await(controller.updateHeadImage(QStringLiteral("not-an-address"), true)));
     EXPECT_EQ(user().userInfo().headImg(), url);
+}
+
+TEST_F(UserCentreTest, AnAvatarTheServerDidNotTakeSaysWhyAndKeepsTheOldOne)
+{
+    signInDemo();
+    const auto before = user().userInfo().headImg();
+    const QString path = QStringLiteral("/v1/user/head-img");
+    const QString network = Lt::of().network_exception_tip();
+    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
+    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+        QString shown;
+    } cases[] = {
+        {"500", SandboxHttpFault::withStatus(500, 1), network},
+        {"connection dropped", SandboxHttpFault::dropped(1), network},
+        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Picture not allowed"), 1), QStringLiteral("Picture not allowed")},
+        {"unreadable answer", unreadable, network},
+    };
+    EditProfileController controller;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(path, c.fault);
+        EXPECT_FALSE(await(controller.updateHeadImage(EditProfileController::defaultAvatars().at(1), true)));
+        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
+        EXPECT_FALSE(Loading::isShowing());
+        EXPECT_EQ(shownErrors(), QStringList{c.shown});
+        EXPECT_EQ(user().userInfo().headImg(), before);
+    }
 }
 
 TEST_F(UserCentreTest, TheAvatarPickerConfirmsOnlyTheChoiceOfTheTabShown)

@@ -9,6 +9,7 @@
 #include "features/invite/controller/reward_detail_page_controller.h"
 #include "features/invite/invite_test_support.h"
 #include "features/share/controller/invite_share_actions.h"
+#include "l10n/lt.h"
 #include "platform/router/router.h"
 
 #include <QAbstractItemModelTester>
@@ -177,6 +178,64 @@ TEST_F(InviteControllersTest, CodeListAddsDefaultsAndAlwaysShowsTheServersState)
     ASSERT_TRUE(waitFor([&] { return list->getItemAt(0) && list->getItemAt(0)->remark == "Friends"; }));
     await(list->editAlias([&] { auto c = *list->getItemAt(0); c.remark = "Close friends"; return c; }()));
     EXPECT_EQ(list->getItemAt(0)->remark, "Close friends");
+}
+
+TEST_F(InviteControllersTest, ACodeChangeTheServerDidNotTakeSaysWhyAndTheCardsStayTheServers)
+{
+    signInDemo();
+    auto* list = start<InviteCodeListController>();
+    list->onReady();
+    ASSERT_TRUE(waitFor([&] { return list->itemCount() == 3; }));
+    const qint64 id = *list->getItemAt(1)->id;
+    const QString remarkPath = InviteRepository::codePath(InviteRepository::remarkPath, id);
+    const QString defaultPath = InviteRepository::codePath(InviteRepository::defaultPath, id);
+    const QString addPath = QStringLiteral("/v1/invite/invite-code");
+    const QString network = Lt::of().network_exception_tip();
+    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
+    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+        QString shown;
+    } faults[] = {
+        {"500", SandboxHttpFault::withStatus(500, 1), network},
+        {"connection dropped", SandboxHttpFault::dropped(1), network},
+        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
+        {"unreadable answer", unreadable, network},
+    };
+    const struct
+    {
+        const char* what;
+        QString path;
+        std::function<void()> tap;
+    } changes[] = {
+        {"add", addPath, [&] { list->requestAdd(true, QStringLiteral("new"), 80); }},
+        {"remark", remarkPath, [&] { list->requestEditRemark(1, QStringLiteral("typed")); }},
+        {"default", defaultPath, [&] { list->requestSetAsDefault(1); }},
+    };
+    const auto cards = [&] {
+        QStringList out;
+        for (int i = 0; i < list->itemCount(); ++i) {
+            const InviteCodeItem c = *list->getItemAt(i);
+            out << c.remark.value_or(QString()) + (c.isDefault.value_or(false) ? QStringLiteral("*") : QString());
+        }
+        return out;
+    };
+    const QStringList before = cards();
+    for (const auto& change : changes) {
+        for (const auto& f : faults) {
+            SCOPED_TRACE(std::string(change.what) + ", " + f.what);
+            SnackBarState::instance().resetForTest();
+            sandbox().clearReceived();
+            sandbox().injectHttpFault(change.path, f.fault);
+            change.tap();
+            ASSERT_TRUE(waitFor([&] { return sandbox().answered(change.path) == 1 && !sandbox().requests("/v1/invite/invite-code/list").isEmpty()
+                                             && sandbox().answered("/v1/invite/invite-code/list") == 1; }));
+            ASSERT_TRUE(waitFor([&] { return cards() == before; }));
+            EXPECT_EQ(shownErrors(), QStringList{f.shown});
+        }
+    }
 }
 
 TEST_F(InviteControllersTest, CodeListStopsAtTwentyAndAsksForMoreOnAFullPage)

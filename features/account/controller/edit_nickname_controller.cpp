@@ -53,6 +53,9 @@ QCoro::Task<bool> EditNicknameController::updateNickname(QString nickName)
 {
     if (nickName.isEmpty())
         co_return false;
+    const auto hold = _change.tryHold();
+    if (!hold)
+        co_return false;
     QPointer<EditNicknameController> self(this);
     Loading::show(LoadingMaskType::clear);
     bool ok = false;

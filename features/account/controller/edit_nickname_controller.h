@@ -2,6 +2,7 @@
 // The nickname sheet: the validator and the change, which keeps the sheet open with the server's
 // message when the back end refuses it.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 
 class EditNicknameController : public BaseController
 {
@@ -30,4 +31,5 @@ Q_SIGNALS:
 private:
     void setErrorText(const QString& text);
     QString _errorText;
+    SubmitGuard _change;
 };

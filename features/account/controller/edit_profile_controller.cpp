@@ -253,6 +253,9 @@ QCoro::Task<bool> EditProfileController::updateHeadImage(QString value, bool isD
 {
     if (value.isEmpty())
         co_return false;
+    const auto hold = _avatar.tryHold();
+    if (!hold)
+        co_return false;
     QPointer<EditProfileController> self(this);
     bool ok = false;
     try {

@@ -3,6 +3,7 @@
 // full), the personal information rows, the avatar change, and sign-out. The rows of the profile
 // tab and the avatar picker work against it.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 
 #include <QVariantList>
 
@@ -61,4 +62,5 @@ private:
     bool _isUserNameHidden = true;
     QString _displayedUserName;
     QString _displayedNickName;
+    SubmitGuard _avatar;
 };

@@ -92,8 +92,11 @@ QCoro::Task<bool> PreferenceNotificationController::setNotificationConfig(Notice
     co_return co_await NoticeConfigRepository::setNotificationConfig(dto);
 }
 
-QCoro::Task<> PreferenceNotificationController::_change(QString channel, QString type, bool value)
+QCoro::Task<> PreferenceNotificationController::change(QString channel, QString type, bool value)
 {
+    const auto hold = _change.tryHold();
+    if (!hold)
+        co_return;
     QPointer<PreferenceNotificationController> self(this);
     NoticeConfigDTO dto;
     dto.channel = channel;
@@ -118,17 +121,17 @@ QCoro::Task<> PreferenceNotificationController::_change(QString channel, QString
 
 void PreferenceNotificationController::changeSystemMessage(bool value)
 {
-    account_flow::start(_change(QStringLiteral("PUSH"), QStringLiteral("SYSTEM"), value));
+    account_flow::start(change(QStringLiteral("PUSH"), QStringLiteral("SYSTEM"), value));
 }
 
 void PreferenceNotificationController::changeOperationalUpdates(bool value)
 {
-    account_flow::start(_change(QStringLiteral("PUSH"), QStringLiteral("SPREAD"), value));
+    account_flow::start(change(QStringLiteral("PUSH"), QStringLiteral("SPREAD"), value));
 }
 
 void PreferenceNotificationController::changeMarketingEmails(bool value)
 {
-    account_flow::start(_change(QStringLiteral("EMAIL"), QStringLiteral("SPREAD"), value));
+    account_flow::start(change(QStringLiteral("EMAIL"), QStringLiteral("SPREAD"), value));
 }
 
 void PreferenceNotificationController::pageShown()

@@ -2,6 +2,7 @@
 // The notification page ("/preference/notification"): the device's notification permission as
 // the platform reports it, the notification language and the three switches the back end keeps.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 #include "features/account/models/notice_config_dto.h"
 
 class PreferenceNotificationController : public BaseController
@@ -30,6 +31,8 @@ public:
     QCoro::Task<> getNotificationConfig();
     QCoro::Task<> checkPermissionStatus();
     QCoro::Task<bool> setNotificationConfig(NoticeConfigDTO dto);
+    /// One switch's change: shown once the back end took it; one change at a time.
+    QCoro::Task<> change(QString channel, QString type, bool value);
     /// The live permission; the stored flag only records that the app has asked.
     void changeDevicePermission(bool granted);
 
@@ -46,7 +49,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QCoro::Task<> _change(QString channel, QString type, bool value);
     QCoro::Task<> _openLanguage();
     QCoro::Task<> _askPermission();
 
@@ -56,4 +58,5 @@ private:
     bool _devicePermission = false;
     bool _systemMessage = false;
     bool _operationalUpdates = false;
+    SubmitGuard _change;
 };

@@ -65,6 +65,9 @@ QCoro::Task<std::optional<pulltorefresh::PagingData<InviteCodeItem>>> InviteCode
 QCoro::Task<> InviteCodeListController::addInviteCode(bool isDefault, QString remark, int ownPercent)
 {
     QPointer<InviteCodeListController> self(this);
+    const auto hold = _add.tryHold();
+    if (!hold)
+        co_return;
     co_await InviteRepository::addInviteCode(isDefault, remark, ownPercent / 100.0);
     // Reloaded whatever the answer: the cards show what the server holds.
     if (self)
@@ -74,6 +77,9 @@ QCoro::Task<> InviteCodeListController::addInviteCode(bool isDefault, QString re
 QCoro::Task<> InviteCodeListController::editAlias(InviteCodeItem code)
 {
     QPointer<InviteCodeListController> self(this);
+    const auto hold = _remark.tryHold();
+    if (!hold)
+        co_return;
     co_await InviteRepository::setRemark(code.id.value_or(0), code.remark);
     if (self)
         co_await refreshData();
@@ -82,6 +88,9 @@ QCoro::Task<> InviteCodeListController::editAlias(InviteCodeItem code)
 QCoro::Task<> InviteCodeListController::setAsDefault(InviteCodeItem code)
 {
     QPointer<InviteCodeListController> self(this);
+    const auto hold = _default.tryHold();
+    if (!hold)
+        co_return;
     co_await InviteRepository::setAsDefault(code.id.value_or(0));
     if (self)
         co_await refreshData();

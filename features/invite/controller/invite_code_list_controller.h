@@ -2,6 +2,7 @@
 // The invite-code list ("/home/inviteSettingPage"): the user's codes page by page, the profile for
 // the add sheet's rebate rate, and the three changes (add, remark, default). After every attempt
 // the list reloads from page 1, so a card always shows what the server holds.
+#include "common/network/submit_guard.h"
 #include "common/widgets/pulltorefresh/page_number_paging.h"
 #include "features/invite/models/invite_models.h"
 
@@ -59,4 +60,5 @@ protected:
 
 private:
     InviteProfileInfo _profile;
+    SubmitGuard _add, _remark, _default;
 };

@@ -217,6 +217,9 @@ QCoro::Task<bool> PriceWarningCreateLogic::createSubmit()
         qCCritical(lcPriceWarning) << "alert not sent: the symbol id is not a number";
         co_return false;
     }
+    const auto hold = _create.tryHold();
+    if (!hold)
+        co_return false;
     bool added = false;
     try {
         added = co_await PriceWarningRepository::add(_bizType, _isRepeat, _priceText, *id, _warningType);
@@ -238,6 +241,9 @@ QCoro::Task<> PriceWarningCreateLogic::deleteItems(std::optional<QList<qint64>> 
     if (list.isEmpty())
         for (const auto& a : _currentSymbolList)
             list.append(a.id);
+    const auto hold = _delete.tryHold();
+    if (!hold)
+        co_return;
     try {
         co_await PriceWarningRepository::delete_(list);
     } catch (const std::exception& e) {

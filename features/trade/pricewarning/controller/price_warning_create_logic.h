@@ -3,6 +3,7 @@
 // symbol's current alerts. Rise-to and drop-to values are checked against the latest price first.
 #include "common/base/base_controller.h"
 #include "common/models/token_model.h"
+#include "common/network/submit_guard.h"
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/service/market_data/market_data_source.h"
 
@@ -112,4 +113,5 @@ private:
     QString _errorText;
     WsChannelSubscriptionPtr _spotTicker, _futureTicker;
     Subscription _spotData, _futureData;
+    SubmitGuard _create, _delete;
 };

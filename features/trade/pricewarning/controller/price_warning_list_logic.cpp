@@ -375,6 +375,9 @@ QCoro::Task<> PriceWarningListLogic::deleteItems(std::optional<QList<qint64>> id
         const QList<qint64> chosen = ids ? *ids : checkedIds();
         if (chosen.isEmpty())
             co_return;
+        const auto hold = _delete.tryHold();
+        if (!hold)
+            co_return;
         co_await PriceWarningRepository::delete_(chosen);
         if (!self)
             co_return;

@@ -4,6 +4,7 @@
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "common/models/token_model.h"
+#include "common/network/submit_guard.h"
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/service/market_data/market_data_source.h"
 
@@ -112,4 +113,5 @@ private:
     bool _anyChecked = false;
     WsChannelSubscriptionPtr _spotListener, _futureListener;
     Subscription _spotData, _futureData;
+    SubmitGuard _delete;
 };

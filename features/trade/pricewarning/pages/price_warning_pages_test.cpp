@@ -7,6 +7,9 @@
 #include "features/trade/pricewarning/controller/price_warning_list_logic.h"
 #include "sandbox/src/price_warning/sandbox_price_warning.h"
 #include "sandbox/src/sandbox_server.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "l10n/lt.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -172,6 +175,72 @@ TEST_P(PriceWarningCreatePages, CreateCheckFindOnTheListAndDeleteThere)
     EXPECT_FALSE(shows("priceWarningDeleteAll")) << "no Delete All without alerts";
     settle();
     page().screenshot(shot("price_warning_create_empty_after"));
+}
+
+TEST_P(PriceWarningCreatePages, AnAlertTheServerDidNotTakeSaysWhyAndKeepsTheForm)
+{
+    RouteParameters params;
+    params.insert("symbolId", "1");
+    params.insert("bizType", "SPOT");
+    Router::instance().toNamed("/priceWarning/create", {}, params);
+    PriceWarningCreateLogic* logic = nullptr;
+    ASSERT_TRUE(page().waitFor([&] {
+        return (logic = Get::tryFind<PriceWarningCreateLogic>()) && logic->hasMarketItem()
+               && sandbox().answered(PriceWarningRepository::listPath) > 0;
+    }));
+    ASSERT_TRUE(page().waitForStackIdle());
+    logic->selectTypeCode(priceWarningTypeCode(PriceWarningType::priceTo));
+    const auto alertIds = [&] {
+        QList<qint64> ids;
+        for (const auto& a : logic->currentSymbolList())
+            ids << a.id;
+        return ids;
+    };
+    ASSERT_TRUE(page().waitFor([&] { return !logic->currentSymbolList().isEmpty(); }));
+    const QList<qint64> before = alertIds();
+    const QString network = Lt::of().network_exception_tip();
+    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
+    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+        QString shown;
+    } cases[] = {
+        {"500", SandboxHttpFault::withStatus(500, 1), network},
+        {"connection dropped", SandboxHttpFault::dropped(1), network},
+        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Too many alerts"), 1), QStringLiteral("Too many alerts")},
+        {"unreadable answer", unreadable, network},
+    };
+    // Typed once: every retry goes with what stayed in the field.
+    page().typeText("priceWarningValueField", "12345");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(PriceWarningRepository::addPath, c.fault);
+        page().tapShown("priceWarningCreateSubmit");
+        ASSERT_TRUE(page().waitFor([&] { return sandbox().answered(PriceWarningRepository::addPath) == 1 && !Loading::isShowing(); }));
+        EXPECT_EQ(shownErrors(), QStringList{c.shown});
+        EXPECT_EQ(page().text("priceWarningValueField"), "12345") << "what was typed stays";
+        EXPECT_TRUE(logic->canSubmit());
+        EXPECT_EQ(alertIds(), before);
+    }
+    // A deletion the server did not take leaves the alerts listed and says so.
+    ASSERT_FALSE(before.isEmpty()) << "the sandbox seeds alerts on this symbol";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(PriceWarningRepository::deletePath, c.fault);
+        page().tapShown("priceWarningDeleteAll");
+        ASSERT_TRUE(page().waitFor([&] {
+            return sandbox().answered(PriceWarningRepository::deletePath) == 1 && sandbox().answered(PriceWarningRepository::listPath) == 1
+                   && !Loading::isShowing();
+        }));
+        EXPECT_EQ(shownErrors(), QStringList{c.shown});
+        EXPECT_EQ(alertIds(), before);
+    }
 }
 
 TEST_P(PriceWarningCreatePages, AMissingParameterClosesThePage)
