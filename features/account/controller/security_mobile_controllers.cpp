@@ -172,6 +172,9 @@ QCoro::Task<bool> SecurityMobileEnableController::handleDisableMobile(QString em
 QCoro::Task<bool> SecurityMobileEnableController::handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
                                                                std::optional<FaBizType> faBizType, QString faCheckId)
 {
+    const auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     const std::shared_ptr<bool> alive = this->alive();
     bool ok = false;
     int outcome = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The mobile home (the number, the SMS verification switch, replacing the number) and the
 // verification page that switches SMS verification on or off.
+#include "common/network/submit_guard.h"
 #include "features/account/controller/security_item_home_controller.h"
 #include "features/account/controller/security_verification_controller.h"
 #include "features/account/models/security_models.h"
@@ -72,4 +73,5 @@ public:
 private:
     QCoro::Task<bool> switchMobile(bool on, QString emailCode, QString googleCode, QString mobileCode, QString faCheckId);
     QString _mode = QStringLiteral("BIND");
+    SubmitGuard _submit;
 };
