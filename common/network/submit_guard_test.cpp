@@ -151,6 +151,7 @@ TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)
         {"POST", "/v1/earn/stakCoupon/receiveCoupon", true, true},
         {"POST", "/v1/event-contract/event-contract/v2/lottery/draw", true, true},
         {"PUT", "/v1/message/private/user-notice-config", true, false},
+        {"POST", "/v1/user/fa/item/updatePasswd", true, false},
         {"PUT", "/v1/user/nick-name", true, false},
         {"PUT", "/v1/user/head-img", true, false},
         {"POST", "/v1/spot/convert-price/symbol/price/alarm/add", true, false},

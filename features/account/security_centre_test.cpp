@@ -204,6 +204,60 @@ TEST_F(SecurityCentreTest, PasswordChangeSignsOutAndTheNewPasswordWorks)
     EXPECT_EQ(result.queryItemValue("faBizType"), "11");
 }
 
+TEST_F(SecurityCentreTest, APasswordChangeTheServerDidNotTakeSaysWhyAndKeepsTheSignIn)
+{
+    signInDemo();
+    SecurityChangePasswordController c;
+    const QString path = QStringLiteral("/v1/user/fa/item/updatePasswd");
+    const QString network = Lt::of().network_exception_tip();
+    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
+    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+        QString shown;
+    } cases[] = {
+        {"500", SandboxHttpFault::withStatus(500, 1), network},
+        {"connection dropped", SandboxHttpFault::dropped(1), network},
+        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
+        {"unreadable answer", unreadable, network},
+    };
+    const auto change = [&] {
+        return c.handleChangePassword(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
+                                      sandbox_accounts::kDemoPassword, "Newpass123", c.faCheckId());
+    };
+    for (const auto& f : cases) {
+        SCOPED_TRACE(f.what);
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(path, f.fault);
+        await(c._getFaCheckItem(FaBizType::UPDATE_PASSWD));
+        EXPECT_FALSE(await(change()).value_or(false));
+        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
+        EXPECT_FALSE(Loading::isShowing());
+        EXPECT_EQ(shownErrors(), QStringList{f.shown});
+        EXPECT_TRUE(user().isLogin());
+    }
+    // A second tap while the change is pending checks no codes and sends nothing.
+    sandbox().clearReceived();
+    sandbox().clearHttpFaults();
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    await(c._getFaCheckItem(FaBizType::UPDATE_PASSWD));
+    bool firstDone = false;
+    auto first = [](auto change, bool* done) -> QCoro::Task<> {
+        (void)co_await change();
+        *done = true;
+    }(change, &firstDone);
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 1; }));
+    const auto sent = sandbox().requests().size();
+    EXPECT_FALSE(await(change()).has_value());
+    EXPECT_EQ(sandbox().requests().size(), sent);
+    sandbox().releaseHeld(path);
+    ASSERT_TRUE(waitFor([&] { return firstDone; }));
+    await(std::move(first));
+}
+
 TEST_F(SecurityCentreTest, AFailedPublicKeyRequestStopsBeforeTheTwoFactorRequest)
 {
     signInDemo();

@@ -69,6 +69,9 @@ QCoro::Task<std::optional<bool>> SecurityChangePasswordController::handleChangeP
     QString emailCode, QString mobileCode, QString googleCode, QString oldPassword, QString newPassword,
     QString faCheckId)
 {
+    const auto hold = _change.tryHold();
+    if (!hold)
+        co_return std::nullopt;
     const std::shared_ptr<bool> alive = this->alive();
     Loading::show(LoadingMaskType::clear);
     try {

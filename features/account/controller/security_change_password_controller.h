@@ -1,6 +1,7 @@
 #pragma once
 // Changing the sign-in password: old and new password, then the codes of the checks the back end
 // asks for. Both passwords leave the device only RSA-encrypted; a change ends the sign-in.
+#include "common/network/submit_guard.h"
 #include "features/account/controller/security_verification_controller.h"
 
 class SecurityChangePasswordController : public SecurityVerificationController
@@ -33,4 +34,7 @@ public:
 
     std::optional<MsgType> pageMsgType() const override { return MsgType::USER_2008; }
     std::optional<FaBizType> pageFaBizType() const override { return FaBizType::UPDATE_PASSWD; }
+
+private:
+    SubmitGuard _change;
 };
