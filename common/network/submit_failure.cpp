@@ -139,4 +139,13 @@ void show(const QString& text)
     CommonSnackBar::showTopSnackBar(text, CommonSnackBar::errorIcon);
 }
 
+bool sayAsSubmit(const ApiException& e)
+{
+    if (e.code == 401)
+        return false;
+    if (e.code != -100)
+        show(text(capture(e)));
+    return true;
+}
+
 } // namespace submit_failure

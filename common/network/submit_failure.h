@@ -66,4 +66,8 @@ QString outcomeUnknownText();
 /// An error toast, shown even where the client's filter would drop a generic text.
 void show(const QString& text);
 
+/// An error callback for a tap whose path stays off submit_paths (a quiet read or a background send
+/// shares it): says the failure as a submit's is said and handles it; a 401 is left to the client.
+bool sayAsSubmit(const ApiException& e);
+
 } // namespace submit_failure

@@ -184,6 +184,38 @@ TEST_F(UserCentreTest, ChoosingTheAppLanguageSwitchesStoresSendsAndAnnounces)
     EXPECT_EQ(SnackBarState::instance().calls().size(), before);
 }
 
+TEST_F(UserCentreTest, ANotificationLanguageTheServerDidNotTakeSaysWhy)
+{
+    signInDemo();
+    const QString path = QStringLiteral("/v1/message/private/user-lang");
+    const QString network = Lt::of().network_exception_tip();
+    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
+    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+        QString shown;
+    } cases[] = {
+        {"500", SandboxHttpFault::withStatus(500, 1), network},
+        {"connection dropped", SandboxHttpFault::dropped(1), network},
+        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
+        {"unreadable answer", unreadable, network},
+    };
+    PreferenceLanguageController notification;
+    notification.setArguments({{"isNotificationLanguage", true}, {"curNotificationLanguage", "en"}});
+    for (const auto& f : cases) {
+        SCOPED_TRACE(f.what);
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(path, f.fault);
+        await(notification.changeLocale(notification.languageList().at(rowOf(notification, "ja", ""))));
+        EXPECT_EQ(sandbox().requests(path).size(), 1);
+        EXPECT_FALSE(Loading::isShowing());
+        EXPECT_EQ(shownErrors(), QStringList{f.shown});
+    }
+}
+
 TEST_F(UserCentreTest, ALanguageChosenSignedOutIsOnlyStoredAndStillAnnounced)
 {
     QList<int> events;

@@ -1,6 +1,7 @@
 #include "features/account/apis/notice_config_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/submit_failure.h"
 
 QCoro::Task<std::optional<QList<NoticeConfigDTO>>> NoticeConfigRepository::getNotificationConfig()
 {
@@ -33,5 +34,7 @@ QCoro::Task<std::optional<QJsonObject>> NoticeConfigRepository::setNotificationL
 {
     ApiClient::PutOptions o =
         ApiClient::PutOptions::withoutLoading(QJsonValue(QJsonObject{{QStringLiteral("lang"), code}}));
+    // The chat start-up sends the same path in the background, so it stays off the submit list.
+    o.errorCallback = submit_failure::sayAsSubmit;
     co_return co_await ApiClient::instance().put(QStringLiteral("/v1/message/private/user-lang"), std::move(o));
 }

@@ -186,26 +186,12 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::unBindGoogleAuth(QStri
     co_return co_await postBody(QStringLiteral("/v1/user/fa/item/unBindGoogleAuth"), body);
 }
 
-namespace {
-
-// The switch's failure is always said, though its path is also the quiet settings read (which stays
-// off the submit list so it may be asked again); a 401 is left to the client, which signs out.
-bool sayTwoStepSwitchFailure(const ApiException& e)
-{
-    if (e.code == 401)
-        return false;
-    if (e.code != -100)
-        submit_failure::show(submit_failure::text(submit_failure::capture(e)));
-    return true;
-}
-
-} // namespace
-
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::updateUser2FaConfig(QString faResultId, VerifyType verifyType)
 {
     QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("type"), verifyTypeText(verifyType)}};
     ApiClient::PutOptions o = ApiClient::PutOptions::withoutLoading(QJsonValue(body));
-    o.errorCallback = sayTwoStepSwitchFailure;
+    // The settings read shares the path, so it stays off the submit list.
+    o.errorCallback = submit_failure::sayAsSubmit;
     co_return co_await ApiClient::instance().put(QStringLiteral("/v1/user/fa"), std::move(o));
 }
 
@@ -213,7 +199,8 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::deleteUser2FaConfig(QS
 {
     QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("type"), verifyTypeText(verifyType)}};
     ApiClient::DeleteOptions o = ApiClient::DeleteOptions::withoutLoading(QJsonValue(body));
-    o.errorCallback = sayTwoStepSwitchFailure;
+    // The settings read shares the path, so it stays off the submit list.
+    o.errorCallback = submit_failure::sayAsSubmit;
     co_return co_await ApiClient::instance().delete_(QStringLiteral("/v1/user/fa"), std::move(o));
 }
 
