@@ -152,6 +152,8 @@ TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)
         {"POST", "/v1/event-contract/event-contract/v2/lottery/draw", true, true},
         {"PUT", "/v1/message/private/user-notice-config", true, false},
         {"POST", "/v1/user/fa/item/updatePasswd", true, false},
+        {"POST", "/v1/user/xkyc/advance/auth", true, false},
+        {"POST", "/v1/user/xkyc/advance/real/auth", true, false},
         {"PUT", "/v1/user/nick-name", true, false},
         {"PUT", "/v1/user/head-img", true, false},
         {"POST", "/v1/spot/convert-price/symbol/price/alarm/add", true, false},
@@ -171,6 +173,7 @@ TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)
         {"PUT", "/v1/message/private/user-lang", false, false},
         {"GET", "/v1/spot/convert-price/symbol/price/alarm/list", false, false},
         {"GET", "/v1/invite/invite-code/list", false, false},
+        {"GET", "/v1/user/xkyc/real/auth/info", false, false},
     };
     for (const auto& c : cases) {
         const auto entry = submit_paths::match(c.method, QString::fromLatin1(c.path));

@@ -63,6 +63,8 @@ const QList<SubmitPath>& all()
         {"POST", QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), true},
         {"POST", QStringLiteral("/v1/event-contract/event-contract/v2/lottery/draw"), true},
         // settings and alerts
+        {"POST", QStringLiteral("/v1/user/xkyc/advance/auth"), false},
+        {"POST", QStringLiteral("/v1/user/xkyc/advance/real/auth"), false},
         {"POST", QStringLiteral("/v1/user/fa/item/updatePasswd"), false},
         {"POST", QStringLiteral("/v1/invite/invite-code"), false},
         {"PUT", QStringLiteral("/v1/invite/invite-code/remark/*"), false},

@@ -1,6 +1,7 @@
 // The verification flow's controller against the sandbox: country preselection, the photo slots
 // and the submit rule, OCR prefill, the submissions and their in-flight rules, the routing by
 // provider and the liveness answers; and the status service's refresh for one user at a time.
+#include "l10n/lt.h"
 #include "common/log/redact.h"
 #include "common/service/attribution_services.h"
 #include "features/kyc/controller/kyc_controller.h"
@@ -417,6 +418,54 @@ TEST_F(KycControllerTest, AdvancedProofSubmissionCarriesTheAddress)
     const auto kept = await(ApiClient::instance().get("/sandbox/kyc/record", std::move(o)));
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->value("advanced").toObject().value("address"), "8 Marina View") << "the back end keeps the address";
+}
+
+TEST_F(KycControllerTest, AnAddressProofTheServerDidNotTakeSaysWhyAndATapWhilePendingSendsNothing)
+{
+    signUpFresh();
+    fillBasic(0);
+    ctl->setAddrIdPic("https://x/bill.png");
+    const QString path = KycRepository::advanceRealPath;
+    const QString network = Lt::of().network_exception_tip();
+    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
+    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+        QString shown;
+    } cases[] = {
+        {"500", SandboxHttpFault::withStatus(500, 1), network},
+        {"connection dropped", SandboxHttpFault::dropped(1), network},
+        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
+        {"unreadable answer", unreadable, network},
+    };
+    for (const auto& f : cases) {
+        SCOPED_TRACE(f.what);
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(path, f.fault);
+        EXPECT_FALSE(await(ctl->advancedVerify()));
+        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
+        EXPECT_FALSE(Loading::isShowing());
+        EXPECT_EQ(shownErrors(), QStringList{f.shown});
+    }
+    sandbox().clearReceived();
+    sandbox().clearHttpFaults();
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    bool firstDone = false;
+    auto first = [](KycController* c, bool* done) -> QCoro::Task<> {
+        (void)co_await c->advancedVerify();
+        *done = true;
+    }(ctl, &firstDone);
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 1; }));
+    EXPECT_FALSE(await(ctl->advancedVerify())) << "a second tap is dropped";
+    sandbox().releaseHeld(path);
+    ASSERT_TRUE(waitFor([&] { return firstDone; }));
+    await(std::move(first));
+    EXPECT_EQ(sandbox().requests(path).size(), 1);
+    (void)await(ctl->advancedVerify());
+    EXPECT_EQ(sandbox().requests(path).size(), 2) << "the form takes a tap again";
 }
 
 // ---- the status service ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // between them. The country and ID-type page registers it; the later pages find it by type.
 // The state lives in kyc_controller.cpp, the requests in kyc_controller_requests.cpp and the
 // routing in kyc_controller_navigation.cpp; picking and uploading a photo is KycPhotoUploader's.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "features/account/models/country_info.h"
 #include "features/account/models/kyc_auth_info_resp.h"
@@ -231,8 +232,7 @@ private:
     bool _basicInFlight = false;
     std::optional<QJsonObject> _basicResult;
     std::exception_ptr _basicError;
-    bool _advancedInFlight = false;
-    bool _afterLivenessInFlight = false;
+    SubmitGuard _advanced, _afterLiveness;
     bool _ocrInFlight = false;
     bool _started = false;
 };

@@ -207,44 +207,31 @@ KycAdvanceAuthRequestModel KycController::advanceAuthModel(const AdvancedContext
 
 QCoro::Task<std::optional<QJsonObject>> KycController::advancedVerify()
 {
-    if (_advancedInFlight)
+    const auto hold = _advanced.tryHold();
+    if (!hold)
         co_return std::nullopt;
-    _advancedInFlight = true;
-    QPointer<KycController> self(this);
     const AdvancedContext c = advancedContext();
-    std::optional<QJsonObject> result;
-    try {
-        if (c.basicDone) {
-            KycAdvanceAuthRequestModel m = advanceAuthModel(c);
-            m.videoUrl = _addrIdPic; // the address proof travels in this key
-            if (!_livenessId.isEmpty())
-                m.livenessId = _livenessId;
-            if (!_hand.url.isEmpty())
-                m.idImageUrl = _hand.url;
-            result = co_await KycRepository::advanceAuth(m);
-        } else {
-            KycAdvanceRealAuthRequestModel m = realAuthModel(c.countryId, c.countryCode, c.countryName);
-            m.videoUrl = _addrIdPic;
-            if (!_livenessId.isEmpty())
-                m.livenessId = _livenessId;
-            result = co_await KycRepository::advanceRealAuth(m);
-        }
-    } catch (...) {
-        if (self)
-            _advancedInFlight = false;
-        throw;
+    if (c.basicDone) {
+        KycAdvanceAuthRequestModel m = advanceAuthModel(c);
+        m.videoUrl = _addrIdPic; // the address proof travels in this key
+        if (!_livenessId.isEmpty())
+            m.livenessId = _livenessId;
+        if (!_hand.url.isEmpty())
+            m.idImageUrl = _hand.url;
+        co_return co_await KycRepository::advanceAuth(m);
     }
-    if (self)
-        _advancedInFlight = false;
-    co_return result;
+    KycAdvanceRealAuthRequestModel m = realAuthModel(c.countryId, c.countryCode, c.countryName);
+    m.videoUrl = _addrIdPic;
+    if (!_livenessId.isEmpty())
+        m.livenessId = _livenessId;
+    co_return co_await KycRepository::advanceRealAuth(m);
 }
 
 QCoro::Task<std::optional<QJsonObject>> KycController::advancedVerifyAfterLiveness(QString livenessId, std::optional<QString> videoUrl)
 {
-    if (_afterLivenessInFlight)
+    const auto hold = _afterLiveness.tryHold();
+    if (!hold)
         co_return std::nullopt;
-    _afterLivenessInFlight = true;
-    QPointer<KycController> self(this);
     const AdvancedContext c = advancedContext();
     const QString video = videoUrl.value_or(kPlaceholderVideoUrl);
     std::optional<QJsonObject> result;
@@ -271,8 +258,6 @@ QCoro::Task<std::optional<QJsonObject>> KycController::advancedVerifyAfterLivene
         kyc_flow::showError(QStringLiteral("Advanced verify API call failed"));
         result.reset();
     }
-    if (self)
-        _afterLivenessInFlight = false;
     co_return result;
 }
 
