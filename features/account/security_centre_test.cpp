@@ -2,8 +2,6 @@
 // in-process sandbox; code countdowns on virtual time; the authenticator's one-time codes and the
 // QR signatures checked independently (RFC 6238 vectors, the openssl command line).
 #include "common/log/redact.h"
-#include "common/widgets/loading.h"
-#include "l10n/lt.h"
 #include "common/network/interceptors/curl_logger_interceptor.h"
 #include "common/network/interceptors/mvt_log_interceptor.h"
 #include "features/account/account_fixture_test.h"
@@ -202,60 +200,6 @@ TEST_F(SecurityCentreTest, PasswordChangeSignsOutAndTheNewPasswordWorks)
     const auto result = sandbox().requests("/v1/user/fa/getFaResult").last().query;
     EXPECT_TRUE(result.hasQueryItem("mobileCode")) << "every code is sent, empty when hidden";
     EXPECT_EQ(result.queryItemValue("faBizType"), "11");
-}
-
-TEST_F(SecurityCentreTest, APasswordChangeTheServerDidNotTakeSaysWhyAndKeepsTheSignIn)
-{
-    signInDemo();
-    SecurityChangePasswordController c;
-    const QString path = QStringLiteral("/v1/user/fa/item/updatePasswd");
-    const QString network = Lt::of().network_exception_tip();
-    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
-    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
-    const struct
-    {
-        const char* what;
-        SandboxHttpFault fault;
-        QString shown;
-    } cases[] = {
-        {"500", SandboxHttpFault::withStatus(500, 1), network},
-        {"connection dropped", SandboxHttpFault::dropped(1), network},
-        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
-        {"unreadable answer", unreadable, network},
-    };
-    const auto change = [&] {
-        return c.handleChangePassword(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
-                                      sandbox_accounts::kDemoPassword, "Newpass123", c.faCheckId());
-    };
-    for (const auto& f : cases) {
-        SCOPED_TRACE(f.what);
-        SnackBarState::instance().resetForTest();
-        sandbox().clearReceived();
-        sandbox().injectHttpFault(path, f.fault);
-        await(c._getFaCheckItem(FaBizType::UPDATE_PASSWD));
-        EXPECT_FALSE(await(change()).value_or(false));
-        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
-        EXPECT_FALSE(Loading::isShowing());
-        EXPECT_EQ(shownErrors(), QStringList{f.shown});
-        EXPECT_TRUE(user().isLogin());
-    }
-    // A second tap while the change is pending checks no codes and sends nothing.
-    sandbox().clearReceived();
-    sandbox().clearHttpFaults();
-    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
-    await(c._getFaCheckItem(FaBizType::UPDATE_PASSWD));
-    bool firstDone = false;
-    auto first = [](auto change, bool* done) -> QCoro::Task<> {
-        (void)co_await change();
-        *done = true;
-    }(change, &firstDone);
-    ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 1; }));
-    const auto sent = sandbox().requests().size();
-    EXPECT_FALSE(await(change()).has_value());
-    EXPECT_EQ(sandbox().requests().size(), sent);
-    sandbox().releaseHeld(path);
-    ASSERT_TRUE(waitFor([&] { return firstDone; }));
-    await(std::move(first));
 }
 
 TEST_F(SecurityCentreTest, AFailedPublicKeyRequestStopsBeforeTheTwoFactorRequest)
@@ -918,70 +862,6 @@ TEST_F(SecurityCentreTest, SwitchingSmsVerificationOffOpensTheResultPage)
     ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/security/gaSuccess"; }));
     EXPECT_EQ(Router::instance().arguments().toMap().value("0").toInt(), 7);
     EXPECT_EQ(sandbox().requests("/v1/user/fa").last().json().toObject().value("type").toString(), "MOBILE");
-}
-
-TEST_F(SecurityCentreTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysOnItsForm)
-{
-    signInDemo();
-    for (const char* name : {"/security/gaSuccess", "/security/mobileEnable"})
-        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
-    Router::instance().push("/security/mobileEnable");
-    SecurityMobileEnableController c;
-    c.setArguments({{"mobileFaBizType", "DISABLE"}});
-    const QString path = QStringLiteral("/v1/user/fa");
-    const QString network = Lt::of().network_exception_tip();
-    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
-    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
-    const struct
-    {
-        const char* what;
-        SandboxHttpFault fault;
-        QString shown;
-    } cases[] = {
-        {"500", SandboxHttpFault::withStatus(500, 1), network},
-        {"connection dropped", SandboxHttpFault::dropped(1), network},
-        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
-        {"unreadable answer", unreadable, network},
-    };
-    const auto deletes = [&] {
-        int n = 0;
-        for (const SandboxRecord& r : sandbox().requests(path))
-            n += r.method == "DELETE" ? 1 : 0;
-        return n;
-    };
-    for (const auto& f : cases) {
-        SCOPED_TRACE(f.what);
-        SnackBarState::instance().resetForTest();
-        sandbox().clearReceived();
-        sandbox().injectHttpFault(path, f.fault);
-        await(c._getFaCheckItem(*c.pageFaBizType()));
-        EXPECT_FALSE(await(c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
-                                          FaBizType::FA_USER_DISABLE, c.faCheckId())));
-        EXPECT_EQ(deletes(), 1) << "never sent again by itself";
-        EXPECT_FALSE(Loading::isShowing());
-        EXPECT_EQ(shownErrors(), QStringList{f.shown});
-        EXPECT_EQ(Router::instance().currentRoute(), "/security/mobileEnable") << "the form stays";
-    }
-    // A second tap while the switch is pending sends nothing.
-    sandbox().clearReceived();
-    sandbox().clearHttpFaults();
-    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
-    await(c._getFaCheckItem(*c.pageFaBizType()));
-    bool firstDone = false;
-    auto first = [](SecurityMobileEnableController* c, bool* done) -> QCoro::Task<> {
-        (void)co_await c->handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode, FaBizType::FA_USER_DISABLE,
-                                       c->faCheckId());
-        *done = true;
-    }(&c, &firstDone);
-    ASSERT_TRUE(waitFor([&] { return deletes() == 1; }));
-    const auto sent = sandbox().requests().size();
-    EXPECT_FALSE(await(c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
-                                      FaBizType::FA_USER_DISABLE, c.faCheckId())));
-    EXPECT_EQ(sandbox().requests().size(), sent) << "not even the codes are checked again";
-    sandbox().releaseHeld(path);
-    ASSERT_TRUE(waitFor([&] { return firstDone; }));
-    await(std::move(first));
-    EXPECT_EQ(deletes(), 1);
 }
 
 } // namespace

@@ -363,6 +363,9 @@ QCoro::Task<bool> SecurityGAFormController::handleEnableDisableGoogle(QString em
 QCoro::Task<bool> SecurityGAFormController::handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
                                                          std::optional<FaBizType>, QString)
 {
+    const auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     const std::shared_ptr<bool> alive = this->alive();
     bool ok = false;
     if (_action == QLatin1String("ENABLE") || _action == QLatin1String("DISABLE"))

@@ -4,6 +4,7 @@
 //
 // The seed is a secret: it is shown and copied on request only, cleared from the clipboard after a
 // minute when still there, and never logged.
+#include "common/network/submit_guard.h"
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/controller/security_verification_controller.h"
 
@@ -133,4 +134,5 @@ private:
     QString _faResultId;
     bool _fromWithdraw = false;
     QString _fromVisa;
+    SubmitGuard _submit;
 };

@@ -1,0 +1,182 @@
+// The security forms that change a setting, against the sandbox: a failure the server answers (5xx,
+// a dropped connection, a refusal, an unreadable answer) is said and keeps the user where they were,
+// and a second tap while one change is pending sends nothing.
+#include "common/widgets/loading.h"
+#include "features/account/account_fixture_test.h"
+#include "features/account/controller/security_change_password_controller.h"
+#include "features/account/controller/security_ga_controllers.h"
+#include "features/account/controller/security_mobile_controllers.h"
+#include "l10n/lt.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SecuritySubmitFailureTest : public account_test::AccountSandboxTest
+{
+protected:
+    SecuritySubmitFailureTest() : AccountSandboxTest(false) {}
+    void signInDemo()
+    {
+        AccountSandboxTest::signInDemo();
+        ASSERT_TRUE(user().isLogin());
+    }
+};
+
+TEST_F(SecuritySubmitFailureTest, APasswordChangeTheServerDidNotTakeSaysWhyAndKeepsTheSignIn)
+{
+    signInDemo();
+    SecurityChangePasswordController c;
+    const QString path = QStringLiteral("/v1/user/fa/item/updatePasswd");
+    const QString network = Lt::of().network_exception_tip();
+    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
+    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+        QString shown;
+    } cases[] = {
+        {"500", SandboxHttpFault::withStatus(500, 1), network},
+        {"connection dropped", SandboxHttpFault::dropped(1), network},
+        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
+        {"unreadable answer", unreadable, network},
+    };
+    const auto change = [&] {
+        return c.handleChangePassword(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
+                                      sandbox_accounts::kDemoPassword, "Newpass123", c.faCheckId());
+    };
+    for (const auto& f : cases) {
+        SCOPED_TRACE(f.what);
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(path, f.fault);
+        await(c._getFaCheckItem(FaBizType::UPDATE_PASSWD));
+        EXPECT_FALSE(await(change()).value_or(false));
+        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
+        EXPECT_FALSE(Loading::isShowing());
+        EXPECT_EQ(shownErrors(), QStringList{f.shown});
+        EXPECT_TRUE(user().isLogin());
+    }
+    // A second tap while the change is pending checks no codes and sends nothing.
+    sandbox().clearReceived();
+    sandbox().clearHttpFaults();
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    await(c._getFaCheckItem(FaBizType::UPDATE_PASSWD));
+    bool firstDone = false;
+    auto first = [](auto change, bool* done) -> QCoro::Task<> {
+        (void)co_await change();
+        *done = true;
+    }(change, &firstDone);
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 1; }));
+    const auto sent = sandbox().requests().size();
+    EXPECT_FALSE(await(change()).has_value());
+    EXPECT_EQ(sandbox().requests().size(), sent);
+    sandbox().releaseHeld(path);
+    ASSERT_TRUE(waitFor([&] { return firstDone; }));
+    await(std::move(first));
+}
+
+TEST_F(SecuritySubmitFailureTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysOnItsForm)
+{
+    signInDemo();
+    for (const char* name : {"/security/gaSuccess", "/security/mobileEnable"})
+        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+    Router::instance().push("/security/mobileEnable");
+    SecurityMobileEnableController c;
+    c.setArguments({{"mobileFaBizType", "DISABLE"}});
+    const QString path = QStringLiteral("/v1/user/fa");
+    const QString network = Lt::of().network_exception_tip();
+    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
+    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+        QString shown;
+    } cases[] = {
+        {"500", SandboxHttpFault::withStatus(500, 1), network},
+        {"connection dropped", SandboxHttpFault::dropped(1), network},
+        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
+        {"unreadable answer", unreadable, network},
+    };
+    const auto deletes = [&] {
+        int n = 0;
+        for (const SandboxRecord& r : sandbox().requests(path))
+            n += r.method == "DELETE" ? 1 : 0;
+        return n;
+    };
+    for (const auto& f : cases) {
+        SCOPED_TRACE(f.what);
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(path, f.fault);
+        await(c._getFaCheckItem(*c.pageFaBizType()));
+        EXPECT_FALSE(await(c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
+                                          FaBizType::FA_USER_DISABLE, c.faCheckId())));
+        EXPECT_EQ(deletes(), 1) << "never sent again by itself";
+        EXPECT_FALSE(Loading::isShowing());
+        EXPECT_EQ(shownErrors(), QStringList{f.shown});
+        EXPECT_EQ(Router::instance().currentRoute(), "/security/mobileEnable") << "the form stays";
+    }
+    // A second tap while the switch is pending sends nothing.
+    sandbox().clearReceived();
+    sandbox().clearHttpFaults();
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    await(c._getFaCheckItem(*c.pageFaBizType()));
+    bool firstDone = false;
+    auto first = [](SecurityMobileEnableController* c, bool* done) -> QCoro::Task<> {
+        (void)co_await c->handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode, FaBizType::FA_USER_DISABLE,
+                                       c->faCheckId());
+        *done = true;
+    }(&c, &firstDone);
+    ASSERT_TRUE(waitFor([&] { return deletes() == 1; }));
+    const auto sent = sandbox().requests().size();
+    EXPECT_FALSE(await(c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
+                                      FaBizType::FA_USER_DISABLE, c.faCheckId())));
+    EXPECT_EQ(sandbox().requests().size(), sent) << "not even the codes are checked again";
+    sandbox().releaseHeld(path);
+    ASSERT_TRUE(waitFor([&] { return firstDone; }));
+    await(std::move(first));
+    EXPECT_EQ(deletes(), 1);
+}
+
+TEST_F(SecuritySubmitFailureTest, TheAuthenticatorSwitchSaysWhyItFailedAndATapWhilePendingSendsNothing)
+{
+    signInDemo();
+    for (const char* name : {"/security/gaSuccess", "/security/gaForm"})
+        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+    Router::instance().push("/security/gaForm");
+    SecurityGAFormController c;
+    c.setArguments({{"gaFaBizType", "DISABLE"}});
+    const QString path = QStringLiteral("/v1/user/fa");
+    const auto deletes = [&] {
+        int n = 0;
+        for (const SandboxRecord& r : sandbox().requests(path))
+            n += r.method == "DELETE" ? 1 : 0;
+        return n;
+    };
+    const auto tap = [&] { return c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode, std::nullopt, QString()); };
+    sandbox().injectHttpFault(path, SandboxHttpFault::withStatus(500, 1));
+    EXPECT_FALSE(await(tap()));
+    EXPECT_EQ(shownErrors(), QStringList{Lt::of().network_exception_tip()});
+    EXPECT_EQ(Router::instance().currentRoute(), "/security/gaForm");
+
+    sandbox().clearReceived();
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    bool firstDone = false;
+    auto first = [](auto tap, bool* done) -> QCoro::Task<> {
+        (void)co_await tap();
+        *done = true;
+    }(tap, &firstDone);
+    ASSERT_TRUE(waitFor([&] { return deletes() == 1; }));
+    const auto sent = sandbox().requests().size();
+    EXPECT_FALSE(await(tap()));
+    EXPECT_EQ(sandbox().requests().size(), sent) << "not even the codes are checked again";
+    sandbox().releaseHeld(path);
+    ASSERT_TRUE(waitFor([&] { return firstDone; }));
+    await(std::move(first));
+}
+
+} // namespace
