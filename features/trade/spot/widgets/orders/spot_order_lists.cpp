@@ -8,7 +8,7 @@
 #include "common/service/user_session.h"
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
-#include "common/widgets/loading.h"
+#include "common/widgets/loading_scope.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "common/widgets/alert.h"
 #include "features/trade/common/widgets/date_filter_view.h"
@@ -511,8 +511,8 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
         _loadingMore = true;
     }
     const quint64 generation = _reloadGuard.current();
-    if (_overlay)
-        Loading::show();
+    // Dismissed on every way out: a list left meanwhile must not leave the app's overlay up.
+    const LoadingScope overlay(_overlay);
     std::optional<QString> cursor;
     if (!isRefresh && !_cursors.isEmpty())
         cursor = _cursors.last();
@@ -526,8 +526,6 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
     }
     if (alive.expired())
         co_return;
-    if (_overlay)
-        Loading::dismiss();
     if (!isRefresh)
         _loadingMore = false;
     if (!_reloadGuard.isCurrent(generation)) {

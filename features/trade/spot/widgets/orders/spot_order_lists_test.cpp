@@ -386,6 +386,36 @@ TEST_F(SpotOrderListsTest, MalformedAnswersKeepTheListAndEndTheLoading)
     }
 }
 
+// The overlay is the whole app's: a list left while its load runs must not leave it over the next
+// screen, blocking every tap.
+TEST_F(SpotOrderListsTest, AListLeftWhileLoadingTakesItsOverlayWithIt)
+{
+    struct Case
+    {
+        const char* name;
+        QString path;
+        std::function<SpotHistoryListState*()> make;
+    };
+    const QList<Case> cases{
+        {"order history", "/v1/spot/order/history-order", [] { return new HistoryOrderWidgetState(); }},
+        {"fills", "/v1/spot/order/trade", [] { return new HistoryDealWidgetState(); }},
+    };
+    const LoadingState& overlay = LoadingState::instance();
+    for (const Case& c : cases) {
+        const int asked = int(gets(c.path).size());
+        holdNext(sandbox(), {c.path});
+        std::unique_ptr<SpotHistoryListState> list(c.make());
+        list->refresh();
+        ASSERT_TRUE(waitFor([&] { return int(gets(c.path).size()) == asked + 1; })) << c.name;
+        ASSERT_TRUE(overlay.visible()) << c.name;
+        const int dismissed = overlay.dismissCount();
+        list.reset();
+        sandbox().releaseHeld(c.path);
+        EXPECT_TRUE(waitFor([&] { return overlay.dismissCount() > dismissed; })) << c.name << ": the overlay stayed";
+        EXPECT_FALSE(overlay.visible()) << c.name;
+    }
+}
+
 // An answer asked for before a reload (a next page, or an older first page) belongs to the old
 // list: it must not land in the list the reload shows.
 TEST_F(SpotOrderListsTest, AnAnswerAskedForBeforeAReloadNeverLandsInTheNewList)
