@@ -251,10 +251,13 @@ QCoro::Task<> CurrencyService::_fetchTokenList()
     if (alive.expired())
         co_return;
     _fetchingTokens = false;
-    if (error)
+    if (error) {
+        Q_EMIT tokenListRefreshEnded();
         std::rethrow_exception(error);
+    }
     if (list.isEmpty()) {
         setTokenList(MarketCache::getTokenList());
+        Q_EMIT tokenListRefreshEnded();
         co_return;
     }
     setTokenList(list);
@@ -262,6 +265,7 @@ QCoro::Task<> CurrencyService::_fetchTokenList()
     for (const TokenModel& t : list)
         json.append(t.toJson());
     KeyValueStorage::instance().putObjList(tokenListKey, json);
+    Q_EMIT tokenListRefreshEnded();
 }
 
 QString CurrencyService::_buildConvertMapConverts() const

@@ -69,6 +69,8 @@ public:
 
     /// Starts a token-list fetch unless one is running.
     void refreshTokenList();
+    /// A token-list fetch is under way; tokenListRefreshEnded follows when it ends, whatever came.
+    bool isFetchingTokens() const { return _fetchingTokens; }
 
     /// The fiat value of amount (decimal text) of coin, cut at the fiat's decimals, grouped.
     static QString getFiatAmount(const QString& amount, const QString& coin, const FiatCurrency& fiat,
@@ -102,6 +104,8 @@ public:
 
 Q_SIGNALS:
     void tokenListChanged();
+    /// A token-list fetch ended, with a list, with none or unreadable.
+    void tokenListRefreshEnded();
     void convertMapChanged();
     void currentFiatCurrencyChanged();
     void currentCryptoCurrencyChanged();

@@ -2,7 +2,9 @@
 // the queries sent, the demo account's figures following a change after a pull to refresh, an
 // account switch that never shows the previous figures, the spot rows and the futures poll.
 #include "common/network/websocket/market_web_sockets.h"
+#include "common/repository/token_repository.h"
 #include "common/service/currency_service.h"
+#include "common/widgets/loading.h"
 #include "common/service/market_data/market_data_source.h"
 #include "features/account/account_fixture_test.h"
 #include "common/extensions/number_format_extension.h"
@@ -336,6 +338,31 @@ TEST_F(AssetSandboxTest, CoinPageHoldsOneTickerHandleSoLeavingEndsTheChannel)
     }));
     page.close();
     ASSERT_TRUE(waitFor([&] { return !ticking(); }));
+}
+
+// Opened from a coin's code, the page waits for the token list under the app's overlay: a list that
+// cannot be read must not leave the overlay up for good, blocking every tap. (A failed request falls
+// back on the packaged list.)
+TEST_F(AssetSandboxTest, CoinPageFromACodeEndsItsOverlayWhenTheTokenListIsUnreadable)
+{
+    signInDemo();
+    const QString path = TokenRepository::currenciesPath;
+    const QList<std::pair<const char*, QByteArray>> cases{
+        {"a currency that is no object", R"({"code":0,"msg":"success","data":{"currencies":["usdt"]}})"},
+        {"a code that is no text", R"({"code":0,"msg":"success","data":{"currencies":[{"currency":7}]}})"},
+    };
+    for (const auto& [name, body] : cases) {
+        Get::put(new CurrencyService(), {}, true); // no tokens held yet
+        SandboxHttpFault fault = SandboxHttpFault::withStatus(200);
+        fault.body = body;
+        sandbox().injectHttpFault(path, fault);
+        const int asked = requestsTo(path);
+        SpotCoinAssetController page;
+        QCoro::Task<> opening = page.setInitCurrency("usdt");
+        ASSERT_TRUE(waitFor([&] { return requestsTo(path) > asked; })) << name;
+        EXPECT_TRUE(waitFor([] { return !Loading::isShowing(); })) << name << ": the overlay stayed";
+        sandbox().clearHttpFaults();
+    }
 }
 
 TEST_F(AssetSandboxTest, CoinPageFiatLineFollowsRatesThatArriveAfterIt)

@@ -10,7 +10,7 @@
 #include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/utils/navigation.h"
-#include "common/widgets/loading.h"
+#include "common/widgets/loading_scope.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
 #include "features/asset/repository/asset_repository.h"
@@ -81,17 +81,16 @@ QCoro::Task<> SpotCoinAssetController::setInitCurrency(QString currency)
     CurrencyService* c = Get::tryFind<CurrencyService>();
     if (!c)
         co_return;
-    Loading::show();
+    const LoadingScope overlay;
     c->refreshTokenList();
     if (c->tokenList().isEmpty()) {
-        // The first non-empty list; the refresh above goes on by itself.
+        // The refresh above ends by itself; without tokens at its end no coin is shown, rather than
+        // keeping the overlay up for a list that may never come.
         QPointer<CurrencyService> guard(c);
-        while (guard && guard->tokenList().isEmpty())
-            co_await qCoro(guard.data(), &CurrencyService::tokenListChanged);
-        if (!*alive || !guard) {
-            Loading::dismiss();
+        if (guard->isFetchingTokens())
+            co_await qCoro(guard.data(), &CurrencyService::tokenListRefreshEnded);
+        if (!*alive || !guard || guard->tokenList().isEmpty())
             co_return;
-        }
     }
     std::optional<TokenModel> token;
     for (const TokenModel& t : c->tokenList())
@@ -102,15 +101,12 @@ QCoro::Task<> SpotCoinAssetController::setInitCurrency(QString currency)
     if (token) {
         const QString code = token->currency.value_or(QString());
         const std::optional<SpotAsset> asset = co_await AssetRepository::instance().getSpotAsset(code);
-        if (!*alive) {
-            Loading::dismiss();
+        if (!*alive)
             co_return;
-        }
         _coin = SpotAssetModel{*token, asset};
         Q_EMIT coinChanged();
         co_await pullBillList(_billType);
     }
-    Loading::dismiss();
 }
 
 QCoro::Task<> SpotCoinAssetController::_initPairNameList(QString currency)
