@@ -139,7 +139,8 @@ QCoro::Task<std::optional<QString>> PledgeRiskNoticeState::_captureAndUpload(QPo
         if (!answer || !answer->contains(QStringLiteral("data")))
             co_return std::nullopt;
         const QJsonValue data = answer->value(QStringLiteral("data"));
-        const QJsonValue first = data.isArray() ? data.toArray().first() : data;
+        // An empty list names no file: the reference reads empty and nothing is saved.
+        const QJsonValue first = data.isArray() ? data.toArray().at(0) : data;
         const QString reference = first.isString() ? first.toString() : first.toVariant().toString();
         if (reference.isEmpty())
             co_return std::nullopt;
