@@ -8,6 +8,7 @@
 #include "features/account/controller/security_mobile_controllers.h"
 #include "l10n/lt.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "tests/support/submit_failure_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -29,20 +30,7 @@ TEST_F(SecuritySubmitFailureTest, APasswordChangeTheServerDidNotTakeSaysWhyAndKe
     signInDemo();
     SecurityChangePasswordController c;
     const QString path = QStringLiteral("/v1/user/fa/item/updatePasswd");
-    const QString network = Lt::of().network_exception_tip();
-    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
-    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
-    const struct
-    {
-        const char* what;
-        SandboxHttpFault fault;
-        QString shown;
-    } cases[] = {
-        {"500", SandboxHttpFault::withStatus(500, 1), network},
-        {"connection dropped", SandboxHttpFault::dropped(1), network},
-        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
-        {"unreadable answer", unreadable, network},
-    };
+    const std::vector<SubmitFailureCase> cases = submitFailureCases();
     const auto change = [&] {
         return c.handleChangePassword(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
                                       sandbox_accounts::kDemoPassword, "Newpass123", c.faCheckId());
@@ -87,20 +75,7 @@ TEST_F(SecuritySubmitFailureTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysO
     SecurityMobileEnableController c;
     c.setArguments({{"mobileFaBizType", "DISABLE"}});
     const QString path = QStringLiteral("/v1/user/fa");
-    const QString network = Lt::of().network_exception_tip();
-    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
-    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
-    const struct
-    {
-        const char* what;
-        SandboxHttpFault fault;
-        QString shown;
-    } cases[] = {
-        {"500", SandboxHttpFault::withStatus(500, 1), network},
-        {"connection dropped", SandboxHttpFault::dropped(1), network},
-        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
-        {"unreadable answer", unreadable, network},
-    };
+    const std::vector<SubmitFailureCase> cases = submitFailureCases();
     const auto deletes = [&] {
         int n = 0;
         for (const SandboxRecord& r : sandbox().requests(path))

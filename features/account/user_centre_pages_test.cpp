@@ -15,6 +15,7 @@
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
+#include "tests/support/submit_failure_cases.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -259,21 +260,7 @@ TEST_P(SignedInPagesTest, ANotificationSwitchTheServerDidNotTakeStaysAndSaysWhy)
     QObject* toggle = page->find<QObject>("switchSystemMessage");
     ASSERT_TRUE(page->waitFor([&] { return toggle->property("value").toBool(); }));
     const QString path = QStringLiteral("/v1/message/private/user-notice-config");
-    const QString network = Lt::of().network_exception_tip();
-    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
-    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
-    const struct
-    {
-        const char* what;
-        SandboxHttpFault fault;
-        QString shown;
-    } cases[] = {
-        {"500", SandboxHttpFault::withStatus(500, 1), network},
-        {"503", SandboxHttpFault::withStatus(503, 1), network},
-        {"connection dropped", SandboxHttpFault::dropped(1), network},
-        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Too many changes today"), 1), QStringLiteral("Too many changes today")},
-        {"unreadable answer", unreadable, network},
-    };
+    const std::vector<SubmitFailureCase> cases = submitFailureCases(QStringLiteral("Too many changes today"), true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SnackBarState::instance().resetForTest();

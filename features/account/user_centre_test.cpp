@@ -31,6 +31,7 @@
 #include "platform/vendors/chat/chat_sdk.h"
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
+#include "tests/support/submit_failure_cases.h"
 
 #include <algorithm>
 #include <QDir>
@@ -188,20 +189,7 @@ TEST_F(UserCentreTest, ANotificationLanguageTheServerDidNotTakeSaysWhy)
 {
     signInDemo();
     const QString path = QStringLiteral("/v1/message/private/user-lang");
-    const QString network = Lt::of().network_exception_tip();
-    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
-    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
-    const struct
-    {
-        const char* what;
-        SandboxHttpFault fault;
-        QString shown;
-    } cases[] = {
-        {"500", SandboxHttpFault::withStatus(500, 1), network},
-        {"connection dropped", SandboxHttpFault::dropped(1), network},
-        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
-        {"unreadable answer", unreadable, network},
-    };
+    const std::vector<SubmitFailureCase> cases = submitFailureCases();
     PreferenceLanguageController notification;
     notification.setArguments({{"isNotificationLanguage", true}, {"curNotificationLanguage", "en"}});
     for (const auto& f : cases) {
@@ -295,20 +283,7 @@ TEST_F(UserCentreTest, AnAvatarTheServerDidNotTakeSaysWhyAndKeepsTheOldOne)
     signInDemo();
     const auto before = user().userInfo().headImg();
     const QString path = QStringLiteral("/v1/user/head-img");
-    const QString network = Lt::of().network_exception_tip();
-    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
-    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
-    const struct
-    {
-        const char* what;
-        SandboxHttpFault fault;
-        QString shown;
-    } cases[] = {
-        {"500", SandboxHttpFault::withStatus(500, 1), network},
-        {"connection dropped", SandboxHttpFault::dropped(1), network},
-        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Picture not allowed"), 1), QStringLiteral("Picture not allowed")},
-        {"unreadable answer", unreadable, network},
-    };
+    const std::vector<SubmitFailureCase> cases = submitFailureCases(QStringLiteral("Picture not allowed"));
     EditProfileController controller;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,6 +11,7 @@
 #include "features/share/controller/invite_share_actions.h"
 #include "l10n/lt.h"
 #include "platform/router/router.h"
+#include "tests/support/submit_failure_cases.h"
 
 #include <QAbstractItemModelTester>
 
@@ -190,20 +191,7 @@ TEST_F(InviteControllersTest, ACodeChangeTheServerDidNotTakeSaysWhyAndTheCardsSt
     const QString remarkPath = InviteRepository::codePath(InviteRepository::remarkPath, id);
     const QString defaultPath = InviteRepository::codePath(InviteRepository::defaultPath, id);
     const QString addPath = QStringLiteral("/v1/invite/invite-code");
-    const QString network = Lt::of().network_exception_tip();
-    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
-    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
-    const struct
-    {
-        const char* what;
-        SandboxHttpFault fault;
-        QString shown;
-    } faults[] = {
-        {"500", SandboxHttpFault::withStatus(500, 1), network},
-        {"connection dropped", SandboxHttpFault::dropped(1), network},
-        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
-        {"unreadable answer", unreadable, network},
-    };
+    const std::vector<SubmitFailureCase> faults = submitFailureCases();
     const struct
     {
         const char* what;

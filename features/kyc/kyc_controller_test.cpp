@@ -9,6 +9,7 @@
 #include "common/widgets/loading.h"
 #include "features/kyc/kyc_fixture_test.h"
 #include "features/kyc/kyc_flow.h"
+#include "tests/support/submit_failure_cases.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -426,20 +427,7 @@ TEST_F(KycControllerTest, AnAddressProofTheServerDidNotTakeSaysWhyAndATapWhilePe
     fillBasic(0);
     ctl->setAddrIdPic("https://x/bill.png");
     const QString path = KycRepository::advanceRealPath;
-    const QString network = Lt::of().network_exception_tip();
-    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
-    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
-    const struct
-    {
-        const char* what;
-        SandboxHttpFault fault;
-        QString shown;
-    } cases[] = {
-        {"500", SandboxHttpFault::withStatus(500, 1), network},
-        {"connection dropped", SandboxHttpFault::dropped(1), network},
-        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Not now"), 1), QStringLiteral("Not now")},
-        {"unreadable answer", unreadable, network},
-    };
+    const std::vector<SubmitFailureCase> cases = submitFailureCases();
     for (const auto& f : cases) {
         SCOPED_TRACE(f.what);
         SnackBarState::instance().resetForTest();

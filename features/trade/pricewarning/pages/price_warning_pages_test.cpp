@@ -10,6 +10,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "l10n/lt.h"
+#include "tests/support/submit_failure_cases.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -198,20 +199,7 @@ TEST_P(PriceWarningCreatePages, AnAlertTheServerDidNotTakeSaysWhyAndKeepsTheForm
     };
     ASSERT_TRUE(page().waitFor([&] { return !logic->currentSymbolList().isEmpty(); }));
     const QList<qint64> before = alertIds();
-    const QString network = Lt::of().network_exception_tip();
-    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200, 1);
-    unreadable.body = QByteArray("{\"code\": 0, \"data\"");
-    const struct
-    {
-        const char* what;
-        SandboxHttpFault fault;
-        QString shown;
-    } cases[] = {
-        {"500", SandboxHttpFault::withStatus(500, 1), network},
-        {"connection dropped", SandboxHttpFault::dropped(1), network},
-        {"refused", SandboxHttpFault::refused(990001, QStringLiteral("Too many alerts"), 1), QStringLiteral("Too many alerts")},
-        {"unreadable answer", unreadable, network},
-    };
+    const std::vector<SubmitFailureCase> cases = submitFailureCases(QStringLiteral("Too many alerts"));
     // Typed once: every retry goes with what stayed in the field.
     page().typeText("priceWarningValueField", "12345");
     for (const auto& c : cases) {
