@@ -46,6 +46,14 @@ protected:
         ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
     }
     qint64 userId() { return Get::find<UserService>()->getUserId(); }
+    /// The coin page opened on USDT, as the spot tab's row opens it.
+    static void openUsdt(SpotCoinAssetController& page)
+    {
+        SpotAssetModel usdt;
+        usdt.token.currency = "USDT";
+        usdt.token.displayName = "USDT";
+        page.setInitCoinAsset(usdt);
+    }
 };
 
 } // namespace
@@ -250,10 +258,7 @@ TEST_F(AssetSandboxTest, CoinPageBillsPageOnceAndDropLateOrRepeatedPages)
 {
     signInDemo();
     SpotCoinAssetController page;
-    SpotAssetModel usdt;
-    usdt.token.currency = "USDT";
-    usdt.token.displayName = "USDT";
-    page.setInitCoinAsset(usdt);
+    openUsdt(page);
     ASSERT_TRUE(waitFor([&] { return page.billList().has_value(); }));
     ASSERT_EQ(page.billList()->items->size(), 10);
     EXPECT_TRUE(page.hasNext());
@@ -287,10 +292,7 @@ TEST_F(AssetSandboxTest, CoinPageBillsOfAReloadOvertakenByACategorySwitchAreDrop
 {
     signInDemo();
     SpotCoinAssetController page;
-    SpotAssetModel usdt;
-    usdt.token.currency = "USDT";
-    usdt.token.displayName = "USDT";
-    page.setInitCoinAsset(usdt);
+    openUsdt(page);
     ASSERT_TRUE(waitFor([&] { return page.billList().has_value(); }));
     const QString bills = QStringLiteral("/v1/spot/balance/balance/bills");
     sandbox().injectHttpFault(bills, SandboxHttpFault::held(1));
@@ -317,10 +319,7 @@ TEST_F(AssetSandboxTest, CoinPageHoldsOneTickerHandleSoLeavingEndsTheChannel)
     signInDemo();
     const auto ticking = [&] { return sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("tickers"); };
     SpotCoinAssetController page;
-    SpotAssetModel usdt;
-    usdt.token.currency = "USDT";
-    usdt.token.displayName = "USDT";
-    page.setInitCoinAsset(usdt);
+    openUsdt(page);
     ASSERT_TRUE(waitFor([&] { return !page.pairs().isEmpty() && page.tickerSubscribed() && ticking(); }));
 
     // Visible again, twice: each time the held handle goes before the next one is taken.

@@ -81,20 +81,26 @@ protected:
         signIn();
         openNavigator();
     }
+    /// The create page of BTC/USDT spot, once it has its market, price and alert list; null if it never has.
+    PriceWarningCreateLogic* openSpotCreate()
+    {
+        RouteParameters params;
+        params.insert("symbolId", "1");
+        params.insert("bizType", "SPOT");
+        Router::instance().toNamed("/priceWarning/create", {}, params);
+        PriceWarningCreateLogic* logic = nullptr;
+        const bool ready = page().waitFor([&] {
+            return (logic = Get::tryFind<PriceWarningCreateLogic>()) && logic->hasMarketItem() && logic->latestPrice()
+                   && sandbox().answered(PriceWarningRepository::listPath) > 0;
+        });
+        return ready && page().waitForStackIdle() ? logic : nullptr;
+    }
 };
 
 TEST_P(PriceWarningCreatePages, CreateCheckFindOnTheListAndDeleteThere)
 {
-    RouteParameters params;
-    params.insert("symbolId", "1");
-    params.insert("bizType", "SPOT");
-    Router::instance().toNamed("/priceWarning/create", {}, params);
-    PriceWarningCreateLogic* logic = nullptr;
-    ASSERT_TRUE(page().waitFor([&] {
-        return (logic = Get::tryFind<PriceWarningCreateLogic>()) && logic->hasMarketItem() && logic->latestPrice()
-               && !sandbox().requests(PriceWarningRepository::listPath).isEmpty();
-    }));
-    ASSERT_TRUE(page().waitForStackIdle());
+    PriceWarningCreateLogic* logic = openSpotCreate();
+    ASSERT_NE(logic, nullptr);
     EXPECT_TRUE(logic->isFollowingTicker());
     EXPECT_TRUE(page().text("priceWarningCreateHeaderPair").contains("BTC"));
     const int before = int(logic->currentSymbolList().size());
@@ -180,16 +186,8 @@ TEST_P(PriceWarningCreatePages, CreateCheckFindOnTheListAndDeleteThere)
 
 TEST_P(PriceWarningCreatePages, AnAlertTheServerDidNotTakeSaysWhyAndKeepsTheForm)
 {
-    RouteParameters params;
-    params.insert("symbolId", "1");
-    params.insert("bizType", "SPOT");
-    Router::instance().toNamed("/priceWarning/create", {}, params);
-    PriceWarningCreateLogic* logic = nullptr;
-    ASSERT_TRUE(page().waitFor([&] {
-        return (logic = Get::tryFind<PriceWarningCreateLogic>()) && logic->hasMarketItem()
-               && sandbox().answered(PriceWarningRepository::listPath) > 0;
-    }));
-    ASSERT_TRUE(page().waitForStackIdle());
+    PriceWarningCreateLogic* logic = openSpotCreate();
+    ASSERT_NE(logic, nullptr);
     logic->selectTypeCode(priceWarningTypeCode(PriceWarningType::priceTo));
     const auto alertIds = [&] {
         QList<qint64> ids;
