@@ -3,6 +3,7 @@ import App
 
 Text {
     objectName: "appThemedText"
+    textFormat: Text.PlainText
     text: "Aa"
     color: AppTheme.colors.textPrimary
 }
