@@ -1,9 +1,8 @@
 import QtQuick
 import App
 
-Text {
+StyledText {
     objectName: "appThemedText"
-    textFormat: Text.PlainText
     text: "Aa"
     color: AppTheme.colors.textPrimary
 }
