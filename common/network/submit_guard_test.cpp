@@ -152,6 +152,8 @@ TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)
         {"POST", "/v1/event-contract/event-contract/v2/lottery/draw", true, true},
         {"PUT", "/v1/message/private/user-notice-config", true, false},
         {"POST", "/v1/user/fa/item/updatePasswd", true, false},
+        {"POST", "/v1/user/fa/item/bindEmail", true, false},
+        {"POST", "/v1/user/fa/item/updateBindEmail", true, false},
         {"POST", "/v1/user/xkyc/advance/auth", true, false},
         {"POST", "/v1/user/xkyc/advance/real/auth", true, false},
         {"PUT", "/v1/user/nick-name", true, false},

@@ -66,6 +66,8 @@ const QList<SubmitPath>& all()
         {"POST", QStringLiteral("/v1/user/xkyc/advance/auth"), false},
         {"POST", QStringLiteral("/v1/user/xkyc/advance/real/auth"), false},
         {"POST", QStringLiteral("/v1/user/fa/item/updatePasswd"), false},
+        {"POST", QStringLiteral("/v1/user/fa/item/bindEmail"), false},
+        {"POST", QStringLiteral("/v1/user/fa/item/updateBindEmail"), false},
         {"POST", QStringLiteral("/v1/invite/invite-code"), false},
         {"PUT", QStringLiteral("/v1/invite/invite-code/remark/*"), false},
         {"PUT", QStringLiteral("/v1/invite/invite-code/default/*"), false},

@@ -4,6 +4,7 @@
 #include "common/widgets/loading.h"
 #include "features/account/account_fixture_test.h"
 #include "features/account/controller/security_change_password_controller.h"
+#include "features/account/controller/security_email_form_controller.h"
 #include "features/account/controller/security_ga_controllers.h"
 #include "features/account/controller/security_mobile_controllers.h"
 #include "l10n/lt.h"
@@ -155,3 +156,46 @@ TEST_F(SecuritySubmitFailureTest, TheAuthenticatorSwitchSaysWhyItFailedAndATapWh
 }
 
 } // namespace
+
+TEST_F(SecuritySubmitFailureTest, AnEmailBindTheServerDidNotTakeSaysWhyAndATapWhilePendingSendsNothing)
+{
+    signInDemo();
+    for (const char* name : {"/security/gaSuccess", "/security/emailForm"})
+        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+    Router::instance().push("/security/emailForm");
+    SecurityEmailFormController form;
+    form.setArguments({});
+    ASSERT_TRUE(waitFor([&] { return !form.faCheckId().isEmpty(); }));
+    const QString path = QStringLiteral("/v1/user/fa/item/bindEmail");
+    const QString codeCheck = QStringLiteral("/v1/user/fa/getFaResult");
+    const auto tap = [&] {
+        form.submitForm("second@ravu.test", sandbox_accounts::kFixedCode, sandbox_accounts::kFixedCode,
+                        sandbox_accounts::kFixedCode, "");
+    };
+    for (const SubmitFailureCase& f : submitFailureCases()) {
+        SCOPED_TRACE(f.what);
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(path, f.fault);
+        await(form._getFaCheckItem(FaBizType::BIND_EMAIL)); // each check answers once
+        tap();
+        ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 1 && !Loading::isShowing(); }));
+        EXPECT_EQ(shownErrors(), QStringList{f.shown});
+        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
+        EXPECT_EQ(Router::instance().currentRoute(), "/security/emailForm");
+    }
+
+    // A second tap while the bind is pending checks no codes and sends nothing.
+    sandbox().clearReceived();
+    sandbox().clearHttpFaults();
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    await(form._getFaCheckItem(FaBizType::BIND_EMAIL));
+    sandbox().clearReceived();
+    tap();
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 1; }));
+    tap();
+    sandbox().releaseHeld(path);
+    ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/security/gaSuccess"; }));
+    EXPECT_EQ(sandbox().requests(path).size(), 1);
+    EXPECT_EQ(sandbox().requests(codeCheck).size(), 1) << "the second tap checked the codes again";
+}

@@ -43,6 +43,9 @@ QCoro::Task<bool> SecurityEmailFormController::submitEmail(bool update, QString 
                                                            QString oldEmailCode, QString googleCode, QString mobileCode,
                                                            QString faCheckId)
 {
+    const auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     Loading::show(LoadingMaskType::clear);
     logger.d(update ? QStringLiteral(">>>faBizType:UPDATE_EMAIL") : QStringLiteral(">>>faBizType:BIND_EMAIL"));
     const FaBizType biz = update ? FaBizType::UPDATE_EMAIL : FaBizType::BIND_EMAIL;

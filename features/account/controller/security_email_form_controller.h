@@ -1,6 +1,7 @@
 #pragma once
 // Binding an e-mail address, or replacing the bound one: the new address and its code, then the
 // codes of the security items the back end asks for. A replacement ends the sign-in.
+#include "common/network/submit_guard.h"
 #include "features/account/controller/security_bind_form_controller.h"
 
 class SecurityEmailFormController : public SecurityBindFormController
@@ -34,4 +35,6 @@ protected:
 private:
     QCoro::Task<bool> submitEmail(bool update, QString email, QString emailCode, QString oldEmailCode,
                                   QString googleCode, QString mobileCode, QString faCheckId);
+
+    SubmitGuard _submit;
 };
