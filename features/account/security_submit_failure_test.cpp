@@ -24,6 +24,13 @@ protected:
         AccountSandboxTest::signInDemo();
         ASSERT_TRUE(user().isLogin());
     }
+    /// Stands on the form's route, beside the result page a success opens.
+    static void standOn(const char* form)
+    {
+        for (const char* name : {"/security/gaSuccess", form})
+            Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+        Router::instance().push(QString::fromLatin1(form));
+    }
 };
 
 TEST_F(SecuritySubmitFailureTest, APasswordChangeTheServerDidNotTakeSaysWhyAndKeepsTheSignIn)
@@ -70,9 +77,7 @@ TEST_F(SecuritySubmitFailureTest, APasswordChangeTheServerDidNotTakeSaysWhyAndKe
 TEST_F(SecuritySubmitFailureTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysOnItsForm)
 {
     signInDemo();
-    for (const char* name : {"/security/gaSuccess", "/security/mobileEnable"})
-        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
-    Router::instance().push("/security/mobileEnable");
+    standOn("/security/mobileEnable");
     SecurityMobileEnableController c;
     c.setArguments({{"mobileFaBizType", "DISABLE"}});
     const QString path = QStringLiteral("/v1/user/fa");
@@ -121,9 +126,7 @@ TEST_F(SecuritySubmitFailureTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysO
 TEST_F(SecuritySubmitFailureTest, TheAuthenticatorSwitchSaysWhyItFailedAndATapWhilePendingSendsNothing)
 {
     signInDemo();
-    for (const char* name : {"/security/gaSuccess", "/security/gaForm"})
-        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
-    Router::instance().push("/security/gaForm");
+    standOn("/security/gaForm");
     SecurityGAFormController c;
     c.setArguments({{"gaFaBizType", "DISABLE"}});
     const QString path = QStringLiteral("/v1/user/fa");
@@ -160,9 +163,7 @@ TEST_F(SecuritySubmitFailureTest, TheAuthenticatorSwitchSaysWhyItFailedAndATapWh
 TEST_F(SecuritySubmitFailureTest, AnEmailBindTheServerDidNotTakeSaysWhyAndATapWhilePendingSendsNothing)
 {
     signInDemo();
-    for (const char* name : {"/security/gaSuccess", "/security/emailForm"})
-        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
-    Router::instance().push("/security/emailForm");
+    standOn("/security/emailForm");
     SecurityEmailFormController form;
     form.setArguments({});
     ASSERT_TRUE(waitFor([&] { return !form.faCheckId().isEmpty(); }));
