@@ -193,11 +193,11 @@ void FinanceCoinFilterLogic::loadMore()
 QCoro::Task<> FinanceCoinFilterLogic::load(bool refresh)
 {
     QPointer<FinanceCoinFilterLogic> self(this);
-    const int generation = refresh ? ++_generation : _generation;
+    const quint64 generation = refresh ? _reloadGuard.start() : _reloadGuard.current();
     const int page = refresh ? 1 : _page + 1;
     const auto answer = co_await FinanceCommonRepository::fetchFinanceCoinList(FinanceCoinListReq{_search, page, 20});
     // A newer search has started meanwhile: this page belongs to the old one.
-    if (!self || generation != _generation || !answer)
+    if (!self || !_reloadGuard.isCurrent(generation) || !answer)
         co_return;
     const QList<FinanceCoinModel> records = answer->records.value_or(QList<FinanceCoinModel>());
     if (refresh)

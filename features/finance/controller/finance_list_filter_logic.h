@@ -1,6 +1,7 @@
 #pragma once
 // The earn list filter sheet: a date range (quick choices or custom ends), a product kind and a
 // coin. Confirm closes the sheet with the choice; any other close gives nothing.
+#include "common/utils/reload_guard.h"
 #include "common/base/base_controller.h"
 #include "common/utils/date_util.h"
 
@@ -87,5 +88,5 @@ private:
     QList<QPair<QString, QString>> _coins; // id, coin
     QString _search;
     int _page = 0;
-    int _generation = 0;
+    ReloadGuard _reloadGuard;
 };

@@ -65,11 +65,11 @@ void CurrencySelectorBottomSheetState::loadMore()
 QCoro::Task<> CurrencySelectorBottomSheetState::loadData(bool refresh)
 {
     QPointer<CurrencySelectorBottomSheetState> self(this);
-    const int generation = refresh ? ++_generation : _generation;
+    const quint64 generation = refresh ? _reloadGuard.start() : _reloadGuard.current();
     const int page = _paging.pageFor(refresh);
     const auto answer = co_await FinanceCommonRepository::fetchFinanceCoinBalanceList(page, _search);
     // Each keystroke searches afresh; an answer for an earlier text would show the wrong coins.
-    if (!self || generation != _generation)
+    if (!self || !_reloadGuard.isCurrent(generation))
         co_return;
     const std::optional<qsizetype> count = answer && answer->records ? std::optional<qsizetype>(answer->records->size()) : std::nullopt;
     const int current = answer && answer->current ? int(*answer->current) : page;

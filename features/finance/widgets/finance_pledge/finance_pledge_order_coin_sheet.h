@@ -1,6 +1,7 @@
 #pragma once
 // The stake coin sheet: the user's earn coins with balance and fiat value, searched and paged; a row
 // closes the sheet with its coin.
+#include "common/utils/reload_guard.h"
 #include "common/base/base_controller.h"
 #include "features/finance/controller/finance_paging.h"
 #include "features/finance/models/finance_coin_model.h"
@@ -38,6 +39,6 @@ private:
     QList<FinanceCoinBalanceModel> _records;
     QString _search;
     FinancePaging _paging;
-    int _generation = 0;
+    ReloadGuard _reloadGuard;
     bool _noMoreData = false;
 };
