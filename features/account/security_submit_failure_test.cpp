@@ -24,6 +24,14 @@ protected:
         AccountSandboxTest::signInDemo();
         ASSERT_TRUE(user().isLogin());
     }
+    /// The DELETE requests to path so far: switching an item off (its reads share the path).
+    int deletesTo(const QString& path)
+    {
+        int n = 0;
+        for (const SandboxRecord& r : sandbox().requests(path))
+            n += r.method == "DELETE" ? 1 : 0;
+        return n;
+    }
     /// Stands on the form's route, beside the result page a success opens.
     static void standOn(const char* form)
     {
@@ -82,12 +90,7 @@ TEST_F(SecuritySubmitFailureTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysO
     c.setArguments({{"mobileFaBizType", "DISABLE"}});
     const QString path = QStringLiteral("/v1/user/fa");
     const std::vector<SubmitFailureCase> cases = submitFailureCases();
-    const auto deletes = [&] {
-        int n = 0;
-        for (const SandboxRecord& r : sandbox().requests(path))
-            n += r.method == "DELETE" ? 1 : 0;
-        return n;
-    };
+    const auto deletes = [&] { return deletesTo(path); };
     for (const auto& f : cases) {
         SCOPED_TRACE(f.what);
         SnackBarState::instance().resetForTest();
@@ -130,12 +133,7 @@ TEST_F(SecuritySubmitFailureTest, TheAuthenticatorSwitchSaysWhyItFailedAndATapWh
     SecurityGAFormController c;
     c.setArguments({{"gaFaBizType", "DISABLE"}});
     const QString path = QStringLiteral("/v1/user/fa");
-    const auto deletes = [&] {
-        int n = 0;
-        for (const SandboxRecord& r : sandbox().requests(path))
-            n += r.method == "DELETE" ? 1 : 0;
-        return n;
-    };
+    const auto deletes = [&] { return deletesTo(path); };
     const auto tap = [&] { return c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode, std::nullopt, QString()); };
     sandbox().injectHttpFault(path, SandboxHttpFault::withStatus(500, 1));
     EXPECT_FALSE(await(tap()));
