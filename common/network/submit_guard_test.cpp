@@ -154,6 +154,16 @@ TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)
         {"POST", "/v1/user/fa/item/updatePasswd", true, false},
         {"POST", "/v1/user/fa/item/bindEmail", true, false},
         {"POST", "/v1/user/fa/item/updateBindEmail", true, false},
+        {"POST", "/v1/user/fa/item/bindMobile", true, false},
+        {"POST", "/v1/user/fa/item/updateBindMobile", true, false},
+        {"POST", "/v1/user/fa/item/bindGoogleAuth", true, false},
+        {"POST", "/v1/user/fa/item/unBindGoogleAuth", true, false},
+        {"POST", "/v1/user/fa/reset/resetGoogle", true, false},
+        {"PUT", "/v1/user/fa/item/resetPasswd", true, false},
+        {"PUT", "/v1/user/fa/item/do/forget/pswd", true, false},
+        {"POST", "/v1/user/check-code", true, false},
+        {"POST", "/v1/user/msg/doSendCode?codeType=102", true, false},
+        {"DELETE", "/v1/user/close", true, false},
         {"POST", "/v1/user/xkyc/advance/auth", true, false},
         {"POST", "/v1/user/xkyc/advance/real/auth", true, false},
         {"PUT", "/v1/user/nick-name", true, false},
@@ -176,6 +186,8 @@ TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)
         {"GET", "/v1/spot/convert-price/symbol/price/alarm/list", false, false},
         {"GET", "/v1/invite/invite-code/list", false, false},
         {"GET", "/v1/user/xkyc/real/auth/info", false, false},
+        {"GET", "/v1/user/getGoogleSecret", false, false},
+        {"GET", "/v1/user/fa/getFaResult", false, false},
     };
     for (const auto& c : cases) {
         const auto entry = submit_paths::match(c.method, QString::fromLatin1(c.path));

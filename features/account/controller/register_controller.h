@@ -3,6 +3,7 @@
 // password step, the country of residence and the country picker.
 #include "common/base/base_controller.h"
 #include "common/network/api_client.h"
+#include "common/network/submit_guard.h"
 #include "features/account/models/authorize_models.h"
 #include "features/account/controller/form_sign_in.h"
 #include "features/account/models/country_info.h"
@@ -184,6 +185,7 @@ private:
     bool _canResend = false;
     bool _counting = false; // the shared countdown's own flag; the link reads countdown and canResend
     Timer _timer;
+    SubmitGuard _check;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -112,6 +112,9 @@ QCoro::Task<bool> RegisterVerificationController::handleSendCode(QString passTok
 
 QCoro::Task<bool> RegisterVerificationController::checkVerificationCode(QString code)
 {
+    const auto hold = _check.tryHold();
+    if (!hold)
+        co_return false;
     // Built before the await: GCC 12 destroys temporaries of a conditional inside co_await twice.
     const QString userName = _registerReq ? _registerReq->userName : QString();
     const QString countryCode = _registerReq ? _registerReq->countryCode : QString();

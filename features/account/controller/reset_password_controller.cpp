@@ -3,6 +3,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
+#include "common/network/submit_failure.h"
 #include "common/utils/navigation.h"
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
@@ -27,11 +28,14 @@ const bool kResetPasswordControllerRegistered =
 
 const QString kCaptchaTag = QStringLiteral("reset");
 
+// The server's reason when it gives one, else the shared failure text: a 5xx or a lost answer has
+// no message of its own. The typed account is not signed in, so a 401 signs nobody out.
 ApiErrorCallback snackBarOnError()
 {
     return [](const ApiException& e) {
-        CommonSnackBar::showError(e.displayText());
         logger.e(QStringLiteral("reset password: %1 (%2)").arg(e.displayText()).arg(e.code.value_or(0)));
+        if (e.code != -100)
+            submit_failure::show(submit_failure::text(submit_failure::capture(e)));
         return true;
     };
 }
@@ -104,7 +108,11 @@ QCoro::Task<std::optional<QJsonObject>> ResetPasswordController::forgotPassword(
 QCoro::Task<> ResetPasswordController::_next(QString userName)
 {
     const std::shared_ptr<bool> alive = _alive;
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     const std::optional<QJsonObject> accepted = co_await forgotPassword(userName);
+    hold.release();
     if (!*alive || !accepted)
         co_return;
     const QString key = validateInput(userName);
@@ -307,6 +315,9 @@ void ResetPasswordConfirmController::submit(const QString& password, const QStri
 
 QCoro::Task<bool> ResetPasswordConfirmController::resetPassword(QString password)
 {
+    const auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     Loading::show(LoadingMaskType::clear);
     bool done = false;
     try {

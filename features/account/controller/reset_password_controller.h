@@ -2,6 +2,7 @@
 // Password reset: the account step, the verification step (the sign-in verification with the
 // reset's check and code type) and the new-password step.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 #include "features/account/controller/login_verification_controller.h"
 #include "features/account/models/fa_models.h"
 
@@ -44,6 +45,7 @@ Q_SIGNALS:
 private:
     bool _isEnable = false;
     QString _errorText;
+    SubmitGuard _submit;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
@@ -100,5 +102,6 @@ private:
     bool _isEnable = false;
     QString _passwordError;
     QString _confirmError;
+    SubmitGuard _submit;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -258,23 +258,30 @@ void ResetSecurityInfoVerificationController::confirmStep2()
 
 void ResetSecurityInfoVerificationController::confirmSubmission()
 {
-    account_flow::start([](ResetSecurityInfoVerificationController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        Loading::show(LoadingMaskType::clear);
-        const bool ok = co_await self->submitResetGoogle();
-        Loading::dismiss();
-        if (!*alive)
-            co_return;
-        if (!ok) {
-            InfoVerificationForgotSecurityNav::backToForgotSecurityItemEntry(false);
-            co_return;
-        }
-        Router::instance().closeDialog(true);
-        RoutePage page;
-        page.component = QUrl(kPages + QStringLiteral("InfoVerificationSubmitSuccessDialogPage.qml"));
-        DialogOptions options;
-        options.dismissible = false;
-        co_await Router::instance().dialog(page, options);
-    }(this, _alive));
+    account_flow::start(submitAnswers());
+}
+
+QCoro::Task<> ResetSecurityInfoVerificationController::submitAnswers()
+{
+    const auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
+    const std::shared_ptr<bool> alive = _alive;
+    Loading::show(LoadingMaskType::clear);
+    const bool ok = co_await submitResetGoogle();
+    Loading::dismiss();
+    if (!*alive)
+        co_return;
+    if (!ok) {
+        InfoVerificationForgotSecurityNav::backToForgotSecurityItemEntry(false);
+        co_return;
+    }
+    Router::instance().closeDialog(true);
+    RoutePage page;
+    page.component = QUrl(kPages + QStringLiteral("InfoVerificationSubmitSuccessDialogPage.qml"));
+    DialogOptions options;
+    options.dismissible = false;
+    co_await Router::instance().dialog(page, options);
 }
 
 // ---- leaving the flow ---------------------------------------------------------------------------

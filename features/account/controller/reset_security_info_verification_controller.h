@@ -4,6 +4,7 @@
 // screens, the pickers and the dialogs share it. Also: the way back to where the flow began and
 // the state of the coin / pair multi-select sheets.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 #include "features/account/models/country_info.h"
 #include "features/account/models/fa_reset_google_req.h"
 #include "features/account/models/spot_public_options.h"
@@ -104,6 +105,7 @@ public:
     Q_INVOKABLE void confirmStep2();
     /// The confirm dialog's "Confirm submission": submit, then the success dialog or the way back.
     Q_INVOKABLE void confirmSubmission();
+    QCoro::Task<> submitAnswers();
     /// The configured logo of a coin, or "".
     Q_INVOKABLE QString coinLogo(const QString& code) const;
 
@@ -134,6 +136,7 @@ private:
     QString _kycName;
     QString _kycIdNumber;
     std::optional<QString> _faResultId;
+    SubmitGuard _submit;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -3,6 +3,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "common/network/submit_failure.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -221,6 +222,8 @@ QCoro::Task<> SecurityGASecretKeyController::_getGoogleSecret()
     const std::shared_ptr<bool> alive = this->alive();
     ApiClient::GetOptions o;
     o.isShowLoading = true;
+    // Without the secret nothing can be bound: its failure is said like a tap's.
+    o.errorCallback = submit_failure::sayAsSubmit;
     const std::optional<QJsonObject> data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/getGoogleSecret"), std::move(o));
     if (!*alive || !data)
         co_return;
@@ -242,6 +245,24 @@ QCoro::Task<bool> SecurityGASecretKeyController::handleBindGoogle(QString google
     co_return answer.has_value();
 }
 
+QCoro::Task<> SecurityGASecretKeyController::bindAfterUnbind(QString googleCode)
+{
+    const auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
+    const std::shared_ptr<bool> alive = this->alive();
+    const bool ok = co_await handleBindGoogle(googleCode);
+    if (!*alive)
+        co_return;
+    if (!ok) {
+        CommonSnackBar::showError(lt(QStringLiteral("ravu_network_unstable")));
+        co_return;
+    }
+    co_await refreshSettingsTab();
+    CommonSnackBar::showSuccess(lt(QStringLiteral("tips_successfully_changed")));
+    Router::instance().replace(QStringLiteral("/security/gaSuccess"), QVariantMap{{QStringLiteral("0"), 11}});
+}
+
 void SecurityGASecretKeyController::copyKey()
 {
     if (_secretKey.isEmpty())
@@ -255,18 +276,7 @@ void SecurityGASecretKeyController::handleBind(const QString& googleCode)
     if (_isUpdateBind) {
         if (!codeError(googleCode, QStringLiteral("security_google_authentication")).isEmpty())
             return;
-        account_flow::start([](SecurityGASecretKeyController* self, std::shared_ptr<bool> alive, QString code) -> QCoro::Task<> {
-            const bool ok = co_await self->handleBindGoogle(code);
-            if (!*alive)
-                co_return;
-            if (!ok) {
-                CommonSnackBar::showError(lt(QStringLiteral("ravu_network_unstable")));
-                co_return;
-            }
-            co_await refreshSettingsTab();
-            CommonSnackBar::showSuccess(lt(QStringLiteral("tips_successfully_changed")));
-            Router::instance().replace(QStringLiteral("/security/gaSuccess"), QVariantMap{{QStringLiteral("0"), 11}});
-        }(this, alive(), googleCode));
+        account_flow::start(bindAfterUnbind(googleCode));
         return;
     }
     _nextPressed = true;

@@ -87,6 +87,8 @@ public:
 
     Q_INVOKABLE void copyKey();
     Q_INVOKABLE void handleBind(const QString& googleCode);
+    /// Update mode's Next step once the code is valid: binds, then the result page.
+    QCoro::Task<> bindAfterUnbind(QString googleCode);
 
 Q_SIGNALS:
     void secretChanged();
@@ -98,6 +100,7 @@ private:
     bool _nextPressed = false;
     QString _fromVisa;
     bool _fromWithdraw = false;
+    SubmitGuard _submit;
 };
 
 /// The verification form of the four authenticator actions, on the shared verification page.

@@ -75,6 +75,9 @@ void SecurityLogoutAccountController::changeAgree2(bool value)
 QCoro::Task<std::optional<bool>> SecurityLogoutAccountController::handleCloseUser(QString emailCode, QString mobileCode,
                                                                                  QString googleCode, QString faCheckId)
 {
+    const auto hold = _submit.tryHold();
+    if (!hold)
+        co_return std::nullopt;
     Loading::show(LoadingMaskType::clear);
     try {
         const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(

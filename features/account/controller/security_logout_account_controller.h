@@ -2,6 +2,7 @@
 // Closing the account: two agreements (one states the balance), then the two-factor page for
 // CLOSE_USER, the close request and the sign-out.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 #include "features/account/controller/security_verification_controller.h"
 
 #include <QCoro/QCoroTask>
@@ -41,6 +42,7 @@ private:
     bool _agree1 = false;
     bool _agree2 = false;
     QString _totalUsdtAmount;
+    SubmitGuard _submit;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

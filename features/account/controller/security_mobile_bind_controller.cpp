@@ -143,6 +143,9 @@ QCoro::Task<bool> SecurityMobileBindController::submitMobile(QString newMobile, 
     const std::optional<bool> submit = submitMode(newMobile, newMobileCode, emailCode, oldMobileCode, googleCode);
     if (!submit)
         co_return false;
+    const auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     const bool update = *submit;
     const std::shared_ptr<bool> alive = this->alive();
     const QString checkId = faCheckId();

@@ -2,6 +2,7 @@
 // Binding a mobile number, or replacing the bound one: the new number with its country and its
 // code, then the codes of the security items the back end asks for. A replacement ends the
 // sign-in and leaves the user on the sign-in screen.
+#include "common/network/submit_guard.h"
 #include "features/account/controller/security_bind_form_controller.h"
 #include "features/account/models/country_info.h"
 
@@ -65,4 +66,5 @@ private:
                                    QString googleCode, QString oldMobileCode, QString faCheckId);
     std::optional<CountryInfo> _selectCountry;
     std::optional<RegisterCountryResp> _registerCountryResp;
+    SubmitGuard _submit;
 };

@@ -116,6 +116,9 @@ QCoro::Task<bool> SecurityVerificationController::handleSendCode(MsgType msgType
                                                                  std::optional<QString> passToken,
                                                                  std::optional<QString> tailNumber)
 {
+    const auto hold = (isMobile ? _sendSms : _sendEmail).tryHold();
+    if (!hold)
+        co_return false;
     const std::shared_ptr<bool> alive = _alive;
     SendCodeReq req;
     req.codeType = msgTypeCode(msgType);

@@ -3,6 +3,7 @@
 // type, a 60-second resend countdown per channel, the withdrawal locks that follow a change of an
 // item, and code requests behind the captcha. Screens that perform an action derive from it and
 // supply the action (handleSubmit); this class only collects and checks.
+#include "common/network/submit_guard.h"
 #include "features/account/controller/code_verification_controller.h"
 #include "features/account/security/user_fa_repository.h"
 
@@ -119,5 +120,8 @@ protected:
 
 private:
     quint64 _fetchSerial = 0;
+    // One code on its way per channel: a second tap while it is pending sends none.
+    SubmitGuard _sendSms;
+    SubmitGuard _sendEmail;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
