@@ -17,6 +17,11 @@
 #include "features/asset/controller/transfer_controller.h"
 #include "features/account/controller/edit_nickname_controller.h"
 #include "features/account/controller/edit_profile_controller.h"
+#include "features/account/controller/register_controller.h"
+#include "features/account/controller/reset_password_controller.h"
+#include "features/account/controller/security_ga_controllers.h"
+#include "features/account/controller/security_mobile_bind_controller.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
 #include "features/account/preference/preference_notification_controller.h"
 #include "features/trade/pricewarning/controller/price_warning_create_logic.h"
 #include "features/trade/pricewarning/controller/price_warning_list_logic.h"
@@ -66,6 +71,17 @@ InviteCodeItem inviteCode(qint64 id)
     c.id = id;
     c.remark = q("friends");
     return c;
+}
+
+/// A fresh two-factor check on a security form: each check answers once.
+void freshCheck(SecurityVerificationController* form, FaBizType biz)
+{
+    bool done = false;
+    auto check = [](SecurityVerificationController* f, FaBizType biz, bool* done) -> QCoro::Task<> {
+        co_await f->_getFaCheckItem(biz);
+        *done = true;
+    }(form, biz, &done);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done && !form->faCheckId().isEmpty(); }, 8000));
 }
 
 /// The transfer form from spot to futures with an amount typed, its coin list loaded.
@@ -121,6 +137,18 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
     using NewAlert = PriceWarningCreateLogic;
     using Alerts = PriceWarningListLogic;
     using Codes = InviteCodeListController;
+    using sandbox_accounts::kFixedCode;
+    using GaForm = SecurityGAFormController;
+    using MobileForm = SecurityMobileBindController;
+    using Code = SecurityVerificationController;
+    const auto gaForm = [](const char* action) {
+        return make<GaForm>([action] {
+            auto* c = new GaForm();
+            c->setArguments({{"gaFaBizType", action}, {"googleSecret", "GEZDGNBVGY3TQOJQ"}});
+            return c;
+        });
+    };
+    const auto gaTap = tap<GaForm, bool>([](GaForm* c) { return c->handleSubmit(kFixedCode, "", kFixedCode, std::nullopt, QString()); });
     const std::vector<Submit> submits = {
         {"transfer", "POST", q("/v1/spot/fund/balance/transfer"), make<TransferController>([] { return openTransfer(q("1")); }),
          [](QObject* o) -> QCoro::Task<> { co_await static_cast<TransferController*>(o)->onConfirm(); },
@@ -223,6 +251,34 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
         {"price alert list delete", "DELETE", q("/v1/spot/convert-price/symbol/price/alarm/delete"),
          make<Alerts>([] { return new Alerts(); }),
          tapVoid<Alerts>([](Alerts* c) { return c->deleteItems(QList<qint64>{1}, false); })},
+        {"authenticator bind", "POST", q("/v1/user/fa/item/bindGoogleAuth"), gaForm("BIND"), gaTap},
+        {"authenticator unbind", "POST", q("/v1/user/fa/item/unBindGoogleAuth"), gaForm("UNBIND"), gaTap},
+        {"mobile bind", "POST", q("/v1/user/fa/item/bindMobile"), make<MobileForm>([] {
+             auto* c = new MobileForm();
+             c->setArguments({{"mobileFaBizType", "BIND"}});
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !c->faCheckId().isEmpty(); }, 8000));
+             return c;
+         }),
+         tap<MobileForm, bool>([](MobileForm* c) { return c->submitMobile(q("91234567"), kFixedCode, kFixedCode, kFixedCode, kFixedCode); }),
+         SandboxReply::ok(QJsonValue(true)),
+         [](QObject* o) { freshCheck(static_cast<MobileForm*>(o), FaBizType::BIND_MOBILE); }},
+        {"security code send", "POST", q("/v1/user/msg/doSendCode"), make<Code>([] { return new Code(); }),
+         tap<Code, bool>([](Code* c) { return c->handleSendCode(MsgType::USER_2008, false, sandbox_accounts::kDemoEmail, false); }),
+         SandboxReply::ok(QJsonObject{{"receiveAddress", "d***@ravu.test"}})},
+        {"password reset", "PUT", q("/v1/user/fa/item/resetPasswd"), make<ResetPasswordConfirmController>([] {
+             auto* c = new ResetPasswordConfirmController();
+             c->setArguments({{"faResultId", "fa-result-reset"}});
+             return c;
+         }),
+         tap<ResetPasswordConfirmController, bool>([](ResetPasswordConfirmController* c) { return c->resetPassword(q("Newpass123")); })},
+        {"sign-up code check", "POST", q("/v1/user/check-code"), make<RegisterVerificationController>([] {
+             auto* c = new RegisterVerificationController();
+             RegisterReq req;
+             req.userName = q("new.one@ravu.test");
+             c->setArguments({{"registerType", "email"}, {"registerReq", QVariant::fromValue(req)}});
+             return c;
+         }),
+         tap<RegisterVerificationController, bool>([](RegisterVerificationController* c) { return c->checkVerificationCode(kFixedCode); })},
     };
     for (const Submit& s : submits)
         check(s);
