@@ -222,6 +222,19 @@ TEST_F(SecurityItemSubmitFailureTest, ThePasswordResetStepsSayWhyTheyFailed)
                           tapOf<QVariantMap>([&] { return reset.handleSendCode(account, "cert"); }));
     expectOneOnTheWire(QStringLiteral("/v1/user/fa/item/do/forget/pswd"), [&] { return reset._next(account); });
 
+    const QVariantMap sent = await(reset.handleSendCode(account, "cert"));
+    ASSERT_FALSE(sent.isEmpty());
+    ResetPasswordVerificationController verify;
+    verify.setArguments({{"userName", account}, {"faCheckItem", sent.value("faCheckItemResp")}});
+    ASSERT_TRUE(waitFor([&] { return verify.isBindEmail() && !Loading::isShowing(); }));
+    advance(61000); // the first code's countdown is over
+    ASSERT_FALSE(verify.emailCounting());
+    const Tap sendAgain = tapOf<bool>([&] { return verify.handleSendCode(MsgType::findLoginPwd, "cert", false); });
+    expectEachFailureSaid(QStringLiteral("/v1/user/msg/doSendCode"), sendAgain);
+    EXPECT_FALSE(verify.emailCounting()) << "no countdown for a code that did not go";
+    expectOneOnTheWire(QStringLiteral("/v1/user/msg/doSendCode"), sendAgain);
+    EXPECT_TRUE(verify.emailCounting());
+
     ResetPasswordConfirmController confirm;
     confirm.setArguments({{"faResultId", "fa-result-reset"}});
     const Tap tap = tapOf<bool>([&] { return confirm.resetPassword("Newpass123"); });

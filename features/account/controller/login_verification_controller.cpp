@@ -155,6 +155,9 @@ QCoro::Task<std::optional<FaCheckItemResp>> LoginVerificationController::loginBy
 
 QCoro::Task<bool> LoginVerificationController::handleSendCode(MsgType msgType, QString passToken, bool isMobile)
 {
+    const auto hold = (isMobile ? _sendSms : _sendEmail).tryHold();
+    if (!hold)
+        co_return false;
     const std::shared_ptr<bool> alive = _alive;
     SendCodeReq req;
     req.codeType = msgTypeCode(msgType);

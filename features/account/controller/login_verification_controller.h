@@ -3,6 +3,7 @@
 // result and the sign-in token. The password-reset verification extends it.
 //
 // The password is held in memory only for a repeated pre-check; it is never logged.
+#include "common/network/submit_guard.h"
 #include "features/account/controller/code_verification_controller.h"
 
 #include <QCoro/QCoroTask>
@@ -77,4 +78,9 @@ protected:
     std::optional<QString> _decodedEmail;
     std::optional<FaCheckItemResp> _faCheckItem;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+private:
+    // One code on its way per channel: a second tap while it is pending sends none.
+    SubmitGuard _sendSms;
+    SubmitGuard _sendEmail;
 };
