@@ -242,7 +242,7 @@ TEST_F(SecurityItemSubmitFailureTest, ThePasswordResetStepsSayWhyTheyFailed)
     expectOneOnTheWire(QStringLiteral("/v1/user/fa/item/resetPasswd"), tap);
 }
 
-TEST_F(SecurityItemSubmitFailureTest, ASignUpCodeCheckThatFailedIsSaidAndASecondTapWhilePendingSendsNothing)
+TEST_F(SecurityItemSubmitFailureTest, TheSignUpCodeCheckAndResendSayWhyTheyFailedAndASecondTapWhilePendingSendsNothing)
 {
     standOn("/register/verification");
     RegisterReq req;
@@ -253,6 +253,10 @@ TEST_F(SecurityItemSubmitFailureTest, ASignUpCodeCheckThatFailedIsSaidAndASecond
     const Tap tap = tapOf<bool>([&] { return code.checkVerificationCode(kFixedCode); });
     expectEachFailureSaid(QStringLiteral("/v1/user/check-code"), tap);
     expectOneOnTheWire(QStringLiteral("/v1/user/check-code"), tap);
+
+    const Tap resend = tapOf<bool>([&] { return code.handleSendCode("cert"); });
+    expectEachFailureSaid(QStringLiteral("/v1/user/msg/doSendCode"), resend);
+    expectOneOnTheWire(QStringLiteral("/v1/user/msg/doSendCode"), resend);
 }
 
 } // namespace

@@ -185,6 +185,7 @@ private:
     bool _canResend = false;
     bool _counting = false; // the shared countdown's own flag; the link reads countdown and canResend
     Timer _timer;
+    SubmitGuard _send;
     SubmitGuard _check;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -89,6 +89,9 @@ void RegisterVerificationController::resetCountdown()
 
 QCoro::Task<bool> RegisterVerificationController::handleSendCode(QString passToken)
 {
+    const auto hold = _send.tryHold();
+    if (!hold)
+        co_return false;
     const std::shared_ptr<bool> alive = _alive;
     Loading::show(LoadingMaskType::clear);
     std::optional<SendCodeResp> sent;
