@@ -112,6 +112,7 @@ QCoro::Task<> ResetPasswordController::_next(QString userName)
     if (!hold)
         co_return;
     const std::optional<QJsonObject> accepted = co_await forgotPassword(userName);
+    // The captcha covers the form from here; a dismissed one must leave the button usable.
     hold.release();
     if (!*alive || !accepted)
         co_return;
