@@ -1,8 +1,8 @@
 #pragma once
-// What a list that pages by hand needs to keep a late page out of a reloaded list. Each reload (a
-// pull-down, a filter change, an event) starts a new generation, and an answer asked for under an
-// older one belongs to the old list and is dropped. No next page is asked for while a reload's first
-// page is on its way: its cursor, or its page number, is the old list's.
+// Keeps a late answer out of what a newer question replaced. Each new question (a reload, a switch
+// of symbol, coin or account, a sign-out) starts a new generation, and an answer asked for under an
+// older one is dropped. A list that pages by hand also asks for no next page while a reload's first
+// page is on its way (start(), reloading(), ended()): its cursor, or its page number, is the old list's.
 #include <QtGlobal>
 
 class ReloadGuard
@@ -30,6 +30,12 @@ public:
     {
         ++_generation;
         _reloading = false;
+    }
+    /// A new question drops every answer on its way; the generation its own answer carries.
+    quint64 supersede()
+    {
+        dropAll();
+        return _generation;
     }
 
 private:
