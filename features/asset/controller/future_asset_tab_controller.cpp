@@ -87,7 +87,7 @@ void FutureAssetTabController::onClose()
 
 void FutureAssetTabController::_clear()
 {
-    ++_generation;
+    _answers.dropAll();
     _cancelRefreshTime();
     _opened.reset();
     _assets.clear();
@@ -117,10 +117,10 @@ QCoro::Task<> FutureAssetTabController::_checkOpenStatusAndGetAssets(bool showLo
     }
     // The overlay goes whichever way this ends (the controller closed, the user gone meanwhile).
     const LoadingScope overlay(showLoading);
-    const int generation = _generation;
+    const quint64 generation = _answers.current();
     const std::optional<bool> open = co_await isOpenFutureAccount();
     // An answer asked for a user who has signed out (or switched account) since is not theirs.
-    if (!*alive || generation != _generation || !open)
+    if (!*alive || !_answers.isCurrent(generation) || !open)
         co_return;
     updateProperty(this, _opened, open, &FutureAssetTabController::futureAccountOpenedChanged);
     co_await _getFutureAssets(false);
@@ -137,9 +137,9 @@ QCoro::Task<> FutureAssetTabController::_getFutureAssets(bool showLoading)
     if (_opened != true)
         co_return;
     const std::shared_ptr<bool> alive = _alive;
-    const int generation = _generation;
+    const quint64 generation = _answers.current();
     const auto list = co_await AssetRepository::instance().getFutureAssets(showLoading);
-    if (!*alive || generation != _generation || _opened != true)
+    if (!*alive || !_answers.isCurrent(generation) || _opened != true)
         co_return;
     if (!list || list->isEmpty()) {
         FutureAsset empty;
@@ -156,9 +156,9 @@ QCoro::Task<> FutureAssetTabController::_getAiPledgeOverview()
     if (_opened != true)
         co_return;
     const std::shared_ptr<bool> alive = _alive;
-    const int generation = _generation;
+    const quint64 generation = _answers.current();
     const auto model = co_await AssetRepository::instance().getAiPledgeAccountOverview();
-    if (!*alive || generation != _generation || _opened != true)
+    if (!*alive || !_answers.isCurrent(generation) || _opened != true)
         co_return;
     _pledge = model ? model->data : std::nullopt;
     Q_EMIT aiPledgeOverviewChanged();
@@ -169,9 +169,9 @@ QCoro::Task<> FutureAssetTabController::_getFutureGiftInfo()
     if (_opened != true)
         co_return;
     const std::shared_ptr<bool> alive = _alive;
-    const int generation = _generation;
+    const quint64 generation = _answers.current();
     const auto grant = co_await getFutureGiftGrant();
-    if (!*alive || generation != _generation || _opened != true)
+    if (!*alive || !_answers.isCurrent(generation) || _opened != true)
         co_return;
     _grant = grant;
     Q_EMIT cardsChanged();

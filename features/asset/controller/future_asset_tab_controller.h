@@ -3,6 +3,7 @@
 // account is open, its balance entries, the AI pledge overview and the futures bonus. While the tab
 // is fully on screen with the app in front it reloads every 5 s; a lifecycle wrapper calls
 // onCreatedOrVisible / onInvisible. Sign-out stops the cycle and clears everything.
+#include "common/utils/reload_guard.h"
 #include "features/asset/models/account_balance_models.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
@@ -73,8 +74,8 @@ private:
     void _clear();
 
     std::optional<bool> _opened;
-    /// Bumped at every sign-out: answers asked for before it are dropped.
-    int _generation = 0;
+    /// Every sign-out drops the answers asked for before it.
+    ReloadGuard _answers;
     bool _hide = false;
     bool _started = false;
     QList<FutureAsset> _assets;

@@ -45,7 +45,7 @@ void SpotAssetTabController::onInit()
     _hide = KeyValueStorage::instance().getBool(hideKey, false);
     _login = AuthorizeController::instance().loginObserver().listen([this](const LoginEvent& e) {
         if (!e.loggedIn) {
-            ++_generation;
+            _balances.dropAll();
             setSpotAssets(std::nullopt);
         }
     });
@@ -90,7 +90,7 @@ void SpotAssetTabController::setSpotAssets(const std::optional<SpotAssets>& asse
     _spotAssets = assets;
     _recomputeTotals();
     if (!assets) {
-        ++_rebuildVersion; // a rebuild still running must not bring the list back
+        _rebuilds.dropAll(); // a rebuild still running must not bring the list back
         _list.clear();
         _recomputeShown();
         return;
@@ -102,10 +102,10 @@ QCoro::Task<> SpotAssetTabController::getSpotAssets()
 {
     const std::shared_ptr<bool> alive = _alive;
     const bool overlay = !_spotAssets.has_value();
-    const int generation = _generation;
+    const quint64 generation = _balances.current();
     const std::optional<SpotAssets> loaded = co_await AssetRepository::instance().getSpotAssetsV2(overlay);
     // Balances asked for before a sign-out (or an account switch) belong to the user who left.
-    if (!*alive || !loaded || generation != _generation)
+    if (!*alive || !loaded || !_balances.isCurrent(generation))
         co_return;
     setSpotAssets(loaded);
 }
@@ -125,7 +125,7 @@ void SpotAssetTabController::refresh()
 QCoro::Task<> SpotAssetTabController::_rebuildSpotAssetListFromSpotAssets(SpotAssets assets)
 {
     const std::shared_ptr<bool> alive = _alive;
-    const int version = ++_rebuildVersion;
+    const quint64 version = _rebuilds.supersede();
     const QList<SpotAsset> entries = assets.assets.value_or(QList<SpotAsset>());
     if (entries.isEmpty()) {
         _list.clear();
@@ -139,7 +139,7 @@ QCoro::Task<> SpotAssetTabController::_rebuildSpotAssetListFromSpotAssets(SpotAs
     QHash<qint64, TokenModel> tokens;
     if (!ids.isEmpty()) {
         const std::optional<TokenListData> found = co_await TokenRepository::getSpecifiedCurrencies(ids);
-        if (!*alive || version != _rebuildVersion)
+        if (!*alive || !_rebuilds.isCurrent(version))
             co_return;
         if (found && found->currencies)
             for (const TokenModel& t : *found->currencies)
@@ -148,7 +148,7 @@ QCoro::Task<> SpotAssetTabController::_rebuildSpotAssetListFromSpotAssets(SpotAs
     }
     const std::optional<QList<TransitionCurrencyModel>> transition =
         co_await AssetRepository::instance().getTransitionCurrencies();
-    if (!*alive || version != _rebuildVersion)
+    if (!*alive || !_rebuilds.isCurrent(version))
         co_return;
     QList<SpotAssetModel> out;
     QList<QPair<qint64, QString>> seen;

@@ -2,6 +2,7 @@
 // The spot tab's state: the spot balances joined with each coin's token record and with the coins
 // in transition, the two total texts, the stored small-assets switch and the shown rows. Loads when
 // the tab comes fully into view and on pull to refresh; only the latest list rebuild publishes.
+#include "common/utils/reload_guard.h"
 #include "common/widgets/item_list_model.h"
 #include "common/models/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
@@ -57,7 +58,7 @@ public:
     Q_INVOKABLE void refresh();
     /// Opens the single-coin page for a shown row.
     Q_INVOKABLE void openRow(int row);
-    int rebuildVersion() const { return _rebuildVersion; }
+    quint64 rebuildVersion() const { return _rebuilds.current(); }
 
     /// The row's map (also what the model gives QML).
     QVariantMap rowMap(const SpotAssetModel& m) const;
@@ -77,9 +78,9 @@ private:
     std::optional<SpotAssets> _spotAssets;
     QList<SpotAssetModel> _list, _shown;
     QString _total = QStringLiteral("--"), _totalFiat = QStringLiteral("--");
-    int _rebuildVersion = 0;
-    /// Bumped at every sign-out: balances asked for before it are dropped.
-    int _generation = 0;
+    ReloadGuard _rebuilds;
+    /// Every sign-out drops the balances asked for before it.
+    ReloadGuard _balances;
     ItemListModel _rows;
     Subscription _login;
     QList<QMetaObject::Connection> _connections;
