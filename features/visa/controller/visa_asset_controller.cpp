@@ -89,7 +89,7 @@ void VisaAssetController::onClose()
     for (const auto& c : std::as_const(_connections))
         disconnect(c);
     _connections.clear();
-    ++_generation;
+    _userAnswers.dropAll();
     BaseController::onClose();
 }
 
@@ -115,7 +115,7 @@ void VisaAssetController::_followUser()
 void VisaAssetController::_clearForUser()
 {
     // Whatever is in flight belongs to the previous user.
-    ++_generation;
+    _userAnswers.dropAll();
     _kycCheck.reset();
     _cards.clear();
     _currentCard.reset();
@@ -308,7 +308,7 @@ void VisaAssetController::pullRefresh()
 
 QCoro::Task<> VisaAssetController::refreshAllData()
 {
-    const quint64 gen = _generation;
+    const quint64 gen = _userAnswers.current();
     QPointer<VisaAssetController> self(this);
     resetBalanceLoadedFlags();
     resetOpenParamsLoadedFlags();
@@ -332,7 +332,7 @@ QCoro::Task<> VisaAssetController::refreshAllData()
 
 QCoro::Task<> VisaAssetController::getCardsData()
 {
-    const quint64 gen = _generation;
+    const quint64 gen = _userAnswers.current();
     QPointer<VisaAssetController> self(this);
     const auto list = co_await VisaRepository::getCards();
     if (!self || !_current(gen) || !list || list->isEmpty())
@@ -346,7 +346,7 @@ QCoro::Task<> VisaAssetController::getCardsData()
 
 QCoro::Task<> VisaAssetController::getKYCCheck()
 {
-    const quint64 gen = _generation;
+    const quint64 gen = _userAnswers.current();
     QPointer<VisaAssetController> self(this);
     const auto check = co_await VisaRepository::getKYCCheck();
     if (!self || !_current(gen) || !check)
@@ -433,7 +433,7 @@ QCoro::Task<> VisaAssetController::ensureCardBalancesLoaded(bool physical)
     const CardBalance slot = _cardBalance(physical);
     if (slot.loaded || slot.loading)
         co_return;
-    const quint64 gen = _generation;
+    const quint64 gen = _userAnswers.current();
     QPointer<VisaAssetController> self(this);
     slot.loading = true;
     co_await loadCardBalances(physical);
@@ -447,7 +447,7 @@ QCoro::Task<> VisaAssetController::ensureCardBalancesLoaded(bool physical)
 
 QCoro::Task<> VisaAssetController::loadCardBalances(bool physical)
 {
-    const quint64 gen = _generation;
+    const quint64 gen = _userAnswers.current();
     QPointer<VisaAssetController> self(this);
     const auto fetch = physical ? &VisaRepository::visaEntityBalances : &VisaRepository::getVisaBalances;
     const auto b = co_await fetch();
@@ -464,7 +464,7 @@ QCoro::Task<> VisaAssetController::loadCardBalances(bool physical)
 
 QCoro::Task<> VisaAssetController::visaAllBalances()
 {
-    const quint64 gen = _generation;
+    const quint64 gen = _userAnswers.current();
     QPointer<VisaAssetController> self(this);
     const auto b = co_await VisaRepository::visaAllBalances();
     if (!self || !_current(gen))
@@ -521,7 +521,7 @@ QCoro::Task<> VisaAssetController::visaGetOpenParams(QString cardType)
     const QString type = cardType.toUpper();
     const bool physical = type == QLatin1String("PHYSICAL") || type == QLatin1String("ENTITY");
     if (!(physical ? _physicalOpenParamsLoaded : _virtualOpenParamsLoaded)) {
-        const quint64 gen = _generation;
+        const quint64 gen = _userAnswers.current();
         QPointer<VisaAssetController> self(this);
         const QString requested = physical ? QStringLiteral("PHYSICAL") : QString();
         auto params = co_await VisaRepository::visaGetOpenParams(requested);
@@ -621,7 +621,7 @@ QCoro::Task<bool> VisaAssetController::putCardsFreeze(QString cardId, bool freez
 {
     if (cardId.isEmpty() || faResultId.trimmed().isEmpty())
         co_return false;
-    const quint64 gen = _generation;
+    const quint64 gen = _userAnswers.current();
     QPointer<VisaAssetController> self(this);
     const bool ok = co_await VisaRepository::putCardsFreeze(cardId, freeze, faResultId);
     if (!self || !_current(gen) || !ok)
@@ -775,10 +775,10 @@ bool VisaAssetController::shouldShowRechargeReminder(const VisaAccountCardData& 
 
 void VisaAssetController::prefetchApplySheetData(bool isPhysical)
 {
-    const quint64 serial = ++_prefetchSerial;
+    const quint64 serial = _prefetches.supersede();
     _prefetchRunning = true;
     _prefetchFailed = false;
-    AppErrorZone::run(_runApplySheetPrefetch(isPhysical, _generation, serial));
+    AppErrorZone::run(_runApplySheetPrefetch(isPhysical, _userAnswers.current(), serial));
 }
 
 QCoro::Task<> VisaAssetController::_runApplySheetPrefetch(bool isPhysical, quint64 gen, quint64 serial)
@@ -797,7 +797,7 @@ QCoro::Task<> VisaAssetController::_runApplySheetPrefetch(bool isPhysical, quint
     } catch (const std::exception&) {
         failed = true;
     }
-    if (!self || serial != _prefetchSerial)
+    if (!self || !_prefetches.isCurrent(serial))
         co_return;
     _prefetchRunning = false;
     _prefetchFailed = failed;

@@ -7,6 +7,7 @@
 // Everything belongs to one signed-in user: a sign-out or another account drops the lot at once,
 // and answers of requests sent for the previous user are dropped when they arrive.
 #include "common/base/base_controller.h"
+#include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/visa/models/visa_account_models.h"
@@ -192,7 +193,7 @@ private:
     QCoro::Task<> _prefetchApplyInvestPosition(quint64 generation);
     QCoro::Task<> _prefetchApplySpotAssets(quint64 generation);
     /// Still the same user and alive after an await.
-    bool _current(quint64 generation) const { return generation == _generation; }
+    bool _current(quint64 generation) const { return _userAnswers.isCurrent(generation); }
     /// The virtual or the physical card's balance and its load flags.
     struct CardBalance
     {
@@ -208,7 +209,7 @@ private:
     std::optional<VisaAccountConfigData> _virtualOpenParams, _physicalOpenParams, _currentOpenParams;
     bool _virtualOpenParamsLoaded = false, _physicalOpenParamsLoaded = false;
     bool _prefetchRunning = false, _prefetchFailed = false;
-    quint64 _prefetchSerial = 0;
+    ReloadGuard _prefetches;
     std::optional<VisaInvestPositionData> _prefetchedInvestPosition;
     std::optional<SpotAssets> _prefetchedSpotAssets;
     bool _investPrefetchDone = false, _spotPrefetchDone = false;
@@ -224,7 +225,7 @@ private:
     std::optional<VisaKycCheckEntity> _kycCheck;
     QList<QMetaObject::Connection> _connections;
     qint64 _userId = 0;
-    quint64 _generation = 0;
+    ReloadGuard _userAnswers;
     /// Users the open-card prompt was tried for.
     QSet<qint64> _promptedUsers;
     bool _started = false;
