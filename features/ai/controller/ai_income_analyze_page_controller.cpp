@@ -259,7 +259,7 @@ void AiIncomeAnalyzePageController::applyCustomRange(const QDateTime& start, con
 
 void AiIncomeAnalyzePageController::getChartData()
 {
-    ++_generation;
+    _runs.dropAll();
     AppErrorZone::run(profitTotalDailyIncome());
     AppErrorZone::run(profitTeamCustodyDistribution());
     AppErrorZone::run(profitTotalcumulativeincome());
@@ -281,7 +281,7 @@ template<class T>
 QCoro::Task<> AiIncomeAnalyzePageController::load(QCoro::Task<std::optional<T>> (*call)(QVariantMap), std::function<void(const T&)> apply)
 {
     QPointer<AiIncomeAnalyzePageController> self(this);
-    const quint64 generation = _generation;
+    const quint64 generation = _runs.current();
     const qint64 start = _startTime, end = _endTime;
     // No braced lists in this template coroutine: GCC 12 miscompiles their backing arrays.
     QVariantMap query;
@@ -291,7 +291,7 @@ QCoro::Task<> AiIncomeAnalyzePageController::load(QCoro::Task<std::optional<T>> 
     // An answer of an earlier run, or of bounds no longer chosen, is dropped.
     if (!self)
         co_return;
-    if (generation != self->_generation || start != self->_startTime || end != self->_endTime) {
+    if (!self->_runs.isCurrent(generation) || start != self->_startTime || end != self->_endTime) {
         ++self->_staleAnswers;
         co_return;
     }

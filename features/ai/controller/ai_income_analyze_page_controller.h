@@ -5,6 +5,7 @@
 // Every period run has a generation number: an answer of an earlier run, or of other bounds, is
 // dropped, so a late long period never overwrites the figures of the one chosen after it.
 #include "common/base/base_controller.h"
+#include "common/utils/reload_guard.h"
 #include "features/ai/models/ai_profit_records.h"
 #include "features/ai/models/ai_records.h"
 #include "features/ai/models/ai_team_records.h"
@@ -76,7 +77,7 @@ public:
     void setPersonalMonth(const QString& m) { setMonth(1, m); }
     void setTeamMonth(const QString& m) { setMonth(2, m); }
     int revision() const { return _revision; }
-    quint64 generation() const { return _generation; }
+    quint64 generation() const { return _runs.current(); }
     /// Answers that came for an earlier run and were dropped.
     int staleAnswers() const { return _staleAnswers; }
     ai_income::ExDebouncer& debouncer() { return _debouncer; }
@@ -167,7 +168,7 @@ private:
     int _loadState = 0; // a LoadState
     int _timePeriod = 1;
     qint64 _startTime = 0, _endTime = 0;
-    quint64 _generation = 0;
+    ReloadGuard _runs;
     QString _customDateText;
     std::optional<AIAssetResponse> _aiAsset;
     QString _totalAssetAmount = QStringLiteral("--"), _totalAssetFiat = QStringLiteral("--");

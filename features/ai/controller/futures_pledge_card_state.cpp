@@ -19,9 +19,9 @@ FuturesPledgeCardState::~FuturesPledgeCardState()
 
 void FuturesPledgeCardState::refresh()
 {
-    const quint64 generation = ++_generation;
+    const quint64 generation = _answers.supersede();
     AppErrorZone::run([](FuturesPledgeCardState* self, std::shared_ptr<bool> alive, quint64 generation) -> QCoro::Task<> {
-        const auto current = [&] { return *alive && generation == self->_generation; };
+        const auto current = [&] { return *alive && self->_answers.isCurrent(generation); };
         std::optional<AiPledgeAccountOverviewModel> overview;
         try {
             overview = co_await AssetRepository::instance().getAiPledgeAccountOverview();
@@ -42,7 +42,7 @@ void FuturesPledgeCardState::refresh()
 
 void FuturesPledgeCardState::clear()
 {
-    ++_generation; // answers still on their way belong to what is cleared
+    _answers.dropAll(); // answers still on their way belong to what is cleared
     publish(false, {});
 }
 

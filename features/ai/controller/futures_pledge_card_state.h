@@ -3,6 +3,8 @@
 // name). The body decides when the cards load (signed in, the futures account open) and says so;
 // the card then asks for the pledge overview and the pledge status. A later request or a clear
 // drops the answers still on their way.
+#include "common/utils/reload_guard.h"
+
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -36,6 +38,6 @@ private:
 
     bool _shown = false;
     QVariantMap _texts;
-    quint64 _generation = 0;
+    ReloadGuard _answers;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
