@@ -115,8 +115,8 @@ void MyTeamMainPageState::onClose()
 {
     _closed = true;
     _debounce = Timer();
-    ++_memberPaging.generation;
-    ++_orderPaging.generation;
+    _memberPaging.answers.dropAll();
+    _orderPaging.answers.dropAll();
     BaseController::onClose();
 }
 
@@ -180,7 +180,7 @@ void MyTeamMainPageState::landPage(Paging& p, quint64 generation, bool reset, co
                                    QList<Row>& rows, int& total, void (MyTeamMainPageState::*changed)())
 {
     _refresh->refreshCompleted();
-    if (generation != p.generation)
+    if (!p.answers.isCurrent(generation))
         return; // a newer search, filter or reload has started
     p.landed(reset, got.size());
     total = gotTotal;
@@ -194,7 +194,7 @@ QCoro::Task<> MyTeamMainPageState::_getMemberData(bool reset)
     Paging& p = _memberPaging;
     if (!startPage(p, reset, _members, _memberTotal, &MyTeamMainPageState::membersChanged))
         co_return;
-    const quint64 generation = p.generation;
+    const quint64 generation = p.answers.current();
     const qint64 now = Clock::instance().nowMs();
     QVariantMap query;
     query.insert(QStringLiteral("startTime"), MyUtils::getBeforeXDayTimeInt(7, now));
@@ -222,7 +222,7 @@ QCoro::Task<> MyTeamMainPageState::_getUserMemberOrderData(bool reset)
     Paging& p = _orderPaging;
     if (!startPage(p, reset, _orders, _orderTotal, &MyTeamMainPageState::ordersChanged))
         co_return;
-    const quint64 generation = p.generation;
+    const quint64 generation = p.answers.current();
     QVariantMap query;
     if (!_searchText.trimmed().isEmpty())
         query.insert(QStringLiteral("keyword"), _searchText);

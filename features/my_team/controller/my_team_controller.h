@@ -8,6 +8,7 @@
 // of that list: an answer of an older generation is dropped.
 #include "common/base/base_controller.h"
 #include "common/utils/date_util.h"
+#include "common/utils/reload_guard.h"
 #include "features/ai/models/ai_team_records.h"
 #include "common/models/bottom_sheet_entity.h"
 #include "features/my_team/models/my_team_records.h"
@@ -87,13 +88,13 @@ public:
         int pageNum = 1;
         bool more = false;
         bool empty = true;
-        quint64 generation = 0;
+        ReloadGuard answers;
         bool loading = false;
 
         /// Back to the first page; an answer still on its way is dropped.
         void restart()
         {
-            ++generation;
+            answers.dropAll();
             empty = true;
             pageNum = 1;
             more = true;

@@ -55,9 +55,9 @@ void MyTeamUserDetailController::onInit()
 void MyTeamUserDetailController::onClose()
 {
     _closed = true;
-    ++_orderGeneration;
-    ++_currentGeneration;
-    ++_regularGeneration;
+    _orderAnswers.dropAll();
+    _currentAnswers.dropAll();
+    _regularAnswers.dropAll();
     BaseController::onClose();
 }
 
@@ -131,8 +131,8 @@ void MyTeamUserDetailController::checkRegularSize(const std::optional<QList<AiRe
 QCoro::Task<> MyTeamUserDetailController::getMemberOrderData(bool silent, QString email, QString since)
 {
     if (since.isEmpty())
-        ++_orderGeneration; // a first page replaces the list: older answers no longer apply
-    const quint64 generation = _orderGeneration;
+        _orderAnswers.dropAll(); // a first page replaces the list: older answers no longer apply
+    const quint64 generation = _orderAnswers.current();
     QVariantMap query;
     if (!email.isEmpty())
         query.insert(QStringLiteral("keyword"), email);
@@ -141,7 +141,7 @@ QCoro::Task<> MyTeamUserDetailController::getMemberOrderData(bool silent, QStrin
     query.insert(QStringLiteral("userId"), memberId());
     QPointer<MyTeamUserDetailController> self(this);
     const std::optional<TeamOrderEntity> page = co_await MyTeamRepository::getUserMemberOrderDataNew(query, !silent);
-    if (!self || _closed || generation != _orderGeneration)
+    if (!self || _closed || !_orderAnswers.isCurrent(generation))
         co_return;
     const QList<TeamOrderItems> items = page && page->items ? *page->items : QList<TeamOrderItems>();
     if (since.isEmpty())
@@ -153,13 +153,13 @@ QCoro::Task<> MyTeamUserDetailController::getMemberOrderData(bool silent, QStrin
 
 template <class T>
 QCoro::Task<> MyTeamUserDetailController::loadAiOrders(QCoro::Task<std::optional<T>> (*request)(QVariantMap), QVariantMap query,
-                                                       quint64 MyTeamUserDetailController::*generationOf,
+                                                       ReloadGuard MyTeamUserDetailController::*answersOf,
                                                        std::optional<T> MyTeamUserDetailController::*list)
 {
-    const quint64 generation = ++(this->*generationOf);
+    const quint64 generation = (this->*answersOf).supersede();
     QPointer<MyTeamUserDetailController> self(this);
     std::optional<T> answer = co_await request(std::move(query));
-    if (!self || _closed || generation != this->*generationOf)
+    if (!self || _closed || !(this->*answersOf).isCurrent(generation))
         co_return;
     this->*list = answer;
     Q_EMIT aiOrdersChanged();
@@ -167,13 +167,13 @@ QCoro::Task<> MyTeamUserDetailController::loadAiOrders(QCoro::Task<std::optional
 
 QCoro::Task<> MyTeamUserDetailController::getAiCurrentList(QVariantMap query)
 {
-    return loadAiOrders(&MyTeamRepository::getAiCurrentList, std::move(query), &MyTeamUserDetailController::_currentGeneration,
+    return loadAiOrders(&MyTeamRepository::getAiCurrentList, std::move(query), &MyTeamUserDetailController::_currentAnswers,
                         &MyTeamUserDetailController::_current);
 }
 
 QCoro::Task<> MyTeamUserDetailController::getAiRegularListData(QVariantMap query)
 {
-    return loadAiOrders(&MyTeamRepository::aiRegularList, std::move(query), &MyTeamUserDetailController::_regularGeneration,
+    return loadAiOrders(&MyTeamRepository::aiRegularList, std::move(query), &MyTeamUserDetailController::_regularAnswers,
                         &MyTeamUserDetailController::_regular);
 }
 

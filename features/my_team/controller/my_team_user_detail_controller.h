@@ -4,6 +4,7 @@
 // Each load of a list carries a generation, and only an answer of the current one is applied, so a
 // slow answer to an older search or filter never replaces a newer list.
 #include "common/base/base_controller.h"
+#include "common/utils/reload_guard.h"
 #include "features/ai/models/ai_team_records.h"
 #include "features/my_team/models/my_team_records.h"
 
@@ -91,7 +92,7 @@ private:
     /// without data empties it, never keeps the previous filter's.
     template <class T>
     QCoro::Task<> loadAiOrders(QCoro::Task<std::optional<T>> (*request)(QVariantMap), QVariantMap query,
-                               quint64 MyTeamUserDetailController::*generationOf, std::optional<T> MyTeamUserDetailController::*list);
+                               ReloadGuard MyTeamUserDetailController::*answersOf, std::optional<T> MyTeamUserDetailController::*list);
     std::optional<MyTeamMemberBeanDataContent> _member;
     std::optional<TeamDertailEntity> _performance;
     std::optional<TeamYesContributeInfoEntity> _contribution;
@@ -107,9 +108,9 @@ private:
     QList<TeamOrderItems> _orders;
     bool _hasMore = false;
     QString _searchText;
-    quint64 _orderGeneration = 0;
-    quint64 _currentGeneration = 0;
-    quint64 _regularGeneration = 0;
+    ReloadGuard _orderAnswers;
+    ReloadGuard _currentAnswers;
+    ReloadGuard _regularAnswers;
     int _tab = 0;
     bool _isTeamResults = true;
     int _performanceTabIndex = 0;

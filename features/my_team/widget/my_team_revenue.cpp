@@ -97,17 +97,17 @@ void MyTeamRevenueState::onInit()
 QCoro::Task<> MyTeamRevenueState::getPieData(int days, bool self)
 {
     // Only the newest load is applied: a slower answer of an earlier period is dropped.
-    const quint64 generation = ++_generation;
+    const quint64 generation = _periodAnswers.supersede();
     const QVariantMap q = team_revenue::query(days, self, _customStart, _customEnd, Clock::instance().nowMs());
     QPointer<MyTeamRevenueState> alive(this);
     std::optional<MyTeamMemberPieChat2Data> pie = co_await MyTeamRepository::getMemberPieChartData(q);
-    if (!alive || generation != _generation)
+    if (!alive || !_periodAnswers.isCurrent(generation))
         co_return;
     std::optional<MyTeamLineChart2Data> line = co_await MyTeamRepository::getLineChartData(q);
-    if (!alive || generation != _generation)
+    if (!alive || !_periodAnswers.isCurrent(generation))
         co_return;
     std::optional<MyTeamBarChart2Data> bar = co_await MyTeamRepository::getBarChartData(q);
-    if (!alive || generation != _generation)
+    if (!alive || !_periodAnswers.isCurrent(generation))
         co_return;
     apply(std::move(pie), std::move(line), std::move(bar));
 }

@@ -4,6 +4,7 @@
 // bars. The texts, slices and chart settings are pure functions of the records; the tab state runs
 // one load per period and applies only the newest.
 #include "common/base/base_controller.h"
+#include "common/utils/reload_guard.h"
 #include "features/my_team/models/my_team_records.h"
 #include "features/my_team/widget/team_charts.h"
 
@@ -99,6 +100,6 @@ private:
     bool _periods[5] = {true, false, false, false, false};
     qint64 _customStart = 0, _customEnd = 0;
     bool _hasCustom = false;
-    quint64 _generation = 0;
+    ReloadGuard _periodAnswers;
     int _loadsEnded = 0;
 };
