@@ -88,7 +88,7 @@ void installChatStartupHooks(StartupHooks& hooks)
     // Starts and stops run in order; see ChatStartupGate.
     hooks.registerChat = [](qint64 userId) -> QCoro::Task<> {
         ChatStartupGate& gate = ChatStartupGate::instance();
-        const int generation = gate.generation();
+        const quint64 generation = gate.generation();
         co_await gate.acquire();
         const auto stillWanted = [&gate, generation, userId] {
             UserService* user = Get::tryFind<UserService>();

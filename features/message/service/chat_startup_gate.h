@@ -2,6 +2,8 @@
 // Runs the chat start and stop of the sign-in listener one at a time. A start holds the gate
 // while it signs in; a sign-out during that time only raises the generation, and the start,
 // once it ends, drops the service it made unless the same user is still signed in.
+#include "common/utils/reload_guard.h"
+
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -19,8 +21,8 @@ public:
 
     bool busy() const { return _busy; }
     /// Raised by every sign-out.
-    int generation() const { return _generation; }
-    void nextGeneration() { ++_generation; }
+    quint64 generation() const { return _signOuts.current(); }
+    void nextGeneration() { _signOuts.dropAll(); }
 
     /// Waits until no start or stop runs, then holds the gate until release().
     QCoro::Task<> acquire()
@@ -40,5 +42,5 @@ Q_SIGNALS:
 
 private:
     bool _busy = false;
-    int _generation = 0;
+    ReloadGuard _signOuts;
 };
