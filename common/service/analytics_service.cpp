@@ -94,7 +94,7 @@ const QStringList& AnalyticsService::entrySourceEvents()
 void AnalyticsService::start()
 {
     _started = true;
-    ++_generation;
+    _runs.dropAll();
     _initDeviceInfo();
     _followLogin();
     _route = RouteHistoryManager::instance().currentRouteName().listen(
@@ -125,11 +125,11 @@ void AnalyticsService::_followLogin()
 
 void AnalyticsService::_initDeviceInfo()
 {
-    const quint64 generation = _generation;
+    const quint64 generation = _runs.current();
     [](AnalyticsService* self, quint64 generation) -> QCoro::Task<> {
         try {
             const QString deviceId = co_await DeviceUtils::getDeviceId();
-            if (self->_generation != generation)
+            if (!self->_runs.isCurrent(generation))
                 co_return;
             self->_deviceId = deviceId;
             self->_userAgent = co_await CommonUtil::getUserAgent();
@@ -151,7 +151,7 @@ void AnalyticsService::_initInviteStatus()
         _invitation.clear();
         return;
     }
-    const quint64 generation = _generation;
+    const quint64 generation = _runs.current();
     // The invitation is one account's: an outcome that lands after a sign-out or a switch is not
     // the next account's.
     const quint64 asked = UserSession::session();
@@ -161,7 +161,7 @@ void AnalyticsService::_initInviteStatus()
             if (!inviterCode)
                 co_return;
             const std::optional<QString> code = co_await inviterCode();
-            if (self->_generation != generation || !UserSession::stillCurrent(asked))
+            if (!self->_runs.isCurrent(generation) || !UserSession::stillCurrent(asked))
                 co_return;
             self->_invitation = !code ? QString() : (code->isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
         } catch (const std::exception& e) {
@@ -295,7 +295,7 @@ void AnalyticsService::reportAllRouteStayDuration()
 
 void AnalyticsService::resetForTest()
 {
-    ++_generation;
+    _runs.dropAll();
     _deviceId.clear();
     _userAgent.clear();
     _ipAddress.clear();

@@ -3,6 +3,7 @@
 // build, user, KYC, invitation, current and previous page, entry source) and goes to the
 // performance monitor, then the analytics SDK. On top of the route history it reports how long the
 // user stays on a few key pages. Callers do not wait; nothing here fails to them.
+#include "common/utils/reload_guard.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
@@ -80,5 +81,5 @@ private:
     Subscription _login;
     Subscription _lifecycle;
     bool _loginFollowed = false;
-    quint64 _generation = 0;
+    ReloadGuard _runs;
 };
