@@ -82,7 +82,7 @@ void CouponsManageController::switchTab(int index)
 QCoro::Task<> CouponsManageController::_loadCouponData()
 {
     QPointer<CouponsManageController> self(this);
-    const quint64 generation = ++_generation;
+    const quint64 generation = _tabAnswers.supersede();
     const int tab = _tabIndex;
     try {
         std::optional<QList<ActivityAwaitCouponItem>> list;
@@ -95,7 +95,7 @@ QCoro::Task<> CouponsManageController::_loadCouponData()
         default: co_return;
         }
         // A later request (another tab, or the same one again) owns the list now.
-        if (!self || generation != _generation)
+        if (!self || !_tabAnswers.isCurrent(generation))
             co_return;
         if (tab == 1)
             setCouponList(list.value_or(QList<ActivityAwaitCouponItem>()));

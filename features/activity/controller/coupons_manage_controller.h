@@ -4,6 +4,7 @@
 // clears the list and only the latest request's answer is shown, so one tab never shows another
 // tab's coupons.
 #include "common/network/submit_guard.h"
+#include "common/utils/reload_guard.h"
 #include "common/base/base_controller.h"
 #include "features/activity/models/activity_models.h"
 
@@ -58,7 +59,7 @@ private:
     QList<ActivityAwaitCouponItem> _couponList;
     QVariantList _cards;
     bool _hasCountdown = false;
-    quint64 _generation = 0;
+    ReloadGuard _tabAnswers;
     SubmitGuard _submit;
 };
 
