@@ -12,12 +12,12 @@ KlineRepository::~KlineRepository()
 void KlineRepository::startKlineFollow(const QString& interval, const QString& symbol)
 {
     stopKlineFollow();
-    _start(++_generation, interval, symbol);
+    _start(_follow.supersede(), interval, symbol);
 }
 
 void KlineRepository::stopKlineFollow()
 {
-    ++_generation; // a snapshot still loading belongs to nobody now
+    _follow.dropAll(); // a snapshot still loading belongs to nobody now
     if (!_symbol)
         return;
     _unsubscribe();
@@ -34,7 +34,7 @@ QCoro::Task<> KlineRepository::_start(quint64 generation, QString interval, QStr
     } catch (const std::exception&) {
         candles.reset();
     }
-    if (alive.expired() || generation != _generation)
+    if (alive.expired() || !_follow.isCurrent(generation))
         co_return;
     if (!candles) {
         if (_delegate)
@@ -45,7 +45,7 @@ QCoro::Task<> KlineRepository::_start(quint64 generation, QString interval, QStr
     if (_delegate)
         _delegate->didReceiveKlineDatas(all, interval, symbol);
     // The delegate may stop or restart the follow as it takes the snapshot.
-    if (alive.expired() || generation != _generation)
+    if (alive.expired() || !_follow.isCurrent(generation))
         co_return;
     _symbol = symbol;
     _interval = interval;
@@ -55,7 +55,7 @@ QCoro::Task<> KlineRepository::_start(quint64 generation, QString interval, QStr
 void KlineRepository::_resync()
 {
     if (_symbol && _interval)
-        _reload(_generation, *_interval, *_symbol);
+        _reload(_follow.current(), *_interval, *_symbol);
 }
 
 QCoro::Task<> KlineRepository::_reload(quint64 generation, QString interval, QString symbol)
@@ -69,7 +69,7 @@ QCoro::Task<> KlineRepository::_reload(quint64 generation, QString interval, QSt
         co_return;
     }
     // The chart keeps what it has when the reload fails or the follow moved on meanwhile.
-    if (alive.expired() || generation != _generation || !candles)
+    if (alive.expired() || !_follow.isCurrent(generation) || !candles)
         co_return;
     const QList<KLineEntityData> all = _merge(*candles, symbol, interval);
     if (_delegate)

@@ -3,6 +3,7 @@
 // into one cache and handed over as one sorted list. Each start supersedes the ones before it:
 // a late snapshot of an earlier start is dropped, as are candles of another symbol or interval.
 #include "common/market/kline_market_type.h"
+#include "common/utils/reload_guard.h"
 #include "features/trade/common/apis/follow_delegates.h"
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
@@ -45,7 +46,7 @@ private:
     KlineDelegate* _delegate;
     std::optional<QString> _symbol, _interval;
     QHash<QString, std::map<qint64, KLineEntityData>> _cache;
-    quint64 _generation = 0;
+    ReloadGuard _follow;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

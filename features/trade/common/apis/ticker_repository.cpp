@@ -12,12 +12,12 @@ TickerRepository::~TickerRepository()
 void TickerRepository::startTickerFollow(const QString& symbol)
 {
     stopTickerFollow();
-    _start(++_generation, symbol);
+    _start(_follow.supersede(), symbol);
 }
 
 void TickerRepository::stopTickerFollow()
 {
-    ++_generation;
+    _follow.dropAll();
     if (_current)
         *_current = false;
     if (!_symbol)
@@ -36,7 +36,7 @@ QCoro::Task<> TickerRepository::_start(quint64 generation, QString symbol)
     } catch (const std::exception&) {
         co_return; // snapshot failures are silent and leave the channel unsubscribed
     }
-    if (alive.expired() || generation != _generation)
+    if (alive.expired() || !_follow.isCurrent(generation))
         co_return;
     _symbol = symbol;
     _subscribe(symbol);

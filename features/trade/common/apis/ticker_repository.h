@@ -2,6 +2,7 @@
 // The 24-hour ticker of one symbol (plus mark and index price for futures): a REST snapshot, then
 // the live channels. A start supersedes earlier ones; tickers of other symbols are dropped.
 #include "common/market/kline_market_type.h"
+#include "common/utils/reload_guard.h"
 #include "features/trade/common/apis/follow_delegates.h"
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
@@ -32,7 +33,7 @@ protected:
 private:
     QCoro::Task<> _start(quint64 generation, QString symbol);
     std::optional<QString> _symbol;
-    quint64 _generation = 0;
+    ReloadGuard _follow;
     std::shared_ptr<bool> _current;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -13,12 +13,12 @@ TradeRepository::~TradeRepository()
 void TradeRepository::startTradeFollow(const QString& symbol)
 {
     stopTradeFollow();
-    _start(++_generation, symbol);
+    _start(_follow.supersede(), symbol);
 }
 
 void TradeRepository::stopTradeFollow()
 {
-    ++_generation;
+    _follow.dropAll();
     if (!_symbol)
         return;
     _unsubscribe();
@@ -34,7 +34,7 @@ QCoro::Task<> TradeRepository::_start(quint64 generation, QString symbol)
     } catch (const std::exception&) {
         co_return;
     }
-    if (alive.expired() || generation != _generation)
+    if (alive.expired() || !_follow.isCurrent(generation))
         co_return;
     if (trades && _delegate)
         _delegate->didReceiveTradeRecentDatas(*trades, true, symbol);

@@ -3,6 +3,7 @@
 // these names (the order-and-asset follow base and the spot order REST client), so the follow
 // lives in its own namespace.
 #include "common/market/kline_market_type.h"
+#include "common/utils/reload_guard.h"
 #include "features/trade/common/apis/follow_delegates.h"
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
@@ -33,7 +34,7 @@ protected:
 private:
     QCoro::Task<> _start(quint64 generation, QString symbol);
     std::optional<QString> _symbol;
-    quint64 _generation = 0;
+    ReloadGuard _follow;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

@@ -71,7 +71,7 @@ FuturesUserRepository::~FuturesUserRepository()
 
 QCoro::Task<> FuturesUserRepository::startUserFollow()
 {
-    const quint64 generation = ++_generation;
+    const quint64 generation = _follow.supersede();
     std::weak_ptr<int> alive = _alive;
     FuturesRepository repo(_marketType);
     std::optional<QString> key;
@@ -80,7 +80,7 @@ QCoro::Task<> FuturesUserRepository::startUserFollow()
     } catch (const std::exception&) {
         co_return;
     }
-    if (alive.expired() || generation != _generation || !key)
+    if (alive.expired() || !_follow.isCurrent(generation) || !key)
         co_return;
     auto& m = wsManager(_marketType, true);
     m.removeUserChannel(_channel);
@@ -90,7 +90,7 @@ QCoro::Task<> FuturesUserRepository::startUserFollow()
 
 void FuturesUserRepository::stopUserFollow()
 {
-    ++_generation;
+    _follow.dropAll();
     auto& m = wsManager(_marketType, true);
     m.removeUserChannel(_channel);
     m.removeListener(this);

@@ -3,6 +3,7 @@
 // handle, so a stop unsubscribes with the key used at the start even when the token has changed
 // since, and after a sign-out (when the managers forget everything) a stop sends nothing.
 #include "common/market/kline_market_type.h"
+#include "common/utils/reload_guard.h"
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 
@@ -103,6 +104,6 @@ private:
     KlineMarketType _marketType;
     FuturesUserDelegate* _delegate;
     web_socket::ChannelHandle _channel;
-    quint64 _generation = 0;
+    ReloadGuard _follow;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
