@@ -179,12 +179,12 @@ QCoro::Task<> FuturesHomeLoader::changeContract(FuturesSymbolModel model, std::o
     const KlineMarketType kind = _marketType;
     const QString symbol = model.symbol;
     std::weak_ptr<int> alive = _alive;
-    const quint64 generation = ++_generation;
+    const quint64 generation = _contract.supersede();
     nextDetailTicket();
     // Tagged with the change: an answer for an earlier contract (or an earlier visit of this one)
     // never lands after a later change.
     auto current = [alive, this, &n, symbol, generation] {
-        return !alive.expired() && _generation == generation && n.state().symbolM.symbol == symbol;
+        return !alive.expired() && _contract.isCurrent(generation) && n.state().symbolM.symbol == symbol;
     };
 
     std::vector<QCoro::Task<>> loads;
@@ -297,12 +297,12 @@ QCoro::Task<> FuturesHomeLoader::reloadFundRate()
     if (symbol.isEmpty())
         co_return;
     std::weak_ptr<int> alive = _alive;
-    const quint64 generation = _generation;
+    const quint64 generation = _contract.current();
     auto& n = notifier();
     const KlineMarketType kind = _marketType;
     try {
         const auto rate = co_await FuturesRepository(kind).symbolFundRate(symbol);
-        if (!alive.expired() && _generation == generation && n.state().symbolM.symbol == symbol)
+        if (!alive.expired() && _contract.isCurrent(generation) && n.state().symbolM.symbol == symbol)
             n.updateFundRateM(rate);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesHome) << "funding rate not loaded:" << e.what();

@@ -2,6 +2,7 @@
 // What the futures screen does with the state of its market kind: changing contracts in order,
 // filling every field from the back end, and applying the socket events it follows. The trade
 // body's list state holds the one loader of its market kind.
+#include "common/utils/reload_guard.h"
 #include "features/trade/futures/apis/futures_home_ws_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/utils/futures_guarded.h"
@@ -40,11 +41,11 @@ public:
     /// the rest. Answers that arrive after a later change are dropped.
     QCoro::Task<> changeContract(FuturesSymbolModel model, std::optional<PositionDirection> side = std::nullopt);
     /// Grows with every contract change; the contract's loads tagged with an older one are dropped.
-    quint64 generation() const { return _generation; }
+    quint64 generation() const { return _contract.current(); }
     /// Grows with every detail request and contract change; a detail answer with an older ticket
     /// is dropped, so a late answer never switches back to an earlier contract.
-    quint64 nextDetailTicket() { return ++_detailTicket; }
-    bool isLatestDetail(quint64 ticket) const { return ticket == _detailTicket; }
+    quint64 nextDetailTicket() { return _details.supersede(); }
+    bool isLatestDetail(quint64 ticket) const { return _details.isCurrent(ticket); }
     /// The account-wide lists and maps (positions, ranks, open orders, tickers, prices, brackets), as
     /// the trade body loads them.
     QCoro::Task<> loadAccountData();
@@ -73,7 +74,7 @@ private:
     FuturesHomeWSRepository _ws;
     Subscription _positions;
     bool _visible = true;
-    quint64 _generation = 0;
-    quint64 _detailTicket = 0;
+    ReloadGuard _contract;
+    ReloadGuard _details;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

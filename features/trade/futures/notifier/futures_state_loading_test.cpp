@@ -141,6 +141,20 @@ TEST_F(FuturesDemoLoadingTest, ADemoContractLoadsEveryFieldAndFollowsItsMarkPric
     EXPECT_TRUE(n.state().allMarkPriceMap.contains(QStringLiteral("sim_btc_usdt")));
 }
 
+TEST_F(FuturesDemoLoadingTest, ADetailThatComesAfterALaterChangeNeverSwitchesBack)
+{
+    FuturesHomeLoader loader(KlineMarketType::uType);
+    const QString detail = QStringLiteral("/v1/future-u/market/public/symbol/detail");
+    sandbox().injectHttpFault(detail, SandboxHttpFault::held(1));
+    QCoro::Task<bool> first = loader.changeSymbol(QStringLiteral("btc_usdt"));
+    ASSERT_TRUE(waitFor([&] { return !sandbox().requests(detail).isEmpty(); }));
+    ASSERT_TRUE(await(loader.changeSymbol(QStringLiteral("eth_usdt"))));
+
+    EXPECT_EQ(sandbox().releaseHeld(detail), 1);
+    EXPECT_FALSE(await(std::move(first))) << "the earlier contract's detail is dropped";
+    EXPECT_EQ(loader.notifier().state().symbolM.symbol, QStringLiteral("eth_usdt"));
+}
+
 TEST_F(FuturesDemoLoadingTest, SocketEventsReachTheSelectedContractAndTheAccountWideMaps)
 {
     FuturesHomeLoader loader(KlineMarketType::uType);
