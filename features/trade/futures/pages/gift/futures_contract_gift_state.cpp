@@ -167,9 +167,9 @@ QCoro::Task<> fetchBills(std::weak_ptr<int> alive, FuturesContractGiftBillsQuery
 
 void FuturesContractGiftBillsPageState::refresh(bool isRefresh)
 {
-    const quint64 generation = ++_generation;
+    const quint64 generation = _answers.supersede();
     fetchBills(_alive, query(), !isRefresh, [this, generation](std::optional<FuturesContractGiftBillPage> page) {
-        if (generation != _generation)
+        if (!_answers.isCurrent(generation))
             return; // a newer reload started meanwhile
         _items = page ? page->items : QList<FuturesContractGiftBillItem>();
         _hasNext = page && page->hasNext;
@@ -190,9 +190,9 @@ void FuturesContractGiftBillsPageState::loadMore()
     }
     FuturesContractGiftBillsQuery q = query();
     q.id = _items.last().id;
-    const quint64 generation = _generation;
+    const quint64 generation = _answers.current();
     fetchBills(_alive, q, false, [this, generation](std::optional<FuturesContractGiftBillPage> page) {
-        if (generation != _generation)
+        if (!_answers.isCurrent(generation))
             return;
         if (page)
             _items.append(page->items);

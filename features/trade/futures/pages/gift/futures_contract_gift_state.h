@@ -1,6 +1,7 @@
 #pragma once
 // The trial bonus detail page and bills page: what they show, their loading and paging. A
 // response that arrives after the page went is dropped; failures show nothing and empty the view.
+#include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/futures/models/futures_contract_gift.h"
 
@@ -94,6 +95,6 @@ private:
     qint64 _start = 0, _end = 0;
     FuturesContractGiftBillFilterType _filter = FuturesContractGiftBillFilterType::all;
     RefreshController _refresher;
-    quint64 _generation = 0;
+    ReloadGuard _answers;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

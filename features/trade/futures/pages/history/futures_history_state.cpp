@@ -304,7 +304,7 @@ void FuturesHistoryListState::refreshData(bool isRefresh)
     std::optional<QString> lastId;
     if (isRefresh) {
         // A newer refresh supersedes every answer still on its way.
-        ++_generation;
+        _answers.dropAll();
         _isRefreshing = true;
         _isLoadingMore = false;
         _hasNextPage = false;
@@ -329,7 +329,7 @@ void FuturesHistoryListState::refreshData(bool isRefresh)
     f.symbol = chosenSymbol();
     if (_page == HistoryPageType::current && f.kind != Kind::stopPL)
         f.kind = Kind::limit;
-    run(_alive, this, _generation, futures_history::historyQuery(_kindOfMarket, _page, f, _currentPage, lastId),
+    run(_alive, this, _answers.current(), futures_history::historyQuery(_kindOfMarket, _page, f, _currentPage, lastId),
         isRefresh);
 }
 
@@ -337,7 +337,7 @@ QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHist
                                            quint64 generation, futures_history::HistoryQuery q, bool isRefresh)
 {
     const auto page = co_await fetchHistoryPage(std::move(q));
-    if (alive.expired() || generation != self->_generation)
+    if (alive.expired() || !self->_answers.isCurrent(generation))
         co_return; // superseded by a newer refresh
     if (self->_refresher.isRefreshing())
         self->_refresher.refreshCompleted();

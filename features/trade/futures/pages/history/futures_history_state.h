@@ -3,6 +3,7 @@
 // own filters, paging by page number or by the last row's id. A failed page keeps the rows and
 // offers a retry; a response of a superseded request is dropped.
 #include "common/market/kline_market_type.h"
+#include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/common/apis/user_repositories.h"
 #include "features/trade/futures/controller/history/futures_history_query.h"
@@ -150,7 +151,7 @@ private:
     int _symbolIndex = 0;
     QString _symbolTitle;
     QString _dateFilterTitle;
-    quint64 _generation = 0;
+    ReloadGuard _answers;
     QList<FuturesOrderModel> _orders;
     /// The orders as received, handed to the detail screens.
     QList<QJsonObject> _raw;

@@ -157,14 +157,14 @@ void FuturesInforsListState::loadMore()
 void FuturesInforsListState::load(bool isRefresh)
 {
     if (isRefresh) {
-        ++_generation;
+        _answers.dropAll();
         clearRows();
         Q_EMIT changed();
     }
     Loading::show();
     ++_pending;
     Q_EMIT changed();
-    run(_alive, this, _generation, isRefresh);
+    run(_alive, this, _answers.current(), isRefresh);
 }
 
 QCoro::Task<> FuturesInforsListState::run(std::weak_ptr<int> alive, FuturesInforsListState* self, quint64 generation,
@@ -191,7 +191,7 @@ QCoro::Task<> FuturesInforsListState::run(std::weak_ptr<int> alive, FuturesInfor
         co_return;
     --self->_pending;
     Loading::dismiss();
-    if (generation != self->_generation) {
+    if (!self->_answers.isCurrent(generation)) {
         Q_EMIT self->changed();
         co_return; // a reload for another contract or price kind started meanwhile
     }

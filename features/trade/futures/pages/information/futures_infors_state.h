@@ -4,6 +4,7 @@
 // placeholders until its first answer; a failed request keeps what is shown; an answer for a
 // contract or price kind no longer chosen is dropped.
 #include "common/market/kline_market_type.h"
+#include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/futures/pages/information/futures_infors_rows.h"
 #include "platform/get/subscription.h"
@@ -151,7 +152,7 @@ private:
     bool _hasNextPage = false;
     bool _started = false;
     int _pending = 0;
-    quint64 _generation = 0;
+    ReloadGuard _answers;
     RefreshController _refresher;
     Subscription _contracts;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
