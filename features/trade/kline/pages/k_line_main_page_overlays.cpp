@@ -67,7 +67,7 @@ template<class T>
 QCoro::Task<std::optional<T>> KLineMainPageState::whileCurrent(QCoro::Task<T> fetch, const char* what)
 {
     QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
+    const quint64 generation = _symbolAnswers.current();
     std::optional<T> out;
     try {
         out = co_await std::move(fetch);
@@ -75,7 +75,7 @@ QCoro::Task<std::optional<T>> KLineMainPageState::whileCurrent(QCoro::Task<T> fe
         logger.e(QStringLiteral("kline: ") + QLatin1String(what) + QStringLiteral(" failed: ") + QString::fromUtf8(e.what()));
         co_return std::nullopt;
     }
-    if (!self || generation != _generation)
+    if (!self || !_symbolAnswers.isCurrent(generation))
         co_return std::nullopt;
     co_return out;
 }
@@ -155,9 +155,9 @@ QCoro::Task<> KLineMainPageState::calculatePositionPnl()
     if (isSpotGroup(_marketType))
         co_return;
     QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
+    const quint64 generation = _symbolAnswers.current();
     const std::optional<qint64> code = co_await LocalDataStore::getInt(QStringLiteral("kCoinSelectedPrice"));
-    if (!self || generation != _generation)
+    if (!self || !_symbolAnswers.isCurrent(generation))
         co_return;
     if (!_positions) {
         _positionEntities.reset();

@@ -129,7 +129,7 @@ void KLineMainPageState::setSymbol(const QString& symbol)
     if (s == _symbol)
         return;
     _symbol = s;
-    ++_generation;
+    _symbolAnswers.dropAll();
     stopWsFollow();
     clearData();
     getFavorites();
@@ -430,7 +430,7 @@ void KLineMainPageState::openDepthStepChooser()
 QCoro::Task<> KLineMainPageState::updateMarketConfig()
 {
     QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
+    const quint64 generation = _symbolAnswers.current();
     std::optional<qint64> finest, steps;
     QStringList names;
     if (isSpotGroup(_marketType)) {
@@ -440,7 +440,7 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
         if (!_fullscreen) {
             // Whether the Info tab describes an ETF token.
             co_await EtfMarketConfigRepository::instance().getEtfMarketConfigFromApi();
-            if (!self || generation != _generation)
+            if (!self || !_symbolAnswers.isCurrent(generation))
                 co_return;
             _infoIsEtf = EtfMarketConfigRepository::instance().getEtfMarketConfig(_symbol).has_value();
             Q_EMIT configChanged();
@@ -450,7 +450,7 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
             } catch (const std::exception& e) {
                 logger.e(QStringLiteral("kline: sectors failed: ") + QString::fromUtf8(e.what()));
             }
-            if (!self || generation != _generation)
+            if (!self || !_symbolAnswers.isCurrent(generation))
                 co_return;
             if (!plates)
                 co_return;
@@ -491,7 +491,7 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
 QCoro::Task<> KLineMainPageState::checkIsOpen()
 {
     QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
+    const quint64 generation = _symbolAnswers.current();
     std::optional<qint64> openTime;
     if (isSpotGroup(_marketType)) {
         if (_spotConfig && _spotConfig->state == SpotMarketState::offline && _spotConfig->nextState == SpotMarketState::online
@@ -508,7 +508,7 @@ QCoro::Task<> KLineMainPageState::checkIsOpen()
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("kline: no server time: ") + QString::fromUtf8(e.what()));
     }
-    if (!self || generation != _generation)
+    if (!self || !_symbolAnswers.isCurrent(generation))
         co_return;
     const qint64 now = Clock::instance().now().toMSecsSinceEpoch();
     const qint64 server = serverTime.value_or(now);

@@ -12,6 +12,7 @@
 #include "common/market/k_line_interval_enum.h"
 #include "common/market/kline_market_type.h"
 #include "common/market/spot_market_config.h"
+#include "common/utils/reload_guard.h"
 #include "common/widgets/item_list_model.h"
 #include "features/trade/common/apis/depth_producer.h"
 #include "features/trade/common/apis/follow_delegates.h"
@@ -356,6 +357,6 @@ private:
     QPointer<DepthChart> _depthChart;
     ChartColors _colors = ChartColors::light();
     Subscription _holders, _params, _dataParams, _indicatorParams, _market;
-    quint64 _generation = 0; ///< bumps on each symbol change; late answers of an older symbol are dropped
+    ReloadGuard _symbolAnswers; ///< each symbol change drops the late answers of the older symbol
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

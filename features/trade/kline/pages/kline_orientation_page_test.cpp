@@ -453,6 +453,33 @@ TEST_P(KlinePageScreens, TheFuturesInfoTabIsReachedByTappingAndShowsTheTradingRu
 
 INSTANTIATE_PAGE_THEMES(KlinePageScreens);
 
+using KlineStateSandboxTest = TradeSandboxTest;
+
+TEST_F(KlineStateSandboxTest, AnOpenMarketsLateClockNeverOpensTheNextSymbol)
+{
+    registerSandboxSpotListings(sandbox());
+    await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
+    const QString time = QStringLiteral("/v1/spot/market/public/time");
+    KLineMainPageState s;
+    s.setSymbol("btc_usdt");
+    sandbox().injectHttpFault(time, SandboxHttpFault::held(1));
+    s.refresh();
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(time).size() == 1; }));
+    // The pair not open yet is chosen while the open one's clock is on its way.
+    s.setSymbol(sandbox_spot_listings::kPreOpenSymbol);
+    s.refresh();
+    ASSERT_TRUE(waitFor([&] { return !s.isOpen(); }));
+    const qint64 opens = s.nextStateTime();
+    ASSERT_GT(opens, 0);
+
+    const int answered = sandbox().answered(time);
+    EXPECT_EQ(sandbox().releaseHeld(time), 1);
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered(time) == answered + 1; }));
+    drainSandboxRequests();
+    EXPECT_FALSE(s.isOpen()) << "the late answer belongs to the pair left";
+    EXPECT_EQ(s.nextStateTime(), opens);
+}
+
 // ---- the page state on its own --------------------------------------------------------------------
 
 KLineEntityData candle(qint64 time, double close)
