@@ -297,4 +297,22 @@ TEST_F(FollowTest, PrivateChannelsLeaveWithTheirOwnKeyAndAreForgottenAtSignOut)
     EXPECT_EQ(frames(Kind::SpotPrivate).size(), before) << "nothing is replayed or sent with the old token";
 }
 
+TEST_F(FollowTest, AFuturesKeyThatComesAfterTheFollowStoppedSubscribesNothing)
+{
+    signIn();
+    FuturesUserDelegate nobody;
+    FuturesUserRepository repo(KlineMarketType::uType, &nobody);
+    const QString key = QStringLiteral("/v1/future-u/user/user/listen-key");
+    sandbox().injectHttpFault(key, SandboxHttpFault::held(1));
+    QCoro::Task<> late = repo.startUserFollow();
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(key).size() == 1; }));
+    // A sign-out stops the follow while the key is on its way.
+    repo.stopUserFollow();
+
+    EXPECT_EQ(sandbox().releaseHeld(key), 1);
+    await(std::move(late));
+    EXPECT_FALSE(repo.isFollowing()) << "the key belongs to the follow that was stopped";
+    EXPECT_FALSE(web_socket::wsManager(KlineMarketType::uType, true).hasListener(&repo));
+}
+
 } // namespace
