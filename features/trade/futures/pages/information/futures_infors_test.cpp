@@ -260,6 +260,33 @@ TEST_P(FuturesInforsScreen, AnotherContractOrPriceKindReloadsAndTheShownOneSends
     EXPECT_EQ(list("futuresFundingRateList")->contractName(), QStringLiteral("BTCUSDT")) << "each tab has its own contract";
 }
 
+TEST_P(FuturesInforsScreen, ALateIndexOfTheContractLeftNeverReplacesTheOneChosenAfterIt)
+{
+    ASSERT_TRUE(openPage(KlineMarketType::uType, "btc_usdt"));
+    auto* index = qobject_cast<FuturesContractIndexListState*>(list("futuresContractIndexList"));
+    ASSERT_TRUE(page().waitFor([&] { return index->rows().size() == 1000 && !index->allSymbolList().isEmpty(); }));
+    const char* klines = "/v1/future-u/market/public/q/kline";
+    const qsizetype before = asked(klines).size();
+    int current = -1;
+    const int eth = index->contractEntries(&current).indexOf(QStringLiteral("ETHUSDT Perp"));
+    ASSERT_GE(eth, 0);
+
+    // Bitcoin's mark series is on its way when Ether is chosen.
+    sandbox().injectHttpFault(QString::fromLatin1(klines), SandboxHttpFault::held(1));
+    index->selectPriceType(CoinSelectedPrice::MARK);
+    ASSERT_TRUE(page().waitFor([&] { return asked(klines).size() == before + 1; }));
+    index->selectContract(eth);
+    ASSERT_TRUE(page().waitFor([&] { return asked(klines).size() == before + 2 && index->rows().size() == 1000; }));
+    const QVariantList ether = index->rows();
+
+    const int answered = sandbox().answered(QString::fromLatin1(klines));
+    EXPECT_EQ(sandbox().releaseHeld(QString::fromLatin1(klines)), 1);
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().answered(QString::fromLatin1(klines)) == answered + 1; }));
+    drainSandboxRequests();
+    EXPECT_EQ(index->rows(), ether) << "the late series is the contract left's";
+    EXPECT_EQ(index->contractName(), QStringLiteral("ETHUSDT"));
+}
+
 TEST_P(FuturesInforsScreen, WithoutAnswersEveryTabKeepsItsPlaceholderRows)
 {
     for (const char* path : {"/q/funding-rate-record", "/contract/risk-balance", "/q/kline", "/leverage/bracket/detail"})
