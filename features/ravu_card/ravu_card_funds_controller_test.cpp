@@ -181,6 +181,39 @@ TEST_F(RavuCardFundsControllerTest, RecommendationDefaultThenLastPickPerUser)
     Get::remove<ravuCardPayeeLogic>("manage");
 }
 
+// A reload asked before a delete whose answer lands after the delete's own reload tells of the old
+// book: the deleted payee does not come back, and the book is not marked refreshed by it.
+TEST_F(RavuCardFundsControllerTest, ALateReloadDoesNotBringBackADeletedPayee)
+{
+    ASSERT_TRUE(await(ravuCardPayeeRepository::createPayee(payee("Zhang Min", false))));
+    auto* book = Get::put(new ravuCardPayeeLogic(false), "book");
+    await(book->onRefresh());
+    const auto named = [&](const QString& name) -> std::optional<ravuCardPayee> {
+        for (const ravuCardPayee& p : book->payees())
+            if (p.name == name)
+                return p;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(named("Zhang Min"));
+    const ravuCardPayee gone = *named("Zhang Min");
+
+    const QString path = ravuCardPayeeRepository::listPath;
+    const qsizetype before = sandbox().requests(path).size();
+    sandbox().injectHttpFault(path, SandboxHttpFault::heldAnswer(1));
+    QCoro::Task<> late = book->onRefresh();
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == before + 1; }));
+    QCoro::Task<> removal = book->deletePayee(gone);
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == before + 2; })) << "the delete reloads the book";
+    test_tasks::await(std::move(removal));
+    EXPECT_FALSE(named("Zhang Min"));
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    test_tasks::await(std::move(late));
+    EXPECT_FALSE(named("Zhang Min")) << "the older reload's answer is dropped";
+    EXPECT_TRUE(named("Li Wei"));
+    EXPECT_FALSE(book->refreshing());
+    Get::remove<ravuCardPayeeLogic>("book");
+}
+
 TEST_F(RavuCardFundsControllerTest, MinimumFollowsTheTypeChosenAfterTheLimits)
 {
     delay("GET", RavuCardRepository::cardListPath, 500);

@@ -438,7 +438,20 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
     }
 
     QPointer<QTcpSocket> sock(socket);
-    auto finish = [this, sock, req, fault, started]() {
+    auto answer = [this, req, fault]() {
+        if (fault && fault->code)
+            return SandboxReply::fail(*fault->code, fault->msg);
+        if (fault && fault->status)
+            return fault->body ? SandboxReply::raw(*fault->status, *fault->body, "application/json")
+                               : SandboxReply::fail(*fault->status,
+                                                    QStringLiteral("sandbox: injected HTTP %1").arg(*fault->status),
+                                                    {}, *fault->status);
+        return SandboxBookings::of(this).dispatch(req, [this](const SandboxRequest& r) { return dispatch(r); });
+    };
+    std::optional<SandboxReply> early;
+    if (fault && fault->hold && fault->handleFirst && !fault->drop)
+        early = answer();
+    auto finish = [this, sock, req, fault, started, answer, early]() {
         if (!sock)
             return;
         if (fault && fault->drop) {
@@ -449,17 +462,7 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
             ++_answered[req.path];
             return;
         }
-        SandboxReply reply;
-        if (fault && fault->code) {
-            reply = SandboxReply::fail(*fault->code, fault->msg);
-        } else if (fault && fault->status) {
-            reply = fault->body ? SandboxReply::raw(*fault->status, *fault->body, "application/json")
-                                : SandboxReply::fail(*fault->status,
-                                                     QStringLiteral("sandbox: injected HTTP %1").arg(*fault->status),
-                                                     {}, *fault->status);
-        } else {
-            reply = SandboxBookings::of(this).dispatch(req, [this](const SandboxRequest& r) { return dispatch(r); });
-        }
+        const SandboxReply reply = early ? *early : answer();
         // A route may answer late (after it has acted), as a slow back end does.
         if (reply.delayMs > 0) {
             QTimer::singleShot(reply.delayMs, this, [this, sock, reply, req, started]() {

@@ -85,7 +85,8 @@ struct SandboxHttpFault
     std::optional<QByteArray> body;  ///< body sent with status instead of the envelope
     int delayMs = 0;                 ///< wait this long before answering (or dropping)
     bool drop = false;               ///< close the connection without an answer
-    bool handleFirst = false;        ///< with drop: the route runs (books what it books), then no answer
+    bool handleFirst = false;        ///< with drop: the route runs (books what it books), then no answer;
+                                     ///< with hold: the route answers on arrival, the answer waits for release
     bool hold = false;               ///< keep the request unanswered until releaseHeld(path)
     std::optional<int> code;         ///< answer HTTP 200 with this business code and msg instead
     QString msg;
@@ -103,6 +104,14 @@ struct SandboxHttpFault
     static SandboxHttpFault delayed(int ms, int times = -1) { SandboxHttpFault f; f.delayMs = ms; f.times = times; return f; }
     /// The answer waits for the test's releaseHeld(): a request pending for exactly as long as it needs.
     static SandboxHttpFault held(int times = -1) { SandboxHttpFault f; f.hold = true; f.times = times; return f; }
+    /// Held, but answered as the back end stood when the request came: a late answer that tells of a
+    /// state changed since (a list asked for before a removal, released after it).
+    static SandboxHttpFault heldAnswer(int times = -1)
+    {
+        SandboxHttpFault f = held(times);
+        f.handleFirst = true;
+        return f;
+    }
     static SandboxHttpFault dropped(int times = -1) { SandboxHttpFault f; f.drop = true; f.times = times; return f; }
     /// The request is handled, then its answer is lost.
     static SandboxHttpFault lostAfterHandling(int times = -1)

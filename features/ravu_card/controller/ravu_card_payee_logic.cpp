@@ -42,7 +42,9 @@ void ravuCardPayeeLogic::refresh()
 QCoro::Task<> ravuCardPayeeLogic::onRefresh()
 {
     QPointer<ravuCardPayeeLogic> self(this);
-    _refreshing = true;
+    // A reload asked before a delete or an edit may answer after the one that follows it: its list is
+    // the old book's and would bring a removed payee back.
+    const quint64 generation = _reloadGuard.start();
     Q_EMIT changed();
     std::optional<QList<ravuCardPayee>> list;
     try {
@@ -50,13 +52,13 @@ QCoro::Task<> ravuCardPayeeLogic::onRefresh()
     } catch (const std::exception& e) {
         qCDebug(lcRavuPayee) << "refreshPayees error: " << e.what();
     }
-    if (!self)
+    if (!self || !_reloadGuard.isCurrent(generation))
         co_return;
     if (list) {
         std::stable_partition(list->begin(), list->end(), [](const ravuCardPayee& p) { return p.isDefault; });
         _payees = *list;
     }
-    _refreshing = false;
+    _reloadGuard.ended(generation);
     Q_EMIT changed();
 }
 

@@ -3,6 +3,7 @@
 // else the last picked, else the first) and, in picking mode, the pick kept per user.
 #include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
+#include "common/utils/reload_guard.h"
 #include "features/ravu_card/models/ravu_card_fund_models.h"
 
 #include <QCoro/QCoroTask>
@@ -37,7 +38,7 @@ public:
     const QList<ravuCardPayee>& payees() const { return _payees; }
     QVariantList payeeRows() const;
     bool selectable() const { return _selectable; }
-    bool refreshing() const { return _refreshing; }
+    bool refreshing() const { return _reloadGuard.reloading(); }
     static QString lastPayeeKey();
 
 Q_SIGNALS:
@@ -48,6 +49,6 @@ Q_SIGNALS:
 private:
     QList<ravuCardPayee> _payees;
     bool _selectable = false;
-    bool _refreshing = false;
+    ReloadGuard _reloadGuard;
     SubmitGuard _submit;
 };
