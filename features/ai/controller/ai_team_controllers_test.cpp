@@ -86,6 +86,61 @@ TEST_F(AiTeamControllersTest, TheDailyReportAsksNoNextPageWhileItsFirstPageLoads
     EXPECT_EQ(sandbox().requests(path).size(), before + 1);
 }
 
+// Both team lists ask for a next page once: not while the reload's first page is on its way (its page
+// number is still the first's), and not again while that next page is on its way.
+TEST_F(AiTeamControllersTest, TheTeamListsAskForEachNextPageOnce)
+{
+    TeamDailyPageController dailyReport;
+    TeamDailyPageController* daily = &dailyReport;
+    auto* orders = open(new AITeamDailyOrderListPageController(), TeamDailyPageController::orderRouteName,
+                        QVariantMap{{"isAddOrder", true}, {"time", QDateTime(QDate(2026, 3, 1), QTime(12, 0)).toMSecsSinceEpoch()}});
+    ASSERT_TRUE(wait([&] { return orders->count() == 20; }));
+    struct Case
+    {
+        const char* list;
+        QString path;
+        std::function<QCoro::Task<>()> reload, next;
+        std::function<int()> count;
+        int perPage;
+    };
+    const Case cases[] = {
+        {"daily report", AiRepository::teamYestRptPagePath, [&] { return daily->getTeamYestRptPage(); },
+         [&] { return daily->getTeamYestRptPage(true); }, [&] { return daily->userCount(); }, 10},
+        {"order list", AiRepository::newOrdersDetailPath, [&] { return orders->newOrdersDetail(); },
+         [&] {
+             AITeamDailyOrderListPageController::Terms next;
+             next.next = true;
+             return orders->newOrdersDetail(next);
+         },
+         [&] { return orders->count(); }, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        const qsizetype before = sandbox().requests(c.path).size();
+        sandbox().injectHttpFault(c.path, SandboxHttpFault::held(1));
+        QCoro::Task<> reload = c.reload();
+        ASSERT_TRUE(wait([&] { return sandbox().requests(c.path).size() == before + 1; }));
+        test_tasks::await(c.next());
+        EXPECT_EQ(sandbox().releaseHeld(c.path), 1);
+        test_tasks::await(std::move(reload));
+        EXPECT_EQ(c.count(), c.perPage);
+        EXPECT_EQ(sandbox().requests(c.path).size(), before + 1) << "nothing asked while the first page loads";
+
+        const qsizetype asked = sandbox().requests(c.path).size();
+        sandbox().injectHttpFault(c.path, SandboxHttpFault::held(1));
+        QCoro::Task<> next = c.next();
+        ASSERT_TRUE(wait([&] { return sandbox().requests(c.path).size() == asked + 1; }));
+        QCoro::Task<> again = c.next(); // a second tap while page 2 is on its way
+        EXPECT_EQ(sandbox().releaseHeld(c.path), 1);
+        test_tasks::await(std::move(next));
+        test_tasks::await(std::move(again));
+        EXPECT_EQ(c.count(), 2 * c.perPage) << "page 2 once";
+        EXPECT_EQ(sandbox().requests(c.path).size(), asked + 1);
+        test_tasks::await(c.next());
+        EXPECT_EQ(lastQuery(c.path).queryItemValue("pageNo"), "3") << "no page skipped";
+    }
+}
+
 TEST_F(AiTeamControllersTest, TheDailyReportOpensOnTheChosenDayAndTitlesItsDistributionWithIt)
 {
     const qint64 time = QDateTime(QDate(2026, 3, 1), QTime(12, 0)).toMSecsSinceEpoch();

@@ -101,9 +101,14 @@ QCoro::Task<> AITeamDailyOrderListPageController::getAiProductList()
 
 QCoro::Task<> AITeamDailyOrderListPageController::newOrdersDetail(Terms terms)
 {
+    // A next page is asked for once, and not while the first page is on its way (its page number
+    // is still the first's).
+    const std::optional<quint64> next = terms.next ? next_page::start(_reloadGuard, _refresh) : std::nullopt;
+    if (terms.next && !next)
+        co_return;
     if (!terms.next)
         _pageNo = 1;
-    const quint64 generation = terms.next ? _generation : ++_generation;
+    const quint64 generation = terms.next ? *next : _reloadGuard.start();
     const int page = _pageNo;
     QVariantMap query{{QStringLiteral("pageSize"), pageSize},
                       {QStringLiteral("pageNo"), page},
@@ -127,12 +132,11 @@ QCoro::Task<> AITeamDailyOrderListPageController::newOrdersDetail(Terms terms)
     }
     if (!self)
         co_return;
-    if (generation != _generation) {
-        // A newer search or filter asked since: its answer decides the list.
-        if (terms.next)
-            _refresh.loadComplete();
+    // A newer search or filter asked since: its answer decides the list.
+    if (terms.next ? !next_page::landed(_reloadGuard, _refresh, generation) : !_reloadGuard.isCurrent(generation))
         co_return;
-    }
+    if (!terms.next)
+        _reloadGuard.ended(generation);
     if (result) {
         if (!terms.next)
             _orders.clear();

@@ -2,7 +2,7 @@
 // The orders of one report day that the user's team placed (new) or that ended (expired), 20 a
 // page, narrowed by a member's UID or an order number, a product and a sort order.
 #include "common/base/base_controller.h"
-#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 #include "features/ai/models/ai_team_records.h"
 #include "common/models/bottom_sheet_entity.h"
 
@@ -68,6 +68,6 @@ private:
     BottomSheetEntity _selectedProduct, _selectedSort;
     bool _isFilter = false;
     bool _read = false;
-    quint64 _generation = 0;
+    ReloadGuard _reloadGuard;
     RefreshController _refresh;
 };

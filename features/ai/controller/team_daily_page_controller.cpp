@@ -92,10 +92,12 @@ QCoro::Task<> TeamDailyPageController::getTeamYestRptInfo()
 
 QCoro::Task<> TeamDailyPageController::getTeamYestRptPage(bool isMore)
 {
-    // No next page while the first one is on its way: its page number is still the first's.
-    if (isMore && _reloadGuard.reloading())
+    // No next page while the first one or another next page is on its way: it would ask for the
+    // page that one asks for.
+    const std::optional<quint64> next = isMore ? _reloadGuard.startNextPage() : std::nullopt;
+    if (isMore && !next)
         co_return;
-    const quint64 generation = isMore ? _reloadGuard.current() : _reloadGuard.start();
+    const quint64 generation = isMore ? *next : _reloadGuard.start();
     if (!isMore) {
         _pageNo = 1;
         _isNoMore = false;
@@ -106,8 +108,7 @@ QCoro::Task<> TeamDailyPageController::getTeamYestRptPage(bool isMore)
     const std::optional<TeamYestRptPageEntity> page = co_await ai_frame::quietly(AiRepository::getTeamYestRptPage(isMore, query));
     if (!self || !_reloadGuard.isCurrent(generation))
         co_return;
-    if (!isMore)
-        _reloadGuard.ended(generation);
+    _reloadGuard.ended(generation);
     if (!page)
         co_return; // a later "Load More" asks for the same page again
     if (!isMore)
