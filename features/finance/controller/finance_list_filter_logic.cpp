@@ -193,11 +193,18 @@ void FinanceCoinFilterLogic::loadMore()
 QCoro::Task<> FinanceCoinFilterLogic::load(bool refresh)
 {
     QPointer<FinanceCoinFilterLogic> self(this);
-    const quint64 generation = refresh ? _reloadGuard.start() : _reloadGuard.current();
+    // A next page is asked for once, and not while a search's first page loads (its page is the old list's).
+    const std::optional<quint64> next = refresh ? std::nullopt : _reloadGuard.startNextPage();
+    if (!refresh && !next)
+        co_return;
+    const quint64 generation = refresh ? _reloadGuard.start() : *next;
     const int page = refresh ? 1 : _page + 1;
     const auto answer = co_await FinanceCommonRepository::fetchFinanceCoinList(FinanceCoinListReq{_search, page, 20});
     // A newer search has started meanwhile: this page belongs to the old one.
-    if (!self || !_reloadGuard.isCurrent(generation) || !answer)
+    if (!self || !_reloadGuard.isCurrent(generation))
+        co_return;
+    _reloadGuard.ended(generation);
+    if (!answer)
         co_return;
     const QList<FinanceCoinModel> records = answer->records.value_or(QList<FinanceCoinModel>());
     if (refresh)

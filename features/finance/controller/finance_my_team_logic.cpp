@@ -309,9 +309,11 @@ void FinanceMyTeamMemberListLogic::setSearchText(const QString& text)
 QCoro::Task<> FinanceMyTeamMemberListLogic::requestMemberList(int page)
 {
     QPointer<FinanceMyTeamMemberListLogic> self(this);
-    const quint64 generation = startRequest(page);
+    const std::optional<quint64> generation = startRequest(page);
+    if (!generation)
+        co_return;
     const auto answer = co_await FinanceTeamRepository::searchTeamMember(_searchText, page, _type);
-    if (!self || !isNewest(generation))
+    if (!self || !isNewest(*generation, page))
         co_return;
     if (!answer) {
         // Rows and counts stay; the page counter stays on the last page that came back.

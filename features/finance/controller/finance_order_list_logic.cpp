@@ -214,25 +214,18 @@ QCoro::Task<> FinanceOrderListContentLogic::onRefresh()
 QCoro::Task<> FinanceOrderListContentLogic::onLoad()
 {
     QPointer<FinanceOrderListContentLogic> self(this);
-    if (_reloadGuard.reloading()) {
-        _refresh.loadComplete(); // the reload's first page decides what comes next
+    const std::optional<quint64> next = next_page::start(_reloadGuard, _refresh);
+    if (!next)
         co_return;
-    }
-    const quint64 generation = _reloadGuard.current();
+    const quint64 generation = *next;
     // The page after the last one that came back: a failed pull-up is asked again, not skipped.
     const int page = _paging.pageFor(false);
     const Query q = query();
     const auto list = co_await FinanceOrderRepository::fetchOrderList(q.coin, FinanceOrderStateEx::code(_state), q.end, page,
                                                                       q.start, FinanceOrderStatusEx::listValue(_status),
                                                                       q.productType);
-    if (!self)
+    if (!self || !next_page::landed(_reloadGuard, _refresh, generation))
         co_return;
-    if (!_reloadGuard.isCurrent(generation)) {
-        // A page of the list before the reload: the footer is the reload's now.
-        if (_refresh.isLoading())
-            _refresh.loadComplete();
-        co_return;
-    }
     const FinanceLoadState state = _paging.arrived(page, list ? std::optional<qsizetype>(list->size()) : std::nullopt);
     if (state == FinanceLoadState::failed) {
         _refresh.loadFailed();

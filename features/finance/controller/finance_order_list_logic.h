@@ -3,7 +3,7 @@
 // tabs, each tab a paged list of orders. One filter for every list; a reinvested order moves the
 // view to the ended group's "Reinvested" tab.
 #include "common/network/submit_guard.h"
-#include "common/utils/reload_guard.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 #include "common/base/base_controller.h"
 #include "features/finance/controller/finance_paged_list.h"
 #include "features/finance/controller/finance_paging.h"

@@ -4,9 +4,10 @@
 // supersedes a load still under way.
 #include "common/base/base_controller.h"
 #include "common/base/error_zone.h"
-#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 
 #include <QObject>
+#include <optional>
 #include <qcorotask.h>
 
 class FinancePagedListLogic : public BaseController
@@ -35,7 +36,8 @@ protected:
 };
 
 /// A team list, paged by number: the page moves on only when one came back, and only the newest
-/// request lands (a refresh supersedes a load still under way).
+/// request lands (a refresh supersedes a load still under way). A next page is asked for once, and
+/// not while the refresh's first page loads.
 class FinanceTeamPagedListLogic : public FinancePagedListLogic
 {
     Q_OBJECT
@@ -48,12 +50,26 @@ public:
 protected:
     using FinancePagedListLogic::FinancePagedListLogic;
     virtual QCoro::Task<> requestPage(int page) = 0;
-    /// A request for `page` starts: its generation, for isNewest when it answers.
-    quint64 startRequest(int page) { return page == 1 ? ++_generation : _generation; }
-    bool isNewest(quint64 generation) const { return generation == _generation; }
+    /// A request for `page` starts: its generation, for isNewest when it answers, or nothing to ask.
+    std::optional<quint64> startRequest(int page)
+    {
+        if (page == 1)
+            return _reloadGuard.start();
+        return next_page::start(_reloadGuard, _refresh);
+    }
+    /// Whether the answer for `page` asked under generation is the list's (its request has then ended).
+    bool isNewest(quint64 generation, int page)
+    {
+        if (page > 1)
+            return next_page::landed(_reloadGuard, _refresh, generation);
+        if (!_reloadGuard.isCurrent(generation))
+            return false;
+        _reloadGuard.ended(generation);
+        return true;
+    }
 
     int _page = 1;
 
 private:
-    quint64 _generation = 0;
+    ReloadGuard _reloadGuard;
 };

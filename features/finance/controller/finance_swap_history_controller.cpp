@@ -60,11 +60,10 @@ QCoro::Task<> FinanceSwapHistoryController::loadData(bool refresh, bool showLoad
     QPointer<FinanceSwapHistoryController> self(this);
     // A reload (pull-down, pair, dates) owns the list: no next page of the old one while it loads,
     // and whatever was asked for before it is dropped.
-    if (!refresh && _reloadGuard.reloading()) {
-        _refresh.loadComplete();
+    const std::optional<quint64> next = refresh ? std::nullopt : next_page::start(_reloadGuard, _refresh);
+    if (!refresh && !next)
         co_return;
-    }
-    const quint64 generation = refresh ? _reloadGuard.start() : _reloadGuard.current();
+    const quint64 generation = refresh ? _reloadGuard.start() : *next;
     // The page after the last one that came back: a failed load-more asks for it again.
     const int page = _paging.pageFor(refresh);
     std::optional<QString> start, end;
@@ -75,11 +74,8 @@ QCoro::Task<> FinanceSwapHistoryController::loadData(bool refresh, bool showLoad
     const auto answer = co_await FinanceSwapRepository::fetchSwapHistoryList(_coin, start, end, page, showLoading);
     if (!self)
         co_return;
-    if (!_reloadGuard.isCurrent(generation)) {
-        if (!refresh && _refresh.isLoading())
-            _refresh.loadComplete(); // the footer is the reload's now
+    if (refresh ? !_reloadGuard.isCurrent(generation) : !next_page::landed(_reloadGuard, _refresh, generation))
         co_return;
-    }
     if (refresh)
         _reloadGuard.ended(generation);
     _paging.arrived(page, answer ? std::optional<qsizetype>(answer->records.size()) : std::nullopt);

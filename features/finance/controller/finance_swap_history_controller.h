@@ -2,8 +2,7 @@
 // "/finance/swapHistory": the earn account's conversions by token pair and date range, paged;
 // and "/swap/result", the figures of one finished conversion.
 #include "common/base/base_controller.h"
-#include "common/utils/reload_guard.h"
-#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 #include "features/finance/controller/finance_list_filter_logic.h"
 #include "features/finance/controller/finance_paging.h"
 #include "features/finance/models/finance_order_filter.h"

@@ -187,9 +187,11 @@ QVariantList FinanceMyTeamStakingListLogic::members() const
 QCoro::Task<> FinanceMyTeamStakingListLogic::requestTeamStakingInfo(int page)
 {
     QPointer<FinanceMyTeamStakingListLogic> self(this);
-    const quint64 generation = startRequest(page);
+    const std::optional<quint64> generation = startRequest(page);
+    if (!generation)
+        co_return;
     const auto answer = co_await FinanceTeamRepository::teamStakingInfo(page, _type, _uid);
-    if (!self || !isNewest(generation))
+    if (!self || !isNewest(*generation, page))
         co_return;
     _stakingInfo = answer;
     if (page == 1)
@@ -332,13 +334,15 @@ QVariantList FinanceTeamStakingContentLogic::orders() const
 QCoro::Task<> FinanceTeamStakingContentLogic::requestListData(int page)
 {
     QPointer<FinanceTeamStakingContentLogic> self(this);
-    const quint64 generation = startRequest(page);
+    const std::optional<quint64> generation = startRequest(page);
+    if (!generation)
+        co_return;
     const FinanceTeamStakingFilter& f = FinanceTeamStakingFilter::shared();
     const DateRange range = f.dateRange();
     const auto answer = co_await FinanceTeamRepository::searchTeamStakingOrders(
         f.coin(), FinanceOrderStateEx::code(_state), long2dateYmd(range.endTime), page, f.productType(),
         long2dateYmd(range.startTime), finance_team::statusParameter(_status));
-    if (!self || !isNewest(generation))
+    if (!self || !isNewest(*generation, page))
         co_return;
     if (!answer) {
         if (page == 1) {

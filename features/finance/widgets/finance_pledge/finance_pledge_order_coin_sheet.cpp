@@ -65,12 +65,17 @@ void CurrencySelectorBottomSheetState::loadMore()
 QCoro::Task<> CurrencySelectorBottomSheetState::loadData(bool refresh)
 {
     QPointer<CurrencySelectorBottomSheetState> self(this);
-    const quint64 generation = refresh ? _reloadGuard.start() : _reloadGuard.current();
+    // A next page is asked for once, and not while a search's first page loads (its page is the old list's).
+    const std::optional<quint64> next = refresh ? std::nullopt : _reloadGuard.startNextPage();
+    if (!refresh && !next)
+        co_return;
+    const quint64 generation = refresh ? _reloadGuard.start() : *next;
     const int page = _paging.pageFor(refresh);
     const auto answer = co_await FinanceCommonRepository::fetchFinanceCoinBalanceList(page, _search);
     // Each keystroke searches afresh; an answer for an earlier text would show the wrong coins.
     if (!self || !_reloadGuard.isCurrent(generation))
         co_return;
+    _reloadGuard.ended(generation);
     const std::optional<qsizetype> count = answer && answer->records ? std::optional<qsizetype>(answer->records->size()) : std::nullopt;
     const int current = answer && answer->current ? int(*answer->current) : page;
     const FinanceLoadState state = _paging.arrived(current, count);
