@@ -276,6 +276,16 @@ TEST_F(AssetSandboxTest, CoinPageBillsPageOnceAndDropLateOrRepeatedPages)
     EXPECT_EQ(ids.removeDuplicates(), 0) << "no page twice";
     EXPECT_EQ(page.billList()->items->at(10).id == last, false);
 
+    // More asked for again while the next page is on its way asks for nothing.
+    const int asked = requestsTo(bills);
+    sandbox().injectHttpFault(bills, SandboxHttpFault::held(1));
+    page.loadMore();
+    ASSERT_TRUE(waitFor([&] { return requestsTo(bills) == asked + 1; }));
+    await(page.pullBillList(SpotBillType::all, page.billList()->items->last().id));
+    EXPECT_EQ(requestsTo(bills), asked + 1);
+    EXPECT_EQ(sandbox().releaseHeld(bills), 1);
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered(bills) == requestsTo(bills); }));
+
     // A category switch drops what was held; a late page of the old category is dropped too.
     page.changeBillType("transfer");
     EXPECT_FALSE(page.billList().has_value());

@@ -169,10 +169,12 @@ void SpotCoinAssetController::_unsubscribePairsTicker()
 
 QCoro::Task<> SpotCoinAssetController::pullBillList(SpotBillType type, std::optional<QString> fromId, bool showLoading)
 {
-    // A first page starts the list again; a next page waits for it, as its cursor is the old list's.
-    if (fromId && _reloadGuard.reloading())
+    // A first page starts the list again; a next page waits for it, as its cursor is the old list's,
+    // and is asked for once.
+    const std::optional<quint64> next = fromId ? _reloadGuard.startNextPage() : std::nullopt;
+    if (fromId && !next)
         co_return;
-    const quint64 generation = fromId ? _reloadGuard.current() : _reloadGuard.start();
+    const quint64 generation = fromId ? *next : _reloadGuard.start();
     const std::shared_ptr<bool> alive = _alive;
     AssetRepository::BillQuery q;
     if (_coin)
