@@ -227,7 +227,9 @@ void AIAssetController::_resetUserState()
     _hasMoreMembers = _hasMoreOrders = true;
     _memberTotal = _orderTotal = QStringLiteral("0");
     pageNum = 1;
-    _memberRefreshing = _memberMoreAfterRefresh = false;
+    _memberGuard.dropAll();
+    _orderGuard.dropAll();
+    _memberMoreAfterRefresh = false;
     _teamPerformanceInfo = QJsonObject();
     _nextVipConfig = QJsonObject();
     _isEdgePoolOpen = false;
@@ -667,16 +669,18 @@ QCoro::Task<> AIAssetController::getAiProductList()
 
 QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keyword)
 {
+    std::optional<quint64> next;
     if (isRefresh) {
         pageNum = 1;
-        ++_memberGeneration; // a new search or filter: older answers no longer count
-        _memberRefreshing = true;
-    } else if (_memberRefreshing) {
+    } else if (_memberGuard.reloading()) {
         // The first page is still on its way: the next page follows it, never repeats it.
         _memberMoreAfterRefresh = true;
         co_return;
+    } else if (!(next = _memberGuard.startNextPage())) {
+        co_return; // the next page is on its way already
     }
-    const quint64 generation = _memberGeneration;
+    // A new search or filter: older answers no longer count.
+    const quint64 generation = isRefresh ? _memberGuard.start() : *next;
     const int requested = pageNum;
     const qint64 now = Clock::instance().nowMs();
     QVariantMap query{{QStringLiteral("startTime"), QString::number(now - 6LL * 24 * 3600 * 1000)},
@@ -692,13 +696,12 @@ QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keywo
     QPointer<AIAssetController> self(this);
     const quint64 epoch = _userEpoch;
     const auto page = co_await quietly(AiRepository::getTeamMembers(!isRefresh, query));
-    if (!self || _stale(epoch) || generation != _memberGeneration)
+    if (!self || _stale(epoch) || !_memberGuard.isCurrent(generation))
         co_return;
+    _memberGuard.ended(generation);
     const bool moreAfter = isRefresh && _memberMoreAfterRefresh;
-    if (isRefresh) {
-        _memberRefreshing = false;
+    if (isRefresh)
         _memberMoreAfterRefresh = false;
-    }
     if (!page) {
         if (isRefresh) {
             _teamMembers.clear();
@@ -735,14 +738,18 @@ QCoro::Task<> AIAssetController::getMemberOrderData(bool isRefresh, QString keyw
         query.insert(QStringLiteral("since"), since);
     if (!productId.isEmpty())
         query.insert(QStringLiteral("productId"), productId);
-    if (since.isEmpty())
-        ++_orderGeneration;
-    const quint64 generation = _orderGeneration;
+    // A further page continues the list it was asked from: not while a first page is on its way (the
+    // cursor is the old list's), and once.
+    const std::optional<quint64> next = since.isEmpty() ? std::nullopt : _orderGuard.startNextPage();
+    if (!since.isEmpty() && !next)
+        co_return;
+    const quint64 generation = since.isEmpty() ? _orderGuard.start() : *next;
     QPointer<AIAssetController> self(this);
     const quint64 epoch = _userEpoch;
     const auto page = co_await quietly(AiRepository::getTeamOrders(!isRefresh, query));
-    if (!self || _stale(epoch) || generation != _orderGeneration)
+    if (!self || _stale(epoch) || !_orderGuard.isCurrent(generation))
         co_return;
+    _orderGuard.ended(generation);
     if (!page && !since.isEmpty()) {
         _hasMoreOrders = false; // a failed further page keeps what is shown
         Q_EMIT teamChanged();

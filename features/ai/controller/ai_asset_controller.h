@@ -3,6 +3,7 @@
 // of the closed strategy-upgrade card (CloseManager).
 #include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
+#include "common/utils/reload_guard.h"
 #include "features/ai/models/ai_records.h"
 #include "features/ai/models/ai_team_records.h"
 #include "common/widgets/member_select_widget.h"
@@ -213,8 +214,8 @@ public:
     /// Team order date filter, milliseconds (start of day 180 days back to the end of today).
     qint64 orderRangeStart = 0, orderRangeEnd = 0;
     int pageNum = 1;
-    quint64 _memberGeneration = 0, _orderGeneration = 0;
-    bool _memberRefreshing = false, _memberMoreAfterRefresh = false;
+    ReloadGuard _memberGuard, _orderGuard;
+    bool _memberMoreAfterRefresh = false;
 
     // ---- the team page and its second layout ----
     /// Level, greeting, progress and the SVIP pool strip of the team page.

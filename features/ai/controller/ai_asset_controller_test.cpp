@@ -168,6 +168,49 @@ TEST_F(AIAssetControllerTest, TheAccountCheckLoadsEverythingOnceASecond)
     EXPECT_EQ(sandbox().requests(AiRepository::teamMembersPath).constLast().query.queryItemValue("pageNum"), "3");
 }
 
+// The team tab's members and orders ask for a next page once while it is on its way, and the orders
+// ask for none while their first page loads (its cursor would be the old list's).
+TEST_F(AIAssetControllerTest, TheTeamListsAskForEachNextPageOnce)
+{
+    signIn();
+    AIAssetController* c = controller();
+    const auto since = [c] { return c->teamOrders().isEmpty() ? QString() : c->teamOrders().constLast().id.value_or(QString()); };
+    struct Case
+    {
+        const char* list;
+        QString path;
+        std::function<QCoro::Task<>()> reload, next;
+    };
+    const Case cases[] = {
+        {"members", AiRepository::teamMembersPath, [c] { return c->getMemberTeamData(true, QString()); },
+         [c] { return c->getMemberTeamData(false, QString()); }},
+        {"orders", AiRepository::teamOrdersPath, [c] { return c->getMemberOrderData(true, QString()); },
+         [c, since] { return c->getMemberOrderData(false, QString(), since()); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.list);
+        await(k.reload());
+        const int asked = count(k.path);
+        sandbox().injectHttpFault(k.path, SandboxHttpFault::held(1));
+        QCoro::Task<> next = k.next();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return count(k.path) == asked + 1; }, 5000));
+        QCoro::Task<> again = k.next(); // a second press while the page is on its way
+        EXPECT_EQ(sandbox().releaseHeld(k.path), 1);
+        await(std::move(next));
+        await(std::move(again));
+        EXPECT_EQ(count(k.path), asked + 1);
+    }
+
+    const int asked = count(AiRepository::teamOrdersPath);
+    sandbox().injectHttpFault(AiRepository::teamOrdersPath, SandboxHttpFault::held(1));
+    QCoro::Task<> reload = c->getMemberOrderData(true, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count(AiRepository::teamOrdersPath) == asked + 1; }, 5000));
+    await(c->getMemberOrderData(false, QString(), since()));
+    EXPECT_EQ(sandbox().releaseHeld(AiRepository::teamOrdersPath), 1);
+    await(std::move(reload));
+    EXPECT_EQ(count(AiRepository::teamOrdersPath), asked + 1) << "no further page of the old list";
+}
+
 TEST_F(AIAssetControllerTest, TeamFiltersGoOutAsTheTeamPageSetsThem)
 {
     signIn();
