@@ -34,4 +34,22 @@ inline bool landed(ReloadGuard& guard, RefreshController& refresh, quint64 gener
     return true;
 }
 
+/// For a list that asks for every page through one call: the first page reloads, a later one is a
+/// next page. The generation the page carries, or nothing to ask.
+inline std::optional<quint64> startPage(ReloadGuard& guard, RefreshController& refresh, bool first)
+{
+    return first ? std::optional<quint64>(guard.start()) : start(guard, refresh);
+}
+
+/// Whether the page asked for under generation still belongs to the list (then it has ended).
+inline bool pageLanded(ReloadGuard& guard, RefreshController& refresh, bool first, quint64 generation)
+{
+    if (!first)
+        return landed(guard, refresh, generation);
+    if (!guard.isCurrent(generation))
+        return false;
+    guard.ended(generation);
+    return true;
+}
+
 } // namespace next_page

@@ -523,8 +523,15 @@ void VeVozPledgeDetailController::applyFooter(int tab)
 QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::queryPaged(int tab, bool isShowLoading, int page)
 {
     const std::shared_ptr<bool> alive = _alive;
-    Paged& state = paged(tab);
-    const quint64 generation = ++state.generation;
+    // A first page starts the list again; a next page is asked for once, and not while the first page
+    // loads (its page number is the old list's).
+    const std::optional<quint64> asked = next_page::startPage(paged(tab).guard, refresher(tab), page == 1);
+    if (!asked)
+        co_return Outcome::superseded;
+    const quint64 generation = *asked;
+    const auto lands = [this, tab, page, generation] {
+        return next_page::pageLanded(paged(tab).guard, refresher(tab), page == 1, generation);
+    };
     if (tab == 3) {
         AiRepository::PledgePageRequest flows;
         flows.page = page;
@@ -533,7 +540,7 @@ QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::q
         flows.flowType = _selectedFlowType;
         flows.isShowLoading = isShowLoading;
         const auto answer = co_await quietly(AiRepository::getAiPledgeFlowRecords(flows));
-        if (!*alive || generation != _flow.generation)
+        if (!*alive || !lands())
             co_return Outcome::superseded;
         if (!answer)
             co_return Outcome::failed;
@@ -559,7 +566,7 @@ QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::q
     orders.isShowLoading = isShowLoading;
     auto request = current ? AiRepository::getAiPledgeOrders(orders) : AiRepository::getAiPledgeHistoryOrders(orders);
     const auto answer = co_await quietly(std::move(request));
-    if (!*alive || generation != paged(tab).generation)
+    if (!*alive || !lands())
         co_return Outcome::superseded;
     if (!answer)
         co_return Outcome::failed;

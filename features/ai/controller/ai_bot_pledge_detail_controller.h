@@ -6,7 +6,7 @@
 #include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/utils/date_util.h"
-#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 #include "features/ai/models/ai_records.h"
 #include "common/models/bottom_sheet_entity.h"
 #include "platform/decimal/decimal.h"
@@ -182,7 +182,7 @@ private:
     {
         int page = 1;
         qint64 totalCount = 0;
-        quint64 generation = 0;
+        ReloadGuard guard;
     };
 
     void run(QCoro::Task<> task);

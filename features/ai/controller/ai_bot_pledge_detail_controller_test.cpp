@@ -197,6 +197,35 @@ TEST_F(PledgeDetailControllerTest, PagesEndAFilterFallsBackAndTheLatestFilterWin
     EXPECT_EQ(c->totalsCount(), 1) << "the totals ignore the product filter";
 }
 
+// A pull-up while the history's first page loads asks nothing (the reload keeps its answer), and a
+// second pull-up while page 2 is on its way asks nothing either.
+TEST_F(PledgeDetailControllerTest, TheHistoryAsksForEachNextPageOnceAndNoneWhileItReloads)
+{
+    ledger().seedPledgeHistory(demoBook());
+    await(c->fetchHistoryPledgeOrders());
+    const QString path = AiRepository::pledgeHistoryPath;
+    const qsizetype asked = sent(path);
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    QCoro::Task<> reload = c->fetchHistoryPledgeOrders();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent(path) == asked + 1; }, 5000));
+    await(c->loadMoreHistoryPledgeOrders());
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    await(std::move(reload));
+    EXPECT_EQ(sent(path), asked + 1);
+    EXPECT_EQ(c->historyPledgeOrders().size(), 20) << "the reload's first page, not a page of the old list";
+
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    QCoro::Task<> next = c->loadMoreHistoryPledgeOrders();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent(path) == asked + 2; }, 5000));
+    QCoro::Task<> again = c->loadMoreHistoryPledgeOrders();
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    await(std::move(next));
+    await(std::move(again));
+    EXPECT_EQ(sent(path), asked + 2);
+    EXPECT_EQ(c->historyPledgeOrders().size(), 22);
+    EXPECT_EQ(c->historyRefreshController()->footerStatus(), RefreshController::LoadStatus::noMore);
+}
+
 TEST_F(PledgeDetailControllerTest, FlowFiltersTakeBothFormsAndTheDateRangeEndsExclusively)
 {
     ledger().seedPledgeHistory(demoBook());

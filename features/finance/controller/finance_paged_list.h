@@ -51,22 +51,9 @@ protected:
     using FinancePagedListLogic::FinancePagedListLogic;
     virtual QCoro::Task<> requestPage(int page) = 0;
     /// A request for `page` starts: its generation, for isNewest when it answers, or nothing to ask.
-    std::optional<quint64> startRequest(int page)
-    {
-        if (page == 1)
-            return _reloadGuard.start();
-        return next_page::start(_reloadGuard, _refresh);
-    }
+    std::optional<quint64> startRequest(int page) { return next_page::startPage(_reloadGuard, _refresh, page == 1); }
     /// Whether the answer for `page` asked under generation is the list's (its request has then ended).
-    bool isNewest(quint64 generation, int page)
-    {
-        if (page > 1)
-            return next_page::landed(_reloadGuard, _refresh, generation);
-        if (!_reloadGuard.isCurrent(generation))
-            return false;
-        _reloadGuard.ended(generation);
-        return true;
-    }
+    bool isNewest(quint64 generation, int page) { return next_page::pageLanded(_reloadGuard, _refresh, page == 1, generation); }
 
     int _page = 1;
 
