@@ -14,6 +14,7 @@
 #include "common/market/k_line_interval_enum.h"
 #include "common/network/submit_guard.h"
 #include "common/service/user_session.h"
+#include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/event_contract/analytics/event_contract_page_visit.h"
 #include "features/event_contract/bindings/event_contract_ws.h"
@@ -199,6 +200,8 @@ public:
     QCoro::Task<> pullRefresh();
     QCoro::Task<> loadSymbolList();
     QCoro::Task<> _loadPositions();
+    /// The settled list's next page (loadMoreClosed without waiting).
+    QCoro::Task<> _loadMoreClosed();
     QCoro::Task<> _loadAvailableUsdt();
     QCoro::Task<> _fetchExchangeStatus();
 
@@ -444,7 +447,8 @@ private:
     EventContractPositionModel* _closedModel;
     std::optional<QString> _closedNextFromId;
     bool _closedHasMore = true;
-    bool _closedLoadingMore = false;
+    /// The settled list's reloads and its next page on its way.
+    ReloadGuard _closedGuard;
     std::optional<EventContractCoupon> _selectedCoupon;
     QList<EventContractCoupon> _coupons;
     EventContractRewardCounter _rewardCounter;

@@ -93,6 +93,7 @@ void EventContractController::_onLoginChanged(bool in)
         _open->setRows({});
         _closedModel->setRows({});
         _closedNextFromId.reset();
+        _closedGuard.dropAll();
         Q_EMIT closedPositionsChanged();
         _availableUsdt = 0;
         Q_EMIT availableUsdtChanged();

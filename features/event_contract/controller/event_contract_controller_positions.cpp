@@ -25,9 +25,20 @@ QCoro::Task<> EventContractController::_loadPositions()
         co_return;
     _closedNextFromId.reset();
     _closedHasMore = true;
-    const auto settled = co_await _service.fetchHistoryOrders(cancelToken(), std::nullopt);
+    // From here the settled list is this reload's: a next page asked for before it is dropped, and
+    // none is asked for while its first page loads (the cursor is cleared).
+    const quint64 generation = _closedGuard.start();
+    EventContractOpenOrderPage settled;
+    try {
+        settled = co_await _service.fetchHistoryOrders(cancelToken(), std::nullopt);
+    } catch (...) {
+        if (*alive)
+            _closedGuard.ended(generation);
+        throw;
+    }
     if (overtaken())
         co_return;
+    _closedGuard.ended(generation);
     _syncOpenOrdersFromPage(open.items);
     _closedModel->setRows(settled.items);
     _closedNextFromId = settled.nextFromId;
@@ -86,19 +97,33 @@ void EventContractController::onPositionHistoryIconTap()
 
 void EventContractController::loadMoreClosed()
 {
-    if (_closedLoadingMore || !_closedHasMore || !signedIn())
-        return;
-    _closedLoadingMore = true;
-    AppErrorZone::run([](EventContractController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        const auto page = co_await self->_service.fetchHistoryOrders(self->cancelToken(), self->_closedNextFromId);
-        if (!*alive || self->_closed)
-            co_return;
-        self->_closedLoadingMore = false;
-        self->_closedModel->append(page.items);
-        self->_closedNextFromId = page.nextFromId;
-        self->_closedHasMore = page.hasNext;
-        Q_EMIT self->closedPositionsChanged();
-    }(this, _alive));
+    AppErrorZone::run(_loadMoreClosed());
+}
+
+QCoro::Task<> EventContractController::_loadMoreClosed()
+{
+    if (!_closedHasMore || !signedIn())
+        co_return;
+    const std::optional<quint64> generation = _closedGuard.startNextPage();
+    if (!generation)
+        co_return;
+    auto alive = _alive;
+    EventContractOpenOrderPage page;
+    try {
+        page = co_await _service.fetchHistoryOrders(cancelToken(), _closedNextFromId);
+    } catch (...) {
+        if (*alive)
+            _closedGuard.ended(*generation);
+        throw;
+    }
+    // A page of the list before a reload (an order, a settlement, a sign-out) continues nothing now.
+    if (!*alive || _closed || !_closedGuard.isCurrent(*generation))
+        co_return;
+    _closedGuard.ended(*generation);
+    _closedModel->append(page.items);
+    _closedNextFromId = page.nextFromId;
+    _closedHasMore = page.hasNext;
+    Q_EMIT closedPositionsChanged();
 }
 
 int EventContractController::_pricePrecisionOf(const EventContractPosition& p) const

@@ -331,6 +331,31 @@ TEST_F(EventContractControllerTest, ASecondTapWhileTheOrderIsOnItsWaySendsNothin
 // The contract page stays open in its tab across a switch of account. The last account's orders
 // and balance go at once, and what it still had on its way (answered, or failed) lands on nothing
 // of the next account's: its orders, its balance, the reward pool.
+// The settled list asks for a next page once; one asked for before a reload (an order, a settlement)
+// that lands after it continued the old list and is dropped.
+TEST_F(EventContractControllerTest, TheSettledListAsksForANextPageOnceAndDropsOneOfTheListBeforeAReload)
+{
+    start(true);
+    ASSERT_TRUE(pump([&] { return controller->closedPositions()->rowCount() > 0; }));
+    ASSERT_TRUE(waitFor([&] { return everyRequestAnswered(); }));
+    ASSERT_TRUE(controller->closedHasMore());
+    const int first = controller->closedPositions()->rowCount();
+    const QString path = QString::fromLatin1(event_contract_paths::historyOrders);
+    const qsizetype asked = sent(path).size();
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    QCoro::Task<> next = controller->_loadMoreClosed();
+    ASSERT_TRUE(waitFor([&] { return sent(path).size() == asked + 1; }));
+    await(controller->_loadMoreClosed()); // a second reach of the end while the page is on its way
+    EXPECT_EQ(sent(path).size(), asked + 1);
+    await(controller->_loadPositions());
+    EXPECT_EQ(controller->closedPositions()->rowCount(), first);
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    await(std::move(next));
+    EXPECT_EQ(controller->closedPositions()->rowCount(), first) << "the old list's next page is dropped";
+    await(controller->_loadMoreClosed());
+    EXPECT_GT(controller->closedPositions()->rowCount(), first) << "the reloaded list pages on";
+}
+
 TEST_F(EventContractControllerTest, OneAccountsOrdersAndBalanceNeitherStayNorLandOnTheNextOne)
 {
     start(true);
