@@ -182,6 +182,27 @@ TEST_F(SecurityItemSubmitFailureTest, ACodeThatWasNotSentIsSaidAndStartsNoCountd
     EXPECT_TRUE(form.newMobileCounting()) << "the code that went starts it";
 }
 
+// Replacing the number: the code to the new number goes while the current number's is on its way.
+TEST_F(SecurityItemSubmitFailureTest, TheNewNumbersCodeGoesWhileTheCurrentNumbersIsOnItsWay)
+{
+    signInDemo();
+    standOn("/security/mobileBind");
+    SecurityMobileBindController form;
+    form.setArguments({{"mobileFaBizType", "UPDATE_BIND"}});
+    ASSERT_TRUE(waitFor([&] { return !form.faCheckId().isEmpty() && !Loading::isShowing(); }));
+    const QString path = QStringLiteral("/v1/user/msg/doSendCode");
+    sandbox().clearReceived();
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    QCoro::Task<bool> current = form.handleSendDynamicCode(MsgType::USER_2005, true, false, "pass", QString());
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 1; }));
+    EXPECT_TRUE(await(form.handleSendDynamicCode(MsgType::USER_2004, false, true, "pass", "91234567")));
+    EXPECT_EQ(sandbox().requests(path).size(), 2);
+    EXPECT_TRUE(form.newMobileCounting());
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    EXPECT_TRUE(await(std::move(current)));
+    EXPECT_TRUE(form.mobileCounting());
+}
+
 TEST_F(SecurityItemSubmitFailureTest, AnAccountCloseThatFailedIsSaidAndKeepsTheSignIn)
 {
     signInDemo();

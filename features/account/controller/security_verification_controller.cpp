@@ -60,7 +60,7 @@ void SecurityVerificationController::setFaBizType(std::optional<FaBizType> faBiz
 QCoro::Task<> SecurityVerificationController::_getFaCheckItem(FaBizType faBizType)
 {
     const std::shared_ptr<bool> alive = _alive;
-    const quint64 serial = ++_fetchSerial;
+    const quint64 serial = _fetches.supersede();
     UserService* user = Get::tryFind<UserService>();
     const QString puzzle = user && user->isLogin() ? QString::number(user->getUserId()) : QString();
     FaCheckItemOptions options;
@@ -73,7 +73,7 @@ QCoro::Task<> SecurityVerificationController::_getFaCheckItem(FaBizType faBizTyp
     const std::optional<FaCheckItemResp> answer =
         co_await UserFaRepository::shared().getFaCheckItemResp(QString(), faBizType, puzzle, std::move(options));
     // A later fetch started while this one ran: its answer is the one that counts.
-    if (!*alive || serial != _fetchSerial)
+    if (!*alive || !_fetches.isCurrent(serial))
         co_return;
     reset();
     if (!answer)
@@ -116,7 +116,10 @@ QCoro::Task<bool> SecurityVerificationController::handleSendCode(MsgType msgType
                                                                  std::optional<QString> passToken,
                                                                  std::optional<QString> tailNumber)
 {
-    const auto hold = (isMobile ? _sendSms : _sendEmail).tryHold();
+    // A code to a new number or e-mail being bound has a guard of its own: tapping its "send" while
+    // the user's own number's code is on its way sends it.
+    const bool toNewAddress = !receiveAddress.isEmpty() && receiveAddress != userAddress(isMobile);
+    const auto hold = (toNewAddress ? _sendNew : isMobile ? _sendSms : _sendEmail).tryHold();
     if (!hold)
         co_return false;
     const std::shared_ptr<bool> alive = _alive;

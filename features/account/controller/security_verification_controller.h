@@ -4,6 +4,7 @@
 // item, and code requests behind the captcha. Screens that perform an action derive from it and
 // supply the action (handleSubmit); this class only collects and checks.
 #include "common/network/submit_guard.h"
+#include "common/utils/reload_guard.h"
 #include "features/account/controller/code_verification_controller.h"
 #include "features/account/security/user_fa_repository.h"
 
@@ -119,9 +120,10 @@ protected:
     QString _amount;
 
 private:
-    quint64 _fetchSerial = 0;
-    // One code on its way per channel: a second tap while it is pending sends none.
+    ReloadGuard _fetches;
+    // One code on its way per receiver: a second tap while it is pending sends none.
     SubmitGuard _sendSms;
     SubmitGuard _sendEmail;
+    SubmitGuard _sendNew;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
