@@ -223,7 +223,7 @@ QCoro::Task<> AiCreateOrderPageController::refreshTradeSignals()
 QCoro::Task<> AiCreateOrderPageController::_fetchTradeSignalsPage()
 {
     QPointer<AiCreateOrderPageController> self(this);
-    const int seq = ++_signalRequestSeq;
+    const quint64 seq = _signalRequests.supersede();
     _isLoadingSignals = true;
     try {
         const int n = std::min<int>(20, 100 - int(_tradeSignals.size()));
@@ -233,7 +233,7 @@ QCoro::Task<> AiCreateOrderPageController::_fetchTradeSignalsPage()
             const qint64 start = Clock::instance().nowMs() - 864000LL * 1000;
             std::optional<AiTradingSignalsPageResult> page =
                 co_await AiRepository::tradingsignalsPage(_signalPageNo, n, _productId, start);
-            if (!self || seq != _signalRequestSeq)
+            if (!self || !_signalRequests.isCurrent(seq))
                 co_return;
             const QList<AiTradingsignalsEntity> items = page ? page->items : QList<AiTradingsignalsEntity>();
             if (!items.isEmpty()) {
@@ -264,11 +264,11 @@ QCoro::Task<> AiCreateOrderPageController::_fetchTradeSignalsPage()
             _syncHistoryOrdersFromTradeSignals();
         }
     } catch (const std::exception& e) {
-        if (!self || seq != _signalRequestSeq)
+        if (!self || !_signalRequests.isCurrent(seq))
             co_return;
         qCWarning(lcAiCreateOrder) << "signal page:" << e.what();
     }
-    if (self && seq == _signalRequestSeq) {
+    if (self && _signalRequests.isCurrent(seq)) {
         _isLoadingSignals = false;
         Q_EMIT signalsChanged();
     }

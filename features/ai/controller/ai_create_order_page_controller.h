@@ -5,6 +5,7 @@
 // automatically), the checks before submission and the order with its status steps, the trading
 // signals paged in as the page nears its end, the yields against BTC and ETH, and the new-user
 // activity follow-up of a first fixed order.
+#include "common/utils/reload_guard.h"
 #include "candle_engine/entity/k_line_entity.h"
 #include "candle_engine/entity/order_entity.h"
 #include "common/base/base_controller.h"
@@ -361,7 +362,7 @@ private:
     bool _isLoadingSignals = false;
     bool _hasMoreSignals = true;
     int _signalPageNo = 1;
-    int _signalRequestSeq = 0;
+    ReloadGuard _signalRequests;
     int _aiSignalRangeHours = 24;
     KLineListPtr _signalKlines = std::make_shared<KLineList>();
     bool _signalKlineLoading = false;

@@ -119,7 +119,7 @@ QCoro::Task<> InviteCommissionController::loadNewInvitationData()
     QPointer<InviteCommissionController> self(this);
     ++_refreshes;
     setBusy(_isRefreshing, true);
-    const quint64 epoch = ++_tabEpoch;
+    const quint64 epoch = _tabAnswers.supersede();
     const int tab = _tab;
     const QString type = referralType();
     auto earningsTask = guarded("earnings", InviteRepository::getTotalInvitationEarnings());
@@ -136,7 +136,7 @@ QCoro::Task<> InviteCommissionController::loadNewInvitationData()
     if (totals)
         totalInvitedUser = totals;
     Q_EMIT dataChanged();
-    if (page && epoch == _tabEpoch && tab == _tab) {
+    if (page && _tabAnswers.isCurrent(epoch) && tab == _tab) {
         allInvitedUsers = *page;
         invitedUsers = *page;
         _tabPage[_tab] = 1;
@@ -196,7 +196,7 @@ QCoro::Task<> InviteCommissionController::loadMoreInvitedUsersTask()
     const int tab = _tab;
     const QString type = referralType();
     const bool search = !text.isEmpty();
-    const quint64 epoch = search ? _searchEpoch : _tabEpoch;
+    const quint64 epoch = search ? _searchAnswers.current() : _tabAnswers.current();
     const int next = (search ? _searchPage : _tabPage[tab]) + 1;
     auto call = guarded("further page", InviteRepository::getInvitedUsersList(next, pageSize, type, search ? text : QString()));
     const auto page = co_await call;
@@ -204,8 +204,8 @@ QCoro::Task<> InviteCommissionController::loadMoreInvitedUsersTask()
         co_return;
     setBusy(_isLoadingMore, false);
     // Asked for another tab, search text or generation: not ours to show.
-    const bool current = search ? (epoch == _searchEpoch && text == _searchText && tab == _tab)
-                                : (epoch == _tabEpoch && tab == _tab && _searchText.isEmpty());
+    const bool current = search ? (_searchAnswers.isCurrent(epoch) && text == _searchText && tab == _tab)
+                                : (_tabAnswers.isCurrent(epoch) && tab == _tab && _searchText.isEmpty());
     if (!page || !current)
         co_return; // a failed page is asked for again next time
     if (search) {
@@ -231,7 +231,7 @@ QCoro::Task<> InviteCommissionController::onInvitedReferralTabChangedTask(int in
         co_return;
     QPointer<InviteCommissionController> self(this);
     _tab = index;
-    const quint64 epoch = ++_tabEpoch;
+    const quint64 epoch = _tabAnswers.supersede();
     _tabPage[_tab] = 1;
     Q_EMIT usersChanged();
     // The new tab's first page loads in every case, so clearing a search shows the right tab.
@@ -244,7 +244,7 @@ QCoro::Task<> InviteCommissionController::onInvitedReferralTabChangedTask(int in
     const auto page = co_await call;
     if (!self)
         co_return;
-    if (epoch == _tabEpoch) {
+    if (_tabAnswers.isCurrent(epoch)) {
         setBusy(_isLoadingMore, false);
         allInvitedUsers = page.value_or(QList<InvitedUser>());
         invitedUsers = allInvitedUsers;
@@ -260,7 +260,7 @@ void InviteCommissionController::_onSearchTextChanged(const QString& fieldText)
     _searchDebounceTimer.cancel();
     if (text != _searchText) {
         _searchText = text;
-        ++_searchEpoch;
+        _searchAnswers.dropAll();
         _searchPage = 1;
         Q_EMIT usersChanged();
     }
@@ -287,13 +287,13 @@ QCoro::Task<> InviteCommissionController::_performSearch(QString text)
         co_return;
     }
     QPointer<InviteCommissionController> self(this);
-    const quint64 epoch = ++_searchEpoch;
+    const quint64 epoch = _searchAnswers.supersede();
     const int tab = _tab;
     setBusy(_isSearching, true);
     const QString type = referralType();
     auto call = guarded("search", InviteRepository::getInvitedUsersList(1, pageSize, type, text));
     const auto page = co_await call;
-    if (!self || epoch != _searchEpoch)
+    if (!self || !_searchAnswers.isCurrent(epoch))
         co_return; // a newer search or tab owns the results now
     setBusy(_isSearching, false);
     if (tab != _tab || text != _searchText)

@@ -7,6 +7,7 @@
 // came back, so a failed page is asked for again. Every reset (refresh, tab switch, new search text)
 // bumps an epoch; an answer for an older epoch, another tab or another search text is dropped, so
 // the rows always belong to what is selected.
+#include "common/utils/reload_guard.h"
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/invite/models/invite_models.h"
@@ -122,8 +123,8 @@ private:
     int _tab = 0;
     int _tabPage[2] = {1, 1};
     int _searchPage = 1;
-    quint64 _tabEpoch = 0;    // bumped by every refresh and tab switch
-    quint64 _searchEpoch = 0; // bumped by every new search text and tab switch
+    ReloadGuard _tabAnswers;    // superseded by every refresh and tab switch
+    ReloadGuard _searchAnswers; // superseded by every new search text and tab switch
     QString _searchText;
     bool _isSearching = false;
     bool _isLoadingMore = false;

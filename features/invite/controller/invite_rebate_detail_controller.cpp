@@ -103,9 +103,9 @@ void InviteRebateDetailController::onInit()
 void InviteRebateDetailController::onClose()
 {
     loginSubscription.cancel();
-    ++_serial[0];
-    ++_serial[1];
-    ++_overviewSerial;
+    _lists[0].dropAll();
+    _lists[1].dropAll();
+    _overview.dropAll();
     BaseController::onClose();
 }
 
@@ -138,12 +138,12 @@ QCoro::Task<> InviteRebateDetailController::loadOverview()
     if (!isLogin())
         co_return;
     QPointer<InviteRebateDetailController> self(this);
-    const quint64 serial = ++_overviewSerial;
+    const quint64 serial = _overview.supersede();
     const RebatePeriod p = overviewDateFilter.value_or(RebatePeriod());
     auto call2 = guarded("overview", InviteRepository::getInviteRebateOverview(opt(p.startTime), opt(p.endTime)));
     const auto r = co_await call2;
     // An overview of a period no longer chosen is not shown.
-    if (!self || !r || serial != _overviewSerial)
+    if (!self || !r || !_overview.isCurrent(serial))
         co_return;
     overviewData = r;
     Q_EMIT overviewChanged();
@@ -172,21 +172,21 @@ QCoro::Task<> InviteRebateDetailController::loadRebateRecord(bool refresh)
 QCoro::Task<> InviteRebateDetailController::loadList(int list, int page)
 {
     QPointer<InviteRebateDetailController> self(this);
-    const quint64 serial = ++_serial[list];
+    const quint64 serial = _lists[list].supersede();
     const RebatePeriod p = (list == 0 ? inviteUserDateFilter : rebateDateFilter).value_or(RebatePeriod());
     const QVariant level = levelFilter ? QVariant(*levelFilter) : QVariant();
     bool answered = false;
     if (list == 0) {
         auto call4 = guarded("invitation records", InviteRepository::getInviteUserRecord(level, opt(p.startTime), opt(p.endTime), page, inviteUserPageSize));
         const auto r = co_await call4;
-        if (self && r && serial == _serial[0]) {
+        if (self && r && _lists[0].isCurrent(serial)) {
             inviteUserRecordList = r;
             answered = true;
         }
     } else {
         auto call5 = guarded("rebate records", InviteRepository::getInviteRebateRecord(level, opt(p.startTime), opt(p.endTime), page, rebatePageSize));
         const auto r = co_await call5;
-        if (self && r && serial == _serial[1]) {
+        if (self && r && _lists[1].isCurrent(serial)) {
             rebateRecordList = r;
             answered = true;
         }

@@ -7,6 +7,7 @@
 // A list's page index moves only when the asked page came back; each list numbers its requests
 // and drops an answer that a newer request (page, filter or tab) has overtaken, so the page
 // number and the rows always agree.
+#include "common/utils/reload_guard.h"
 #include "common/base/base_controller.h"
 #include "features/invite/models/invite_models.h"
 #include "platform/get/subscription.h"
@@ -124,8 +125,8 @@ private:
     int _overviewTab = 0;
     int _recordTab = 0;
     int _pageIndex[2] = {1, 1};
-    quint64 _serial[2] = {0, 0};
-    quint64 _overviewSerial = 0;
+    ReloadGuard _lists[2];
+    ReloadGuard _overview;
     Subscription loginSubscription;
     bool _lastLogin = false;
 };

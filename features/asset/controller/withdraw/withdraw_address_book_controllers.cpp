@@ -100,7 +100,7 @@ void WithdrawAddressBookController::reload()
 QCoro::Task<> WithdrawAddressBookController::loadAddressList()
 {
     std::shared_ptr<bool> alive = _alive;
-    const quint64 serial = ++_serial;
+    const quint64 serial = _loads.supersede();
     const WithdrawType type = _type;
     const std::optional<QString> currency =
         type == WithdrawType::internal || !_token ? std::nullopt : std::optional<QString>(_token->currency.value_or(QString()));
@@ -109,7 +109,7 @@ QCoro::Task<> WithdrawAddressBookController::loadAddressList()
     QList<WithdrawAddress> items;
     for (int page = 1; page <= 50; ++page) {
         const auto answer = co_await WithdrawRepository::getWithdrawAddressList(currency, page == 1 && !_lists, type, page);
-        if (!*alive || serial != _serial)
+        if (!*alive || !_loads.isCurrent(serial))
             co_return;
         if (!answer) {
             if (page == 1)

@@ -3,6 +3,7 @@
 // adding and deleting behind two-factor checks. The list is read page by page up to its total.
 // Save and Delete send once per tap: each write is held by its controller from the tap until the
 // request and the navigation after it end.
+#include "common/utils/reload_guard.h"
 #include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/models/token_model.h"
@@ -65,7 +66,7 @@ private:
     WithdrawType _type = WithdrawType::chain;
     std::optional<TokenModel> _token;
     std::optional<WithdrawAddressLists> _lists;
-    quint64 _serial = 0;
+    ReloadGuard _loads;
     bool _busy = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
