@@ -2,6 +2,7 @@
 // Fixture of the event-contract tests that talk to the sandbox: its engine as the back end, the
 // demo account signed in through the REST API when a test asks.
 #include "common/network/network_fixture_test.h"
+#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
 #include "sandbox/src/event_contract/sandbox_event_contract.h"
@@ -13,6 +14,11 @@
 class EventContractSandboxTest : public NetworkTest
 {
 protected:
+    void TearDown() override
+    {
+        TradeSocketTest::resetTradeSockets();
+        NetworkTest::TearDown();
+    }
     void signInDemo() { signInAt(demo_session::kDemo); }
     /// A newly registered account: no orders, no history.
     void signInFresh() { signInAt(demo_session::kFresh); }

@@ -9,8 +9,10 @@
 
 class TradeSocketTest : public NetworkTest
 {
-protected:
-    void TearDown() override
+public:
+    /// The trade sockets and caches go with the test: a socket left to the next test reconnects on
+    /// its clock and delivers into it. Call before NetworkTest::TearDown.
+    static void resetTradeSockets()
     {
         web_socket::SpotPublicWsManager::resetForTest();
         web_socket::SpotPrivateWsManager::resetForTest();
@@ -18,6 +20,12 @@ protected:
         SpotTickerCacheManager::resetForTest();
         // The dropped managers' sockets are deleted before the network layer goes.
         ScopedVirtualClock::pumpEvents();
+    }
+
+protected:
+    void TearDown() override
+    {
+        resetTradeSockets();
         NetworkTest::TearDown();
     }
 
