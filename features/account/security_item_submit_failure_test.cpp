@@ -39,6 +39,15 @@ protected:
         Router::instance().push(QString::fromLatin1(form));
     }
 
+    /// Signed in, on the mobile form in mode ("BIND", "UPDATE_BIND") with its check items in.
+    void openSignedIn(SecurityMobileBindController& form, const char* mode)
+    {
+        signInDemo();
+        standOn("/security/mobileBind");
+        form.setArguments({{"mobileFaBizType", QString::fromLatin1(mode)}});
+        ASSERT_TRUE(waitFor([&] { return !form.faCheckId().isEmpty() && !Loading::isShowing(); }));
+    }
+
     /// Taps once per failure kind of path: the failure is said once, the request went once, no
     /// overlay is left and the user stays where they were. A read may be asked again by the client,
     /// so its failure lasts until the tap is over.
@@ -168,11 +177,8 @@ TEST_F(SecurityItemSubmitFailureTest, BindingOrReplacingTheMobileSaysWhyAndKeeps
 
 TEST_F(SecurityItemSubmitFailureTest, ACodeThatWasNotSentIsSaidAndStartsNoCountdown)
 {
-    signInDemo();
-    standOn("/security/mobileBind");
     SecurityMobileBindController form;
-    form.setArguments({{"mobileFaBizType", "BIND"}});
-    ASSERT_TRUE(waitFor([&] { return !form.faCheckId().isEmpty() && !Loading::isShowing(); }));
+    ASSERT_NO_FATAL_FAILURE(openSignedIn(form, "BIND"));
     const QString path = QStringLiteral("/v1/user/msg/doSendCode");
     const Tap tap = tapOf<bool>([&] { return form.handleSendDynamicCode(MsgType::USER_2004, false, true, "pass", "91234567"); });
     expectEachFailureSaid(path, tap);
@@ -185,11 +191,8 @@ TEST_F(SecurityItemSubmitFailureTest, ACodeThatWasNotSentIsSaidAndStartsNoCountd
 // Replacing the number: the code to the new number goes while the current number's is on its way.
 TEST_F(SecurityItemSubmitFailureTest, TheNewNumbersCodeGoesWhileTheCurrentNumbersIsOnItsWay)
 {
-    signInDemo();
-    standOn("/security/mobileBind");
     SecurityMobileBindController form;
-    form.setArguments({{"mobileFaBizType", "UPDATE_BIND"}});
-    ASSERT_TRUE(waitFor([&] { return !form.faCheckId().isEmpty() && !Loading::isShowing(); }));
+    ASSERT_NO_FATAL_FAILURE(openSignedIn(form, "UPDATE_BIND"));
     const QString path = QStringLiteral("/v1/user/msg/doSendCode");
     sandbox().clearReceived();
     sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
