@@ -53,9 +53,7 @@ TEST_F(SecuritySubmitFailureTest, APasswordChangeTheServerDidNotTakeSaysWhyAndKe
     };
     for (const auto& f : cases) {
         SCOPED_TRACE(f.what);
-        SnackBarState::instance().resetForTest();
-        sandbox().clearReceived();
-        sandbox().injectHttpFault(path, f.fault);
+        armFailure(sandbox(), path, f);
         await(c._getFaCheckItem(FaBizType::UPDATE_PASSWD));
         EXPECT_FALSE(await(change()).value_or(false));
         EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
@@ -93,9 +91,7 @@ TEST_F(SecuritySubmitFailureTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysO
     const auto deletes = [&] { return deletesTo(path); };
     for (const auto& f : cases) {
         SCOPED_TRACE(f.what);
-        SnackBarState::instance().resetForTest();
-        sandbox().clearReceived();
-        sandbox().injectHttpFault(path, f.fault);
+        armFailure(sandbox(), path, f);
         await(c._getFaCheckItem(*c.pageFaBizType()));
         EXPECT_FALSE(await(c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
                                           FaBizType::FA_USER_DISABLE, c.faCheckId())));
@@ -173,9 +169,7 @@ TEST_F(SecuritySubmitFailureTest, AnEmailBindTheServerDidNotTakeSaysWhyAndATapWh
     };
     for (const SubmitFailureCase& f : submitFailureCases()) {
         SCOPED_TRACE(f.what);
-        SnackBarState::instance().resetForTest();
-        sandbox().clearReceived();
-        sandbox().injectHttpFault(path, f.fault);
+        armFailure(sandbox(), path, f);
         await(form._getFaCheckItem(FaBizType::BIND_EMAIL)); // each check answers once
         tap();
         ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 1 && !Loading::isShowing(); }));

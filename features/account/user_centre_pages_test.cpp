@@ -263,9 +263,7 @@ TEST_P(SignedInPagesTest, ANotificationSwitchTheServerDidNotTakeStaysAndSaysWhy)
     const std::vector<SubmitFailureCase> cases = submitFailureCases(QStringLiteral("Too many changes today"), true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SnackBarState::instance().resetForTest();
-        sandbox().clearReceived();
-        sandbox().injectHttpFault(path, c.fault);
+        armFailure(sandbox(), path, c);
         page->tap("switchSystemMessage");
         ASSERT_TRUE(page->waitFor([&] { return sandbox().answered(path) == 1 && !Loading::isShowing(); }));
         EXPECT_EQ(shownErrors(), QStringList{c.shown});

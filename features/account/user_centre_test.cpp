@@ -194,9 +194,7 @@ TEST_F(UserCentreTest, ANotificationLanguageTheServerDidNotTakeSaysWhy)
     notification.setArguments({{"isNotificationLanguage", true}, {"curNotificationLanguage", "en"}});
     for (const auto& f : cases) {
         SCOPED_TRACE(f.what);
-        SnackBarState::instance().resetForTest();
-        sandbox().clearReceived();
-        sandbox().injectHttpFault(path, f.fault);
+        armFailure(sandbox(), path, f);
         await(notification.changeLocale(notification.languageList().at(rowOf(notification, "ja", ""))));
         EXPECT_EQ(sandbox().requests(path).size(), 1);
         EXPECT_FALSE(Loading::isShowing());
@@ -287,9 +285,7 @@ TEST_F(UserCentreTest, AnAvatarTheServerDidNotTakeSaysWhyAndKeepsTheOldOne)
     EditProfileController controller;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SnackBarState::instance().resetForTest();
-        sandbox().clearReceived();
-        sandbox().injectHttpFault(path, c.fault);
+        armFailure(sandbox(), path, c);
         EXPECT_FALSE(await(controller.updateHeadImage(EditProfileController::defaultAvatars().at(1), true)));
         EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
         EXPECT_FALSE(Loading::isShowing());

@@ -214,9 +214,7 @@ TEST_F(InviteControllersTest, ACodeChangeTheServerDidNotTakeSaysWhyAndTheCardsSt
     for (const auto& change : changes) {
         for (const auto& f : faults) {
             SCOPED_TRACE(std::string(change.what) + ", " + f.what);
-            SnackBarState::instance().resetForTest();
-            sandbox().clearReceived();
-            sandbox().injectHttpFault(change.path, f.fault);
+            armFailure(sandbox(), change.path, f);
             change.tap();
             ASSERT_TRUE(waitFor([&] { return sandbox().answered(change.path) == 1 && !sandbox().requests("/v1/invite/invite-code/list").isEmpty()
                                              && sandbox().answered("/v1/invite/invite-code/list") == 1; }));

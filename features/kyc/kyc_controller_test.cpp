@@ -430,9 +430,7 @@ TEST_F(KycControllerTest, AnAddressProofTheServerDidNotTakeSaysWhyAndATapWhilePe
     const std::vector<SubmitFailureCase> cases = submitFailureCases();
     for (const auto& f : cases) {
         SCOPED_TRACE(f.what);
-        SnackBarState::instance().resetForTest();
-        sandbox().clearReceived();
-        sandbox().injectHttpFault(path, f.fault);
+        armFailure(sandbox(), path, f);
         EXPECT_FALSE(await(ctl->advancedVerify()));
         EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
         EXPECT_FALSE(Loading::isShowing());

@@ -1,6 +1,8 @@
 #include "tests/support/submit_failure_cases.h"
 
+#include "common/widgets/common_snack_bar.h"
 #include "l10n/lt.h"
+#include "sandbox/src/sandbox_server.h"
 
 std::vector<SubmitFailureCase> submitFailureCases(const QString& refusal, bool with503)
 {
@@ -14,4 +16,11 @@ std::vector<SubmitFailureCase> submitFailureCases(const QString& refusal, bool w
     cases.push_back({"refused", SandboxHttpFault::refused(990001, refusal, 1), refusal});
     cases.push_back({"unreadable answer", unreadable, network});
     return cases;
+}
+
+void armFailure(SandboxServer& sandbox, const QString& path, const SubmitFailureCase& failure)
+{
+    SnackBarState::instance().resetForTest();
+    sandbox.clearReceived();
+    sandbox.injectHttpFault(path, failure.fault);
 }

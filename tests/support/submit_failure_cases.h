@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+class SandboxServer;
+
 struct SubmitFailureCase
 {
     const char* what;
@@ -16,3 +18,7 @@ struct SubmitFailureCase
 
 /// Each fault answers one request. with503 adds a second 5xx.
 std::vector<SubmitFailureCase> submitFailureCases(const QString& refusal = QStringLiteral("Not now"), bool with503 = false);
+
+/// Readies one case on path before its tap: no toast shown yet, the sandbox's record of requests
+/// empty, the case's fault in place.
+void armFailure(SandboxServer& sandbox, const QString& path, const SubmitFailureCase& failure);

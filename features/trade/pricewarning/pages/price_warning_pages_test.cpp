@@ -202,9 +202,7 @@ TEST_P(PriceWarningCreatePages, AnAlertTheServerDidNotTakeSaysWhyAndKeepsTheForm
     page().typeText("priceWarningValueField", "12345");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SnackBarState::instance().resetForTest();
-        sandbox().clearReceived();
-        sandbox().injectHttpFault(PriceWarningRepository::addPath, c.fault);
+        armFailure(sandbox(), PriceWarningRepository::addPath, c);
         page().tapShown("priceWarningCreateSubmit");
         ASSERT_TRUE(page().waitFor([&] { return sandbox().answered(PriceWarningRepository::addPath) == 1 && !Loading::isShowing(); }));
         EXPECT_EQ(shownErrors(), QStringList{c.shown});
@@ -216,9 +214,7 @@ TEST_P(PriceWarningCreatePages, AnAlertTheServerDidNotTakeSaysWhyAndKeepsTheForm
     ASSERT_FALSE(before.isEmpty()) << "the sandbox seeds alerts on this symbol";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SnackBarState::instance().resetForTest();
-        sandbox().clearReceived();
-        sandbox().injectHttpFault(PriceWarningRepository::deletePath, c.fault);
+        armFailure(sandbox(), PriceWarningRepository::deletePath, c);
         page().tapShown("priceWarningDeleteAll");
         ASSERT_TRUE(page().waitFor([&] {
             return sandbox().answered(PriceWarningRepository::deletePath) == 1 && sandbox().answered(PriceWarningRepository::listPath) == 1
