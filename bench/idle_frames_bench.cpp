@@ -55,6 +55,8 @@ std::vector<std::string> environment(const std::vector<std::string>& extra)
         env.push_back(std::string("RAVU_IDLE_TRACE=") + trace);
     if (const char* census = std::getenv("RAVU_IDLE_CENSUS"))
         env.push_back(std::string("RAVU_IDLE_CENSUS=") + census);
+    if (const char* m = std::getenv("RAVU_IDLE_CENSUS_MIN"))
+        env.push_back(std::string("RAVU_IDLE_CENSUS_MIN=") + m);
     env.insert(env.end(), extra.begin(), extra.end());
     for (char** e = environ; *e; ++e) {
         const std::string entry(*e);

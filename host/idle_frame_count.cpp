@@ -111,10 +111,13 @@ void IdleFrameCount::start()
     _trace = qEnvironmentVariableIntValue("RAVU_IDLE_TRACE") == 1;
     if (_trace)
         watchItems();
-    // RAVU_IDLE_CENSUS=<depth>: the drawn items by subtree, down to that depth (to stderr).
+    // RAVU_IDLE_CENSUS=<depth>: the drawn items by subtree, down to that depth (to stderr), each subtree that
+    // draws at least RAVU_IDLE_CENSUS_MIN items (10 unless set).
     if (const int depth = qEnvironmentVariableIntValue("RAVU_IDLE_CENSUS"); depth > 0 && _window) {
         QStringList lines;
-        census(_window->contentItem(), 0, depth, 10, lines);
+        bool set = false;
+        const int least = qEnvironmentVariableIntValue("RAVU_IDLE_CENSUS_MIN", &set);
+        census(_window->contentItem(), 0, depth, set ? least : 10, lines);
         std::fprintf(stderr, "%s\n", qPrintable(lines.join(u'\n')));
     }
     if (_window)

@@ -131,6 +131,9 @@ QString eventContractDisplayFromApi(const QList<EventContractSymbolListItem>& sy
 
 QString eventContractCollapseUnderscores(QString text)
 {
+    // Every price push asks this of each listed symbol: most have no run to collapse.
+    if (!text.contains(QLatin1String("__")))
+        return text;
     static const QRegularExpression runs(QStringLiteral("_+"));
     return text.replace(runs, QStringLiteral("_"));
 }
