@@ -14,7 +14,9 @@
 #include "platform/webview/web_engine_module.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,21 @@ void prepareProcess()
 } // namespace
 
 namespace {
+// The window goes first, while the engine and the platform are still up. As a window goes, Qt hands
+// some of its items (a Repeater's, among them) to the application object, which would delete them
+// only once the platform is gone: a text among them then asks for a font and the exit aborts.
+void closeScene(QQmlApplicationEngine& engine, QGuiApplication& app)
+{
+    const QList<QObject*> roots = engine.rootObjects();
+    for (QObject* root : roots)
+        delete root;
+    QList<QPointer<QQuickItem>> strays;
+    for (QQuickItem* item : app.findChildren<QQuickItem*>(Qt::FindDirectChildrenOnly))
+        strays << item;
+    for (const QPointer<QQuickItem>& item : std::as_const(strays))
+        delete item.data();
+}
+
 // The host proper; main() only decides how the process ends.
 int run(int argc, char** argv)
 {
@@ -130,6 +147,7 @@ int run(int argc, char** argv)
     const int code = app.exec();
     // A normal run's exit status is 0; a smoke run reports what it saw.
     driver.reset();
+    closeScene(engine, app);
     return options->smoke || options->firstFrameExit || options->idleFramesSeconds > 0 ? code : 0;
 }
 } // namespace

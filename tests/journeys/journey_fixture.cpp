@@ -228,6 +228,10 @@ void JourneyTest::TearDown()
             _runner->kill();
             _runner->waitForFinished(5000);
         }
+        // A quit after the walk ends the process cleanly: an abort on the way out loses what the
+        // app writes last.
+        EXPECT_EQ(_runner->exitStatus(), QProcess::NormalExit) << "the Runner did not end by itself";
+        EXPECT_EQ(_runner->exitCode(), 0) << "the Runner's exit status after a quit";
     }
     if (HasFailure()) {
         std::fprintf(stderr, "--- the Runner's log, last part ---\n%s\n", _log.right(6000).constData());
