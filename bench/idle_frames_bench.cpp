@@ -4,6 +4,7 @@
 // home carousel's period) and the CPU time it spends meanwhile, for each bottom tab and the K-line
 // page, once with the sandbox's market simulator off (sockets quiet: a screen that changes nothing
 // should draw no frame) and once with live tickers at one frame a second; then the reference list.
+// Every run starts from the same app home, so no figure hangs on the runs before it.
 #include "common/utils/storage/key_value_storage.h"
 #include "features/main/onboarding/onboarding_controller.h"
 
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
@@ -141,8 +143,8 @@ private:
     pid_t _pid = -1;
 };
 
-// One app home for every run, past the first start's introduction (as after "Skip").
-const std::string& home()
+// The app home every run starts from, past the first start's introduction (as after "Skip").
+const std::string& homeTemplate()
 {
     static int argc = 1;
     static char name[] = "idle_frames_bench";
@@ -158,9 +160,26 @@ const std::string& home()
     return path;
 }
 
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir())
+            copyTree(entry.filePath(), target);
+        else
+            QFile::copy(entry.filePath(), target);
+    }
+}
+
 Idle runRunner(int tickMs, const std::vector<std::string>& link)
 {
-    const std::string& appHome = home();
+    // Each run starts from the same home: one left by an earlier run keeps that run's sign-in, which the
+    // next run's new sandbox does not know, so the screen would come up half signed in and draw less.
+    QTemporaryDir runHome;
+    copyTree(QString::fromStdString(homeTemplate()), runHome.path());
+    const std::string appHome = runHome.path().toStdString();
     Sandbox sandbox(tickMs);
     if (!sandbox.ready())
         return {};
