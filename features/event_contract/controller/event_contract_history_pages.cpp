@@ -4,6 +4,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/widgets/dialog/bottom_sheets.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "l10n/lt.h"
@@ -172,42 +173,38 @@ QCoro::Task<> EventContractTransactionHistoryController::_fetchClosedPositions(b
 {
     auto alive = _alive;
     // A reload owns the list from its start: a next page asked for before it is dropped, and none
-    // is asked for until its first page is here.
-    if (!isRefresh && (_loadingMore || !_hasMore || _reloadGuard.reloading()))
+    // is asked for until its first page is here, nor a second one while one is on its way.
+    if (!isRefresh && !_hasMore)
         co_return;
+    const std::optional<quint64> asked = next_page::startPage(_reloadGuard, _refresh, isRefresh);
+    if (!asked)
+        co_return;
+    const quint64 generation = *asked;
     if (isRefresh) {
-        _reloadGuard.start();
         _nextFromId.reset();
         _hasMore = true;
-    } else {
-        _loadingMore = true;
     }
-    const quint64 generation = _reloadGuard.current();
     Q_EMIT pagingChanged();
     EventContractOpenOrderPage page;
     try {
         page = co_await _service.fetchHistoryOrders(cancelToken(), _nextFromId);
     } catch (...) {
-        if (*alive && !isRefresh) {
-            _loadingMore = false;
+        if (*alive) {
+            const bool landed = next_page::pageLanded(_reloadGuard, _refresh, isRefresh, generation);
             Q_EMIT pagingChanged();
+            if (!landed)
+                co_return; // an older list's failure: the newer reload reports its own
+            if (!isRefresh)
+                _refresh.loadFailed();
         }
-        if (*alive && isRefresh)
-            _reloadGuard.ended(generation);
-        if (*alive && !_reloadGuard.isCurrent(generation))
-            co_return; // an older list's failure: the newer reload reports its own
         throw;
     }
     if (!*alive)
         co_return;
-    if (!isRefresh)
-        _loadingMore = false;
-    if (!_reloadGuard.isCurrent(generation)) {
+    if (!next_page::pageLanded(_reloadGuard, _refresh, isRefresh, generation)) {
         Q_EMIT pagingChanged();
         co_return;
     }
-    if (isRefresh)
-        _reloadGuard.ended(generation);
     // The old rows stay on screen until the new first page is here.
     if (isRefresh)
         _rows->setRows({});
@@ -219,6 +216,8 @@ QCoro::Task<> EventContractTransactionHistoryController::_fetchClosedPositions(b
         _hasMore = page.hasNext;
     }
     Q_EMIT pagingChanged();
+    if (!isRefresh)
+        _hasMore ? _refresh.loadComplete() : _refresh.loadNoData();
 }
 
 void EventContractTransactionHistoryController::pullDown()
@@ -244,20 +243,20 @@ void EventContractTransactionHistoryController::pullDown()
 
 void EventContractTransactionHistoryController::pullUp()
 {
+    if (!_hasMore) {
+        _refresh.loadNoData();
+        Q_EMIT pullFinished();
+        return;
+    }
+    // The page settles the footer when it lands; one asked for meanwhile leaves it to that page.
     AppErrorZone::run([](EventContractTransactionHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        bool ok = true;
         try {
             co_await self->onViewMoreDetails();
         } catch (const std::exception&) {
-            ok = false;
+            // the footer shows the failure
         }
-        if (!*alive)
-            co_return;
-        if (!ok)
-            self->_refresh.loadFailed();
-        else
-            self->_hasMore ? self->_refresh.loadComplete() : self->_refresh.loadNoData();
-        Q_EMIT self->pullFinished();
+        if (*alive)
+            Q_EMIT self->pullFinished();
     }(this, _alive));
 }
 

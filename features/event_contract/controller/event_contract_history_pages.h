@@ -45,7 +45,7 @@ public:
     const QList<EventContractSymbolListItem>& symbolList() const { return _symbolList; }
     std::optional<QString> nextFromId() const { return _nextFromId; }
     bool hasMore() const { return _hasMore; }
-    bool loadingMore() const { return _loadingMore; }
+    bool loadingMore() const { return _reloadGuard.nextPagePending(); }
     bool initialLoading() const { return _initialLoading; }
     RefreshController* refreshController() { return &_refresh; }
 
@@ -76,7 +76,6 @@ private:
     EventContractService _service;
     std::optional<QString> _nextFromId;
     bool _hasMore = true;
-    bool _loadingMore = false;
     ReloadGuard _reloadGuard;
     bool _initialLoading = true;
     RefreshController _refresh;

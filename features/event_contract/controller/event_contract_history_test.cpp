@@ -205,6 +205,32 @@ TEST_F(EventContractTransactionHistoryTest, ANewAccountHasNothingAndAFailedPageE
     EXPECT_FALSE(ctl->loadingMore());
 }
 
+// A second pull-up while the next page is on its way asks nothing and leaves the footer to that page.
+TEST_F(EventContractTransactionHistoryTest, ASecondPullUpWhileTheNextPageLoadsAsksNothing)
+{
+    signInDemo();
+    open();
+    ASSERT_EQ(ctl->rows().size(), 20);
+    const QString path = "/v1/event-contract/event-contract/order/history";
+    RefreshController* footer = ctl->refreshController();
+    QSignalSpy finished(ctl, &EventContractTransactionHistoryController::pullFinished);
+    holdNext(sandbox(), {path});
+    const int asked = sent(path).size();
+    footer->beginLoading(); // the user lets go of a pull-up
+    ctl->pullUp();
+    ASSERT_TRUE(waitFor([&] { return sent(path).size() == asked + 1; }));
+    EXPECT_TRUE(ctl->loadingMore());
+    ctl->pullUp();
+    ASSERT_TRUE(waitFor([&] { return finished.size() == 1; }));
+    EXPECT_EQ(footer->footerStateName(), "loading") << "the page on its way keeps the footer";
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    ASSERT_TRUE(waitFor([&] { return finished.size() == 2; }));
+    EXPECT_EQ(sent(path).size(), asked + 1);
+    EXPECT_EQ(ctl->rows().size(), 26);
+    EXPECT_FALSE(ctl->loadingMore());
+    EXPECT_EQ(footer->footerStateName(), "noMore");
+}
+
 // A next page asked for before a pull-down belongs to the old list. Here a newly settled order
 // shifts the history meanwhile, so the late page would skip the row it pushed down.
 TEST_F(EventContractTransactionHistoryTest, ANextPageAskedForBeforeARefreshIsDropped)
