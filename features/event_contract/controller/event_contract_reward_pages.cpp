@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "l10n/lt.h"
@@ -350,27 +351,32 @@ QCoro::Task<bool> EventContractRewardFundDetailController::_loadInitial(bool isR
 QCoro::Task<> EventContractRewardFundDetailController::_loadMore()
 {
     auto alive = _alive;
-    if (_reloadGuard.reloading()) {
-        _refresh.loadComplete(); // the first page on its way decides what follows
+    // The page on its way settles the footer and reports; while the first page loads, it decides
+    // what follows.
+    if (_reloadGuard.nextPagePending())
+        co_return;
+    if (!_reloadGuard.reloading()) {
+        if (!_hasMore || _items.isEmpty()) {
+            _refresh.loadNoData();
+            Q_EMIT loadMoreFinished(false);
+            co_return;
+        }
+        if (!signedIn()) {
+            _refresh.loadFailed();
+            Q_EMIT loadMoreFinished(false);
+            co_return;
+        }
+    }
+    const std::optional<quint64> generation = next_page::start(_reloadGuard, _refresh);
+    if (!generation) {
         Q_EMIT loadMoreFinished(_hasMore);
         co_return;
     }
-    if (!_hasMore || _items.isEmpty()) {
-        _refresh.loadNoData();
-        Q_EMIT loadMoreFinished(false);
-        co_return;
-    }
-    if (!signedIn()) {
-        _refresh.loadFailed();
-        Q_EMIT loadMoreFinished(false);
-        co_return;
-    }
-    const quint64 generation = _reloadGuard.current();
     QList<EventContractMarqueeItem> answer;
     try {
         answer = co_await _service.fetchMarqueeList(_items.last().publishTime);
     } catch (const std::exception&) {
-        if (*alive && !_closed && _reloadGuard.isCurrent(generation)) {
+        if (*alive && !_closed && next_page::landed(_reloadGuard, _refresh, *generation)) {
             _refresh.loadFailed();
             Q_EMIT loadMoreFinished(false);
         }
@@ -378,9 +384,8 @@ QCoro::Task<> EventContractRewardFundDetailController::_loadMore()
     }
     if (!*alive || _closed)
         co_return;
-    if (!_reloadGuard.isCurrent(generation)) {
+    if (!next_page::landed(_reloadGuard, _refresh, *generation)) {
         // It continued the list before the reload: the new rows would follow with a gap.
-        _refresh.loadComplete();
         Q_EMIT loadMoreFinished(_hasMore);
         co_return;
     }

@@ -406,6 +406,35 @@ TEST_F(EventContractRewardTest, AFundDetailPageAskedForBeforeARefreshIsDropped)
     Get::remove<EventContractRewardFundDetailController>();
 }
 
+// A second reach of the end while the next page is on its way asks nothing: the same page twice
+// would show its winners twice had the ids not been seen.
+TEST_F(EventContractRewardTest, AFundDetailPageIsAskedForOnce)
+{
+    start();
+    Router::instance().setRoutes(RouterName::routerNames());
+    Router::instance().toNamed("/trade/event-contract/reward-fund-detail", QVariantMap{{"marquee_id", " "}});
+    auto* detail = Get::put(new EventContractRewardFundDetailController());
+    ASSERT_TRUE(waitFor([&] { return !detail->loading(); }));
+    ASSERT_EQ(detail->items().size(), 50);
+
+    const QString path = event_contract_paths::marqueeList;
+    const int asked = sent(path).size();
+    holdNext(sandbox(), {path});
+    detail->refreshController()->beginLoading(); // the user lets go of a pull-up
+    QCoro::Task<> more = detail->_loadMore();
+    ASSERT_TRUE(waitFor([&] { return sent(path).size() == asked + 1; }));
+    await(detail->_loadMore());
+    EXPECT_EQ(detail->refreshController()->footerStateName(), "loading") << "the page on its way keeps the footer";
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    await(std::move(more));
+    EXPECT_EQ(sent(path).size(), asked + 1);
+    EXPECT_EQ(detail->items().size(), 100);
+    EXPECT_EQ(detail->refreshController()->footerStateName(), "idle");
+    Get::remove<EventContractRewardFundDetailController>();
+    Router::instance().reset();
+    Router::instance().setRoutes({});
+}
+
 TEST(EventContractCouponTicket, PanelOutlineInBothDirections)
 {
     const QSizeF size(98, 100);
