@@ -9,6 +9,7 @@
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading_scope.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "common/widgets/alert.h"
 #include "features/trade/common/widgets/date_filter_view.h"
@@ -500,17 +501,10 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
     // A reload (pull-down, filter, order event) starts a new generation: answers asked for before
     // it belong to the old list. A next page waits for the reload's first page, and for the next
     // page already on its way.
-    if (!isRefresh && (_reloadGuard.reloading() || _loadingMore)) {
-        if (!_loadingMore)
-            _refresh.loadComplete();
+    const std::optional<quint64> asked = next_page::startPage(_reloadGuard, _refresh, isRefresh);
+    if (!asked)
         co_return;
-    }
-    if (isRefresh) {
-        _reloadGuard.start();
-    } else {
-        _loadingMore = true;
-    }
-    const quint64 generation = _reloadGuard.current();
+    const quint64 generation = *asked;
     // Dismissed on every way out: a list left meanwhile must not leave the app's overlay up.
     const LoadingScope overlay(_overlay);
     std::optional<QString> cursor;
@@ -526,16 +520,9 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
     }
     if (alive.expired())
         co_return;
-    if (!isRefresh)
-        _loadingMore = false;
-    if (!_reloadGuard.isCurrent(generation)) {
-        // Superseded: the newer reload decides the rows and the footer.
-        if (!isRefresh && _refresh.isLoading())
-            _refresh.loadComplete();
+    // Superseded: the newer reload decides the rows and the footer.
+    if (!next_page::pageLanded(_reloadGuard, _refresh, isRefresh, generation))
         co_return;
-    }
-    if (isRefresh)
-        _reloadGuard.ended(generation);
     _isLoading = false;
     if (failed) {
         _refresh.refreshFailed();

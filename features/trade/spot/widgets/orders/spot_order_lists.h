@@ -232,7 +232,6 @@ protected:
 private:
     bool _isLoading = true, _overlay = true, _firstPageEnds = false;
     ReloadGuard _reloadGuard;
-    bool _loadingMore = false;
     QList<QVariantMap> _rows;
     QStringList _cursors;
     ItemListModel _model;

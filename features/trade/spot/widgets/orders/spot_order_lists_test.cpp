@@ -416,6 +416,27 @@ TEST_F(SpotOrderListsTest, AListLeftWhileLoadingTakesItsOverlayWithIt)
     }
 }
 
+// A second pull-up while the next page is on its way asks nothing and leaves the footer to that page.
+TEST_F(SpotOrderListsTest, ANextHistoryPageIsAskedForOnce)
+{
+    const QString path = "/v1/spot/order/trade";
+    for (int i = 0; i < 23; ++i)
+        ASSERT_TRUE(place(0, 1, std::nullopt, "0.001"));
+    HistoryDealWidgetState deals;
+    deals.refresh();
+    ASSERT_TRUE(waitFor([&] { return deals.count() == 20; }));
+    const int asked = int(gets(path).size());
+    holdNext(sandbox(), {path});
+    deals.refreshController()->beginLoading(); // the user lets go of a pull-up
+    ASSERT_TRUE(waitFor([&] { return int(gets(path).size()) == asked + 1; }));
+    deals.loadMore();
+    EXPECT_EQ(deals.refreshController()->footerStateName(), "loading") << "the page on its way keeps the footer";
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    ASSERT_TRUE(waitFor([&] { return deals.count() == 23; }));
+    EXPECT_EQ(int(gets(path).size()), asked + 1);
+    EXPECT_EQ(deals.refreshController()->footerStateName(), "noMore");
+}
+
 // An answer asked for before a reload (a next page, or an older first page) belongs to the old
 // list: it must not land in the list the reload shows.
 TEST_F(SpotOrderListsTest, AnAnswerAskedForBeforeAReloadNeverLandsInTheNewList)
