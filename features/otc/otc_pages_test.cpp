@@ -178,6 +178,31 @@ TEST_F(OtcTest, OrderPagesAndFilters)
     EXPECT_EQ(shown.value("statusText"), "Refund");
 }
 
+// A second pull-up while the next page is on its way asks nothing and leaves the footer to that page.
+TEST_F(OtcTest, ANextOrderPageIsAskedForOnce)
+{
+    signInDemo();
+    OtcOrderListController list;
+    list.changeFilterTime(0, 4102444800000LL);
+    ASSERT_TRUE(waitFor([&] { return list.orderList().size() == 20; }));
+    const QString path = OtcRepository::historyPath;
+    const int asked = int(sandbox().requests(path).size());
+    RefreshController* footer = list.refreshController();
+    holdNext(sandbox(), {path});
+    footer->beginLoading(); // the user lets go of a pull-up
+    list.onPullLoad();
+    ASSERT_TRUE(waitFor([&] { return int(sandbox().requests(path).size()) == asked + 1; }));
+    EXPECT_TRUE(list.isLoadingMore());
+    list.onPullLoad();
+    await(list.loadMore());
+    EXPECT_EQ(footer->footerStateName(), "loading") << "the page on its way keeps the footer";
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    ASSERT_TRUE(waitFor([&] { return list.orderList().size() == 40; }));
+    EXPECT_EQ(int(sandbox().requests(path).size()), asked + 1);
+    EXPECT_FALSE(list.isLoadingMore());
+    EXPECT_EQ(footer->footerStateName(), "idle");
+}
+
 // A page asked for under the old filter (a next page, or the old first page) never lands in the
 // list of the new one.
 TEST_F(OtcTest, AnAnswerAskedForBeforeAFilterChangeNeverLandsInTheNewList)

@@ -6,6 +6,7 @@
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/kyc/apis/kyc_repository.h"
 #include "features/asset/controller/fund_record_currency_sheet.h"
@@ -308,21 +309,18 @@ QCoro::Task<> OtcOrderListController::getCardsData(bool isRefresh)
 {
     const std::shared_ptr<bool> alive = _alive;
     // A reload (pull-down or filter) owns the list from now on: answers asked for before it are
-    // dropped, and no next page is asked for until its first page is here.
-    if (isRefresh) {
-        _reloadGuard.start();
-    } else if (_reloadGuard.reloading()) {
+    // dropped, and no next page is asked for until its first page is here, nor a second one while
+    // one is on its way.
+    const std::optional<quint64> asked = next_page::startPage(_reloadGuard, _refresh, isRefresh);
+    if (!asked)
         co_return;
-    }
-    const quint64 generation = _reloadGuard.current();
+    const quint64 generation = *asked;
     const int page = isRefresh || _orders.isEmpty() ? 1 : int(_orders.size()) / OtcRepository::pageSize + 1;
     const std::optional<QString> currency = _currency.isEmpty() ? std::nullopt : std::optional<QString>(_currency);
     const auto list = co_await OtcRepository::getBuyCoinHistory(currency, _status, QString::number(_start),
                                                                  QString::number(_end), page);
-    if (!*alive || !_reloadGuard.isCurrent(generation))
+    if (!*alive || !next_page::pageLanded(_reloadGuard, _refresh, isRefresh, generation))
         co_return;
-    if (isRefresh)
-        _reloadGuard.ended(generation);
     if (list && !list->isEmpty()) {
         if (isRefresh)
             _orders = *list;
@@ -335,17 +333,14 @@ QCoro::Task<> OtcOrderListController::getCardsData(bool isRefresh)
         _hasMore = false;
     }
     Q_EMIT ordersChanged();
+    if (!isRefresh)
+        _hasMore ? _refresh.loadComplete() : _refresh.loadNoData();
 }
 
 QCoro::Task<> OtcOrderListController::loadMore()
 {
-    if (_loadingMore || !_hasMore)
-        co_return;
-    const std::shared_ptr<bool> alive = _alive;
-    _loadingMore = true;
-    co_await getCardsData(false);
-    if (*alive)
-        _loadingMore = false;
+    if (_hasMore)
+        co_await getCardsData(false);
 }
 
 void OtcOrderListController::refreshList()
@@ -372,15 +367,11 @@ void OtcOrderListController::onPullRefresh()
 
 void OtcOrderListController::onPullLoad()
 {
-    AppErrorZone::run([](OtcOrderListController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        co_await self->loadMore();
-        if (!*alive)
-            co_return;
-        if (self->_hasMore)
-            self->_refresh.loadComplete();
-        else
-            self->_refresh.loadNoData();
-    }(this, _alive));
+    // The page settles the footer when it lands; one asked for meanwhile leaves it to that page.
+    if (_hasMore)
+        AppErrorZone::run(loadMore());
+    else
+        _refresh.loadNoData();
 }
 
 void OtcOrderListController::showSelectCurrencyDialog()

@@ -115,7 +115,7 @@ public:
     const QList<OtcBuyCoinHistoryItem>& orderList() const { return _orders; }
     QVariantList orders() const;
     bool hasMore() const { return _hasMore; }
-    bool isLoadingMore() const { return _loadingMore; }
+    bool isLoadingMore() const { return _reloadGuard.nextPagePending(); }
     RefreshController* refreshController() { return &_refresh; }
     QString filterStatus() const { return _status; }
     QString filterCurrency() const { return _currency; }
@@ -130,7 +130,7 @@ Q_SIGNALS:
 private:
     qint64 _start = 0, _end = 0;
     QString _currency, _status;
-    bool _hasMore = true, _loadingMore = false;
+    bool _hasMore = true;
     ReloadGuard _reloadGuard;
     QList<OtcBuyCoinHistoryItem> _orders;
     RefreshController _refresh{false, this};
