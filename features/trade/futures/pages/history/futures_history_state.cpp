@@ -306,7 +306,6 @@ void FuturesHistoryListState::refreshData(bool isRefresh)
         // A newer refresh supersedes every answer still on its way.
         _answers.dropAll();
         _isRefreshing = true;
-        _isLoadingMore = false;
         _hasNextPage = false;
         _currentPage = 1;
         _orders.clear();
@@ -314,9 +313,9 @@ void FuturesHistoryListState::refreshData(bool isRefresh)
         _bills.clear();
         _rowModel.setRows({});
     } else {
-        if (_isLoadingMore || _isRefreshing)
+        // Nothing while the first page, or another next page, is on its way.
+        if (_isRefreshing || !_answers.startNextPage())
             return;
-        _isLoadingMore = true;
         ++_currentPage;
         if (_page == HistoryPageType::capital && !_bills.isEmpty())
             lastId = _bills.last().id;
@@ -341,10 +340,9 @@ QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHist
         co_return; // superseded by a newer refresh
     if (self->_refresher.isRefreshing())
         self->_refresher.refreshCompleted();
+    self->_answers.ended(generation);
     if (isRefresh)
         self->_isRefreshing = false;
-    else
-        self->_isLoadingMore = false;
     // The rows stay; the page can be asked for again.
     const auto pageFailed = [self] {
         self->_currentPage = std::max(1, self->_currentPage - 1);

@@ -82,7 +82,7 @@ public:
     int coinType() const { return int(_kindOfMarket); }
     void setCoinType(int kind);
     bool isRefreshing() const { return _isRefreshing; }
-    bool isLoadingMore() const { return _isLoadingMore; }
+    bool isLoadingMore() const { return _answers.nextPagePending(); }
     bool hasNextPage() const { return _hasNextPage; }
     bool failed() const { return _failed; }
     QString symbolTitle() const { return _symbolTitle; }
@@ -143,7 +143,6 @@ private:
     futures_history::HistoryFilter _filter;
     bool _started = false;
     bool _isRefreshing = true;
-    bool _isLoadingMore = false;
     bool _hasNextPage = false;
     bool _failed = false;
     bool _visible = true;

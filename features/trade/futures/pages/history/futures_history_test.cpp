@@ -604,6 +604,34 @@ TEST_P(FuturesHistoryScreen, DetailsPageTheirFillsAndShowTheTpSlFigures)
     page().screenshot(shot("futures_history_date_sheet"));
 }
 
+// A second reach of the end while the next page is on its way asks nothing; a refresh drops that
+// page, and its late answer is not appended to the new list.
+TEST_P(FuturesHistoryScreen, ANextPageIsAskedForOnceAndARefreshDropsIt)
+{
+    ASSERT_TRUE(openPage(2));
+    auto* funds = list("futuresHistoryFunds");
+    ASSERT_TRUE(page().waitFor([&] { return !funds->isRefreshing() && funds->rows().size() == 20; }));
+    const char* path = "/v1/future-u/user/balance/bills";
+    const qsizetype before = asked(path).size();
+    holdNext(sandbox(), {QString::fromLatin1(path)});
+    funds->loadMore();
+    ASSERT_TRUE(page().waitFor([&] { return asked(path).size() == before + 1; }));
+    EXPECT_TRUE(funds->isLoadingMore());
+    funds->loadMore();
+    EXPECT_EQ(asked(path).size(), before + 1) << "nothing while the page is on its way";
+
+    funds->refresh();
+    ASSERT_TRUE(page().waitFor([&] { return asked(path).size() == before + 2 && !funds->isRefreshing(); }));
+    EXPECT_FALSE(funds->isLoadingMore());
+    ASSERT_EQ(funds->rows().size(), 20);
+    EXPECT_EQ(sandbox().releaseHeld(QString::fromLatin1(path)), 1);
+    ASSERT_TRUE(sandboxSettled(sandbox()));
+    EXPECT_EQ(funds->rows().size(), 20) << "the late page is not appended";
+    funds->loadMore();
+    ASSERT_TRUE(page().waitFor([&] { return funds->rows().size() > 20 && !funds->isLoadingMore(); }));
+    EXPECT_EQ(asked(path).size(), before + 3);
+}
+
 INSTANTIATE_PAGE_THEMES(FuturesHistoryScreen);
 
 } // namespace
