@@ -430,6 +430,26 @@ TEST_F(RewardListTest, NoNextPageIsAskedForWhileAReloadLoads)
     EXPECT_EQ(raced, fresh) << "the filter's first page, each reward once";
 }
 
+// A second pull-up while the next page is on its way would ask for the same cursor again: every
+// reward of that page twice.
+TEST_F(RewardListTest, ANextPageIsAskedForOnce)
+{
+    const QString path = "/v1/invite/fund-retention-rebate/list";
+    const int asked = sent(path).size();
+    RefreshController* footer = list->refreshController();
+    holdNext(sandbox(), {path});
+    footer->beginLoading(); // the user lets go of a pull-up
+    list->onLoad();
+    ASSERT_TRUE(waitFor([&] { return sent(path).size() == asked + 1; }));
+    list->onLoad();
+    EXPECT_EQ(footer->footerStateName(), "loading") << "the page on its way keeps the footer";
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    ASSERT_TRUE(waitFor([&] { return list->loadsInFlight() == 0; }));
+    EXPECT_EQ(sent(path).size(), asked + 1);
+    EXPECT_EQ(list->rewardCount(), 40);
+    EXPECT_EQ(footer->footerStateName(), "idle");
+}
+
 TEST_F(RewardListTest, ClaimsGoThroughTheHubAndMoveTheCounts)
 {
     auto* hub = start<InvitePageController>();

@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/widgets/dialog/bottom_sheets.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/invite_page_controller.h"
 #include "features/invite/controller/invite_poster_sheets.h"
@@ -69,14 +70,12 @@ QCoro::Task<> RewardDetailPageController::_getInviteCodeList()
 
 QCoro::Task<> RewardDetailPageController::getRewardList(bool isRefresh)
 {
-    if (isRefresh) {
-        _reloadGuard.start();
-    } else if (_reloadGuard.reloading()) {
-        // The cursor is the old list's: the reload's first page decides what follows.
-        _refresh->loadComplete();
+    // While the reload's first page loads the cursor is the old list's, and while a next page is
+    // on its way it is that page's: either decides what follows.
+    const std::optional<quint64> asked = next_page::startPage(_reloadGuard, *_refresh, isRefresh);
+    if (!asked)
         co_return;
-    }
-    const quint64 generation = _reloadGuard.current();
+    const quint64 generation = *asked;
     auto params = pulltorefresh::PagingParams::create(1, 20);
     if (statusFilter.selectedId != -1)
         params.extras.append({QStringLiteral("status"), statusFilter.selectedId});
@@ -98,14 +97,10 @@ QCoro::Task<> RewardDetailPageController::getRewardList(bool isRefresh)
     if (!self)
         co_return;
     --_inFlight;
-    if (!_reloadGuard.isCurrent(generation)) {
-        // Asked for under an older filter or before a refresh: the list is someone else's now.
-        if (!isRefresh)
-            _refresh->loadComplete();
+    // Asked for under an older filter or before a refresh: the list is someone else's now.
+    if (!next_page::pageLanded(_reloadGuard, *_refresh, isRefresh, generation))
         co_return;
-    }
     if (isRefresh) {
-        _reloadGuard.ended(generation);
         _rewardList.clear();
         _refresh->refreshCompleted();
         if (page && page->items)
