@@ -3,6 +3,7 @@
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 
@@ -83,23 +84,20 @@ QCoro::Task<> CouponListController::onRefresh(bool isShowLoading, bool count)
 QCoro::Task<> CouponListController::onLoadMore()
 {
     const std::weak_ptr<int> self = _alive;
-    if (_reloadGuard.reloading()) {
-        _refresh.loadComplete();
-        co_return;
-    }
-    if (_currentPage >= _totalPage) {
+    // While the first page or another next page is on its way, that page decides what follows.
+    if (!_reloadGuard.reloading() && !_reloadGuard.nextPagePending() && _currentPage >= _totalPage) {
         _refresh.loadComplete();
         _refresh.loadNoData();
         co_return;
     }
-    const quint64 generation = _reloadGuard.current();
+    const std::optional<quint64> generation = next_page::start(_reloadGuard, _refresh);
+    if (!generation)
+        co_return;
     ++_currentPage;
-    const auto resp = co_await _couponPageList(_currentPage, false, generation);
-    if (self.expired())
+    const auto resp = co_await _couponPageList(_currentPage, false, *generation);
+    if (self.expired() || !next_page::landed(_reloadGuard, _refresh, *generation))
         co_return;
     _refresh.loadComplete();
-    if (!_reloadGuard.isCurrent(generation))
-        co_return;
     if (!resp) {
         // The same page is asked for again on the next pull-up.
         --_currentPage;

@@ -162,6 +162,31 @@ TEST_F(CouponTabControllerTest, AFailedNextPageIsAskedForAgainAndNothingIsSkippe
     EXPECT_EQ(ids.size(), 45) << "every coupon once";
 }
 
+// A second pull-up while the next page is on its way asks nothing: it would ask for the page after
+// and skip none of the coupons only by chance.
+TEST_F(CouponTabControllerTest, ANextPageIsAskedForOnce)
+{
+    ctl->setBizType(CouponBizType::spot);
+    auto* used = list(UserCouponStatus::used);
+    ASSERT_EQ(used->couponList().size(), 20);
+    const QString path = "/v1/invite/bonus/page";
+    const auto asked = [&] { return int(sandbox().requests(path).size()); };
+    const int before = asked();
+    RefreshController* footer = used->refreshController();
+    holdNext(sandbox(), {path});
+    footer->beginLoading(); // the user lets go of a pull-up
+    QCoro::Task<> more = used->onLoadMore();
+    ASSERT_TRUE(waitFor([&] { return asked() == before + 1; }));
+    await(used->onLoadMore());
+    EXPECT_EQ(footer->footerStateName(), "loading") << "the page on its way keeps the footer";
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    await(std::move(more));
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(sandbox().requests(path).last().query.queryItemValue("page"), "2");
+    EXPECT_EQ(used->couponList().size(), 40);
+    EXPECT_EQ(footer->footerStateName(), "idle");
+}
+
 // A next page of the old kind, held until the new kind's first page is shown, must not be added to it.
 TEST_F(CouponTabControllerTest, AKindChangeDropsTheOldKindsLatePage)
 {
