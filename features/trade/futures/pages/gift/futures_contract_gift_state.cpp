@@ -1,6 +1,7 @@
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
 
 #include "common/market/decimal_ext.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
 #include "features/trade/futures/utils/futures_pick.h"
@@ -188,11 +189,14 @@ void FuturesContractGiftBillsPageState::loadMore()
         _refresher.loadNoData();
         return;
     }
+    // A second pull-up while a page is on its way would ask for the same rows again.
+    const std::optional<quint64> generation = next_page::start(_answers, _refresher);
+    if (!generation)
+        return;
     FuturesContractGiftBillsQuery q = query();
     q.id = _items.last().id;
-    const quint64 generation = _answers.current();
-    fetchBills(_alive, q, false, [this, generation](std::optional<FuturesContractGiftBillPage> page) {
-        if (!_answers.isCurrent(generation))
+    fetchBills(_alive, q, false, [this, generation = *generation](std::optional<FuturesContractGiftBillPage> page) {
+        if (!next_page::landed(_answers, _refresher, generation))
             return;
         if (page)
             _items.append(page->items);

@@ -164,6 +164,26 @@ TEST_P(FuturesContractGiftScreens, TheBillsPagePagesByTheLastIdAndFiltersStartOv
     EXPECT_TRUE(shownErrors().isEmpty());
 }
 
+// A second pull-up while the next page is on its way asks nothing: the same last id again would
+// bring that page's bills twice.
+TEST_P(FuturesContractGiftScreens, TheBillsNextPageIsAskedForOnce)
+{
+    signIn();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftBillsPage.qml")));
+    auto* state = page().root()->property("pageState").value<FuturesContractGiftBillsPageState*>();
+    ASSERT_TRUE(state);
+    ASSERT_TRUE(page().waitFor([&] { return state->count() == 20; }));
+    const QString path = QStringLiteral("/v1/future-u/user/grant/bills");
+    holdNext(sandbox(), {path});
+    state->refresher()->beginLoading(); // the user lets go of a pull-up
+    ASSERT_TRUE(page().waitFor([&] { return bills().size() == 2; }));
+    state->loadMore();
+    EXPECT_EQ(state->refresher()->footerStateName(), QStringLiteral("loading")) << "the page on its way keeps the footer";
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    ASSERT_TRUE(page().waitFor([&] { return state->count() == 40; }));
+    EXPECT_EQ(bills().size(), 2);
+}
+
 TEST_P(FuturesContractGiftScreens, ADateRangeFiltersOnlyWhenBothEndsAreSetAndTheKindSheetMarksTheChoice)
 {
     signIn();
