@@ -2,6 +2,7 @@
 
 #include "common/extensions/string_ext.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/pulltorefresh/next_page.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -151,6 +152,9 @@ void FuturesInforsListState::loadMore()
         _refresher.loadNoData();
         return;
     }
+    // A second pull-up while a page is on its way would ask for the same cursor again.
+    if (!next_page::start(_answers, _refresher))
+        return;
     load(false);
 }
 
@@ -178,6 +182,7 @@ QCoro::Task<> FuturesInforsListState::run(std::weak_ptr<int> alive, FuturesInfor
             co_return;
         --self->_pending;
         Loading::dismiss();
+        self->_answers.ended(generation);
         qCWarning(lcFuturesInfors) << "list not loaded:" << e.what();
         // The rows stay; the indicators end instead of spinning on.
         if (self->_refresher.isRefreshing())
@@ -195,6 +200,7 @@ QCoro::Task<> FuturesInforsListState::run(std::weak_ptr<int> alive, FuturesInfor
         Q_EMIT self->changed();
         co_return; // a reload for another contract or price kind started meanwhile
     }
+    self->_answers.ended(generation);
     if (self->_refresher.isRefreshing())
         self->_refresher.refreshCompleted();
     self->_isWaitingLoad = false;

@@ -230,6 +230,25 @@ TEST_P(FuturesInforsScreen, PagesByTheLastIdAndAFailedPageKeepsTheRows)
     EXPECT_TRUE(fund->hasNextPage()) << "paging goes on after a failure";
 }
 
+// A second pull-up while the next page is on its way asks nothing: the same cursor again would
+// bring that page's rows twice.
+TEST_P(FuturesInforsScreen, ANextPageIsAskedForOnce)
+{
+    ASSERT_TRUE(openPage(KlineMarketType::uType, "btc_usdt"));
+    auto* rates = list("futuresFundingRateList");
+    ASSERT_TRUE(page().waitFor([&] { return rates->rows().size() == 20; }));
+    const char* path = "/v1/future-u/market/public/q/funding-rate-record";
+    const qsizetype before = asked(path).size();
+    holdNext(sandbox(), {QString::fromLatin1(path)});
+    rates->loadMore();
+    ASSERT_TRUE(page().waitFor([&] { return asked(path).size() == before + 1; }));
+    rates->loadMore();
+    EXPECT_EQ(sandbox().releaseHeld(QString::fromLatin1(path)), 1);
+    ASSERT_TRUE(page().waitFor([&] { return rates->rows().size() >= 40 && !rates->isLoading(); }));
+    EXPECT_EQ(asked(path).size(), before + 1);
+    EXPECT_EQ(rates->rows().size(), 40);
+}
+
 TEST_P(FuturesInforsScreen, AnotherContractOrPriceKindReloadsAndTheShownOneSendsNothing)
 {
     ASSERT_TRUE(openPage(KlineMarketType::uType, "btc_usdt"));
