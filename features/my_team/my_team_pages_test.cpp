@@ -112,6 +112,37 @@ TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
     EXPECT_GT(s->orders().size(), 10);
 }
 
+// A second reach of the end while the next page is on its way asks nothing; a filter drops a
+// next page on its way, and its late rows stay out of the new list.
+TEST_P(MyTeamPagesTest, ANextPageIsAskedForOnceAndAReloadDropsIt)
+{
+    MyTeamMainPageState* s = openMain();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->members().size(), 10);
+    const qsizetype before = sandbox().requests(membersPath).size();
+    holdNext(sandbox(), {membersPath});
+    s->loadMore();
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(membersPath).size() == before + 1; }));
+    s->loadMore();
+    s->onScrolledToEnd();
+    EXPECT_EQ(sandbox().requests(membersPath).size(), before + 1) << "nothing while the page is on its way";
+    EXPECT_EQ(sandbox().releaseHeld(membersPath), 1);
+    ASSERT_TRUE(page->waitFor([&] { return s->members().size() == 20; }));
+    EXPECT_EQ(lastQuery(membersPath).queryItemValue("pageNum"), "2");
+
+    holdNext(sandbox(), {membersPath});
+    s->loadMore();
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(membersPath).size() == before + 2; }));
+    s->confirmMemberFilter(1, 4); // "Direct" and "VIP3": 15 members
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(membersPath).size() == before + 3 && s->members().size() == 10; }));
+    EXPECT_EQ(sandbox().releaseHeld(membersPath), 1);
+    ASSERT_TRUE(allAnswered(membersPath));
+    EXPECT_EQ(s->members().size(), 10) << "the late page is not appended";
+    s->loadMore();
+    ASSERT_TRUE(page->waitFor([&] { return s->footer() == "noMore"; }));
+    EXPECT_EQ(s->members().size(), 15);
+}
+
 TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
 {
     MyTeamMainPageState* s = openMain();

@@ -168,10 +168,9 @@ bool MyTeamMainPageState::startPage(Paging& p, bool reset, QList<Row>& rows, int
         rows.clear();
         Q_EMIT (this->*changed)();
         Q_EMIT footerChanged();
-    } else if (p.loading || !p.more) {
-        return false; // one next page at a time
+    } else if (!p.more || !p.answers.startNextPage()) {
+        return false; // one next page at a time, and none while the first page loads
     }
-    p.loading = true;
     return true;
 }
 
@@ -182,6 +181,7 @@ void MyTeamMainPageState::landPage(Paging& p, quint64 generation, bool reset, co
     _refresh->refreshCompleted();
     if (!p.answers.isCurrent(generation))
         return; // a newer search, filter or reload has started
+    p.answers.ended(generation);
     p.landed(reset, got.size());
     total = gotTotal;
     rows.append(got);

@@ -89,21 +89,18 @@ public:
         bool more = false;
         bool empty = true;
         ReloadGuard answers;
-        bool loading = false;
 
         /// Back to the first page; an answer still on its way is dropped.
         void restart()
         {
-            answers.dropAll();
+            answers.start();
             empty = true;
             pageNum = 1;
             more = true;
-            loading = false;
         }
         /// A page of `count` rows came back: a short one is the last.
         void landed(bool reset, qsizetype count)
         {
-            loading = false;
             if (reset && count > 0)
                 empty = false;
             if (count >= pageSize)
