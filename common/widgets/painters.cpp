@@ -165,22 +165,48 @@ void DashedCirclePainter::paint(QPainter* p)
 
 DashedUnderlinePainter::DashedUnderlinePainter(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
-    connect(this, &DashedUnderlinePainter::changed, this, [this]() { update(); });
+    // Drawn once into its texture; a new size or setting paints it again, nothing else does.
+    connect(this, &DashedUnderlinePainter::changed, this, [this]() {
+        fitImplicitSize();
+        update();
+    });
+    connect(this, &QQuickItem::widthChanged, this, [this]() { update(); });
+    connect(this, &QQuickItem::heightChanged, this, [this]() { update(); });
+    fitImplicitSize();
 }
 
-std::vector<QLineF> DashedUnderlinePainter::dashes(QSizeF size, double dashWidth, double dashSpace)
+std::vector<QRectF> DashedUnderlinePainter::dashes(QSizeF size, const Style& style)
 {
-    std::vector<QLineF> out;
-    if (dashWidth + dashSpace <= 0)
+    std::vector<QRectF> out;
+    const double step = style.dash + style.space;
+    if (style.dash <= 0 || step <= 0 || style.thickness <= 0)
         return out;
-    for (double x = 0; x < size.width(); x += dashWidth + dashSpace)
-        out.emplace_back(x, size.height() - 1, x + dashWidth, size.height() - 1);
+    const double length = style.vertical ? size.height() : size.width();
+    const double across = style.vertical ? 0.0 : size.height() - style.thickness;
+    for (int i = 0; style.count < 0 || i < style.count; ++i) {
+        const double at = i * step;
+        if (at >= length)
+            break;
+        const double run = std::min(style.dash, length - at);
+        out.push_back(style.vertical ? QRectF(across, at, style.thickness, run) : QRectF(at, across, run, style.thickness));
+    }
     return out;
+}
+
+double DashedUnderlinePainter::lengthFor(const Style& style)
+{
+    return style.count > 0 ? style.count * (style.dash + style.space) - style.space : 0.0;
+}
+
+void DashedUnderlinePainter::fitImplicitSize()
+{
+    const Style s = style();
+    const double length = lengthFor(s);
+    setImplicitSize(s.vertical ? s.thickness : length, s.vertical ? length : s.thickness);
 }
 
 void DashedUnderlinePainter::paint(QPainter* p)
 {
-    p->setPen(QPen(_color, 1));
-    for (const QLineF& l : dashes(QSizeF(width(), height()), _dashWidth, _dashSpace))
-        p->drawLine(l);
+    for (const QRectF& r : dashes(QSizeF(width(), height()), style()))
+        p->fillRect(r, _color);
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QRectF>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QQuickPaintedItem>
@@ -123,6 +124,9 @@ private:
     double _gap = 4;
 };
 
+/// A dashed line in one scene node, for underlines under tappable titles and dividers. Dashes start
+/// at the line's start and repeat every dash + space; the last is cut at the end. With count set,
+/// exactly that many whole dashes are drawn and the implicit length fits them.
 class DashedUnderlinePainter : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -130,19 +134,40 @@ class DashedUnderlinePainter : public QQuickPaintedItem
     Q_PROPERTY(QColor color MEMBER _color NOTIFY changed)
     Q_PROPERTY(double dashWidth MEMBER _dashWidth NOTIFY changed)
     Q_PROPERTY(double dashSpace MEMBER _dashSpace NOTIFY changed)
+    Q_PROPERTY(double thickness MEMBER _thickness NOTIFY changed)
+    Q_PROPERTY(bool vertical MEMBER _vertical NOTIFY changed)
+    /// Whole dashes to draw; -1 fills the item's length.
+    Q_PROPERTY(int count MEMBER _count NOTIFY changed)
 
 public:
     explicit DashedUnderlinePainter(QQuickItem* parent = nullptr);
 
-    /// Dashes along y = height − 1 from x = 0; the last may run past the width.
-    static std::vector<QLineF> dashes(QSizeF size, double dashWidth, double dashSpace);
+    struct Style
+    {
+        double dash = 4;
+        double space = 2;
+        double thickness = 1;
+        bool vertical = false;
+        int count = -1;
+    };
+    /// The dashes for a size: along the bottom edge (or the left edge when vertical), each cut at
+    /// the end of the item.
+    static std::vector<QRectF> dashes(QSizeF size, const Style& style);
+    /// The length that holds count whole dashes; 0 without a count.
+    static double lengthFor(const Style& style);
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
     void changed();
 
 private:
+    Style style() const { return {_dashWidth, _dashSpace, _thickness, _vertical, _count}; }
+    void fitImplicitSize();
+
     QColor _color;
     double _dashWidth = 4;
     double _dashSpace = 2;
+    double _thickness = 1;
+    bool _vertical = false;
+    int _count = -1;
 };

@@ -51,13 +51,12 @@ Rectangle {
         implicitWidth: lbl.implicitWidth
         implicitHeight: lbl.implicitHeight + 3
         Label { id: lbl; textFormat: Text.PlainText; text: dl.text }
-        Row {
+        DashedUnderlinePainter {
             y: lbl.implicitHeight + 1
-            spacing: 2
-            Repeater {
-                model: Math.max(1, Math.floor(lbl.implicitWidth / 4))
-                Rectangle { width: 2; height: 1; color: AppTheme.colors.textSecondary }
-            }
+            count: Math.max(1, Math.floor(lbl.implicitWidth / 4))
+            dashWidth: 2
+            dashSpace: 2
+            color: AppTheme.colors.textSecondary
         }
         CustomInkWell {
             anchors.fill: parent
@@ -201,13 +200,12 @@ Rectangle {
                     height: ScreenUtil.h(32)
                     points: root.chartPoints
                 }
-                Row {
+                DashedUnderlinePainter {
                     anchors.right: parent.right
-                    spacing: 2
-                    Repeater {
-                        model: 17
-                        Rectangle { width: 4; height: 1; color: AppTheme.colors.dividerColor }
-                    }
+                    count: 17
+                    dashWidth: 4
+                    dashSpace: 2
+                    color: AppTheme.colors.dividerColor
                 }
             }
         }

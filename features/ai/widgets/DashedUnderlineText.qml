@@ -30,16 +30,13 @@ Item {
         font.family: AppTheme.fontFamily
         font.pointSize: ScreenUtil.spFont(root.size)
     }
-    Row {
+    DashedUnderlinePainter {
         anchors.top: label.bottom
         anchors.topMargin: 1
-        spacing: root.gap
-        clip: true
         width: label.width
-        Repeater {
-            model: Math.ceil(label.width / (root.dash + root.gap))
-            Rectangle { width: root.dash; height: 1; color: root.color }
-        }
+        dashWidth: root.dash
+        dashSpace: root.gap
+        color: root.color
     }
     // Exclusive: the explanation opens without the tap reaching a row or card underneath.
     TapHandler {

@@ -385,13 +385,12 @@ BasePage {
                                     color: AppTheme.colors.textTertiary
                                     font.pointSize: ScreenUtil.spFont(10)
                                 }
-                                Row {
+                                DashedUnderlinePainter {
                                     x: 48
-                                    spacing: 1
-                                    Repeater {
-                                        model: Math.max(0, Math.floor((chartArea.width - 48) / 2))
-                                        Rectangle { width: 1; height: 1; color: AppTheme.colors.borderDefault }
-                                    }
+                                    count: Math.max(0, Math.floor((chartArea.width - 48) / 2))
+                                    dashWidth: 1
+                                    dashSpace: 1
+                                    color: AppTheme.colors.borderDefault
                                 }
                             }
                         }

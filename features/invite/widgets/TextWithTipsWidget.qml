@@ -93,15 +93,12 @@ Column {
             pixelSize: ScreenUtil.sp(12)
             color: root.tipsTextColor !== undefined ? root.tipsTextColor : AppTheme.colors.textSecondary
         }
-        Row {
+        DashedUnderlinePainter {
             y: label.height + 1
-            spacing: 2
-            clip: true
             width: label.width
-            Repeater {
-                model: Math.ceil(label.width / 4)
-                Rectangle { width: 2; height: 1; color: AppTheme.colors.textSecondary }
-            }
+            dashWidth: 2
+            dashSpace: 2
+            color: AppTheme.colors.textSecondary
         }
         CustomInkWell {
             objectName: "tipsLabelTap"

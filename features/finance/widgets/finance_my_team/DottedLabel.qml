@@ -12,12 +12,6 @@ Item {
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight + 3
     Text { id: label; width: root.width > 0 ? Math.min(root.width, implicitWidth) : implicitWidth; wrapMode: Text.Wrap; maximumLineCount: root.maximumLineCount; elide: Text.ElideRight; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
-    Row {
-        y: label.height + 1
-        spacing: 2
-        clip: true
-        width: label.width
-        Repeater { model: Math.ceil(label.width / 5); Rectangle { width: 3; height: 0.5; color: AppTheme.colors.textSecondary } }
-    }
+    DashedUnderlinePainter { y: label.height + 1; width: label.width; dashWidth: 3; dashSpace: 2; thickness: 0.5; color: AppTheme.colors.textSecondary }
     TapHandler { onTapped: root.tapped() }
 }

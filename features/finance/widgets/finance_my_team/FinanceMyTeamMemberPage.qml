@@ -64,7 +64,7 @@ Column {
             width: parent.width - 24
             HeaderRow { width: table.width; titles: [Lt.text("finance_user_type"), Lt.text("finance_rate"), Lt.text("finance_number")] }
             FinanceStatisticsDataListView { width: table.width; rowName: "financeUserType"; statistics: root.ctrl ? root.ctrl.userTypeStatistics : [] }
-            Row { width: table.width; height: 12; spacing: 2; clip: true; Repeater { model: Math.ceil(table.width / 5); Rectangle { y: 6; width: 3; height: 0.5; color: AppTheme.colors.dividerPrimary } } }
+            Item { width: table.width; height: 12; DashedUnderlinePainter { y: 6; width: parent.width; dashWidth: 3; dashSpace: 2; thickness: 0.5; color: AppTheme.colors.dividerPrimary } }
             HeaderRow { width: table.width; titles: [Lt.text("finance_user_stage"), Lt.text("finance_conversion_rate"), Lt.text("finance_number")] }
             FinanceStatisticsDataListView { width: table.width; rowName: "financeUserStage"; statistics: root.ctrl ? root.ctrl.userStageStatistics : [] }
         }

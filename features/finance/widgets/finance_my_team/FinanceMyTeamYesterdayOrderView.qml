@@ -26,7 +26,7 @@ Rectangle {
             Text { x: parent.width * 3 / 4; width: parent.width / 4; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPointSize: 8; text: Lt.text("finance_usdt_value"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
         }
         FinanceStatisticsDataListView { width: table.width; rowName: "financeOrderRow"; statistics: root.orderStatistics }
-        Row { width: table.width; height: 12; spacing: 2; clip: true; Repeater { model: Math.ceil(table.width / 5); Rectangle { y: 6; width: 3; height: 0.5; color: AppTheme.colors.dividerPrimary } } }
+        Item { width: table.width; height: 12; DashedUnderlinePainter { y: 6; width: parent.width; dashWidth: 3; dashSpace: 2; thickness: 0.5; color: AppTheme.colors.dividerPrimary } }
         FinanceStatisticsDataListView { width: table.width; rowName: "financeExpiredRow"; statistics: root.expiredOrderStatistics }
     }
 }

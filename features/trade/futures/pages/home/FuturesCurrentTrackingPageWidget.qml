@@ -38,14 +38,13 @@ Item {
             text: fig.title
             font.pointSize: ScreenUtil.spFont(10)
             color: AppTheme.colors.textSecondary
-            Row {
+            DashedUnderlinePainter {
                 visible: fig.dotted
                 anchors.top: parent.bottom
-                spacing: 2
-                Repeater {
-                    model: Math.max(0, Math.floor(parent.parent.width / 4))
-                    Rectangle { width: 2; height: 1; color: AppTheme.colors.textSecondary }
-                }
+                count: Math.max(0, Math.floor(parent.width / 4))
+                dashWidth: 2
+                dashSpace: 2
+                color: AppTheme.colors.textSecondary
             }
             TapHandler { enabled: fig.dotted; onTapped: fig.titleTapped() }
         }

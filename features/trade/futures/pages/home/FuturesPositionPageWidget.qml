@@ -41,14 +41,13 @@ Item {
                 text: fig.title
                 font.pointSize: ScreenUtil.spFont(10)
                 color: AppTheme.colors.textSecondary
-                Row {
+                DashedUnderlinePainter {
                     visible: fig.titleTappable
                     anchors.top: parent.bottom
-                    spacing: 2
-                    Repeater {
-                        model: fig.titleTappable ? Math.floor(figTitle.width / 4) : 0
-                        Rectangle { width: 2; height: 1; color: AppTheme.colors.textTertiary }
-                    }
+                    count: fig.titleTappable ? Math.floor(figTitle.width / 4) : 0
+                    dashWidth: 2
+                    dashSpace: 2
+                    color: AppTheme.colors.textTertiary
                 }
                 TapHandler {
                     enabled: fig.titleTappable

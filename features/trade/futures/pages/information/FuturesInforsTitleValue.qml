@@ -28,17 +28,15 @@ Item {
         font.family: root.titleStyle.fontFamily
         font.pointSize: ScreenUtil.spFont(root.detailStyles ? root.titleStyle.fontSize : 12)
         color: root.detailStyles ? root.titleStyle.color : AppTheme.colors.textSecondary
-        Row {
+        DashedUnderlinePainter {
             visible: root.tip.length > 0
             anchors.top: parent.bottom
             anchors.topMargin: 1
-            spacing: 2
-            clip: true
             width: parent.width
-            Repeater {
-                model: Math.max(0, Math.ceil(titleText.width / 5))
-                delegate: Rectangle { width: 3; height: 0.5; color: AppTheme.colors.border }
-            }
+            dashWidth: 3
+            dashSpace: 2
+            thickness: 0.5
+            color: AppTheme.colors.border
         }
         TapHandler {
             enabled: root.tip.length > 0
