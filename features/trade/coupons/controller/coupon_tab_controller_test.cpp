@@ -97,6 +97,15 @@ protected:
         ctl.reset();
         NetworkTest::TearDown();
     }
+    static inline const QString kPages = QStringLiteral("/v1/invite/bonus/page");
+    int pagesAsked() { return int(sandbox().requests(kPages).size()); }
+    // The spot "Used" tab with its first page of 20 shown, or null.
+    CouponListController* openUsedSpotTab()
+    {
+        ctl->setBizType(CouponBizType::spot);
+        auto* used = list(UserCouponStatus::used);
+        return used->couponList().size() == 20 ? used : nullptr;
+    }
     CouponListController* list(UserCouponStatus s)
     {
         auto* l = static_cast<CouponListController*>(ctl->list(int(CouponTabController::tabStatuses().indexOf(s))));
@@ -143,10 +152,9 @@ TEST_F(CouponTabControllerTest, CountsTabsKindsAndPaging)
 
 TEST_F(CouponTabControllerTest, AFailedNextPageIsAskedForAgainAndNothingIsSkipped)
 {
-    ctl->setBizType(CouponBizType::spot);
-    auto* used = list(UserCouponStatus::used);
-    ASSERT_EQ(used->couponList().size(), 20);
-    const QString path = "/v1/invite/bonus/page";
+    auto* used = openUsedSpotTab();
+    ASSERT_TRUE(used) << "the Used tab's first page of 20";
+    const QString path = kPages;
     sandbox().injectHttpFault(path, SandboxHttpFault::withStatus(500));
     await(used->onLoadMore());
     EXPECT_EQ(used->couponList().size(), 20) << "the rows shown stay";
@@ -166,22 +174,20 @@ TEST_F(CouponTabControllerTest, AFailedNextPageIsAskedForAgainAndNothingIsSkippe
 // and skip none of the coupons only by chance.
 TEST_F(CouponTabControllerTest, ANextPageIsAskedForOnce)
 {
-    ctl->setBizType(CouponBizType::spot);
-    auto* used = list(UserCouponStatus::used);
-    ASSERT_EQ(used->couponList().size(), 20);
-    const QString path = "/v1/invite/bonus/page";
-    const auto asked = [&] { return int(sandbox().requests(path).size()); };
-    const int before = asked();
+    auto* used = openUsedSpotTab();
+    ASSERT_TRUE(used) << "the Used tab's first page of 20";
+    const QString path = kPages;
+    const int before = pagesAsked();
     RefreshController* footer = used->refreshController();
     holdNext(sandbox(), {path});
     footer->beginLoading(); // the user lets go of a pull-up
     QCoro::Task<> more = used->onLoadMore();
-    ASSERT_TRUE(waitFor([&] { return asked() == before + 1; }));
+    ASSERT_TRUE(waitFor([&] { return pagesAsked() == before + 1; }));
     await(used->onLoadMore());
     EXPECT_EQ(footer->footerStateName(), "loading") << "the page on its way keeps the footer";
     EXPECT_EQ(sandbox().releaseHeld(path), 1);
     await(std::move(more));
-    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(pagesAsked(), before + 1);
     EXPECT_EQ(sandbox().requests(path).last().query.queryItemValue("page"), "2");
     EXPECT_EQ(used->couponList().size(), 40);
     EXPECT_EQ(footer->footerStateName(), "idle");
@@ -190,21 +196,19 @@ TEST_F(CouponTabControllerTest, ANextPageIsAskedForOnce)
 // A next page of the old kind, held until the new kind's first page is shown, must not be added to it.
 TEST_F(CouponTabControllerTest, AKindChangeDropsTheOldKindsLatePage)
 {
-    ctl->setBizType(CouponBizType::spot);
-    auto* used = list(UserCouponStatus::used);
-    ASSERT_EQ(used->couponList().size(), 20);
-    const QString path = "/v1/invite/bonus/page";
-    const auto asked = [&] { return int(sandbox().requests(path).size()); };
-    const int before = asked();
+    auto* used = openUsedSpotTab();
+    ASSERT_TRUE(used) << "the Used tab's first page of 20";
+    const QString path = kPages;
+    const int before = pagesAsked();
     holdNext(sandbox(), {path});
     QCoro::Task<> more = used->onLoadMore();
-    ASSERT_TRUE(waitFor([&] { return asked() == before + 1; }));
+    ASSERT_TRUE(waitFor([&] { return pagesAsked() == before + 1; }));
     ctl->selectCouponType(CouponType::deduction);
     const auto onlyDeductions = [&] {
         return std::all_of(used->couponList().begin(), used->couponList().end(),
                            [](const CouponPageItem& c) { return c.couponType == CouponType::deduction; });
     };
-    ASSERT_TRUE(waitFor([&] { return asked() == before + 2 && onlyDeductions(); }));
+    ASSERT_TRUE(waitFor([&] { return pagesAsked() == before + 2 && onlyDeductions(); }));
     const qsizetype shown = used->couponList().size();
     EXPECT_EQ(sandbox().releaseHeld(path), 1);
     await(std::move(more));
