@@ -41,6 +41,13 @@ protected:
         ASSERT_TRUE(waitFor([&] { return controller->bootstrapped(); }));
         ASSERT_TRUE(pump([&] { return sandbox().subscriptions(SandboxSocketKind::EventContract).contains("LOTTERY_TRIGGER"); }));
     }
+    // The reward fund's winners page over the open routes, its first page loaded; null when it never loads.
+    EventContractRewardFundDetailController* openFundDetail()
+    {
+        Router::instance().toNamed("/trade/event-contract/reward-fund-detail", QVariantMap{{"marquee_id", " "}});
+        auto* detail = Get::put(new EventContractRewardFundDetailController());
+        return waitFor([&] { return !detail->loading(); }) ? detail : nullptr;
+    }
     qint64 userId()
     {
         SandboxRequest probe;
@@ -340,9 +347,8 @@ TEST_F(EventContractRewardTest, CouponListPickerAndFundDetailPaging)
     Get::remove<EventContractCouponListController>();
 
     // 130 winners: 50, 50, then 30, and paging ends.
-    Router::instance().toNamed("/trade/event-contract/reward-fund-detail", QVariantMap{{"marquee_id", " "}});
-    auto* detail = Get::put(new EventContractRewardFundDetailController());
-    ASSERT_TRUE(waitFor([&] { return !detail->loading(); }));
+    auto* detail = openFundDetail();
+    ASSERT_TRUE(detail);
     EXPECT_EQ(detail->marqueeId(), "marquee_list");
     EXPECT_EQ(detail->items().size(), 50);
     EXPECT_TRUE(detail->hasMore());
@@ -377,9 +383,8 @@ TEST_F(EventContractRewardTest, AFundDetailPageAskedForBeforeARefreshIsDropped)
 {
     start();
     Router::instance().setRoutes(RouterName::routerNames());
-    Router::instance().toNamed("/trade/event-contract/reward-fund-detail", QVariantMap{{"marquee_id", " "}});
-    auto* detail = Get::put(new EventContractRewardFundDetailController());
-    ASSERT_TRUE(waitFor([&] { return !detail->loading(); }));
+    auto* detail = openFundDetail();
+    ASSERT_TRUE(detail);
     await(detail->_loadMore());
     ASSERT_EQ(detail->items().size(), 100);
 
@@ -412,9 +417,8 @@ TEST_F(EventContractRewardTest, AFundDetailPageIsAskedForOnce)
 {
     start();
     Router::instance().setRoutes(RouterName::routerNames());
-    Router::instance().toNamed("/trade/event-contract/reward-fund-detail", QVariantMap{{"marquee_id", " "}});
-    auto* detail = Get::put(new EventContractRewardFundDetailController());
-    ASSERT_TRUE(waitFor([&] { return !detail->loading(); }));
+    auto* detail = openFundDetail();
+    ASSERT_TRUE(detail);
     ASSERT_EQ(detail->items().size(), 50);
 
     const QString path = event_contract_paths::marqueeList;

@@ -87,6 +87,15 @@ protected:
         openHarness();
     }
     QList<SandboxRecord> bills() { return sandbox().requests(QStringLiteral("/v1/future-u/user/grant/bills")); }
+    // The bills page, signed in, with its first 20 bills shown; null when they never come.
+    FuturesContractGiftBillsPageState* openBills()
+    {
+        signIn();
+        if (!page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftBillsPage.qml")))
+            return nullptr;
+        auto* state = page().root()->property("pageState").value<FuturesContractGiftBillsPageState*>();
+        return state && page().waitFor([&] { return state->count() == 20; }) ? state : nullptr;
+    }
 };
 
 TEST_P(FuturesContractGiftScreens, SignedOutNothingIsAskedAndTheDetailShowsTheEmptySummary)
@@ -132,11 +141,8 @@ TEST_P(FuturesContractGiftScreens, TheDetailShowsTheSummaryAndTheLatestBills)
 
 TEST_P(FuturesContractGiftScreens, TheBillsPagePagesByTheLastIdAndFiltersStartOver)
 {
-    signIn();
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftBillsPage.qml")));
-    auto* state = page().root()->property("pageState").value<FuturesContractGiftBillsPageState*>();
-    ASSERT_TRUE(state);
-    ASSERT_TRUE(page().waitFor([&] { return state->count() == 20; }));
+    auto* state = openBills();
+    ASSERT_TRUE(state) << "the bills page with its first 20 bills";
     EXPECT_EQ(QUrlQuery(bills().first().query).queryItems().size(), 2) << "direction and limit only";
     EXPECT_TRUE(state->hasNext());
     page().screenshot(shot("futures_gift_bills"));
@@ -168,11 +174,8 @@ TEST_P(FuturesContractGiftScreens, TheBillsPagePagesByTheLastIdAndFiltersStartOv
 // bring that page's bills twice.
 TEST_P(FuturesContractGiftScreens, TheBillsNextPageIsAskedForOnce)
 {
-    signIn();
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftBillsPage.qml")));
-    auto* state = page().root()->property("pageState").value<FuturesContractGiftBillsPageState*>();
-    ASSERT_TRUE(state);
-    ASSERT_TRUE(page().waitFor([&] { return state->count() == 20; }));
+    auto* state = openBills();
+    ASSERT_TRUE(state) << "the bills page with its first 20 bills";
     const QString path = QStringLiteral("/v1/future-u/user/grant/bills");
     holdNext(sandbox(), {path});
     state->refresher()->beginLoading(); // the user lets go of a pull-up
