@@ -4,6 +4,7 @@
 #include "common/utils/safe_convert.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/first_seen_map.h"
+#include "features/trade/common/models/market_records.h"
 #include "features/trade/common/constant/user_info_manager.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/preferences/preferences.h"
@@ -96,8 +97,13 @@ QCoro::Task<std::optional<QList<SpotSymbolStar>>> QuotaRepository::getOptionalLi
 FuturesTickertModel FuturesTickertModel::fromMap(const QJsonObject& j)
 {
     const QJsonValue c = j.value(QStringLiteral("c"));
-    return FuturesTickertModel{j.value(QStringLiteral("s")).toString(), j,
+    return FuturesTickertModel{j.value(QStringLiteral("s")).toString(), j.value(QStringLiteral("r")).toVariant().toString(),
                                c.isString() ? c.toString() : c.isDouble() ? QString::number(c.toDouble(), 'g', 17) : QString()};
+}
+
+FuturesTickertModel FuturesTickertModel::fromTicker(const FuturesTicker& t)
+{
+    return FuturesTickertModel{t.s.value_or(QString()), t.r.value_or(QString()), t.c.value_or(QString())};
 }
 
 QCoro::Task<QStringList> FuturesQuotaRepository::getFuturesOptionalListService(QString api)

@@ -33,14 +33,19 @@ public:
     QCoro::Task<std::optional<QList<SpotSymbolStar>>> getOptionalList();
 };
 
-/// A futures 24-hour ticker as the ticker cache keeps it, keyed by "s".
+struct FuturesTicker;
+
+/// A futures 24-hour ticker as the ticker cache keeps it, keyed by "s": the fields the screens read.
 struct FuturesTickertModel
 {
     QString s;
-    QJsonObject json;
+    /// The 24-hour change rate "r" as text.
+    QString r;
     /// The last price "c" as text (a number sent in its place is taken by its text form).
     QString c;
     static FuturesTickertModel fromMap(const QJsonObject& json);
+    /// A socket ticker, without a detour through an object: every ticker frame takes this path.
+    static FuturesTickertModel fromTicker(const FuturesTicker& ticker);
 };
 
 class FuturesQuotaRepository

@@ -158,26 +158,6 @@ void FuturesHomeWSRepository::guarded(const char* event, Fn&& fn)
     }
 }
 
-QJsonObject FuturesHomeWSRepository::tickerMap(const FuturesTicker& t)
-{
-    QJsonObject o;
-    auto put = [&o](const char* key, const std::optional<QString>& v) {
-        if (v)
-            o.insert(QLatin1String(key), *v);
-    };
-    put("s", t.s);
-    if (t.t)
-        o.insert(QStringLiteral("t"), *t.t);
-    put("r", t.r);
-    put("o", t.o);
-    put("l", t.l);
-    put("h", t.h);
-    put("c", t.c);
-    put("a", t.a);
-    put("v", t.v);
-    return o;
-}
-
 void FuturesHomeWSRepository::didReceiveFuturesTradeData(const FuturesTrade& trade, const QString&)
 {
     guarded("trade", [&] { _page->didReceiveFuturesTradeData(trade); });
@@ -185,7 +165,7 @@ void FuturesHomeWSRepository::didReceiveFuturesTradeData(const FuturesTrade& tra
 
 void FuturesHomeWSRepository::didReceiveFuturesTickerData(const FuturesTicker& ticker, const QString& symbol)
 {
-    guarded("ticker", [&] { _page->didReceiveFuturesTickerData(FuturesTickertModel::fromMap(tickerMap(ticker)), symbol); });
+    guarded("ticker", [&] { _page->didReceiveFuturesTickerData(FuturesTickertModel::fromTicker(ticker), symbol); });
 }
 
 void FuturesHomeWSRepository::didReceiveFuturesTickersData(const QList<FuturesTicker>& list)
@@ -194,7 +174,7 @@ void FuturesHomeWSRepository::didReceiveFuturesTickersData(const QList<FuturesTi
         QList<FuturesTickertModel> out;
         out.reserve(list.size());
         for (const FuturesTicker& t : list)
-            out.append(FuturesTickertModel::fromMap(tickerMap(t)));
+            out.append(FuturesTickertModel::fromTicker(t));
         _page->didReceiveFuturesTickersData(out);
     });
 }

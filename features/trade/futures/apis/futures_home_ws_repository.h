@@ -58,9 +58,6 @@ public:
     void didReceiveFuturesMarkPriceData(const FuturesMarkIndexPrice& price, const QString& symbol) override;
     void didReceiveFuturesFundRateData(const FuturesFundRate& rate, const QString& symbol) override;
 
-    /// A socket ticker in its key/value form, as the state record reads it.
-    static QJsonObject tickerMap(const FuturesTicker& ticker);
-
 private:
     web_socket::FuturesWsManager& manager() const;
     template<class Fn>

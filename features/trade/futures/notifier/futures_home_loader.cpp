@@ -326,7 +326,5 @@ void FuturesHomeLoader::didReceiveFuturesTradeData(const FuturesTrade& trade)
     FuturesTickertModel t = notifier().state().tickerM;
     t.s = *trade.s;
     t.c = *trade.p;
-    t.json.insert(QStringLiteral("s"), *trade.s);
-    t.json.insert(QStringLiteral("c"), *trade.p);
     notifier().updateTicker(t);
 }

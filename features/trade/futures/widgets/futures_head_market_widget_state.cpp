@@ -139,7 +139,7 @@ void FuturesHeadMarketWidgetState::readTicker()
 {
     const FuturesTickertModel& t = futuresStateProvider(_kind).state().tickerM;
     bool falls = false;
-    const QString text = changeTextOf(t.json.value(QStringLiteral("r")).toVariant().toString(), &falls);
+    const QString text = changeTextOf(t.r, &falls);
     if (!t.s.isEmpty()) {
         _lastBadge = std::pair{text, falls};
         _changeText = text;

@@ -80,7 +80,7 @@ protected:
     {
         FuturesTickertModel t;
         t.s = QString::fromLatin1(s);
-        t.json = QJsonObject{{QStringLiteral("s"), t.s}, {QStringLiteral("r"), QString::fromLatin1(r)}};
+        t.r = QString::fromLatin1(r);
         return t;
     }
 };
