@@ -164,24 +164,22 @@ void FuturesSateNotifier::updateTicker(const FuturesTickertModel& model)
 {
     QHash<QString, FuturesTickertModel> map = _state().allCoinTickersMap;
     map.insert(model.s, model);
-    apply({.allCoinTickersMap = std::move(map)});
-    apply({.tickerM = model});
+    // One write: a listener of either field finds both already new.
+    apply({.tickerM = model, .allCoinTickersMap = std::move(map)});
 }
 
 void FuturesSateNotifier::updateMarkPrice(const FuturesPriceModel& model)
 {
     QHash<QString, FuturesPriceModel> map = _state().allMarkPriceMap;
     map.insert(model.s, model);
-    apply({.allMarkPriceMap = std::move(map)});
-    apply({.markPriceM = model});
+    apply({.markPriceM = model, .allMarkPriceMap = std::move(map)});
 }
 
 void FuturesSateNotifier::updateIndexPrice(const FuturesPriceModel& model)
 {
     QHash<QString, FuturesPriceModel> map = _state().allIndexPriceMap;
     map.insert(model.s, model);
-    apply({.allIndexPriceMap = std::move(map)});
-    apply({.indexPriceM = model});
+    apply({.indexPriceM = model, .allIndexPriceMap = std::move(map)});
 }
 
 void FuturesSateNotifier::updateAllCoinTickerList(QList<FuturesTickertModel> list)

@@ -55,7 +55,7 @@ TEST_F(FuturesStateTest, FieldWatchersHearOnlyTheirField)
     n.updateMarkPrice(price("btc_usdt", "100"));
     EXPECT_EQ(marks, 1);
     EXPECT_EQ(markM, 1);
-    EXPECT_EQ(whole, 2) << "the map, then the selected price";
+    EXPECT_EQ(whole, 1) << "the map and the selected price in one write";
     EXPECT_EQ(tickers, 0);
     EXPECT_EQ(units, 0);
 
