@@ -35,6 +35,35 @@ QString dumpCompactString(const OrderedJson& value);
 /// texts). Deeper text is refused before any parser or converter recurses into it.
 inline constexpr int kMaxJsonDepth = 256;
 
+/// Follows JSON string literals one character at a time, so a one-pass scanner can tell structure from
+/// text: brackets, commas and the quotes themselves inside or around a string are not structure.
+class JsonStringTracker
+{
+public:
+    /// Takes the next character; true when it stands outside every string and is not a quote.
+    bool outside(char c)
+    {
+        if (_inString) {
+            if (_escaped)
+                _escaped = false;
+            else if (c == '\\')
+                _escaped = true;
+            else if (c == '"')
+                _inString = false;
+            return false;
+        }
+        if (c == '"') {
+            _inString = true;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool _inString = false;
+    bool _escaped = false;
+};
+
 /// True when text nests lists and objects at most `limit` deep. One pass, no recursion; brackets
 /// inside strings do not count. Says nothing else about whether text is valid JSON.
 bool jsonDepthWithin(const QByteArray& text, int limit = kMaxJsonDepth);

@@ -4,6 +4,7 @@
 #include "common/log/redact.h"
 #include "common/utils/network_monitor.h"
 #include "platform/core/clock.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,22 +24,11 @@ std::string text(const QString& s)
 Json bodyExcerpt(const QByteArray& body)
 {
     qsizetype cut = 0;
-    bool inString = false;
-    bool escaped = false;
+    JsonStringTracker strings;
     for (qsizetype i = 0; i < MvtLogInterceptor::kLoggedBodyBytes; ++i) {
         const char c = body.at(i);
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == ',' || c == '{' || c == '[') {
+        if (strings.outside(c) && (c == ',' || c == '{' || c == '['))
             cut = c == ',' ? i : i + 1;
-        }
     }
     Json r = Json::object();
     r["excerpt"] = text(redactSecrets(QString::fromUtf8(body.left(cut))));
