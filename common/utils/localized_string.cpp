@@ -4,6 +4,7 @@
 #include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/utils/safe_convert.h"
+#include "platform/core/text_runs.h"
 #include "common/network/api_response.h"
 #include "platform/get/get.h"
 #include "l10n/intl/intl.h"
@@ -24,16 +25,9 @@ QString local(const QString& defaultText, const QString& key, const std::optiona
         return text;
     static const QRegularExpression mark(QStringLiteral("\\{[A-Za-z_]+\\}"));
     QString out;
-    qsizetype pos = 0;
     qsizetype next = 0;
-    auto it = mark.globalMatch(defaultText);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += QStringView(defaultText).mid(pos, m.capturedStart() - pos);
-        out += next < values->size() ? messageArgumentText(values->at(next++)) : m.captured(0);
-        pos = m.capturedEnd();
-    }
-    out += QStringView(defaultText).mid(pos);
+    for (const TextRun& run : splitAtMatches(defaultText, mark))
+        out += run.matched && next < values->size() ? messageArgumentText(values->at(next++)) : run.text;
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "common/widgets/dialog/app_dialogs.h"
 
+#include "platform/core/text_runs.h"
+
 #include <QPointer>
 #include <cmath>
 #include <QRegularExpression>
@@ -72,19 +74,8 @@ QList<TextSpan> buildSuccessTextSpans(const QString& message)
 {
     static const QRegularExpression amount(QStringLiteral("\\d+\\s*USDT"));
     QList<TextSpan> spans;
-    if (message.isEmpty())
-        return spans;
-    qsizetype last = 0;
-    auto it = amount.globalMatch(message);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (m.capturedStart() > last)
-            spans.append({message.mid(last, m.capturedStart() - last), false});
-        spans.append({m.captured(), true});
-        last = m.capturedEnd();
-    }
-    if (last < message.size())
-        spans.append({message.mid(last), false});
+    for (const TextRun& run : splitAtMatches(message, amount))
+        spans.append({run.text, run.matched});
     return spans;
 }
 

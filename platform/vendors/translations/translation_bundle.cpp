@@ -1,5 +1,7 @@
 #include "platform/vendors/translations/translation_bundle.h"
 
+#include "platform/core/text_runs.h"
+
 #include <QJsonArray>
 #include <QRegularExpression>
 
@@ -7,17 +9,8 @@ TranslationText::Pieces TranslationText::parse(const QString& text)
 {
     static const QRegularExpression placeholder(QStringLiteral("\\{([A-Za-z][A-Za-z0-9_]*)\\}"));
     Pieces pieces;
-    qsizetype pos = 0;
-    auto it = placeholder.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (m.capturedStart() > pos)
-            pieces.push_back({text.mid(pos, m.capturedStart() - pos), false});
-        pieces.push_back({m.captured(1), true});
-        pos = m.capturedEnd();
-    }
-    if (pos < text.size())
-        pieces.push_back({text.mid(pos), false});
+    for (const TextRun& run : splitAtMatches(text, placeholder, 1))
+        pieces.push_back({run.text, run.matched});
     return pieces;
 }
 
