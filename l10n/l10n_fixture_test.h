@@ -2,6 +2,8 @@
 // A fresh message facility per test, with the over-the-air layer served from a temporary folder.
 #include "l10n/app_locale.h"
 #include "l10n/intl/intl.h"
+#include "l10n/locale_controller.h"
+#include "l10n/localization_host.h"
 #include "l10n/lt.h"
 #include "l10n/over_the_air.h"
 #include "platform/vendors/translations/local_translations.h"
@@ -10,6 +12,18 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+/// A host wired as start-up wires it: reading the given texts and following a locale controller.
+struct WiredLocalizationHost
+{
+    WiredLocalizationHost(Translations* texts, const AppLocale& locale) : locales(locale)
+    {
+        host.watch(texts);
+        host.follow(&locales);
+    }
+    LocaleController locales;
+    LocalizationHost host{nullptr};
+};
 
 class L10nTest : public ::testing::Test
 {

@@ -14,11 +14,8 @@ TEST_F(LtQmlTest, BindingsFollowTheLocaleAndTheBundle)
 {
     startOverTheAir();
     serve(QJsonObject{{"pt", QJsonObject{{"cancel", "Cancelar"}, {"vip_team_users", "{vip}: {num}/{totalNum}"}}}});
-    LocaleController locales(AppLocale(QStringLiteral("en")));
-    LocalizationHost host(nullptr);
-    host.watch(&ota);
-    host.follow(&locales);
-    ASSERT_TRUE(host.ready());
+    WiredLocalizationHost wired(&ota, AppLocale(QStringLiteral("en")));
+    ASSERT_TRUE(wired.host.ready());
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -43,8 +40,8 @@ TEST_F(LtQmlTest, BindingsFollowTheLocaleAndTheBundle)
     EXPECT_EQ(root->property("volume").toString(), QStringLiteral("24h VOL(USDT)"));
     EXPECT_EQ(root->property("times").toString(), QStringLiteral("415 times"));
 
-    locales.updateLocale(AppLocale(QStringLiteral("pt"), QStringLiteral("BR")));
-    EXPECT_EQ(host.localeName(), QStringLiteral("pt_BR"));
+    wired.locales.updateLocale(AppLocale(QStringLiteral("pt"), QStringLiteral("BR")));
+    EXPECT_EQ(wired.host.localeName(), QStringLiteral("pt_BR"));
     EXPECT_EQ(root->property("cancel").toString(), QStringLiteral("Cancelar"));
     EXPECT_EQ(root->property("users").toString(), QStringLiteral("VIP2: 3/12"));
 

@@ -160,11 +160,8 @@ TEST_F(ToastLanguageTest, OnlyTheCurrentLanguagesTextsAreDropped)
 {
     startOverTheAir();
     serve(QJsonObject{{"zh", QJsonObject{{"ravu_network_unstable", QStringLiteral("请重试")}}}});
-    LocaleController locales(AppLocale(QStringLiteral("zh")));
-    LocalizationHost host(nullptr);
-    host.watch(&ota);
-    host.follow(&locales);
-    ASSERT_TRUE(host.ready());
+    WiredLocalizationHost wired(&ota, AppLocale(QStringLiteral("zh")));
+    ASSERT_TRUE(wired.host.ready());
 
     ScopedVirtualClock time;
     SnackBarState::instance().resetForTest();
