@@ -66,6 +66,20 @@ function(ravu_use_pch target)
   endif()
 endfunction()
 
+# ravu_runner_module(<module> <test target> <test source> <define>), called deferred once the targets
+# exist: the Runner carries a module loaded on first use, and the one test source that loads it from the
+# build tree gets its path as <define> (so no other compile carries the build folder).
+function(ravu_runner_module module test_target test_source define)
+  if(TARGET Runner)
+    add_dependencies(Runner ${module})
+  endif()
+  if(TARGET ${test_target})
+    add_dependencies(${test_target} ${module})
+    set_property(SOURCE ${test_source} TARGET_DIRECTORY ${test_target} APPEND PROPERTY
+      COMPILE_DEFINITIONS ${define}="$<TARGET_FILE:${module}>")
+  endif()
+endfunction()
+
 # Collects the non-test sources below the given folders.
 function(ravu_collect_sources out)
   set(result)

@@ -8,16 +8,6 @@ set_target_properties(phone_number_engine PROPERTIES OUTPUT_NAME ravu_phone
   LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/host)
 target_include_directories(phone_number_engine PRIVATE ${PROJECT_SOURCE_DIR} ${RAVU_PHONENUMBER_INCLUDE})
 target_link_libraries(phone_number_engine PRIVATE Qt6::Core ${RAVU_PHONENUMBER_LIB})
-# The Runner carries it; tests that match contacts load it from the build tree.
-function(ravu_phone_number_tests)
-  if(TARGET Runner)
-    add_dependencies(Runner phone_number_engine)
-  endif()
-  if(TARGET features_message_tests)
-    add_dependencies(features_message_tests phone_number_engine)
-    set_property(SOURCE ${PROJECT_SOURCE_DIR}/features/message/group_invite_test.cpp
-      TARGET_DIRECTORY features_message_tests APPEND PROPERTY
-      COMPILE_DEFINITIONS RAVU_PHONE_MODULE="$<TARGET_FILE:phone_number_engine>")
-  endif()
-endfunction()
-cmake_language(DEFER CALL ravu_phone_number_tests)
+# The Runner carries it; the test that matches contacts loads it from the build tree.
+cmake_language(DEFER CALL ravu_runner_module phone_number_engine features_message_tests
+  ${PROJECT_SOURCE_DIR}/features/message/group_invite_test.cpp RAVU_PHONE_MODULE)

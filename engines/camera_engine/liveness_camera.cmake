@@ -6,17 +6,6 @@ add_library(liveness_camera_engine MODULE ${PROJECT_SOURCE_DIR}/engines/camera_e
 set_target_properties(liveness_camera_engine PROPERTIES OUTPUT_NAME ravu_camera
   LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/host)
 target_link_libraries(liveness_camera_engine PRIVATE App Qt6::Multimedia)
-# The Runner carries it; the camera module's test loads it from the build tree (the one source
-# that names its path, so no other compile carries the build folder).
-function(ravu_liveness_camera_deps)
-  if(TARGET Runner)
-    add_dependencies(Runner liveness_camera_engine)
-  endif()
-  if(TARGET features_kyc_tests)
-    add_dependencies(features_kyc_tests liveness_camera_engine)
-    set_property(SOURCE ${PROJECT_SOURCE_DIR}/features/kyc/liveness_camera_module_test.cpp
-      TARGET_DIRECTORY features_kyc_tests APPEND PROPERTY
-      COMPILE_DEFINITIONS RAVU_CAMERA_MODULE="$<TARGET_FILE:liveness_camera_engine>")
-  endif()
-endfunction()
-cmake_language(DEFER CALL ravu_liveness_camera_deps)
+# The Runner carries it; the camera module's test loads it from the build tree.
+cmake_language(DEFER CALL ravu_runner_module liveness_camera_engine features_kyc_tests
+  ${PROJECT_SOURCE_DIR}/features/kyc/liveness_camera_module_test.cpp RAVU_CAMERA_MODULE)
