@@ -296,21 +296,10 @@ QCoro::Task<QVariantMap> RegisterController::handleSendCode(IpInterceptResp ipRe
                                                             QString recommendCode, QString userName)
 {
     const std::shared_ptr<bool> alive = _alive;
-    Loading::show(LoadingMaskType::clear);
-    std::optional<SendCodeResp> sent;
-    try {
-        SendCodeReq req;
-        req.codeType = QStringLiteral("101");
-        req.receiveAddress = userName;
-        req.countryCode = _selectedCountry ? _selectedCountry->code.value_or(QString()) : QString();
-        req.puzzleValidateString = passToken;
-        req.msgType = isLoginTypeMobile() ? 0 : 2;
-        req.faCheckId = QString();
-        sent = co_await UserRepository::doSendCode(std::move(req));
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral(">>>>handleSendCode:") + QString::fromUtf8(e.what()));
-    }
-    Loading::dismiss();
+    // Built before the await: GCC 12 destroys temporaries of a conditional inside co_await twice.
+    const QString countryCode = _selectedCountry ? _selectedCountry->code.value_or(QString()) : QString();
+    const std::optional<SendCodeResp> sent =
+        co_await register_flow::sendSignUpCode(userName, countryCode, passToken, isLoginTypeMobile());
     // The form may have closed while the code was sent: its fields are gone with it.
     if (!*alive || !sent)
         co_return QVariantMap();

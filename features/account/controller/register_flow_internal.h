@@ -1,9 +1,11 @@
 #pragma once
 
-// Pieces the sign-up steps share: the captcha every step may need and the country picker.
+// Pieces the sign-up steps share: the captcha every step may need, the country picker and the code.
 
+#include "features/account/controller/account_flow.h"
 #include "features/account/controller/captcha_controller.h"
 #include "features/account/controller/register_controller.h"
+#include "features/account/models/authorize_models.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -31,6 +33,20 @@ inline QCoro::Task<std::optional<QVariant>> pickCountry(std::optional<RegisterCo
     } catch (const RouteNotFoundError&) {
         co_return std::nullopt;
     }
+}
+
+// The sign-up code to the account typed, by SMS or e-mail, under the loading overlay.
+inline QCoro::Task<std::optional<SendCodeResp>> sendSignUpCode(QString address, QString countryCode,
+                                                               QString passToken, bool mobile)
+{
+    SendCodeReq req;
+    req.codeType = QStringLiteral("101");
+    req.receiveAddress = std::move(address);
+    req.countryCode = std::move(countryCode);
+    req.puzzleValidateString = std::move(passToken);
+    req.msgType = mobile ? 0 : 2;
+    req.faCheckId = QString();
+    return account_flow::sendCode(std::move(req));
 }
 
 } // namespace register_flow

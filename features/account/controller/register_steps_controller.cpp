@@ -93,21 +93,11 @@ QCoro::Task<bool> RegisterVerificationController::handleSendCode(QString passTok
     if (!hold)
         co_return false;
     const std::shared_ptr<bool> alive = _alive;
-    Loading::show(LoadingMaskType::clear);
-    std::optional<SendCodeResp> sent;
-    try {
-        SendCodeReq req;
-        req.codeType = QStringLiteral("101");
-        req.receiveAddress = _registerReq ? _registerReq->userName : QString();
-        req.countryCode = _registerReq ? _registerReq->countryCode : QString();
-        req.puzzleValidateString = passToken;
-        req.msgType = _registerType == QStringLiteral("mobile") ? 0 : 2;
-        req.faCheckId = QString();
-        sent = co_await UserRepository::doSendCode(std::move(req));
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral(">>>>handleSendCode:") + QString::fromUtf8(e.what()));
-    }
-    Loading::dismiss();
+    // Built before the await: GCC 12 destroys temporaries of a conditional inside co_await twice.
+    const QString userName = _registerReq ? _registerReq->userName : QString();
+    const QString countryCode = _registerReq ? _registerReq->countryCode : QString();
+    const std::optional<SendCodeResp> sent =
+        co_await register_flow::sendSignUpCode(userName, countryCode, passToken, _registerType == QStringLiteral("mobile"));
     if (*alive)
         startTimer();
     co_return sent.has_value();
