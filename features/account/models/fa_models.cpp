@@ -31,6 +31,30 @@ std::optional<bool> faFlag(const QJsonObject& json, const char* key)
     return strict_field::flag(json, key, &faRefuse);
 }
 
+using json_record::custom;
+
+const json_record::Fields<FaItems> faItemFields{custom("validateItemType", &FaItems::validateItemType, &faInt),
+                                                custom("priority", &FaItems::priority, &faInt),
+                                                custom("msgType", &FaItems::msgType, &faText)};
+
+using FaCheck = FaCheckItemResp;
+const json_record::Fields<FaCheck> checkFields{
+    custom("faResultId", &FaCheck::faResultId, &faText),
+    custom("faCheckId", &FaCheck::faCheckId, &faText),
+    custom("mobile", &FaCheck::mobile, &faText),
+    custom("email", &FaCheck::email, &faText),
+    custom("accountName", &FaCheck::accountName, &faText),
+    custom("countryCode", &FaCheck::countryCode, &faText),
+    custom("passkeyEnable", &FaCheck::passkeyEnable, &faFlag),
+    custom("faLastEnable", &FaCheck::faLastEnable, &faFlag),
+    custom("isAnswer", &FaCheck::isAnswer, &faInt)};
+
+const json_record::Fields<User2faModel> user2faFields{custom("faResultId", &User2faModel::faResultId, &faText)};
+
+const json_record::Fields<UserFaModel> userFaFields{custom("type", &UserFaModel::type, &faText),
+                                                    custom("bind", &UserFaModel::bind, &faInt),
+                                                    custom("enable", &UserFaModel::enable, &faInt)};
+
 } // namespace
 
 QString msgTypeCode(MsgType type)
@@ -72,30 +96,17 @@ QString verifyTypeText(VerifyType type)
 
 FaItems FaItems::fromJson(const QJsonObject& json)
 {
-    return {faInt(json, "validateItemType"), faInt(json, "priority"), faText(json, "msgType")};
+    return faItemFields.read(json);
 }
 
 QJsonObject FaItems::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("validateItemType"), valueOrNull(validateItemType));
-    o.insert(QStringLiteral("priority"), valueOrNull(priority));
-    o.insert(QStringLiteral("msgType"), valueOrNull(msgType));
-    return o;
+    return faItemFields.write(*this, json_record::Absent::null);
 }
 
 FaCheckItemResp FaCheckItemResp::fromJson(const QJsonObject& json)
 {
-    FaCheckItemResp r;
-    r.faResultId = faText(json, "faResultId");
-    r.faCheckId = faText(json, "faCheckId");
-    r.mobile = faText(json, "mobile");
-    r.email = faText(json, "email");
-    r.accountName = faText(json, "accountName");
-    r.countryCode = faText(json, "countryCode");
-    r.passkeyEnable = faFlag(json, "passkeyEnable");
-    r.faLastEnable = faFlag(json, "faLastEnable");
-    r.isAnswer = faInt(json, "isAnswer");
+    FaCheckItemResp r = checkFields.read(json);
     const QJsonValue items = json.value(QStringLiteral("faItems"));
     if (!items.isUndefined() && !items.isNull() && !items.isArray())
         throw FaFormatError("\"faItems\" is not a list");
@@ -108,16 +119,7 @@ FaCheckItemResp FaCheckItemResp::fromJson(const QJsonObject& json)
 
 QJsonObject FaCheckItemResp::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("faResultId"), valueOrNull(faResultId));
-    o.insert(QStringLiteral("faCheckId"), valueOrNull(faCheckId));
-    o.insert(QStringLiteral("mobile"), valueOrNull(mobile));
-    o.insert(QStringLiteral("email"), valueOrNull(email));
-    o.insert(QStringLiteral("accountName"), valueOrNull(accountName));
-    o.insert(QStringLiteral("countryCode"), valueOrNull(countryCode));
-    o.insert(QStringLiteral("passkeyEnable"), valueOrNull(passkeyEnable));
-    o.insert(QStringLiteral("faLastEnable"), valueOrNull(faLastEnable));
-    o.insert(QStringLiteral("isAnswer"), valueOrNull(isAnswer));
+    QJsonObject o = checkFields.write(*this, json_record::Absent::null);
     o.insert(QStringLiteral("params"), params ? QJsonValue(*params) : QJsonValue(QJsonValue::Null));
     json_record::putRecords(o, "faItems", faItems);
     return o;
@@ -138,14 +140,12 @@ QJsonObject User2faVerifyReq::toJson() const
 
 User2faModel User2faModel::fromJson(const QJsonObject& json)
 {
-    return {faText(json, "faResultId")};
+    return user2faFields.read(json);
 }
 
 QJsonObject User2faModel::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("faResultId"), valueOrNull(faResultId));
-    return o;
+    return user2faFields.write(*this, json_record::Absent::null);
 }
 
 FaResetPendingRecordCheckResp FaResetPendingRecordCheckResp::fromJson(const QJsonObject& json)
@@ -158,16 +158,12 @@ FaResetPendingRecordCheckResp FaResetPendingRecordCheckResp::fromJson(const QJso
 
 UserFaModel UserFaModel::fromJson(const QJsonObject& json)
 {
-    return {faText(json, "type"), faInt(json, "bind"), faInt(json, "enable")};
+    return userFaFields.read(json);
 }
 
 QJsonObject UserFaModel::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("type"), valueOrNull(type));
-    o.insert(QStringLiteral("bind"), valueOrNull(bind));
-    o.insert(QStringLiteral("enable"), valueOrNull(enable));
-    return o;
+    return userFaFields.write(*this, json_record::Absent::null);
 }
 
 UserFaResp UserFaResp::fromJson(const QJsonObject& json)
