@@ -39,6 +39,25 @@ protected:
             Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
         Router::instance().push(QString::fromLatin1(form));
     }
+    /// A second tap while the first one's request to path is held sends nothing at all, not even a
+    /// check of the codes; sentOnce says when the first one reached path.
+    template <class Tap, class Sent>
+    void expectASecondTapWhilePendingSendsNothing(const QString& path, Tap tap, Sent sentOnce)
+    {
+        sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+        bool firstDone = false;
+        auto first = [](Tap tap, bool* done) -> QCoro::Task<> {
+            (void)co_await tap();
+            *done = true;
+        }(tap, &firstDone);
+        ASSERT_TRUE(waitFor(sentOnce));
+        const auto sent = sandbox().requests().size();
+        EXPECT_FALSE(await(tap()));
+        EXPECT_EQ(sandbox().requests().size(), sent) << "not even the codes are checked again";
+        sandbox().releaseHeld(path);
+        ASSERT_TRUE(waitFor([&] { return firstDone; }));
+        await(std::move(first));
+    }
 };
 
 TEST_F(SecuritySubmitFailureTest, APasswordChangeTheServerDidNotTakeSaysWhyAndKeepsTheSignIn)
@@ -64,20 +83,9 @@ TEST_F(SecuritySubmitFailureTest, APasswordChangeTheServerDidNotTakeSaysWhyAndKe
     // A second tap while the change is pending checks no codes and sends nothing.
     sandbox().clearReceived();
     sandbox().clearHttpFaults();
-    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
     await(c._getFaCheckItem(FaBizType::UPDATE_PASSWD));
-    bool firstDone = false;
-    auto first = [](auto change, bool* done) -> QCoro::Task<> {
-        (void)co_await change();
-        *done = true;
-    }(change, &firstDone);
-    ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 1; }));
-    const auto sent = sandbox().requests().size();
-    EXPECT_FALSE(await(change()).has_value());
-    EXPECT_EQ(sandbox().requests().size(), sent);
-    sandbox().releaseHeld(path);
-    ASSERT_TRUE(waitFor([&] { return firstDone; }));
-    await(std::move(first));
+    ASSERT_NO_FATAL_FAILURE(expectASecondTapWhilePendingSendsNothing(
+        path, change, [&] { return sandbox().requests(path).size() == 1; }));
 }
 
 TEST_F(SecuritySubmitFailureTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysOnItsForm)
@@ -89,12 +97,15 @@ TEST_F(SecuritySubmitFailureTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysO
     const QString path = QStringLiteral("/v1/user/fa");
     const std::vector<SubmitFailureCase> cases = submitFailureCases();
     const auto deletes = [&] { return deletesTo(path); };
+    const auto tap = [&] {
+        return c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode, FaBizType::FA_USER_DISABLE,
+                              c.faCheckId());
+    };
     for (const auto& f : cases) {
         SCOPED_TRACE(f.what);
         armFailure(sandbox(), path, f);
         await(c._getFaCheckItem(*c.pageFaBizType()));
-        EXPECT_FALSE(await(c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
-                                          FaBizType::FA_USER_DISABLE, c.faCheckId())));
+        EXPECT_FALSE(await(tap()));
         EXPECT_EQ(deletes(), 1) << "never sent again by itself";
         EXPECT_FALSE(Loading::isShowing());
         EXPECT_EQ(shownErrors(), QStringList{f.shown});
@@ -103,22 +114,8 @@ TEST_F(SecuritySubmitFailureTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysO
     // A second tap while the switch is pending sends nothing.
     sandbox().clearReceived();
     sandbox().clearHttpFaults();
-    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
     await(c._getFaCheckItem(*c.pageFaBizType()));
-    bool firstDone = false;
-    auto first = [](SecurityMobileEnableController* c, bool* done) -> QCoro::Task<> {
-        (void)co_await c->handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode, FaBizType::FA_USER_DISABLE,
-                                       c->faCheckId());
-        *done = true;
-    }(&c, &firstDone);
-    ASSERT_TRUE(waitFor([&] { return deletes() == 1; }));
-    const auto sent = sandbox().requests().size();
-    EXPECT_FALSE(await(c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
-                                      FaBizType::FA_USER_DISABLE, c.faCheckId())));
-    EXPECT_EQ(sandbox().requests().size(), sent) << "not even the codes are checked again";
-    sandbox().releaseHeld(path);
-    ASSERT_TRUE(waitFor([&] { return firstDone; }));
-    await(std::move(first));
+    ASSERT_NO_FATAL_FAILURE(expectASecondTapWhilePendingSendsNothing(path, tap, [&] { return deletes() == 1; }));
     EXPECT_EQ(deletes(), 1);
 }
 
@@ -137,19 +134,7 @@ TEST_F(SecuritySubmitFailureTest, TheAuthenticatorSwitchSaysWhyItFailedAndATapWh
     EXPECT_EQ(Router::instance().currentRoute(), "/security/gaForm");
 
     sandbox().clearReceived();
-    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
-    bool firstDone = false;
-    auto first = [](auto tap, bool* done) -> QCoro::Task<> {
-        (void)co_await tap();
-        *done = true;
-    }(tap, &firstDone);
-    ASSERT_TRUE(waitFor([&] { return deletes() == 1; }));
-    const auto sent = sandbox().requests().size();
-    EXPECT_FALSE(await(tap()));
-    EXPECT_EQ(sandbox().requests().size(), sent) << "not even the codes are checked again";
-    sandbox().releaseHeld(path);
-    ASSERT_TRUE(waitFor([&] { return firstDone; }));
-    await(std::move(first));
+    ASSERT_NO_FATAL_FAILURE(expectASecondTapWhilePendingSendsNothing(path, tap, [&] { return deletes() == 1; }));
 }
 
 } // namespace
