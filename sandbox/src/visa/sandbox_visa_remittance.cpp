@@ -30,31 +30,11 @@ constexpr int kOutboundBiz = 139;
 constexpr qint64 kQuoteLifeMs = 5 * 60 * 1000;
 constexpr qint64 kSettleMs = 30 * 1000;
 
-const Decimal& usdPerUsdt()
-{
-    static const Decimal d = Decimal::fromString("1.0002");
-    return d;
-}
-const Decimal& usdPerCny()
-{
-    static const Decimal d = Decimal::fromString("0.1371");
-    return d;
-}
-const Decimal& minFeeUsd()
-{
-    static const Decimal d = Decimal::fromString("1");
-    return d;
-}
-const Decimal& feeRate()
-{
-    static const Decimal d = Decimal::fromString("0.01");
-    return d;
-}
-const Decimal& surchargeUsd()
-{
-    static const Decimal d = Decimal::fromString("0.5");
-    return d;
-}
+const Decimal kUsdPerUsdt = Decimal::fromString("1.0002");
+const Decimal kUsdPerCny = Decimal::fromString("0.1371");
+const Decimal kMinFeeUsd = Decimal::fromString("1");
+const Decimal kRemitFeeRate = Decimal::fromString("0.01");
+const Decimal kSurchargeUsd = Decimal::fromString("0.5");
 
 QString plain(const Decimal& d, int scale = 8)
 {
@@ -243,10 +223,10 @@ void SandboxVisa::installRemittance()
         if (!user(r))
             return SandboxReply::logInAgain();
         return SandboxReply::ok(QJsonObject{{"paymentMethods", QJsonArray{"ALIPAY", "PAYPAL"}},
-                                            {"gsTransferMinFee", plain(minFeeUsd())},
-                                            {"gsTransferFeeRate", plain(feeRate())},
+                                            {"gsTransferMinFee", plain(kMinFeeUsd)},
+                                            {"gsTransferFeeRate", plain(kRemitFeeRate)},
                                             {"gsTransferMinAmount", "20"},
-                                            {"gsTransferFee", plain(minFeeUsd())}});
+                                            {"gsTransferFee", plain(kMinFeeUsd)}});
     });
 
     srv.addRoute("GET", kRemit + QStringLiteral("/payers"), sandboxSignedIn(_server, [bookOf](const SandboxRequest&, qint64 id) {
@@ -340,18 +320,18 @@ void SandboxVisa::installRemittance()
         q.receiveCurrency = receiveCurrency;
         q.paymentMethod = payee->json.value("paymentMethod").toString();
         q.receive = Decimal::fromDouble(amountValue.toDouble(), 2, Decimal::Rounding::Down);
-        const Decimal principalUsd = receiveCurrency == QLatin1String("USD") ? q.receive : q.receive * usdPerCny();
-        q.feeUsd = minFeeUsd() + principalUsd * feeRate() + surchargeUsd();
+        const Decimal principalUsd = receiveCurrency == QLatin1String("USD") ? q.receive : q.receive * kUsdPerCny;
+        q.feeUsd = kMinFeeUsd + principalUsd * kRemitFeeRate + kSurchargeUsd;
         q.payUsd = (principalUsd + q.feeUsd).setScale(2, Decimal::Rounding::Up);
         q.expireAtMs = _server.nowMs() + kQuoteLifeMs;
         state->quotes.insert(q.quoteId, q);
         const Decimal rate = receiveCurrency == QLatin1String("USD") ? Decimal(1)
-                                                                     : Decimal(1).divide(usdPerCny(), 4, Decimal::Rounding::Down);
+                                                                     : Decimal(1).divide(kUsdPerCny, 4, Decimal::Rounding::Down);
         return SandboxReply::ok(QJsonObject{{"quoteId", q.quoteId},
                                             {"paymentMethod", q.paymentMethod},
                                             {"payAmount", amount(QStringLiteral("USD"), q.payUsd)},
                                             {"receiveAmount", amount(receiveCurrency, q.receive)},
-                                            {"surcharge", amount(QStringLiteral("USD"), surchargeUsd())},
+                                            {"surcharge", amount(QStringLiteral("USD"), kSurchargeUsd)},
                                             {"exchangeRate", plain(rate).toDouble()},
                                             {"expireAt", timeText(q.expireAtMs)}});
     }));
@@ -369,7 +349,7 @@ void SandboxVisa::installRemittance()
         Card* c = card(id, body.value("cardId").toString());
         if (!c || c->status != QLatin1String("ACTIVE"))
             return SandboxReply::fail(1004, QStringLiteral("Card not found"));
-        const Decimal payUsdt = q->payUsd.divide(usdPerUsdt(), 8, Decimal::Rounding::Down);
+        const Decimal payUsdt = q->payUsd.divide(kUsdPerUsdt, 8, Decimal::Rounding::Down);
         const auto [balance, held] = account(id, *c);
         if (payUsdt > balance - held)
             return SandboxReply::fail(1008, QStringLiteral("Insufficient card balance"));
@@ -388,7 +368,7 @@ void SandboxVisa::installRemittance()
         o.payee = payee ? payee->json : QJsonObject();
         o.payeeAccountId = q->payeeAccountId;
         o.payUsdt = payUsdt;
-        o.feeUsdt = q->feeUsd.divide(usdPerUsdt(), 8, Decimal::Rounding::Down);
+        o.feeUsdt = q->feeUsd.divide(kUsdPerUsdt, 8, Decimal::Rounding::Down);
         o.receive = q->receive;
         o.receiveCurrency = q->receiveCurrency;
         o.createdMs = _server.nowMs();
