@@ -17,7 +17,28 @@
 
 namespace {
 const bool kKycVerifyPageControllerRegistered = PageControllerRegistry::add<KycVerifyPageController>([] { return new KycVerifyPageController(); });
+
+// A level's row by its status: 1 under review, 2 passed, 3 rejected, anything else not begun.
+QString levelLabelKey(int status, const char* passed, const char* rejected, const char* notBegun)
+{
+    switch (status) {
+    case 1:
+        return QStringLiteral("status_under_review");
+    case 2:
+        return QLatin1String(passed);
+    case 3:
+        return QLatin1String(rejected);
+    default:
+        return QLatin1String(notBegun);
+    }
 }
+
+// A level under review or passed has nothing to start.
+bool levelOpens(int status)
+{
+    return status != 1 && status != 2;
+}
+} // namespace
 
 KycVerifyPageController::KycVerifyPageController(QObject* parent) : BaseController(parent)
 {
@@ -51,40 +72,23 @@ int KycVerifyPageController::advancedStatus() const
 
 QString KycVerifyPageController::basicLabelKey() const
 {
-    switch (basicStatus()) {
-    case 1:
-        return QStringLiteral("status_under_review");
-    case 2:
-        return QStringLiteral("kyc_primary_certification_completed");
-    case 3:
-        return QStringLiteral("kyc_primary_rejected");
-    default:
-        return QStringLiteral("kyc_primary_certification");
-    }
+    return levelLabelKey(basicStatus(), "kyc_primary_certification_completed", "kyc_primary_rejected",
+                         "kyc_primary_certification");
 }
 
 bool KycVerifyPageController::basicEnabled() const
 {
-    return basicStatus() != 1 && basicStatus() != 2;
+    return levelOpens(basicStatus());
 }
 
 QString KycVerifyPageController::advancedLabelKey() const
 {
-    switch (advancedStatus()) {
-    case 1:
-        return QStringLiteral("status_under_review");
-    case 2:
-        return QStringLiteral("kyc_advanced_passed");
-    case 3:
-        return QStringLiteral("kyc_advanced_rejected");
-    default:
-        return QStringLiteral("kyc_advanced_certification");
-    }
+    return levelLabelKey(advancedStatus(), "kyc_advanced_passed", "kyc_advanced_rejected", "kyc_advanced_certification");
 }
 
 bool KycVerifyPageController::advancedEnabled() const
 {
-    return advancedStatus() != 1 && advancedStatus() != 2;
+    return levelOpens(advancedStatus());
 }
 
 QString KycVerifyPageController::backTo() const
