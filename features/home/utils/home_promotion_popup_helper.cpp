@@ -88,6 +88,22 @@ void logStep(const char* what, const std::exception& e)
     logger.w(QStringLiteral("home: open screen step %1 failed: %2").arg(QString::fromLatin1(what), QString::fromUtf8(e.what())));
 }
 
+// The splash picture, or with popup the home popup's: a new address is fetched, none clears the one kept.
+QCoro::Task<> storePicture(QString url, bool popup)
+{
+    if (url.isEmpty()) {
+        co_await SplashImageCache::clearCache(popup);
+        co_return;
+    }
+    const bool update = co_await SplashImageCache::needUpdate(url, popup);
+    if (!update)
+        co_return;
+    if (popup)
+        co_await SplashImageCache::cacheHomePopupImage(url);
+    else
+        co_await SplashImageCache::cacheImage(url);
+}
+
 } // namespace
 
 QCoro::Task<> storeOpenScreen(OpenScreenValues v)
@@ -106,25 +122,13 @@ QCoro::Task<> storeOpenScreen(OpenScreenValues v)
     }
     try {
         const QString url = v.imageUrl.value_or(QString());
-        if (url.isEmpty()) {
-            co_await SplashImageCache::clearCache(false);
-        } else {
-            const bool update = co_await SplashImageCache::needUpdate(url, false);
-            if (update)
-                co_await SplashImageCache::cacheImage(url);
-        }
+        co_await storePicture(url, false);
     } catch (const std::exception& e) {
         logStep("image", e);
     }
     try {
         const QString url = v.popupImageUrl.value_or(QString());
-        if (url.isEmpty()) {
-            co_await SplashImageCache::clearCache(true);
-        } else {
-            const bool update = co_await SplashImageCache::needUpdate(url, true);
-            if (update)
-                co_await SplashImageCache::cacheHomePopupImage(url);
-        }
+        co_await storePicture(url, true);
     } catch (const std::exception& e) {
         logStep("popup image", e);
     }
