@@ -44,32 +44,33 @@ void put(QJsonObject& o, const char* key, const std::optional<bool>& v)
         o.insert(QLatin1String(key), *v);
 }
 
+namespace {
 // One value of a record: null and missing are none, any other kind than the field's refuses it.
-std::optional<double> number(const QJsonObject& json, const QString& key)
+template <class T>
+std::optional<T> strictValue(const QJsonObject& json, const QString& key, std::optional<T> (*read)(const QJsonValue&),
+                             const char* kind)
 {
     const QJsonValue v = present(json, key);
-    const std::optional<double> n = json_record::numberValue(v);
-    if (!n && !v.isNull())
-        wrongType(key, "a number");
-    return n;
+    const std::optional<T> value = read(v);
+    if (!value && !v.isNull())
+        wrongType(key, kind);
+    return value;
+}
+} // namespace
+
+std::optional<double> number(const QJsonObject& json, const QString& key)
+{
+    return strictValue(json, key, &json_record::numberValue, "a number");
 }
 
 std::optional<qint64> integer(const QJsonObject& json, const QString& key)
 {
-    const QJsonValue v = present(json, key);
-    const std::optional<qint64> n = json_record::integerValue(v);
-    if (!n && !v.isNull())
-        wrongType(key, "an integer");
-    return n;
+    return strictValue(json, key, &json_record::integerValue, "an integer");
 }
 
 std::optional<QString> text(const QJsonObject& json, const QString& key)
 {
-    const QJsonValue v = present(json, key);
-    const std::optional<QString> t = json_record::stringValue(v);
-    if (!t && !v.isNull())
-        wrongType(key, "a text");
-    return t;
+    return strictValue(json, key, &json_record::stringValue, "a text");
 }
 
 QString numberText(double value)
