@@ -254,12 +254,7 @@ ShareContentEntity ShareContentEntity::fromJson(const QJsonObject& j)
 QJsonObject ShareContentEntity::toJson() const
 {
     QJsonObject o;
-    if (shareContent) {
-        QJsonArray a;
-        for (const auto& s : *shareContent)
-            a.append(s.toJson());
-        o.insert(QStringLiteral("shareContent"), a);
-    }
+    json_record::putRecords(o, "shareContent", shareContent);
     put(o, "inviteCode", inviteCode);
     return o;
 }
