@@ -19,15 +19,26 @@
 
 namespace {
 
-class PriceWarningPages : public TradeScreensTest
+/// Signed in against the sandbox with both market data sources empty; each page's fixture opens
+/// the harness or the navigator after.
+class PriceWarningPagesTest : public TradeNavigatorTest
 {
 protected:
     void SetUp() override
     {
-        TradeScreensTest::SetUp();
+        TradeNavigatorTest::SetUp();
         SpotMarketDataSource::resetForTest();
         FutureMarketDataSource::resetForTest();
         signIn();
+    }
+};
+
+class PriceWarningPages : public PriceWarningPagesTest
+{
+protected:
+    void SetUp() override
+    {
+        PriceWarningPagesTest::SetUp();
         openHarness();
     }
 };
@@ -70,15 +81,12 @@ INSTANTIATE_PAGE_THEMES(PriceWarningPages);
 namespace {
 
 /// The creation page inside the navigator, opened by its route with symbolId and bizType.
-class PriceWarningCreatePages : public TradeNavigatorTest
+class PriceWarningCreatePages : public PriceWarningPagesTest
 {
 protected:
     void SetUp() override
     {
-        TradeScreensTest::SetUp();
-        SpotMarketDataSource::resetForTest();
-        FutureMarketDataSource::resetForTest();
-        signIn();
+        PriceWarningPagesTest::SetUp();
         openNavigator();
     }
     /// The create page of BTC/USDT spot, once it has its market, price and alert list; null if it never has.
