@@ -4,6 +4,7 @@
 #include "common/network/submit_wire_fixture_test.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/pages/home/futures_body_fixture_test.h"
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
@@ -31,15 +32,10 @@ protected:
     /// The isolated long the sheets below work on, as the state holds it.
     static FuturesPositionModel position()
     {
-        FuturesPositionModel p;
-        p.symbol = q("btc_usdt");
-        p.positionSide = q("LONG");
+        FuturesPositionModel p = btcUsdtIsolatedLongForTest();
         p.positionSize = q("100");
         p.availableCloseSize = q("100");
-        p.entryPrice = q("60000");
         p.isolatedMargin = q("100");
-        p.positionType = q("ISOLATED");
-        p.leverage = 20;
         return p;
     }
 };

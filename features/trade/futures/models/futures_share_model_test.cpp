@@ -1,4 +1,5 @@
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/models/futures_share_model.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 
@@ -10,30 +11,17 @@ using test_text::q;
 
 FuturesSymbolModel shareContract(const char* type = "PERPETUAL")
 {
-    FuturesSymbolModel m;
-    m.symbol = q("btc_usdt");
-    m.baseCoin = q("btc");
-    m.quoteCoin = q("usdt");
-    m.underlyingType = q("U_BASED");
+    FuturesSymbolModel m = btcUsdtPerpetualForTest();
     m.contractType = q(type);
-    m.contractSize = 0.001;
-    m.pricePrecision = 1;
-    m.quoteCoinDisplayPrecision = 2;
-    m.baseCoinDisplayPrecision = 4;
     return m;
 }
 
 FuturesPositionModel sharePosition(const char* side, const char* margin, const char* entry = "60000")
 {
-    FuturesPositionModel p;
-    p.symbol = q("btc_usdt");
+    FuturesPositionModel p = btcUsdtIsolatedLongForTest();
     p.positionSide = q(side);
-    p.positionSize = q("20");
-    p.entryPrice = q(entry);
     p.isolatedMargin = q(margin);
-    p.leverage = 20;
-    p.positionType = q("ISOLATED");
-    p.contractType = q("PERPETUAL");
+    p.entryPrice = q(entry);
     return p;
 }
 

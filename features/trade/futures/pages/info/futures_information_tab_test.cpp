@@ -1,5 +1,6 @@
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/futures_screens_fixture_test.h"
 #include "features/trade/futures/pages/info/futures_information_tab_state.h"
@@ -21,11 +22,8 @@ TEST(FuturesInfoTab, CountdownKeepsHoursPastADayAndStopsAtZero)
 
 FuturesSymbolModel contractWithRules(const char* symbol, const char* type)
 {
-    FuturesSymbolModel m;
+    FuturesSymbolModel m = btcUsdtPerpetualNamesForTest();
     m.symbol = QString::fromLatin1(symbol);
-    m.baseCoin = QStringLiteral("btc");
-    m.quoteCoin = QStringLiteral("usdt");
-    m.underlyingType = QStringLiteral("U_BASED");
     m.contractType = QString::fromLatin1(type);
     m.contractSize = 0.001;
     m.minQty = 1.5;

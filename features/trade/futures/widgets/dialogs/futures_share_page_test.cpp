@@ -40,16 +40,7 @@ protected:
         n.updateUnitType(UnitType::cont);
         n.updateAllMarkPriceList({FuturesPriceModel{q("btc_usdt"), q("59000"), 1, CoinSelectedPrice::MARK}});
         n.updateAllCoinTickerList({FuturesTickertModel::fromMap({{"s", q("btc_usdt")}, {"c", q("61000")}})});
-        FuturesPositionModel p;
-        p.symbol = q("btc_usdt");
-        p.positionSide = q("LONG");
-        p.positionSize = q("20");
-        p.entryPrice = q("60000");
-        p.isolatedMargin = q("60");
-        p.leverage = 20;
-        p.positionType = q("ISOLATED");
-        p.contractType = q("PERPETUAL");
-        n.updateAllPositionList({p});
+        n.updateAllPositionList({btcUsdtIsolatedLongForTest()});
         priceTypeProvider().set(CoinSelectedPrice::MARK);
     }
     void TearDown() override

@@ -1,5 +1,6 @@
 #include "common/service/event_bus.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_form_math.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.h"
@@ -101,11 +102,7 @@ TEST(FuturesStopPLFormMath, FooterAndInputRules)
 
 FuturesSymbolModel stopPlContract()
 {
-    FuturesSymbolModel m;
-    m.symbol = q("btc_usdt");
-    m.baseCoin = q("btc");
-    m.quoteCoin = q("usdt");
-    m.underlyingType = q("U_BASED");
+    FuturesSymbolModel m = btcUsdtPerpetualNamesForTest();
     m.contractSize = 0.01;
     m.minStepPrice = 0.1;
     m.pricePrecision = 1;
