@@ -1,6 +1,5 @@
 #include "features/trade/futures/utils/futures_ws_helper.h"
 
-#include "features/trade/common/utils/dateformat.h"
 #include "features/trade/futures/utils/unit_converter.h"
 
 #include <algorithm>
@@ -35,6 +34,26 @@ double readAmount(const QString& text, bool* ok)
 }
 } // namespace
 
+DepthAmountInUnit::DepthAmountInUnit(UnitType unit, const FuturesSymbolModel& config, FuturesType type, double price,
+                                     NumExt::AbbreviationOptions options)
+    : _unit(unit), _type(type), _contractSize(config.contractSize), _price(price),
+      _precision(UnitHelper::contUnitPrecision(unit, config, type)), _options(std::move(options))
+{
+    _options.mode = RoundingMode::floor;
+}
+
+QString DepthAmountInUnit::operator()(const QString& contracts) const
+{
+    bool ok = false;
+    // Amounts come without grouping as a rule; copy only when there is some to take out.
+    const double amount = readAmount(contracts.contains(QLatin1Char(',')) ? QString(contracts).remove(QLatin1Char(','))
+                                                                          : contracts,
+                                     &ok);
+    const qint64 whole = ok && std::isfinite(amount) ? qint64(std::trunc(amount)) : 0;
+    return NumExt::toAbbreviationString(UnitHelper::contToUnit(_unit, whole, _type, _contractSize, _price), _precision,
+                                        _options);
+}
+
 std::optional<QList<QList<DepthItemModel>>> recalculateDepthAmount(const AppDepthComputeMessage& m)
 {
     const std::optional<FuturesType> type = FuturesTypeEx::fromMarket(m.marketType);
@@ -47,30 +66,23 @@ std::optional<QList<QList<DepthItemModel>>> recalculateDepthAmount(const AppDept
         if (!ok || !std::isfinite(price))
             return std::nullopt;
     }
-    const bool convert = type && m.marketConfig && havePrice;
-    const int precision = convert ? UnitHelper::contUnitPrecision(m.unitType, *m.marketConfig, *type) : 0;
-    NumExt::AbbreviationOptions options;
-    options.isChineseLanguage = m.isChinese;
-    options.mode = RoundingMode::floor;
-    options.mDecimalSeparator = m.decimalSeparator;
-    options.mGroupingSeparator = m.groupingSeparator;
+    std::optional<DepthAmountInUnit> inUnit;
+    if (type && m.marketConfig && havePrice) {
+        NumExt::AbbreviationOptions options;
+        options.isChineseLanguage = m.isChinese;
+        options.mDecimalSeparator = m.decimalSeparator;
+        options.mGroupingSeparator = m.groupingSeparator;
+        inUnit.emplace(m.unitType, *m.marketConfig, *type, price, std::move(options));
+    }
 
     auto level = [&](const DepthItemModel& in, qsizetype i, const QList<DepthItemModel>* raw, const QList<DepthItemModel>* shown) {
         DepthItemModel out{in.price, in.amount, in.amount, in.ratio, false};
-        if (!convert)
+        if (!inUnit)
             return out;
-        if (raw && shown && i < raw->size() && i < shown->size() && raw->at(i).amount == in.amount) {
+        if (raw && shown && i < raw->size() && i < shown->size() && raw->at(i).amount == in.amount)
             out.amountAbbr = shown->at(i).amountAbbr;
-            return out;
-        }
-        bool ok = false;
-        // Amounts come without grouping as a rule; copy only when there is some to take out.
-        const double amount = readAmount(in.amount.contains(QLatin1Char(',')) ? StringExt::doubleSubmit(QString(in.amount).remove(QLatin1Char(',')))
-                                                                               : StringExt::doubleSubmit(in.amount),
-                                         &ok);
-        const qint64 contracts = ok && std::isfinite(amount) ? qint64(std::trunc(amount)) : 0;
-        const double value = UnitHelper::contToUnit(m.unitType, contracts, *type, m.marketConfig->contractSize, price);
-        out.amountAbbr = NumExt::toAbbreviationString(value, precision, options);
+        else
+            out.amountAbbr = (*inUnit)(in.amount);
         return out;
     };
     QList<DepthItemModel> buys, sells;

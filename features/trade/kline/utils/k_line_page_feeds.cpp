@@ -3,6 +3,7 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
+#include "features/trade/futures/utils/futures_ws_helper.h"
 #include "features/trade/futures/utils/unit_converter.h"
 
 #include <QFutureWatcher>
@@ -154,21 +155,16 @@ QList<DepthRow> recalculateDepthAmount(const DepthRowsMessage& m)
 {
     const auto kind = FuturesTypeEx::fromMarket(m.marketType);
     const std::optional<Decimal> last = decimalOf(m.lastPrice);
-    const bool convert = !isSpotGroup(m.marketType) && kind && m.config && last;
-    auto display = [&](const DepthItemModel& level) {
-        DepthItemModel out{level.price, level.amount, level.amount, level.ratio, false};
-        if (!convert)
-            return out;
-        QString plain = level.amount;
-        plain.remove(u',');
-        bool ok = false;
-        const double read = plain.toDouble(&ok);
-        const qint64 contracts = ok && std::isfinite(read) ? qint64(std::trunc(read)) : 0;
-        const double amount = UnitHelper::contToUnit(m.unit, contracts, *kind, m.config->contractSize, last->toDouble());
+    std::optional<FuturesWSHelper::DepthAmountInUnit> inUnit;
+    if (!isSpotGroup(m.marketType) && kind && m.config && last) {
         NumExt::AbbreviationOptions o;
         o.isChineseLanguage = m.isChinese;
-        o.mode = RoundingMode::floor;
-        out.amountAbbr = NumExt::toAbbreviationString(amount, UnitHelper::contUnitPrecision(m.unit, *m.config, *kind), o);
+        inUnit.emplace(m.unit, *m.config, *kind, last->toDouble(), o);
+    }
+    auto display = [&](const DepthItemModel& level) {
+        DepthItemModel out{level.price, level.amount, level.amount, level.ratio, false};
+        if (inUnit)
+            out.amountAbbr = (*inUnit)(level.amount);
         return out;
     };
     QList<DepthRow> rows;
