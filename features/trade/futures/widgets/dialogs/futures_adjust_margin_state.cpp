@@ -31,17 +31,6 @@ void FuturesAdjustMarginDialogState::setup(KlineMarketType market, FuturesPositi
     emit changed();
 }
 
-void FuturesAdjustMarginDialogState::setMarketType(int v)
-{
-    _market = KlineMarketType(v);
-    emit changed();
-}
-void FuturesAdjustMarginDialogState::setPositionMap(const QVariantMap& m)
-{
-    _position = FuturesPositionModel::fromMap(QJsonObject::fromVariantMap(m));
-    emit changed();
-}
-
 int FuturesAdjustMarginDialogState::coinPlaces() const { return FuturesSymbolModelEx::coinPrecision(symbol()); }
 
 void FuturesAdjustMarginDialogState::start() { AppErrorZone::run(loadBalance()); }

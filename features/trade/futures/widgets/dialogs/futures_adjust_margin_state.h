@@ -42,8 +42,6 @@ public:
     Q_INVOKABLE void start();
     QCoro::Task<> loadBalance();
 
-    void setMarketType(int v);
-    void setPositionMap(const QVariantMap& m);
     int tab() const { return int(_mode); }
     QString amount() const { return _amount; }
     double sliderPercent() const { return _slider; }
@@ -72,6 +70,7 @@ Q_SIGNALS:
     void closed();
 
 private:
+    void sheetChanged() override { emit changed(); }
     AdjustMargin _mode = AdjustMargin::addMargin;
     QString _amount;
     double _slider = 0;

@@ -36,18 +36,6 @@ void FuturesClosePopWidgetState::setup(KlineMarketType market, FuturesPositionMo
     emit changed();
 }
 
-void FuturesClosePopWidgetState::setMarketType(int v)
-{
-    _market = KlineMarketType(v);
-    emit changed();
-}
-
-void FuturesClosePopWidgetState::setPositionMap(const QVariantMap& m)
-{
-    _position = FuturesPositionModel::fromMap(QJsonObject::fromVariantMap(m));
-    emit changed();
-}
-
 
 qint64 FuturesClosePopWidgetState::maxZhang() const
 {

@@ -49,9 +49,6 @@ public:
     /// Fills the fields (the whole position, the latest price) and asks for the bonus.
     Q_INVOKABLE void start();
 
-    void setMarketType(int v);
-    void setPositionMap(const QVariantMap& m);
-
     bool isMarket() const { return _isSelectedMarketPrice; }
     QString priceText() const { return _priceField; }
     QString quantityText() const { return _quantityField; }
@@ -93,6 +90,7 @@ Q_SIGNALS:
     void closed();
 
 private:
+    void sheetChanged() override { emit changed(); }
     QString lastPriceText() const;
     void updateFloatMargins();
 

@@ -35,16 +35,6 @@ void FuturesStopPLSettingsPositionDialogState::setup(KlineMarketType market, Fut
     emit changed();
 }
 
-void FuturesStopPLSettingsPositionDialogState::setMarketType(int v)
-{
-    _market = KlineMarketType(v);
-    emit changed();
-}
-void FuturesStopPLSettingsPositionDialogState::setPositionMap(const QVariantMap& m)
-{
-    setup(_market, FuturesPositionModel::fromMap(QJsonObject::fromVariantMap(m)));
-}
-
 void FuturesStopPLSettingsPositionDialogState::setTabIndex(int index)
 {
     if (index == _tab || index < 0 || index > 1)

@@ -31,8 +31,6 @@ public:
     explicit FuturesStopPLSettingsPositionDialogState(QObject* parent = nullptr);
 
     void setup(KlineMarketType market, FuturesPositionModel position);
-    void setMarketType(int v);
-    void setPositionMap(const QVariantMap& m);
     int tabIndex() const { return _tab; }
     /// A tab change gives the tab's slot a fresh state that keeps only its price kind and amount.
     void setTabIndex(int index);
@@ -66,6 +64,8 @@ Q_SIGNALS:
     void closed();
 
 private:
+    void sheetChanged() override { emit changed(); }
+    void takePosition(FuturesPositionModel position) override { setup(_market, std::move(position)); }
     int _tab = 0;
     bool _isEditAll = false;
     bool _confirmEnabled = false;
