@@ -9,6 +9,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/ai/controller/ai_help.h"
 #include "features/ai/repository/ai_repository.h"
 #include "common/models/spot_bill.h"
 #include "features/common/pages/select_date_sheets.h"
@@ -52,17 +53,6 @@ QString dayOfSeconds(const AiAny& seconds)
 QVariantMap row(const char* labelKey, const QString& value, bool copy = false)
 {
     return {{QStringLiteral("label"), lt(labelKey)}, {QStringLiteral("value"), value}, {QStringLiteral("copy"), copy}};
-}
-
-void openAiHelp()
-{
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        const QString url = co_await H5Path::aiExchangeHelpCenterPath();
-        QVariantMap args;
-        args.insert(QStringLiteral("url"), url);
-        args.insert(QStringLiteral("title"), QString());
-        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
-    }());
 }
 
 } // namespace
@@ -347,5 +337,5 @@ void AICapitalfolowDetailPageController::copy(const QString& text)
 
 void AICapitalfolowDetailPageController::openHelp()
 {
-    openAiHelp();
+    ai_help::openArticle(&H5Path::aiExchangeHelpCenterPath);
 }

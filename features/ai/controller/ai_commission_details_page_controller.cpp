@@ -12,6 +12,7 @@
 #include "common/utils/navigation.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/ai/controller/ai_help.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
 #include "features/ai/utils/ai_yield_series.h"
@@ -632,19 +633,12 @@ void AiCommissionDetailsPageController::backToVevoz()
 
 void AiCommissionDetailsPageController::openHelp()
 {
-    start([]() -> QCoro::Task<> {
-        const QString url = co_await H5Path::aiHomeHelpCenterPath();
-        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-        co_await Navigation::to(QStringLiteral("/webView"), args);
-    }());
+    ai_help::openArticle(&H5Path::aiHomeHelpCenterPath);
 }
 
 void AiCommissionDetailsPageController::showExplanation(const QString& title, const QString& content)
 {
-    AlertOptions o;
-    o.title = title;
-    o.content = content;
-    start([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(lt("i_know"), o); }(o));
+    ai_help::explain(title, content);
 }
 
 void AiCommissionDetailsPageController::openPledgeDetails()

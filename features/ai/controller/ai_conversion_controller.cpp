@@ -7,6 +7,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "common/extensions/number_format_extension.h"
+#include "features/ai/controller/ai_help.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "common/service/event_bus.h"
@@ -179,19 +180,10 @@ void AIExchangeDetailPageController::explainRate(int line)
     const QVariantList all = lines();
     if (line < 0 || line >= all.size())
         return;
-    AlertOptions o;
-    o.title = lt("exchange_rate_lv");
-    o.content = all.at(line).toMap().value(QStringLiteral("rateExplanation")).toString();
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(lt("i_know"), o); }(o));
+    ai_help::explain(lt("exchange_rate_lv"), all.at(line).toMap().value(QStringLiteral("rateExplanation")).toString());
 }
 
 void AIExchangeDetailPageController::openHelp()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        const QString url = co_await H5Path::aiExchangeHelpCenterPath();
-        QVariantMap args;
-        args.insert(QStringLiteral("url"), url);
-        args.insert(QStringLiteral("title"), QString());
-        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
-    }());
+    ai_help::openArticle(&H5Path::aiExchangeHelpCenterPath);
 }

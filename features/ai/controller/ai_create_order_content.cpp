@@ -1,6 +1,7 @@
 #include "features/ai/controller/ai_create_order_helpers.h"
 
 #include "common/utils/navigation.h"
+#include "features/ai/controller/ai_help.h"
 #include "features/ai/controller/choose_coupons_controller.h"
 
 #include "common/base/error_zone.h"
@@ -138,11 +139,7 @@ QCoro::Task<> AiCreateOrderPageController::runSheet(QString url, QVariantMap pro
 
 void AiCreateOrderPageController::openHelp()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        const QString url = co_await H5Path::aiHomeHelpCenterPath();
-        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
-    }());
+    ai_help::openArticle(&H5Path::aiHomeHelpCenterPath);
 }
 
 void AiCreateOrderPageController::share()

@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "common/utils/navigation.h"
+#include "features/ai/controller/ai_help.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/end_hosting_dialogs.h"
 #include "l10n/lt_runtime.h"
@@ -175,9 +176,5 @@ QCoro::Task<> AIEndPageController::cancelHosting(QString ids)
 
 void AIEndPageController::openHelp()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        const QString url = co_await H5Path::aiHomeHelpCenterPath();
-        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
-    }());
+    ai_help::openArticle(&H5Path::aiHomeHelpCenterPath);
 }

@@ -10,6 +10,7 @@
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/ai/controller/ai_help.h"
 #include "features/ai/controller/vevoz_controllers.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
@@ -318,19 +319,12 @@ void AiHomePageController::share()
 
 void AiHomePageController::openHelp()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        const QString url = co_await H5Path::aiHomeHelpCenterPath();
-        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-        co_await Navigation::to(QStringLiteral("/webView"), args);
-    }());
+    ai_help::openArticle(&H5Path::aiHomeHelpCenterPath);
 }
 
 void AiHomePageController::showExplanation(const QString& title, const QString& content)
 {
-    AlertOptions o;
-    o.title = title;
-    o.content = content;
-    AppErrorZone::run([](AlertOptions options) -> QCoro::Task<> { co_await showBasicDialog(lt("i_know"), options); }(o));
+    ai_help::explain(title, content);
 }
 
 int AiHomePageController::recommendIndexClamped() const

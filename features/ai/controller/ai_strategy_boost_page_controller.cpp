@@ -5,6 +5,7 @@
 #include "common/constant/h5_path.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/ai/controller/ai_help.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
 #include "features/ai/widgets/ai_strategy_sheets.h"
@@ -326,9 +327,5 @@ QCoro::Task<> AIStrategyBoostPageController::upgrade()
 
 void AIStrategyBoostPageController::openHelp()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        const QString url = co_await H5Path::aiGearUpGradeHelpCenterPath();
-        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
-    }());
+    ai_help::openArticle(&H5Path::aiGearUpGradeHelpCenterPath);
 }

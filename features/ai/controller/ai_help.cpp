@@ -1,0 +1,29 @@
+#include "features/ai/controller/ai_help.h"
+
+#include "common/base/error_zone.h"
+#include "common/utils/navigation.h"
+#include "common/widgets/alert.h"
+#include "l10n/lt_text.h"
+
+#include <QVariantMap>
+
+namespace ai_help {
+
+void openArticle(QCoro::Task<QString> (*address)())
+{
+    AppErrorZone::run([](QCoro::Task<QString> (*address)()) -> QCoro::Task<> {
+        const QString url = co_await address();
+        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
+        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
+    }(address));
+}
+
+void explain(const QString& title, const QString& content)
+{
+    AlertOptions o;
+    o.title = title;
+    o.content = content;
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(lt("i_know"), o); }(o));
+}
+
+} // namespace ai_help
