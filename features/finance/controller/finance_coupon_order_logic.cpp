@@ -82,14 +82,8 @@ QCoro::Task<> FinanceCouponOrderLogic::fetchCouponOrderSummery(QString coin)
 
 void FinanceCouponOrderLogic::order()
 {
-    if (_userLevel && _userLevel->hasParent) {
-        AppErrorZone::run(orderNow());
-    } else if (!_inviteCode.isEmpty()) {
-        AppErrorZone::run(orderAfterBindInviteCode(_inviteCode));
-    } else {
-        _shake.notify();
-        CommonSnackBar::showError(local(QStringLiteral("请先填写邀请码"), QStringLiteral("finance_order_invite_hint")));
-    }
+    orderPastInviteGate(_userLevel && _userLevel->hasParent, _inviteCode, _shake, [this] { return orderNow(); },
+                        [this](QString code) { return orderAfterBindInviteCode(std::move(code)); });
 }
 
 QCoro::Task<> FinanceCouponOrderLogic::orderAfterBindInviteCode(QString code)

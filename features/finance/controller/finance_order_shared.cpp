@@ -141,6 +141,20 @@ QString inviteCodeRefusal(const std::optional<ApiResponse>& envelope)
     return !msg.isEmpty() ? msg : local(QStringLiteral("邀请码校验失败"), QStringLiteral("finance_order_tip_invite_code_error"));
 }
 
+void orderPastInviteGate(bool inviterBound, const QString& inviteCode, ShakeController& shake,
+                         const std::function<QCoro::Task<>()>& orderNow,
+                         const std::function<QCoro::Task<>(QString)>& orderAfterBinding)
+{
+    if (inviterBound) {
+        AppErrorZone::run(orderNow());
+    } else if (!inviteCode.isEmpty()) {
+        AppErrorZone::run(orderAfterBinding(inviteCode));
+    } else {
+        shake.notify();
+        CommonSnackBar::showError(lt("finance_order_invite_hint"));
+    }
+}
+
 void showFinanceTip(const QString& title, const QString& content, bool oneButton)
 {
     OkDialogOptions o;

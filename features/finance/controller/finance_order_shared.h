@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the earn order screens share: the amount input's controller, the invite-code box's shake
-// trigger, the earn account check and the stake success dialog.
+// trigger and gate, the earn account check and the stake success dialog.
 #include "platform/get/get.h"
 
 #include <QCoro/QCoroTask>
@@ -77,6 +77,12 @@ QCoro::Task<bool> bindInviteCode(QObject* owner, QString code,
 
 /// A refused invite code: the answer's message, else the form's own text.
 QString inviteCodeRefusal(const std::optional<ApiResponse>& envelope);
+
+/// The stake forms' order tap: the order goes at once with an inviter bound, else after binding the
+/// typed code; with neither the invite box shakes and asks for a code.
+void orderPastInviteGate(bool inviterBound, const QString& inviteCode, ShakeController& shake,
+                         const std::function<QCoro::Task<>()>& orderNow,
+                         const std::function<QCoro::Task<>(QString)>& orderAfterBinding);
 
 /// The "Auto Reinvest" explanation of the stake forms' amount steps.
 void showAutoReorderTip();

@@ -250,14 +250,8 @@ int FinancePledgeOrderLogic::amountDecimals() const
 
 void FinancePledgeOrderLogic::order()
 {
-    if (_userLevel && _userLevel->hasParent) {
-        AppErrorZone::run(orderNow());
-    } else if (!_inviteCode.isEmpty()) {
-        AppErrorZone::run(orderAfterBindInviteCode(_inviteCode));
-    } else {
-        _shake.notify();
-        CommonSnackBar::showError(lt("finance_order_invite_hint"));
-    }
+    orderPastInviteGate(_userLevel && _userLevel->hasParent, _inviteCode, _shake, [this] { return orderNow(); },
+                        [this](QString code) { return orderAfterBindInviteCode(std::move(code)); });
 }
 
 QCoro::Task<> FinancePledgeOrderLogic::orderAfterBindInviteCode(QString code)
