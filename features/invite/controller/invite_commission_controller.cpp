@@ -2,7 +2,6 @@
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
-#include "common/constant/h5_path.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
 #include "common/utils/common_util.h"
@@ -12,6 +11,7 @@
 #include "features/invite/controller/invite_guarded_load.h"
 #include "features/invite/widgets/invite_commission_pie_chart.h"
 #include "features/my_team/api/my_team_repository.h"
+#include "features/my_team/controller/my_team_user_level_controller.h"
 #include "features/share/apis/share_repository.h"
 #include "features/share/controller/base_invite_controller.h"
 #include "l10n/lt_runtime.h"
@@ -464,11 +464,7 @@ void InviteCommissionController::inviteNow()
 
 void InviteCommissionController::openLevelRules()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        const QString url = co_await H5Path::myTeamUserLevelPath();
-        Router::instance().push(QStringLiteral("/webView"),
-                                QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("title"), LtRuntime::textByKey(QStringLiteral("my_team_level_5"))}});
-    }());
+    team_level::openRulesArticle();
 }
 
 void InviteCommissionController::openAiTeam()

@@ -8,6 +8,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "common/utils/safe_convert.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -395,15 +396,18 @@ void MyTeamUserLevelState::goToVevoz()
     AppErrorZone::run([]() -> QCoro::Task<> { (void)co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/home")); }());
 }
 
-void MyTeamUserLevelState::openHelp()
+void team_level::openRulesArticle()
 {
     AppErrorZone::run([]() -> QCoro::Task<> {
         const QString url = co_await H5Path::myTeamUserLevelPath();
-        QVariantMap arguments;
-        arguments.insert(QStringLiteral("url"), url);
-        arguments.insert(QStringLiteral("title"), lt(QStringLiteral("my_team_level_5")));
-        (void)co_await Router::instance().toNamed(QStringLiteral("/webView"), arguments);
+        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), lt("my_team_level_5")}};
+        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
+}
+
+void MyTeamUserLevelState::openHelp()
+{
+    team_level::openRulesArticle();
 }
 
 void MyTeamUserLevelState::showTeamDirectDialog()

@@ -28,6 +28,11 @@ public:
 /// Registers MyTeamUserLevelController as a permanent instance when the app starts.
 void installTeamLevelStartupHooks(StartupHooks& hooks);
 
+namespace team_level {
+/// Opens the team level and commission rules article from a tap, titled as the level page.
+void openRulesArticle();
+} // namespace team_level
+
 class MyTeamUserLevelState : public BaseController
 {
     Q_OBJECT
