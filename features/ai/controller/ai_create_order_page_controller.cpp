@@ -14,6 +14,7 @@
 #include "common/utils/common_util.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/ai/controller/ai_help.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
 #include "features/ai/widgets/ai_share_posters.h"
@@ -168,10 +169,7 @@ void AiCreateOrderPageController::tapAutoRenewal()
 
 void AiCreateOrderPageController::explainAutoRenewal()
 {
-    AlertOptions o;
-    o.title = lt("ai_text_auto_reinvest");
-    o.content = lt("ai_text_auto_reinvest_1_2_3");
-    AppErrorZone::run([](AlertOptions options) -> QCoro::Task<> { co_await showBasicDialog(lt("ok"), options); }(o));
+    ai_help::explain(lt("ai_text_auto_reinvest"), lt("ai_text_auto_reinvest_1_2_3"), lt("ok"));
 }
 
 void AiCreateOrderPageController::setAmountText(const QString& text)

@@ -18,12 +18,14 @@ void openArticle(QCoro::Task<QString> (*address)())
     }(address));
 }
 
-void explain(const QString& title, const QString& content)
+void explain(const QString& title, const QString& content, const QString& button)
 {
     AlertOptions o;
     o.title = title;
     o.content = content;
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(lt("i_know"), o); }(o));
+    AppErrorZone::run([](QString button, AlertOptions o) -> QCoro::Task<> {
+        (void)co_await showBasicDialog(std::move(button), std::move(o));
+    }(button.isEmpty() ? lt("i_know") : button, o));
 }
 
 } // namespace ai_help

@@ -1,6 +1,6 @@
 #pragma once
-// The AI screens' help taps: a help-centre article in the web view, and an explanation dialog with
-// the one "I know" button.
+// The AI screens' help taps: a help-centre article in the web view, and the explanation of a term
+// in a dialog with one button (the QML's AiDialogs.explain is the same dialog).
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -9,7 +9,7 @@ namespace ai_help {
 /// Opens, untitled, the article whose address address() asks of the back end.
 void openArticle(QCoro::Task<QString> (*address)());
 
-/// Shows title and content with the one "I know" button.
-void explain(const QString& title, const QString& content);
+/// Shows title and content with one button: button, or "I know" without one.
+void explain(const QString& title, const QString& content, const QString& button = QString());
 
 } // namespace ai_help

@@ -8,6 +8,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
 #include "features/ai/controller/ai_asset_controller.h"
+#include "features/ai/controller/ai_help.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/ai/widgets/date_picker/date_sel_dialog.h"
@@ -747,8 +748,5 @@ void AiIncomeAnalyzePageController::openShare()
 
 void AiIncomeAnalyzePageController::showInfo(const QString& title, const QString& text)
 {
-    AlertOptions o;
-    o.title = title;
-    o.content = text;
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(lt("ok"), std::move(o)); }(std::move(o)));
+    ai_help::explain(title, text, lt("ok"));
 }

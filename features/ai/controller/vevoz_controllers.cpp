@@ -146,14 +146,6 @@ QCoro::Task<> pushVevozCreateOrder(ProductListItems product, QString entrySource
     co_await Navigation::to(QStringLiteral("/ravu/ai/createOrder"), args);
 }
 
-void showInfo(const QString& title, const QString& text)
-{
-    AlertOptions o;
-    o.title = title;
-    o.content = text;
-    showBasicDialog(Lt::of().i_know(), o);
-}
-
 } // namespace vevoz
 
 void VevozMarketPlateController::openSeckill(const QString& activityId, const QString& sessionId)

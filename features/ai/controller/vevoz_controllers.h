@@ -3,6 +3,7 @@
 // market page's VeVoz tab controller and the favourites tab's VeVoz sub-tab controller. A product
 // tap checks the AI account first and offers to open one when there is none.
 #include "common/base/base_controller.h"
+#include "features/ai/controller/ai_help.h"
 #include "features/ai/models/ai_product_models.h"
 
 #include <QAbstractListModel>
@@ -124,8 +125,8 @@ QCoro::Task<> openAiAccount();
 /// The reminder that the user has no AI account yet, its "open now" button running onOpen; the
 /// alert's answer.
 QCoro::Task<std::optional<QString>> askToOpenAiAccount(std::function<void()> onOpen);
-/// The explanation of a card's label, with an "OK" button.
-void showInfo(const QString& title, const QString& text);
+/// The explanation of a card's label (the home market's cards too), with the "I know" button.
+inline void showInfo(const QString& title, const QString& text) { ai_help::explain(title, text); }
 } // namespace vevoz
 
 /// The VeVoz tab of the market page (registered by the tab under "market_page_future_plate").
