@@ -6,7 +6,7 @@
 #include "common/service/analytics_service.h"
 #include "common/theme/app_theme_data.h"
 #include "common/service/user_service.h"
-#include "common/widgets/common_snack_bar.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/ai/widgets/ai_share_posters.h"
@@ -20,7 +20,6 @@
 #include "l10n/lt_text.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 #include <QPointer>
 
@@ -506,6 +505,5 @@ void MyTeamMainPageState::inviteNow()
 
 void MyTeamMainPageState::copyUid(const QString& uid)
 {
-    Clipboard::instance().setText(uid);
-    CommonSnackBar::showSuccess(lt("my_team_text_76"));
+    CommonUtil::copyWithNotice(uid, lt("my_team_text_76"));
 }

@@ -5,7 +5,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
 #include "common/theme/app_theme_data.h"
-#include "common/widgets/common_snack_bar.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/my_team/api/my_team_repository.h"
@@ -15,7 +15,6 @@
 #include "l10n/lt_text.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -403,6 +402,5 @@ void MyTeamUserDetailController::editRemark()
 
 void MyTeamUserDetailController::copyUid(const QString& uid)
 {
-    Clipboard::instance().setText(uid);
-    CommonSnackBar::showSuccess(lt("my_team_text_76"));
+    CommonUtil::copyWithNotice(uid, lt("my_team_text_76"));
 }
