@@ -1,0 +1,62 @@
+// The AI screens' help taps: the article opens untitled in the web view at the address asked for,
+// and an explanation shows its title and text with one button, "I know" unless another is named.
+#include "features/ai/controller/ai_help.h"
+
+#include "common/service/routing_fixture_test.h"
+#include "common/widgets/alert.h"
+#include "l10n/lt_text.h"
+
+#include <QTest>
+
+namespace {
+
+QCoro::Task<QString> helpAddress()
+{
+    co_return QStringLiteral("https://help.test/hc/articles/1?x=<b>");
+}
+
+class AiHelpTest : public RoutingTest
+{
+protected:
+    static AlertBasicController* openAlert()
+    {
+        const auto top = Router::instance().top();
+        return top && top->kind == RouteKind::Dialog
+                   ? qobject_cast<AlertBasicController*>(top->page.properties.value("alert").value<QObject*>())
+                   : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(AiHelpTest, TheArticleOpensUntitledAtTheAddressAskedFor)
+{
+    ai_help::openArticle(&helpAddress);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return top() == "/webView"; }, 5000));
+    const QVariantMap args = Router::instance().arguments().toMap();
+    EXPECT_EQ(args.value("url").toString(), "https://help.test/hc/articles/1?x=<b>");
+    ASSERT_TRUE(args.contains("title"));
+    EXPECT_EQ(args.value("title").toString(), "");
+    EXPECT_EQ(stackNames(), (QStringList{"/", "/webView"})) << "once";
+}
+
+TEST_F(AiHelpTest, AnExplanationShowsItsTextsWithOneButton)
+{
+    struct Case
+    {
+        QString button;
+        QString shown;
+    };
+    const Case cases[] = {{QString(), lt("i_know")}, {QStringLiteral("Fine"), QStringLiteral("Fine")}};
+    for (const Case& c : cases) {
+        ai_help::explain(QStringLiteral("Auto reinvest"), QStringLiteral("<i>Renews</i> at maturity"), c.button);
+        ASSERT_TRUE(QTest::qWaitFor([] { return openAlert() != nullptr; }, 5000)) << c.shown.toStdString();
+        AlertBasicController* alert = openAlert();
+        EXPECT_EQ(alert->title(), "Auto reinvest");
+        EXPECT_EQ(alert->content(), "<i>Renews</i> at maturity");
+        EXPECT_EQ(alert->positiveText(), c.shown);
+        EXPECT_FALSE(alert->hasNegative());
+        alert->pressPositive();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Router::instance().isDialogOpen(); }, 5000));
+    }
+}
