@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/theme/screen_util.h"
+#include "common/utils/navigation.h"
 #include "features/finance/apis/finance_team_repository.h"
 #include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/controller/finance_paging.h"
@@ -31,7 +32,7 @@ const bool kFinanceMyTeamLogicRegistered = [] {
 
 void openList()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> { co_await Router::instance().toNamed(QStringLiteral("/finance/myteam/list")); }());
+    Navigation::open(QStringLiteral("/finance/myteam/list"));
 }
 
 QCoro::Task<> sheet(const char* file, QVariantMap properties)
@@ -190,7 +191,7 @@ void FinanceMyTeamLogic::openMemberList()
 
 void FinanceMyTeamLogic::openTeamOrders()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> { co_await Router::instance().toNamed(QStringLiteral("/finance/team/staking/list")); }());
+    Navigation::open(QStringLiteral("/finance/team/staking/list"));
 }
 
 // ---- members tab ----------------------------------------------------------------------------
@@ -368,19 +369,14 @@ void FinanceMyTeamMemberListLogic::openStakeDetail(int index)
     if (index < 0 || index >= _members.size())
         return;
     const QVariantMap args{{QStringLiteral("user"), _members.at(index).toJson().toVariantMap()}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        co_await Router::instance().toNamed(QStringLiteral("/finance/myteam/personalPledgeDetail"), args);
-    }(args));
+    Navigation::open(QStringLiteral("/finance/myteam/personalPledgeDetail"), args);
 }
 
 void FinanceMyTeamMemberListLogic::openTeamStaking(int index)
 {
     if (index < 0 || index >= _members.size())
         return;
-    const qint64 uid = _members.at(index).uid.value_or(0);
-    AppErrorZone::run([](qint64 uid) -> QCoro::Task<> {
-        co_await Router::instance().toNamed(QStringLiteral("/finance/myteam/staking/list"), QVariant(uid));
-    }(uid));
+    Navigation::open(QStringLiteral("/finance/myteam/staking/list"), QVariant(_members.at(index).uid.value_or(0)));
 }
 
 // ---- remark sheet ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
+#include "common/utils/navigation.h"
 #include "features/finance/apis/finance_team_repository.h"
 #include "features/finance/controller/finance_paging.h"
 #include "features/finance/controller/finance_team_views.h"
@@ -216,9 +217,7 @@ void FinanceMyTeamStakingListLogic::openDetail(int index)
     if (index < 0 || index >= _members.size() || _type == 3)
         return;
     const QVariantMap args{{QStringLiteral("user"), _members.at(index).toJson().toVariantMap()}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        co_await Router::instance().toNamed(QStringLiteral("/finance/myteam/personalPledgeDetail"), args);
-    }(args));
+    Navigation::open(QStringLiteral("/finance/myteam/personalPledgeDetail"), args);
 }
 
 // ---- team orders ----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "common/theme/app_theme_data.h"
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/ai/widgets/ai_share_posters.h"
@@ -451,11 +452,8 @@ void MyTeamMainPageState::openMember(int index)
 {
     if (index < 0 || index >= _members.size())
         return;
-    AppErrorZone::run([](QString info) -> QCoro::Task<> {
-        RouteParameters params;
-        params.insert(QStringLiteral("userMemberInfo"), info);
-        (void)co_await Router::instance().toNamed(QStringLiteral("/myTeam/main/userDetail"), {}, params);
-    }(_members.at(index).toJsonText()));
+    Navigation::open(QStringLiteral("/myTeam/main/userDetail"), {},
+                     {{QStringLiteral("userMemberInfo"), _members.at(index).toJsonText()}});
 }
 
 void MyTeamMainPageState::editRemark(int index)
@@ -474,28 +472,24 @@ void MyTeamMainPageState::openLevel()
 {
     if (_levelName.isEmpty())
         return;
-    AppErrorZone::run([](QString name, QString level) -> QCoro::Task<> {
-        RouteParameters params;
-        params.insert(QStringLiteral("myLevelName"), name);
-        params.insert(QStringLiteral("myLevel"), level);
-        (void)co_await Router::instance().toNamed(QStringLiteral("/myTeam/main/userLevel"), {}, params);
-    }(_levelName, _level));
+    Navigation::open(QStringLiteral("/myTeam/main/userLevel"), {},
+                     {{QStringLiteral("myLevelName"), _levelName}, {QStringLiteral("myLevel"), _level}});
 }
 
 void MyTeamMainPageState::openAnalysis()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> { (void)co_await Router::instance().toNamed(QStringLiteral("/myTeam/main/analysis")); }());
+    Navigation::open(QStringLiteral("/myTeam/main/analysis"));
 }
 
 void MyTeamMainPageState::openIncomeAnalysis()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> { (void)co_await Router::instance().toNamed(QStringLiteral("/myTeam/main/incomeAnalysis")); }());
+    Navigation::open(QStringLiteral("/myTeam/main/incomeAnalysis"));
 }
 
 void MyTeamMainPageState::openBanner()
 {
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("team_main_ai_banner"), QStringLiteral("vevoz_list_view"));
-    AppErrorZone::run([]() -> QCoro::Task<> { (void)co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/home")); }());
+    Navigation::open(QStringLiteral("/ravu/ai/home"));
 }
 
 void MyTeamMainPageState::inviteNow()

@@ -393,7 +393,7 @@ void MyTeamUserLevelState::inviteNow()
 void MyTeamUserLevelState::goToVevoz()
 {
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("team_user_level_go_vevoz"), QStringLiteral("vevoz_list_view"));
-    AppErrorZone::run([]() -> QCoro::Task<> { (void)co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/home")); }());
+    Navigation::open(QStringLiteral("/ravu/ai/home"));
 }
 
 void team_level::openRulesArticle()
