@@ -4,11 +4,11 @@
 
 #include "common/base/error_zone.h"
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/event_contract_routes.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "platform/get/get.h"
-#include "platform/router/router.h"
 
 // ---- positions ---------------------------------------------------------------------------------------
 
@@ -88,11 +88,7 @@ void EventContractController::onPositionHistoryIconTap()
     if (_apiSymbol.isEmpty())
         return;
     EventContractAnalytics::logOrderDetailEntry(_positionTabIndex == 1 ? QStringLiteral("settled") : QStringLiteral("predicting"));
-    // Built outside the coroutine: string literals inside one trip the compiler.
-    const QVariantMap args{{QStringLiteral("symbol"), _apiSymbol}};
-    AppErrorZone::run([](QString route, QVariantMap args) -> QCoro::Task<> {
-        (void)co_await Router::instance().toNamed(route, args);
-    }(EventContractRoutes::transactionHistory(), args));
+    Navigation::open(EventContractRoutes::transactionHistory(), QVariantMap{{QStringLiteral("symbol"), _apiSymbol}});
 }
 
 void EventContractController::loadMoreClosed()

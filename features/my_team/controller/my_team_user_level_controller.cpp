@@ -385,9 +385,8 @@ void MyTeamUserLevelState::inviteNow()
         AppErrorZone::run(AiShareInviteBottomDialog::show());
         return;
     }
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        co_await Router::instance().offNamedUntil(kLoginRoute, [](const RouteInfo& route) { return route.name == QLatin1String("/"); });
-    }());
+    Navigation::run(kLoginRoute,
+                    Router::instance().offNamedUntil(kLoginRoute, [](const RouteInfo& route) { return route.name == QLatin1String("/"); }));
 }
 
 void MyTeamUserLevelState::goToVevoz()
