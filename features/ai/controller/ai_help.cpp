@@ -9,13 +9,13 @@
 
 namespace ai_help {
 
-void openArticle(QCoro::Task<QString> (*address)())
+void openArticle(QCoro::Task<QString> (*address)(), const QString& title)
 {
-    AppErrorZone::run([](QCoro::Task<QString> (*address)()) -> QCoro::Task<> {
+    AppErrorZone::run([](QCoro::Task<QString> (*address)(), QString title) -> QCoro::Task<> {
         const QString url = co_await address();
-        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
+        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), title}};
         (void)co_await Navigation::to(QStringLiteral("/webView"), args);
-    }(address));
+    }(address, title));
 }
 
 void explain(const QString& title, const QString& content, const QString& button)

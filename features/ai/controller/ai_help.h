@@ -6,8 +6,8 @@
 
 namespace ai_help {
 
-/// Opens, untitled, the article whose address address() asks of the back end.
-void openArticle(QCoro::Task<QString> (*address)());
+/// Opens the article whose address address() asks of the back end, under title (none by default).
+void openArticle(QCoro::Task<QString> (*address)(), const QString& title = QString());
 
 /// Shows title and content with one button: button, or "I know" without one.
 void explain(const QString& title, const QString& content, const QString& button = QString());

@@ -1,5 +1,6 @@
-// The AI screens' help taps: the article opens untitled in the web view at the address asked for,
-// and an explanation shows its title and text with one button, "I know" unless another is named.
+// The help taps of the AI and team screens: the article opens in the web view at the address asked
+// for, untitled unless a title is named, and an explanation shows its title and text with one
+// button, "I know" unless another is named.
 #include "features/ai/controller/ai_help.h"
 
 #include "common/service/routing_fixture_test.h"
@@ -29,15 +30,18 @@ protected:
 
 } // namespace
 
-TEST_F(AiHelpTest, TheArticleOpensUntitledAtTheAddressAskedFor)
+TEST_F(AiHelpTest, TheArticleOpensAtTheAddressAskedForUnderItsTitle)
 {
-    ai_help::openArticle(&helpAddress);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return top() == "/webView"; }, 5000));
-    const QVariantMap args = Router::instance().arguments().toMap();
-    EXPECT_EQ(args.value("url").toString(), "https://help.test/hc/articles/1?x=<b>");
-    ASSERT_TRUE(args.contains("title"));
-    EXPECT_EQ(args.value("title").toString(), "");
-    EXPECT_EQ(stackNames(), (QStringList{"/", "/webView"})) << "once";
+    for (const QString& title : {QString(), QStringLiteral("Level rules")}) {
+        Router::instance().offAllNamed(QStringLiteral("/"));
+        ai_help::openArticle(&helpAddress, title);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return top() == "/webView"; }, 5000)) << title.toStdString();
+        const QVariantMap args = Router::instance().arguments().toMap();
+        EXPECT_EQ(args.value("url").toString(), "https://help.test/hc/articles/1?x=<b>");
+        ASSERT_TRUE(args.contains("title"));
+        EXPECT_EQ(args.value("title").toString(), title);
+        EXPECT_EQ(stackNames(), (QStringList{"/", "/webView"})) << "once";
+    }
 }
 
 TEST_F(AiHelpTest, AnExplanationShowsItsTextsWithOneButton)

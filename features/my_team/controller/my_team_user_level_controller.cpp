@@ -12,6 +12,7 @@
 #include "common/utils/safe_convert.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/ai/controller/ai_help.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/my_team/api/my_team_repository.h"
 #include "common/utils/my_utils.h"
@@ -397,11 +398,7 @@ void MyTeamUserLevelState::goToVevoz()
 
 void team_level::openRulesArticle()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        const QString url = co_await H5Path::myTeamUserLevelPath();
-        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), lt("my_team_level_5")}};
-        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
-    }());
+    ai_help::openArticle(&H5Path::myTeamUserLevelPath, lt("my_team_level_5"));
 }
 
 void MyTeamUserLevelState::openHelp()
