@@ -1,6 +1,6 @@
 #pragma once
-// The AI screens' help taps: a help-centre article in the web view, and the explanation of a term
-// in a dialog with one button (the QML's AiDialogs.explain is the same dialog).
+// The help taps of the AI and team screens: a help-centre article in the web view, and the
+// explanation of a term in a dialog with one button (the QML's AiDialogs.explain is the same).
 #include <QCoro/QCoroTask>
 #include <QString>
 
