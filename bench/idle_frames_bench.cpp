@@ -4,15 +4,22 @@
 // home carousel's period) and the CPU time it spends meanwhile, for each bottom tab and the K-line
 // page, once with the sandbox's market simulator off (sockets quiet: a screen that changes nothing
 // should draw no frame) and once with live tickers at one frame a second; then the reference list.
-// Every run starts from the same app home, so no figure hangs on the runs before it.
+// Every run starts from the same app home, so no figure hangs on the runs before it: that of a
+// returning user, who has seen the introduction, the tours and the sandbox's start-up notices.
 #include "common/utils/storage/key_value_storage.h"
 #include "features/main/onboarding/onboarding_controller.h"
+#include "features/user_guide/user_intro.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
@@ -137,13 +144,37 @@ public:
     bool ready() const { return _pid > 0 && QFile(QString::fromStdString(_settings)).size() > 0; }
     std::string settingsEnv() const { return "RAVU_SETTINGS=" + _settings; }
 
+    /// Marks every start-up notice read, as a returning user left them: a notice keeps a modal scrim over
+    /// the whole screen, and each frame below it would blend that too.
+    void readNotices() const
+    {
+        QFile file(QString::fromStdString(_settings));
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QString base = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("sandboxBaseUrl")).toString();
+        QNetworkAccessManager net;
+        const auto get = [&](const QString& path) {
+            QNetworkReply* reply = net.get(QNetworkRequest(QUrl(base + path)));
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+            const QByteArray body = reply->readAll();
+            reply->deleteLater();
+            return QJsonDocument::fromJson(body).object();
+        };
+        const QJsonObject byRoute = get(QStringLiteral("/v1/message/public/popup/get")).value(QStringLiteral("data")).toObject();
+        for (const QJsonValue& notice : byRoute)
+            get(QStringLiteral("/v1/message/public/popup/read?popupId=%1").arg(notice.toObject().value(QStringLiteral("id")).toInteger()));
+    }
+
 private:
     QTemporaryDir _dir;
     std::string _settings;
     pid_t _pid = -1;
 };
 
-// The app home every run starts from, past the first start's introduction (as after "Skip").
+// The app home every run starts from, past the first start's introduction (as after "Skip") and the
+// tours (as after their last step).
 const std::string& homeTemplate()
 {
     static int argc = 1;
@@ -155,6 +186,8 @@ const std::string& homeTemplate()
         qputenv("RAVU_HOME", dir.path().toUtf8());
         KeyValueStorage::instance().initialize();
         KeyValueStorage::instance().putBool(kLocalOnboardingKey, true);
+        for (IntroStepType tour : {IntroStepType::future, IntroStepType::spot, IntroStepType::account})
+            UserIntro::saveStatus(intro_steps::name(tour));
         return dir.path().toStdString();
     }();
     return path;
@@ -183,6 +216,7 @@ Idle runRunner(int tickMs, const std::vector<std::string>& link)
     Sandbox sandbox(tickMs);
     if (!sandbox.ready())
         return {};
+    sandbox.readNotices();
     std::vector<std::string> args{"--idle-frames", std::to_string(kSeconds)};
     args.insert(args.end(), link.begin(), link.end());
     // Signed in as the sandbox's demo account, as a trader is: the assets tab shows the sign-in page otherwise.
