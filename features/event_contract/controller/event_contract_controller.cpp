@@ -142,7 +142,8 @@ QCoro::Task<> EventContractController::_bootstrap()
                             &EventContractController::_onRegistryCleared);
     _connections << connect(&channel, &EventContractAppWebSocketChannel::connectionChanged, this,
                             &EventContractController::_onSocketConnected);
-    _bindEventContractPriceWs();
+    if (_pageOnScreen)
+        _bindEventContractPriceWs();
     _bindEventContractFundBalanceWs();
     if (signedIn())
         _syncEventContractPrivateWs();

@@ -156,7 +156,8 @@ void EventContractController::_onSocketConnected(bool connected)
     if (!connected || !_rebindWhenConnected || _closed)
         return;
     _rebindWhenConnected = false;
-    _bindEventContractPriceWs();
+    if (_pageOnScreen)
+        _bindEventContractPriceWs();
     _bindEventContractFundBalanceWs();
     if (signedIn())
         _syncEventContractPrivateWs();
@@ -292,8 +293,15 @@ void EventContractController::_onFundBalancePush(const EventContractWsFundBalanc
 
 void EventContractController::setPageOnScreen(bool shown)
 {
-    if (!updateProperty(this, _pageOnScreen, shown, &EventContractController::pageOnScreenChanged) || !shown)
+    if (!updateProperty(this, _pageOnScreen, shown, &EventContractController::pageOnScreenChanged))
         return;
+    if (!shown) {
+        // Hidden (behind the contract tab's other page), it follows no prices: each push would only be
+        // decoded and put aside. The first push after its return brings them again.
+        if (_bootstrapped && !_closed)
+            _unbindEventContractPriceWs();
+        return;
+    }
     // Back on screen: the newest of what waited, at once.
     if (_pendingPrice)
         _applyPendingPrice();
@@ -303,6 +311,8 @@ void EventContractController::setPageOnScreen(bool shown)
         _flushOpenPositionIndexPrices();
     if (auto held = std::exchange(_heldFundBalance, std::nullopt); held && signedIn())
         _applyFundBalanceFromWs(held->first, held->second);
+    if (_bootstrapped && !_closed && !_priceSubscription && !_rebindWhenConnected)
+        _bindEventContractPriceWs();
 }
 
 void EventContractController::_applyFundBalanceFromWs(qint64 ts, double balance)

@@ -134,13 +134,22 @@ TEST_P(EventContractPagesTest, TheContractTabHostsTheEventContractTabWhileSigned
     auto* embedded = Get::tryFind<EventContractController>(EventContractController::contractTabTag);
     ASSERT_NE(embedded, nullptr);
     EXPECT_TRUE(embedded->pageOnScreen());
+    const auto followsPrices = [&] { return sandbox().subscriptions(SandboxSocketKind::EventContract).contains("PRICE"); };
+    ASSERT_TRUE(pump(followsPrices)) << "shown, the page follows the prices";
 
     eventBus().fire(FuturesTabSelectEvent{KlineMarketType::uType, QStringLiteral("btc_usdt")}, true);
     ASSERT_TRUE(pump([&] { return current() == 0 && shownIn("contractTabBody") != nullptr; }));
     EXPECT_TRUE(pump([&] { return !embedded->pageOnScreen(); })) << "behind USDT-M its live figures wait";
+    EXPECT_TRUE(pump([&] { return !followsPrices(); })) << "hidden, the page follows no prices";
     ASSERT_TRUE(tab.tapShown("appTab1"));
     ASSERT_TRUE(pump([&] { return current() == 1; }));
     EXPECT_TRUE(pump([&] { return embedded->pageOnScreen(); }));
+    EXPECT_TRUE(pump(followsPrices)) << "back on screen, it follows them again";
+    const QString before = embedded->indexPriceText();
+    EXPECT_TRUE(pump([&] {
+        sandbox().tick();
+        return embedded->indexPriceText() != before;
+    })) << "and the next push shows";
 
     ASSERT_TRUE(await(AuthorizeController::instance().logout()));
     ASSERT_TRUE(pump([&] { return shownIn("appTab1") == nullptr && current() == 0 && shownIn("contractTabBody"); }));
