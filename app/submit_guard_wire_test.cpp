@@ -17,6 +17,7 @@
 #include "features/asset/controller/transfer_controller.h"
 #include "features/account/controller/edit_nickname_controller.h"
 #include "features/account/controller/edit_profile_controller.h"
+#include "features/account/controller/login_controller.h"
 #include "features/account/controller/register_controller.h"
 #include "features/account/controller/reset_password_controller.h"
 #include "features/account/controller/security_ga_controllers.h"
@@ -271,6 +272,21 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
              return c;
          }),
          tap<ResetPasswordConfirmController, bool>([](ResetPasswordConfirmController* c) { return c->resetPassword(q("Newpass123")); })},
+        {"sign-up first code", "POST", q("/v1/user/msg/doSendCode"), make<RegisterController>([] { return new RegisterController(); }),
+         tapVoid<RegisterController>([](RegisterController* c) {
+             return c->_sendCodeAndOpen(IpInterceptResp(), q("cert"), QString(), q("new.one@ravu.test"));
+         }),
+         SandboxReply::ok(QJsonObject{{"receiveAddress", "n***@ravu.test"}})},
+        {"sign-in first code", "POST", q("/v1/user/msg/doSendCode"), make<LoginController>([] { return new LoginController(); }),
+         tapVoid<LoginController>([](LoginController* c) -> QCoro::Task<> {
+             co_await c->setFormArguments(sandbox_accounts::kDemoPassword, sandbox_accounts::kDemoEmail);
+             co_await c->_onCaptchaPassed(q("cert"));
+         }),
+         SandboxReply::ok(QJsonObject{{"receiveAddress", "d***@ravu.test"}})},
+        {"password reset first code", "POST", q("/v1/user/msg/doSendCode"),
+         make<ResetPasswordController>([] { return new ResetPasswordController(); }),
+         tapVoid<ResetPasswordController>([](ResetPasswordController* c) { return c->_sendCodeAndOpen(sandbox_accounts::kDemoEmail, q("cert")); }),
+         SandboxReply::ok(QJsonObject{{"receiveAddress", "d***@ravu.test"}})},
         {"sign-up code check", "POST", q("/v1/user/check-code"), make<RegisterVerificationController>([] {
              auto* c = new RegisterVerificationController();
              RegisterReq req;

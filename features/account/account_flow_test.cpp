@@ -2,12 +2,14 @@
 // two-step page, code countdowns on virtual time, sign-up, password reset and account switching,
 // and the failures that must leave nobody signed in or send nothing.
 #include "features/account/login/saved_accounts.h"
+#include "common/constant/router_name.h"
 #include "common/network/network_fixture_test.h"
 #include "common/service/init_service.h"
 #include "common/utils/login_history_util.h"
 #include "features/account/account_setup.h"
 #include "l10n/lt_runtime.h"
 #include "features/account/apis/authorize_repository.h"
+#include "features/account/apis/user_repository.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/captcha_controller.h"
 #include "features/account/controller/login_controller.h"
@@ -393,6 +395,93 @@ TEST_F(AccountFlowTest, CodeSentIsShownOnlyAfterASuccessfulSend)
     pumpUntil([&] { return verify.emailCounting(); });
     EXPECT_TRUE(successes().contains(LtRuntime::textByKey("tips_verification_code_sent")));
     EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "102");
+}
+
+// A second tap on a form's Next while the first is on its way (its checks or its code send held)
+// opens no second captcha and sends no second code; once the code page opened and closed, a tap
+// sends a new code.
+TEST_F(AccountFlowTest, ASecondTapOnAFormsNextWhileTheFirstIsPendingSendsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        const char* heldPath;
+        QString codePage;
+        std::function<QObject*()> make;
+        std::function<void(QObject*)> tap;
+    };
+    const QString newcomer = QStringLiteral("next.tap@ravu.test");
+    const QString demo = sandbox_accounts::kDemoEmail;
+    const auto signUp = [newcomer](const char* referral) {
+        return [newcomer, referral](QObject* o) { static_cast<RegisterController*>(o)->handleRegister(newcomer, referral); };
+    };
+    const auto signUpForm = [newcomer]() -> QObject* {
+        auto* form = new RegisterController();
+        form->setAgreed(true, newcomer);
+        return form;
+    };
+    const auto signIn = [demo](QObject* o) {
+        static_cast<LoginController*>(o)->submit(demo, sandbox_accounts::kDemoPassword, true);
+    };
+    const auto reset = [demo](QObject* o) { static_cast<ResetPasswordController*>(o)->next(demo); };
+    const QString signUpPage = QStringLiteral("/register/verification");
+    const QString resetPage = QStringLiteral("/reset/verification");
+    const std::vector<Case> cases = {
+        {"sign-up, slow invitation check", "/v1/user/checkRecommendCode/RAVU01", signUpPage, signUpForm, signUp("ravu01")},
+        {"sign-up, slow IP check", "/v1/user/country/checkCountryIpIsIntercept", signUpPage, signUpForm, signUp("")},
+        {"sign-up, slow code send", "/v1/user/msg/doSendCode", signUpPage, signUpForm, signUp("")},
+        {"sign-in, slow pre-check", "/v1/uaa/authorize/v2/loginByFaBeforeCheck", kLoginVerificationRoute,
+         [] { return new LoginController(); }, signIn},
+        {"sign-in, slow code send", "/v1/user/msg/doSendCode", kLoginVerificationRoute, [] { return new LoginController(); },
+         signIn},
+        {"reset, slow account check", "/v1/user/fa/item/do/forget/pswd", resetPage,
+         [] { return new ResetPasswordController(); }, reset},
+        {"reset, slow two-step check", "/v1/user/fa/getFaCheckItem", resetPage, [] { return new ResetPasswordController(); },
+         reset},
+        {"reset, slow code send", "/v1/user/msg/doSendCode", resetPage, [] { return new ResetPasswordController(); }, reset},
+    };
+    if (!Get::isRegistered<CaptchaController>())
+        Get::put(new CaptchaController());
+    Router& router = Router::instance();
+    const QString formPage = QStringLiteral("/form");
+    router.setRoutes({GetPage(formPage, QUrl()), GetPage(signUpPage, QUrl()), GetPage(kLoginVerificationRoute, QUrl()),
+                      GetPage(resetPage, QUrl())});
+    router.push(formPage);
+    ASSERT_TRUE(pumpUntil([&] { return router.currentRoute() == formPage; }));
+    const auto codes = [&] { return requestsTo("/v1/user/msg/doSendCode"); };
+    const char* marker = "/v1/user/checkRecommendCode/DEMO88";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox().clearReceived();
+        sandbox().clearHttpFaults();
+        InstantCaptcha::verifies = 0;
+        sandbox().injectHttpFault(c.heldPath, SandboxHttpFault::held(1));
+        const std::unique_ptr<QObject> form(c.make());
+        c.tap(form.get());
+        ASSERT_TRUE(pumpUntil([&] { return requestsTo(c.heldPath) == 1; }));
+        const qsizetype before = sandbox().requests().size();
+        c.tap(form.get());
+        // A request of the test's own after the tap: whatever the tap sent reaches the sandbox first.
+        (void)run(UserRepository::checkReferralCode(QString::fromLatin1(marker).section('/', -1)));
+        QStringList sent;
+        for (const SandboxRecord& r : sandbox().requests().mid(before))
+            if (r.path != QLatin1String(marker))
+                sent << r.path;
+        EXPECT_TRUE(sent.isEmpty()) << "the second tap sent " << sent.join(' ').toStdString();
+        EXPECT_EQ(sandbox().releaseHeld(c.heldPath), 1);
+        ASSERT_TRUE(pumpUntil([&] { return router.currentRoute() == c.codePage && codes() >= 1; }));
+        EXPECT_EQ(codes(), 1) << "one code";
+        EXPECT_EQ(InstantCaptcha::verifies, 1) << "one captcha";
+
+        // Back on the form, a tap sends a new code.
+        router.popUntil(formPage);
+        ASSERT_TRUE(pumpUntil([&] { return router.currentRoute() == formPage; }));
+        c.tap(form.get());
+        ASSERT_TRUE(pumpUntil([&] { return router.currentRoute() == c.codePage && codes() == 2; }));
+        EXPECT_EQ(InstantCaptcha::verifies, 2);
+        router.popUntil(formPage);
+        ASSERT_TRUE(pumpUntil([&] { return router.currentRoute() == formPage; }));
+    }
 }
 
 TEST_F(AccountFlowTest, SwitchingBetweenSavedAccounts)

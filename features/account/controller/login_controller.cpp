@@ -343,6 +343,9 @@ void LoginController::submit(const QString& account, const QString& password, bo
     Q_EMIT formChanged();
     account_flow::start([](LoginController* self, std::shared_ptr<bool> alive, QString password,
                            QString account) -> QCoro::Task<> {
+        auto hold = self->_send.tryHold();
+        if (!hold)
+            co_return;
         co_await self->setFormArguments(password, account);
         if (!*alive)
             co_return;
@@ -361,6 +364,8 @@ void LoginController::submit(const QString& account, const QString& password, bo
                                  ? lt(QString::fromLatin1("login_max_retry_verification_attempts"))
                                  : QString());
         };
+        // The captcha covers the form from here; a dismissed one must leave Next usable.
+        hold.release();
         co_await captcha->verify(onSuccess, onError, true);
     }(this, _alive, password, account));
 }
@@ -427,7 +432,11 @@ QCoro::Task<QVariantMap> LoginController::handleSendCode(QString captchaToken)
 QCoro::Task<> LoginController::_onCaptchaPassed(QString captchaToken)
 {
     const std::shared_ptr<bool> alive = _alive;
+    auto hold = _send.tryHold();
+    if (!hold)
+        co_return;
     const QVariantMap result = co_await handleSendCode(captchaToken);
+    hold.release();
     if (!*alive || result.isEmpty())
         co_return;
     clearAccountError();

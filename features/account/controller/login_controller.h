@@ -5,6 +5,7 @@
 //
 // LoginControllerB serves the second form ("/login/b"), which differs only where `variantB` says.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 #include "common/utils/login_history_util.h"
 #include "features/account/controller/form_sign_in.h"
 #include "features/account/models/authorize_models.h"
@@ -155,6 +156,8 @@ protected:
     form_sign_in::Busy _busy{this, [this] { Q_EMIT formChanged(); }};
     Timer _countryRetry;
     Timer _savedCountry;
+    /// Next: the captcha, then the pre-check and the first code.
+    SubmitGuard _send;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

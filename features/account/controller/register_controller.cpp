@@ -224,6 +224,9 @@ void RegisterController::handleRegister(const QString& account, const QString& r
 QCoro::Task<> RegisterController::_handleRegister(QString account, QString referral)
 {
     const std::shared_ptr<bool> alive = _alive;
+    auto hold = _send.tryHold();
+    if (!hold)
+        co_return;
     _accountError.clear();
     if (!validateInput(account).isEmpty())
         co_return;
@@ -270,13 +273,19 @@ QCoro::Task<> RegisterController::_handleRegister(QString account, QString refer
         Q_EMIT formChanged();
     };
     CaptchaController* captcha = ensureCaptcha();
+    // The captcha covers the form from here; a dismissed one must leave Next usable.
+    hold.release();
     co_await captcha->verify(onSuccess, onError, false);
 }
 
 QCoro::Task<> RegisterController::_sendCodeAndOpen(IpInterceptResp ip, QString token, QString referral, QString account)
 {
     const std::shared_ptr<bool> alive = _alive;
+    auto hold = _send.tryHold();
+    if (!hold)
+        co_return;
     const QVariantMap args = co_await handleSendCode(ip, token, referral, account);
+    hold.release();
     if (!*alive || args.isEmpty())
         co_return;
     co_await Navigation::to(QStringLiteral("/register/verification"), args);

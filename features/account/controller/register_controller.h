@@ -131,6 +131,8 @@ protected:
     bool _isFromThirdLogin = false;
     bool _isFromPasskey = false;
     form_sign_in::Busy _busy{this, [this] { Q_EMIT formChanged(); }};
+    /// Next: the checks before the captcha, then the first code.
+    SubmitGuard _send;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

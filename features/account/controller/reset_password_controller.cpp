@@ -136,7 +136,11 @@ QCoro::Task<> ResetPasswordController::_next(QString userName)
 QCoro::Task<> ResetPasswordController::_sendCodeAndOpen(QString userName, QString token)
 {
     const std::shared_ptr<bool> alive = _alive;
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     const QVariantMap sent = co_await handleSendCode(userName, token);
+    hold.release();
     if (!*alive || sent.isEmpty())
         co_return;
     Get::remove<ResetPasswordVerificationController>();
