@@ -6,6 +6,7 @@
 #include "common/service/url_router_service.h"
 #include "common/utils/splash_image_cache.h"
 #include "common/widgets/alert.h"
+#include "common/widgets/alert_on_top_test.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ protected:
     {
         Router::instance().reset();
         HomeSandboxTest::TearDown();
-    }
-    static AlertBasicController* openAlert()
-    {
-        const auto top = Router::instance().top();
-        return top && top->kind == RouteKind::Dialog
-                   ? qobject_cast<AlertBasicController*>(top->page.properties.value("alert").value<QObject*>())
-                   : nullptr;
     }
 };
 
@@ -48,19 +42,19 @@ TEST_F(HomeTapsTest, AnAiProductWithoutAnAccountAsksToOpenOneAndStaysOnHome)
 
     // "Not now": nothing opens, nothing is sent.
     home->openAiProduct(QVariant(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openAlert() != nullptr; }, 5000));
-    EXPECT_EQ(openAlert()->title(), "Reminder");
-    EXPECT_EQ(openAlert()->negativeText(), "Not now");
-    EXPECT_EQ(openAlert()->positiveText(), "Activate now");
-    openAlert()->pressNegative();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertOnTop() != nullptr; }, 5000));
+    EXPECT_EQ(alertOnTop()->title(), "Reminder");
+    EXPECT_EQ(alertOnTop()->negativeText(), "Not now");
+    EXPECT_EQ(alertOnTop()->positiveText(), "Activate now");
+    alertOnTop()->pressNegative();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !router.isDialogOpen(); }, 2000));
     drainRequests();
     EXPECT_TRUE(sandbox().requests("/v1/invest/account/open").isEmpty());
 
     // "Activate now": the account opens; the card stays on Home, the next tap opens the product.
     home->openAiProduct(QVariant(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openAlert() != nullptr; }, 5000));
-    openAlert()->pressPositive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertOnTop() != nullptr; }, 5000));
+    alertOnTop()->pressPositive();
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasAiAccount(); }, 5000));
     drainRequests();
     EXPECT_EQ(sandbox().requests("/v1/invest/account/open").size(), 1);

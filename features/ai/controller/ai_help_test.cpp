@@ -5,6 +5,7 @@
 
 #include "common/service/routing_fixture_test.h"
 #include "common/widgets/alert.h"
+#include "common/widgets/alert_on_top_test.h"
 #include "l10n/lt_text.h"
 
 #include <QTest>
@@ -16,17 +17,7 @@ QCoro::Task<QString> helpAddress()
     co_return QStringLiteral("https://help.test/hc/articles/1?x=<b>");
 }
 
-class AiHelpTest : public RoutingTest
-{
-protected:
-    static AlertBasicController* openAlert()
-    {
-        const auto top = Router::instance().top();
-        return top && top->kind == RouteKind::Dialog
-                   ? qobject_cast<AlertBasicController*>(top->page.properties.value("alert").value<QObject*>())
-                   : nullptr;
-    }
-};
+using AiHelpTest = RoutingTest;
 
 } // namespace
 
@@ -54,8 +45,8 @@ TEST_F(AiHelpTest, AnExplanationShowsItsTextsWithOneButton)
     const Case cases[] = {{QString(), lt("i_know")}, {QStringLiteral("Fine"), QStringLiteral("Fine")}};
     for (const Case& c : cases) {
         ai_help::explain(QStringLiteral("Auto reinvest"), QStringLiteral("<i>Renews</i> at maturity"), c.button);
-        ASSERT_TRUE(QTest::qWaitFor([] { return openAlert() != nullptr; }, 5000)) << c.shown.toStdString();
-        AlertBasicController* alert = openAlert();
+        ASSERT_TRUE(QTest::qWaitFor([] { return alertOnTop() != nullptr; }, 5000)) << c.shown.toStdString();
+        AlertBasicController* alert = alertOnTop();
         EXPECT_EQ(alert->title(), "Auto reinvest");
         EXPECT_EQ(alert->content(), "<i>Renews</i> at maturity");
         EXPECT_EQ(alert->positiveText(), c.shown);

@@ -26,6 +26,7 @@
 #include "tests/support/await_task.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
+#include "common/widgets/alert_on_top_test.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -105,7 +106,7 @@ TEST_P(AiAssetPagesTest, TheStrategyUpgradeCardClosesForAWeekOnceConfirmed)
     ASSERT_TRUE(page().waitFor([&] { return routes() == before + 1; }));
     ASSERT_TRUE(topIs(RouteKind::Dialog));
     EXPECT_TRUE(page().shown("aiAssetUpgradeCard")) << "only the confirmation closes it";
-    auto* alert = qobject_cast<AlertBasicController*>(Router::instance().stack().last().page.properties.value("alert").value<QObject*>());
+    auto* alert = alertOnTop();
     ASSERT_TRUE(alert);
     alert->pressPositive();
     ASSERT_TRUE(page().waitFor([this] { return page().shown("aiAssetUpgradeCard") == nullptr; }));

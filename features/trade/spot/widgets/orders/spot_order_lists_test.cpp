@@ -18,6 +18,7 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include "l10n/lt.h"
+#include "common/widgets/alert_on_top_test.h"
 
 #include <QAbstractItemModelTester>
 #include <QDate>
@@ -712,7 +713,7 @@ TEST_F(SpotOrderListsTest, TradePageListHidesOtherPairsAndCounts)
     Router& router = Router::instance();
     list.cancelAll();
     ASSERT_TRUE(waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
-    const auto* alert = qobject_cast<AlertBasicController*>(router.stack().last().page.properties.value("alert").value<QObject*>());
+    const auto* alert = alertOnTop();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), "All Cancelled");
     EXPECT_EQ(alert->positiveText(), "Confirm");
