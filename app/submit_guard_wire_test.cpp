@@ -9,6 +9,7 @@
 #include "features/activity/controller/coupons_manage_controller.h"
 #include "features/ai/controller/ai_bot_pledge_detail_controller.h"
 #include "features/ai/controller/ai_commission_details_page_controller.h"
+#include "features/finance/controller/finance_coupon_order_logic.h"
 #include "features/finance/controller/finance_pledge_order_logic.h"
 #include "features/invite/controller/invite_code_list_controller.h"
 #include "features/finance/finance_service.h"
@@ -331,6 +332,17 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAMoneyOrRewardSubmitPutOneRequestOnTheWire)
          [](QObject* o) -> QCoro::Task<> { co_await static_cast<Stake*>(o)->submit(); },
          SandboxReply::ok(QJsonObject{{"orderId", "E1"}}),
          [](QObject* o) { static_cast<Stake*>(o)->validationController()->setText(q("20")); }},
+        {"earn coupon stake", "POST", q("/v1/earn/stakCoupon/stakingCoupon"), make<FinanceCouponOrderLogic>([] {
+             FinanceBonusModel coupon;
+             coupon.id = q("B7");
+             coupon.productId = q("1001");
+             coupon.price = q("100");
+             auto* c = new FinanceCouponOrderLogic();
+             c->readArguments(coupon.toJson().toVariantMap());
+             return c;
+         }),
+         tapVoid<FinanceCouponOrderLogic>([](FinanceCouponOrderLogic* c) { return c->orderNow(); }),
+         SandboxReply::ok(QJsonObject{{"orderId", "E2"}})},
         {"AI pledge", "POST", q("/v1/invest-pledge/order/create"), make<Pledge>([] {
              auto* c = new Pledge();
              c->onInit();

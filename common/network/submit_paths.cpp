@@ -57,6 +57,8 @@ const QList<SubmitPath>& all()
         {"POST", QStringLiteral("/v1/invest/balance/convert"), true},
         {"POST", QStringLiteral("/v1/earn/order/staking"), true},
         {"POST", QStringLiteral("/v1/earn/order/recycle"), true},
+        {"POST", QStringLiteral("/v1/earn/order/renew"), true},
+        {"POST", QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), true},
         // rewards (the activity claim is a GET)
         {"GET", QStringLiteral("/v1/activity/act/info/receive"), true},
         {"POST", QStringLiteral("/v1/invite/bonus/grant"), true},

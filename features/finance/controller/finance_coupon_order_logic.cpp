@@ -13,8 +13,6 @@
 
 #include <QPointer>
 
-using LocalizedString::local;
-
 namespace {
 
 const bool kFinanceCouponOrderLogicRegistered =
@@ -97,11 +95,11 @@ QCoro::Task<> FinanceCouponOrderLogic::orderAfterBindInviteCode(QString code)
 
 QCoro::Task<> FinanceCouponOrderLogic::orderNow()
 {
-    if (_isOrdering)
-        co_return;
     QPointer<FinanceCouponOrderLogic> self(this);
-    _isOrdering = true;
-    Q_EMIT orderingChanged();
+    // One coupon stake at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     RequestFinanceCouponOrderModel req;
     req.coin = _coin;
     req.amount = _coupon.price;
@@ -111,11 +109,14 @@ QCoro::Task<> FinanceCouponOrderLogic::orderNow()
     const std::optional<ApiResponse> envelope = co_await FinanceCommonRepository::fetchFinanceCouponOrder(req);
     if (!self)
         co_return;
-    _isOrdering = false;
-    Q_EMIT orderingChanged();
-    if (!envelope || envelope->code != 0) {
-        CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope)
-                                           : local(QStringLiteral("下单失败"), QStringLiteral("finance_order_tip_order_failed")));
+    hold.release();
+    if (!envelope) {
+        // The client has said why (or that the outcome is unknown); the balances show what happened.
+        AppErrorZone::run(fetchCouponOrderSummery(_coin));
+        co_return;
+    }
+    if (envelope->code != 0) {
+        CommonSnackBar::showError(financeErrorMsg(*envelope));
         co_return;
     }
     Q_EMIT ordered();

@@ -2,6 +2,7 @@
 // "/finance/coupon/order": stake with a staking bonus. The coupon names the product and the
 // amount; the user picks the coin; the same invite-code gate as the stake forms.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 #include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/models/finance_bonus_model.h"
 #include "features/finance/models/finance_order_summery.h"
@@ -36,7 +37,7 @@ public:
     const FinanceBonusModel& coupon() const { return _coupon; }
     const FinanceOrderSummery& orderSummery() const { return _orderSummery; }
     QString price() const;
-    bool isOrdering() const { return _isOrdering; }
+    bool isOrdering() const { return _submit.busy(); }
     QVariantMap productView() const;
     QVariantMap summaryView() const;
     /// The amount step: the coin and RAVU parts of the bonus with their values and prices.
@@ -67,5 +68,5 @@ private:
     std::optional<ResponseUserLevel> _userLevel;
     QString _coin = QStringLiteral("USDT"), _inviteCode;
     bool _argumentsRead = false;
-    bool _isOrdering = false;
+    SubmitGuard _submit{[this] { Q_EMIT orderingChanged(); }};
 };

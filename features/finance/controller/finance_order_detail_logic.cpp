@@ -185,7 +185,7 @@ bool actionTaken(const std::optional<ApiResponse>& envelope)
     return false;
 }
 
-QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId)
+QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId, std::function<void()> refresh)
 {
     auto hold = guard.tryHold();
     if (!hold)
@@ -195,6 +195,10 @@ QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId)
     if (!self)
         co_return false;
     hold.release();
+    if (!envelope) {
+        refresh();
+        co_return false;
+    }
     if (!actionTaken(envelope))
         co_return false;
     CommonSnackBar::showSuccess(lt("finance_order_auto_reorder_open"));
@@ -336,7 +340,7 @@ QCoro::Task<> FinanceOrderDetailLogic::onReorder()
 {
     if (!_order)
         co_return;
-    const bool taken = co_await finance_order_detail::reorder(this, _reorder, _order->id);
+    const bool taken = co_await finance_order_detail::reorder(this, _reorder, _order->id, [this] { AppErrorZone::run(onRefresh()); });
     if (!taken)
         co_return;
     AppErrorZone::run(onRefresh());

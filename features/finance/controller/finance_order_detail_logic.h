@@ -8,6 +8,7 @@
 #include "features/finance/models/finance_order_model.h"
 
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 namespace finance_order_detail {
@@ -21,8 +22,9 @@ QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& 
 /// true when the server took it.
 bool actionTaken(const std::optional<ApiResponse>& envelope);
 /// Turns on the order's automatic re-pledge, one request at a time (guard); true when the server took
-/// it (its success shown) and owner is still there.
-QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId);
+/// it (its success shown) and owner is still there. Without an answer the client has said the failure
+/// (the outcome is unknown) and refresh shows what became of the order.
+QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId, std::function<void()> refresh);
 } // namespace finance_order_detail
 
 class FinanceOrderDetailLogic : public BaseController

@@ -241,7 +241,7 @@ QCoro::Task<> FinanceOrderListContentLogic::onLoad()
 
 QCoro::Task<> FinanceOrderListContentLogic::onReorder(FinanceOrderModel order)
 {
-    const bool taken = co_await finance_order_detail::reorder(this, _reorder, order.id);
+    const bool taken = co_await finance_order_detail::reorder(this, _reorder, order.id, [this] { AppErrorZone::run(onRefresh()); });
     if (taken)
         jumpToReOrderTab();
 }

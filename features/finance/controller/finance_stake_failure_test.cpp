@@ -1,0 +1,96 @@
+// What a failed coupon stake or reinvestment tells the user, for each way its request fails: the
+// server's reason, else "outcome unknown" with what shows the outcome asked again, and nothing resent.
+#include "common/network/submit_failure.h"
+#include "features/account/account_fixture_test.h"
+#include "features/finance/controller/finance_coupon_order_logic.h"
+#include "features/finance/controller/finance_order_detail_logic.h"
+#include "features/finance/finance_service.h"
+#include "l10n/lt.h"
+#include "sandbox/src/finance/sandbox_finance.h"
+#include "tests/support/submit_failure_cases.h"
+
+namespace {
+
+using account_test::AccountSandboxTest;
+
+class FinanceStakeFailureTest : public AccountSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        signInDemo();
+        Get::put(new FinanceService(), {}, true);
+        book().hasParent = true;
+    }
+    SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
+    /// A money request's transport failure reads as an unknown outcome; a refusal says the server's reason.
+    static QString shownForMoney(const SubmitFailureCase& f)
+    {
+        return f.shown == Lt::of().network_exception_tip() ? submit_failure::outcomeUnknownText() : f.shown;
+    }
+};
+
+} // namespace
+
+TEST_F(FinanceStakeFailureTest, AFailedCouponStakeSaysItsOutcomeAndAsksTheBalancesAgain)
+{
+    SandboxFinance::Bonus bonus;
+    bonus.id = QStringLiteral("B7");
+    bonus.code = QStringLiteral("STAKE7");
+    bonus.productId = QStringLiteral("1001");
+    bonus.price = Decimal(100);
+    book().bonuses.prepend(bonus);
+    FinanceBonusModel coupon;
+    coupon.status = FinanceBonusStatus::unused;
+    coupon.id = bonus.id;
+    coupon.code = bonus.code;
+    coupon.productId = bonus.productId;
+    coupon.price = QStringLiteral("100");
+    FinanceCouponOrderLogic form;
+    form.readArguments(coupon.toJson().toVariantMap());
+
+    const QString path = QStringLiteral("/v1/earn/stakCoupon/stakingCoupon");
+    const QString summary = QStringLiteral("/v1/earn/stakCoupon/summary");
+    for (const SubmitFailureCase& f : submitFailureCases(QStringLiteral("Bonus has been claimed."), true)) {
+        SCOPED_TRACE(f.what);
+        armFailure(sandbox(), path, f);
+        await(form.orderNow());
+        const bool unknown = shownForMoney(f) != f.shown;
+        ASSERT_TRUE(waitFor([&] { return sandbox().answered(path) == 1 && (!unknown || sandbox().answered(summary) == 1); }));
+        drainRequests();
+        EXPECT_EQ(shownErrors(), QStringList{shownForMoney(f)});
+        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
+        EXPECT_EQ(sandbox().requests(summary).size(), unknown ? 1 : 0);
+        EXPECT_FALSE(form.isOrdering()) << "the form takes a tap again";
+    }
+    EXPECT_TRUE(book().orders.isEmpty() || book().orders.first().couponCode != bonus.code);
+}
+
+TEST_F(FinanceStakeFailureTest, AFailedReinvestmentSaysItsOutcomeAndShowsTheOrderAgain)
+{
+    const auto ended = std::find_if(book().orders.begin(), book().orders.end(),
+                                    [](const SandboxFinance::Order& o) { return o.status == QLatin1String("COMPLETE"); });
+    ASSERT_NE(ended, book().orders.end()) << "the demo account has an ended order";
+    const QString id = ended->id;
+    FinanceOrderDetailLogic detail;
+    detail.readRoute(QVariant(), id);
+    await(detail.onRefresh());
+    ASSERT_TRUE(detail.showButtons());
+
+    const QString path = QStringLiteral("/v1/earn/order/renew");
+    const QString shown = QStringLiteral("/v1/earn/order/detail/") + id;
+    for (const SubmitFailureCase& f : submitFailureCases(QStringLiteral("The order type does not support reinvestment"), true)) {
+        SCOPED_TRACE(f.what);
+        armFailure(sandbox(), path, f);
+        detail.reorder();
+        const bool unknown = shownForMoney(f) != f.shown;
+        ASSERT_TRUE(waitFor([&] { return sandbox().answered(path) == 1 && (!unknown || sandbox().answered(shown) == 1); }));
+        drainRequests();
+        EXPECT_EQ(shownErrors(), QStringList{shownForMoney(f)});
+        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
+        EXPECT_EQ(sandbox().requests(shown).size(), unknown ? 1 : 0);
+        EXPECT_FALSE(detail.busy());
+        EXPECT_FALSE(detail.reordered());
+    }
+}
