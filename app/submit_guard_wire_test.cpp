@@ -9,6 +9,7 @@
 #include "features/activity/controller/coupons_manage_controller.h"
 #include "features/ai/controller/ai_bot_pledge_detail_controller.h"
 #include "features/ai/controller/ai_commission_details_page_controller.h"
+#include "features/ai/controller/ai_strategy_boost_page_controller.h"
 #include "features/finance/controller/finance_coupon_order_logic.h"
 #include "features/finance/controller/finance_pledge_order_logic.h"
 #include "features/invite/controller/invite_code_list_controller.h"
@@ -215,6 +216,19 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
              return c;
          }),
          [](QObject* o) -> QCoro::Task<> { co_await static_cast<AiCommissionDetailsPageController*>(o)->reorder(); }},
+        {"AI strategy boost", "POST", q("/v1/invest/productorder/upgrade"), make<AIStrategyBoostPageController>([] {
+             auto* c = new AIStrategyBoostPageController();
+             c->onInit();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return c->loadState() == 1 && !c->upgradeBody().isEmpty(); }, 8000));
+             return c;
+         }),
+         tapVoid<AIStrategyBoostPageController>([](AIStrategyBoostPageController* c) { return c->upgrade(); }),
+         SandboxReply::ok(QJsonValue(true)),
+         // The orders are asked again after an upgrade: their targets come back with them.
+         [](QObject* o) {
+             auto* c = static_cast<AIStrategyBoostPageController*>(o);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return c->loadState() == 1 && !c->upgradeBody().isEmpty(); }, 8000));
+         }},
         {"earn bonus claim", "POST", q("/v1/earn/stakCoupon/receiveCoupon"), make<FinanceBonusGetLogic>([] {
              auto* l = new FinanceBonusGetLogic();
              l->setCode(q("BONUS1"));

@@ -51,6 +51,7 @@ const QList<SubmitPath>& all()
         {"POST", QStringLiteral("/v1/invest/productorder/add"), true},
         {"POST", QStringLiteral("/v1/invest/productorder/cancel"), true},
         {"PUT", QStringLiteral("/v1/invest/productorder/reorder/*"), true},
+        {"POST", QStringLiteral("/v1/invest/productorder/upgrade"), true},
         {"POST", QStringLiteral("/v1/invest-pledge/order/create"), true},
         {"POST", QStringLiteral("/v1/invest-pledge/repayment/repay"), true},
         {"POST", QStringLiteral("/v1/invest/balance/earnings/withdraw"), true},

@@ -88,8 +88,10 @@ QCoro::Task<std::optional<T>> sendEndStep(QObject* page, SubmitGuard& guard,
 }
 
 /// Sends a reinvest or an upgrade behind guard: false when one is already on its way, the page went
-/// meanwhile or the server refused it (said with the one failure text).
-QCoro::Task<bool> sendOrderMove(QObject* page, SubmitGuard& guard, std::function<QCoro::Task<bool>()> send)
+/// meanwhile or it failed; the client has said a failure (perhaps of unknown outcome), and refresh then
+/// shows what became of the order.
+QCoro::Task<bool> sendOrderMove(QObject* page, SubmitGuard& guard, std::function<QCoro::Task<bool>()> send,
+                                std::function<void()> refresh)
 {
     QPointer<QObject> self(page);
     if (guard.busy())
@@ -101,11 +103,9 @@ QCoro::Task<bool> sendOrderMove(QObject* page, SubmitGuard& guard, std::function
     if (!self)
         co_return false;
     hold.release();
-    if (!ok) {
-        CommonSnackBar::showError(lt("finance_order_op_error"));
-        co_return false;
-    }
-    co_return true;
+    if (!ok)
+        refresh();
+    co_return ok;
 }
 
 } // namespace
@@ -471,7 +471,7 @@ void AiCommissionDetailsPageController::startReorder()
 QCoro::Task<> AiCommissionDetailsPageController::reorder()
 {
     const std::function<QCoro::Task<bool>()> send = [this] { return AiRepository::reorder(_orderId); };
-    const bool sent = co_await sendOrderMove(this, _reorder, send);
+    const bool sent = co_await sendOrderMove(this, _reorder, send, [this] { start(getAiOrderinfo()); });
     if (!sent)
         co_return;
     CommonSnackBar::showSuccess(lt("operation_successful"));
@@ -504,7 +504,7 @@ QCoro::Task<> AiCommissionDetailsPageController::upgrade()
     if (body.isEmpty())
         co_return;
     const std::function<QCoro::Task<bool>()> send = [body] { return AiRepository::upgrade(body); };
-    const bool sent = co_await sendOrderMove(this, _upgrade, send);
+    const bool sent = co_await sendOrderMove(this, _upgrade, send, [this] { start(getAiOrderinfo()); });
     if (!sent)
         co_return;
     start(getAiOrderinfo());

@@ -275,7 +275,7 @@ void AIStrategyBoostPageController::SwitchConfirmStrategy()
 QCoro::Task<> AIStrategyBoostPageController::confirmStrategy()
 {
     QPointer<AIStrategyBoostPageController> self(this);
-    if (_busy || !_confirmEnabled)
+    if (_submit.busy() || !_confirmEnabled)
         co_return;
     Router& router = Router::instance();
     router.closeBottomSheet();
@@ -307,17 +307,19 @@ QCoro::Task<> AIStrategyBoostPageController::upgrade()
 {
     QPointer<AIStrategyBoostPageController> self(this);
     const QString body = upgradeBody();
-    if (_busy || body.isEmpty())
+    if (body.isEmpty())
         co_return;
-    _busy = true;
-    Q_EMIT busyChanged();
+    // One upgrade at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     const bool ok = co_await AiRepository::upgrade(body);
     if (!self)
         co_return;
-    _busy = false;
-    Q_EMIT busyChanged();
+    hold.release();
     if (!ok) {
-        CommonSnackBar::showError(lt("finance_order_op_error"));
+        // The client has said why (or that the outcome is unknown); the orders show what happened.
+        co_await getOrderSummary();
         co_return;
     }
     CommonSnackBar::showSuccess(lt("operation_successful"));

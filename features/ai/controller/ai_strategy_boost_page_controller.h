@@ -1,6 +1,7 @@
 #pragma once
 // The strategy boost page: the user's eligible custody orders in two groups (fixed-term, then AI
 // Daily), each with a target product, ticked by default; one request moves every ticked order.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "features/ai/controller/ai_row_list_model.h"
 #include "features/ai/models/ai_records.h"
@@ -58,7 +59,7 @@ public:
     int loadState() const { return _loadState; }
     QObject* fixedTermList() { return &_fixedModel; }
     QObject* dailyList() { return &_dailyModel; }
-    bool busy() const { return _busy; }
+    bool busy() const { return _submit.busy(); }
     const QList<AIOrderSummaryModel>& fixedTermOrders() const { return _fixedTermOrders; }
     const QList<AIOrderSummaryModel>& dailyOrders() const { return _dailyOrders; }
     const QList<AiProductItemEntity>& productList() const { return _productList; }
@@ -97,5 +98,5 @@ private:
     QList<AIOrderSummaryModel> _fixedTermOrders, _dailyOrders, _fixedTermSnapshot, _dailySnapshot;
     AiBoostOrderListModel _fixedModel, _dailyModel;
     int _loadState = 0;
-    bool _busy = false;
+    SubmitGuard _submit{[this] { Q_EMIT busyChanged(); }};
 };
