@@ -291,7 +291,7 @@ void AIAssetController::openExchange()
 
 void AIAssetController::openTeamPage()
 {
-    Router::instance().push(QStringLiteral("/ai/assetTeamNew"));
+    Navigation::open(QStringLiteral("/ai/assetTeamNew"));
 }
 
 void AIAssetController::openTeamLevel()

@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/finance/apis/finance_bonus_repository.h"
 #include "features/finance/utils/localized_string.h"
@@ -139,7 +140,7 @@ QCoro::Task<> FinanceBonusLogic::onTapUse(FinanceBonusModel bonus)
         if (self)
             _refresh.beginRefresh();
     } else if (bonus.status == FinanceBonusStatus::used && !bonus.orderId.isEmpty()) {
-        Router::instance().push(QStringLiteral("/finance/orderDetail"), {}, {{QStringLiteral("orderId"), bonus.orderId}});
+        Navigation::open(QStringLiteral("/finance/orderDetail"), {}, {{QStringLiteral("orderId"), bonus.orderId}});
     }
 }
 
@@ -210,7 +211,7 @@ void FinanceBonusLogic::showRules(int index)
 
 void FinanceBonusLogic::openQA()
 {
-    Router::instance().push(QStringLiteral("/finance/bonusQA"));
+    Navigation::open(QStringLiteral("/finance/bonusQA"));
 }
 
 // ---- claim ----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/models/finance_json.h"
@@ -133,7 +134,7 @@ void FinanceCouponOrderLogic::chooseCoin(const QString& coin)
 
 void FinanceCouponOrderLogic::openFlow()
 {
-    Router::instance().push(QStringLiteral("/finance/pledge/flow2"), _orderSummery.toJson().toVariantMap());
+    Navigation::open(QStringLiteral("/finance/pledge/flow2"), _orderSummery.toJson().toVariantMap());
 }
 
 QVariantMap FinanceCouponOrderLogic::productView() const

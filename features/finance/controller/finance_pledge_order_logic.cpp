@@ -6,6 +6,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/market/market_rows.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/finance/apis/finance_common_repository.h"
@@ -380,7 +381,7 @@ void FinancePledgeOrderLogic::openFlow()
     QVariant args;
     if (_orderSummery)
         args = _orderSummery->toJson().toVariantMap();
-    Router::instance().push(QStringLiteral("/finance/pledge/flow2"), args);
+    Navigation::open(QStringLiteral("/finance/pledge/flow2"), args);
 }
 
 QVariantMap FinancePledgeOrderLogic::productView() const

@@ -5,6 +5,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
 #include "common/utils/common_util.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/invite/apis/invite_repository.h"
@@ -16,7 +17,6 @@
 #include "features/share/controller/base_invite_controller.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/property_update.h"
-#include "platform/router/router.h"
 
 #include <QPointer>
 #include <QSet>
@@ -469,10 +469,10 @@ void InviteCommissionController::openLevelRules()
 
 void InviteCommissionController::openAiTeam()
 {
-    Router::instance().push(QStringLiteral("/ai/assetTeamNew"));
+    Navigation::open(QStringLiteral("/ai/assetTeamNew"));
 }
 
 void InviteCommissionController::openRebateDetail()
 {
-    Router::instance().push(QStringLiteral("/home/inviteRebateDetailPage"));
+    Navigation::open(QStringLiteral("/home/inviteRebateDetailPage"));
 }

@@ -6,6 +6,7 @@
 #include "common/extensions/string_ext.h"
 #include "common/log/logger.h"
 #include "common/utils/common_util.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/ai/widgets/ai_share_posters.h"
@@ -219,12 +220,12 @@ void InvitePageController::toRewardList(bool withCount)
     QVariantMap args{{QStringLiteral("commissionData"), _commissionData.toJson().toVariantMap()}};
     if (withCount)
         args.insert(QStringLiteral("notReceivedCount"), notReceivedCount());
-    Router::instance().push(QStringLiteral("/home/inviteRewardDetailPage"), args);
+    Navigation::open(QStringLiteral("/home/inviteRewardDetailPage"), args);
 }
 
 void InvitePageController::toInviteSetting()
 {
-    Router::instance().push(QStringLiteral("/home/inviteSettingPage"));
+    Navigation::open(QStringLiteral("/home/inviteSettingPage"));
 }
 
 void InvitePageController::toRules(bool isDeposit)
@@ -232,7 +233,7 @@ void InvitePageController::toRules(bool isDeposit)
     const QVariantMap args{
         {QStringLiteral("url"), isDeposit ? H5Path::rechargeRulesUrl() : H5Path::retentionRulesUrl()},
         {QStringLiteral("title"), LtRuntime::textByKey(isDeposit ? QStringLiteral("deposit_reward_title") : QStringLiteral("retention_reward_title"))}};
-    Router::instance().push(QStringLiteral("/webView"), args);
+    Navigation::open(QStringLiteral("/webView"), args);
 }
 
 void InvitePageController::copy(const QString& text, const QString& toastKey)
