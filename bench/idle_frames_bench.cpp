@@ -22,6 +22,7 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <csignal>
 #include <cstdio>
@@ -157,6 +158,8 @@ public:
             QNetworkReply* reply = net.get(QNetworkRequest(QUrl(base + path)));
             QEventLoop loop;
             QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            // The sandbox is local and ready; a run does not wait on it longer than this.
+            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
             loop.exec();
             const QByteArray body = reply->readAll();
             reply->deleteLater();

@@ -21,7 +21,7 @@ QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& 
 /// Shows why an order action was refused (the server's text, or a general one when no answer came);
 /// true when the server took it.
 bool actionTaken(const std::optional<ApiResponse>& envelope);
-/// Turns on the order's automatic re-pledge, one request at a time (guard); true when the server took
+/// Stakes an ended order's amount again as a new order, one request at a time (guard); true when the server took
 /// it (its success shown) and owner is still there. Without an answer the client has said the failure
 /// (the outcome is unknown) and refresh shows what became of the order.
 QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId, std::function<void()> refresh);
