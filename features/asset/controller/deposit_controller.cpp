@@ -286,15 +286,9 @@ void DepositController::openCurrencyList()
 {
     const std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](DepositController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        QVariant picked;
         RouteParameters parameters;
         parameters.insert(QString::fromLatin1("fromDepositPage"), QString::fromLatin1("true"));
-        const QString route = QString::fromLatin1("/deposit/selectCurrency");
-        try {
-            picked = co_await Router::instance().toNamed(route, QVariant(), parameters);
-        } catch (const std::exception&) {
-            co_return;
-        }
+        const QVariant picked = co_await Navigation::to(QStringLiteral("/deposit/selectCurrency"), QVariant(), parameters);
         if (*alive && (picked.typeId() == QMetaType::LongLong || picked.typeId() == QMetaType::Int))
             co_await self->setCurrencyId(picked.toLongLong());
     }(this, alive));

@@ -4,6 +4,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
 #include "common/service/currency_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
@@ -791,12 +792,7 @@ void TransferController::openCurrencyPicker()
     QPointer<TransferController> self(this);
     const QVariantList pair{int(_from), int(_to)};
     AppErrorZone::run([](QPointer<TransferController> self, std::shared_ptr<bool> alive, QVariantList pair) -> QCoro::Task<> {
-        QVariant picked;
-        try {
-            picked = co_await Router::instance().toNamed(QString::fromUtf8("/transfer/selectCurrency"), pair);
-        } catch (const std::exception&) {
-            co_return;
-        }
+        const QVariant picked = co_await Navigation::to(QStringLiteral("/transfer/selectCurrency"), pair);
         if (*alive && self)
             self->applyPickedCurrency(picked);
     }(self, alive, pair));

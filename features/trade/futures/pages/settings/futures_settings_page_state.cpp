@@ -2,6 +2,7 @@
 
 #include "common/service/init_service.h"
 #include "common/utils/local_data_store.h"
+#include "common/utils/navigation.h"
 #include "common/utils/preference_util.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/futures/global_state/futures_state.h"
@@ -157,10 +158,5 @@ void FuturesSettingsPageState::open(KlineMarketType kind)
 {
     RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/settings/FuturesSettingsPage.qml")),
                    {{QStringLiteral("marketType"), int(kind)}}};
-    [](RoutePage p) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().to(p, QStringLiteral("FuturesSettingsPage"));
-        } catch (const std::exception&) {
-        }
-    }(page);
+    Navigation::run(QStringLiteral("FuturesSettingsPage"), Router::instance().to(page, QStringLiteral("FuturesSettingsPage")));
 }
