@@ -111,15 +111,8 @@ QCoro::Task<> FinanceCouponOrderLogic::orderNow()
     if (!self)
         co_return;
     hold.release();
-    if (!envelope) {
-        // The client has said why (or that the outcome is unknown); the balances show what happened.
-        AppErrorZone::run(fetchCouponOrderSummery(_coin));
+    if (!stakeTaken(envelope, [this] { AppErrorZone::run(fetchCouponOrderSummery(_coin)); }))
         co_return;
-    }
-    if (envelope->code != 0) {
-        CommonSnackBar::showError(financeErrorMsg(*envelope));
-        co_return;
-    }
     Q_EMIT ordered();
     const ResponseUserLevel level = _userLevel.value_or(ResponseUserLevel{});
     showFinancePledgeOrderSuccess(level.inviteCode.value_or(QString()), level.link.value_or(QString()),

@@ -195,11 +195,7 @@ QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId, s
     if (!self)
         co_return false;
     hold.release();
-    if (!envelope) {
-        refresh();
-        co_return false;
-    }
-    if (!actionTaken(envelope))
+    if (!stakeTaken(envelope, refresh))
         co_return false;
     CommonSnackBar::showSuccess(lt("finance_order_auto_reorder_open"));
     co_return true;

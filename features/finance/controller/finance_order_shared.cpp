@@ -155,6 +155,19 @@ void orderPastInviteGate(bool inviterBound, const QString& inviteCode, ShakeCont
     }
 }
 
+bool stakeTaken(const std::optional<ApiResponse>& envelope, const std::function<void()>& refresh)
+{
+    if (!envelope) {
+        refresh();
+        return false;
+    }
+    if (envelope->code != 0) {
+        CommonSnackBar::showError(financeErrorMsg(*envelope));
+        return false;
+    }
+    return true;
+}
+
 void showFinanceTip(const QString& title, const QString& content, bool oneButton)
 {
     OkDialogOptions o;

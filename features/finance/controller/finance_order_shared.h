@@ -84,6 +84,11 @@ void orderPastInviteGate(bool inviterBound, const QString& inviteCode, ShakeCont
                          const std::function<QCoro::Task<>()>& orderNow,
                          const std::function<QCoro::Task<>(QString)>& orderAfterBinding);
 
+/// A money-moving earn submit's answer: true when the server took it. Without an answer the client has
+/// said the failure (perhaps of unknown outcome) and refresh shows what became of it; a refusal shows
+/// the server's text.
+bool stakeTaken(const std::optional<ApiResponse>& envelope, const std::function<void()>& refresh);
+
 /// The "Auto Reinvest" explanation of the stake forms' amount steps.
 void showAutoReorderTip();
 

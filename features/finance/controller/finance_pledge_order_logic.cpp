@@ -319,15 +319,8 @@ QCoro::Task<> FinancePledgeOrderLogic::submit()
     if (!self)
         co_return;
     hold.release();
-    if (!envelope) {
-        // The client has said why (or that the outcome is unknown); the balance shows what happened.
-        AppErrorZone::run(fetchSymbolBalance(_symbol));
+    if (!stakeTaken(envelope, [this] { AppErrorZone::run(fetchSymbolBalance(_symbol)); }))
         co_return;
-    }
-    if (envelope->code != 0) {
-        CommonSnackBar::showError(financeErrorMsg(*envelope));
-        co_return;
-    }
     const QString orderId = envelope->data.toObject().value(QLatin1String("orderId")).toString();
     _validation->setText({});
     _summeryTimer.cancel();
