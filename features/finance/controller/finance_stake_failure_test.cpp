@@ -29,6 +29,17 @@ protected:
     {
         return f.shown == Lt::of().network_exception_tip() ? submit_failure::outcomeUnknownText() : f.shown;
     }
+    /// After one failed tap: the request went once and is not sent again, the user read one text, and what
+    /// shows the outcome was asked again exactly when that outcome is unknown.
+    void expectSaidOnceAndRefreshedWhenUnknown(const QString& path, const QString& shown, const SubmitFailureCase& f)
+    {
+        const bool unknown = shownForMoney(f) != f.shown;
+        ASSERT_TRUE(waitFor([&] { return sandbox().answered(path) == 1 && (!unknown || sandbox().answered(shown) == 1); }));
+        drainRequests();
+        EXPECT_EQ(shownErrors(), QStringList{shownForMoney(f)});
+        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
+        EXPECT_EQ(sandbox().requests(shown).size(), unknown ? 1 : 0);
+    }
 };
 
 } // namespace
@@ -56,12 +67,7 @@ TEST_F(FinanceStakeFailureTest, AFailedCouponStakeSaysItsOutcomeAndAsksTheBalanc
         SCOPED_TRACE(f.what);
         armFailure(sandbox(), path, f);
         await(form.orderNow());
-        const bool unknown = shownForMoney(f) != f.shown;
-        ASSERT_TRUE(waitFor([&] { return sandbox().answered(path) == 1 && (!unknown || sandbox().answered(summary) == 1); }));
-        drainRequests();
-        EXPECT_EQ(shownErrors(), QStringList{shownForMoney(f)});
-        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
-        EXPECT_EQ(sandbox().requests(summary).size(), unknown ? 1 : 0);
+        ASSERT_NO_FATAL_FAILURE(expectSaidOnceAndRefreshedWhenUnknown(path, summary, f));
         EXPECT_FALSE(form.isOrdering()) << "the form takes a tap again";
     }
     EXPECT_TRUE(book().orders.isEmpty() || book().orders.first().couponCode != bonus.code);
@@ -84,12 +90,7 @@ TEST_F(FinanceStakeFailureTest, AFailedReinvestmentSaysItsOutcomeAndShowsTheOrde
         SCOPED_TRACE(f.what);
         armFailure(sandbox(), path, f);
         detail.reorder();
-        const bool unknown = shownForMoney(f) != f.shown;
-        ASSERT_TRUE(waitFor([&] { return sandbox().answered(path) == 1 && (!unknown || sandbox().answered(shown) == 1); }));
-        drainRequests();
-        EXPECT_EQ(shownErrors(), QStringList{shownForMoney(f)});
-        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
-        EXPECT_EQ(sandbox().requests(shown).size(), unknown ? 1 : 0);
+        ASSERT_NO_FATAL_FAILURE(expectSaidOnceAndRefreshedWhenUnknown(path, shown, f));
         EXPECT_FALSE(detail.busy());
         EXPECT_FALSE(detail.reordered());
     }
