@@ -74,6 +74,19 @@ QVariantMap FinanceListFilterLogic::result() const
     return {{"dateRange", QVariantList{_dateRange.startTime, _dateRange.endTime}}, {"coin", _coin}, {"productType", _productType}};
 }
 
+QCoro::Task<std::optional<FinanceListFilterResult>> FinanceListFilterLogic::pick(QVariantMap arguments)
+{
+    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceListFilterPage.qml")),
+                          {{QStringLiteral("filterArguments"), arguments}}};
+    const QVariantMap r = (co_await Router::instance().bottomSheet(sheet)).toMap();
+    if (!r.contains(QStringLiteral("dateRange")))
+        co_return std::nullopt;
+    const QVariantList range = r.value(QStringLiteral("dateRange")).toList();
+    co_return FinanceListFilterResult{DateRange{range.value(0).toLongLong(), range.value(1).toLongLong()},
+                                      r.value(QStringLiteral("coin")).toString(),
+                                      r.value(QStringLiteral("productType")).toInt()};
+}
+
 void FinanceListFilterLogic::setCoin(const QString& coin)
 {
     _coin = coin;

@@ -4,8 +4,10 @@
 #include "common/utils/reload_guard.h"
 #include "common/base/base_controller.h"
 #include "common/utils/date_util.h"
+#include "features/finance/models/finance_order_filter.h"
 
 #include <QVariantList>
+#include <optional>
 
 class FinanceListFilterLogic : public BaseController
 {
@@ -35,6 +37,9 @@ public:
     int productType() const { return _productType; }
     /// What Confirm gives: "dateRange", "coin", "productType".
     QVariantMap result() const;
+    /// Opens the sheet on the caller's filter (as setup takes it); the choice on Confirm, nothing on
+    /// any other close.
+    static QCoro::Task<std::optional<FinanceListFilterResult>> pick(QVariantMap arguments);
 
     Q_INVOKABLE void onQuickDateSelected(int index);
     Q_INVOKABLE void onCustomDateSelected(bool isSelectStart);

@@ -5,6 +5,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/apis/finance_order_repository.h"
+#include "features/finance/controller/finance_list_filter_logic.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
 #include "features/finance/controller/finance_rows.h"
 #include "features/finance/utils/localized_string.h"
@@ -124,18 +125,9 @@ QCoro::Task<> FinanceOrderListMainLogic::filterSheet()
         args.insert("coin", _filter->coin.value_or(QString()));
         args.insert("productType", _filter->productType);
     }
-    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceListFilterPage.qml")),
-                          {{QStringLiteral("filterArguments"), args}}};
-    const QVariant result = co_await Router::instance().bottomSheet(sheet);
-    if (!self)
-        co_return;
-    const QVariantMap r = result.toMap();
-    if (!r.contains(QStringLiteral("dateRange")))
-        co_return;
-    const QVariantList range = r.value(QStringLiteral("dateRange")).toList();
-    onUpdateFilter(r.value(QStringLiteral("coin")).toString(),
-                   DateRange{range.value(0).toLongLong(), range.value(1).toLongLong()},
-                   r.value(QStringLiteral("productType")).toInt());
+    const std::optional<FinanceListFilterResult> choice = co_await FinanceListFilterLogic::pick(args);
+    if (self && choice)
+        onUpdateFilter(choice->coin, choice->dateRange, choice->productType);
 }
 
 // ---- group ----------------------------------------------------------------------------------

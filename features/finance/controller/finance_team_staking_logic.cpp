@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/utils/navigation.h"
 #include "features/finance/apis/finance_team_repository.h"
+#include "features/finance/controller/finance_list_filter_logic.h"
 #include "features/finance/controller/finance_paging.h"
 #include "features/finance/controller/finance_team_views.h"
 #include "features/finance/utils/localized_string.h"
@@ -272,17 +273,9 @@ QCoro::Task<> FinanceTeamStakingDetailLogic::filterSheet()
     const QVariantMap args{{"dateRange", QVariantList{range.startTime, range.endTime}},
                            {"coin", f.coin()},
                            {"productType", f.productType()}};
-    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceListFilterPage.qml")),
-                          {{QStringLiteral("filterArguments"), args}}};
-    const QVariant result = co_await Router::instance().bottomSheet(sheet);
-    if (!self)
-        co_return;
-    const QVariantMap r = result.toMap();
-    if (!r.contains(QStringLiteral("dateRange")))
-        co_return;
-    const QVariantList picked = r.value(QStringLiteral("dateRange")).toList();
-    applyFilter(DateRange{picked.value(0).toLongLong(), picked.value(1).toLongLong()},
-                r.value(QStringLiteral("coin")).toString(), r.value(QStringLiteral("productType")).toInt());
+    const std::optional<FinanceListFilterResult> choice = co_await FinanceListFilterLogic::pick(args);
+    if (self && choice)
+        applyFilter(choice->dateRange, choice->coin, choice->productType);
 }
 
 void FinanceTeamStakingDetailLogic::applyFilter(const DateRange& range, const QString& coin, int productType)
