@@ -250,24 +250,18 @@ QCoro::Task<bool> GroupMembersMangerSheetController::kick()
 
 void GroupMembersMangerSheetController::toggleRole()
 {
-    if (_busy || !showRoleButton())
+    if (!showRoleButton())
         return;
-    _busy = true;
-    Q_EMIT changed();
     AppErrorZone::run([](QPointer<GroupMembersMangerSheetController> self) -> QCoro::Task<> {
-        if (!self)
-            co_return;
-        co_await self->changeRole();
-        if (self) {
-            self->_busy = false;
-            Q_EMIT self->changed();
-        }
+        const SubmitGuard::Hold hold = self->_submit.tryHold();
+        if (hold)
+            co_await self->changeRole();
     }(this));
 }
 
 void GroupMembersMangerSheetController::remove()
 {
-    if (_busy || !showRemoveButton())
+    if (busy() || !showRemoveButton())
         return;
     AppErrorZone::run([](QPointer<GroupMembersMangerSheetController> self) -> QCoro::Task<> {
         if (!self)
@@ -280,12 +274,8 @@ void GroupMembersMangerSheetController::remove()
         const std::optional<QString> choice = co_await showBasicDialog(LtRuntime::textByKey(QStringLiteral("trade_confirm")), o);
         if (!self || choice != QStringLiteral("confirm"))
             co_return;
-        self->_busy = true;
-        Q_EMIT self->changed();
-        co_await self->kick();
-        if (self) {
-            self->_busy = false;
-            Q_EMIT self->changed();
-        }
+        const SubmitGuard::Hold hold = self->_submit.tryHold();
+        if (hold)
+            co_await self->kick();
     }(this));
 }

@@ -3,6 +3,7 @@
 // search by UID or nickname, masked UIDs for ordinary members, and the owner's and administrators'
 // management sheet (administrator right, removal). Changes reach the list through the bus events
 // 207 (right taken back, member removed), 208 (right given) and 209 (member added).
+#include "common/network/submit_guard.h"
 #include "platform/get/subscription.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
@@ -106,7 +107,7 @@ public:
     {
         return _viewerRole == ChatGroupRole::owner || (_viewerRole == ChatGroupRole::admin && _member.role != ChatGroupRole::admin);
     }
-    bool busy() const { return _busy; }
+    bool busy() const { return _submit.busy(); }
 
     /// Gives or takes back the administrator right; the sheet closes on success.
     Q_INVOKABLE void toggleRole();
@@ -124,5 +125,5 @@ private:
     ChatGroupMember _member;
     QString _groupID;
     int _viewerRole = 0;
-    bool _busy = false;
+    SubmitGuard _submit{[this] { Q_EMIT changed(); }};
 };

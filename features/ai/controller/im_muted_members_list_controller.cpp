@@ -124,17 +124,9 @@ QCoro::Task<bool> MetedMembersMangerSheetController::lift()
 
 void MetedMembersMangerSheetController::unmute()
 {
-    if (_busy)
-        return;
-    _busy = true;
-    Q_EMIT changed();
     AppErrorZone::run([](QPointer<MetedMembersMangerSheetController> self) -> QCoro::Task<> {
-        if (!self)
-            co_return;
-        co_await self->lift();
-        if (self) {
-            self->_busy = false;
-            Q_EMIT self->changed();
-        }
+        const SubmitGuard::Hold hold = self->_submit.tryHold();
+        if (hold)
+            co_await self->lift();
     }(this));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A chat group's mute list: the members muted when the list was read, with the time left, a search
 // by UID, and lifting one member's mute from a one-button sheet.
+#include "common/network/submit_guard.h"
 #include "platform/get/subscription.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
@@ -61,7 +62,7 @@ public:
     explicit MetedMembersMangerSheetController(QObject* parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE void setup(const QVariantMap& member, ImMutedMembersListController* list);
-    bool busy() const { return _busy; }
+    bool busy() const { return _submit.busy(); }
     /// Lifts the mute (not one's own); on success the list reloads and the sheet closes.
     Q_INVOKABLE void unmute();
     QCoro::Task<bool> lift();
@@ -73,5 +74,5 @@ Q_SIGNALS:
 private:
     ChatGroupMember _member;
     QPointer<ImMutedMembersListController> _list;
-    bool _busy = false;
+    SubmitGuard _submit{[this] { Q_EMIT changed(); }};
 };
