@@ -1,12 +1,7 @@
 #include "features/finance/apis/finance_bonus_repository.h"
 
 #include "common/network/api_client.h"
-#include "features/finance/models/finance_json.h"
-
-#include <QJsonArray>
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcFinance)
+#include "features/finance/apis/finance_answer.h"
 
 QCoro::Task<std::optional<QList<FinanceBonusModel>>> FinanceBonusRepository::fetchBonus(FinanceBonusStatus status)
 {
@@ -14,17 +9,8 @@ QCoro::Task<std::optional<QList<FinanceBonusModel>>> FinanceBonusRepository::fet
     if (status != FinanceBonusStatus::all)
         o.queryParameters = {{QStringLiteral("status"), int(status)}};
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/stakCoupon/myCoupon"), std::move(o));
-    if (!data || !data->value(QLatin1String("data")).isArray())
-        co_return std::nullopt;
-    QList<FinanceBonusModel> out;
-    try {
-        for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
-            out.append(FinanceBonusModel::fromJson(v.toObject()));
-    } catch (const FinanceFormatError& e) {
-        qCWarning(lcFinance) << "bonus list unreadable:" << e.what();
-        co_return std::nullopt;
-    }
-    co_return out;
+    co_return finance_answer::readOrNothing<QList<FinanceBonusModel>>(
+        "bonus list", [&] { return finance_answer::listUnder<FinanceBonusModel>(data, "data"); });
 }
 
 QCoro::Task<std::optional<ApiResponse>> FinanceBonusRepository::claimBonus(QString code)

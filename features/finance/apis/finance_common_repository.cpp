@@ -1,8 +1,9 @@
 #include "features/finance/apis/finance_common_repository.h"
 
 #include "common/network/api_client.h"
-#include "platform/core/url_path.h"
+#include "features/finance/apis/finance_answer.h"
 #include "features/finance/models/finance_json.h"
+#include "platform/core/url_path.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>
@@ -25,17 +26,6 @@ QJsonValue unwrapped(const QJsonObject& data)
     return data.size() == 1 && data.contains(QLatin1String("data")) ? data.value(QLatin1String("data")) : QJsonValue(data);
 }
 
-template <class T, class F>
-std::optional<T> readOrNothing(const char* what, F&& read)
-{
-    try {
-        return read();
-    } catch (const FinanceFormatError& e) {
-        qCWarning(lcFinance) << what << "answer unreadable:" << e.what();
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 QCoro::Task<std::optional<QList<FinanceTransBalanceModel>>>
@@ -43,12 +33,7 @@ FinanceCommonRepository::fetchFinanceTransCoinBalanceList(QString assetType)
 {
     const QJsonValue body(QJsonObject{{"coin", ""}, {"assetType", assetType}});
     const auto data = co_await plainPost(QStringLiteral("/v1/earn/account/v2/balanceList"), body, false);
-    if (!data || !data->value(QLatin1String("data")).isArray())
-        co_return std::nullopt;
-    QList<FinanceTransBalanceModel> out;
-    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
-        out.append(FinanceTransBalanceModel::fromJson(v.toObject()));
-    co_return out;
+    co_return finance_answer::listUnder<FinanceTransBalanceModel>(data, "data");
 }
 
 QCoro::Task<std::optional<Page<FinanceCoinModel>>> FinanceCommonRepository::fetchFinanceCoinList(FinanceCoinListReq req)
@@ -57,7 +42,7 @@ QCoro::Task<std::optional<Page<FinanceCoinModel>>> FinanceCommonRepository::fetc
     const auto data = co_await plainPost(QStringLiteral("/v1/earn/coin/fetch"), body, false);
     if (!data)
         co_return std::nullopt;
-    co_return readOrNothing<Page<FinanceCoinModel>>("coin list", [&] {
+    co_return finance_answer::readOrNothing<Page<FinanceCoinModel>>("coin list answer", [&] {
         return Page<FinanceCoinModel>::fromJson(*data, &FinanceCoinModel::fromJson);
     });
 }
@@ -69,7 +54,7 @@ QCoro::Task<std::optional<Page<FinanceCoinBalanceModel>>> FinanceCommonRepositor
     const auto data = co_await plainPost(QStringLiteral("/v1/earn/coin/fetch/balance"), body, false);
     if (!data)
         co_return std::nullopt;
-    co_return readOrNothing<Page<FinanceCoinBalanceModel>>("coin balances", [&] {
+    co_return finance_answer::readOrNothing<Page<FinanceCoinBalanceModel>>("coin balances answer", [&] {
         return Page<FinanceCoinBalanceModel>::fromJson(*data, &FinanceCoinBalanceModel::fromJson);
     });
 }

@@ -1,13 +1,8 @@
 #include "features/finance/apis/finance_order_repository.h"
 
 #include "common/network/api_client.h"
+#include "features/finance/apis/finance_answer.h"
 #include "platform/core/url_path.h"
-#include "features/finance/models/finance_json.h"
-
-#include <QJsonArray>
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcFinance)
 
 QCoro::Task<std::optional<QList<FinanceOrderModel>>> FinanceOrderRepository::fetchOrderList(QString coin,
                                                                                            int completeStatus,
@@ -26,17 +21,8 @@ QCoro::Task<std::optional<QList<FinanceOrderModel>>> FinanceOrderRepository::fet
                            {"status", status}};
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/earn/order/queryPage"), std::move(o));
-    if (!data || !data->value(QLatin1String("records")).isArray())
-        co_return std::nullopt;
-    QList<FinanceOrderModel> out;
-    try {
-        for (const QJsonValue& v : data->value(QLatin1String("records")).toArray())
-            out.append(FinanceOrderModel::fromJson(v.toObject()));
-    } catch (const FinanceFormatError& e) {
-        qCWarning(lcFinance) << "order page unreadable:" << e.what();
-        co_return std::nullopt;
-    }
-    co_return out;
+    co_return finance_answer::readOrNothing<QList<FinanceOrderModel>>(
+        "order page", [&] { return finance_answer::listUnder<FinanceOrderModel>(data, "records"); });
 }
 
 QCoro::Task<std::optional<FinanceOrderModel>> FinanceOrderRepository::fetchOrderDetail(QString orderId)
@@ -48,12 +34,8 @@ QCoro::Task<std::optional<FinanceOrderModel>> FinanceOrderRepository::fetchOrder
                                                          ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
-    try {
-        co_return FinanceOrderModel::fromJson(*data);
-    } catch (const FinanceFormatError& e) {
-        qCWarning(lcFinance) << "order detail unreadable:" << e.what();
-        co_return std::nullopt;
-    }
+    co_return finance_answer::readOrNothing<FinanceOrderModel>("order detail",
+                                                               [&] { return FinanceOrderModel::fromJson(*data); });
 }
 
 QCoro::Task<std::optional<QList<FinanceOrderIncomeModel>>> FinanceOrderRepository::fetchOrderIncomeList(QString orderId)
@@ -63,12 +45,7 @@ QCoro::Task<std::optional<QList<FinanceOrderIncomeModel>>> FinanceOrderRepositor
         co_return std::nullopt;
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/order/detail/income/") + *id,
                                                          ApiClient::GetOptions::withoutLoading());
-    if (!data || !data->value(QLatin1String("data")).isArray())
-        co_return std::nullopt;
-    QList<FinanceOrderIncomeModel> out;
-    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
-        out.append(FinanceOrderIncomeModel::fromJson(v.toObject()));
-    co_return out;
+    co_return finance_answer::listUnder<FinanceOrderIncomeModel>(data, "data");
 }
 
 QCoro::Task<std::optional<ApiResponse>> FinanceOrderRepository::financeOrderReOrder(QString orderId)

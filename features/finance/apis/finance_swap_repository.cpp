@@ -1,11 +1,7 @@
 #include "features/finance/apis/finance_swap_repository.h"
 
 #include "common/network/api_client.h"
-#include "features/finance/models/finance_json.h"
-
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcFinance)
+#include "features/finance/apis/finance_answer.h"
 
 QCoro::Task<std::optional<FinanceSwapHistoryListModel>> FinanceSwapRepository::fetchSwapHistoryList(
     std::optional<QString> coin, std::optional<QString> startTime, std::optional<QString> endTime, int page,
@@ -24,10 +20,6 @@ QCoro::Task<std::optional<FinanceSwapHistoryListModel>> FinanceSwapRepository::f
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/earn/account/swap/history"), std::move(o));
     if (!data)
         co_return std::nullopt;
-    try {
-        co_return FinanceSwapHistoryListModel::fromJson(*data);
-    } catch (const FinanceFormatError& e) {
-        qCWarning(lcFinance) << "conversion page unreadable:" << e.what();
-        co_return std::nullopt;
-    }
+    co_return finance_answer::readOrNothing<FinanceSwapHistoryListModel>(
+        "conversion page", [&] { return FinanceSwapHistoryListModel::fromJson(*data); });
 }
