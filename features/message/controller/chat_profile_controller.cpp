@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/service/user_service.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/group_permission_service.h"
 #include "features/message/utils/chat_kit_events.h"
@@ -13,7 +14,6 @@
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
-#include "platform/vendors/clipboard/clipboard.h"
 #include "features/message/message_chat_route.h"
 
 #include <QPointer>
@@ -117,8 +117,7 @@ QCoro::Task<> ChatProfileState::loadGroup()
 
 void ChatProfileState::copyId()
 {
-    Clipboard::instance().setText(idText());
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("copy_success")));
+    CommonUtil::copyWithNotice(idText(), LtRuntime::textByKey(QStringLiteral("copy_success")));
 }
 
 void ChatProfileState::sendMessage()

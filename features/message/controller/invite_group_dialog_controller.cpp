@@ -1,15 +1,16 @@
 #include "features/message/controller/invite_group_dialog_controller.h"
 
 #include "common/base/error_zone.h"
+#include "common/utils/common_util.h"
 #include "common/utils/png_encoding.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/message/utils/social_link_share.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/app_paths.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/share/social_share.h"
 
@@ -58,27 +59,14 @@ QString InviteGroupDialogState::inviteUrl() const
 
 void InviteGroupDialogState::copyLink()
 {
-    Clipboard::instance().setText(inviteUrl());
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("copy_success")));
+    CommonUtil::copyWithNotice(inviteUrl(), LtRuntime::textByKey(QStringLiteral("copy_success")));
 }
 
 void InviteGroupDialogState::shareToSocial(const QString& app)
 {
-    AppErrorZone::run(_shareToSocial(app, inviteUrl()));
-}
-
-QCoro::Task<> InviteGroupDialogState::_shareToSocial(QString app, QString link)
-{
-    const SocialShare::App which = app == QLatin1String("x") ? SocialShare::App::x : SocialShare::App::telegram;
-    try {
-        QCoro::Task<> sharing = SocialShare::instance().share(which, link, [] {
-            CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("app_not_installed")));
-        });
-        co_await sharing;
-    } catch (const std::exception& e) {
-        logger.d(QStringLiteral("share failed: ") + QString::fromUtf8(e.what()));
-        CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("share_failed")));
-    }
+    AppErrorZone::run(message_share::toSocialApp(app, inviteUrl(), [] {
+        CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("app_not_installed")));
+    }));
 }
 
 QCoro::Task<QImage> InviteGroupDialogState::render(QPointer<QQuickItem> poster)

@@ -44,7 +44,6 @@ public:
 
     QCoro::Task<> _save(QImage poster);
     QCoro::Task<> _saveShare(QImage poster);
-    QCoro::Task<> _shareToSocial(QString app, QString link);
     static QCoro::Task<QImage> render(QPointer<QQuickItem> poster);
 
     /// Opens the dialog; completes when it closes.

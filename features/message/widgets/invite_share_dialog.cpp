@@ -2,15 +2,15 @@
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/message/utils/social_link_share.h"
 #include "features/share/controller/share_invite_controller.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 #include "platform/vendors/share/share_sheet.h"
-#include "platform/vendors/share/social_share.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 
 #include <QUrl>
@@ -86,26 +86,13 @@ QCoro::Task<> InviteShareDialogState::_sendSms(QString uri, QString failedText)
 
 void InviteShareDialogState::copyLink()
 {
-    Clipboard::instance().setText(inviteLink());
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("copy_success")));
+    CommonUtil::copyWithNotice(inviteLink(), LtRuntime::textByKey(QStringLiteral("copy_success")));
 }
 
 void InviteShareDialogState::shareToSocial(const QString& app)
 {
-    AppErrorZone::run(_shareToSocial(app, inviteLink()));
-}
-
-QCoro::Task<> InviteShareDialogState::_shareToSocial(QString app, QString link)
-{
-    const SocialShare::App which = app == QLatin1String("x") ? SocialShare::App::x : SocialShare::App::telegram;
-    try {
-        // A missing app is left to the opener's web page; only a failure is told.
-        QCoro::Task<> sharing = SocialShare::instance().share(which, link, [] {});
-        co_await sharing;
-    } catch (const std::exception& e) {
-        logger.d(QStringLiteral("share failed: ") + QString::fromUtf8(e.what()));
-        CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("share_failed")));
-    }
+    // A missing app is left to the opener's web page; only a failure is told.
+    AppErrorZone::run(message_share::toSocialApp(app, inviteLink(), [] {}));
 }
 
 void InviteShareDialogState::shareMore()

@@ -39,7 +39,6 @@ public:
     Q_INVOKABLE void shareMore();
 
     static QCoro::Task<> _sendSms(QString uri, QString failedText);
-    static QCoro::Task<> _shareToSocial(QString app, QString link);
 
     /// Opens the sheet for a contact's number; ends when it closes.
     static QCoro::Task<> show(QString phoneNumber);
