@@ -33,6 +33,14 @@ namespace {
 
 const bool kAiHomePageControllerRegistered = PageControllerRegistry::add<AiHomePageController>([] { return new AiHomePageController(); });
 
+QVariantList cardsOf(const QList<ProductListItems>& products)
+{
+    QVariantList out;
+    for (const ProductListItems& p : products)
+        out.append(AiHomePageController::cardOf(p));
+    return out;
+}
+
 } // namespace
 
 AiHomePageController::AiHomePageController(QObject* parent) : BaseController(parent) {}
@@ -360,18 +368,12 @@ QVariantList AiHomePageController::recommendCards() const
 
 QVariantList AiHomePageController::flexibleCards() const
 {
-    QVariantList out;
-    for (const ProductListItems& p : _flexible)
-        out.append(cardOf(p));
-    return out;
+    return cardsOf(_flexible);
 }
 
 QVariantList AiHomePageController::fixedCards() const
 {
-    QVariantList out;
-    for (const ProductListItems& p : _fixed)
-        out.append(cardOf(p));
-    return out;
+    return cardsOf(_fixed);
 }
 
 QString AiHomePageController::convertToPercentageTx(const QString& text)
