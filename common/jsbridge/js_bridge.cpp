@@ -1,6 +1,7 @@
 #include "common/jsbridge/js_bridge.h"
 
 #include "common/log/logger.h"
+#include "platform/core/ordered_json.h"
 #include "platform/webview/web_view_controller.h"
 
 #include <QJsonArray>
@@ -62,11 +63,10 @@ std::optional<QString> JsBridge::answer(const QString& message, const QString& d
     if (!space.isEmpty() || it == _handlers.constEnd())
         return failure();
 
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(defaultValue.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    const std::optional<QJsonObject> parsed = parseJsonObject(defaultValue.toUtf8());
+    if (!parsed)
         return failure();
-    const QJsonObject args = doc.object();
+    const QJsonObject& args = *parsed;
     const QJsonValue data = args.value(QStringLiteral("data"));
     if (it->sync)
         return success(it->sync(data.isUndefined() ? QJsonValue() : data));

@@ -8,10 +8,10 @@
 #include "common/service/url_router_service.h"
 #include "platform/channels/method_channel.h"
 #include "platform/core/clock.h"
+#include "platform/core/ordered_json.h"
 #include "platform/router/router.h"
 #include "platform/vendors/push/push_sdk.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 using PushNotificationTap::parseObject;
@@ -129,13 +129,7 @@ QCoro::Task<> continueNotificationProcessing(QString ext, QString userID, QStrin
 
 std::optional<QJsonObject> parseObject(const QString& text)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
+    return parseJsonObject(text.toUtf8());
 }
 
 QString textOf(const QJsonValue& v)

@@ -236,6 +236,15 @@ QJsonDocument parseJsonDocument(const QByteArray& text, QJsonParseError* error)
     return QJsonDocument::fromJson(text, error);
 }
 
+std::optional<QJsonObject> parseJsonObject(const QByteArray& text)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = parseJsonDocument(text, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
 OrderedJson parseOrderedJson(const QByteArray& text, QString* error)
 {
     if (!jsonDepthWithin(text)) {

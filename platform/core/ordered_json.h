@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 using OrderedJson = nlohmann::ordered_json;
 Q_DECLARE_METATYPE(nlohmann::ordered_json)
@@ -71,6 +72,9 @@ bool jsonDepthWithin(const QByteArray& text, int limit = kMaxJsonDepth);
 /// QJsonDocument::fromJson behind the depth bound. Deeper text gives an empty document and a
 /// QJsonParseError::DeepNesting error.
 QJsonDocument parseJsonDocument(const QByteArray& text, QJsonParseError* error = nullptr);
+/// A JSON object text (a stored value, a push extension, a page's arguments) read behind the depth
+/// bound; nothing for an empty, malformed or too deep text, or one that holds no object.
+std::optional<QJsonObject> parseJsonObject(const QByteArray& text);
 
 /// Parses any JSON text (also a bare scalar) within the depth bound. On failure: a discarded value (is_discarded())
 /// and, when asked, the reason in error.

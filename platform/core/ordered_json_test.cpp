@@ -100,4 +100,18 @@ TEST(OrderedJsonTest, NestingBeyondTheBoundIsRefusedWithoutRecursion)
     EXPECT_FALSE(parseOrderedJson(quoted).is_discarded());
 }
 
+TEST(OrderedJsonTest, AnObjectTextReadsAsItsObjectAndAnythingElseAsNothing)
+{
+    const std::optional<QJsonObject> read = parseJsonObject(R"({"a": 1, "b": "x"})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->value("a").toInt(), 1);
+    EXPECT_EQ(read->value("b").toString(), "x");
+    EXPECT_TRUE(parseJsonObject("{}"));
+
+    const QByteArray deep = "{\"a\":" + QByteArray("[").repeated(kMaxJsonDepth) + QByteArray("]").repeated(kMaxJsonDepth) + "}";
+    for (const QByteArray& text : {QByteArray(), QByteArray("  "), QByteArray("[1]"), QByteArray("\"s\""), QByteArray("7"),
+                                   QByteArray("null"), QByteArray("{\"a\":"), QByteArray("{} {}"), deep})
+        EXPECT_FALSE(parseJsonObject(text)) << text.left(40).constData();
+}
+
 } // namespace

@@ -32,11 +32,10 @@ std::optional<int> positiveInteger(const QJsonValue& v)
 
 std::optional<NetworkLineDocument> parseNetworkLineDocument(const QByteArray& body)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = parseJsonDocument(body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    const std::optional<QJsonObject> document = parseJsonObject(body);
+    if (!document)
         return std::nullopt;
-    const QJsonObject root = doc.object();
+    const QJsonObject& root = *document;
     NetworkLineDocument out;
     out.currencyConvertPollingSeconds = positiveInteger(root.value(QStringLiteral("currencyConvertPollingSeconds")));
     const QJsonValue lines = root.value(QStringLiteral("lineswitch"));

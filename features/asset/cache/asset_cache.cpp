@@ -1,6 +1,7 @@
 #include "features/asset/cache/asset_cache.h"
 
 #include "common/utils/storage/key_value_storage.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,14 +15,11 @@ std::optional<TotalAssetsBalance> AssetCache::getTotalAssetBalance(qint64 userId
 {
     if (userId == 0)
         return std::nullopt;
-    const QString text = KeyValueStorage::instance().getString(totalAssetBalanceKeyFor(userId));
-    if (text.isEmpty())
+    const std::optional<QJsonObject> stored =
+        parseJsonObject(KeyValueStorage::instance().getString(totalAssetBalanceKeyFor(userId)).toUtf8());
+    if (!stored)
         return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return TotalAssetsBalance::fromJson(doc.object());
+    return TotalAssetsBalance::fromJson(*stored);
 }
 
 void AssetCache::saveTotalAssetBalance(qint64 userId, const TotalAssetsBalance& balance)

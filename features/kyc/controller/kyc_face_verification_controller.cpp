@@ -10,10 +10,10 @@
 #include "features/kyc/apis/kyc_repository.h"
 #include "features/account/controller/captcha_controller.h"
 #include "features/kyc/kyc_flow.h"
+#include "platform/core/ordered_json.h"
 #include "platform/core/property_update.h"
 
 #include <QCoro/QCoroSignal>
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace {
@@ -50,9 +50,8 @@ void KycFaceVerificationController::start(const QVariantMap& p)
     _localFrontPath = param(p, "localFrontPath");
     const QString selected = param(p, "selectedCountry");
     if (!selected.isEmpty()) {
-        const QJsonDocument doc = QJsonDocument::fromJson(selected.toUtf8());
-        if (doc.isObject()) {
-            _country = CountryInfo::fromJson(doc.object());
+        if (const std::optional<QJsonObject> country = parseJsonObject(selected.toUtf8())) {
+            _country = CountryInfo::fromJson(*country);
         } else {
             _country.countryId = _countryId;
             _country.code = _countryCode;
