@@ -22,6 +22,19 @@ std::optional<QList<T>> readList(const std::optional<QJsonObject>& data)
     return out;
 }
 
+/// A GET of the signed-in user's own data, without the overlay, read as one record; nothing is sent
+/// while signed out, and a failed request gives nothing.
+template <class T>
+QCoro::Task<std::optional<T>> ownRecord(QString path, QVariantMap query = {})
+{
+    if (!UserSession::signedIn())
+        co_return std::nullopt;
+    const auto data = co_await ApiClient::instance().get(path, ApiClient::GetOptions::withoutLoading(std::move(query)));
+    if (!data)
+        co_return std::nullopt;
+    co_return T::fromJson(*data);
+}
+
 std::optional<Decimal> decimalOfData(const QJsonObject& data)
 {
     const QJsonValue v = data.value(QLatin1String("data"));
@@ -42,13 +55,7 @@ QCoro::Task<std::optional<QList<RavuCardCardItem>>> RavuCardRepository::getMyCar
 
 QCoro::Task<std::optional<RavuCardCardItem>> RavuCardRepository::getMyCardDetail(qint64 id)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
-    const auto data =
-        co_await ApiClient::instance().get(cardDetailPath + QString::number(id), ApiClient::GetOptions::withoutLoading());
-    if (!data)
-        co_return std::nullopt;
-    co_return RavuCardCardItem::fromJson(*data);
+    co_return co_await ownRecord<RavuCardCardItem>(cardDetailPath + QString::number(id));
 }
 
 QCoro::Task<std::optional<QList<CardCenterItem>>> RavuCardRepository::cardCenterList(bool isShowLoading)
@@ -162,28 +169,16 @@ QCoro::Task<std::optional<Decimal>> RavuCardRepository::getravuCardExchangeRate(
 QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardRepository::getCryptoCurrencyFundRecordLists(
     std::optional<ravuCardCryptoCurrencyBillType> billType, qint64 startTime, qint64 endTime, int pageNum, int pageSize)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
-    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(
-        ravu_card_records::cryptoFundQuery({billType, {startTime, endTime}}, pageNum, pageSize));
-    const auto data = co_await ApiClient::instance().get(fundFlowPagePath, std::move(o));
-    if (!data)
-        co_return std::nullopt;
-    co_return ravuCardFundRecordLists::fromJson(*data);
+    co_return co_await ownRecord<ravuCardFundRecordLists>(
+        fundFlowPagePath, ravu_card_records::cryptoFundQuery({billType, {startTime, endTime}}, pageNum, pageSize));
 }
 
 QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardRepository::getFiatCurrencyFundRecordLists(
     std::optional<ravuCardFiatCurrencyBillType> billType, std::optional<RavuCardVisaCardType> cardType, qint64 startTime,
     qint64 endTime, int pageNum, int pageSize)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
-    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(
-        ravu_card_records::fiatFundQuery({billType, cardType, {startTime, endTime}}, pageNum, pageSize));
-    const auto data = co_await ApiClient::instance().get(fundFlowPagePath, std::move(o));
-    if (!data)
-        co_return std::nullopt;
-    co_return ravuCardFundRecordLists::fromJson(*data);
+    co_return co_await ownRecord<ravuCardFundRecordLists>(
+        fundFlowPagePath, ravu_card_records::fiatFundQuery({billType, cardType, {startTime, endTime}}, pageNum, pageSize));
 }
 
 QCoro::Task<std::optional<ravuCardTransactionDetail>> RavuCardRepository::getTransactionDetail(qint64 transactionType, qint64 id,
@@ -212,26 +207,15 @@ QCoro::Task<std::optional<CardOverview>> RavuCardRepository::getTransactionCardO
 QCoro::Task<std::optional<ravuCardTransactionRecordPaging>> RavuCardRepository::getCurrentUserTransactionRecords(
     qint64 id, qint64 endTime, int pageNum, int pageSize, qint64 startTime)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
-    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(
-        ravu_card_transactions::recordsQuery(id, {startTime, endTime}, pageNum, pageSize));
-    const auto data = co_await ApiClient::instance().get(transactionPagePath, std::move(o));
-    if (!data)
-        co_return std::nullopt;
-    co_return ravuCardTransactionRecordPaging::fromJson(*data);
+    co_return co_await ownRecord<ravuCardTransactionRecordPaging>(
+        transactionPagePath, ravu_card_transactions::recordsQuery(id, {startTime, endTime}, pageNum, pageSize));
 }
 
 // ---- top-up and remittance ----
 
 QCoro::Task<std::optional<RavuCardAssets>> RavuCardRepository::getRavuCardAssets()
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
-    const auto data = co_await ApiClient::instance().get(balancesPath, ApiClient::GetOptions::withoutLoading());
-    if (!data)
-        co_return std::nullopt;
-    co_return RavuCardAssets::fromJson(*data);
+    co_return co_await ownRecord<RavuCardAssets>(balancesPath);
 }
 
 QCoro::Task<std::optional<bool>> RavuCardRepository::deposit(ravuCardDepositReq request)
