@@ -108,10 +108,12 @@ protected:
 
     UserService& user() { return *Get::find<UserService>(); }
 
-    /// Signs in as the sandbox's demo account (e-mail, SMS number and authenticator bound).
+    /// Signs in as the sandbox's demo account (e-mail, SMS number and authenticator bound); the user
+    /// service then holds the session.
     void signInDemo()
     {
         ASSERT_TRUE(demo_session::signIn());
+        ASSERT_TRUE(user().isLogin());
     }
 
     /// Signs a newly registered account in (the sandbox's sign-up session: no orders, no history).

@@ -49,12 +49,6 @@ protected:
         req.googleCode = sandbox_accounts::kFixedCode;
         return await(UserFaRepository::shared().getFaResult(std::move(req)));
     }
-
-    void signInDemo()
-    {
-        AccountSandboxTest::signInDemo();
-        ASSERT_TRUE(user().isLogin());
-    }
 };
 
 /// Answers check-item requests after a delay per call, so a test can make an early fetch answer last.

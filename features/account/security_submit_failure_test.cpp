@@ -19,11 +19,6 @@ class SecuritySubmitFailureTest : public account_test::AccountSandboxTest
 {
 protected:
     SecuritySubmitFailureTest() : AccountSandboxTest(false) {}
-    void signInDemo()
-    {
-        AccountSandboxTest::signInDemo();
-        ASSERT_TRUE(user().isLogin());
-    }
     /// The DELETE requests to path so far: switching an item off (its reads share the path).
     int deletesTo(const QString& path)
     {
