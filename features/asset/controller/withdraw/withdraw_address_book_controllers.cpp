@@ -902,6 +902,28 @@ void SelectWithdrawAddressCurrencyController::choose(int row, int hotIndex)
 
 // ---- verification of the writes ----------------------------------------------------------------
 
+namespace {
+
+/// The check a write of the address book passes: its business and the message its codes go out under.
+struct AddressCheck
+{
+    FaBizType biz;
+    MsgType msg;
+};
+
+AddressCheck checkFor(WithdrawAddressVerificationController::Kind kind)
+{
+    using Kind = WithdrawAddressVerificationController::Kind;
+    switch (kind) {
+    case Kind::addChain: return {FaBizType::saveWithdrawAddress, MsgType::WALLET_2001};
+    case Kind::addInner: return {FaBizType::saveWithdrawInnerAddress, MsgType::WALLET_2004};
+    case Kind::remove: break;
+    }
+    return {FaBizType::deleteWithdrawAddress, MsgType::WALLET_105};
+}
+
+} // namespace
+
 WithdrawAddressVerificationController::WithdrawAddressVerificationController(Kind kind, QObject* parent)
     : SecurityVerificationController(parent), _kind(kind)
 {
@@ -909,22 +931,12 @@ WithdrawAddressVerificationController::WithdrawAddressVerificationController(Kin
 
 std::optional<FaBizType> WithdrawAddressVerificationController::pageFaBizType() const
 {
-    switch (_kind) {
-    case Kind::addChain: return FaBizType::saveWithdrawAddress;
-    case Kind::addInner: return FaBizType::saveWithdrawInnerAddress;
-    case Kind::remove: break;
-    }
-    return FaBizType::deleteWithdrawAddress;
+    return checkFor(_kind).biz;
 }
 
 std::optional<MsgType> WithdrawAddressVerificationController::pageMsgType() const
 {
-    switch (_kind) {
-    case Kind::addChain: return MsgType::WALLET_2001;
-    case Kind::addInner: return MsgType::WALLET_2004;
-    case Kind::remove: break;
-    }
-    return MsgType::WALLET_105;
+    return checkFor(_kind).msg;
 }
 
 QCoro::Task<bool> WithdrawAddressVerificationController::handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
