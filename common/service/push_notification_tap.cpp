@@ -134,13 +134,7 @@ std::optional<QJsonObject> parseObject(const QString& text)
 
 QString textOf(const QJsonValue& v)
 {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toInteger());
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return QString();
+    return jsonScalarText(v, true);
 }
 
 std::optional<QString> extractPushId(const QString& ext)

@@ -1,14 +1,11 @@
 #include "platform/vendors/chat/chat_types.h"
+#include "platform/core/ordered_json.h"
 
 namespace {
 
 QString textOf(const QJsonValue& v)
 {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toInteger());
-    return QString();
+    return jsonScalarText(v);
 }
 
 int intOf(const QJsonValue& v, int fallback = 0)
