@@ -170,10 +170,10 @@ int KLineMainPageState::priceSign() const
     return _headerPrice ? _priceCompare.value_or(0) : 0;
 }
 
-void KLineMainPageState::setHeaderPrice(const std::optional<QString>& price)
+bool KLineMainPageState::setHeaderPrice(const std::optional<QString>& price)
 {
-    if (!price)
-        return;
+    if (!price || price == _headerPrice)
+        return false;
     // Only a change of price sets the direction; the first price and an unchanged one keep it.
     if (_headerPrice) {
         const double before = KlineChartData::readNumber(_headerPrice).value_or(0);
@@ -182,6 +182,7 @@ void KLineMainPageState::setHeaderPrice(const std::optional<QString>& price)
             _priceCompare = after > before ? 1 : -1;
     }
     _headerPrice = price;
+    return true;
 }
 
 QString KLineMainPageState::fiatText() const

@@ -649,6 +649,10 @@ void KLineMainPageState::receiveCandles(const QList<KLineEntityData>& candles, c
     if (!matches(symbol) || interval != KlineIntervals::value(selectedInterval()))
         return;
     auto list = std::make_shared<KLineList>(KlineChartData::toCandles(candles));
+    // A live delivery brings the whole history again: the held candles keep their indicators, so
+    // each push computes the newest candle's only.
+    if (_klineDatas && KlinePageFeeds::repeatsHeldCandles(*_klineDatas, *list))
+        std::copy(_klineDatas->begin(), _klineDatas->end() - 1, list->begin());
     _calculator.updateLast(*list, KlineChartData::storedParams());
     _klineDatas = std::move(list);
     _isLoadFailed = false;
@@ -766,9 +770,11 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
     _tradeRows = std::move(rows);
     const TradeModel& newest = _tradeRows.first().trade;
     if (!newest.price.isEmpty()) {
-        setHeaderPrice(newest.price);
-        Q_EMIT headerChanged();
-        calculatePositionPnl();
+        // The ticker has mostly shown this price already: the header is told only of a new one.
+        if (setHeaderPrice(newest.price)) {
+            Q_EMIT headerChanged();
+            calculatePositionPnl();
+        }
         const std::optional<double> p = KlineChartData::readNumber(newest.price);
         if (p && _klineDatas
             && KlinePageFeeds::applyTradeToLastCandle(*_klineDatas, *p, newest.time,

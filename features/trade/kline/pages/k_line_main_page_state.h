@@ -192,6 +192,8 @@ public:
 
     int candleCount() const { return int(_klineDatas ? _klineDatas->size() : 0); }
     const KLineListPtr& candles() const { return _klineDatas; }
+    /// Whether the last candles' indicators were computed for the newest candles only.
+    bool indicatorsTailOnly() const { return _calculator.lastWasIncremental(); }
     QVariantList depthRows() const;
     QVariantList tradeRows() const;
     ItemListModel* depthRowModel() { return &_depthRowModel; }
@@ -298,7 +300,8 @@ private:
     QString formatPrice(double value) const;
     QVariantMap tradeRow(const TradeModel& t) const;
     QString formatHeaderPrice(const std::optional<QString>& text) const;
-    void setHeaderPrice(const std::optional<QString>& price);
+    /// Whether the price shown changed.
+    bool setHeaderPrice(const std::optional<QString>& price);
     std::optional<QString> contractsTraded() const;
     std::optional<QString> tradedQuantity() const;
     std::optional<QString> tradedValue() const;

@@ -10,6 +10,7 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/kline/pages/k_line_main_page_state.h"
+#include "features/trade/kline/utils/k_line_chart_data.h"
 #include "features/trade/kline/widgets/kline_orientation.h"
 #include "features/trade/kline/widgets/open_quotation_countdown_widget_state.h"
 #include "sandbox/src/futures/sandbox_futures.h"
@@ -536,6 +537,78 @@ TEST(KLineMainPageState, LateCandlesOfAnOldIntervalAreDroppedAndTradesStayInThei
     EXPECT_EQ(s.lastPrice(), "20");
     EXPECT_EQ(s.tradeRows().size(), 2);
     KlineSettingsLocalRepository::resetForTest();
+}
+
+TEST(KLineMainPageState, ALivePushComputesOnlyTheNewestIndicatorsAndACorrectionAllOfThem)
+{
+    Preferences::resetForTest();
+    KlineSettingsLocalRepository::resetForTest();
+    KLineMainPageState s;
+    s.setSymbol("eth_usdt");
+    klineDataParamsProvider()->updateSpotSelectedInterval(KlineInterval::minute15);
+    const qint64 t0 = 1'700'000'100'000 / 900'000 * 900'000;
+    QList<KLineEntityData> history;
+    for (int i = 0; i < 40; ++i)
+        history << candle(t0 + i * 900'000, 10 + i % 7);
+    s.didReceiveKlineDatas(history, "15m", "eth_usdt");
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(QList<KLineEntityData>&)> change;
+        bool tailOnly;
+    } cases[] = {
+        {"the newest candle moves", [](auto& h) { h.last().close = 13.5; }, true},
+        {"a new candle opens", [&](auto& h) { h << candle(t0 + 40 * 900'000, 12); }, true},
+        {"an older candle is corrected", [](auto& h) { h[5].close = 30; }, false},
+    };
+    for (const Case& c : cases) {
+        c.change(history);
+        s.didReceiveKlineDatas(history, "15m", "eth_usdt");
+        EXPECT_EQ(s.indicatorsTailOnly(), c.tailOnly) << c.what;
+        KLineList whole = KlineChartData::toCandles(history);
+        IndicatorCalculator().calculate(whole, KlineChartData::storedParams());
+        const KLineList& shown = *s.candles();
+        ASSERT_EQ(shown.size(), whole.size()) << c.what;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_EQ(shown[i].close, whole[i].close) << c.what << " " << i;
+            ASSERT_TRUE(shown[i].maValues && shown[i].macdDif) << c.what << " " << i;
+            for (size_t k = 0; k < whole[i].maValues->size(); ++k)
+                EXPECT_NEAR(shown[i].maValues->at(k), whole[i].maValues->at(k), 1e-9) << c.what << " " << i;
+            EXPECT_NEAR(*shown[i].macdDif, *whole[i].macdDif, 1e-9) << c.what << " " << i;
+        }
+    }
+    KlineSettingsLocalRepository::resetForTest();
+}
+
+TEST(KLineMainPageState, OnlyATradeAtANewPriceTellsTheHeader)
+{
+    SpotMarketConfigRepository::resetForTest();
+    KLineMainPageState s;
+    s.setSymbol("eth_usdt");
+    s.didReceiveTradeRecentDatas({TradeModel{1000, "10", "1", "eth_usdt", false}}, true, "eth_usdt");
+    QSignalSpy header(&s, &KLineMainPageState::headerChanged);
+    struct Case
+    {
+        qint64 time;
+        const char* price;
+        int told;
+        const char* shown;
+        int sign;
+    } cases[] = {
+        {2000, "10", 0, "10", 0},
+        {3000, "11", 1, "11", 1},
+        {4000, "11", 0, "11", 1},
+        {5000, "9", 1, "9", -1},
+    };
+    for (const Case& c : cases) {
+        header.clear();
+        s.didReceiveTradeRecentDatas({TradeModel{c.time, c.price, "1", "eth_usdt", false}}, false, "eth_usdt");
+        EXPECT_EQ(header.count(), c.told) << c.time;
+        EXPECT_EQ(s.lastPrice(), c.shown) << c.time;
+        EXPECT_EQ(s.priceSign(), c.sign) << c.time;
+        EXPECT_EQ(s.tradeRows().first().toMap().value("price").toString(), c.shown) << c.time;
+    }
 }
 
 TEST(KLineMainPageState, TheDrawerSwitchesBetweenSpotAndFuturesClearingWhatWasShown)

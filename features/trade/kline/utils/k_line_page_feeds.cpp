@@ -33,6 +33,19 @@ bool applyTradeToLastCandle(KLineList& candles, double price, qint64 tradeTime, 
     return true;
 }
 
+bool repeatsHeldCandles(const KLineList& held, const KLineList& delivered)
+{
+    if (held.size() < 2 || (delivered.size() != held.size() && delivered.size() != held.size() + 1))
+        return false;
+    for (size_t i = 0; i + 1 < held.size(); ++i) {
+        const KLineEntity &a = held[i], &b = delivered[i];
+        if (a.time != b.time || a.open != b.open || a.high != b.high || a.low != b.low || a.close != b.close
+            || a.vol != b.vol || a.amount != b.amount)
+            return false;
+    }
+    return true;
+}
+
 std::optional<QString> acceptedSymbol(const QString& text, KlineMarketType marketType)
 {
     const QString s = text.trimmed().toLower();

@@ -25,6 +25,11 @@ bool isSpotGroup(KlineMarketType t);
 /// the close becomes the price and the high and low widen to it. Returns whether it changed.
 bool applyTradeToLastCandle(KLineList& candles, double price, qint64 tradeTime, std::optional<qint64> spanMs);
 
+/// Whether a delivery repeats the held candles but the newest (which it may change, with one more
+/// after it): then the held ones, which carry their indicator values, can stand in for it, and only
+/// the tail needs computing.
+bool repeatsHeldCandles(const KLineList& held, const KLineList& delivered);
+
 /// A symbol from a route or link: lower case, accepted when the loaded configuration knows it or it
 /// has the plain "base_quote" form; anything else gives none.
 std::optional<QString> acceptedSymbol(const QString& text, KlineMarketType marketType);
