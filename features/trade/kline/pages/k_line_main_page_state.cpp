@@ -648,13 +648,11 @@ void KLineMainPageState::receiveCandles(const QList<KLineEntityData>& candles, c
     // Candles of another symbol or of an interval no longer selected are dropped.
     if (!matches(symbol) || interval != KlineIntervals::value(selectedInterval()))
         return;
-    auto list = std::make_shared<KLineList>(KlineChartData::toCandles(candles));
-    // A live delivery brings the whole history again: the held candles keep their indicators, so
-    // each push computes the newest candle's only.
-    if (_klineDatas && KlinePageFeeds::repeatsHeldCandles(*_klineDatas, *list))
-        std::copy(_klineDatas->begin(), _klineDatas->end() - 1, list->begin());
-    _calculator.updateLast(*list, KlineChartData::storedParams());
-    _klineDatas = std::move(list);
+    // A live delivery brings the whole history again: the held list takes its newest candle in place
+    // (as a trade does), so each push converts and computes that one only.
+    if (!_klineDatas || !KlinePageFeeds::takeNewestCandles(*_klineDatas, candles))
+        _klineDatas = std::make_shared<KLineList>(KlineChartData::toCandles(candles));
+    _calculator.updateLast(*_klineDatas, KlineChartData::storedParams());
     _isLoadFailed = false;
     _isLoading = false;
     Q_EMIT stateChanged();

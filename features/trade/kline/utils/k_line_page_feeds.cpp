@@ -33,15 +33,31 @@ bool applyTradeToLastCandle(KLineList& candles, double price, qint64 tradeTime, 
     return true;
 }
 
-bool repeatsHeldCandles(const KLineList& held, const KLineList& delivered)
+bool takeNewestCandles(KLineList& held, const QList<KLineEntityData>& delivered)
 {
-    if (held.size() < 2 || (delivered.size() != held.size() && delivered.size() != held.size() + 1))
+    const size_t n = size_t(delivered.size());
+    if (held.size() < 2 || (n != held.size() && n != held.size() + 1))
         return false;
     for (size_t i = 0; i + 1 < held.size(); ++i) {
-        const KLineEntity &a = held[i], &b = delivered[i];
+        const KLineEntity& a = held[i];
+        const KLineEntityData& b = delivered[qsizetype(i)];
         if (a.time != b.time || a.open != b.open || a.high != b.high || a.low != b.low || a.close != b.close
             || a.vol != b.vol || a.amount != b.amount)
             return false;
+    }
+    // The newest candle is rewritten where it stands: its value lists are refilled, not made anew.
+    const KLineEntityData& d = delivered[qsizetype(held.size() - 1)];
+    KLineEntity& last = held.back();
+    last.open = d.open;
+    last.high = d.high;
+    last.low = d.low;
+    last.close = d.close;
+    last.vol = d.vol;
+    last.amount = d.amount;
+    last.time = d.time;
+    if (n > held.size()) {
+        const KLineEntityData& e = delivered.back();
+        held.push_back(KLineEntity::fromCustom(e.open, e.high, e.low, e.close, e.vol, e.amount, e.time));
     }
     return true;
 }

@@ -4,6 +4,7 @@
 // route may name, the merge-step texts and the order-book rows recalculated off the UI thread.
 #include "candle_engine/entity/k_line_entity.h"
 #include "candle_engine/entity/order_entity.h"
+#include "common/market/depth_models.h"
 #include "common/market/futures_enums.h"
 #include "common/market/futures_symbol_model.h"
 #include "common/market/kline_market_type.h"
@@ -25,10 +26,10 @@ bool isSpotGroup(KlineMarketType t);
 /// the close becomes the price and the high and low widen to it. Returns whether it changed.
 bool applyTradeToLastCandle(KLineList& candles, double price, qint64 tradeTime, std::optional<qint64> spanMs);
 
-/// Whether a delivery repeats the held candles but the newest (which it may change, with one more
-/// after it): then the held ones, which carry their indicator values, can stand in for it, and only
-/// the tail needs computing.
-bool repeatsHeldCandles(const KLineList& held, const KLineList& delivered);
+/// A live delivery repeats the held candles but the newest (which it may change, with one more after
+/// it): then the held list takes the newest candles in place, the others keep their indicator values,
+/// and it returns true. Any other delivery leaves the list alone and returns false.
+bool takeNewestCandles(KLineList& held, const QList<KLineEntityData>& delivered);
 
 /// A symbol from a route or link: lower case, accepted when the loaded configuration knows it or it
 /// has the plain "base_quote" form; anything else gives none.
