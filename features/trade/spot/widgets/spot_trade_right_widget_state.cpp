@@ -28,8 +28,8 @@ QString displayName(const std::optional<QString>& currency)
 
 SpotTradeRightWidgetState::SpotTradeRightWidgetState(QObject* parent) : QObject(parent)
 {
-    _asks = spotListSellProvider().listen([this](const QList<DepthItemModel>&) { Q_EMIT bookChanged(); });
-    _bids = spotListBuyProvider().listen([this](const QList<DepthItemModel>&) { Q_EMIT bookChanged(); });
+    _asks = spotListSellProvider().listen([this](const QList<DepthItemModel>&) { Q_EMIT askRowsChanged(); });
+    _bids = spotListBuyProvider().listen([this](const QList<DepthItemModel>&) { Q_EMIT bidRowsChanged(); });
     _ticker = spotTickerProvider().listen([this](const std::optional<TickerModel>&) { onTicker(); });
     if (auto* currency = Get::tryFind<CurrencyService>()) {
         _fiatConn = connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &SpotTradeRightWidgetState::tickerChanged);
@@ -249,7 +249,9 @@ void SpotTradeRightWidgetState::chooseMode(int index)
     if (!depthChooseTypeFromInt(index) || index == _mode)
         return;
     _mode = index;
-    Q_EMIT bookChanged();
+    Q_EMIT modeChanged();
+    Q_EMIT askRowsChanged();
+    Q_EMIT bidRowsChanged();
 }
 
 void SpotTradeRightWidgetState::openStepChooser()

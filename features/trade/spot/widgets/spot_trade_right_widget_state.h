@@ -29,8 +29,9 @@ class SpotTradeRightWidgetState : public QObject
     Q_OBJECT
     QML_ELEMENT
     /// Rows top to bottom: {price, amount, ratio, isMine, placeholder}. Asks come best-last.
-    Q_PROPERTY(QVariantList askRows READ askRows NOTIFY bookChanged)
-    Q_PROPERTY(QVariantList bidRows READ bidRows NOTIFY bookChanged)
+    /// Each side tells its own change: a push redraws each side's rows once.
+    Q_PROPERTY(QVariantList askRows READ askRows NOTIFY askRowsChanged)
+    Q_PROPERTY(QVariantList bidRows READ bidRows NOTIFY bidRowsChanged)
     Q_PROPERTY(QString lastPriceText READ lastPriceText NOTIFY tickerChanged)
     /// 0 no trend, 1 up, 2 down.
     Q_PROPERTY(int priceTrend READ priceTrend NOTIFY tickerChanged)
@@ -38,8 +39,8 @@ class SpotTradeRightWidgetState : public QObject
     Q_PROPERTY(QString selectItem READ selectItem NOTIFY stepChanged)
     Q_PROPERTY(int stepIndex READ stepIndex NOTIFY stepChanged)
     Q_PROPERTY(QStringList steps READ steps NOTIFY configChanged)
-    Q_PROPERTY(int displayMode READ displayMode NOTIFY bookChanged)
-    Q_PROPERTY(QString bookStyleIcon READ bookStyleIcon NOTIFY bookChanged)
+    Q_PROPERTY(int displayMode READ displayMode NOTIFY modeChanged)
+    Q_PROPERTY(QString bookStyleIcon READ bookStyleIcon NOTIFY modeChanged)
     Q_PROPERTY(QString priceTitle READ priceTitle NOTIFY configChanged)
     Q_PROPERTY(QString quantityTitle READ quantityTitle NOTIFY configChanged)
     Q_PROPERTY(bool tradingPaused READ tradingPaused NOTIFY configChanged)
@@ -90,7 +91,9 @@ public:
     Q_INVOKABLE QStringList modeTitles() const;
 
 Q_SIGNALS:
-    void bookChanged();
+    void askRowsChanged();
+    void bidRowsChanged();
+    void modeChanged();
     void tickerChanged();
     void stepChanged();
     void configChanged();

@@ -4,6 +4,9 @@
 #include "features/trade/spot/notifier/trade_notifiers.h"
 
 #include <QJsonObject>
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +99,39 @@ TEST_F(OrderBookColumn, ModesHideASideAndTapsGiveTheLevelsPrice)
     book.tapAsk(0);  // a placeholder: nothing
     book.tapBid(0);
     EXPECT_EQ(tapped, (QStringList{"1,000.5", "999.5"}));
+}
+
+// A book push assigns both sides; each side's rows are built and bound once per push, not once per side.
+TEST_F(OrderBookColumn, EachSideNotifiesItsRowsOnlyForItsOwnChange)
+{
+    SpotTradeRightWidgetState book;
+    const auto spyOn = [&](const char* name) {
+        const QMetaObject* mo = book.metaObject();
+        return std::make_unique<QSignalSpy>(&book, mo->property(mo->indexOfProperty(name)).notifySignal());
+    };
+    const auto asks = spyOn("askRows");
+    const auto bids = spyOn("bidRows");
+    const auto mode = spyOn("displayMode");
+    struct Case { const char* what; bool sell, buy; int askNotes, bidNotes; };
+    const Case cases[] = {
+        {"a push of both sides", true, true, 1, 1},
+        {"asks only", true, false, 1, 0},
+        {"bids only", false, true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        asks->clear();
+        bids->clear();
+        if (c.sell)
+            spotListSellProvider().assignAll({bookLevel("100.1", "1.5", 0.25)});
+        if (c.buy)
+            spotListBuyProvider().assignAll({bookLevel("99.9", "3", 0.75)});
+        EXPECT_EQ(asks->size(), c.askNotes) << c.what;
+        EXPECT_EQ(bids->size(), c.bidNotes) << c.what;
+    }
+    EXPECT_EQ(mode->size(), 0) << "the book's rows do not touch the mode button";
+    book.chooseMode(1);
+    EXPECT_EQ(mode->size(), 1);
+    EXPECT_GE(asks->size(), 1) << "a mode changes how many rows each side has";
 }
 
 TEST_F(OrderBookColumn, LastPriceTrendAndPrecision)
