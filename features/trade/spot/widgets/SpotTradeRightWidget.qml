@@ -48,8 +48,16 @@ Item {
                     readonly property real share: row ? row.ratio : 0
                     onShareChanged: bars.setShare(index, share)
                     Component.onCompleted: bars.setShare(index, share, false)
-                    onTapped: side.tapped(index)
                 }
+            }
+        }
+        // One tap area for the side instead of one per row: fewer items for every frame to walk.
+        MouseArea {
+            anchors.fill: sideRows
+            onClicked: (mouse) => {
+                const index = Math.floor(mouse.y / root.rowHeight)
+                if (index >= 0 && index < repeater.count)
+                    side.tapped(index)
             }
         }
     }
@@ -58,17 +66,18 @@ Item {
         id: levelRow
         property var row
         property bool ask: true
-        signal tapped()
         width: parent ? parent.width : 0
         height: root.rowHeight
         readonly property color sideColor: ask ? AppTheme.colors.negative : AppTheme.colors.positive
         Rectangle {
             id: dot
+            objectName: levelRow.ask ? "askMine" : "bidMine"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: root.dotWidth; height: width; radius: width / 2
             color: "#151517"
-            opacity: levelRow.row && levelRow.row.isMine ? 1 : 0
+            // Hidden rather than transparent: no scene node for a level without an own order.
+            visible: !!(levelRow.row && levelRow.row.isMine)
         }
         Text {
             objectName: levelRow.ask ? "askPrice" : "bidPrice"
@@ -98,7 +107,6 @@ Item {
             font.pointSize: ScreenUtil.spFont(12)
             color: AppTheme.colors.textSecondary
         }
-        MouseArea { anchors.fill: parent; onClicked: levelRow.tapped() }
     }
 
     ColumnLayout {

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 #include <cmath>
 
 namespace {
@@ -125,6 +126,43 @@ TEST_P(SpotTradeWidgetScreens, OrderBookColumn)
     EXPECT_EQ(page().findAll("askRow").size(), 12);
     EXPECT_EQ(page().findAll("bidRow").size(), 0);
     page().screenshot(shotName("spot_order_book_asks"));
+}
+
+// The side's one tap area gives the level of the row under the finger; only own levels show the dot.
+TEST_P(SpotTradeWidgetScreens, OrderBookRowsTapTheirOwnLevel)
+{
+    QList<DepthItemModel> asks, bids;
+    for (int i = 0; i < 8; ++i) {
+        asks << DepthItemModel{QString("65,0%1.50").arg(10 + i), "1", "1", 0.5, i == 1};
+        bids << DepthItemModel{QString("64,9%1.00").arg(90 - i), "2", "2", 0.5, i == 2};
+    }
+    spotListSellProvider().assignAll(asks);
+    spotListBuyProvider().assignAll(bids);
+    SpotTradeRightWidgetState book;
+    book.setMarketConfig(btc());
+    ASSERT_TRUE(page().load(kWidgets + "SpotTradeRightWidget.qml", {{"book", QVariant::fromValue(&book)}}, box(170, 372)));
+    page().settle();
+    QStringList tapped;
+    QObject::connect(&book, &SpotTradeRightWidgetState::depthTapped, [&](const QString& p, const QString&) { tapped << p; });
+    struct Case { const char* rows; int row; double at; }; // at: where in the row's height the finger lands
+    const Case cases[] = {{"askRow", 5, 0.5}, {"askRow", 4, 0.1}, {"askRow", 0, 0.9}, {"bidRow", 0, 0.9}, {"bidRow", 3, 0.5}};
+    for (const Case& c : cases) {
+        auto* row = qobject_cast<QQuickItem*>(page().findAll(c.rows).value(c.row));
+        ASSERT_TRUE(row) << c.rows << c.row;
+        const QPointF p = row->mapToScene(QPointF(row->width() / 2, row->height() * c.at));
+        QTest::mouseClick(page().window(), Qt::LeftButton, {}, p.toPoint());
+    }
+    // Asks run bottom-up (row 5 is the best ask); the top ask row is past the rows shown beside the price.
+    EXPECT_EQ(tapped, (QStringList{"65,010.50", "65,011.50", "65,015.50", "64,990.00", "64,987.00"}));
+
+    QStringList marked;
+    for (const char* name : {"askMine", "bidMine"}) {
+        const QList<QObject*> dots = page().findAll(name);
+        for (int i = 0; i < dots.size(); ++i)
+            if (qobject_cast<QQuickItem*>(dots[i])->isVisible())
+                marked << QString("%1 %2").arg(name).arg(i);
+    }
+    EXPECT_EQ(marked, (QStringList{"askMine 4", "bidMine 2"}));
 }
 
 TEST_P(SpotTradeWidgetScreens, MinimumHintBar)
