@@ -157,11 +157,15 @@ bool DepthBars::sliding(int row) const
     return row >= 0 && row < int(_bars.size()) && _bars[std::size_t(row)].moving;
 }
 
-QRectF DepthBars::rectFor(int row) const
+qreal DepthBars::pixelRatio() const
+{
+    return window() ? window()->effectiveDevicePixelRatio() : 1.0;
+}
+
+QRectF DepthBars::rectFor(int row, qreal dpr) const
 {
     if (row < 0 || row >= int(_bars.size()) || !inView(row))
         return {};
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     // Whole device pixels, as drawn anyway: a step that moves no edge across a pixel changes nothing.
     const qreal w = std::round(_bars[std::size_t(row)].now * _span * dpr) / dpr;
     if (w <= 0)
@@ -172,15 +176,16 @@ QRectF DepthBars::rectFor(int row) const
 
 QRectF DepthBars::barRect(int row) const
 {
-    return rectFor(row);
+    return rectFor(row, pixelRatio());
 }
 
 void DepthBars::refresh()
 {
     bool changed = false;
+    const qreal dpr = pixelRatio(); // asked once per step, not per bar
     for (int i = 0; i < int(_bars.size()); ++i) {
         Bar& bar = _bars[std::size_t(i)];
-        const QRectF r = rectFor(i);
+        const QRectF r = rectFor(i, dpr);
         if (r != bar.drawn) {
             bar.drawn = r;
             changed = true;

@@ -86,7 +86,8 @@ private:
     void setLayout(qreal& field, qreal v);
     void tick(int ms);
     bool inView(int row) const;
-    QRectF rectFor(int row) const;
+    QRectF rectFor(int row, qreal dpr) const;
+    qreal pixelRatio() const;
     /// Asks for a frame when a bar's drawn rectangle changed.
     void refresh();
 
