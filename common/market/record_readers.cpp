@@ -25,6 +25,16 @@ std::optional<qint64> integer(const QJsonObject& json, const char* key)
     return i;
 }
 
+std::optional<bool> boolean(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isBool())
+        throw RecordParseError(std::string("not a boolean: ") + key);
+    return v.toBool();
+}
+
 std::optional<QString> textIf(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));

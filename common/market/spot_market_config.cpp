@@ -11,16 +11,6 @@ using record::integer;
 using record::text;
 
 namespace {
-std::optional<bool> boolean(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isBool())
-        throw RecordParseError(std::string("not a boolean: ") + key);
-    return v.toBool();
-}
-
 template<class E>
 std::optional<E> byWire(const QStringList& wires, const QString& text)
 {
@@ -84,8 +74,8 @@ SpotMarketConfig SpotMarketConfig::fromJson(const QJsonObject& j)
     c.symbol = text(j, "symbol");
     c.state = enumField(j, "state", &spotMarketStateFromString);
     integer(j, "stateTime");
-    c.tradingEnabled = boolean(j, "tradingEnabled");
-    boolean(j, "openapiEnabled");
+    c.tradingEnabled = record::boolean(j, "tradingEnabled");
+    record::boolean(j, "openapiEnabled");
     c.nextStateTime = integer(j, "nextStateTime");
     c.nextState = enumField(j, "nextState", &spotMarketStateFromString);
     c.depthMergePrecision = integer(j, "depthMergePrecision");

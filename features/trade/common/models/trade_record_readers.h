@@ -1,5 +1,5 @@
 #pragma once
-// A strict reader the trade records share beside record::text and record::integer.
+// A strict reader the trade records share beside record::text, record::integer and record::boolean.
 #include "common/market/record_readers.h"
 
 #include <QJsonObject>

@@ -9,16 +9,6 @@ namespace {
 using record::integer;
 using record::text;
 
-std::optional<bool> flag(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isBool())
-        throw RecordParseError(std::string("not a flag: ") + key);
-    return v.toBool();
-}
-
 // Present and not null: every element must be an object.
 template<class T, class Reader>
 std::optional<QList<T>> readItems(const QJsonObject& json, Reader reader)
@@ -71,7 +61,7 @@ RiskFundModel RiskFundModel::fromJson(const QJsonObject& json)
 
 RiskFundPaging RiskFundPaging::fromJson(const QJsonObject& json)
 {
-    return {flag(json, "hasNext"), flag(json, "hasPrev"), readItems<RiskFundModel>(json, &RiskFundModel::fromJson)};
+    return {record::boolean(json, "hasNext"), record::boolean(json, "hasPrev"), readItems<RiskFundModel>(json, &RiskFundModel::fromJson)};
 }
 
 QJsonObject RiskFundModel::toJson() const
@@ -114,7 +104,7 @@ QJsonObject FundingRatesModel::toJson() const
 
 FundingRatesPaging FundingRatesPaging::fromJson(const QJsonObject& json)
 {
-    return {flag(json, "hasNext"), flag(json, "hasPrev"), readItems<FundingRatesModel>(json, &FundingRatesModel::fromJson)};
+    return {record::boolean(json, "hasNext"), record::boolean(json, "hasPrev"), readItems<FundingRatesModel>(json, &FundingRatesModel::fromJson)};
 }
 
 QJsonObject FundingRatesPaging::toJson() const

@@ -3,20 +3,6 @@
 #include "common/market/record_readers.h"
 #include "features/trade/common/models/trade_record_readers.h"
 
-namespace {
-
-std::optional<bool> boolean(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isBool())
-        throw RecordParseError(std::string("not a boolean: ") + key);
-    return v.toBool();
-}
-
-} // namespace
-
 CurrencyInfo CurrencyInfo::fromJson(const QJsonObject& j)
 {
     CurrencyInfo c;
@@ -45,7 +31,7 @@ CurrencyOverview CurrencyOverview::fromJson(const QJsonObject& j)
                             "totalVolume", "volDivMarket"})
         (void)record::text(j, key);
     for (const char* key : {"futureEnabled", "gridEnabled", "leverEnabled", "spotEnabled", "xtOveride"})
-        (void)boolean(j, key);
+        (void)record::boolean(j, key);
     (void)record::integer(j, "marketRank");
     const QJsonValue faq = j.value(QStringLiteral("faqList"));
     if (!faq.isUndefined() && !faq.isNull() && !faq.isArray())
