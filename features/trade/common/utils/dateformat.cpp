@@ -178,17 +178,17 @@ bool isNumber(const QString& text)
     const qsizetype n = text.size();
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         ++i;
-    int digits = 0;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
-        ++i;
-        ++digits;
-    }
+    // ASCII digits only: other scripts' digits are no number here. Gives how many it passed.
+    const auto digitRun = [&] {
+        const qsizetype from = i;
+        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9')
+            ++i;
+        return i - from;
+    };
+    qsizetype digits = digitRun();
     if (i < n && text[i] == u'.') {
         ++i;
-        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
-            ++i;
-            ++digits;
-        }
+        digits += digitRun();
     }
     if (digits == 0)
         return false;
@@ -196,12 +196,7 @@ bool isNumber(const QString& text)
         ++i;
         if (i < n && (text[i] == u'+' || text[i] == u'-'))
             ++i;
-        int exp = 0;
-        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
-            ++i;
-            ++exp;
-        }
-        if (exp == 0)
+        if (digitRun() == 0)
             return false;
     }
     return i == n;
