@@ -142,11 +142,7 @@ QCoro::Task<> EventContractController::_bootstrap()
                             &EventContractController::_onRegistryCleared);
     _connections << connect(&channel, &EventContractAppWebSocketChannel::connectionChanged, this,
                             &EventContractController::_onSocketConnected);
-    if (_pageOnScreen)
-        _bindEventContractPriceWs();
-    _bindEventContractFundBalanceWs();
-    if (signedIn())
-        _syncEventContractPrivateWs();
+    _bindSockets();
 }
 
 QCoro::Task<> EventContractController::loadSymbolList()

@@ -393,6 +393,8 @@ private:
     void _applySnapshotAndPeriods();
     void _setApiSymbol(const QString& api);
     void _syncOpenOrdersFromPage(const QList<EventContractPosition>& items);
+    /// The price feed while the page shows, the fund balance, and the account's channel when signed in.
+    void _bindSockets();
     void _bindEventContractPriceWs();
     void _unbindEventContractPriceWs();
     void _bindEventContractFundBalanceWs();

@@ -156,6 +156,11 @@ void EventContractController::_onSocketConnected(bool connected)
     if (!connected || !_rebindWhenConnected || _closed)
         return;
     _rebindWhenConnected = false;
+    _bindSockets();
+}
+
+void EventContractController::_bindSockets()
+{
     if (_pageOnScreen)
         _bindEventContractPriceWs();
     _bindEventContractFundBalanceWs();
