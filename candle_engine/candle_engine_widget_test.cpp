@@ -45,6 +45,18 @@ bool hasColor(const QImage& image, quint32 argbColor)
     return false;
 }
 
+/// The chart painted over white at the phone size every painter test uses.
+QImage paintOnWhite(ChartPainter& painter, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+{
+    QImage image(375, 400, format);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        painter.paint(p, QSizeF(375, 400));
+    }
+    return image;
+}
+
 ChartPainter painterFor(KLineListPtr data, double scrollX = 0, double scaleX = 1)
 {
     ChartPainterInputs in;
@@ -59,11 +71,7 @@ ChartPainter painterFor(KLineListPtr data, double scrollX = 0, double scaleX = 1
 TEST(ChartPainterTest, GeometryOfOneCandleAndSelections)
 {
     ChartPainter one = painterFor(candles(1));
-    QImage image(375, 400, QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter p(&image);
-        one.paint(p, QSizeF(375, 400));
-    }
+    paintOnWhite(one);
     EXPECT_EQ(one.mStartIndex, 0);
     EXPECT_EQ(one.mStopIndex, 0);
     EXPECT_EQ(one.getFirstX(), one.getEndX());
@@ -72,10 +80,7 @@ TEST(ChartPainterTest, GeometryOfOneCandleAndSelections)
     EXPECT_DOUBLE_EQ(one.mMainRect.bottom(), 400 - 20) << "no lower panes: the main pane reaches the date strip";
 
     ChartPainter many = painterFor(candles(300), 0);
-    {
-        QPainter p(&image);
-        many.paint(p, QSizeF(375, 400));
-    }
+    paintOnWhite(many);
     EXPECT_EQ(many.mStopIndex, 299) << "scroll 0 shows the newest candle";
     EXPECT_NEAR(many.getX(299) + many.mPointWidth + many.mTranslateX, 375 - 300, 1e-9) << "300 free after its half-slot margin";
     EXPECT_EQ(many.indexOfTranslateX(-100), 0);
@@ -98,12 +103,7 @@ TEST(ChartPainterTest, PaintsCandlesOverlaysAndPanes)
     in.chartTranslations.buy = "Buy";
     in.chartTranslations.sell = "Sell";
     ChartPainter painter(std::move(in));
-    QImage image(375, 400, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        painter.paint(p, QSizeF(375, 400));
-    }
+    const QImage image = paintOnWhite(painter);
     EXPECT_TRUE(hasColor(image, 0xFF17C186)) << "rising candles";
     EXPECT_TRUE(hasColor(image, 0xFFFD5760)) << "falling candles";
     EXPECT_EQ(painter.mSecondaryRectMap.size(), 2);
@@ -160,12 +160,7 @@ TEST(ChartPainterTest, IndicatorLinesAndBarsAreDrawnAlongTheirValues)
         macd.difColor = name == "MACD DIF" ? ink : none;
         macd.deaColor = name == "MACD DEA" ? ink : none;
         ChartPainter painter(std::move(in));
-        QImage image(375, 400, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        {
-            QPainter p(&image);
-            painter.paint(p, QSizeF(375, 400));
-        }
+        const QImage image = paintOnWhite(painter, QImage::Format_ARGB32);
         const QRectF macdPane = painter.mSecondaryRectMap.value(SecondaryState::MACD);
         const auto range = painter.mSecondaryMaxMinMap.value(SecondaryState::MACD);
         // The MACD renderer's own mapping: its values start 18 below the pane's top.
@@ -222,12 +217,8 @@ TEST(ChartPainterTest, OrdersInsideTheRangeAndPositionsByTheirPnl)
         in.showLastPrice = false;
         in.showCountDown = false;
         in.isLine = true; // no candle bodies in the mark colours
-        QImage image(375, 400, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
         ChartPainter painter(std::move(in));
-        QPainter p(&image);
-        painter.paint(p, QSizeF(375, 400));
-        return image;
+        return paintOnWhite(painter);
     };
     ChartPainterInputs outside;
     outside.currentOrders = std::vector<CurrentOrderEntity>{{close * 10, "1", OrderDirection::buy, "Limit Order"}};

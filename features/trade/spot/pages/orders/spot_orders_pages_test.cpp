@@ -59,6 +59,13 @@ protected:
         auto* current = list ? list->property("currentItem").value<QQuickItem*>() : nullptr;
         return current && !list->property("moving").toBool() && list->property("contentX").toReal() == current->x();
     }
+    /// Taps a tab and waits for its rows and for the swipe to bring its list to rest.
+    bool showTab(const char* tab, const char* row, int rows)
+    {
+        page().tap(tab);
+        return page().waitFor([&] { return page().findAll(row).size() == rows; }, 5000)
+               && page().waitFor([&] { return swipeAtRest(); });
+    }
     SandboxSpotTrading::Account& account() { return SandboxSpotTrading::of(sandbox()).account("tok-access-123"); }
     QString below(const char* symbol, int div)
     {
@@ -115,9 +122,7 @@ TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("allOrdersRow").size() == 1; }));
     EXPECT_EQ(page().text("directionChipText"), "Sell");
 
-    page().tap("allOrdersTab1");
-    ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyOrderRow").size() == 3; }, 5000));
-    ASSERT_TRUE(page().waitFor([&] { return swipeAtRest(); }));
+    ASSERT_TRUE(showTab("allOrdersTab1", "historyOrderRow", 3));
     page().settle();
     page().screenshot(shot("history"));
     expectAppTimes(page(), "historyOrderRow");
@@ -127,9 +132,7 @@ TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)
     Router::instance().back();
     ASSERT_TRUE(page().waitFor([&] { return !page().exists("historyOrderDetailWidget"); }));
 
-    page().tap("allOrdersTab2");
-    ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyDealRow").size() == 3; }, 5000));
-    ASSERT_TRUE(page().waitFor([&] { return swipeAtRest(); }));
+    ASSERT_TRUE(showTab("allOrdersTab2", "historyDealRow", 3));
     page().settle();
     page().screenshot(shot("deals"));
     expectAppTimes(page(), "historyDealRow");
@@ -150,9 +153,7 @@ TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
 {
     seed();
     ASSERT_TRUE(openRoute("/trade/spot/allOrders"));
-    page().tap("allOrdersTab1");
-    ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyOrderRow").size() == 3; }, 5000));
-    ASSERT_TRUE(page().waitFor([&] { return swipeAtRest(); }));
+    ASSERT_TRUE(showTab("allOrdersTab1", "historyOrderRow", 3));
     QList<QObject*> chips = page().findAll("historyOtherChip");
     ASSERT_FALSE(chips.isEmpty());
     page().tap("historyOtherChip");
