@@ -4,14 +4,34 @@
 
 namespace record {
 
-std::optional<QString> text(const QJsonObject& json, const char* key)
+namespace {
+/// Absent when missing or null; a present value that is not of the kind throws, naming the key.
+template<class T>
+std::optional<T> strict(const QJsonObject& json, const char* key, bool (QJsonValue::*isKind)() const,
+                        const char* kind, T (*read)(const QJsonValue&))
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())
         return std::nullopt;
-    if (!v.isString())
-        throw RecordParseError(std::string("not a text: ") + key);
-    return v.toString();
+    if (!(v.*isKind)())
+        throw RecordParseError(std::string("not ") + kind + ": " + key);
+    return read(v);
+}
+} // namespace
+
+std::optional<QString> text(const QJsonObject& json, const char* key)
+{
+    return strict<QString>(json, key, &QJsonValue::isString, "a text", [](const QJsonValue& v) { return v.toString(); });
+}
+
+std::optional<bool> boolean(const QJsonObject& json, const char* key)
+{
+    return strict<bool>(json, key, &QJsonValue::isBool, "a boolean", [](const QJsonValue& v) { return v.toBool(); });
+}
+
+std::optional<double> number(const QJsonObject& json, const char* key)
+{
+    return strict<double>(json, key, &QJsonValue::isDouble, "a number", [](const QJsonValue& v) { return v.toDouble(); });
 }
 
 std::optional<qint64> integer(const QJsonObject& json, const char* key)
@@ -23,16 +43,6 @@ std::optional<qint64> integer(const QJsonObject& json, const char* key)
     if (!i)
         throw RecordParseError(std::string("not an integer: ") + key);
     return i;
-}
-
-std::optional<bool> boolean(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isBool())
-        throw RecordParseError(std::string("not a boolean: ") + key);
-    return v.toBool();
 }
 
 std::optional<QString> textIf(const QJsonObject& json, const char* key)

@@ -34,6 +34,7 @@ QJsonValue orNull(const std::optional<T>& v)
 std::optional<QString> text(const QJsonObject& json, const char* key);   ///< throws when present and not text
 std::optional<qint64> integer(const QJsonObject& json, const char* key); ///< throws when present and not integer
 std::optional<bool> boolean(const QJsonObject& json, const char* key);   ///< throws when present and not a boolean
+std::optional<double> number(const QJsonObject& json, const char* key);   ///< throws when present and not a number
 std::optional<QString> textIf(const QJsonObject& json, const char* key);   ///< absent when another type
 std::optional<qint64> integerIf(const QJsonObject& json, const char* key); ///< absent when another type
 std::optional<bool> boolIf(const QJsonObject& json, const char* key);      ///< absent when another type

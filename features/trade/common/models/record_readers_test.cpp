@@ -2,6 +2,7 @@
 #include "features/trade/common/models/coin_introduction_model.h"
 #include "features/trade/common/models/trade_side.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +45,37 @@ TEST(RecordReaders, GuardedReadersLeaveOtherTypesAbsent)
     EXPECT_FALSE(record::textIf(with(1), "k").has_value());
     EXPECT_THROW(record::text(with(1), "k"), RecordParseError);
     EXPECT_FALSE(record::text(with(QJsonValue()), "k").has_value()) << "null counts as missing";
+}
+
+TEST(RecordReaders, StrictReadersTakeTheirKindAndNameTheKeyOfAnother)
+{
+    EXPECT_EQ(record::text(with(QStringLiteral("a")), "k"), QStringLiteral("a"));
+    EXPECT_EQ(record::boolean(with(false), "k"), false);
+    EXPECT_EQ(record::number(with(1.5), "k"), 1.5);
+    for (const QJsonObject& absent : {QJsonObject(), with(QJsonValue())}) {
+        EXPECT_FALSE(record::text(absent, "k").has_value());
+        EXPECT_FALSE(record::boolean(absent, "k").has_value());
+        EXPECT_FALSE(record::number(absent, "k").has_value());
+    }
+    const struct
+    {
+        std::function<void()> read;
+        const char* message;
+    } wrong[] = {
+        {[] { record::text(with(1), "k"); }, "not a text: k"},
+        {[] { record::boolean(with(1), "k"); }, "not a boolean: k"},
+        {[] { record::boolean(with(QStringLiteral("true")), "k"); }, "not a boolean: k"},
+        {[] { record::number(with(QStringLiteral("1")), "k"); }, "not a number: k"},
+        {[] { record::number(with(true), "k"); }, "not a number: k"},
+    };
+    for (const auto& c : wrong) {
+        try {
+            c.read();
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const RecordParseError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
 }
 
 TEST(TradeSideAndRole, ServerTextsReadBackExactly)

@@ -2,7 +2,6 @@
 
 #include "common/market/record_readers.h"
 #include "common/utils/safe_convert.h"
-#include "features/trade/common/models/trade_record_readers.h"
 
 #include "common/extensions/string_ext.h"
 #include "common/utils/date_util.h"
@@ -107,12 +106,12 @@ std::optional<CouponPageItem> CouponPageItem::fromJson(const QJsonObject& json)
         c.createdTime = record::integer(json, "createdTime");
         c.currency = record::text(json, "currency");
         c.currencyId = record::integer(json, "currencyId");
-        c.distributeAmount = trade_record::number(json, "distributeAmount");
+        c.distributeAmount = record::number(json, "distributeAmount");
         c.effectiveStartTime = record::integer(json, "effectiveStartTime");
         c.id = record::integer(json, "id");
         c.updatedTime = record::integer(json, "updatedTime");
-        c.useProportion = trade_record::number(json, "useProportion");
-        c.usedAmount = trade_record::number(json, "usedAmount");
+        c.useProportion = record::number(json, "useProportion");
+        c.usedAmount = record::number(json, "usedAmount");
         c.userId = record::integer(json, "userId");
         return c;
     } catch (const RecordParseError&) {

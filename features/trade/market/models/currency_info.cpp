@@ -1,7 +1,6 @@
 #include "features/trade/market/models/currency_info.h"
 
 #include "common/market/record_readers.h"
-#include "features/trade/common/models/trade_record_readers.h"
 
 CurrencyInfo CurrencyInfo::fromJson(const QJsonObject& j)
 {
@@ -11,9 +10,9 @@ CurrencyInfo CurrencyInfo::fromJson(const QJsonObject& j)
     (void)record::text(j, "logo");
     c.publishTime = record::integer(j, "publishTime");
     c.fundingPrice = record::text(j, "fundingPrice");
-    (void)trade_record::number(j, "maxSupply");
-    c.totalSupply = trade_record::number(j, "totalSupply");
-    c.circulatingSupply = trade_record::number(j, "circulatingSupply");
+    (void)record::number(j, "maxSupply");
+    c.totalSupply = record::number(j, "totalSupply");
+    c.circulatingSupply = record::number(j, "circulatingSupply");
     c.websiteLink = record::text(j, "websiteLink");
     c.whitePaperLink = record::text(j, "whitePaperLink");
     c.blockLink = record::text(j, "blockLink");
