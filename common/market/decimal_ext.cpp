@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace StringDecimal {
 Decimal decimal(QStringView text)
@@ -178,29 +179,26 @@ QString scaleString(const Decimal& value, int scale, RoundingMode mode)
 
 QString formatString(const Decimal& value, int scale, RoundingMode mode)
 {
-    const QString plain = scaleString(value, scale, mode);
-    if (plain.isEmpty())
-        return QStringLiteral("0");
+    return formatString(value, scale, {}, mode);
+}
+
+QString formatString(const Decimal& value, int scale, QStringView suffix, RoundingMode mode)
+{
+    // The plain digits of an everyday figure fit a short std::string's own room: the grouped text
+    // and its suffix are the one allocation.
+    const std::string plain = value.setScale(std::max(scale, 0), rounding(mode)).toStdString();
     // A comma before every third digit of the whole part, counted from the point.
-    const qsizetype from = plain.startsWith(QLatin1Char('-')) ? 1 : 0;
-    qsizetype point = plain.indexOf(QLatin1Char('.'), from);
-    if (point < 0)
-        point = plain.size();
-    const qsizetype commas = point - from > 3 ? (point - from - 1) / 3 : 0;
-    if (commas == 0)
-        return plain;
-    QString out(plain.size() + commas, Qt::Uninitialized);
-    QChar* o = out.data();
-    const QChar* p = plain.constData();
-    for (qsizetype i = 0; i < from; ++i)
-        *o++ = p[i];
-    for (qsizetype i = from; i < point; ++i) {
-        if (i > from && (point - i) % 3 == 0)
-            *o++ = QLatin1Char(',');
-        *o++ = p[i];
+    const std::size_t from = !plain.empty() && plain.front() == '-' ? 1 : 0;
+    const std::size_t point = std::min(plain.find('.', from), plain.size());
+    const std::size_t commas = point - from > 3 ? (point - from - 1) / 3 : 0;
+    QString out(qsizetype(plain.size() + commas) + suffix.size(), Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (i > from && i < point && (point - i) % 3 == 0)
+            *o++ = u',';
+        *o++ = char16_t(plain[i]);
     }
-    for (qsizetype i = point; i < plain.size(); ++i)
-        *o++ = p[i];
+    std::copy(suffix.utf16(), suffix.utf16() + suffix.size(), o);
     return out;
 }
 } // namespace DecimalEx

@@ -36,6 +36,8 @@ Decimal safeDivide(const Decimal& a, const Decimal& b);
 double quotientToDouble(const Decimal& a, const Decimal& b);
 /// Grouped text with exactly scale fraction digits ("1,234.50").
 QString formatString(const Decimal& value, int scale, RoundingMode mode = RoundingMode::round);
+/// The same followed by suffix ("1,234.50 USDT"), built in one piece.
+QString formatString(const Decimal& value, int scale, QStringView suffix, RoundingMode mode = RoundingMode::round);
 /// The same without grouping separators ("1234.50").
 QString scaleString(const Decimal& value, int scale, RoundingMode mode = RoundingMode::round);
 Decimal::Rounding rounding(RoundingMode mode);

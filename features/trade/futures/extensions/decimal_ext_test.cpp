@@ -116,6 +116,11 @@ TEST(FuturesDecimal, FixedTextsRoundAsAsked)
     EXPECT_EQ(DecimalEx::formatString(d("0.125"), 2, RoundingMode::ceil), QStringLiteral("0.13"));
     EXPECT_EQ(DecimalEx::formatString(d("-0.125"), 2, RoundingMode::floor), QStringLiteral("-0.13"));
     EXPECT_EQ(DecimalEx::formatString(d("-1234567.891"), 0), QStringLiteral("-1,234,568"));
+    // With a unit after it: grouped as alone, the rounding carrying into a new group.
+    EXPECT_EQ(DecimalEx::formatString(d("-1234567.891"), 2, u" USDT"), QStringLiteral("-1,234,567.89 USDT"));
+    EXPECT_EQ(DecimalEx::formatString(d("999.995"), 2, u" BTC"), QStringLiteral("1,000.00 BTC"));
+    EXPECT_EQ(DecimalEx::formatString(d("-0.125"), 2, u"%", RoundingMode::floor), QStringLiteral("-0.13%"));
+    EXPECT_EQ(DecimalEx::formatString(d("123"), 0, u""), QStringLiteral("123"));
     EXPECT_EQ(StringDecimal::removeTailZero(QStringLiteral("0.0100")), QStringLiteral("0.01"));
     EXPECT_EQ(StringDecimal::removeTailZero(QStringLiteral("3.000")), QStringLiteral("3"));
     EXPECT_EQ(StringDecimal::removeTailZero(QStringLiteral("100")), QStringLiteral("100"));

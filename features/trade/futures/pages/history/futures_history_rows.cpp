@@ -94,6 +94,19 @@ QString sizeText(const FuturesSymbolModel& c)
 
 qint64 wholeContracts(const QString& text)
 {
+    // A count of contracts comes as bare digits: read them without a Decimal.
+    if (!text.isEmpty() && text.size() <= 18) {
+        qint64 n = 0;
+        for (QChar c : text) {
+            if (c < u'0' || c > u'9') {
+                n = -1;
+                break;
+            }
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (n >= 0)
+            return n;
+    }
     return StringDecimal::decimal(text).truncate(0).toInt64().value_or(0);
 }
 
@@ -105,10 +118,11 @@ QString sideRole(bool positive)
 
 // showAmount with the contract size and the price already read: a row's two amounts share them.
 QString amountText(KlineMarketType kind, UnitType unit, const Decimal& size, const Decimal& atPrice,
-                   const QString& contracts, int digits)
+                   const QString& contracts, int digits, QStringView suffix = {})
 {
     return DecimalEx::formatString(
-        UnitConverter::showAmounts(isUsdtMarginedMarket(kind), size, atPrice, unit, wholeContracts(contracts)), digits);
+        UnitConverter::showAmounts(isUsdtMarginedMarket(kind), size, atPrice, unit, wholeContracts(contracts)), digits,
+        suffix);
 }
 
 QString pnlText(const QString& text)
@@ -300,7 +314,10 @@ const RowTexts::Contract& RowTexts::contract(KlineMarketType kind, const Futures
                           FuturesSymbolModelEx::contractName(c) + u' ' + FuturesSymbolModelEx::contractTypeDec(c),
                           c.quoteCoin.toUpper(), quantityUnit(kind, c, unit), StringDecimal::decimal(sizeText(c)),
                           quantityDigits(kind, c, unit)});
-    return _contracts.back();
+    Contract& k = _contracts.back();
+    k.quoteSuffix = u' ' + k.quote;
+    k.unitSuffix = u' ' + k.quantityUnit;
+    return k;
 }
 
 QString RowTexts::time(qint64 ms, char dateSeparator)
@@ -386,23 +403,29 @@ HistoryRow historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitTy
     // Each figure's text is read once: the amounts share the size and the price, the fill its test.
     const Decimal avg = takeover ? Decimal() : StringDecimal::decimal(o.avgPrice);
     const Decimal convPrice = takeover ? StringDecimal::decimal(o.markPrice) : avg;
-    const QString filled = amountText(kind, unit, contract.size, convPrice,
-                                      takeover ? o.positionSize : o.executedQty, contract.quantityDigits);
+    const QString& contracts = takeover ? o.positionSize : o.executedQty;
     if (takeover) {
+        const QString filled = amountText(kind, unit, contract.size, convPrice, contracts, contract.quantityDigits);
         values << (o.markPrice.isEmpty() ? kDash : price(o.markPrice, c)) << filled << filled;
         return r;
     }
-    const QString ordered = amountText(kind, unit, contract.size, convPrice, o.origQty, contract.quantityDigits);
-    const QString fill =
-        o.avgPrice.isEmpty() || avg.isZero() ? kDash : DecimalEx::formatString(avg, int(c.pricePrecision));
     const QString pnlValue = o.closeProfit.isEmpty() || profit.isZero() ? kDash : o.closeProfit;
+    const bool noFill = o.avgPrice.isEmpty() || avg.isZero();
     if (tab == T::limit) {
-        values << fill + u' ' + contract.quote << filled + u' ' + contract.quantityUnit
-               << ordered + u' ' + contract.quantityUnit << t.time(o.createdTime, '-');
+        // Each text with its unit written in one piece.
+        values << (noFill ? kDash + contract.quoteSuffix
+                          : DecimalEx::formatString(avg, int(c.pricePrecision), contract.quoteSuffix))
+               << amountText(kind, unit, contract.size, convPrice, contracts, contract.quantityDigits,
+                             contract.unitSuffix)
+               << amountText(kind, unit, contract.size, convPrice, o.origQty, contract.quantityDigits,
+                             contract.unitSuffix)
+               << t.time(o.createdTime, '-');
         if (pnl)
             values << pnlValue;
     } else {
-        values << fill << (o.price.isEmpty() ? kDash : price(o.price, c)) << filled;
+        const QString filled = amountText(kind, unit, contract.size, convPrice, contracts, contract.quantityDigits);
+        values << (noFill ? kDash : DecimalEx::formatString(avg, int(c.pricePrecision)))
+               << (o.price.isEmpty() ? kDash : price(o.price, c)) << filled;
         if (pnl)
             values << pnlValue;
         values << t.time(o.createdTime, '-');

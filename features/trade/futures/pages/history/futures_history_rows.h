@@ -74,6 +74,8 @@ public:
         QString name, quote, quantityUnit;
         Decimal size;
         int quantityDigits = 0;
+        /// " USDT", " BTC": what the limit rows' values end with.
+        QString quoteSuffix, unitSuffix;
     };
     /// Worked out once per contract, kind and unit.
     const Contract& contract(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit);

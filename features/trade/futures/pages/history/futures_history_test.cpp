@@ -163,6 +163,17 @@ TEST(FuturesHistoryRows, OrderRowsByKindUnitAndSide)
     EXPECT_EQ(row.lineTitles.size(), 4) << "an opening order has no closed PnL";
     EXPECT_EQ(row.tagTexts.size(), 2) << "no margin tag at leverage 0";
     EXPECT_EQ(lineValue(row, 1), QStringLiteral("5 Lot"));
+
+    // Contract counts are whole: any text a number reads from is cut toward zero, the rest is none.
+    const std::pair<const char*, const char*> counts[] = {
+        {"7", "7 Lot"},    {"0007", "7 Lot"}, {"7.9", "7 Lot"}, {" 7 ", "7 Lot"}, {"7,9", "7 Lot"},
+        {"-7.9", "-7 Lot"}, {"", "0 Lot"},    {"x7", "0 Lot"},  {"123456789012345678", "123,456,789,012,345,678 Lot"},
+        {"1234567890123456789012", "0 Lot"}};
+    for (const auto& [count, shown] : counts) {
+        o.executedQty = QString::fromLatin1(count);
+        EXPECT_EQ(lineValue(historyCell(KlineMarketType::uType, btc(), UnitType::cont, o, K::limit), 1),
+                  QString::fromUtf8(shown)) << count;
+    }
 }
 
 TEST(FuturesHistoryRows, PageTextsGiveTheRowsOfLookupsOneByOne)
