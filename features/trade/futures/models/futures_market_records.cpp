@@ -6,9 +6,9 @@
 
 #include <QJsonValue>
 #include <QVariant>
+#include <array>
 #include <cstdint>
 #include <iterator>
-#include <vector>
 
 using namespace futures_json;
 
@@ -231,30 +231,45 @@ void apply(const OrderField& f, const QJsonValue& v, FuturesOrderModel& m)
     }
 }
 
-// The fields by the length of their keys: a sent key is found by a few comparisons, no hashing.
-class FieldsByLength
+// The fields by their keys' length, first and last letters: a sent key is found by one comparison
+// most times, no hashing of the whole key.
+class FieldIndex
 {
 public:
-    FieldsByLength()
+    FieldIndex()
     {
-        for (qsizetype i = 0; i < kOrderFieldCount; ++i)
-            if (kOrderFields[i].size < qsizetype(std::size(_byLength)))
-                _byLength[kOrderFields[i].size].push_back(i);
+        _slots.fill(-1);
+        for (qsizetype i = 0; i < kOrderFieldCount; ++i) {
+            const OrderField& f = kOrderFields[i];
+            std::size_t s = slot(f.size, char16_t(f.key[0]), char16_t(f.key[f.size - 1]));
+            while (_slots[s] >= 0)
+                s = (s + 1) % kSlots;
+            _slots[s] = std::int8_t(i);
+        }
     }
     const OrderField* find(const QString& key) const
     {
-        if (key.isEmpty() || key.size() >= qsizetype(std::size(_byLength)))
+        const qsizetype n = key.size();
+        if (n == 0)
             return nullptr;
         const char16_t* k = reinterpret_cast<const char16_t*>(key.constData());
-        for (qsizetype i : _byLength[key.size()]) {
-            const OrderField& f = kOrderFields[i];
-            if (sameKey(k, f.key, f.size))
+        for (std::size_t s = slot(n, k[0], k[n - 1]); _slots[s] >= 0; s = (s + 1) % kSlots) {
+            const OrderField& f = kOrderFields[_slots[s]];
+            if (f.size == n && sameKey(k, f.key, n))
                 return &f;
         }
         return nullptr;
     }
 
 private:
+    // Four times the fields: short probe runs, and an unknown key soon meets an empty slot.
+    static constexpr std::size_t kSlots = 256;
+    static_assert(std::size(kOrderFields) * 4 <= kSlots);
+
+    static std::size_t slot(qsizetype size, char16_t first, char16_t last)
+    {
+        return (std::size_t(size) * 37 + std::size_t(first) * 11 + std::size_t(last)) % kSlots;
+    }
     // The keys are short and mostly differ early: a plain loop beats a call per comparison.
     static bool sameKey(const char16_t* key, const char* ascii, qsizetype size)
     {
@@ -263,7 +278,7 @@ private:
                 return false;
         return true;
     }
-    std::vector<qsizetype> _byLength[32];
+    std::array<std::int8_t, kSlots> _slots;
 };
 } // namespace
 
@@ -279,7 +294,7 @@ FuturesOrderModel FuturesOrderModel::fromMap(const QJsonObject& j)
 {
     // A dozen of the sixty-odd fields are sent: each member read straight into its field. A text or
     // flag of another type hands the record to the general reader, which throws for the first one.
-    static const FieldsByLength fields;
+    static const FieldIndex fields;
     FuturesOrderModel m;
     for (auto it = j.constBegin(), end = j.constEnd(); it != end; ++it) {
         const OrderField* f = fields.find(it.key());
