@@ -290,12 +290,12 @@ FuturesOrderModel FuturesOrderModel::readEachField(const QJsonObject& j)
     return m;
 }
 
-FuturesOrderModel FuturesOrderModel::fromMap(const QJsonObject& j)
+namespace {
+// A dozen of the sixty-odd fields are sent: each member read straight into its field. False when a
+// text or flag of another type needs the general reader, which throws for the first one.
+bool readSent(const QJsonObject& j, FuturesOrderModel& m)
 {
-    // A dozen of the sixty-odd fields are sent: each member read straight into its field. A text or
-    // flag of another type hands the record to the general reader, which throws for the first one.
     static const FieldIndex fields;
-    FuturesOrderModel m;
     for (auto it = j.constBegin(), end = j.constEnd(); it != end; ++it) {
         const OrderField* f = fields.find(it.key());
         if (!f)
@@ -312,10 +312,20 @@ FuturesOrderModel FuturesOrderModel::fromMap(const QJsonObject& j)
         else if (type == QJsonValue::Null)
             apply(*f, QJsonValue(), m); // every rule's value of a missing field
         else if (f->rule == Rule::text || f->rule == Rule::flag)
-            return readEachField(j);
+            return false;
         else
             apply(*f, QJsonValue(v), m);
     }
+    return true;
+}
+} // namespace
+
+FuturesOrderModel FuturesOrderModel::fromMap(const QJsonObject& j)
+{
+    // One record returned by name: built in the caller's place, not moved there field by field.
+    FuturesOrderModel m;
+    if (!readSent(j, m))
+        m = readEachField(j);
     return m;
 }
 
