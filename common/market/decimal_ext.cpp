@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace StringDecimal {
 Decimal decimal(QStringView text)
@@ -182,13 +183,51 @@ QString formatString(const Decimal& value, int scale, RoundingMode mode)
     return formatString(value, scale, {}, mode);
 }
 
+namespace {
+// The plain text of a figure whose unscaled digits fit a machine word and whose fraction is short:
+// written straight from the word. Empty otherwise.
+std::string_view smallPlainText(const Decimal& v, char (&buf)[64])
+{
+    const std::optional<std::uint64_t> unscaled = v.smallUnscaled();
+    const int scale = v.scale();
+    if (!unscaled || scale > 20)
+        return {};
+    char digits[20];
+    const std::size_t n = std::size_t(std::to_chars(digits, digits + sizeof digits, *unscaled).ptr - digits);
+    const std::size_t fraction = std::size_t(scale);
+    char* p = buf;
+    if (v.isNegative())
+        *p++ = '-';
+    if (n > fraction) {
+        p = std::copy(digits, digits + n - fraction, p);
+    } else {
+        *p++ = '0';
+    }
+    if (fraction > 0) {
+        *p++ = '.';
+        if (n < fraction)
+            p = std::fill_n(p, fraction - n, '0');
+        const std::size_t from = n > fraction ? n - fraction : 0;
+        p = std::copy(digits + from, digits + n, p);
+    }
+    return {buf, std::size_t(p - buf)};
+}
+} // namespace
+
 QString formatString(const Decimal& value, int scale, QStringView suffix, RoundingMode mode)
 {
-    // The plain digits of an everyday figure fit a short std::string's own room: the grouped text
-    // and its suffix are the one allocation.
-    const std::string plain = value.setScale(std::max(scale, 0), rounding(mode)).toStdString();
+    // Everyday figures are written from their machine word, longer ones from their full text: the
+    // grouped text and its suffix are the one allocation.
+    const Decimal v = value.setScale(std::max(scale, 0), rounding(mode));
+    char buf[64];
+    std::string full;
+    std::string_view plain = smallPlainText(v, buf);
+    if (plain.empty()) {
+        full = v.toStdString();
+        plain = full;
+    }
     // A comma before every third digit of the whole part, counted from the point.
-    const std::size_t from = !plain.empty() && plain.front() == '-' ? 1 : 0;
+    const std::size_t from = plain.front() == '-' ? 1 : 0;
     const std::size_t point = std::min(plain.find('.', from), plain.size());
     const std::size_t commas = point - from > 3 ? (point - from - 1) / 3 : 0;
     QString out(qsizetype(plain.size() + commas) + suffix.size(), Qt::Uninitialized);

@@ -121,6 +121,13 @@ TEST(FuturesDecimal, FixedTextsRoundAsAsked)
     EXPECT_EQ(DecimalEx::formatString(d("999.995"), 2, u" BTC"), QStringLiteral("1,000.00 BTC"));
     EXPECT_EQ(DecimalEx::formatString(d("-0.125"), 2, u"%", RoundingMode::floor), QStringLiteral("-0.13%"));
     EXPECT_EQ(DecimalEx::formatString(d("123"), 0, u""), QStringLiteral("123"));
+    // Short figures are written from their digits' machine word, long ones from their full text:
+    // both read as the plain text does, grouping aside.
+    for (const char* text : {"0", "-0.001", "0.05", "5", "-1234.5", "999.995", "1000000", "18446744073709551615",
+                             "-12345678901234567890.5", "0.0000000000000000000000123"})
+        for (int scale : {0, 1, 2, 8, 19, 20, 21, 25})
+            EXPECT_EQ(removeGroupingSeparator(DecimalEx::formatString(d(text), scale)), DecimalEx::scaleString(d(text), scale))
+                << text << ' ' << scale;
     EXPECT_EQ(StringDecimal::removeTailZero(QStringLiteral("0.0100")), QStringLiteral("0.01"));
     EXPECT_EQ(StringDecimal::removeTailZero(QStringLiteral("3.000")), QStringLiteral("3"));
     EXPECT_EQ(StringDecimal::removeTailZero(QStringLiteral("100")), QStringLiteral("100"));
