@@ -302,8 +302,8 @@ bool readSent(const QJsonObject& j, FuturesOrderModel& m)
             continue;
         const QJsonValueConstRef v = *it;
         const QJsonValue::Type type = v.type();
-        if (f->rule == Rule::text && type == QJsonValue::String)
-            m.*f->text = v.toString();
+        if (f->text && type == QJsonValue::String)
+            m.*f->text = v.toString(); // every text rule's reading of a text
         else if (f->rule == Rule::flag && type == QJsonValue::Bool)
             m.*f->flag = v.toBool();
         else if (const QVariant n = f->rule == Rule::integer && type == QJsonValue::Double ? v.toVariant() : QVariant();
