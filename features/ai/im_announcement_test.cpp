@@ -161,6 +161,47 @@ TEST_F(ImAnnouncementSandboxTest, ManagersComposeMembersReadAndTheListReloadsASe
     EXPECT_EQ(snackTexts(), QStringList{QStringLiteral("only administrators may change the announcement")});
 }
 
+TEST_F(ImAnnouncementSandboxTest, TwoTapsOnConfirmBeforeTheAnswerSendOnce)
+{
+    const QString owner = SandboxChatService::kAlice;
+    const QString group = chatService()->createGroup(owner, {SandboxChatService::kBob}, QStringLiteral("Desk"));
+    auto a = otherUser(owner);
+    ScopedVendor<ChatSdk> slot(*a);
+    struct Form
+    {
+        const char* op;
+        std::function<void()> confirm;
+        std::function<bool()> busy;
+    };
+    ImAnnouncementAddController compose;
+    compose.start(QVariantMap{{"groupInfo", groupInfo(group, 400)}});
+    SetGroupNameDialogController naming;
+    naming.setGroupInfo(groupInfo(group, 400));
+    AddGroupPersonDialogController adding;
+    adding.setGroupInfo(groupInfo(group, 400));
+    const Form forms[] = {
+        {"setGroupInfo", [&] { compose.confirm(QStringLiteral("Desk opens at 9")); }, [&] { return compose.busy(); }},
+        {"setGroupInfo", [&] { naming.confirm(QStringLiteral("Traders")); }, [&] { return naming.busy(); }},
+        {"inviteUserToGroup", [&] { adding.confirm(SandboxChatService::kLei); }, [&] { return adding.busy(); }},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.op);
+        Router::instance().toNamed(QStringLiteral("/home/message/messageChatPage"));
+        const qsizetype before = chatService()->ops().count(QLatin1String(f.op));
+        f.confirm();
+        EXPECT_TRUE(f.busy());
+        f.confirm();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.busy(); }, 5000));
+        // A round trip on the same connection: a second send, had it gone, is handled before its answer.
+        (void)await(a->readAllGroupMembers(group, ChatMemberFilter::all));
+        EXPECT_EQ(chatService()->ops().count(QLatin1String(f.op)), before + 1);
+        f.confirm();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chatService()->ops().count(QLatin1String(f.op)) == before + 2 && !f.busy(); }, 5000))
+            << "the next tap after the answer sends again";
+    }
+    EXPECT_EQ(chatService()->groupNotifications(group, 10).size(), 2);
+}
+
 TEST_F(ImAnnouncementSandboxTest, TheDialogsAddAMemberAndRenameTheGroupWithinTheRights)
 {
     const QString owner = SandboxChatService::kAlice, admin = SandboxChatService::kLei, plain = SandboxChatService::kBob;

@@ -4,6 +4,8 @@
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/ai/controller/im_announcement_add_controller.h"
+#include "features/message/controller/add_group_person_sheet.h"
 #include "features/message/message_test_support.h"
 #include "features/message/controller/set_group_face_dialog.h"
 #include "common/service/message_event.h"
@@ -18,6 +20,23 @@
 namespace {
 
 const QString kAi = QStringLiteral("qrc:/App/features/ai/");
+
+/// Taps the form's button and gives the button's enabled state each time the form turned busy, once the
+/// form is idle again (the answer may come within the tap itself).
+template <class Form>
+QList<bool> enabledWhileBusy(PageHarness& page, Form* form, const QString& button)
+{
+    QList<bool> seen;
+    QQuickItem* item = page.item(button);
+    const QMetaObject::Connection c = QObject::connect(form, &Form::busyChanged, [&] {
+        if (form->busy())
+            seen << item->isEnabled();
+    });
+    page.tap(button);
+    EXPECT_TRUE(page.waitFor([&] { return !seen.isEmpty() && !form->busy(); }, 8000));
+    QObject::disconnect(c);
+    return seen;
+}
 
 class GroupAdminPagesTest : public MessagePageTest
 {
@@ -68,6 +87,11 @@ TEST_P(GroupAdminPagesTest, ComposeAndDetail)
     page->settle();
     page->screenshot(shot("im_announcement_add"));
 
+    auto* compose = qobject_cast<ImAnnouncementAddController*>(page->root()->property("ctl").value<QObject*>());
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(enabledWhileBusy(*page, compose, "announcementConfirm"), QList<bool>{false}) << "no second tap while the save is pending";
+    EXPECT_TRUE(page->item("announcementConfirm")->isEnabled());
+
     QVariantMap entry{{"changeNickname", "Desk owner"}, {"createTime", 1767225600000LL},
                       {"notification", "Rules: www.example.com/rules"}};
     ASSERT_TRUE(load(kAi + "pages/ImAnnouncementDetailPage.qml", {{"routeArguments", QVariantMap{{"imGroupNotificationItem", entry}}}}));
@@ -88,6 +112,11 @@ TEST_P(GroupAdminPagesTest, TheAddMemberAndGroupNameDialogs)
     EXPECT_EQ(page->text("groupFieldTitle"), QStringLiteral("Edit Group Name"));
     page->settle();
     page->screenshot(shot("im_set_group_name"));
+
+    auto* naming = qobject_cast<GroupFieldDialogController*>(page->root()->property("controller").value<QObject*>());
+    ASSERT_NE(naming, nullptr);
+    EXPECT_EQ(enabledWhileBusy(*page, naming, "groupFieldConfirm"), QList<bool>{false}) << "no second tap while the change is pending";
+    EXPECT_TRUE(page->item("groupFieldConfirm")->isEnabled());
 }
 
 TEST_P(GroupAdminPagesTest, TheInviteShareSheet)

@@ -71,14 +71,12 @@ QCoro::Task<bool> ImAnnouncementAddController::onSetGroupNotification(QString te
     update.groupID = _groupID;
     update.groupType = _groupType;
     update.notification = text;
-    _busy = true;
-    Q_EMIT busyChanged();
+    SubmitGuard::Hold hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     QCoro::Task<ChatResult> setting = ChatSdk::instance().setGroupInfo(update);
     const ChatResult result = co_await setting;
-    if (self) {
-        _busy = false;
-        Q_EMIT busyChanged();
-    }
+    hold.release();
     if (!result.ok()) {
         CommonSnackBar::showError(result.desc);
         co_return false;

@@ -2,6 +2,8 @@
 // The announcement compose page: the text held to the length limit (an ideograph counts 1, any
 // other UTF-16 code unit a third, at most 100 in all), saved as the group's notification on the
 // chat service; a saved text posts bus code 202 and the page goes back.
+#include "common/network/submit_guard.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -33,7 +35,7 @@ public:
     QCoro::Task<bool> onSetGroupNotification(QString text);
 
     QString text() const { return _text; }
-    bool busy() const { return _busy; }
+    bool busy() const { return _submit.busy(); }
     QString groupID() const { return _groupID; }
 
 Q_SIGNALS:
@@ -44,7 +46,7 @@ private:
     QString _groupID;
     QString _groupType;
     QString _text;
-    bool _busy = false;
+    SubmitGuard _submit{[this] { Q_EMIT busyChanged(); }};
 };
 
 /// One announcement in full, for members who do not manage the group: author, time in UTC, and

@@ -26,6 +26,9 @@ BasePage {
             action: Component {
                 StyledText {
                     objectName: "announcementConfirm"
+                    // One save at a time: a second tap while it is pending would post the text twice.
+                    enabled: !compose.busy
+                    opacity: enabled ? 1 : 0.5
                     text: Lt.text("confirm")
                     weight: "medium"
                     pixelSize: ScreenUtil.sp(14)

@@ -17,20 +17,14 @@ void GroupFieldDialogController::setGroupInfo(const QVariantMap& info)
     updateProperty(this, _groupInfo, info, &GroupFieldDialogController::groupInfoChanged);
 }
 
-void GroupFieldDialogController::setBusy(bool busy)
-{
-    updateProperty(this, _busy, busy, &GroupFieldDialogController::busyChanged);
-}
-
 void GroupFieldDialogController::confirm(const QString& text)
 {
     AppErrorZone::run([](QPointer<GroupFieldDialogController> self, QString text) -> QCoro::Task<> {
         if (!self)
             co_return;
-        self->setBusy(true);
-        co_await self->changeUserParentFather(text);
-        if (self)
-            self->setBusy(false);
+        const SubmitGuard::Hold hold = self->_submit.tryHold();
+        if (hold)
+            co_await self->changeUserParentFather(text);
     }(this, text));
 }
 

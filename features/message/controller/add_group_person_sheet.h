@@ -3,6 +3,8 @@
 // administrators, from the members page) and renaming the group (the owner, from the group's
 // profile through bus code 203). Each shows its field's text exactly as typed to the chat service
 // and stays open on a refusal.
+#include "common/network/submit_guard.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantMap>
@@ -19,7 +21,7 @@ public:
     using QObject::QObject;
     QVariantMap groupInfo() const { return _groupInfo; }
     void setGroupInfo(const QVariantMap& info);
-    bool busy() const { return _busy; }
+    bool busy() const { return _submit.busy(); }
     QString groupID() const { return _groupInfo.value(QStringLiteral("groupID")).toString(); }
     QString groupType() const { return _groupInfo.value(QStringLiteral("groupType")).toString(); }
 
@@ -33,7 +35,6 @@ Q_SIGNALS:
     void busyChanged();
 
 protected:
-    void setBusy(bool busy);
     /// Sends the changed fields of this dialog's group; true when the chat service took them, and
     /// the dialog then closes. A refusal shows in the error snack bar.
     QCoro::Task<bool> updateGroup(ChatGroupUpdate update);
@@ -41,7 +42,7 @@ protected:
 
 private:
     QVariantMap _groupInfo;
-    bool _busy = false;
+    SubmitGuard _submit{[this] { Q_EMIT busyChanged(); }};
 };
 
 class AddGroupPersonDialogController : public GroupFieldDialogController

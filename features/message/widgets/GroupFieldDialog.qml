@@ -73,6 +73,7 @@ Item {
                     objectName: "groupFieldConfirm"
                     width: (parent.width - parent.spacing) / 2
                     text: Lt.text("confirm")
+                    enabled: !(root.controller && root.controller.busy)
                     onPressed: if (root.controller) root.controller.confirm(field.text)
                 }
             }
