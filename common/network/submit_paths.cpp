@@ -60,6 +60,9 @@ const QList<SubmitPath>& all()
         {"POST", QStringLiteral("/v1/earn/order/recycle"), true},
         {"POST", QStringLiteral("/v1/earn/order/renew"), true},
         {"POST", QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), true},
+        // the inviter's binding is a GET; the team member's remark
+        {"GET", QStringLiteral("/v1/invite/public/invite/changeParent"), false},
+        {"POST", QStringLiteral("/v1/invite/public/user-team/profit/remark"), false},
         // rewards (the activity claim is a GET)
         {"GET", QStringLiteral("/v1/activity/act/info/receive"), true},
         {"POST", QStringLiteral("/v1/invite/bonus/grant"), true},

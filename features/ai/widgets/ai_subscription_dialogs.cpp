@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/constant/h5_path.h"
+#include "common/network/submit_failure.h"
 #include "common/service/analytics_service.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
@@ -16,6 +17,21 @@
 namespace {
 
 bool placingOpen = false;
+
+/// Binds the inviter's code (empty: none); a refusal or failure is said. An answer that cannot be read
+/// is said as a network failure, so the form can be sent again.
+QCoro::Task<bool> bindInviter(QString code)
+{
+    try {
+        if (co_await AiRepository::changeUserParentFather(code))
+            co_return true;
+    } catch (const AiFormatError&) {
+        submit_failure::show(submit_failure::text(std::current_exception()));
+        co_return false;
+    }
+    CommonSnackBar::showError(lt("error_message_referral_code_format"));
+    co_return false;
+}
 
 } // namespace
 
@@ -93,20 +109,16 @@ QString BindInvitationCodeDialogController::linkText() const
 QCoro::Task<bool> BindInvitationCodeDialogController::bind(QString code)
 {
     // Sent as typed: a code of spaces is still a code, and the server judges it.
-    if (code.isEmpty() || _busy)
+    if (code.isEmpty())
+        co_return false;
+    SubmitGuard::Hold hold = _submit.tryHold();
+    if (!hold)
         co_return false;
     QPointer<BindInvitationCodeDialogController> self(this);
-    _busy = true;
-    Q_EMIT busyChanged();
-    const bool ok = co_await AiRepository::changeUserParentFather(code);
-    if (!self)
+    const bool ok = co_await bindInviter(code);
+    hold.release();
+    if (!self || !ok)
         co_return ok;
-    _busy = false;
-    Q_EMIT busyChanged();
-    if (!ok) {
-        CommonSnackBar::showError(lt("error_message_referral_code_format"));
-        co_return false;
-    }
     CommonSnackBar::showSuccess(lt("tips_successfully_bound"));
     const std::function<void()> bound = onBound;
     if (bound)
@@ -215,20 +227,18 @@ void OrderGuidanceController::previous()
 
 QCoro::Task<bool> OrderGuidanceController::changeUserParentFather()
 {
-    if (!_canComplete || _busy)
+    if (!_canComplete)
+        co_return false;
+    SubmitGuard::Hold hold = _submit.tryHold();
+    if (!hold)
         co_return false;
     // Sent as typed: a code of spaces is still a code, and the server judges it.
     const QString code = _skipInvite ? QString() : _inviteCode;
     QPointer<OrderGuidanceController> self(this);
-    _busy = true;
-    const bool ok = co_await AiRepository::changeUserParentFather(code);
-    if (!self)
+    const bool ok = co_await bindInviter(code);
+    hold.release();
+    if (!self || !ok)
         co_return ok;
-    _busy = false;
-    if (!ok) {
-        CommonSnackBar::showError(lt("error_message_referral_code_format"));
-        co_return false;
-    }
     if (!code.isEmpty())
         CommonSnackBar::showSuccess(lt("tips_successfully_bound"));
     // Closing the sheet lets its opener release this controller: nothing of it is touched after.

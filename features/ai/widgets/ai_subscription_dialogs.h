@@ -2,6 +2,8 @@
 // The sheets and dialogs of the subscription page: the placing-order progress, the success dialog,
 // the invitation-code binding, the order guidance, the coin, account, coupon, add-balance and
 // rules sheets, and the voucher dialog of the new-user activity.
+#include "common/network/submit_guard.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -85,7 +87,7 @@ public:
                                        QObject* parent = nullptr);
     QString mode() const { return _mode; }
     QString linkText() const;
-    bool busy() const { return _busy; }
+    bool busy() const { return _submit.busy(); }
     Q_INVOKABLE void setup(const QString& code);
     QCoro::Task<bool> bind(QString code);
 
@@ -97,7 +99,7 @@ Q_SIGNALS:
 
 private:
     QString _mode;
-    bool _busy = false;
+    SubmitGuard _submit{[this] { Q_EMIT busyChanged(); }};
 };
 
 /// The guidance sheet's steps: five with an inviter, six without, the last binding a code.
@@ -126,6 +128,8 @@ public:
     QString inviteCode() const { return _inviteCode; }
     void setInviteCode(const QString& code);
     bool canComplete() const { return _canComplete; }
+    /// A bind is pending.
+    bool busy() const { return _submit.busy(); }
     bool isPlaying() const { return _isPlaying; }
     void setPlaying(bool v);
     double volume() const { return _volume; }
@@ -155,5 +159,5 @@ private:
     bool _canComplete = false;
     bool _isPlaying = true;
     double _volume = 0;
-    bool _busy = false;
+    SubmitGuard _submit;
 };

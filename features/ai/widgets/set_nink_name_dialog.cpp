@@ -34,18 +34,16 @@ void SetNinkNameDialogController::cancel()
 
 QCoro::Task<bool> SetNinkNameDialogController::saveRemark()
 {
-    if (_busy)
+    SubmitGuard::Hold hold = _submit.tryHold();
+    if (!hold)
         co_return false;
-    _busy = true;
-    Q_EMIT changed();
     QPointer<SetNinkNameDialogController> self(this);
     // Sent as typed: an empty remark clears it back to the account name.
     const QString remark = _text;
     const bool ok = co_await AiRepository::updateNick(_uid, remark);
+    hold.release();
     if (!self)
         co_return false;
-    _busy = false;
-    Q_EMIT changed();
     if (!ok) {
         CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("COMMON_003")));
         co_return false;

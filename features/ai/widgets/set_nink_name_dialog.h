@@ -3,6 +3,7 @@
 // shows "Operation successful", hands the new remark to onSaved and closes; a failure shows
 // "Operation failed, please try again later" and keeps the dialog open.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>
@@ -19,7 +20,7 @@ public:
 
     QString text() const { return _text; }
     void setText(const QString& text);
-    bool busy() const { return _busy; }
+    bool busy() const { return _submit.busy(); }
     qint64 uid() const { return _uid; }
 
     Q_INVOKABLE void save();
@@ -33,7 +34,7 @@ private:
     std::function<void(QString)> _onSaved;
     qint64 _uid;
     QString _text;
-    bool _busy = false;
+    SubmitGuard _submit{[this] { Q_EMIT changed(); }};
 };
 
 class SetNinkNameDialog

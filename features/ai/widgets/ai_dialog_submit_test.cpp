@@ -1,0 +1,118 @@
+// The remark and invitation-code dialogs send one request per tap at most: a second tap while the
+// first is pending sends nothing, and every way the request fails is said and leaves the dialog
+// ready for another try.
+#include "common/widgets/common_snack_bar.h"
+#include "features/ai/ai_sandbox_fixture_test.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/ai/widgets/ai_subscription_dialogs.h"
+#include "features/ai/widgets/set_nink_name_dialog.h"
+#include "l10n/lt.h"
+#include "tests/support/sandbox_fixture.h"
+#include "tests/support/submit_failure_cases.h"
+
+#include <QTest>
+#include <memory>
+
+namespace {
+
+/// One dialog: the path its tap sends on, the tap, and whether it is waiting for the answer.
+struct Dialog
+{
+    std::shared_ptr<QObject> owner;
+    QString path;
+    std::function<void()> tap;
+    std::function<bool()> busy;
+};
+
+struct DialogCase
+{
+    const char* name;
+    std::function<Dialog()> make;
+    /// The binding: a GET whose answer is a flag the dialog reads (a success whose flag is unreadable is a
+    /// failure). The network layer sends a GET again on a connection dropped before any answer, so that
+    /// case is left to the POST.
+    bool bindsInviter;
+};
+
+std::vector<DialogCase> dialogCases()
+{
+    return {
+        {"remark", [] {
+             auto c = std::make_shared<SetNinkNameDialogController>([](QString) {}, 8100);
+             c->setText(QStringLiteral("Gym buddy"));
+             return Dialog{c, AiRepository::updateNickPath, [c] { c->save(); }, [c] { return c->busy(); }};
+         }, false},
+        {"bind code", [] {
+             auto c = std::make_shared<BindInvitationCodeDialogController>(std::function<void()>{}, std::function<void()>{},
+                                                                           QStringLiteral("create"));
+             return Dialog{c, AiRepository::changeParentPath, [c] { c->setup(QStringLiteral("AB12CD34")); },
+                           [c] { return c->busy(); }};
+         }, true},
+        {"guidance", [] {
+             auto c = std::make_shared<OrderGuidanceController>(false, std::function<void()>{});
+             c->setInviteCode(QStringLiteral("AB12CD34"));
+             return Dialog{c, AiRepository::changeParentPath, [c] { c->complete(); }, [c] { return c->busy(); }};
+         }, true},
+    };
+}
+
+QStringList errorsSaid()
+{
+    QStringList out;
+    for (const SnackBarMessage& m : SnackBarState::instance().calls())
+        if (m.kind == SnackBarKind::error)
+            out << m.text;
+    return out;
+}
+
+class AiDialogSubmitTest : public AiSandboxTest
+{
+};
+
+} // namespace
+
+TEST_F(AiDialogSubmitTest, ASecondTapWhileTheRequestIsPendingSendsNothing)
+{
+    for (const DialogCase& d : dialogCases()) {
+        SCOPED_TRACE(d.name);
+        const Dialog dialog = d.make();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(dialog.path, SandboxHttpFault::held(1));
+        dialog.tap();
+        EXPECT_TRUE(dialog.busy());
+        dialog.tap();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(dialog.path).size() == 1; }, 5000));
+        EXPECT_EQ(sandbox().releaseHeld(dialog.path), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.busy(); }, 5000));
+        ASSERT_TRUE(sandboxSettled(sandbox()));
+        EXPECT_EQ(sandbox().requests(dialog.path).size(), 1);
+        sandbox().clearHttpFaults();
+    }
+}
+
+TEST_F(AiDialogSubmitTest, AFailedRequestIsSaidAndTheNextTapSendsAgain)
+{
+    SandboxHttpFault unreadableFlag = SandboxHttpFault::withStatus(200, 1);
+    unreadableFlag.body = QByteArray(R"({"code": 0, "data": "yes"})");
+    for (const DialogCase& d : dialogCases()) {
+        std::vector<SubmitFailureCase> failures = submitFailureCases();
+        if (d.bindsInviter) {
+            std::erase_if(failures, [](const SubmitFailureCase& f) { return f.fault.drop; });
+            failures.push_back({"unreadable flag", unreadableFlag, Lt::of().network_exception_tip()});
+        }
+        for (const SubmitFailureCase& f : failures) {
+            SCOPED_TRACE(std::string(d.name) + ": " + f.what);
+            const Dialog dialog = d.make();
+            armFailure(sandbox(), dialog.path, f);
+            dialog.tap();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(dialog.path) == 1 && !dialog.busy(); }, 5000))
+                << "the dialog takes taps again";
+            EXPECT_FALSE(errorsSaid().isEmpty());
+            if (QLatin1String(f.what) == QLatin1String("unreadable flag"))
+                EXPECT_TRUE(errorsSaid().contains(f.shown)) << errorsSaid().join(u'|').toStdString();
+            dialog.tap();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(dialog.path) == 2 && !dialog.busy(); }, 5000));
+            sandbox().clearHttpFaults();
+        }
+    }
+}
