@@ -488,6 +488,27 @@ KLineEntityData candle(qint64 time, double close)
     return KLineEntityData{close, close, close + 1, close - 1, 1, std::nullopt, time};
 }
 
+struct FreshSettings
+{
+    FreshSettings()
+    {
+        Preferences::resetForTest();
+        KlineSettingsLocalRepository::resetForTest();
+    }
+};
+
+/// A page made after the settings were reset, on eth_usdt's 15-minute candles; t0 opens a period.
+struct FifteenMinuteEth : FreshSettings
+{
+    FifteenMinuteEth()
+    {
+        s.setSymbol("eth_usdt");
+        klineDataParamsProvider()->updateSpotSelectedInterval(KlineInterval::minute15);
+    }
+    KLineMainPageState s;
+    const qint64 t0 = 1'700'000'100'000 / 900'000 * 900'000;
+};
+
 TEST(KLineMainPageState, HostileRouteSymbolsFallBackToTheDefaultMarket)
 {
     SpotMarketConfigRepository::resetForTest();
@@ -505,12 +526,9 @@ TEST(KLineMainPageState, HostileRouteSymbolsFallBackToTheDefaultMarket)
 
 TEST(KLineMainPageState, LateCandlesOfAnOldIntervalAreDroppedAndTradesStayInTheirPeriod)
 {
-    Preferences::resetForTest();
-    KlineSettingsLocalRepository::resetForTest();
-    KLineMainPageState s;
-    s.setSymbol("eth_usdt");
-    klineDataParamsProvider()->updateSpotSelectedInterval(KlineInterval::minute15);
-    const qint64 t0 = 1'700'000'100'000 / 900'000 * 900'000;
+    FifteenMinuteEth page;
+    KLineMainPageState& s = page.s;
+    const qint64 t0 = page.t0;
     s.didReceiveKlineDatas({candle(t0 - 900'000, 10), candle(t0, 11)}, "15m", "eth_usdt");
     ASSERT_EQ(s.candleCount(), 2);
     EXPECT_FALSE(s.isLoading());
@@ -541,12 +559,9 @@ TEST(KLineMainPageState, LateCandlesOfAnOldIntervalAreDroppedAndTradesStayInThei
 
 TEST(KLineMainPageState, ALivePushComputesOnlyTheNewestIndicatorsAndACorrectionAllOfThem)
 {
-    Preferences::resetForTest();
-    KlineSettingsLocalRepository::resetForTest();
-    KLineMainPageState s;
-    s.setSymbol("eth_usdt");
-    klineDataParamsProvider()->updateSpotSelectedInterval(KlineInterval::minute15);
-    const qint64 t0 = 1'700'000'100'000 / 900'000 * 900'000;
+    FifteenMinuteEth page;
+    KLineMainPageState& s = page.s;
+    const qint64 t0 = page.t0;
     QList<KLineEntityData> history;
     for (int i = 0; i < 40; ++i)
         history << candle(t0 + i * 900'000, 10 + i % 7);
