@@ -1,5 +1,6 @@
 #include "common/network/http/http_engine.h"
 
+#include "common/network/submit_paths.h"
 #include "common/network/tls_warm_up.h"
 #include "platform/core/clock.h"
 
@@ -264,7 +265,8 @@ QCoro::Task<HttpResponse> HttpEngine::send(RequestOptions options)
     const bool hasBody = !body.isEmpty();
 
     ReplyPtr reply;
-    if (isIdempotent(options.method)) {
+    // A tap's request goes once even when its method would let the transport repeat it (a claim by GET).
+    if (isIdempotent(options.method) && !submit_paths::match(options.method, options.uri().path())) {
         if (options.method.toUpper() == "GET" && !hasBody)
             reply.reset(nam()->get(request));
         else

@@ -29,8 +29,7 @@ struct DialogCase
     const char* name;
     std::function<Dialog()> make;
     /// The binding: a GET whose answer is a flag the dialog reads (a success whose flag is unreadable is a
-    /// failure). The network layer sends a GET again on a connection dropped before any answer, so that
-    /// case is left to the POST.
+    /// failure).
     bool bindsInviter;
 };
 
@@ -97,7 +96,6 @@ TEST_F(AiDialogSubmitTest, AFailedRequestIsSaidAndTheNextTapSendsAgain)
     for (const DialogCase& d : dialogCases()) {
         std::vector<SubmitFailureCase> failures = submitFailureCases();
         if (d.bindsInviter) {
-            std::erase_if(failures, [](const SubmitFailureCase& f) { return f.fault.drop; });
             failures.push_back({"unreadable flag", unreadableFlag, Lt::of().network_exception_tip()});
         }
         for (const SubmitFailureCase& f : failures) {
