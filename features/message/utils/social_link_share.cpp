@@ -11,9 +11,11 @@ namespace message_share {
 
 QCoro::Task<> toSocialApp(QString app, QString link, std::function<void()> notInstalled)
 {
-    const SocialShare::App which = app == QLatin1String("x") ? SocialShare::App::x : SocialShare::App::telegram;
+    const std::optional<SocialShare::App> which = SocialShare::appNamed(app);
+    if (!which)
+        co_return; // the dialogs offer only the apps the share layer knows
     try {
-        QCoro::Task<> sharing = SocialShare::instance().share(which, link, std::move(notInstalled));
+        QCoro::Task<> sharing = SocialShare::instance().share(*which, link, std::move(notInstalled));
         co_await sharing;
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("share failed: ") + QString::fromUtf8(e.what()));

@@ -6,8 +6,8 @@
 
 namespace message_share {
 
-/// Sends link to "x", any other name to Telegram; notInstalled runs when the app is missing. A
-/// failure is logged and told.
+/// Sends link to the app of that share name ("x", "telegram"); notInstalled runs when the app is
+/// missing. A failure is logged and told.
 QCoro::Task<> toSocialApp(QString app, QString link, std::function<void()> notInstalled);
 
 } // namespace message_share
