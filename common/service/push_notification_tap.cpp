@@ -6,6 +6,7 @@
 #include "common/service/analytics_service.h"
 #include "common/service/route_history_manager.h"
 #include "common/service/url_router_service.h"
+#include "common/utils/safe_convert.h"
 #include "platform/channels/method_channel.h"
 #include "platform/core/clock.h"
 #include "platform/core/ordered_json.h"
@@ -134,7 +135,7 @@ std::optional<QJsonObject> parseObject(const QString& text)
 
 QString textOf(const QJsonValue& v)
 {
-    return jsonScalarText(v, true);
+    return toString(v); // a whole number in full, 1.5 as "1.5"
 }
 
 std::optional<QString> extractPushId(const QString& ext)

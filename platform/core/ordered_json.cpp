@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QJsonDocument>
-#include <QLocale>
 #include <QStringList>
 #include <QUrl>
 #include <cmath>
@@ -244,21 +243,6 @@ std::optional<QJsonObject> parseJsonObject(const QByteArray& text)
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return std::nullopt;
     return doc.object();
-}
-
-QString jsonScalarText(const QJsonValue& v, bool withBool)
-{
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble()) {
-        // A whole number comes in as an integer and keeps every digit; toInteger() would read 1.5 as 0.
-        if (const QVariant n = v.toVariant(); n.typeId() == QMetaType::LongLong)
-            return QString::number(n.toLongLong());
-        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-    }
-    if (withBool && v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return QString();
 }
 
 OrderedJson parseOrderedJson(const QByteArray& text, QString* error)

@@ -75,9 +75,6 @@ QJsonDocument parseJsonDocument(const QByteArray& text, QJsonParseError* error =
 /// A JSON object text (a stored value, a push extension, a page's arguments) read behind the depth
 /// bound; nothing for an empty, malformed or too deep text, or one that holds no object.
 std::optional<QJsonObject> parseJsonObject(const QByteArray& text);
-/// A text, number or (with `withBool`) boolean member as text: a whole number in full ("9007199254740993"), any
-/// other number as its shortest exact form ("1.5"); anything else empty.
-QString jsonScalarText(const QJsonValue& v, bool withBool = false);
 
 /// Parses any JSON text (also a bare scalar) within the depth bound. On failure: a discarded value (is_discarded())
 /// and, when asked, the reason in error.

@@ -114,23 +114,4 @@ TEST(OrderedJsonTest, AnObjectTextReadsAsItsObjectAndAnythingElseAsNothing)
         EXPECT_FALSE(parseJsonObject(text)) << text.left(40).constData();
 }
 
-TEST(OrderedJsonTest, AScalarMemberReadsAsItsText)
-{
-    const QJsonObject o = parseJsonDocument(R"({"i": 9007199254740993, "n": -42, "f": 1.5, "e": 1e3, "s": "x", "t": true,
-                                                "z": null, "a": [1], "o": {}})").object();
-    const struct
-    {
-        const char* key;
-        QString text;
-        QString withBool;
-    } cases[] = {
-        {"i", "9007199254740993", "9007199254740993"}, {"n", "-42", "-42"}, {"f", "1.5", "1.5"}, {"e", "1000", "1000"},
-        {"s", "x", "x"}, {"t", "", "true"}, {"z", "", ""}, {"a", "", ""}, {"o", "", ""}, {"missing", "", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(jsonScalarText(o.value(QLatin1String(c.key))), c.text) << c.key;
-        EXPECT_EQ(jsonScalarText(o.value(QLatin1String(c.key)), true), c.withBool) << c.key;
-    }
-}
-
 } // namespace

@@ -1,11 +1,14 @@
 #include "platform/vendors/chat/chat_types.h"
-#include "platform/core/ordered_json.h"
 
 namespace {
 
 QString textOf(const QJsonValue& v)
 {
-    return jsonScalarText(v);
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return v.toVariant().toString(); // a whole number in full, 1.5 as "1.5"
+    return QString();
 }
 
 int intOf(const QJsonValue& v, int fallback = 0)
