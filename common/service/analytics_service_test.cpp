@@ -34,13 +34,7 @@ protected:
 
     AnalyticsService& service() { return AnalyticsService::instance(); }
     Router& router() { return Router::instance(); }
-    QStringList eventNames()
-    {
-        QStringList out;
-        for (const auto& e : analytics.events())
-            out << e.name;
-        return out;
-    }
+    QStringList eventNames() const { return analytics.eventNames(); }
     QJsonObject lastOf(const QString& name) { return analytics.events(name).last().parameters; }
 };
 

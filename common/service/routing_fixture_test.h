@@ -37,13 +37,7 @@ protected:
         user->setAuthToken(AuthorizeToken::fromJson(
             {{"accessToken", "access-1"}, {"refreshToken", "refresh-1"}, {"userVO", QJsonObject{{"userId", 7}}}}));
     }
-    QStringList stackNames() const
-    {
-        QStringList names;
-        for (const RouteInfo& r : Router::instance().stack())
-            names << r.name;
-        return names;
-    }
+    QStringList stackNames() const { return Router::instance().stackNames(); }
     QString top() const { return Router::instance().currentRoute(); }
 
     UserService* user = nullptr;

@@ -36,13 +36,7 @@ protected:
         VirtualTimeTest::TearDown();
     }
     int reported() const { return performance.count(QStringLiteral("reportError")); }
-    QStringList stack() const
-    {
-        QStringList names;
-        for (const RouteInfo& r : Router::instance().stack())
-            names << r.name;
-        return names;
-    }
+    QStringList stack() const { return Router::instance().stackNames(); }
     RecordingPerformanceMonitor performance;
 };
 

@@ -50,20 +50,8 @@ protected:
     void pump() { ScopedVirtualClock::pumpEvents(); }
     void advance(qint64 ms) { _time->advance(ms); }
     void frame() { _time->runFrame(); }
-    QStringList routes() const
-    {
-        QStringList out;
-        for (const RouteInfo& r : Router::instance().stack())
-            out << r.name;
-        return out;
-    }
-    QStringList eventNames() const
-    {
-        QStringList out;
-        for (const auto& e : analytics.events())
-            out << e.name;
-        return out;
-    }
+    QStringList routes() const { return Router::instance().stackNames(); }
+    QStringList eventNames() const { return analytics.eventNames(); }
 
     RecordingAnalyticsSdk analytics;
     ScopedVendor<AnalyticsSdk> useAnalytics{analytics};

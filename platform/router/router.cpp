@@ -651,6 +651,15 @@ QList<RouteInfo> Router::stack() const
     return out;
 }
 
+QStringList Router::stackNames() const
+{
+    QStringList out;
+    out.reserve(qsizetype(d->stack.size()));
+    for (const auto& e : d->stack)
+        out << e->info.name;
+    return out;
+}
+
 void Router::addObserver(RouteObserver* observer)
 {
     if (observer && std::find(d->observers.begin(), d->observers.end(), observer) == d->observers.end())

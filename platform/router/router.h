@@ -215,6 +215,8 @@ public:
     std::optional<RouteInfo> top() const;
     /// Bottom first.
     QList<RouteInfo> stack() const;
+    /// The names of the stack's routes, bottom first.
+    QStringList stackNames() const;
 
     void addObserver(RouteObserver* observer);
     void removeObserver(RouteObserver* observer);

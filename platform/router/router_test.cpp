@@ -80,13 +80,7 @@ protected:
         Clock::setInstance(nullptr);
     }
 
-    QStringList names() const
-    {
-        QStringList out;
-        for (const auto& r : router.stack())
-            out << r.name;
-        return out;
-    }
+    QStringList names() const { return router.stackNames(); }
     void open(const QStringList& path)
     {
         for (const auto& name : path)

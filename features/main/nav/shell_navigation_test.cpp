@@ -80,13 +80,7 @@ protected:
     }
     QVariant handle(const QString& link) { return await(URLRouterService::find()->handle(link)); }
     int tab() const { return RavuBottomNavBarController::find()->currentIndex(); }
-    QStringList stackNames() const
-    {
-        QStringList names;
-        for (const RouteInfo& r : Router::instance().stack())
-            names << r.name;
-        return names;
-    }
+    QStringList stackNames() const { return Router::instance().stackNames(); }
     SpotTradePageState* spotState()
     {
         if (!_page->exists(QStringLiteral("spotTradePage")))

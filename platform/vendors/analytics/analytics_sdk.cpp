@@ -37,6 +37,14 @@ QList<RecordingAnalyticsSdk::Event> RecordingAnalyticsSdk::events(const QString&
     return out;
 }
 
+QStringList RecordingAnalyticsSdk::eventNames() const
+{
+    QStringList out;
+    for (const VendorCall& c : callsOf(QStringLiteral("logEvent")))
+        out << c.args.value(QStringLiteral("name")).toString();
+    return out;
+}
+
 QString RecordingAnalyticsSdk::userId() const
 {
     return lastCall(QStringLiteral("setUserId")).args.value(QStringLiteral("id")).toString();

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 class AnalyticsSdk
@@ -39,6 +40,8 @@ public:
     };
     /// The logged events, oldest first; with a name, only those of that name.
     QList<Event> events(const QString& name = {}) const;
+    /// The names of the logged events, oldest first.
+    QStringList eventNames() const;
     /// The user id last set (empty when none).
     QString userId() const;
 };
