@@ -8,6 +8,7 @@
 #include "platform/core/injection_points.h"
 #include "platform/core/property_update.h"
 
+#include <QCoro/QCoroSignal>
 #include <coroutine>
 #include <stdexcept>
 #include <QJsonArray>
@@ -57,6 +58,27 @@ QString cryptoCurrencyCode(CryptoCurrency c)
 CryptoCurrency cryptoCurrencyFromCode(const QString& code)
 {
     return code == QStringLiteral("USDT") ? CryptoCurrency::usdt : CryptoCurrency::btc;
+}
+
+QCoro::Task<QList<TokenModel>> waitForTokenList()
+{
+    QPointer<CurrencyService> c = Get::tryFind<CurrencyService>();
+    if (!c)
+        co_return {};
+    if (c->tokenList().isEmpty())
+        c->refreshTokenList();
+    while (c && c->tokenList().isEmpty())
+        co_await qCoro(c.data(), &CurrencyService::tokenListChanged);
+    co_return c ? c->tokenList() : QList<TokenModel>();
+}
+
+QCoro::Task<std::optional<TokenModel>> waitForToken(std::function<bool(const TokenModel&)> matches)
+{
+    const QList<TokenModel> tokens = co_await waitForTokenList();
+    for (const TokenModel& t : tokens)
+        if (matches(t))
+            co_return t;
+    co_return std::nullopt;
 }
 
 CurrencyService::CurrencyService(QObject* parent) : QObject(parent) {}

@@ -1,6 +1,7 @@
 #include "features/asset/controller/deposit_controller.h"
 
 #include "common/base/error_zone.h"
+#include "common/service/currency_service.h"
 #include "common/utils/png_encoding.h"
 #include "common/constant/h5_path.h"
 #include "common/log/logger.h"
@@ -13,7 +14,7 @@
 #include "common/widgets/show_ok_dialog.h"
 #include "features/asset/apis/deposit_repository.h"
 #include "features/asset/controller/select_deposit_currency_controller.h"
-#include "features/asset/controller/transfer_controller.h"
+#include "features/asset/models/transfer/account_type.h"
 #include "features/share/controller/screenshot_controller.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
@@ -78,14 +79,9 @@ QCoro::Task<> DepositController::setCurrencyId(qint64 id)
     if (_token && _token->id == id)
         co_return;
     const std::shared_ptr<bool> alive = _alive;
-    const QList<TokenModel> tokens = co_await waitForTokenList();
-    if (!*alive)
-        co_return;
-    for (const TokenModel& t : tokens)
-        if (t.id == id) {
-            setSelectedToken(t);
-            break;
-        }
+    const std::optional<TokenModel> token = co_await waitForToken([id](const TokenModel& t) { return t.id == id; });
+    if (*alive && token)
+        setSelectedToken(*token);
 }
 
 void DepositController::selectCurrencyId(qint64 id)

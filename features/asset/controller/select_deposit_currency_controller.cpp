@@ -2,12 +2,12 @@
 
 #include "common/base/error_zone.h"
 #include "common/repository/token_repository.h"
+#include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/tag_debouncer.h"
 #include "features/asset/controller/currency_index_tag.h"
 #include "features/asset/controller/deposit_controller.h"
-#include "features/asset/controller/transfer_controller.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "platform/core/property_update.h"

@@ -20,7 +20,6 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
-#include <QCoro/QCoroSignal>
 #include <QPointer>
 
 using fund_record_rows::upper;
@@ -54,18 +53,6 @@ QCoro::Task<bool> defaultConfirmClearBonus()
 }
 
 } // namespace
-
-QCoro::Task<QList<TokenModel>> waitForTokenList()
-{
-    QPointer<CurrencyService> c = Get::tryFind<CurrencyService>();
-    if (!c)
-        co_return {};
-    if (c->tokenList().isEmpty())
-        c->refreshTokenList();
-    while (c && c->tokenList().isEmpty())
-        co_await qCoro(c.data(), &CurrencyService::tokenListChanged);
-    co_return c ? c->tokenList() : QList<TokenModel>();
-}
 
 TransferController::TransferController(QObject* parent) : QObject(parent), confirmClearBonus(defaultConfirmClearBonus)
 {
@@ -169,14 +156,10 @@ QCoro::Task<> TransferController::initToAccountAndCoin(std::optional<QString> fr
                 }
         }
     }
-    const QList<TokenModel> tokens = co_await waitForTokenList();
-    if (!*alive)
-        co_return;
-    for (const TokenModel& t : tokens)
-        if (upper(t.displayName) == coin.toUpper()) {
-            setCurrency(t);
-            break;
-        }
+    const std::optional<TokenModel> token =
+        co_await waitForToken([&coin](const TokenModel& t) { return upper(t.displayName) == coin.toUpper(); });
+    if (*alive && token)
+        setCurrency(*token);
 }
 
 void TransferController::swapFromToAccount()
@@ -314,14 +297,10 @@ void TransferController::onFromAccountChanged()
 QCoro::Task<> TransferController::_setCurrencyToUSDT()
 {
     const std::shared_ptr<bool> alive = _alive;
-    const QList<TokenModel> tokens = co_await waitForTokenList();
-    if (!*alive)
-        co_return;
-    for (const TokenModel& t : tokens)
-        if (upper(t.displayName) == QLatin1String("USDT")) {
-            setCurrency(t);
-            break;
-        }
+    const std::optional<TokenModel> token =
+        co_await waitForToken([](const TokenModel& t) { return upper(t.displayName) == QLatin1String("USDT"); });
+    if (*alive && token)
+        setCurrency(*token);
 }
 
 QCoro::Task<> TransferController::_checkFutureOpenStatus()

@@ -204,7 +204,3 @@ private:
     bool _registered = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
-
-/// Waits (without a time limit) until the registered currency service holds tokens; nothing when
-/// there is no service or it goes first.
-QCoro::Task<QList<TokenModel>> waitForTokenList();

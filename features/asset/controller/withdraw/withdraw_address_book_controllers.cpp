@@ -404,18 +404,12 @@ QCoro::Task<> AddWithdrawAddressController::setInitData(QVariantMap m)
     _type = m.value("type").toString() == QLatin1String("internal") ? WithdrawType::internal : WithdrawType::chain;
     const QString currency = m.value("currency").toString();
     if (!currency.isEmpty()) {
-        CurrencyService* service = CurrencyService::find();
-        while (service && service->tokenList().isEmpty()) {
-            co_await qCoro(service, &CurrencyService::tokenListChanged);
-            if (!*alive)
-                co_return;
-        }
-        if (service)
-            for (const TokenModel& t : service->tokenList())
-                if (t.currency == currency) {
-                    changeToken(t);
-                    break;
-                }
+        const std::optional<TokenModel> token =
+            co_await waitForToken([&currency](const TokenModel& t) { return t.currency == currency; });
+        if (!*alive)
+            co_return;
+        if (token)
+            changeToken(*token);
     }
     if (isChain()) {
         setChainAddress(m.value("address").toString());
@@ -816,14 +810,9 @@ void SelectWithdrawAddressCurrencyController::onInit()
     BaseController::onInit();
     std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](SelectWithdrawAddressCurrencyController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        CurrencyService* service = CurrencyService::find();
-        while (service && service->tokenList().isEmpty()) {
-            co_await qCoro(service, &CurrencyService::tokenListChanged);
-            if (!*alive)
-                co_return;
-        }
-        if (service)
-            self->setTokens(service->tokenList());
+        const QList<TokenModel> tokens = co_await waitForTokenList();
+        if (*alive)
+            self->setTokens(tokens);
     }(this, alive));
 }
 

@@ -402,19 +402,12 @@ QCoro::Task<> WithdrawFormController::setWithdrawAddress(WithdrawAddress entry)
         co_return;
     }
     if (entry.currencyId && (!_token || _token->id != entry.currencyId)) {
-        CurrencyService* currency = CurrencyService::find();
-        while (currency && currency->tokenList().isEmpty()) {
-            co_await qCoro(currency, &CurrencyService::tokenListChanged);
-            if (!*alive)
-                co_return;
-        }
-        if (currency) {
-            for (const TokenModel& t : currency->tokenList())
-                if (t.id == entry.currencyId) {
-                    changeToken(t);
-                    break;
-                }
-        }
+        const std::optional<TokenModel> token =
+            co_await waitForToken([&entry](const TokenModel& t) { return t.id == entry.currencyId; });
+        if (!*alive)
+            co_return;
+        if (token)
+            changeToken(*token);
     }
     setChainAddressNow(entry.address.value_or(QString()));
     while (!_relationNetworkList) {

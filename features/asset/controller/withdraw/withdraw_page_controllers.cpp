@@ -250,12 +250,9 @@ QCoro::Task<> SelectWithdrawCurrencyController::loadHistory()
 {
     std::shared_ptr<bool> alive = _alive;
     const QStringList stored = KeyValueStorage::instance().getStringList(historyKey());
-    CurrencyService* currency = CurrencyService::find();
-    while (currency && currency->tokenList().isEmpty()) {
-        co_await qCoro(currency, &CurrencyService::tokenListChanged);
-        if (!*alive)
-            co_return;
-    }
+    co_await waitForTokenList();
+    if (!*alive)
+        co_return;
     _historyReady = true;
     setHistory(stored);
 }
@@ -393,15 +390,11 @@ QCoro::Task<> SelectWithdrawCurrencyController::loadList()
     std::shared_ptr<bool> alive = _alive;
     Loading::show();
     try {
-        CurrencyService* currency = CurrencyService::find();
-        while (currency && currency->tokenList().isEmpty()) {
-            co_await qCoro(currency, &CurrencyService::tokenListChanged);
-            if (!*alive) {
-                Loading::dismiss();
-                co_return;
-            }
+        const QList<TokenModel> tokens = co_await waitForTokenList();
+        if (!*alive) {
+            Loading::dismiss();
+            co_return;
         }
-        const QList<TokenModel> tokens = currency ? currency->tokenList() : QList<TokenModel>();
         const auto transition = co_await AssetRepository::instance().getTransitionCurrencies();
         const auto balances = co_await AssetRepository::instance().getSpotAssets();
         if (*alive) {
