@@ -7,6 +7,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/invite/apis/invite_repository.h"
+#include "features/invite/controller/invite_guarded_load.h"
 #include "features/share/apis/share_repository.h"
 #include "features/share/controller/base_invite_controller.h"
 #include "features/trade/common/utils/dateformat.h"
@@ -36,17 +37,8 @@ void InviteCodeListController::onInit()
 
 QCoro::Task<> InviteCodeListController::_getInviteProfileInfo()
 {
-    QPointer<InviteCodeListController> self(this);
-    std::optional<InviteProfileInfo> profile;
-    try {
-        profile = co_await ShareRepository::getInviteProfileInfo();
-    } catch (const JsonTypeError& e) {
-        logger.w(QStringLiteral("invite: unreadable profile: ") + QString::fromUtf8(e.what()));
-    }
-    if (!self || !profile)
-        co_return;
-    _profile = *profile;
-    Q_EMIT profileChanged();
+    return invite_load::keep(this, "profile", ShareRepository::getInviteProfileInfo(), &InviteCodeListController::_profile,
+                             &InviteCodeListController::profileChanged);
 }
 
 QCoro::Task<std::optional<pulltorefresh::PagingData<InviteCodeItem>>> InviteCodeListController::loadData(pulltorefresh::PagingParams params)

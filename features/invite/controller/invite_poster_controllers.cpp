@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "features/invite/apis/invite_repository.h"
+#include "features/invite/controller/invite_guarded_load.h"
 #include "l10n/lt_runtime.h"
 
 #include <QPointer>
@@ -37,12 +38,7 @@ void ShareNodeController::startSecondLoad()
 QCoro::Task<> ShareNodeController::getNodeInfo()
 {
     QPointer<ShareNodeController> self(this);
-    std::optional<NodeInfoModeEntity> node;
-    try {
-        node = co_await InviteRepository::getNodeInfo();
-    } catch (const JsonTypeError& e) {
-        logger.w(QStringLiteral("invite: unreadable node figures: ") + QString::fromUtf8(e.what()));
-    }
+    const std::optional<NodeInfoModeEntity> node = co_await invite_load::guarded("node figures", InviteRepository::getNodeInfo());
     if (!self || !node)
         co_return;
     _nodeName = node->nodeName.value_or(QString());

@@ -6,6 +6,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/pulltorefresh/next_page.h"
 #include "features/invite/apis/invite_repository.h"
+#include "features/invite/controller/invite_guarded_load.h"
 #include "features/invite/controller/invite_page_controller.h"
 #include "features/invite/controller/invite_poster_sheets.h"
 #include "l10n/lt_text.h"
@@ -55,12 +56,8 @@ void RewardDetailPageController::_initFilters()
 QCoro::Task<> RewardDetailPageController::_getInviteCodeList()
 {
     QPointer<RewardDetailPageController> self(this);
-    std::optional<InviteCodeModel> page;
-    try {
-        page = co_await InviteRepository::getInviteCodeList(pulltorefresh::PagingParams::create(1, 20));
-    } catch (const JsonTypeError& e) {
-        logger.w(QStringLiteral("invite: unreadable codes: ") + QString::fromUtf8(e.what()));
-    }
+    const std::optional<InviteCodeModel> page =
+        co_await invite_load::guarded("codes", InviteRepository::getInviteCodeList(pulltorefresh::PagingParams::create(1, 20)));
     if (!self || !page || !page->items)
         co_return;
     for (const InviteCodeItem& code : *page->items)
@@ -87,13 +84,8 @@ QCoro::Task<> RewardDetailPageController::getRewardList(bool isRefresh)
         params.extras.append({QStringLiteral("fromId"), fromId});
 
     QPointer<RewardDetailPageController> self(this);
-    std::optional<InviteRewardModel> page;
     ++_inFlight;
-    try {
-        page = co_await InviteRepository::getInviteRewardList(params);
-    } catch (const JsonTypeError& e) {
-        logger.w(QStringLiteral("invite: unreadable rewards: ") + QString::fromUtf8(e.what()));
-    }
+    const std::optional<InviteRewardModel> page = co_await invite_load::guarded("rewards", InviteRepository::getInviteRewardList(params));
     if (!self)
         co_return;
     --_inFlight;
@@ -115,30 +107,14 @@ QCoro::Task<> RewardDetailPageController::getRewardList(bool isRefresh)
 
 QCoro::Task<> RewardDetailPageController::getCommissionInfo()
 {
-    QPointer<RewardDetailPageController> self(this);
-    std::optional<InviteCommissionData> data;
-    try {
-        data = co_await InviteRepository::getCommissionData();
-    } catch (const JsonTypeError&) {
-    }
-    if (!self || !data)
-        co_return;
-    _commission = *data;
-    Q_EMIT commissionChanged();
+    return invite_load::keep(this, "commission", InviteRepository::getCommissionData(), &RewardDetailPageController::_commission,
+                             &RewardDetailPageController::commissionChanged);
 }
 
 QCoro::Task<> RewardDetailPageController::notReceivedReward()
 {
-    QPointer<RewardDetailPageController> self(this);
-    std::optional<NotReceivedRewardInfo> info;
-    try {
-        info = co_await InviteRepository::notReceivedReward();
-    } catch (const JsonTypeError&) {
-    }
-    if (!self || !info)
-        co_return;
-    _notReceived = *info;
-    Q_EMIT notReceivedChanged();
+    return invite_load::keep(this, "not received", InviteRepository::notReceivedReward(), &RewardDetailPageController::_notReceived,
+                             &RewardDetailPageController::notReceivedChanged);
 }
 
 void RewardDetailPageController::onRefresh()
