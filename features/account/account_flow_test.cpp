@@ -25,6 +25,7 @@
 #include "platform/vendors/captcha/captcha_plugin.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "tests/support/demo_session.h"
+#include "tests/support/snack_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -82,12 +83,7 @@ protected:
     QStringList successes()
     {
         advance(SnackBarState::debounceMs);
-        QStringList out;
-        for (const auto& m : SnackBarState::instance().history()) {
-            if (m.kind == SnackBarKind::success)
-                out << m.text;
-        }
-        return out;
+        return snack_test::shown(SnackBarKind::success);
     }
 
     int requestsTo(const QString& path) { return sandbox().requests(path).size(); }

@@ -11,6 +11,7 @@
 #include "common/service/message_event.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
+#include "tests/support/snack_texts.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -76,13 +77,6 @@ protected:
     {
         Router::instance().reset();
         MessageSandboxTest::TearDown();
-    }
-    static QStringList snackTexts()
-    {
-        QStringList out;
-        for (const SnackBarMessage& m : SnackBarState::instance().calls())
-            out << m.text;
-        return out;
     }
     static QVariantMap groupInfo(const QString& group, int role)
     {
@@ -158,7 +152,7 @@ TEST_F(ImAnnouncementSandboxTest, ManagersComposeMembersReadAndTheListReloadsASe
     ImAnnouncementAddController compose;
     compose.start(QVariantMap{{"groupInfo", groupInfo(group, 200)}, {"announcementDetail", "mine"}});
     EXPECT_FALSE(await(compose.onSetGroupNotification(QStringLiteral("mine"))));
-    EXPECT_EQ(snackTexts(), QStringList{QStringLiteral("only administrators may change the announcement")});
+    EXPECT_EQ(snack_test::asked(), QStringList{QStringLiteral("only administrators may change the announcement")});
 }
 
 TEST_F(ImAnnouncementSandboxTest, TwoTapsOnConfirmBeforeTheAnswerSendOnce)
@@ -226,7 +220,7 @@ TEST_F(ImAnnouncementSandboxTest, TheDialogsAddAMemberAndRenameTheGroupWithinThe
             SnackBarState::instance().resetForTest();
             const bool ok = await(adding.changeUserParentFather(r.uid));
             EXPECT_EQ(ok, r.snack.isEmpty()) << r.uid.toStdString();
-            EXPECT_EQ(snackTexts(), r.snack.isEmpty() ? QStringList() : QStringList{r.snack}) << r.uid.toStdString();
+            EXPECT_EQ(snack_test::asked(), r.snack.isEmpty() ? QStringList() : QStringList{r.snack}) << r.uid.toStdString();
         }
     }
     ScopedVirtualClock::pumpEvents();
@@ -236,7 +230,7 @@ TEST_F(ImAnnouncementSandboxTest, TheDialogsAddAMemberAndRenameTheGroupWithinThe
         ScopedVendor<ChatSdk> slot(*c);
         SnackBarState::instance().resetForTest();
         EXPECT_FALSE(await(adding.changeUserParentFather("10000000906")));
-        EXPECT_EQ(snackTexts(), QStringList{"only the owner and administrators may add members"});
+        EXPECT_EQ(snack_test::asked(), QStringList{"only the owner and administrators may add members"});
     }
 
     SetGroupNameDialogController naming;
@@ -245,7 +239,7 @@ TEST_F(ImAnnouncementSandboxTest, TheDialogsAddAMemberAndRenameTheGroupWithinThe
         ScopedVendor<ChatSdk> slot(*b);
         SnackBarState::instance().resetForTest();
         EXPECT_FALSE(await(naming.changeUserParentFather("Admins' desk")));
-        EXPECT_EQ(snackTexts(), QStringList{"only the owner may rename the group"});
+        EXPECT_EQ(snack_test::asked(), QStringList{"only the owner may rename the group"});
     }
     ScopedVendor<ChatSdk> slot(*a);
     ASSERT_TRUE(await(naming.changeUserParentFather("Traders")));

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include "tests/support/test_text.h"
+#include "tests/support/snack_texts.h"
 
 namespace {
 using test_text::obj;
@@ -138,13 +139,6 @@ TEST_F(InviteLinks, JoinTheBaseLinkAndTheCode)
 class InviteRepositoryTest : public InviteSandboxTest
 {
 protected:
-    static int errorCalls()
-    {
-        int n = 0;
-        for (const SnackBarMessage& m : SnackBarState::instance().calls())
-            n += m.kind == SnackBarKind::error ? 1 : 0;
-        return n;
-    }
     void SetUp() override
     {
         InviteSandboxTest::SetUp();
@@ -227,7 +221,7 @@ TEST_F(InviteRepositoryTest, YesNoCallsAnswerTrueOnlyWhenAccepted)
     EXPECT_FALSE(await(InviteRepository::receiveReward(1)));
     EXPECT_TRUE(await(InviteRepository::receiveReward(1044)));
     EXPECT_FALSE(await(InviteRepository::receiveReward(1044))) << "a reward is claimed once";
-    EXPECT_EQ(errorCalls(), 3);
+    EXPECT_EQ(snack_test::asked(SnackBarKind::error).size(), 3);
 }
 
 using FreshInviteBook = InviteSandboxTest;
@@ -253,7 +247,7 @@ TEST_F(InviteRepositoryTest, FailuresAndOddAnswers)
 {
     sandbox().injectHttpFault("/v1/invite/commission-data/summary", SandboxHttpFault::refused(9001, "down"));
     EXPECT_FALSE(await(InviteRepository::getCommissionData()));
-    EXPECT_EQ(errorCalls(), 1);
+    EXPECT_EQ(snack_test::asked(SnackBarKind::error).size(), 1);
 
     sandbox().addRoute("GET", "/v1/invite/profile/info", [](const SandboxRequest&) { return SandboxReply::ok(); });
     const auto empty = await(ShareRepository::getInviteProfileInfo());

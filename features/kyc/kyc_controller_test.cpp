@@ -161,7 +161,7 @@ TEST_F(KycControllerTest, PickedPhotosUploadWithProgressAndTooLargeOnesAreRefuse
     QCoro::waitFor(ctl->pickAndUpload(PicType::handPic, false));
     EXPECT_EQ(ctl->handPic(), before);
     EXPECT_TRUE(ctl->localHandPath().isEmpty());
-    EXPECT_TRUE(errors().contains(LtRuntime::textByKey("kyc_image_too_large_error")));
+    EXPECT_TRUE(snack_test::asked().contains(LtRuntime::textByKey("kyc_image_too_large_error")));
 
     // A failed upload empties the slot's path and progress.
     sandbox().injectHttpFault("/v1/user/private/upload", httpFault(500, 3));
@@ -220,7 +220,7 @@ TEST_F(KycControllerTest, UploadsAreTheUsersOwnAndServedBackAsSent)
     QCoro::waitFor(ctl->pickAndUpload(PicType::frontPic, false));
     EXPECT_EQ(ctl->frontImg(), before);
     EXPECT_TRUE(ctl->localFrontPath().isEmpty());
-    EXPECT_TRUE(errors().contains(LtRuntime::textByKey("image_upload_failed")));
+    EXPECT_TRUE(snack_test::asked().contains(LtRuntime::textByKey("image_upload_failed")));
 }
 
 TEST_F(KycControllerTest, OcrPrefillsFromTheFixtureIdAndKeepsFieldsOnFailure)
@@ -272,7 +272,7 @@ TEST_F(KycControllerTest, BasicSubmissionSendsOnceForTwoTapsAndRedactsTheDocumen
 
     // A second submission is refused by the back end: its message is shown, the form kept.
     EXPECT_FALSE(await(ctl->basicVerify()));
-    EXPECT_TRUE(errors().contains("Identity verification already submitted"));
+    EXPECT_TRUE(snack_test::asked().contains("Identity verification already submitted"));
     EXPECT_EQ(ctl->name(), "Li Ming");
 }
 
@@ -298,7 +298,7 @@ TEST_F(KycControllerTest, AdvancedRoutingTencentTongdunAndOthers)
 
     hook("/sandbox/kyc/provider", {{"provider", "jumio"}});
     await(ctl->handleKycVerification());
-    EXPECT_TRUE(errors().contains(QStringLiteral("暂不支持该KYC提供商类型")));
+    EXPECT_TRUE(snack_test::asked().contains(QStringLiteral("暂不支持该KYC提供商类型")));
     EXPECT_TRUE(sandbox().requests(KycRepository::advancePath).isEmpty());
 
     hook("/sandbox/kyc/provider", {{"provider", "tencent"}});
@@ -319,13 +319,13 @@ TEST_F(KycControllerTest, AdvancedRoutingTencentTongdunAndOthers)
     });
     screen.answerCancel();
     await(ctl->handleKycVerification());
-    ASSERT_TRUE(waitFor([&] { return errors().contains(LtRuntime::textByKey("kyc_liveness_user_cancel")); }));
+    ASSERT_TRUE(waitFor([&] { return snack_test::asked().contains(LtRuntime::textByKey("kyc_liveness_user_cancel")); }));
     QObject::disconnect(overlay);
     EXPECT_TRUE(overlayLines.contains("Loading in progress...")) << overlayLines.join('|').toStdString();
     EXPECT_FALSE(LoadingState::instance().visible()) << "closed before the kit's screen";
     screen.answerFailure(20704);
     await(ctl->handleKycVerification());
-    ASSERT_TRUE(waitFor([&] { return errors().contains(LtRuntime::textByKey("kyc_liveness_error")); }));
+    ASSERT_TRUE(waitFor([&] { return snack_test::asked().contains(LtRuntime::textByKey("kyc_liveness_error")); }));
     EXPECT_TRUE(sandbox().requests(KycRepository::advancePath).isEmpty());
 
     ctl->setCity("Hanoi");
@@ -366,7 +366,7 @@ TEST_F(KycControllerTest, VendorStandInPageDecidesTheRunAndNeverSucceedsOnItsOwn
         await(ctl->handleKycVerification());
         ASSERT_TRUE(routeBecomes(LocalLivenessScreen::standInRoute));
         Router::instance().back(r.result);
-        ASSERT_TRUE(waitFor([&] { return errors().contains(r.shown); })) << r.result.toMap().value("outcome").toString().toStdString();
+        ASSERT_TRUE(waitFor([&] { return snack_test::asked().contains(r.shown); })) << r.result.toMap().value("outcome").toString().toStdString();
         EXPECT_EQ(route(), "/");
     }
     EXPECT_TRUE(sandbox().requests(KycRepository::advancePath).isEmpty());

@@ -12,6 +12,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/kyc/sandbox_kyc.h"
 #include "tests/support/blank_routes.h"
+#include "tests/support/snack_texts.h"
 
 #include <QImage>
 #include <QRandomGenerator>
@@ -104,13 +105,6 @@ protected:
     bool routeBecomes(const QString& name, int ms = 8000)
     {
         return waitFor([&] { return Router::instance().currentRoute() == name; }, ms);
-    }
-    QStringList errors() const
-    {
-        QStringList out;
-        for (const auto& m : SnackBarState::instance().calls())
-            out << m.text;
-        return out;
     }
 
     QTemporaryDir dir;

@@ -253,7 +253,7 @@ TEST_F(KycRoadTest, ResetEntryRoutesByStatus)
         settleMs(100);
         EXPECT_EQ(route(), QLatin1String(c.route)) << c.route;
         if (!c.error.isEmpty()) {
-            EXPECT_TRUE(errors().contains(c.error)) << c.error.toStdString();
+            EXPECT_TRUE(snack_test::asked().contains(c.error)) << c.error.toStdString();
         }
     }
     hook("/sandbox/kyc/reset", {{"status", "REJECTED"}, {"prepareStatus", "PASS"}, {"failReason", " Name unclear "}});
@@ -301,7 +301,7 @@ TEST_F(KycRoadTest, ResetFormRulesAndSubmission)
     picker->supply({big});
     await(form->pickAndUploadMaterialTask());
     EXPECT_TRUE(form->uploadedMaterials().isEmpty());
-    EXPECT_TRUE(errors().contains(LtRuntime::textByKey("file_size_exceeds_limit")));
+    EXPECT_TRUE(snack_test::asked().contains(LtRuntime::textByKey("file_size_exceeds_limit")));
     EXPECT_FALSE(form->isUploading());
 
     picker->supply({});
@@ -447,7 +447,7 @@ TEST_F(KycLivenessTest, LeavingStopsEverythingAndNoCameraShowsTheMessage)
     log->cameras.clear();
     auto* none = Get::put(new KycLivenessActionController());
     none->start({});
-    ASSERT_TRUE(waitFor([&] { return errors().contains(LtRuntime::textByKey("kyc_camera_not_found")); }));
+    ASSERT_TRUE(waitFor([&] { return snack_test::asked().contains(LtRuntime::textByKey("kyc_camera_not_found")); }));
     EXPECT_FALSE(none->cameraInitialized());
 
     // Only a back camera: it records with that one; a failed start still runs the actions, then nothing.

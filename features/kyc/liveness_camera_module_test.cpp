@@ -37,7 +37,7 @@ TEST_F(LivenessCameraModuleTest, LoadsOnFirstUseAndWithoutACameraThePageSaysSo)
     KycLivenessActionController::setCameraFactory(&LivenessCameraModule::create);
     auto* page = Get::put(new KycLivenessActionController());
     page->start({});
-    ASSERT_TRUE(waitFor([&] { return errors().contains(LtRuntime::textByKey("kyc_camera_not_found")); }));
+    ASSERT_TRUE(waitFor([&] { return snack_test::asked().contains(LtRuntime::textByKey("kyc_camera_not_found")); }));
     EXPECT_FALSE(page->cameraInitialized());
 }
 

@@ -14,6 +14,7 @@
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/share/social_share.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/snack_texts.h"
 
 #include <QFile>
 #include <QImage>
@@ -38,13 +39,6 @@ protected:
         for (const auto& g : await(ChatSdk::instance().getJoinedGroupList()).data)
             group = g.groupID;
         return group;
-    }
-    static QStringList snackTexts()
-    {
-        QStringList out;
-        for (const SnackBarMessage& m : SnackBarState::instance().calls())
-            out << m.text;
-        return out;
     }
 };
 
@@ -95,10 +89,10 @@ TEST_P(GroupInvitePagesTest, TheInviteDialogSharesOneAddress)
     page->tap("inviteItem_copy");
     EXPECT_EQ(clipboard.text(), QStringLiteral("https://www.example.com/en/inviteGroup?code=g42"));
     page->tap("inviteItem_save");
-    ASSERT_TRUE(page->waitFor([] { return snackTexts().contains("No permission to save albums"); }, 4000)) << snackTexts().join('|').toStdString();
+    ASSERT_TRUE(page->waitFor([] { return snack_test::asked().contains("No permission to save albums"); }, 4000)) << snack_test::asked().join('|').toStdString();
     gallery.setAllowed(true);
     page->tap("inviteItem_save");
-    ASSERT_TRUE(page->waitFor([] { return snackTexts().contains("Save Success"); }, 4000)) << snackTexts().join('|').toStdString();
+    ASSERT_TRUE(page->waitFor([] { return snack_test::asked().contains("Save Success"); }, 4000)) << snack_test::asked().join('|').toStdString();
     EXPECT_EQ(gallery.count("saveImage"), 2);
 
     // "More": the poster as a file for the system share sheet, named .jpg, still PNG inside.

@@ -15,6 +15,7 @@
 #include "features/message/message_test_support.h"
 #include "features/message/apis/message_repository.h"
 #include "features/message/pages/create_conversation_dialog.h"
+#include "tests/support/snack_texts.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -126,13 +127,6 @@ protected:
         SnackBarState::instance().resetForTest();
         return me;
     }
-    static QStringList snackTexts()
-    {
-        QStringList out;
-        for (const SnackBarMessage& m : SnackBarState::instance().calls())
-            out << m.text;
-        return out;
-    }
 };
 
 TEST_F(GroupInviteSandboxTest, SandboxUidsPassTheCreateConversationForm)
@@ -171,7 +165,7 @@ TEST_F(GroupInviteSandboxTest, AJoinPageJoinsTheGroupOfItsLink)
     const int joins = chatService()->ops().count(QStringLiteral("joinGroup"));
     await(again._onJoinPressed()); // already in: the service answers 10013, the chat opens
     EXPECT_EQ(chatService()->ops().count(QStringLiteral("joinGroup")), joins + 1);
-    EXPECT_TRUE(snackTexts().isEmpty()) << snackTexts().join('|').toStdString();
+    EXPECT_TRUE(snack_test::asked().isEmpty()) << snack_test::asked().join('|').toStdString();
 }
 
 TEST_F(GroupInviteSandboxTest, BadLinksLeaveThePageWithTheirReason)
@@ -189,7 +183,7 @@ TEST_F(GroupInviteSandboxTest, BadLinksLeaveThePageWithTheirReason)
         SnackBarState::instance().resetForTest();
         JoinGroupPageState page;
         await(page._loadInviteData(c.code));
-        EXPECT_EQ(snackTexts(), QStringList{c.text}) << c.code.toStdString();
+        EXPECT_EQ(snack_test::asked(), QStringList{c.text}) << c.code.toStdString();
         EXPECT_TRUE(page.groupID().isEmpty());
     }
 }
@@ -224,7 +218,7 @@ TEST_F(GroupInviteSandboxTest, PicturesReachThePeerThroughTheService)
     const QString id = QUrlQuery(url).queryItemValue("id");
     EXPECT_EQ(QImage::fromData(chatService()->media(id).first).size(), QSize(64, 48));
     EXPECT_EQ(await(chat.sendPickedFiles(QStringList(7, dir.filePath("photo.jpg")))), 0);
-    EXPECT_TRUE(snackTexts().contains("You can select up to 6 files at a time"));
+    EXPECT_TRUE(snack_test::asked().contains("You can select up to 6 files at a time"));
     chat.onClose();
 }
 
@@ -262,7 +256,7 @@ TEST_F(GroupInviteSandboxTest, ContactsAreReadOnlyWithThePermission)
     book.failNext(PlatformException(QStringLiteral("io"), QStringLiteral("address book locked")));
     SnackBarState::instance().resetForTest();
     await(centre.loadContacts());
-    EXPECT_EQ(snackTexts(), QStringList{"Failed to get contacts"});
+    EXPECT_EQ(snack_test::asked(), QStringList{"Failed to get contacts"});
     EXPECT_FALSE(centre.contactsLoaded());
 
     // Limited access reads what it may without asking again. Neither the numbers nor the request

@@ -7,6 +7,7 @@
 #include "platform/vendors/clipboard/clipboard.h"
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
+#include "tests/support/snack_texts.h"
 
 #include <QTest>
 
@@ -32,13 +33,6 @@ protected:
         MessageSandboxTest::SetUp();
         SnackBarState::instance().resetForTest();
     }
-    static QStringList snackTexts()
-    {
-        QStringList out;
-        for (const SnackBarMessage& m : SnackBarState::instance().calls())
-            out << m.text;
-        return out;
-    }
     RecordingClipboard clipboard;
     RecordingShareSheet sheet;
     RecordingUrlLauncher launcher;
@@ -58,7 +52,7 @@ TEST_F(InviteShareDialogTest, EachActionSharesTheControllersLinkAndTheSheetRelea
     controller->setInviteLink(QString()); // not loaded yet: the empty link is copied all the same
     state->copyLink();
     EXPECT_EQ(clipboard.text(), QString());
-    EXPECT_EQ(snackTexts(), QStringList{"Copied Successfully"});
+    EXPECT_EQ(snack_test::asked(), QStringList{"Copied Successfully"});
 
     controller->setInviteLink(QStringLiteral("https://m.test/r?code=XY"));
     EXPECT_EQ(state->inviteLink(), QStringLiteral("https://m.test/r?code=XY"));
@@ -69,8 +63,8 @@ TEST_F(InviteShareDialogTest, EachActionSharesTheControllersLinkAndTheSheetRelea
     SnackBarState::instance().resetForTest();
     launcher.setSchemeLaunchable(QStringLiteral("sms"), false);
     state->sendSms();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !snackTexts().isEmpty(); }, 2000));
-    EXPECT_EQ(snackTexts(), QStringList{"Failed to send SMS"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !snack_test::asked().isEmpty(); }, 2000));
+    EXPECT_EQ(snack_test::asked(), QStringList{"Failed to send SMS"});
 
     launcher.setSchemeLaunchable(QStringLiteral("sms"), true);
     state->sendSms();

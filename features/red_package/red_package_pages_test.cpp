@@ -24,6 +24,7 @@
 #include "sandbox/src/red_packet/sandbox_red_packet.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/snack_texts.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -61,10 +62,7 @@ protected:
     QStringList errors()
     {
         advance(SnackBarState::debounceMs);
-        QStringList out;
-        for (const auto& m : SnackBarState::instance().history())
-            out << m.text;
-        return out;
+        return snack_test::shown();
     }
     /// Moves the virtual clock on in small steps until the item shows (a pause after an answer).
     bool appearsAfterPause(const QString& name)

@@ -8,6 +8,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "l10n/lt.h"
 #include "tests/support/submit_failure_cases.h"
+#include "tests/support/snack_texts.h"
 
 #include <QTest>
 
@@ -22,14 +23,6 @@ protected:
     {
         return f.shown == Lt::of().network_exception_tip() ? submit_failure::outcomeUnknownText() : f.shown;
     }
-    static QStringList errorsSaid()
-    {
-        QStringList out;
-        for (const SnackBarMessage& m : SnackBarState::instance().calls())
-            if (m.kind == SnackBarKind::error)
-                out << m.text;
-        return out;
-    }
     /// Taps once against failure f on path and checks what is said and what is asked again.
     void expectSaid(const SubmitFailureCase& f, const QString& path, const QString& shows, const std::function<void()>& tap,
                     const std::function<bool()>& idle)
@@ -40,10 +33,10 @@ protected:
         tap();
         const bool unknown = shownForMoney(f) != f.shown;
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            return sandbox().answered(path) == 1 && idle() && !errorsSaid().isEmpty()
+            return sandbox().answered(path) == 1 && idle() && !snack_test::asked(SnackBarKind::error).isEmpty()
                    && (!unknown || sandbox().answered(shows) >= 1);
         }, 8000));
-        EXPECT_EQ(errorsSaid(), QStringList{shownForMoney(f)});
+        EXPECT_EQ(snack_test::asked(SnackBarKind::error), QStringList{shownForMoney(f)});
         EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
         if (!unknown)
             EXPECT_TRUE(sandbox().requests(shows).isEmpty());

@@ -9,6 +9,7 @@
 #include "l10n/lt.h"
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/submit_failure_cases.h"
+#include "tests/support/snack_texts.h"
 
 #include <QTest>
 #include <memory>
@@ -55,15 +56,6 @@ std::vector<DialogCase> dialogCases()
     };
 }
 
-QStringList errorsSaid()
-{
-    QStringList out;
-    for (const SnackBarMessage& m : SnackBarState::instance().calls())
-        if (m.kind == SnackBarKind::error)
-            out << m.text;
-    return out;
-}
-
 class AiDialogSubmitTest : public AiSandboxTest
 {
 };
@@ -105,9 +97,9 @@ TEST_F(AiDialogSubmitTest, AFailedRequestIsSaidAndTheNextTapSendsAgain)
             dialog.tap();
             ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(dialog.path) == 1 && !dialog.busy(); }, 5000))
                 << "the dialog takes taps again";
-            EXPECT_FALSE(errorsSaid().isEmpty());
+            EXPECT_FALSE(snack_test::asked(SnackBarKind::error).isEmpty());
             if (QLatin1String(f.what) == QLatin1String("unreadable flag"))
-                EXPECT_TRUE(errorsSaid().contains(f.shown)) << errorsSaid().join(u'|').toStdString();
+                EXPECT_TRUE(snack_test::asked(SnackBarKind::error).contains(f.shown)) << snack_test::asked(SnackBarKind::error).join(u'|').toStdString();
             dialog.tap();
             ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(dialog.path) == 2 && !dialog.busy(); }, 5000));
             sandbox().clearHttpFaults();
