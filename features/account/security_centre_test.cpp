@@ -24,6 +24,7 @@
 #include "sandbox/src/security/sandbox_security.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
+#include "tests/support/snack_texts.h"
 
 #include <QDateTime>
 #include <QProcess>
@@ -638,10 +639,7 @@ TEST_F(SecurityCentreTest, ReplacingTheEmailSignsOutAndLeavesTheUserOnTheSignInS
     EXPECT_EQ(sandbox().requests("/v1/user/fa/item/updateBindEmail").last().json().toObject().value("email").toString(),
               "new@ravu.test");
     advance(SnackBarState::debounceMs);
-    bool shown = false;
-    for (const auto& m : SnackBarState::instance().history())
-        shown = shown || m.text == LtRuntime::textByKey("tips_successfully_changed_email");
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(snack_test::shown().contains(LtRuntime::textByKey("tips_successfully_changed_email")));
 }
 
 TEST_F(SecurityCentreTest, BindingAnEmailOpensTheResultPage)

@@ -15,6 +15,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
+#include "tests/support/snack_texts.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -43,11 +44,7 @@ protected:
     bool snackShown(const QString& key)
     {
         advance(SnackBarState::debounceMs);
-        for (const auto& m : SnackBarState::instance().history()) {
-            if (m.text == LtRuntime::textByKey(key))
-                return true;
-        }
-        return false;
+        return snack_test::shown().contains(LtRuntime::textByKey(key));
     }
 
     /// The verification of the reset, run to its result id; the questionnaire controller then holds it.

@@ -14,6 +14,7 @@
 #include "tests/support/await_task.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/sandbox_app_fixture.h"
+#include "tests/support/snack_texts.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -46,12 +47,7 @@ protected:
     qsizetype count(const QString& path) { return sandbox().requests(path).size(); }
     bool snackShown(const QString& text)
     {
-        return QTest::qWaitFor([&] {
-            for (const auto& m : SnackBarState::instance().history())
-                if (m.text.contains(text))
-                    return true;
-            return false;
-        }, 3000);
+        return QTest::qWaitFor([&] { return !snack_test::shown().filter(text).isEmpty(); }, 3000);
     }
 
     RecordingConnectivity connectivity;

@@ -19,6 +19,7 @@
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_app_fixture.h"
+#include "tests/support/snack_texts.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -148,12 +149,7 @@ TEST_P(HomeSearchPagesTest, FlashNewsDetailOfADeletedItemCloses)
     ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/homeSearch"; }, 3000));
     openDetail("50004");
     ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/homeSearch"; }, 5000)) << "the page went";
-    ASSERT_TRUE(page().waitFor([&] {
-        for (const auto& m : SnackBarState::instance().history())
-            if (m.text == "Content deleted")
-                return true;
-        return false;
-    }, 3000));
+    ASSERT_TRUE(page().waitFor([] { return snack_test::shown().contains("Content deleted"); }, 3000));
 }
 
 TEST_P(HomeSearchPagesTest, FlashNewsDetailRefusesAnIdThatIsNotANumber)
