@@ -12,6 +12,7 @@
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/core/property_update.h"
+#include "platform/get/get.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +30,11 @@ QString keySuffix(const QString& id)
 } // namespace
 
 CaptchaController::CaptchaController(QObject* parent) : BaseController(parent) {}
+
+CaptchaController* CaptchaController::shared(const QString& tag)
+{
+    return Get::findOrPut<CaptchaController>([] { return new CaptchaController(); }, tag);
+}
 
 CaptchaController::~CaptchaController()
 {

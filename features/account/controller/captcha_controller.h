@@ -26,6 +26,8 @@ public:
 
     explicit CaptchaController(QObject* parent = nullptr);
     ~CaptchaController() override;
+    /// The one registered under tag, which the screens of a road share; made on first use.
+    static CaptchaController* shared(const QString& tag = {});
 
     void onInit() override;
     void onClose() override;

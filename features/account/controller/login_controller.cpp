@@ -47,8 +47,7 @@ LoginController::~LoginController()
 void LoginController::onInit()
 {
     BaseController::onInit();
-    if (!Get::isRegistered<CaptchaController>())
-        Get::put(new CaptchaController());
+    CaptchaController::shared();
     account_flow::start(_getCountryInfo());
     account_flow::start(InitService::instance().applyCaptcha());
     if (!variantB())

@@ -38,8 +38,7 @@ LoginVerificationController::~LoginVerificationController()
 void LoginVerificationController::onInit()
 {
     BaseController::onInit();
-    if (!captchaController())
-        Get::put(new CaptchaController());
+    CaptchaController::shared();
 }
 
 void LoginVerificationController::onClose()

@@ -31,7 +31,6 @@
 
 #include <algorithm>
 
-using register_flow::ensureCaptcha;
 using register_flow::pickCountry;
 
 
@@ -71,7 +70,7 @@ RegisterController::~RegisterController()
 void RegisterController::onInit()
 {
     BaseController::onInit();
-    ensureCaptcha();
+    CaptchaController::shared();
     account_flow::start(_getCountryInfo());
     account_flow::start(InitService::instance().applyCaptcha());
     if (!variantB())
@@ -272,7 +271,7 @@ QCoro::Task<> RegisterController::_handleRegister(QString account, QString refer
             : QString();
         Q_EMIT formChanged();
     };
-    CaptchaController* captcha = ensureCaptcha();
+    CaptchaController* captcha = CaptchaController::shared();
     // The captcha covers the form from here; a dismissed one must leave Next usable.
     hold.release();
     co_await captcha->verify(onSuccess, onError, false);

@@ -32,7 +32,6 @@
 
 #include <algorithm>
 
-using register_flow::ensureCaptcha;
 using register_flow::pickCountry;
 
 // ---- country of residence -------------------------------------------------------------------------

@@ -15,13 +15,6 @@
 
 namespace register_flow {
 
-inline CaptchaController* ensureCaptcha()
-{
-    if (CaptchaController* c = Get::tryFind<CaptchaController>())
-        return c;
-    return Get::put(new CaptchaController());
-}
-
 // What the country picker closed with, or nothing when its page is missing.
 inline QCoro::Task<std::optional<QVariant>> pickCountry(std::optional<RegisterCountryResp> countries)
 {

@@ -33,7 +33,6 @@
 
 #include <algorithm>
 
-using register_flow::ensureCaptcha;
 using register_flow::pickCountry;
 
 // ---- code step ------------------------------------------------------------------------------------
@@ -48,7 +47,7 @@ RegisterVerificationController::~RegisterVerificationController()
 void RegisterVerificationController::onInit()
 {
     BaseController::onInit();
-    ensureCaptcha();
+    CaptchaController::shared();
 }
 
 void RegisterVerificationController::onClose()
@@ -128,7 +127,7 @@ void RegisterVerificationController::resend()
         return;
     AnalyticsService::instance().logEvent(QStringLiteral("register_code_resend_click"));
     const std::shared_ptr<bool> alive = _alive;
-    account_flow::start(ensureCaptcha()->verify([this, alive](const QVariantMap& result) {
+    account_flow::start(CaptchaController::shared()->verify([this, alive](const QVariantMap& result) {
         if (!*alive)
             return;
         account_flow::start([](RegisterVerificationController* self, std::shared_ptr<bool> alive,

@@ -61,9 +61,7 @@ ResetPasswordController::~ResetPasswordController()
 
 CaptchaController* ResetPasswordController::captcha()
 {
-    if (CaptchaController* c = Get::tryFind<CaptchaController>(kCaptchaTag))
-        return c;
-    return Get::put(new CaptchaController(), kCaptchaTag);
+    return CaptchaController::shared(kCaptchaTag);
 }
 
 void ResetPasswordController::onTextChanged(const QString& text)

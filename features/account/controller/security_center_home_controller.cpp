@@ -111,8 +111,7 @@ bool security_items::isOn(const std::optional<UserFaModel>& m)
 
 void security_items::openMobileBind(const QString& mode)
 {
-    if (!Get::isRegistered<CaptchaController>())
-        Get::put(new CaptchaController());
+    CaptchaController::shared();
     Navigation::open(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), mode}});
 }
 

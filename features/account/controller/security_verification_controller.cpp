@@ -319,9 +319,7 @@ void SecurityVerificationController::forgotSecurityItemFromSheet()
 
 CaptchaController* SecurityVerificationController::captchaController() const
 {
-    if (CaptchaController* c = Get::tryFind<CaptchaController>())
-        return c;
-    return Get::put(new CaptchaController());
+    return CaptchaController::shared();
 }
 
 QCoro::Task<std::optional<QString>> SecurityVerificationController::fetchFaResultId(FaBizType biz, QString faCheckId,

@@ -56,7 +56,7 @@ void VerifySecurityItemState::setMobileCode(const QString& code)
 
 void VerifySecurityItemState::start(const QVariant& arguments)
 {
-    _captchaController = Get::findOrPut<CaptchaController>([] { return new CaptchaController(); });
+    _captchaController = CaptchaController::shared();
     // The sign-in verification screen below may hold one: this screen works on the same instance.
     if (!Get::isRegistered<LoginVerificationController>())
         Get::put(new LoginVerificationController());
