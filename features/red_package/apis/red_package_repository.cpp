@@ -21,6 +21,25 @@ QVariantMap pageQuery(int pageIndex)
 {
     return {{QStringLiteral("pageIndex"), pageIndex}, {QStringLiteral("pageSize"), RedPackageRepository::pageSize}};
 }
+
+/// The answer's record as T; nothing when the request failed.
+template<class T>
+std::optional<T> recordFrom(const Data& data)
+{
+    if (!data)
+        return std::nullopt;
+    return T::fromJson(RedPackageRepository::recordOf(*data));
+}
+
+/// One packet's GET under the overlay; nothing for a code that cannot be a path segment.
+template<class T>
+QCoro::Task<std::optional<T>> getByCode(const char* kind, QString code)
+{
+    const QString path = RedPackageRepository::codePath(kind, code);
+    if (path.isEmpty())
+        co_return std::nullopt;
+    co_return recordFrom<T>(co_await get(path, {}, true));
+}
 } // namespace
 
 QString RedPackageRepository::codePath(const char* kind, const QString& code)
@@ -56,47 +75,29 @@ QCoro::Task<std::optional<CreateRedPacketResponse>> RedPackageRepository::create
     ApiClient::PostOptions options;
     options.isShowLoading = true;
     options.data = request.toJsonBytes();
-    const Data data = co_await ApiClient::instance().post(basePath + QStringLiteral("/create"), std::move(options));
-    if (!data)
-        co_return std::nullopt;
-    co_return CreateRedPacketResponse::fromJson(recordOf(*data));
+    co_return recordFrom<CreateRedPacketResponse>(
+        co_await ApiClient::instance().post(basePath + QStringLiteral("/create"), std::move(options)));
 }
 
 QCoro::Task<std::optional<SendHistoryListResponse>> RedPackageRepository::getSendRecords(bool isShowLoading, int pageIndex)
 {
-    const Data data = co_await get(basePath + QStringLiteral("/send/records"), pageQuery(pageIndex), isShowLoading);
-    if (!data)
-        co_return std::nullopt;
-    co_return SendHistoryListResponse::fromJson(recordOf(*data));
+    co_return recordFrom<SendHistoryListResponse>(
+        co_await get(basePath + QStringLiteral("/send/records"), pageQuery(pageIndex), isShowLoading));
 }
 
 QCoro::Task<std::optional<ReceiveHistoryListResponse>> RedPackageRepository::getReceiveRecords(bool isShowLoading,
                                                                                                int pageIndex)
 {
-    const Data data = co_await get(basePath + QStringLiteral("/receive/records"), pageQuery(pageIndex), isShowLoading);
-    if (!data)
-        co_return std::nullopt;
-    co_return ReceiveHistoryListResponse::fromJson(recordOf(*data));
+    co_return recordFrom<ReceiveHistoryListResponse>(
+        co_await get(basePath + QStringLiteral("/receive/records"), pageQuery(pageIndex), isShowLoading));
 }
 
 QCoro::Task<std::optional<RedPacketDetailResponse>> RedPackageRepository::getRedPacketDetail(QString code)
 {
-    const QString path = codePath("detail", code);
-    if (path.isEmpty())
-        co_return std::nullopt;
-    const Data data = co_await get(path, {}, true);
-    if (!data)
-        co_return std::nullopt;
-    co_return RedPacketDetailResponse::fromJson(recordOf(*data));
+    return getByCode<RedPacketDetailResponse>("detail", std::move(code));
 }
 
 QCoro::Task<std::optional<ReceiveRedPacketResponse>> RedPackageRepository::receiveRedPacket(QString code)
 {
-    const QString path = codePath("receive", code);
-    if (path.isEmpty())
-        co_return std::nullopt;
-    const Data data = co_await get(path, {}, true);
-    if (!data)
-        co_return std::nullopt;
-    co_return ReceiveRedPacketResponse::fromJson(recordOf(*data));
+    return getByCode<ReceiveRedPacketResponse>("receive", std::move(code));
 }
