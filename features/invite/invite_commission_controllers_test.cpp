@@ -116,10 +116,7 @@ TEST_F(CommissionControllerTest, EachTabPagesOnItsOwnAndAFailedPageIsAskedAgain)
 
     // A page still on its way when the tab changes is not merged into the other tab.
     await(c->onInvitedReferralTabChangedTask(0));
-    SandboxHttpFault slow;
-    slow.delayMs = 300;
-    slow.times = 1;
-    sandbox().injectHttpFault("/v1/invite/userInvitation/invitedUsersList", slow);
+    sandbox().injectHttpFault("/v1/invite/userInvitation/invitedUsersList", SandboxHttpFault::delayed(300, 1));
     auto more = c->loadMoreInvitedUsersTask();
     await(c->onInvitedReferralTabChangedTask(1));
     await(std::move(more));
@@ -354,10 +351,7 @@ TEST_F(RebateControllerTest, AnOvertakenPageIsDropped)
 {
     signInDemo();
     open();
-    SandboxHttpFault slow;
-    slow.delayMs = 400;
-    slow.times = 1;
-    sandbox().injectHttpFault("/v1/incentive/invite/user/record", slow);
+    sandbox().injectHttpFault("/v1/incentive/invite/user/record", SandboxHttpFault::delayed(400, 1));
     auto late = c->goToPageTask(2);
     await(c->goToPageTask(3));
     await(std::move(late));

@@ -386,12 +386,7 @@ TEST_F(RewardListTest, FiltersAndCursor)
 
 TEST_F(RewardListTest, APageAskedForBeforeARefreshIsDropped)
 {
-    sandbox().injectHttpFault("/v1/invite/fund-retention-rebate/list", [] {
-        SandboxHttpFault f;
-        f.delayMs = 300;
-        f.times = 1;
-        return f;
-    }());
+    sandbox().injectHttpFault("/v1/invite/fund-retention-rebate/list", SandboxHttpFault::delayed(300, 1));
     list->onLoad(); // slow: answers after the refresh below
     choose(list->statusFilter, 1);
     apply();

@@ -155,18 +155,9 @@ TEST_P(InvitePagesTest, RewardListFiltersPagesAndShowsEmpty)
     tapShown("rewardFilter");
     ASSERT_TRUE(page->waitFor([&] { return shown("inviteFilterBottomDialog") != nullptr; }));
     idle();
-    // The sheet may still be sliding in: a chip counts once it shows itself selected.
-    const auto choose = [&](const QString& chip) {
-        for (int i = 0; i < 3; ++i) {
-            tapShown(chip);
-            if (page->waitFor([&] { return shown(chip) && shown(chip)->property("selected").toBool(); }, 500))
-                return true;
-        }
-        return false;
-    };
-    ASSERT_TRUE(choose("filterChip_0_0")); // Pending Claim
+    ASSERT_TRUE(chooseChip("filterChip_0_0")); // Pending Claim
     const qint64 codeId = rewards->codeFilter.list.at(2).id;
-    ASSERT_TRUE(choose(QStringLiteral("filterChip_1_%1").arg(codeId)));
+    ASSERT_TRUE(chooseChip(QStringLiteral("filterChip_1_%1").arg(codeId)));
     page->screenshot(shot("invite_reward_filter"));
     tapShown("filterConfirm");
     ASSERT_TRUE(page->waitFor([&] { return rewards->statusFilter.selectedId == 0 && rewards->loadsInFlight() == 0; }));

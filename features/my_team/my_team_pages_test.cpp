@@ -148,9 +148,7 @@ TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
     MyTeamMainPageState* s = openMain();
     ASSERT_NE(s, nullptr);
     // A slow answer to the old search arrives after the new one: it is dropped.
-    SandboxHttpFault slow;
-    slow.delayMs = 400;
-    slow.times = 1;
+    const SandboxHttpFault slow = SandboxHttpFault::delayed(400, 1);
     sandbox().injectHttpFault(membersPath, slow);
     s->onTextChanged("zoe");
     pause();
@@ -287,9 +285,7 @@ TEST_P(MyTeamPagesTest, AnalysisEarningsTabThrough7D1YearAndCustom)
     page->screenshot(shot("my_team_analysis_earnings"));
 
     // A slow 7D answer that lands after the 1Year one is dropped.
-    SandboxHttpFault slow;
-    slow.delayMs = 400;
-    slow.times = 1;
+    const SandboxHttpFault slow = SandboxHttpFault::delayed(400, 1);
     sandbox().injectHttpFault(distributionPath, slow);
     tab->tapPeriod(0);
     ASSERT_TRUE(page->tapShown("myTeamRevenuePeriod3"));
@@ -417,9 +413,7 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     d->setTeamResults(false);
     d->setPerformanceTabIndex(1);
     ASSERT_TRUE(page->waitFor([&] { return d->aiCurrentList().has_value(); }));
-    SandboxHttpFault slow;
-    slow.delayMs = 400;
-    slow.times = 1;
+    const SandboxHttpFault slow = SandboxHttpFault::delayed(400, 1);
     sandbox().injectHttpFault("/v1/invite/public/team/getDemandOrderListByUserIdV2", slow);
     d->chooseCurrency(int(d->currencyOptions().indexOf("ETH")));
     d->chooseCurrency(int(d->currencyOptions().indexOf("BTC")));

@@ -273,9 +273,7 @@ TEST_F(AIAssetControllerTest, ANextUserNeverSeesThePreviousUsersFigures)
     c->toggleSelectPledgeOrder("900102", true);
 
     // A late answer for the demo account must not land after the switch.
-    SandboxHttpFault slow;
-    slow.delayMs = 400;
-    sandbox().injectHttpFault(AiRepository::balancesPath, slow);
+    sandbox().injectHttpFault(AiRepository::balancesPath, SandboxHttpFault::delayed(400));
     QSignalSpy balanceEnded(c, &AIAssetController::balanceLoadEnded);
     AppErrorZone::run(c->getTotalAssetBalance());
 
@@ -305,10 +303,7 @@ TEST_F(AIAssetControllerTest, AnOlderSearchsAnswerIsDroppedAndThePageFollowsTheA
     signIn();
     AIAssetController* c = controller();
     (void)QTest::qWaitFor([&] { return !c->teamMembers().isEmpty(); }, 2000); // the start's own load, if any
-    SandboxHttpFault slow;
-    slow.delayMs = 400;
-    slow.times = 1;
-    sandbox().injectHttpFault(AiRepository::teamMembersPath, slow);
+    sandbox().injectHttpFault(AiRepository::teamMembersPath, SandboxHttpFault::delayed(400, 1));
     AppErrorZone::run(c->getMemberTeamData(true, QStringLiteral("nobody-by-this-name")));
     AppErrorZone::run(c->getMemberTeamData(true, QString()));
     const int before = count(AiRepository::teamMembersPath);

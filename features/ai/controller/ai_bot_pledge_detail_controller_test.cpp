@@ -166,10 +166,7 @@ TEST_F(PledgeDetailControllerTest, PagesEndAFilterFallsBackAndTheLatestFilterWin
     EXPECT_EQ(sent(AiRepository::pledgeHistoryPath), asked) << "nothing more to ask";
 
     // An older filter's answer that lands last is dropped.
-    SandboxHttpFault slow;
-    slow.delayMs = 600;
-    slow.times = 1;
-    sandbox().injectHttpFault(AiRepository::pledgeHistoryPath, slow);
+    sandbox().injectHttpFault(AiRepository::pledgeHistoryPath, SandboxHttpFault::delayed(600, 1));
     BottomSheetEntity fixed30, none;
     fixed30.id = 2;
     fixed30.name = "AI 30D";

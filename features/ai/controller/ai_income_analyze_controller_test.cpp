@@ -90,9 +90,7 @@ TEST_F(AiIncomeAnalyzeControllerTest, ALateLongPeriodNeverOverwritesThePeriodCho
 
 TEST_F(AiIncomeAnalyzeControllerTest, AFailedBalancesCallShowsTheErrorViewAndLeavesTheSeries)
 {
-    SandboxHttpFault f;
-    f.status = 500;
-    sandbox().injectHttpFault(AiRepository::balancesPath, f);
+    sandbox().injectHttpFault(AiRepository::balancesPath, SandboxHttpFault::withStatus(500));
     AiIncomeAnalyzePageController* c = open();
     ASSERT_TRUE(QTest::qWaitFor([&] { return c->loadState() == 3 && days(c) == 7; }, 10000));
     EXPECT_EQ(c->totalAssetAmount(), "--");

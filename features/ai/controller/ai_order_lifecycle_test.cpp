@@ -206,9 +206,7 @@ TEST_F(AiOrderLifecycleTest, ALateBenchmarkAnswerCannotOverwriteANewerOne)
     ASSERT_TRUE(QTest::qWaitFor([c] { return c->btcCumulativeYields().size() == 30; }, 8000));
     const QString kline = QStringLiteral("/v1/future-u/market/public/q/kline");
     // The next benchmark pair answers late; the one after it at once.
-    SandboxHttpFault slow;
-    slow.delayMs = 1500;
-    slow.times = 2;
+    const SandboxHttpFault slow = SandboxHttpFault::delayed(1500, 2);
     sandbox().injectHttpFault(kline, slow);
     const int requests = count(kline);
     QCoro::Task<> late = c->_fetchBenchmarkYieldRates();

@@ -398,10 +398,7 @@ TEST_P(AiHomePagesTest, TheHomePageStates)
     page().screenshot(shotName("ai_home_signed_in"));
     dropPage();
 
-    SandboxHttpFault slow;
-    slow.delayMs = 800;
-    slow.times = 1;
-    sandbox.server().injectHttpFault(AiRepository::productListPath, slow);
+    sandbox.server().injectHttpFault(AiRepository::productListPath, SandboxHttpFault::delayed(800, 1));
     home = Get::put(new AiHomePageController());
     ASSERT_TRUE(page().load(pages + "AiHomePage.qml"));
     EXPECT_TRUE(page().item("loadStateSkeleton")->isVisible());
@@ -409,10 +406,7 @@ TEST_P(AiHomePagesTest, TheHomePageStates)
     ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 1; }, 8000));
     dropPage();
 
-    SandboxHttpFault down;
-    down.status = 500;
-    down.times = 5;
-    sandbox.server().injectHttpFault(AiRepository::productListPath, down);
+    sandbox.server().injectHttpFault(AiRepository::productListPath, SandboxHttpFault::withStatus(500, 5));
     home = Get::put(new AiHomePageController());
     ASSERT_TRUE(page().load(pages + "AiHomePage.qml"));
     ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 3; }, 8000));

@@ -46,9 +46,7 @@ protected:
 TEST_P(AiIncomePagesTest, TheSkeletonShowsWhileTheBalancesLoad)
 {
     signIn();
-    SandboxHttpFault f;
-    f.delayMs = 4000;
-    sandbox.server().injectHttpFault(AiRepository::balancesPath, f);
+    sandbox.server().injectHttpFault(AiRepository::balancesPath, SandboxHttpFault::delayed(4000));
     AiIncomeAnalyzePageController* c = openPage();
     page().settle();
     EXPECT_EQ(c->loadState(), 0);

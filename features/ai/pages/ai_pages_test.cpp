@@ -64,10 +64,7 @@ protected:
 TEST_P(AiPagesTest, TheDetailOfEachOrderKind)
 {
     // Skeleton while the order is on its way.
-    SandboxHttpFault slow;
-    slow.delayMs = 800;
-    slow.times = 1;
-    sandbox.server().injectHttpFault(AiRepository::orderInfoPath, slow);
+    sandbox.server().injectHttpFault(AiRepository::orderInfoPath, SandboxHttpFault::delayed(800, 1));
     AiCommissionDetailsPageController* daily = detail("900101", "1");
     ASSERT_TRUE(page().load(pages + "AiCommissionDetailsPage.qml"));
     EXPECT_TRUE(page().item("loadStateSkeleton")->isVisible());

@@ -92,11 +92,9 @@ TEST_P(AiPledgePagesTest, EachTabWithDataEmptyAndFailed)
     page().screenshot(shotName("pledge_tab3_data"));
 
     // Failed answers: the lists stay as the placeholder, with the server's message.
-    SandboxHttpFault down;
-    down.status = 500;
     for (const QString& path : {AiRepository::pledgeEligiblePath, AiRepository::pledgeOrdersPath, AiRepository::pledgeHistoryPath,
                                 AiRepository::pledgeFlowPath})
-        sandbox.server().injectHttpFault(path, down);
+        sandbox.server().injectHttpFault(path, SandboxHttpFault::withStatus(500));
     ASSERT_TRUE(showTab(c, 0, [c] { return c->eligibleOrders().isEmpty(); }));
     EXPECT_TRUE(page().shown("pledgeableEmpty"));
     page().screenshot(shotName("pledge_tab0_failed"));

@@ -154,9 +154,7 @@ TEST_F(AiRepositoryTest, SuccessesWithoutDataAndMalformedSuccesses)
     EXPECT_TRUE(formatError(AIAssetRepository::logWhitelist()));
 
     // A failed request is no result; the client has shown its error.
-    SandboxHttpFault refused;
-    refused.code = 800005;
-    refused.msg = "Order not found";
+    const SandboxHttpFault refused = SandboxHttpFault::refused(800005, "Order not found");
     sandbox().injectHttpFault(AiRepository::orderInfoPath, refused);
     EXPECT_FALSE(await(AiRepository::getAiOrderinfo("1", "1")));
     sandbox().injectHttpFault(AiRepository::changeParentPath, refused);
@@ -219,9 +217,7 @@ TEST_F(AiRepositoryTest, AWriteWhoseAnswerIsLostGoesOutOnce)
         {AiRepository::earningsWithdrawPath, [] () -> QCoro::Task<> { (void)co_await AiRepository::AiEarningsWithdraw("5", 1); }},
     };
     for (const Case& c : cases) {
-        SandboxHttpFault lost;
-        lost.drop = true;
-        sandbox().injectHttpFault(c.path, lost);
+        sandbox().injectHttpFault(c.path, SandboxHttpFault::dropped());
         const qsizetype before = sandbox().requests(c.path).size();
         await(c.run());
         EXPECT_EQ(sandbox().requests(c.path).size(), before + 1) << c.path.toStdString();

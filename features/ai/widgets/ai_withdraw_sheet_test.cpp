@@ -83,8 +83,7 @@ TEST_F(AiWithdrawSheetTest, ThePreCheckSendsTheKindAndListsUnmetConditions)
 TEST_F(AiWithdrawSheetTest, ALateTierChangesTheEstimateAndOneWithdrawalGoesOutAtATime)
 {
     // The fee tiers come after the typing: the estimate follows them.
-    SandboxHttpFault slow;
-    slow.delayMs = 300;
+    const SandboxHttpFault slow = SandboxHttpFault::delayed(300);
     sandbox().injectHttpFault(AiRepository::withdrawFeePath, slow);
     auto* w = new AiWithdrawController();
     w->setRouteType("other");

@@ -144,9 +144,7 @@ TEST_F(MyTeamRepositoryTest, ListsAndUnreadableAnswers)
     EXPECT_FALSE(await(R::getBarChartData({})));
 
     // A business error: the client reports it and the caller gets nothing.
-    SandboxHttpFault refused;
-    refused.code = 20999;
-    refused.msg = "Busy";
+    const SandboxHttpFault refused = SandboxHttpFault::refused(20999, "Busy");
     sandbox().injectHttpFault(R::memberOrderPath, refused);
     const int shows = int(SnackBarState::instance().calls().size());
     EXPECT_FALSE(await(R::getUserMemberOrderData({}, true)));
