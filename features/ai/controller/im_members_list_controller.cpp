@@ -77,20 +77,22 @@ void ImMembersListController::start(const QVariant& arguments)
     _groupInfo = args.value(QStringLiteral("groupInfo")).toMap();
     _groupID = _groupInfo.value(QStringLiteral("groupID")).toString();
     _full = im_members::membersOf(args.value(QStringLiteral("memberInfoList")));
-    AppErrorZone::run([](QPointer<ImMembersListController> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->getGroupMemberList();
-    }(this));
+    _reload();
     _checkPermission();
     _listenPermissionChanges();
     _messageEventSubscription = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
         if (e.code == 207 || e.code == 208 || e.code == 209)
-            AppErrorZone::run([](QPointer<ImMembersListController> self) -> QCoro::Task<> {
-                if (self)
-                    co_await self->getGroupMemberList();
-            }(this));
+            _reload();
     });
     InjectionPoints::report(QStringLiteral("ImMembersListController::onMessageEvent"), true);
+}
+
+void ImMembersListController::_reload()
+{
+    AppErrorZone::run([](QPointer<ImMembersListController> self) -> QCoro::Task<> {
+        if (self)
+            co_await self->getGroupMemberList();
+    }(this));
 }
 
 QCoro::Task<ChatResult> ImMembersListController::getGroupMemberList()

@@ -71,6 +71,7 @@ Q_SIGNALS:
     void sheetRequested(const QVariantMap& member);
 
 private:
+    void _reload();
     void _checkPermission();
     void _listenPermissionChanges();
     void _setFlags(bool admin, bool owner);
