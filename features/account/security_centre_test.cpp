@@ -25,6 +25,7 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "tests/support/snack_texts.h"
+#include "tests/support/blank_routes.h"
 
 #include <QDateTime>
 #include <QProcess>
@@ -315,9 +316,7 @@ TEST_F(SecurityCentreTest, AnExpiredCodeOpensTheRetryPageAndAValidOneTheConfirma
 {
     signInDemo();
     QStringList opened;
-    for (const char* name : {"/login/scanRetry", "/login/scanConfirm"}) {
-        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
-    }
+    blank_routes::add({"/login/scanRetry", "/login/scanConfirm"});
     QObject guard; // ends the connection with the test body
     QObject::connect(&Router::instance(), &Router::stackChanged, &guard,
                      [&] { opened << Router::instance().currentRoute(); });
@@ -471,9 +470,8 @@ TEST_F(SecurityCentreTest, ResultOutcomesAndWhereTheyLead)
                                {13, "", ""}};
     for (const Case& k : cases) {
         Router::instance().reset();
-        for (const char* name : {"/user/editProfile", "/security/gaHome", "/security/mobileHome", "/security/emailHome",
-                                 "/security/gaSuccess", "/withdraw"})
-            Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+        blank_routes::add({"/user/editProfile", "/security/gaHome", "/security/mobileHome", "/security/emailHome",
+                           "/security/gaSuccess", "/withdraw"});
         Router::instance().push("/user/editProfile");
         Router::instance().push("/security/gaSuccess");
         ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/security/gaSuccess"; }, 1000));
@@ -528,8 +526,7 @@ TEST_F(SecurityCentreTest, ACopiedSeedLeavesTheClipboardAfterAMinute)
 TEST_F(SecurityCentreTest, AuthenticatorUnbindThenBindTheNewOneAndSwitchIt)
 {
     signInDemo();
-    for (const char* name : {"/security/gaSuccess", "/security/gaSecretKey", "/security/gaForm", "/user/editProfile"})
-        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+    blank_routes::add({"/security/gaSuccess", "/security/gaSecretKey", "/security/gaForm", "/user/editProfile"});
     Router::instance().push("/user/editProfile");
     Router::instance().push("/security/gaForm");
 
@@ -609,8 +606,7 @@ TEST(SecurityGa, RiskDialogAsksForTheMissingItemFirst)
 TEST_F(SecurityCentreTest, ReplacingTheEmailSignsOutAndLeavesTheUserOnTheSignInScreen)
 {
     signInDemo();
-    for (const char* name : {"/security/gaSuccess", "/security/emailForm", "/login"})
-        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+    blank_routes::add({"/security/gaSuccess", "/security/emailForm", "/login"});
     Router::instance().push("/security/emailForm");
     // As the app does: the sign-out opens the sign-in screen.
     AuthorizeController::setLogoutNavigation([] { Router::instance().toNamed(QStringLiteral("/login")); });
@@ -645,8 +641,7 @@ TEST_F(SecurityCentreTest, ReplacingTheEmailSignsOutAndLeavesTheUserOnTheSignInS
 TEST_F(SecurityCentreTest, BindingAnEmailOpensTheResultPage)
 {
     signInDemo();
-    for (const char* name : {"/security/gaSuccess", "/security/emailForm"})
-        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+    blank_routes::add({"/security/gaSuccess", "/security/emailForm"});
     Router::instance().push("/security/emailForm");
     SecurityEmailFormController form;
     form.setArguments({});
@@ -818,8 +813,7 @@ TEST_F(SecurityCentreTest, AuthenticatorHomeRowsOpenTheFormOfTheirState)
     };
     for (const Case& k : cases) {
         Router::instance().reset();
-        for (const char* name : {"/security/gaHome", "/security/gaSecretKey", "/security/gaForm"})
-            Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+        blank_routes::add({"/security/gaHome", "/security/gaSecretKey", "/security/gaForm"});
         Router::instance().push("/security/gaHome");
         Probe home;
         home.set(k.items);
@@ -842,8 +836,7 @@ TEST_F(SecurityCentreTest, AuthenticatorHomeRowsOpenTheFormOfTheirState)
 TEST_F(SecurityCentreTest, SwitchingSmsVerificationOffOpensTheResultPage)
 {
     signInDemo();
-    for (const char* name : {"/security/gaSuccess", "/security/mobileEnable"})
-        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+    blank_routes::add({"/security/gaSuccess", "/security/mobileEnable"});
     Router::instance().push("/security/mobileEnable");
     SecurityMobileEnableController c;
     c.setArguments({{"mobileFaBizType", "DISABLE"}});

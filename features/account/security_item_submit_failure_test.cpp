@@ -13,6 +13,7 @@
 #include "l10n/lt.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "tests/support/submit_failure_cases.h"
+#include "tests/support/blank_routes.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -34,8 +35,7 @@ protected:
     /// Stands on the form's route, beside the result page a success opens.
     static void standOn(const char* form)
     {
-        for (const char* name : {"/security/gaSuccess", "/security/gaSecretKey", "/login", form})
-            Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+        blank_routes::add({"/security/gaSuccess", "/security/gaSecretKey", "/login", form});
         Router::instance().push(QString::fromLatin1(form));
     }
 

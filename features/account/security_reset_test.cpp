@@ -16,6 +16,7 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "tests/support/snack_texts.h"
+#include "tests/support/blank_routes.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -35,12 +36,6 @@ protected:
         AccountSandboxTest::TearDown();
     }
 
-    void addRoutes(std::initializer_list<const char*> names)
-    {
-        for (const char* name : names)
-            Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
-    }
-
     bool snackShown(const QString& key)
     {
         advance(SnackBarState::debounceMs);
@@ -50,7 +45,7 @@ protected:
     /// The verification of the reset, run to its result id; the questionnaire controller then holds it.
     ResetSecurityInfoVerificationController* verifyCodes()
     {
-        addRoutes({"/security/verifySecurityItem", "/security/infoVerification"});
+        blank_routes::add({"/security/verifySecurityItem", "/security/infoVerification"});
         Router::instance().push("/security/verifySecurityItem");
         VerifySecurityItemState state;
         state.start(QVariantMap{{"msgType", "USER_2017"}, {"faBizType", 33}});
@@ -98,7 +93,7 @@ TEST(ResetSecurityItem, ArgumentsAndWhichItemCanBeReset)
 TEST_F(SecurityResetTest, ResetItemOpensTheVerificationOfTheAuthenticatorReset)
 {
     signInDemo();
-    addRoutes({"/security/resetSecurityItem", "/security/verifySecurityItem"});
+    blank_routes::add({"/security/resetSecurityItem", "/security/verifySecurityItem"});
     Router::instance().push("/security/resetSecurityItem");
     ResetSecurityItemController c;
     c.readArguments(QVariantMap{{"mobile", ""}, {"email", sandbox_accounts::kDemoEmail}});
@@ -114,7 +109,7 @@ TEST_F(SecurityResetTest, ResetItemOpensTheVerificationOfTheAuthenticatorReset)
 TEST_F(SecurityResetTest, VerifyingTheItemsSendsCodesCountsDownAndOpensTheQuestionnaire)
 {
     signInDemo();
-    addRoutes({"/security/verifySecurityItem", "/security/infoVerification"});
+    blank_routes::add({"/security/verifySecurityItem", "/security/infoVerification"});
     Router::instance().push("/security/verifySecurityItem");
     VerifySecurityItemState state;
     state.start(QVariantMap{{"msgType", "USER_2017"}});
@@ -165,7 +160,7 @@ TEST_F(SecurityResetTest, ASignedOutUserVerifiesThroughTheCheckOfTheSignInStep)
     // The sign-in step's check (its id reaches the verification through the reset screen).
     const auto check = await(UserFaRepository::shared().getFaCheckItemResp(sandbox_accounts::kDemoEmail, FaBizType::RESET_PASSWD, ""));
     ASSERT_TRUE(check.has_value());
-    addRoutes({"/security/resetSecurityItem", "/security/verifySecurityItem", "/security/infoVerification"});
+    blank_routes::add({"/security/resetSecurityItem", "/security/verifySecurityItem", "/security/infoVerification"});
     Router::instance().push("/security/resetSecurityItem");
     auto* reset = Get::put(new ResetSecurityItemController());
     reset->readArguments(QVariantMap{{"email", sandbox_accounts::kDemoEmail}, {"faCheckId", check->faCheckId.value_or("")}});
@@ -237,7 +232,7 @@ TEST(ResetQuestionnaire, TheRequestCarriesEveryKeyInOrder)
 TEST_F(SecurityResetTest, SubmittingTheQuestionnaireLeavesAPendingReviewAndReturnsToTheEntry)
 {
     signInDemo();
-    addRoutes({"/security/changePassword", "/security/resetSecurityItem", "/security/infoVerificationStep2"});
+    blank_routes::add({"/security/changePassword", "/security/resetSecurityItem", "/security/infoVerificationStep2"});
     Router::instance().push("/security/changePassword");
     Router::instance().push("/security/resetSecurityItem");
     ResetSecurityInfoVerificationController* q = verifyCodes();
@@ -290,8 +285,8 @@ TEST_F(SecurityResetTest, AnEmptyResultIdSendsNothingAndTheWayBackFallsBackInOrd
     EXPECT_FALSE(await(q.submitResetGoogle()));
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/reset/resetGoogle").isEmpty());
 
-    addRoutes({"/", "/withdraw/verify", "/security/resetSecurityItem", "/security/verifySecurityItem",
-               "/security/infoVerification"});
+    blank_routes::add({"/", "/withdraw/verify", "/security/resetSecurityItem", "/security/verifySecurityItem",
+                       "/security/infoVerification"});
     Router::instance().push("/");
     Router::instance().push("/withdraw/verify");
     Router::instance().push("/security/resetSecurityItem");
@@ -302,7 +297,7 @@ TEST_F(SecurityResetTest, AnEmptyResultIdSendsNothingAndTheWayBackFallsBackInOrd
     EXPECT_EQ(Router::instance().depth(), 3) << "the routes below are kept";
 
     Router::instance().reset();
-    addRoutes({"/", "/withdraw/verify", "/security/verifySecurityItem"});
+    blank_routes::add({"/", "/withdraw/verify", "/security/verifySecurityItem"});
     Router::instance().push("/");
     Router::instance().push("/withdraw/verify");
     InfoVerificationForgotSecurityNav::backToForgotSecurityItemEntry(false);
@@ -413,7 +408,7 @@ TEST(PasskeyRows, NamesDatesAndTimeZones)
 
 TEST_F(SecurityResetTest, PasskeyOfferSkipGoesToThePendingDestinationOnce)
 {
-    addRoutes({"/", "/login", "/account/passkeyBinding", "/assets"});
+    blank_routes::add({"/", "/login", "/account/passkeyBinding", "/assets"});
     Router::instance().push("/");
     Router::instance().push("/login");
     Router::instance().push("/account/passkeyBinding");
@@ -432,7 +427,7 @@ TEST_F(SecurityResetTest, PasskeyOfferSkipGoesToThePendingDestinationOnce)
 TEST_F(SecurityResetTest, BindingAMobileNumberWithItsCountryAndCountdowns)
 {
     signInDemo();
-    addRoutes({"/security/mobileBind", "/security/gaSuccess"});
+    blank_routes::add({"/security/mobileBind", "/security/gaSuccess"});
     Router::instance().push("/security/mobileBind");
     auto* form = Get::put(new SecurityMobileBindController());
     ASSERT_TRUE(waitFor([&] { return form->selectCountry().has_value(); })) << "the IP or default country";
@@ -473,7 +468,7 @@ TEST_F(SecurityResetTest, BindingAMobileNumberWithItsCountryAndCountdowns)
 TEST_F(SecurityResetTest, ReplacingTheMobileNumberSignsOutAndLeavesTheUserOnTheSignInScreen)
 {
     signInDemo();
-    addRoutes({"/", "/security/gaSuccess", "/security/mobileBind", "/login"});
+    blank_routes::add({"/", "/security/gaSuccess", "/security/mobileBind", "/login"});
     Router::instance().push("/");
     Router::instance().push("/security/mobileBind", QVariantMap{{"mobileFaBizType", "UPDATE_BIND"}});
     AuthorizeController::setLogoutNavigation([] {
@@ -527,7 +522,7 @@ TEST_F(SecurityResetTest, TutorialPagerWrapsAndSkipLeavesNoTutorialBelow)
     guide.pageSettled(6);
     EXPECT_EQ(guide.currentIndex(), 0) << "past the sixth card the first comes again";
 
-    addRoutes({"/security/centerHome", "/security/gaTutorial", "/security/gaSecretKey"});
+    blank_routes::add({"/security/centerHome", "/security/gaTutorial", "/security/gaSecretKey"});
     Router::instance().push("/security/centerHome");
     Router::instance().push("/security/gaTutorial");
     guide._handleSkip();

@@ -10,6 +10,7 @@
 #include "l10n/lt.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "tests/support/submit_failure_cases.h"
+#include "tests/support/blank_routes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,7 @@ protected:
     /// Stands on the form's route, beside the result page a success opens.
     static void standOn(const char* form)
     {
-        for (const char* name : {"/security/gaSuccess", form})
-            Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+        blank_routes::add({"/security/gaSuccess", form});
         Router::instance().push(QString::fromLatin1(form));
     }
     /// A second tap while the first one's request to path is held sends nothing at all, not even a

@@ -6,6 +6,7 @@
 #include "platform/core/app_lifecycle.h"
 #include "platform/core/build_settings.h"
 #include "platform/router/router.h"
+#include "tests/support/blank_routes.h"
 
 #include <QJsonDocument>
 
@@ -18,8 +19,7 @@ protected:
     {
         MessageSandboxTest::SetUp();
         BuildSettings::overrideForTest({{"imAppKeyProd", QString(64, QLatin1Char('k'))}, {"imAppKeyTest", QString(64, QLatin1Char('k'))}});
-        for (const char* route : {"/home/message/messageList", "/home/message/messageChatPage"})
-            Router::instance().addRoute(GetPage(QString::fromLatin1(route), QUrl()));
+        blank_routes::add({"/home/message/messageList", "/home/message/messageChatPage"});
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <initializer_list>
 #include <vector>
 
 namespace blank_routes {
@@ -16,6 +17,14 @@ inline constexpr char kItem[] =
     "import QtQuick\nItem { property var routeParameters; property var routeArguments; property string routeName }\n";
 /// A page in the theme's page colour.
 inline constexpr char kThemedPage[] = "import QtQuick\nimport App\nRectangle { color: AppThemeData.colors.pagePrimary }\n";
+
+/// Routes each name to no page: the router keeps its stack and loads nothing, for a test that
+/// follows a flow only by the routes it pushes.
+inline void add(std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+}
 
 /// Writes the page into dir and routes every name to it without transitions, then opens "/". False when
 /// the page could not be written.
