@@ -6,6 +6,7 @@
 #include "features/account/controller/user_home_controller.h"
 #include "features/account/preference/network_status_controller.h"
 #include "platform/vendors/clipboard/clipboard.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <functional>
 
@@ -21,7 +22,7 @@ TEST_F(CopyNoticeTest, EveryCopyButtonSaysItCopied)
 {
     signInDemo();
     RecordingClipboard clipboard;
-    Clipboard* previous = Clipboard::setInstance(&clipboard);
+    ScopedVendor<Clipboard> slot(clipboard);
     UserHomeController home;
     NetworkStatusController network;
     struct Case
@@ -46,7 +47,6 @@ TEST_F(CopyNoticeTest, EveryCopyButtonSaysItCopied)
         EXPECT_EQ(said.kind, SnackBarKind::success);
         EXPECT_EQ(said.text, QString::fromLatin1(c.notice));
     }
-    Clipboard::setInstance(previous);
 }
 
 } // namespace

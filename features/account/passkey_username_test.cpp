@@ -11,6 +11,7 @@
 #include "l10n/lt_text.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ TEST_F(PasskeyUsernameTest, ADeviceWithoutPasskeysSaysSoAndAsksNothing)
 TEST_F(PasskeyUsernameTest, ThePreCheckLeadsToSignInSignUpOrAnErrorUnderTheField)
 {
     PasskeyDevice device;
-    PasskeyAuthenticator* previous = PasskeyAuthenticator::setInstance(&device);
+    ScopedVendor<PasskeyAuthenticator> slot(device);
     const QVariantMap expected{{"isFromPasskey", true}, {"passkeyUserName", sandbox_accounts::kDemoEmail}};
     {
         // An account without a passkey: password sign-in with the name, 1.2 s after the warning.
@@ -178,7 +179,6 @@ TEST_F(PasskeyUsernameTest, ThePreCheckLeadsToSignInSignUpOrAnErrorUnderTheField
         EXPECT_EQ(names.errorText(), lt("verification_failed"));
         EXPECT_EQ(names.text(), "1234");
     }
-    PasskeyAuthenticator::setInstance(previous);
 }
 
 class PasskeyUsernamePageTest : public AccountPageTest

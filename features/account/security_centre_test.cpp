@@ -26,6 +26,7 @@
 #include "common/service/message_event.h"
 #include "tests/support/snack_texts.h"
 #include "tests/support/blank_routes.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <QDateTime>
 #include <QProcess>
@@ -505,7 +506,7 @@ TEST_F(SecurityCentreTest, ResultOutcomesAndWhereTheyLead)
 TEST_F(SecurityCentreTest, ACopiedSeedLeavesTheClipboardAfterAMinute)
 {
     RecordingClipboard clipboard;
-    Clipboard* previous = Clipboard::setInstance(&clipboard);
+    ScopedVendor<Clipboard> slot(clipboard);
     security_ga::copySecret("JBSWY3DPEHPK3PXP");
     EXPECT_EQ(clipboard.text(), "JBSWY3DPEHPK3PXP");
     advance(59000);
@@ -520,7 +521,6 @@ TEST_F(SecurityCentreTest, ACopiedSeedLeavesTheClipboardAfterAMinute)
     advance(60000);
     ASSERT_TRUE(waitFor([&] { return clipboard.count("getText") > reads; }, 1000)) << "the timer looked";
     EXPECT_EQ(clipboard.text(), "my own note");
-    Clipboard::setInstance(previous);
 }
 
 TEST_F(SecurityCentreTest, AuthenticatorUnbindThenBindTheNewOneAndSwitchIt)

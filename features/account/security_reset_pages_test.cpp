@@ -7,6 +7,7 @@
 #include "features/account/security_setup.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 
 namespace {
@@ -119,17 +120,18 @@ TEST_P(SecurityResetPagesTest, PickersOfTheQuestionnaire)
 
 TEST_P(SecurityResetPagesTest, PasskeyManagementAndOffer)
 {
-    DevicePasskeys device;
-    PasskeyAuthenticator* previous = PasskeyAuthenticator::setInstance(&device);
-    ASSERT_TRUE(load("PasskeyManagementPage.qml"));
-    ASSERT_TRUE(page->waitFor([&] { return page->item("noPasskey")->isVisible(); }, 10000));
-    page->screenshot(shot("passkey_management_empty"));
-    page->tap("addPasskey");
-    ASSERT_TRUE(page->waitFor([&] { return page->findAll("passkeyRow").size() == 1; }, 10000));
-    EXPECT_EQ(page->text("passkeyTitle"), "Passkey 1");
-    page->screenshot(shot("passkey_management_list"));
-    page.reset();
-    PasskeyAuthenticator::setInstance(previous);
+    {
+        DevicePasskeys device;
+        ScopedVendor<PasskeyAuthenticator> slot(device);
+        ASSERT_TRUE(load("PasskeyManagementPage.qml"));
+        ASSERT_TRUE(page->waitFor([&] { return page->item("noPasskey")->isVisible(); }, 10000));
+        page->screenshot(shot("passkey_management_empty"));
+        page->tap("addPasskey");
+        ASSERT_TRUE(page->waitFor([&] { return page->findAll("passkeyRow").size() == 1; }, 10000));
+        EXPECT_EQ(page->text("passkeyTitle"), "Passkey 1");
+        page->screenshot(shot("passkey_management_list"));
+        page.reset();
+    }
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(page->load(kPages + "DeletePasskeySheet.qml", {{"passkeyId", 501}}));

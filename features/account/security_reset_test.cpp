@@ -17,6 +17,7 @@
 #include "common/service/message_event.h"
 #include "tests/support/snack_texts.h"
 #include "tests/support/blank_routes.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -358,7 +359,7 @@ TEST_F(SecurityResetTest, PasskeysAreAddedListedAndDeleted)
 {
     signInDemo();
     DevicePasskeys device;
-    PasskeyAuthenticator* previous = PasskeyAuthenticator::setInstance(&device);
+    ScopedVendor<PasskeyAuthenticator> slot(device);
     {
         PasskeyManagementController c;
         await(c.fetchPasskeys());
@@ -383,7 +384,6 @@ TEST_F(SecurityResetTest, PasskeysAreAddedListedAndDeleted)
         EXPECT_TRUE(c.passkeys().isEmpty());
         EXPECT_TRUE(snackShown("passkey_deleted_success"));
     }
-    PasskeyAuthenticator::setInstance(previous);
 }
 
 TEST_F(SecurityResetTest, AddingWithoutAUserNameShowsTheBusyMessageAndSendsNothing)
