@@ -59,6 +59,18 @@ protected:
         AiPageTest::TearDown();
     }
     QVariantMap topProperties() { return Router::instance().stack().last().page.properties; }
+    /// A USDT deposit of 500 five days back in the user's bills: the order form then counts the user as
+    /// having deposited.
+    void addDeposit(qint64 id)
+    {
+        SandboxAsset::Bill deposit;
+        deposit.id = id;
+        deposit.currency = "usdt";
+        deposit.type = "DEPOSIT";
+        deposit.amount = Decimal::fromString("500");
+        deposit.timestamp = sandbox.server().nowMs() - 5 * 86'400'000LL;
+        SandboxAsset::of(sandbox.server()).addBill(userId(), deposit);
+    }
     /// Scrolls the subscription page so the item is at the top.
     void scrollTo(const QString& objectName)
     {
@@ -205,13 +217,7 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     Router::instance().closeDialog();
 
     // With a deposit made, an AI Daily order goes from spot: progress, success, the balance and the orders follow.
-    SandboxAsset::Bill deposit;
-    deposit.id = 990001;
-    deposit.currency = "usdt";
-    deposit.type = "DEPOSIT";
-    deposit.amount = Decimal::fromString("500");
-    deposit.timestamp = sandbox.server().nowMs() - 5 * 86'400'000LL;
-    SandboxAsset::of(sandbox.server()).addBill(userId(), deposit);
+    addDeposit(990001);
     const Decimal before = spotUsdt();
     const int ordersBefore = aiOrders();
     int created = 0;
@@ -541,13 +547,7 @@ TEST_P(AiHomePagesTest, AFirstFixedOrderLeadsToTheActivityVoucherInsteadOfTheSuc
     signIn(demo_session::kFresh);
     ASSERT_TRUE(await(AiRepository::openAiAccount()));
     ASSERT_TRUE(await(AiRepository::changeUserParentFather("RAVU2026")));
-    SandboxAsset::Bill deposit;
-    deposit.id = 990002;
-    deposit.currency = "usdt";
-    deposit.type = "DEPOSIT";
-    deposit.amount = Decimal::fromString("500");
-    deposit.timestamp = sandbox.server().nowMs() - 5 * 86'400'000LL;
-    SandboxAsset::of(sandbox.server()).addBill(userId(), deposit);
+    addDeposit(990002);
     AiCreateOrderPageController* order = openOrderPage("2");
     ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
     payInUsdt(order);
