@@ -6,6 +6,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/pulltorefresh/next_page.h"
 #include "features/event_contract/controller/event_contract_controller.h"
+#include "features/event_contract/controller/event_contract_pull_down.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
@@ -222,23 +223,11 @@ QCoro::Task<> EventContractTransactionHistoryController::_fetchClosedPositions(b
 
 void EventContractTransactionHistoryController::pullDown()
 {
-    AppErrorZone::run([](EventContractTransactionHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        bool ok = true;
-        try {
-            co_await self->refreshAll();
-        } catch (const std::exception&) {
-            ok = false;
-        }
-        if (!*alive)
-            co_return;
-        if (ok) {
-            self->_refresh.refreshCompleted();
-            self->_hasMore ? self->_refresh.resetNoData() : self->_refresh.loadNoData();
-        } else {
-            self->_refresh.refreshFailed();
-        }
-        Q_EMIT self->pullFinished();
-    }(this, _alive));
+    event_contract_pull_down::run(_alive, _refresh, [this] { return refreshAll(); }, [this](bool ok) {
+        if (ok)
+            _hasMore ? _refresh.resetNoData() : _refresh.loadNoData();
+        Q_EMIT pullFinished();
+    });
 }
 
 void EventContractTransactionHistoryController::pullUp()

@@ -7,6 +7,7 @@
 #include "common/widgets/pulltorefresh/next_page.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/controller/event_contract_controller.h"
+#include "features/event_contract/controller/event_contract_pull_down.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
 #include "platform/core/property_update.h"
@@ -98,18 +99,8 @@ void EventContractCouponListController::selectTab(int tab)
 
 void EventContractCouponListController::refresh()
 {
-    AppErrorZone::run([](EventContractCouponListController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        bool ok = true;
-        try {
-            co_await self->reload(true);
-        } catch (const std::exception&) {
-            ok = false;
-        }
-        if (!*alive)
-            co_return;
-        ok ? self->_refresh.refreshCompleted() : self->_refresh.refreshFailed();
-        Q_EMIT self->refreshFinished(ok);
-    }(this, _alive));
+    event_contract_pull_down::run(
+        _alive, _refresh, [this] { return reload(true); }, [this](bool ok) { Q_EMIT refreshFinished(ok); });
 }
 
 QCoro::Task<> EventContractCouponListController::reload(bool isRefresh)
@@ -262,23 +253,11 @@ QVariantList EventContractRewardFundDetailController::itemsForView() const
 
 void EventContractRewardFundDetailController::refresh()
 {
-    AppErrorZone::run([](EventContractRewardFundDetailController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        bool ok = false;
-        try {
-            ok = co_await self->_loadInitial(true);
-        } catch (const std::exception&) {
-            ok = false;
-        }
-        if (!*alive)
-            co_return;
-        if (ok) {
-            self->_refresh.refreshCompleted();
-            self->_syncRefreshFooter();
-        } else {
-            self->_refresh.refreshFailed();
-        }
-        Q_EMIT self->refreshFinished(ok);
-    }(this, _alive));
+    event_contract_pull_down::run(_alive, _refresh, [this] { return _loadInitial(true); }, [this](bool ok) {
+        if (ok)
+            _syncRefreshFooter();
+        Q_EMIT refreshFinished(ok);
+    });
 }
 
 void EventContractRewardFundDetailController::_syncRefreshFooter()
