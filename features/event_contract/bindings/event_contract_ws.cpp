@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "common/network/websocket/channel_registry.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/utils/instance_slot.h"
 #include "platform/core/build_settings.h"
 #include "platform/core/ordered_json.h"
 
@@ -271,12 +272,6 @@ bool EventContractAppWebSocketChannel::distributePacket(AppWebSocket* socket, co
 // ---- the app's channel --------------------------------------------------------------------------------
 
 namespace {
-std::unique_ptr<EventContractAppWebSocketChannel>& channelSlot()
-{
-    static std::unique_ptr<EventContractAppWebSocketChannel> channel;
-    return channel;
-}
-
 template<class Push>
 std::function<void(const QJsonObject&)> reader(std::function<void(const Push&)> onPush)
 {
@@ -299,15 +294,13 @@ EventContractWsSubscriptionPtr add(EventContractWsChannel channel, std::function
 
 EventContractAppWebSocketChannel& eventContractWsChannel()
 {
-    auto& c = channelSlot();
-    if (!c)
-        c = std::make_unique<EventContractAppWebSocketChannel>([]() { return eventContractWsUrl(); });
-    return *c;
+    return slotInstance<EventContractAppWebSocketChannel>(
+        [] { return new EventContractAppWebSocketChannel([]() { return eventContractWsUrl(); }); });
 }
 
 void resetEventContractWsChannelForTest()
 {
-    channelSlot().reset();
+    instanceSlot<EventContractAppWebSocketChannel>().reset();
 }
 
 EventContractPublicWs& EventContractPublicWs::instance()

@@ -1,11 +1,11 @@
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/utils/instance_slot.h"
 #include "features/trade/common/web_socket/depth_frame_scanner.h"
 #include "features/trade/common/web_socket/market_frame.h"
 #include "features/trade/common/web_socket/tickers_frame_scanner.h"
 
-#include <memory>
 #include <stdexcept>
 
 namespace web_socket {
@@ -17,17 +17,6 @@ const QStringList kPublic{QStringLiteral("trade"),        QStringLiteral("kline"
 const QStringList kPrivate{QStringLiteral("balance"),       QStringLiteral("trigger"),     QStringLiteral("order"),
                            QStringLiteral("trade"),         QStringLiteral("lever_balance"),
                            QStringLiteral("leader_order"), QStringLiteral("follower_order")};
-
-std::unique_ptr<SpotPublicWsManager>& publicSlot()
-{
-    static std::unique_ptr<SpotPublicWsManager> slot;
-    return slot;
-}
-std::unique_ptr<SpotPrivateWsManager>& privateSlot()
-{
-    static std::unique_ptr<SpotPrivateWsManager> slot;
-    return slot;
-}
 
 using market_frame::dataObject;
 } // namespace
@@ -65,15 +54,12 @@ std::optional<SpotPrivateTopic> SpotPrivateTopic::fromString(const QString& text
 
 SpotPublicWsManager& SpotPublicWsManager::instance()
 {
-    auto& slot = publicSlot();
-    if (!slot)
-        slot.reset(new SpotPublicWsManager());
-    return *slot;
+    return slotInstance<SpotPublicWsManager>([] { return new SpotPublicWsManager(); });
 }
 
 void SpotPublicWsManager::resetForTest()
 {
-    publicSlot().reset();
+    instanceSlot<SpotPublicWsManager>().reset();
 }
 
 SpotPublicWsManager::SpotPublicWsManager()
@@ -135,15 +121,12 @@ void SpotPublicWsManager::parseData(const QJsonObject& frame)
 
 SpotPrivateWsManager& SpotPrivateWsManager::instance()
 {
-    auto& slot = privateSlot();
-    if (!slot)
-        slot.reset(new SpotPrivateWsManager());
-    return *slot;
+    return slotInstance<SpotPrivateWsManager>([] { return new SpotPrivateWsManager(); });
 }
 
 void SpotPrivateWsManager::resetForTest()
 {
-    privateSlot().reset();
+    instanceSlot<SpotPrivateWsManager>().reset();
 }
 
 SpotPrivateWsManager::SpotPrivateWsManager()

@@ -1,5 +1,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 
+#include "common/utils/instance_slot.h"
+
 #include <QHash>
 #include <memory>
 
@@ -32,12 +34,9 @@ struct Providers
     Rx<FuturesStopPLState> stopPL[5];
 };
 
-std::unique_ptr<Providers>& providers()
+Providers& providers()
 {
-    static std::unique_ptr<Providers> p;
-    if (!p)
-        p = std::make_unique<Providers>();
-    return p;
+    return slotInstance<Providers>([] { return new Providers(); });
 }
 
 Rx<QString>& family(QHash<int, std::shared_ptr<Rx<QString>>>& map, KlineMarketType kind)
@@ -51,7 +50,7 @@ Rx<QString>& family(QHash<int, std::shared_ptr<Rx<QString>>>& map, KlineMarketTy
 
 RxBase<QList<FuturesOrderModel>>& allEntrustProvider(KlineMarketType marketType)
 {
-    auto& slot = providers()->entrust[int(marketType)];
+    auto& slot = providers().entrust[int(marketType)];
     FuturesSateNotifier& n = futuresStateProvider(marketType);
     if (!slot || slot->source != &n) {
         slot = std::make_shared<ComputedEntrust>(marketType);
@@ -64,22 +63,22 @@ RxBase<QList<FuturesOrderModel>>& allEntrustProvider(KlineMarketType marketType)
     return *slot;
 }
 
-Rx<bool>& hideOtherSymbolProvider() { return providers()->hideOther; }
+Rx<bool>& hideOtherSymbolProvider() { return providers().hideOther; }
 
 bool countedInTabs(const FuturesState& s, const QString& symbol)
 {
     return !hideOtherSymbolProvider()() || symbol.compare(s.symbolM.symbol, Qt::CaseInsensitive) == 0;
 }
 
-Rx<LongShortDirection>& calcSideProvider() { return providers()->calcSide; }
-Rx<CoinSelectedPrice>& priceTypeProvider() { return providers()->priceType; }
-Rx<std::optional<qint64>>& leaderApplyStateProvider() { return providers()->leaderApply; }
-Rx<QString>& buyFirstPriceProvider(KlineMarketType k) { return family(providers()->buyFirst, k); }
-Rx<QString>& sellFirstPriceProvider(KlineMarketType k) { return family(providers()->sellFirst, k); }
-Rx<QString>& longLiqPriceProvider() { return providers()->longLiq; }
-Rx<QString>& shortLiqPriceProvider() { return providers()->shortLiq; }
-Rx<std::optional<bool>>& refreshPositionDataProvoider() { return providers()->refreshPosition; }
-Rx<std::optional<bool>>& couponNumProvider() { return providers()->couponNum; }
+Rx<LongShortDirection>& calcSideProvider() { return providers().calcSide; }
+Rx<CoinSelectedPrice>& priceTypeProvider() { return providers().priceType; }
+Rx<std::optional<qint64>>& leaderApplyStateProvider() { return providers().leaderApply; }
+Rx<QString>& buyFirstPriceProvider(KlineMarketType k) { return family(providers().buyFirst, k); }
+Rx<QString>& sellFirstPriceProvider(KlineMarketType k) { return family(providers().sellFirst, k); }
+Rx<QString>& longLiqPriceProvider() { return providers().longLiq; }
+Rx<QString>& shortLiqPriceProvider() { return providers().shortLiq; }
+Rx<std::optional<bool>>& refreshPositionDataProvoider() { return providers().refreshPosition; }
+Rx<std::optional<bool>>& couponNumProvider() { return providers().couponNum; }
 
 void pulse(Rx<std::optional<bool>>& provider)
 {
@@ -92,14 +91,14 @@ Rx<FuturesStopPLState>& stopPLProvider(KlineMarketType marketType, FuturesStopPL
     const bool u = isUsdtMarginedMarket(marketType);
     switch (tabType) {
     case FuturesStopPLSettingsTabType::order:
-        return providers()->stopPL[u ? 0 : 1];
+        return providers().stopPL[u ? 0 : 1];
     case FuturesStopPLSettingsTabType::fixed:
     case FuturesStopPLSettingsTabType::all:
-        return providers()->stopPL[u ? 2 : 3];
+        return providers().stopPL[u ? 2 : 3];
     case FuturesStopPLSettingsTabType::copyTrade:
         break;
     }
-    return providers()->stopPL[4];
+    return providers().stopPL[4];
 }
 
-void resetFuturesProvidersForTest() { providers().reset(); }
+void resetFuturesProvidersForTest() { instanceSlot<Providers>().reset(); }

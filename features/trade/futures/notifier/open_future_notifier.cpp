@@ -1,6 +1,6 @@
 #include "features/trade/futures/notifier/open_future_notifier.h"
 
-#include <memory>
+#include "common/utils/instance_slot.h"
 
 namespace {
 bool simulated(KlineMarketType k) { return k == KlineMarketType::simUType || k == KlineMarketType::simCType; }
@@ -23,12 +23,6 @@ void setOpenFlag(Rx<OpenFutureState>& state, KlineMarketType k, bool refused, st
     openFlag(next, k, refused) = value;
     state.set(next);
 }
-
-std::unique_ptr<OpenFutureNotifier>& openFutureSlot()
-{
-    static std::unique_ptr<OpenFutureNotifier> n;
-    return n;
-}
 } // namespace
 
 void OpenFutureNotifier::_updateIsOpen(KlineMarketType k, std::optional<bool> value) { setOpenFlag(_state, k, false, value); }
@@ -40,12 +34,10 @@ void OpenFutureNotifier::_updateIsRefuseOpen(KlineMarketType k, std::optional<bo
 
 OpenFutureNotifier& openFutureProvider()
 {
-    if (!openFutureSlot())
-        openFutureSlot() = std::make_unique<OpenFutureNotifier>();
-    return *openFutureSlot();
+    return slotInstance<OpenFutureNotifier>([] { return new OpenFutureNotifier(); });
 }
 
-void resetOpenFutureForTest() { openFutureSlot().reset(); }
+void resetOpenFutureForTest() { instanceSlot<OpenFutureNotifier>().reset(); }
 
 namespace KlineMarketTypeOpenFuture {
 std::optional<bool> isOpenFuture(KlineMarketType k)

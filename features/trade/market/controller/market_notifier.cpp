@@ -5,6 +5,7 @@
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
+#include "common/utils/instance_slot.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/quota_repositories.h"
@@ -16,14 +17,8 @@
 #include "platform/get/get.h"
 
 #include <QPointer>
-#include <memory>
 
 namespace {
-std::unique_ptr<MarketNotifier>& marketNotifierSlot()
-{
-    static std::unique_ptr<MarketNotifier> n;
-    return n;
-}
 /// Awaits a configuration list and, while the notifier lives and the list is not empty, puts it
 /// into the market state through with.
 template<class T, class With>
@@ -47,15 +42,14 @@ MarketNotifier::MarketNotifier(QObject* parent) : QObject(parent)
 
 MarketNotifier& MarketNotifier::instance()
 {
-    if (!marketNotifierSlot())
-        marketNotifierSlot() = std::make_unique<MarketNotifier>();
-    marketNotifierSlot()->followSignIn();
-    return *marketNotifierSlot();
+    MarketNotifier& n = slotInstance<MarketNotifier>([] { return new MarketNotifier(); });
+    n.followSignIn();
+    return n;
 }
 
 void MarketNotifier::resetForTest()
 {
-    marketNotifierSlot().reset();
+    instanceSlot<MarketNotifier>().reset();
     resetMarketStateForTest();
 }
 
