@@ -26,6 +26,19 @@ struct KLineEntity : KEntity
     static KLineEntity fromCustom(double open, double high, double low, double close, double vol,
                                   std::optional<double> amount, std::optional<qint64> time);
 
+    /// A newer reading of this same candle (a candle or a delivered record): its prices, volume and
+    /// amount change in place; the computed values stay until the next calculation redoes them.
+    template <class Reading>
+    void takeReading(const Reading& r)
+    {
+        open = r.open;
+        high = r.high;
+        low = r.low;
+        close = r.close;
+        vol = r.vol;
+        amount = r.amount;
+    }
+
     /// {"time","open","close","high","low","vol","amount","ratio","change"}, in this order.
     nlohmann::ordered_json toJson() const;
     QString toString() const;

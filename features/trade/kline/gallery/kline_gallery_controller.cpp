@@ -169,13 +169,7 @@ QCoro::Task<> KlineGalleryController::poll()
         // tail is recomputed.
         for (const KLineEntity& k : latest) {
             if (!_candles->empty() && _candles->back().time == k.time) {
-                KLineEntity& last = _candles->back();
-                last.open = k.open;
-                last.high = k.high;
-                last.low = k.low;
-                last.close = k.close;
-                last.vol = k.vol;
-                last.amount = k.amount;
+                _candles->back().takeReading(k);
             } else if (_candles->empty() || k.time > _candles->back().time) {
                 _candles->push_back(k);
             }

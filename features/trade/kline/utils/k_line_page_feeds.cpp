@@ -48,12 +48,7 @@ bool takeNewestCandles(KLineList& held, const QList<KLineEntityData>& delivered)
     // The newest candle is rewritten where it stands: its value lists are refilled, not made anew.
     const KLineEntityData& d = delivered[qsizetype(held.size() - 1)];
     KLineEntity& last = held.back();
-    last.open = d.open;
-    last.high = d.high;
-    last.low = d.low;
-    last.close = d.close;
-    last.vol = d.vol;
-    last.amount = d.amount;
+    last.takeReading(d);
     last.time = d.time;
     if (n > held.size()) {
         const KLineEntityData& e = delivered.back();
