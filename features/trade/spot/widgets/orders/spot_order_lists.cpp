@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
+#include <functional>
 
 namespace {
 
@@ -119,11 +120,12 @@ QCoro::Task<bool> sendModify(QVariantMap confirmation)
 class ReportingFollow : public SpotTradeWsRepository
 {
 public:
-    using SpotTradeWsRepository::SpotTradeWsRepository;
+    ReportingFollow(TradeChangedListener* owner, std::function<void(std::exception_ptr)> fetchFailed)
+        : SpotTradeWsRepository(owner), _fetchFailed(std::move(fetchFailed))
+    {
+    }
 
 protected:
-    virtual void fetchFailed(std::exception_ptr failure) = 0;
-
     QCoro::Task<> _getOrdering() override
     {
         std::weak_ptr<int> alive = _alive;
@@ -136,9 +138,12 @@ protected:
         if (!failure)
             co_return;
         if (!alive.expired())
-            fetchFailed(failure);
+            _fetchFailed(failure);
         std::rethrow_exception(failure);
     }
+
+private:
+    std::function<void(std::exception_ptr)> _fetchFailed;
 };
 
 } // namespace
@@ -287,19 +292,6 @@ void SpotTradeCurrentOrderingState::openAllOrders()
 
 // ---- all-orders: open orders ---------------------------------------------------------------------
 
-// The open-order follow, which also tells its tab when the orders could not be fetched.
-class CurrentOrderWidgetState::Follow : public ReportingFollow
-{
-public:
-    explicit Follow(CurrentOrderWidgetState* tab) : ReportingFollow(tab), _tab(tab) {}
-
-protected:
-    void fetchFailed(std::exception_ptr failure) override { _tab->fetchFailed(failure); }
-
-private:
-    CurrentOrderWidgetState* _tab;
-};
-
 CurrentOrderWidgetState::CurrentOrderWidgetState(QObject* parent) : QObject(parent)
 {
     bindModel(_model, &_rows);
@@ -315,8 +307,9 @@ CurrentOrderWidgetState::~CurrentOrderWidgetState()
 
 void CurrentOrderWidgetState::onVisible()
 {
+    // The open-order follow also tells the tab when the orders could not be fetched.
     if (!_follow)
-        _follow = std::make_unique<Follow>(this);
+        _follow = std::make_unique<ReportingFollow>(this, [this](std::exception_ptr e) { fetchFailed(e); });
     _follow->startOrderFollow();
 }
 
@@ -402,20 +395,6 @@ void CurrentOrderWidgetState::modifyOrder(const QVariantMap& confirmation) { sen
 
 // ---- history lists -----------------------------------------------------------------------------
 
-// The order follow that reloads a history tab; without the open orders it follows nothing, and the
-// tab loads its own list at once rather than waiting for a delivery that will not come.
-class SpotHistoryListState::Follow : public ReportingFollow
-{
-public:
-    explicit Follow(SpotHistoryListState* list) : ReportingFollow(list), _list(list) {}
-
-protected:
-    void fetchFailed(std::exception_ptr) override { _list->_getData(true); }
-
-private:
-    SpotHistoryListState* _list;
-};
-
 SpotHistoryListState::SpotHistoryListState(int tabIndex, QObject* parent) : QObject(parent), _tabIndex(tabIndex)
 {
     bindModel(_model, &_rows);
@@ -484,8 +463,10 @@ void SpotHistoryListState::onVisible() { startFollow(); }
 
 void SpotHistoryListState::startFollow()
 {
+    // The order follow reloads the tab; without the open orders it follows nothing, and the tab
+    // loads its own list at once rather than waiting for a delivery that will not come.
     if (!_follow)
-        _follow = std::make_unique<Follow>(this);
+        _follow = std::make_unique<ReportingFollow>(this, [this](std::exception_ptr) { _getData(true); });
     _follow->startOrderFollow();
 }
 

@@ -142,7 +142,6 @@ Q_SIGNALS:
 
 private:
     void refilter();
-    class Follow;
     bool _isLoading = true, _loadFailed = false;
     QString _symbol;
     int _side = -1;
@@ -150,7 +149,7 @@ private:
     QList<QVariantMap> _rows;
     ItemListModel _model;
     RefreshController _refresh;
-    std::unique_ptr<Follow> _follow;
+    std::unique_ptr<SpotTradeWsRepository> _follow;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
@@ -238,8 +237,7 @@ private:
     RefreshController _refresh;
     QPointer<ScreenController> _screen;
     QMetaObject::Connection _screenConn;
-    class Follow;
-    std::unique_ptr<Follow> _follow;
+    std::unique_ptr<SpotTradeWsRepository> _follow;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
