@@ -17,3 +17,11 @@ void KlineDataParamsState::updateMainStates(const QList<MainState>& states) { up
 void KlineDataParamsState::updateSecondaryStates(const QList<SecondaryState>& states) { update(&KlineDataParams::secondaryStates, states, &KlineDataPrefs::setSecondaryStates); }
 void KlineDataParamsState::updateSpotSelectedInterval(KlineInterval i) { update(&KlineDataParams::spotSelectedInterval, i, &KlineDataPrefs::setSpotSelectedInterval); }
 void KlineDataParamsState::updateFuturesSelectedInterval(KlineInterval i) { update(&KlineDataParams::futuresSelectedInterval, i, &KlineDataPrefs::setFuturesSelectedInterval); }
+
+KlineInterval KlineDataParamsState::selectedInterval(bool spot) const
+{
+    const auto& v = value();
+    if (spot)
+        return v && v->spotSelectedInterval ? *v->spotSelectedInterval : KlineDataPrefs::getSpotSelectedInterval();
+    return v && v->futuresSelectedInterval ? *v->futuresSelectedInterval : KlineDataPrefs::getFuturesSelectedInterval();
+}

@@ -22,6 +22,8 @@ public:
     void updateSecondaryStates(const QList<SecondaryState>& states);
     void updateSpotSelectedInterval(KlineInterval i);
     void updateFuturesSelectedInterval(KlineInterval i);
+    /// The interval chosen for spot or for futures; before the settings load, the stored one.
+    KlineInterval selectedInterval(bool spot) const;
 
 Q_SIGNALS:
     void changed();

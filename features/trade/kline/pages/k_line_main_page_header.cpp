@@ -7,7 +7,6 @@
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/futures/utils/unit_converter.h"
-#include "features/trade/kline/models/k_line_data_prefs.h"
 #include "features/trade/kline/utils/k_line_chart_data.h"
 #include "features/trade/spot/utils/nft_utils.h"
 #include "l10n/lt_runtime.h"
@@ -271,10 +270,7 @@ QList<KlineInterval> KLineMainPageState::intervals() const
 
 KlineInterval KLineMainPageState::selectedInterval() const
 {
-    const auto& v = klineDataParamsProvider()->value();
-    if (isSpotGroup(_marketType))
-        return v && v->spotSelectedInterval ? *v->spotSelectedInterval : KlineDataPrefs::getSpotSelectedInterval();
-    return v && v->futuresSelectedInterval ? *v->futuresSelectedInterval : KlineDataPrefs::getFuturesSelectedInterval();
+    return klineDataParamsProvider()->selectedInterval(isSpotGroup(_marketType));
 }
 
 int KLineMainPageState::intervalTabCount() const

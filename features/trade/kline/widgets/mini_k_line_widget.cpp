@@ -11,7 +11,6 @@
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
-#include "features/trade/kline/models/k_line_data_prefs.h"
 #include "features/trade/kline/utils/chart_setup.h"
 #include "features/trade/kline/utils/k_line_chart_data.h"
 #include "features/trade/kline/utils/k_line_page_feeds.h"
@@ -157,10 +156,7 @@ void MiniKlineWidgetState::setWithVolume(bool on)
 
 KlineInterval MiniKlineWidgetState::selectedInterval() const
 {
-    const auto& v = klineDataParamsProvider()->value();
-    if (isSpotGroup(_marketType))
-        return v && v->spotSelectedInterval ? *v->spotSelectedInterval : KlineDataPrefs::getSpotSelectedInterval();
-    return v && v->futuresSelectedInterval ? *v->futuresSelectedInterval : KlineDataPrefs::getFuturesSelectedInterval();
+    return klineDataParamsProvider()->selectedInterval(isSpotGroup(_marketType));
 }
 
 QStringList MiniKlineWidgetState::periodLabels() const
