@@ -7,8 +7,7 @@
 #include "common/theme/app_colors.h"
 #include "common/theme/app_theme_data.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
-#include "features/trade/kline/indicator/kline_indicator_prefs.h"
-#include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
+#include "features/trade/kline/utils/k_line_chart_data.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/property_update.h"
 
@@ -130,7 +129,7 @@ QCoro::Task<> KlineGalleryController::load()
         if (!self)
             co_return;
         *_candles = std::move(list);
-        _params = storedParams();
+        _params = KlineChartData::storedParams();
         _calculator.calculate(*_candles, _params);
         _error.clear();
         _loaded = true;
@@ -174,7 +173,7 @@ QCoro::Task<> KlineGalleryController::poll()
                 _candles->push_back(k);
             }
         }
-        _params = storedParams();
+        _params = KlineChartData::storedParams();
         _calculator.updateLast(*_candles, _params);
         if (_chart)
             _chart->setDatas(_candles);
@@ -198,14 +197,6 @@ void KlineGalleryController::applySettings()
         return;
     // Drawing follows the holder at once; the values are computed from what is stored.
     applyKlineDisplaySettings(*_chart, false);
-}
-
-IndicatorParams KlineGalleryController::storedParams()
-{
-    // Values are computed from what is stored, read again at every arrival of candles.
-    ChartStyle computed;
-    KlineIndicatorSettingsUtils::apply(computed, KlineIndicatorPrefs::read());
-    return IndicatorParams::from(computed.mainStyle, computed.secondaryStyle);
 }
 
 void KlineGalleryController::applyMarks()

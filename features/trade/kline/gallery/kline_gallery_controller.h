@@ -57,7 +57,6 @@ private:
     void applyMarks();
     void followHolders();
     void applySettings();
-    static IndicatorParams storedParams();
 
     QString _symbol = QStringLiteral("btc_usdt");
     QString _interval = QStringLiteral("15m");

@@ -15,15 +15,6 @@
 
 using KlinePageFeeds::isSpotGroup;
 
-namespace {
-std::optional<Decimal> readDecimal(const std::optional<QString>& text)
-{
-    if (!text || !StringExt::isNumber(*text))
-        return std::nullopt;
-    return Decimal::fromString(*text);
-}
-} // namespace
-
 // ---- user overlays --------------------------------------------------------------------------------
 
 void KLineMainPageState::loadUserData()
@@ -168,8 +159,8 @@ QCoro::Task<> KLineMainPageState::calculatePositionPnl()
         in.config = _futuresConfig;
         in.unit = _unitType;
         in.priceCode = code;
-        in.lastPrice = readDecimal(_headerPrice);
-        in.markPrice = readDecimal(_markPrice);
+        in.lastPrice = KlinePageFeeds::decimalOf(_headerPrice);
+        in.markPrice = KlinePageFeeds::decimalOf(_markPrice);
         in.labelText = LtRuntime::textByKey(QStringLiteral("k_line_futures_pnl"));
         _positionEntities = KlinePageFeeds::positionEntities(*_positions, in);
     }

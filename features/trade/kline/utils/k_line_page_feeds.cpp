@@ -94,6 +94,13 @@ QStringList depthStepTexts(int precision, int count)
     return out;
 }
 
+std::optional<Decimal> decimalOf(const std::optional<QString>& text)
+{
+    if (!text || !StringExt::isNumber(*text))
+        return std::nullopt;
+    return Decimal::fromString(*text);
+}
+
 std::optional<Decimal> referencePrice(const PnlInputs& in)
 {
     // 0 and nothing stored both mean the mark price, as the futures screens decode the code.
@@ -121,13 +128,6 @@ std::optional<qint64> wholeNumber(const std::optional<QString>& text)
     bool ok = false;
     const qint64 v = text->toLongLong(&ok);
     return ok ? std::optional<qint64>(v) : std::nullopt;
-}
-
-std::optional<Decimal> decimalOf(const std::optional<QString>& text)
-{
-    if (!text || !StringExt::isNumber(*text))
-        return std::nullopt;
-    return Decimal::fromString(*text);
 }
 
 } // namespace

@@ -53,6 +53,9 @@ struct PnlInputs
     QString labelText;
 };
 
+/// A price text as an exact decimal; none for no text or one that is not a number.
+std::optional<Decimal> decimalOf(const std::optional<QString>& text);
+
 /// The price the profit is taken at: mark for a stored 0 or nothing, the latest price for the code
 /// of the latest price (the shared decoding of the stored code).
 std::optional<Decimal> referencePrice(const PnlInputs& in);
