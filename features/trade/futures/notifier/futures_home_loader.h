@@ -53,6 +53,8 @@ public:
     QCoro::Task<> loadStoredPreferences();
     /// Follows positions while shown; unfollows everything when hidden.
     void setVisible(bool visible);
+    /// The symbols of the positions held, as the state lists them.
+    QStringList positionSymbols() const;
     /// The current contract's funding rate and next settlement (on a change, and again after a
     /// settlement); an answer that lands after a later contract change is dropped.
     QCoro::Task<> reloadFundRate();
@@ -67,7 +69,6 @@ public:
 
 private:
     QString selected() const { return notifier().state().symbolM.symbol; }
-    QStringList positionSymbols() const;
     void followPositions();
 
     KlineMarketType _marketType;

@@ -105,14 +105,6 @@ int HomeFuturesPageListState::orderCount() const
     return count;
 }
 
-QStringList HomeFuturesPageListState::positionSymbols() const
-{
-    QStringList out;
-    for (const FuturesPositionModel& p : notifier().state().allPositionList)
-        out << p.symbol;
-    return out;
-}
-
 void HomeFuturesPageListState::setSymbolChangeController(SymbolChangeController* controller)
 {
     if (_symbolChangeController == controller)
@@ -650,7 +642,7 @@ void HomeFuturesPageListState::onLifecycle(FuturesPageLifecycle step)
 {
     if (!_started || !_lifecycle.accept(step) || symbol().isEmpty())
         return;
-    const QStringList symbols = positionSymbols();
+    const QStringList symbols = _loader->positionSymbols();
     if (step == FuturesPageLifecycle::visible) {
         _loader->setVisible(true);
         onRefresh();

@@ -144,7 +144,6 @@ Q_SIGNALS:
 
 private:
     FuturesSateNotifier& notifier() const { return futuresStateProvider(_marketType); }
-    QStringList positionSymbols() const;
     QCoro::Task<> startUserFollowIfOpen();
     QCoro::Task<> checkIsOpen(FuturesSymbolModel model);
     QCoro::Task<> fetchUserValidCoupons();
