@@ -35,6 +35,18 @@ std::optional<QString> text(const QJsonObject& json, const char* key);   ///< th
 std::optional<qint64> integer(const QJsonObject& json, const char* key); ///< throws when present and not integer
 std::optional<bool> boolean(const QJsonObject& json, const char* key);   ///< throws when present and not a boolean
 std::optional<double> number(const QJsonObject& json, const char* key);   ///< throws when present and not a number
+/// A strict reader above whose refusal is the record's own error, made from the same message
+/// ("not a text: key"); a function of (json, key), so a table's custom() takes it as it is:
+/// &record::strictAs<KycReadError, &record::text>.
+template <class Error, auto read>
+auto strictAs(const QJsonObject& json, const char* key) -> decltype(read(json, key))
+{
+    try {
+        return read(json, key);
+    } catch (const RecordParseError& e) {
+        throw Error(e.what());
+    }
+}
 std::optional<QString> textIf(const QJsonObject& json, const char* key);   ///< absent when another type
 std::optional<qint64> integerIf(const QJsonObject& json, const char* key); ///< absent when another type
 std::optional<bool> boolIf(const QJsonObject& json, const char* key);      ///< absent when another type

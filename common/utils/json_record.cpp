@@ -41,7 +41,7 @@ QString looseTextValue(const QJsonValue& value)
 std::optional<qint64> integerOrTextValue(const QJsonValue& value)
 {
     if (value.isDouble())
-        return exactInt64(value.toDouble());
+        return integerValue(value);
     return integerTextValue(value);
 }
 
@@ -65,6 +65,33 @@ std::optional<double> numberOrTextValue(const QJsonValue& value)
             return d;
     }
     return std::nullopt;
+}
+
+std::optional<qint64> truncatedIntegerValue(const QJsonValue& value)
+{
+    if (const std::optional<qint64> whole = integerValue(value))
+        return whole;
+    return value.isDouble() ? truncatedInt64(value.toDouble()) : std::nullopt;
+}
+
+std::optional<qint64> truncatedIntegerOrTextValue(const QJsonValue& value)
+{
+    return value.isString() ? integerTextValue(value) : truncatedIntegerValue(value);
+}
+
+std::optional<QString> textOrIntegerValue(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString();
+    const std::optional<qint64> whole = integerValue(value);
+    return whole ? std::optional<QString>(QString::number(*whole)) : std::nullopt;
+}
+
+std::optional<QString> scalarTextValue(const QJsonValue& value)
+{
+    if (!value.isString() && !value.isDouble() && !value.isBool())
+        return std::nullopt;
+    return ::toString(value);
 }
 
 qint64 looseIntegerValue(const QJsonValue& value)

@@ -43,13 +43,24 @@ std::optional<double> numberValue(const QJsonValue& value);
 std::optional<qint64> integerValue(const QJsonValue& value);
 /// A JSON bool.
 std::optional<bool> flagValue(const QJsonValue& value);
-/// A whole number sent as a number or as its text (spaces around it allowed); anything else, a
-/// fraction among them, is absent.
+/// A whole number sent as a number (integerValue: an integer keeps all 64 bits) or as its text
+/// (spaces around it allowed); anything else, a fraction among them, is absent.
 std::optional<qint64> integerOrTextValue(const QJsonValue& value);
 /// A whole number sent as its text (spaces around it allowed); anything but such a text is absent.
 std::optional<qint64> integerTextValue(const QJsonValue& value);
 /// A number sent as a number or as its text; anything else is absent.
 std::optional<double> numberOrTextValue(const QJsonValue& value);
+/// A number cut toward zero to a whole number (an integer keeps all 64 bits; one past 64 bits,
+/// NaN or infinity is absent); anything else, a numeric text among them, is absent.
+std::optional<qint64> truncatedIntegerValue(const QJsonValue& value);
+/// truncatedIntegerValue, or a whole number sent as its text (spaces around it allowed).
+std::optional<qint64> truncatedIntegerOrTextValue(const QJsonValue& value);
+/// A text as it is, or a whole number (integerValue) as its digits, for an id sent either way; a
+/// fraction, a bool, null, a list or an object is absent.
+std::optional<QString> textOrIntegerValue(const QJsonValue& value);
+/// Any scalar in its text form by toString (safe_convert.h): 12 as "12", 1.5 as "1.5", true as
+/// "true"; null, missing, a list or an object is absent.
+std::optional<QString> scalarTextValue(const QJsonValue& value);
 
 /// What records() does with a list entry that is no object: pass it over, or read it as an empty
 /// record, which keeps every other record at the place the back end sent it.

@@ -1,8 +1,8 @@
 // The table reader takes outside numbers only when they are what the field says: a whole number
 // that fits, a real, a string, a bool. Anything else leaves the default, and nothing out of range
 // is ever converted (the sanitizer fails the test on such a conversion).
-#include "common/utils/json_record.h"
 #include "features/asset/models/account_balance_models.h"
+#include "common/utils/json_record.h"
 #include "features/ravu_card/models/card_center_item.h"
 
 #include <QJsonArray>
@@ -90,6 +90,76 @@ TEST(JsonRecord, NumbersMayComeAsTheirText)
     for (const Case& c : cases)
         EXPECT_EQ(json_record::numberOrTextValue(parsed(c.json)), c.number) << c.json;
     EXPECT_EQ(json_record::numberOrTextValue(QJsonValue()), std::nullopt);
+}
+
+TEST(JsonRecord, WholeNumbersMayComeCutTowardZeroOrAsTheirText)
+{
+    struct Case
+    {
+        const char* json;
+        std::optional<qint64> integer;
+        bool onlyAsText = false;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {"9007199254740993", 9007199254740993LL}, // an integer keeps its last digit
+        {"2.9", 2},
+        {"-2.9", -2},
+        {"120.7", 120},
+        {"1e300", std::nullopt},
+        {"9223372036854775808.5", std::nullopt},
+        {"\" 42 \"", 42, true},
+        {"\"-7\"", -7, true},
+        {"\"1.5\"", std::nullopt},
+        {"\"abc\"", std::nullopt},
+        {"\"\"", std::nullopt},
+        {"true", std::nullopt},
+        {"null", std::nullopt},
+        {"[1]", std::nullopt},
+        {"{\"a\":1}", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(json_record::truncatedIntegerOrTextValue(parsed(c.json)), c.integer) << c.json;
+        EXPECT_EQ(json_record::truncatedIntegerValue(parsed(c.json)), c.onlyAsText ? std::nullopt : c.integer) << c.json;
+    }
+    // Without the cut a fraction is no whole number; an integer keeps its digits either way.
+    EXPECT_EQ(json_record::integerOrTextValue(parsed("9007199254740993")), 9007199254740993LL);
+    EXPECT_EQ(json_record::integerOrTextValue(parsed("\"9007199254740993\"")), 9007199254740993LL);
+    EXPECT_EQ(json_record::integerOrTextValue(parsed("2.9")), std::nullopt);
+    EXPECT_EQ(json_record::truncatedIntegerOrTextValue(QJsonValue(std::numeric_limits<double>::quiet_NaN())), std::nullopt);
+    EXPECT_EQ(json_record::truncatedIntegerOrTextValue(QJsonValue()), std::nullopt);
+}
+
+TEST(JsonRecord, ScalarsReadAsTheirTextAndIdsAsTextOrDigits)
+{
+    struct Case
+    {
+        const char* json;
+        std::optional<QString> scalar; // scalarTextValue
+        std::optional<QString> id;     // textOrIntegerValue
+    };
+    const std::optional<QString> none;
+    const Case cases[] = {
+        {"\"BTC\"", QStringLiteral("BTC"), QStringLiteral("BTC")},
+        {"\"\"", QString(), QString()},
+        {"12", QStringLiteral("12"), QStringLiteral("12")},
+        {"9007199254740993", QStringLiteral("9007199254740993"), QStringLiteral("9007199254740993")},
+        {"1.5", QStringLiteral("1.5"), none},
+        {"0.1", QStringLiteral("0.1"), none},
+        {"-0.000123", QStringLiteral("-0.000123"), none},
+        {"1e300", QStringLiteral("1e+300"), none},
+        {"true", QStringLiteral("true"), none},
+        {"false", QStringLiteral("false"), none},
+        {"null", none, none},
+        {"[1]", none, none},
+        {"{\"a\":1}", none, none},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(json_record::scalarTextValue(parsed(c.json)), c.scalar) << c.json;
+        EXPECT_EQ(json_record::textOrIntegerValue(parsed(c.json)), c.id) << c.json;
+    }
+    EXPECT_EQ(json_record::scalarTextValue(QJsonValue()), none);
+    EXPECT_EQ(json_record::textOrIntegerValue(QJsonValue()), none);
 }
 
 struct Item

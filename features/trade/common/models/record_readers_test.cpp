@@ -1,5 +1,5 @@
-#include "common/market/record_readers.h"
 #include "features/trade/common/models/coin_introduction_model.h"
+#include "common/market/record_readers.h"
 #include "features/trade/common/models/trade_side.h"
 
 #include <functional>
@@ -74,6 +74,37 @@ TEST(RecordReaders, StrictReadersTakeTheirKindAndNameTheKeyOfAnother)
             ADD_FAILURE() << "no error for " << c.message;
         } catch (const RecordParseError& e) {
             EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(RecordReaders, StrictReadersMayRefuseWithTheRecordsOwnError)
+{
+    struct OwnError : std::runtime_error
+    {
+        using std::runtime_error::runtime_error;
+    };
+    EXPECT_EQ((record::strictAs<OwnError, &record::text>(with(QStringLiteral("a")), "k")), QStringLiteral("a"));
+    EXPECT_EQ((record::strictAs<OwnError, &record::integer>(with(7), "k")), 7);
+    EXPECT_FALSE((record::strictAs<OwnError, &record::boolean>(with(QJsonValue()), "k")).has_value());
+    const struct
+    {
+        std::function<void()> read;
+        const char* message;
+    } wrong[] = {
+        {[] { record::strictAs<OwnError, &record::text>(with(1), "k"); }, "not a text: k"},
+        {[] { record::strictAs<OwnError, &record::integer>(with(1.5), "k"); }, "not an integer: k"},
+        {[] { record::strictAs<OwnError, &record::boolean>(with(QStringLiteral("true")), "k"); }, "not a boolean: k"},
+        {[] { record::strictAs<OwnError, &record::number>(with(QJsonArray{}), "k"); }, "not a number: k"},
+    };
+    for (const auto& c : wrong) {
+        try {
+            c.read();
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const OwnError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        } catch (const RecordParseError&) {
+            ADD_FAILURE() << "the shared error for " << c.message;
         }
     }
 }
