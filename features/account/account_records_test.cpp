@@ -8,6 +8,8 @@
 #include "features/account/models/authorize_models.h"
 #include "features/account/models/country_info.h"
 #include "features/account/models/fa_models.h"
+#include "features/account/models/security_models.h"
+#include "features/account/models/spot_public_options.h"
 #include "features/account/security/user_fa_repository.h"
 #include "features/account/service/passkey_service.h"
 
@@ -229,3 +231,20 @@ TEST(AccountDataRecord, ReadsLenientlyButRefusesMistypedFields)
 }
 
 } // namespace
+
+TEST(AccountRecords, AFractionOrAFractionalCodeIsNoWholeNumber)
+{
+    const UserSecurityLevel level = UserSecurityLevel::fromJson({{"level", 1.5}, {"isAuthGoogle", 1}, {"userId", 9007199254740993LL}});
+    EXPECT_FALSE(level.level.has_value()) << "not level 0";
+    EXPECT_EQ(level.isAuthGoogle, 1);
+    EXPECT_EQ(level.userId, 9007199254740993LL);
+
+    const CountryInfo country = CountryInfo::fromJson({{"code", 86.5}, {"shortName", 7}, {"countryId", "86"}});
+    EXPECT_FALSE(country.code.has_value()) << "not the made-up code 86";
+    EXPECT_EQ(country.shortName, "7");
+    EXPECT_EQ(country.countryId, 86);
+
+    const SpotCurrencyOption coin = SpotCurrencyOption::fromJson({{"id", "7"}, {"currency", 0.3}});
+    EXPECT_EQ(coin.id, 7);
+    EXPECT_EQ(coin.currency, "0.3") << "not 0.29999999999999999";
+}

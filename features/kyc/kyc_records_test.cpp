@@ -180,3 +180,11 @@ TEST(KycStatusMapping, StartsWithStatusOneAndNoCountryWithoutOne)
 }
 
 } // namespace
+
+TEST(KycRecords, AFigureSentAsANumberReadsAsItsShortestText)
+{
+    const auto applied = KycResetApplyResponse::fromJson(obj(R"({"status":0.1,"reviewMode":true})"));
+    EXPECT_EQ(applied.status, "0.1") << "not 0.10000000000000001";
+    EXPECT_EQ(applied.reviewMode, "true");
+    EXPECT_FALSE(KycResetApplyResponse::fromJson(obj(R"({"status":[1]})")).status);
+}

@@ -1,9 +1,11 @@
 #include "features/account/controller/security_verification_controller.h"
 
+#include "common/utils/json_record.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/service/init_service.h"
 #include "common/service/user_service.h"
+#include "common/utils/json_record.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -20,15 +22,6 @@
 namespace {
 
 const bool kSecurityVerificationControllerRegistered = PageControllerRegistry::add<SecurityVerificationController>();
-
-std::optional<int> intOf(const QJsonValue& v)
-{
-    if (v.isDouble() && v.toDouble() == static_cast<double>(v.toInteger()))
-        return static_cast<int>(v.toInteger());
-    bool ok = false;
-    const int parsed = v.toVariant().toString().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(parsed) : std::nullopt;
-}
 
 } // namespace
 
@@ -187,8 +180,8 @@ void SecurityVerificationController::applyWithdrawRiskRules(const QList<QJsonObj
         }
         *flag = on;
         if (on) {
-            if (const std::optional<int> h = intOf(rule.value(QLatin1String("lockDuration"))))
-                *hours = *h;
+            if (const std::optional<qint64> h = json_record::integerOrTextValue(rule.value(QLatin1String("lockDuration"))))
+                *hours = int(*h);
         }
     }
     Q_EMIT locksChanged();

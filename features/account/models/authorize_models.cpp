@@ -1,5 +1,6 @@
 #include "features/account/models/authorize_models.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/put_if.h"
 #include "common/utils/safe_convert.h"
 
@@ -10,15 +11,6 @@ namespace {
 bool isBlank(const QString& s)
 {
     return s.trimmed().isEmpty();
-}
-
-/// A JSON number cut toward zero; anything else is absent.
-std::optional<qint64> authNumber(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isDouble())
-        return truncatedInt64(v.toDouble());
-    return std::nullopt;
 }
 
 } // namespace
@@ -82,7 +74,7 @@ ThirdLoginResp ThirdLoginResp::fromJson(const QJsonObject& json)
     ThirdLoginResp r;
     r.raw = json;
     r.accessToken = optionalString(json, "accessToken");
-    if (const auto step = authNumber(json, "oauthStep"))
+    if (const auto step = json_record::truncatedIntegerValue(json.value(QLatin1String("oauthStep"))))
         r.oauthStep = static_cast<int>(*step);
     for (const QJsonValue& v : json.value(QStringLiteral("showMobiles")).toArray())
         r.showMobiles.append(v.toString());
@@ -117,7 +109,7 @@ IpInterceptResp IpInterceptResp::fromJson(const QJsonObject& json)
 {
     IpInterceptResp r;
     r.ip = optionalString(json, "ip");
-    r.countryId = authNumber(json, "countryId");
+    r.countryId = json_record::truncatedIntegerValue(json.value(QLatin1String("countryId")));
     r.isIntercept = json.value(QStringLiteral("isIntercept")).toBool(false);
     return r;
 }
@@ -140,7 +132,7 @@ RegisterReq RegisterReq::fromJson(const QJsonObject& json)
     r.loginPwd = json.value(QStringLiteral("loginPwd")).toString();
     r.recommendCode = json.value(QStringLiteral("recommendCode")).toString();
     r.passwdId = json.value(QStringLiteral("passwdId")).toString();
-    r.dbCountryId = authNumber(json, "dbCountryId");
+    r.dbCountryId = json_record::truncatedIntegerValue(json.value(QLatin1String("dbCountryId")));
     r.activityCode = json.value(QStringLiteral("activityCode")).toString();
     return r;
 }

@@ -8,40 +8,21 @@
 namespace {
 
 // A country's figures come as numbers (cut toward zero) or as decimal texts, its texts as texts or
-// as numbers.
-std::optional<qint64> countryInt(const QJsonValue& v)
-{
-    if (v.isDouble())
-        return truncatedInt64(v.toDouble());
-    if (v.isString()) {
-        bool ok = false;
-        const qint64 n = v.toString().toLongLong(&ok);
-        if (ok)
-            return n;
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> countryText(const QJsonValue& v)
-{
-    if (v.isString())
-        return v.toString();
-    if (const auto n = v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt)
-        return QString::number(*n);
-    return std::nullopt;
-}
+// as whole numbers.
+constexpr auto countryInt = &json_record::truncatedIntegerOrTextValue;
+constexpr auto countryText = &json_record::textOrIntegerValue;
 
 /// The country's figures and texts; the provider kinds and the index letter are read beside them.
 using Country = CountryInfo;
 const json_record::Fields<Country> countryFields{
-    json_record::custom("id", &Country::id, &countryInt), json_record::custom("countryId", &Country::countryId, &countryInt),
-    json_record::custom("name", &Country::name, &countryText), json_record::custom("des", &Country::des, &countryText),
-    json_record::custom("code", &Country::code, &countryText),
-    json_record::custom("shortName", &Country::shortName, &countryText),
-    json_record::custom("nationalFlagIcon", &Country::nationalFlagIcon, &countryText),
-    json_record::custom("nameEn", &Country::nameEn, &countryText),
-    json_record::custom("providerCode", &Country::providerCode, &countryText),
-    json_record::custom("isKyc", &Country::isKyc, &countryInt)};
+    json_record::custom("id", &Country::id, countryInt), json_record::custom("countryId", &Country::countryId, countryInt),
+    json_record::custom("name", &Country::name, countryText), json_record::custom("des", &Country::des, countryText),
+    json_record::custom("code", &Country::code, countryText),
+    json_record::custom("shortName", &Country::shortName, countryText),
+    json_record::custom("nationalFlagIcon", &Country::nationalFlagIcon, countryText),
+    json_record::custom("nameEn", &Country::nameEn, countryText),
+    json_record::custom("providerCode", &Country::providerCode, countryText),
+    json_record::custom("isKyc", &Country::isKyc, countryInt)};
 
 } // namespace
 

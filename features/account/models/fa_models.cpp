@@ -1,57 +1,45 @@
 #include "features/account/models/fa_models.h"
 
+#include "common/market/record_readers.h"
 #include "common/utils/json_record.h"
 #include "common/utils/put_if.h"
 #include "common/utils/safe_convert.h"
-#include "features/account/models/strict_field.h"
 
 #include <QJsonArray>
 
 namespace {
 
-[[noreturn]] void faRefuse(const char* key, const char* kind)
-{
-    throw FaFormatError(std::string("\"") + key + "\" is not " + kind);
-}
-
-std::optional<QString> faText(const QJsonObject& json, const char* key)
-{
-    return strict_field::text(json, key, &faRefuse);
-}
+constexpr auto faText = &record::strictAs<FaFormatError, &record::text>;
+constexpr auto faFlag = &record::strictAs<FaFormatError, &record::boolean>;
 
 std::optional<int> faInt(const QJsonObject& json, const char* key)
 {
     // Through toInt, which reads a fraction or a number past int as 0.
-    const auto v = strict_field::present(json, key, &QJsonValue::isDouble, "a number", &faRefuse);
-    return v ? std::optional<int>(v->toInt()) : std::nullopt;
-}
-
-std::optional<bool> faFlag(const QJsonObject& json, const char* key)
-{
-    return strict_field::flag(json, key, &faRefuse);
+    const auto v = record::strictAs<FaFormatError, &record::number>(json, key);
+    return v ? std::optional<int>(QJsonValue(*v).toInt()) : std::nullopt;
 }
 
 using json_record::custom;
 
 const json_record::Fields<FaItems> faItemFields{custom("validateItemType", &FaItems::validateItemType, &faInt),
                                                 custom("priority", &FaItems::priority, &faInt),
-                                                custom("msgType", &FaItems::msgType, &faText)};
+                                                custom("msgType", &FaItems::msgType, faText)};
 
 using FaCheck = FaCheckItemResp;
 const json_record::Fields<FaCheck> checkFields{
-    custom("faResultId", &FaCheck::faResultId, &faText),
-    custom("faCheckId", &FaCheck::faCheckId, &faText),
-    custom("mobile", &FaCheck::mobile, &faText),
-    custom("email", &FaCheck::email, &faText),
-    custom("accountName", &FaCheck::accountName, &faText),
-    custom("countryCode", &FaCheck::countryCode, &faText),
-    custom("passkeyEnable", &FaCheck::passkeyEnable, &faFlag),
-    custom("faLastEnable", &FaCheck::faLastEnable, &faFlag),
+    custom("faResultId", &FaCheck::faResultId, faText),
+    custom("faCheckId", &FaCheck::faCheckId, faText),
+    custom("mobile", &FaCheck::mobile, faText),
+    custom("email", &FaCheck::email, faText),
+    custom("accountName", &FaCheck::accountName, faText),
+    custom("countryCode", &FaCheck::countryCode, faText),
+    custom("passkeyEnable", &FaCheck::passkeyEnable, faFlag),
+    custom("faLastEnable", &FaCheck::faLastEnable, faFlag),
     custom("isAnswer", &FaCheck::isAnswer, &faInt)};
 
-const json_record::Fields<User2faModel> user2faFields{custom("faResultId", &User2faModel::faResultId, &faText)};
+const json_record::Fields<User2faModel> user2faFields{custom("faResultId", &User2faModel::faResultId, faText)};
 
-const json_record::Fields<UserFaModel> userFaFields{custom("type", &UserFaModel::type, &faText),
+const json_record::Fields<UserFaModel> userFaFields{custom("type", &UserFaModel::type, faText),
                                                     custom("bind", &UserFaModel::bind, &faInt),
                                                     custom("enable", &UserFaModel::enable, &faInt)};
 
@@ -181,17 +169,6 @@ QJsonObject UserFaResp::toJson() const
     QJsonObject o;
     o.insert(QStringLiteral("data"), data ? QJsonValue(a) : QJsonValue(QJsonValue::Null));
     return o;
-}
-
-std::optional<qint64> faLenientInt(const QJsonValue& value)
-{
-    if (value.isNull() || value.isUndefined())
-        return std::nullopt;
-    if (value.isDouble())
-        return truncatedInt64(value.toDouble()); // toward zero; nothing beyond 64 bits
-    bool ok = false;
-    const qint64 n = value.toVariant().toString().trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
 FaUserItem FaUserItem::fromJson(const QJsonObject& json)

@@ -1,5 +1,7 @@
 #pragma once
 // Records of the two-factor exchange: the check items of an action, the codes sent back, the result id.
+#include "common/utils/json_record.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
@@ -118,7 +120,7 @@ struct UserFaResp
 };
 
 /// A number read leniently: integers stay, other numbers are truncated, texts are parsed.
-std::optional<qint64> faLenientInt(const QJsonValue& value);
+inline constexpr auto faLenientInt = &json_record::truncatedIntegerOrTextValue;
 
 /// One security item of an account, read leniently.
 struct FaUserItem

@@ -2,58 +2,11 @@
 
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
-#include "features/account/models/strict_field.h"
 
 #include <QJsonValue>
 #include <cmath>
 
 namespace kyc_json {
-
-namespace {
-
-using json_record::custom;
-[[noreturn]] void fail(const char* key, const char* want)
-{
-    throw KycReadError(std::string("KYC record: \"") + key + "\" is not " + want);
-}
-} // namespace
-
-std::optional<qint64> strictInt(const QJsonObject& json, const char* key)
-{
-    const auto v = strict_field::present(json, key, &QJsonValue::isDouble, "an integer", &fail);
-    if (!v)
-        return std::nullopt;
-    const double d = v->toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9.0e15)
-        fail(key, "an integer");
-    return static_cast<qint64>(d);
-}
-
-std::optional<QString> strictText(const QJsonObject& json, const char* key)
-{
-    return strict_field::text(json, key, &fail);
-}
-
-std::optional<double> strictNumber(const QJsonObject& json, const char* key)
-{
-    return strict_field::number(json, key, &fail);
-}
-
-std::optional<qint64> lenientInt(const QJsonValue& v)
-{
-    if (v.isDouble()) {
-        const double d = std::trunc(v.toDouble());
-        if (!std::isfinite(d) || std::fabs(d) > 9.0e15)
-            return std::nullopt;
-        return static_cast<qint64>(d);
-    }
-    if (v.isString()) {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        return ok ? std::optional<qint64>(n) : std::nullopt;
-    }
-    return std::nullopt;
-}
 
 std::optional<bool> lenientBool(const QJsonValue& v)
 {
@@ -71,21 +24,6 @@ std::optional<bool> lenientBool(const QJsonValue& v)
     return std::nullopt;
 }
 
-std::optional<QString> textForm(const QJsonValue& v)
-{
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        if (std::floor(d) == d && std::fabs(d) < 9.0e15)
-            return QString::number(static_cast<qint64>(d));
-        return QString::number(d, 'g', 17);
-    }
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return std::nullopt;
-}
-
 } // namespace kyc_json
 
 using namespace kyc_json;
@@ -94,21 +32,21 @@ namespace {
 
 using Vo = UserAuthInfoVo;
 const json_record::Fields<Vo> voFields{
-    custom("realName", &Vo::realName, &strictText), custom("firstName", &Vo::firstName, &strictText),
-    custom("lastName", &Vo::lastName, &strictText), custom("cardType", &Vo::cardType, &strictInt),
-    custom("birthday", &Vo::birthday, &strictInt), custom("countryId", &Vo::countryId, &strictText),
-    custom("countryCode", &Vo::countryCode, &strictText), custom("status", &Vo::status, &strictInt),
-    custom("advanceAuthStatus", &Vo::advanceAuthStatus, &strictInt), custom("verifyCode", &Vo::verifyCode, &strictInt),
-    custom("failReason", &Vo::failReason, &strictText), custom("baseLimitAmount", &Vo::baseLimitAmount, &strictNumber),
-    custom("advanceLimitAmount", &Vo::advanceLimitAmount, &strictNumber),
-    custom("frontImgUrl", &Vo::frontImgUrl, &strictText)};
+    custom("realName", &Vo::realName, strictText), custom("firstName", &Vo::firstName, strictText),
+    custom("lastName", &Vo::lastName, strictText), custom("cardType", &Vo::cardType, strictInt),
+    custom("birthday", &Vo::birthday, strictInt), custom("countryId", &Vo::countryId, strictText),
+    custom("countryCode", &Vo::countryCode, strictText), custom("status", &Vo::status, strictInt),
+    custom("advanceAuthStatus", &Vo::advanceAuthStatus, strictInt), custom("verifyCode", &Vo::verifyCode, strictInt),
+    custom("failReason", &Vo::failReason, strictText), custom("baseLimitAmount", &Vo::baseLimitAmount, strictNumber),
+    custom("advanceLimitAmount", &Vo::advanceLimitAmount, strictNumber),
+    custom("frontImgUrl", &Vo::frontImgUrl, strictText)};
 
 using Info = KycAuthInfoResp;
 const json_record::Fields<Info> respFields{
-    custom("isKycBlack", &Info::isKycBlack, &strictInt), custom("isJumioKycLimit", &Info::isJumioKycLimit, &strictInt),
-    custom("jumioKycLimitTime", &Info::jumioKycLimitTime, &strictInt),
-    custom("isPlatform", &Info::isPlatform, &strictInt),
-    custom("isSupportLivenessKyc", &Info::isSupportLivenessKyc, &strictInt)};
+    custom("isKycBlack", &Info::isKycBlack, strictInt), custom("isJumioKycLimit", &Info::isJumioKycLimit, strictInt),
+    custom("jumioKycLimitTime", &Info::jumioKycLimitTime, strictInt),
+    custom("isPlatform", &Info::isPlatform, strictInt),
+    custom("isSupportLivenessKyc", &Info::isSupportLivenessKyc, strictInt)};
 
 } // namespace
 

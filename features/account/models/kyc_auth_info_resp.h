@@ -2,6 +2,7 @@
 // The identity-verification (KYC) wire records of the back end: the user's verification record,
 // the provider names, the photo slots and the strict readers they share. A value of the wrong JSON
 // type makes a strict read throw KycReadError; an absent key or null leaves the field unset.
+#include "common/market/record_readers.h"
 #include "features/account/models/country_info.h"
 
 #include <QJsonObject>
@@ -16,16 +17,12 @@ public:
 };
 
 namespace kyc_json {
-/// A JSON integer (a number with no fraction), else KycReadError.
-std::optional<qint64> strictInt(const QJsonObject& json, const char* key);
-std::optional<QString> strictText(const QJsonObject& json, const char* key);
-std::optional<double> strictNumber(const QJsonObject& json, const char* key);
-/// Lenient: an integer as is, another number truncated, a decimal text parsed; else unset.
-std::optional<qint64> lenientInt(const QJsonValue& v);
+/// The shared strict readers with KycReadError for their refusal (a whole number keeps 64 bits).
+inline constexpr auto strictInt = &record::strictAs<KycReadError, &record::integer>;
+inline constexpr auto strictText = &record::strictAs<KycReadError, &record::text>;
+inline constexpr auto strictNumber = &record::strictAs<KycReadError, &record::number>;
 /// Lenient: a boolean as is, a number != 0, "true"/"1" and "false"/"0" (trimmed, any case).
 std::optional<bool> lenientBool(const QJsonValue& v);
-/// The value's text form (a text as is, a number in decimal, a boolean as true/false).
-std::optional<QString> textForm(const QJsonValue& v);
 } // namespace kyc_json
 
 struct UserAuthInfoVo

@@ -8,16 +8,16 @@ using json_record::custom;
 namespace {
 
 using Token = KycLivenessTokenResp;
-const json_record::Fields<Token> tokenFields{custom("isSupportLivenessKyc", &Token::isSupportLivenessKyc, &strictInt),
-                                             custom("livenessToken", &Token::livenessToken, &strictText),
-                                             custom("kycProviderEnum", &Token::kycProviderEnum, &strictText)};
+const json_record::Fields<Token> tokenFields{custom("isSupportLivenessKyc", &Token::isSupportLivenessKyc, strictInt),
+                                             custom("livenessToken", &Token::livenessToken, strictText),
+                                             custom("kycProviderEnum", &Token::kycProviderEnum, strictText)};
 
 using Ocr = KycOcrCardData;
 const json_record::Fields<Ocr> ocrFields{
-    custom("cardId", &Ocr::cardId, &strictText), custom("birthday", &Ocr::birthday, &strictText),
-    custom("firstName", &Ocr::firstName, &strictText), custom("lastName", &Ocr::lastName, &strictText),
-    custom("fullName", &Ocr::fullName, &strictText), custom("gender", &Ocr::gender, &strictText),
-    custom("address", &Ocr::address, &strictText), custom("nationality", &Ocr::nationality, &strictText)};
+    custom("cardId", &Ocr::cardId, strictText), custom("birthday", &Ocr::birthday, strictText),
+    custom("firstName", &Ocr::firstName, strictText), custom("lastName", &Ocr::lastName, strictText),
+    custom("fullName", &Ocr::fullName, strictText), custom("gender", &Ocr::gender, strictText),
+    custom("address", &Ocr::address, strictText), custom("nationality", &Ocr::nationality, strictText)};
 
 } // namespace
 

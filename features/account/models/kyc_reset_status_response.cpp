@@ -10,46 +10,32 @@ using namespace kyc_json;
 namespace {
 
 using json_record::custom;
-
-std::optional<qint64> applyInt(const QJsonValue& v)
-{
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        if (std::floor(d) == d)
-            return lenientInt(v);
-    }
-    // Any other value through its text form.
-    const auto text = textForm(v);
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = text->toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
+constexpr auto lenientInt = &json_record::truncatedIntegerOrTextValue;
+constexpr auto textForm = &json_record::scalarTextValue;
+// An applied reset's figures are whole: a fraction is none.
+constexpr auto applyInt = &json_record::integerOrTextValue;
 
 using Status = KycResetStatusResponse;
 const json_record::Fields<Status> statusFields{
     custom("hasActiveApplication", &Status::hasActiveApplication, &lenientBool),
-    custom("applicationId", &Status::applicationId, &lenientInt), custom("status", &Status::status, &textForm),
-    custom("prepareStatus", &Status::prepareStatus, &textForm), custom("reviewMode", &Status::reviewMode, &textForm),
-    custom("scene", &Status::scene, &textForm), custom("createTime", &Status::createTime, &lenientInt),
-    custom("estimatedAuditDeadline", &Status::estimatedAuditDeadline, &lenientInt),
-    custom("executedTime", &Status::executedTime, &lenientInt), custom("failReason", &Status::failReason, &textForm),
-    custom("cancellable", &Status::cancellable, &lenientBool), custom("resetCount", &Status::resetCount, &lenientInt),
-    custom("lastResetTime", &Status::lastResetTime, &lenientInt),
-    custom("resetQuotaRemaining", &Status::resetQuotaRemaining, &lenientInt),
-    custom("nextApplyAvailableAt", &Status::nextApplyAvailableAt, &lenientInt),
+    custom("applicationId", &Status::applicationId, lenientInt), custom("status", &Status::status, textForm),
+    custom("prepareStatus", &Status::prepareStatus, textForm), custom("reviewMode", &Status::reviewMode, textForm),
+    custom("scene", &Status::scene, textForm), custom("createTime", &Status::createTime, lenientInt),
+    custom("estimatedAuditDeadline", &Status::estimatedAuditDeadline, lenientInt),
+    custom("executedTime", &Status::executedTime, lenientInt), custom("failReason", &Status::failReason, textForm),
+    custom("cancellable", &Status::cancellable, &lenientBool), custom("resetCount", &Status::resetCount, lenientInt),
+    custom("lastResetTime", &Status::lastResetTime, lenientInt),
+    custom("resetQuotaRemaining", &Status::resetQuotaRemaining, lenientInt),
+    custom("nextApplyAvailableAt", &Status::nextApplyAvailableAt, lenientInt),
     custom("inResetFreezePeriod", &Status::inResetFreezePeriod, &lenientBool),
-    custom("freezeDeadline", &Status::freezeDeadline, &lenientInt)};
+    custom("freezeDeadline", &Status::freezeDeadline, lenientInt)};
 
 using Applied = KycResetApplyResponse;
 const json_record::Fields<Applied> applyFields{
-    custom("applicationId", &Applied::applicationId, &applyInt), custom("status", &Applied::status, &textForm),
-    custom("reviewMode", &Applied::reviewMode, &textForm),
-    custom("estimatedSlaHours", &Applied::estimatedSlaHours, &applyInt),
-    custom("createTime", &Applied::createTime, &applyInt)};
+    custom("applicationId", &Applied::applicationId, applyInt), custom("status", &Applied::status, textForm),
+    custom("reviewMode", &Applied::reviewMode, textForm),
+    custom("estimatedSlaHours", &Applied::estimatedSlaHours, applyInt),
+    custom("createTime", &Applied::createTime, applyInt)};
 
 } // namespace
 

@@ -1,27 +1,17 @@
 #include "features/account/models/notice_config_dto.h"
 
+#include "common/market/record_readers.h"
 #include "common/utils/put_if.h"
-
-namespace {
-
-bool readText(const QJsonObject& json, const char* key, std::optional<QString>& out)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return true;
-    if (!v.isString())
-        return false;
-    out = v.toString();
-    return true;
-}
-
-} // namespace
 
 std::optional<NoticeConfigDTO> NoticeConfigDTO::fromJson(const QJsonObject& json)
 {
     NoticeConfigDTO dto;
-    if (!readText(json, "channel", dto.channel) || !readText(json, "type", dto.type))
+    try {
+        dto.channel = record::text(json, "channel");
+        dto.type = record::text(json, "type");
+    } catch (const RecordParseError&) {
         return std::nullopt;
+    }
     const QJsonValue enabled = json.value(QStringLiteral("enabled"));
     if (!enabled.isBool())
         return std::nullopt;

@@ -1,17 +1,7 @@
 #include "features/account/models/security_models.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
-
-namespace {
-
-// Lenient: a text that is not a string reads as absent.
-std::optional<QString> looseText(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-} // namespace
 
 QJsonObject UpdatePasswordReq::toJson() const
 {
@@ -20,7 +10,7 @@ QJsonObject UpdatePasswordReq::toJson() const
 
 QrcodeKeyResp QrcodeKeyResp::fromJson(const QJsonObject& json)
 {
-    return {looseText(json, "qrKey"), looseText(json, "privateKey")};
+    return {optionalString(json, "qrKey"), optionalString(json, "privateKey")};
 }
 
 QJsonObject QrcodeKeyResp::toJson() const
@@ -40,7 +30,7 @@ QString LoginQrcodeReq::signedText(const QString& timestamp, const QString& qrKe
 
 LoginQrcodeResp LoginQrcodeResp::fromJson(const QJsonObject& json)
 {
-    return {looseText(json, "clientIp"), looseText(json, "clientIpAddr"), looseText(json, "clientDeviceName")};
+    return {optionalString(json, "clientIp"), optionalString(json, "clientIpAddr"), optionalString(json, "clientDeviceName")};
 }
 
 QJsonObject LoginQrcodeResp::toJson() const
@@ -49,12 +39,6 @@ QJsonObject LoginQrcodeResp::toJson() const
 }
 
 namespace {
-
-std::optional<qint64> looseNumber(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isDouble() ? std::optional<qint64>(v.toInteger()) : std::nullopt;
-}
 
 std::optional<int> asInt(const std::optional<qint64>& v)
 {
@@ -66,13 +50,13 @@ std::optional<int> asInt(const std::optional<qint64>& v)
 UserSecurityLevel UserSecurityLevel::fromJson(const QJsonObject& json)
 {
     UserSecurityLevel r;
-    r.userId = looseNumber(json, "userId");
-    r.level = asInt(looseNumber(json, "level"));
-    r.isAuthGoogle = asInt(looseNumber(json, "isAuthGoogle"));
-    r.isAuthEmail = asInt(looseNumber(json, "isAuthEmail"));
-    r.isAuthMobile = asInt(looseNumber(json, "isAuthMobile"));
-    r.mobile = looseText(json, "mobile");
-    r.email = looseText(json, "email");
+    r.userId = json_record::integerValue(json.value(QLatin1String("userId")));
+    r.level = asInt(json_record::integerValue(json.value(QLatin1String("level"))));
+    r.isAuthGoogle = asInt(json_record::integerValue(json.value(QLatin1String("isAuthGoogle"))));
+    r.isAuthEmail = asInt(json_record::integerValue(json.value(QLatin1String("isAuthEmail"))));
+    r.isAuthMobile = asInt(json_record::integerValue(json.value(QLatin1String("isAuthMobile"))));
+    r.mobile = optionalString(json, "mobile");
+    r.email = optionalString(json, "email");
     return r;
 }
 

@@ -1,34 +1,16 @@
 #include "features/account/models/spot_public_options.h"
 
+#include "common/utils/json_record.h"
+#include "common/utils/safe_convert.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
-#include <cmath>
 
 namespace {
 
 qint64 optionId(const QJsonValue& v)
 {
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        return std::isfinite(d) && std::fabs(d) < 9.0e18 ? static_cast<qint64>(std::trunc(d)) : 0;
-    }
-    if (v.isString()) {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        return ok ? n : 0;
-    }
-    return 0;
-}
-
-QString textOf(const QJsonValue& v)
-{
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toDouble(), 'g', 17);
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return {};
+    return json_record::truncatedIntegerOrTextValue(v).value_or(0);
 }
 
 QJsonArray listOf(const QJsonObject& map)
@@ -43,8 +25,8 @@ QJsonArray listOf(const QJsonObject& map)
 
 SpotCurrencyOption SpotCurrencyOption::fromJson(const QJsonObject& json)
 {
-    return {optionId(json.value(QStringLiteral("id"))), textOf(json.value(QStringLiteral("currency"))),
-            textOf(json.value(QStringLiteral("collectionName")))};
+    return {optionId(json.value(QStringLiteral("id"))), toString(json.value(QStringLiteral("currency"))),
+            toString(json.value(QStringLiteral("collectionName")))};
 }
 
 QList<SpotCurrencyOption> SpotCurrencyOption::listFromApiMap(const QJsonObject& map)
@@ -57,7 +39,7 @@ QList<SpotCurrencyOption> SpotCurrencyOption::listFromApiMap(const QJsonObject& 
 
 SpotSymbolOption SpotSymbolOption::fromJson(const QJsonObject& json)
 {
-    return {optionId(json.value(QStringLiteral("id"))), textOf(json.value(QStringLiteral("symbol")))};
+    return {optionId(json.value(QStringLiteral("id"))), toString(json.value(QStringLiteral("symbol")))};
 }
 
 QList<SpotSymbolOption> SpotSymbolOption::listFromApiMap(const QJsonObject& map)

@@ -4,13 +4,13 @@
 
 #include "common/config/flavors.h"
 #include "common/log/logger.h"
+#include "common/market/record_readers.h"
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"
 #include "common/utils/login_history_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
-#include "features/account/models/strict_field.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
 
 #include <QJsonArray>
@@ -20,19 +20,11 @@
 
 namespace {
 
-[[noreturn]] void passkeyRecordRefuse(const char* key, const char* kind)
-{
-    throw std::invalid_argument(std::string("passkey record: ") + key + " is not " + kind);
-}
-
-std::optional<QString> passkeyRecordText(const QJsonObject& o, const char* key)
-{
-    return strict_field::text(o, key, &passkeyRecordRefuse);
-}
+constexpr auto passkeyRecordText = &record::strictAs<std::invalid_argument, &record::text>;
 
 std::optional<qint64> passkeyRecordInt(const QJsonObject& o, const char* key)
 {
-    const std::optional<double> d = strict_field::number(o, key, &passkeyRecordRefuse);
+    const std::optional<double> d = record::strictAs<std::invalid_argument, &record::number>(o, key);
     if (!d)
         return std::nullopt;
     const std::optional<qint64> n = truncatedInt64(*d);

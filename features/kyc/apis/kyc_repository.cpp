@@ -1,6 +1,7 @@
 #include "features/kyc/apis/kyc_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/utils/json_record.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ QCoro::Task<std::optional<QString>> KycRepository::getAuthProvider()
     const auto data = co_await ApiClient::instance().get(providerPath, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
-    co_return kyc_json::textForm(data->value(QLatin1String("data")));
+    co_return json_record::scalarTextValue(data->value(QLatin1String("data")));
 }
 
 QCoro::Task<std::optional<KycOcrCardData>> KycRepository::sendOcrCard(KycOcrCardRequestModel model)
@@ -83,5 +84,5 @@ QString KycRepository::reviewFailedReason(const std::optional<QJsonObject>& resp
 {
     if (!response)
         return {};
-    return kyc_json::textForm(response->value(QLatin1String("reviewFailedReason"))).value_or(QString());
+    return json_record::scalarTextValue(response->value(QLatin1String("reviewFailedReason"))).value_or(QString());
 }

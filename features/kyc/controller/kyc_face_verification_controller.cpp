@@ -5,6 +5,7 @@
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
+#include "common/utils/json_record.h"
 #include "common/utils/navigation.h"
 #include "features/account/models/kyc_auth_info_resp.h"
 #include "features/kyc/apis/kyc_repository.h"
@@ -216,14 +217,14 @@ QCoro::Task<> KycFaceVerificationController::submitAndMoveOn()
     QString score;
     for (const char* key : {"score", "cmpScore", "cmpscore", "similarity"}) {
         if (r->contains(QLatin1String(key))) {
-            score = kyc_json::textForm(r->value(QLatin1String(key))).value_or(QString());
+            score = json_record::scalarTextValue(r->value(QLatin1String(key))).value_or(QString());
             break;
         }
     }
     QString outcome = QStringLiteral("success");
     for (const char* key : {"result", "status"}) {
         if (r->contains(QLatin1String(key))) {
-            outcome = kyc_json::textForm(r->value(QLatin1String(key))).value_or(QString());
+            outcome = json_record::scalarTextValue(r->value(QLatin1String(key))).value_or(QString());
             break;
         }
     }
