@@ -1,6 +1,7 @@
 #include "features/finance/apis/finance_common_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/utils/safe_convert.h"
 #include "features/finance/apis/finance_answer.h"
 #include "features/finance/models/finance_json.h"
 #include "platform/core/url_path.h"
@@ -128,7 +129,7 @@ QCoro::Task<std::optional<QString>> FinanceCommonRepository::fetchFinanceHoldCoi
     const QJsonValue v = unwrapped(*data);
     if (v.isNull() || v.isUndefined() || v.isObject())
         co_return std::nullopt;
-    co_return FinanceJson::textOrEmpty(v);
+    co_return toString(v);
 }
 
 QCoro::Task<std::optional<FinanceBillDetailModel>> FinanceCommonRepository::fetchFinanceBillDetail(QString id)

@@ -1,6 +1,7 @@
 #include "features/finance/models/finance_bill_model.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "features/finance/models/finance_json.h"
 #include "features/finance/utils/localized_string.h"
@@ -22,22 +23,20 @@ bool nonZeroNumber(const QString& text)
     return d && !DecimalNumberFormatExtension::isZero(*d);
 }
 
-QString text(const QJsonObject& o, const char* key) { return textOrEmpty(o.value(QLatin1String(key))); }
-std::optional<QString> opt(const QJsonObject& o, const char* key) { return optionalText(o.value(QLatin1String(key))); }
 
 } // namespace
 
 FinanceBillExtraIncomesModel FinanceBillExtraIncomesModel::fromJson(const QJsonObject& o)
 {
     FinanceBillExtraIncomesModel m;
-    m.coinRate = text(o, "coinRate");
-    m.bonus = text(o, "bonus");
-    m.baseBonus = opt(o, "baseBonus");
-    m.floatingBonus = opt(o, "floatingBonus");
-    m.createTime = text(o, "createTime");
-    m.estimateValue = text(o, "estimateValue");
-    m.showId = opt(o, "showId");
-    m.orderId = opt(o, "orderId");
+    m.coinRate = asString(o, QStringLiteral("coinRate"));
+    m.bonus = asString(o, QStringLiteral("bonus"));
+    m.baseBonus = json_record::scalarTextValue(o.value(QLatin1String("baseBonus")));
+    m.floatingBonus = json_record::scalarTextValue(o.value(QLatin1String("floatingBonus")));
+    m.createTime = asString(o, QStringLiteral("createTime"));
+    m.estimateValue = asString(o, QStringLiteral("estimateValue"));
+    m.showId = json_record::scalarTextValue(o.value(QLatin1String("showId")));
+    m.orderId = json_record::scalarTextValue(o.value(QLatin1String("orderId")));
     return m;
 }
 
@@ -55,16 +54,16 @@ QString FinanceBillExtraIncomesModel::estimateValueFormat() const { return spot(
 FinanceBillExtraStakingModel FinanceBillExtraStakingModel::fromJson(const QJsonObject& o)
 {
     FinanceBillExtraStakingModel m;
-    m.buyCoinName = text(o, "buyCoinName");
-    m.buyNum = text(o, "buyNum");
-    m.onBuyValue = text(o, "onBuyValue");
-    m.sellCoinName = text(o, "sellCoinName");
-    m.sellNum = text(o, "sellNum");
-    m.onSellValue = text(o, "onSellValue");
-    m.reinvestRefund = text(o, "reinvestRefund");
-    m.fee = text(o, "fee");
-    m.coinRate = text(o, "coinRate");
-    m.orderId = text(o, "orderId");
+    m.buyCoinName = asString(o, QStringLiteral("buyCoinName"));
+    m.buyNum = asString(o, QStringLiteral("buyNum"));
+    m.onBuyValue = asString(o, QStringLiteral("onBuyValue"));
+    m.sellCoinName = asString(o, QStringLiteral("sellCoinName"));
+    m.sellNum = asString(o, QStringLiteral("sellNum"));
+    m.onSellValue = asString(o, QStringLiteral("onSellValue"));
+    m.reinvestRefund = asString(o, QStringLiteral("reinvestRefund"));
+    m.fee = asString(o, QStringLiteral("fee"));
+    m.coinRate = asString(o, QStringLiteral("coinRate"));
+    m.orderId = asString(o, QStringLiteral("orderId"));
     m.autoBalance = toBool(o.value(QLatin1String("autoBalance")));
     return m;
 }
@@ -77,27 +76,27 @@ QString FinanceBillExtraStakingModel::onSellValueFormat() const { return spot(on
 FinanceBillDetailModel FinanceBillDetailModel::fromJson(const QJsonObject& o)
 {
     FinanceBillDetailModel m;
-    m.accountType = FinanceBillEx::accountFromKey(text(o, "accountType"));
-    m.balance = text(o, "balance");
+    m.accountType = FinanceBillEx::accountFromKey(asString(o, QStringLiteral("accountType")));
+    m.balance = asString(o, QStringLiteral("balance"));
     m.extra = o.value(QLatin1String("extra"));
-    m.flowType = FinanceBillEx::typeFromKey(text(o, "flowType")).value_or(FinanceBillType::fee);
-    m.id = text(o, "id");
-    m.status = FinanceBillEx::statusFromKey(text(o, "status"));
-    m.time = text(o, "time");
-    m.qvRate = text(o, "qvRate");
-    m.rate = text(o, "rate");
-    m.amount = text(o, "amount");
-    m.coin = text(o, "coin");
-    m.secondaryAmount = opt(o, "secondaryAmount");
-    m.secondaryCoin = opt(o, "secondaryCoin");
-    m.estimateValue = text(o, "estimateValue");
+    m.flowType = FinanceBillEx::typeFromKey(asString(o, QStringLiteral("flowType"))).value_or(FinanceBillType::fee);
+    m.id = asString(o, QStringLiteral("id"));
+    m.status = FinanceBillEx::statusFromKey(asString(o, QStringLiteral("status")));
+    m.time = asString(o, QStringLiteral("time"));
+    m.qvRate = asString(o, QStringLiteral("qvRate"));
+    m.rate = asString(o, QStringLiteral("rate"));
+    m.amount = asString(o, QStringLiteral("amount"));
+    m.coin = asString(o, QStringLiteral("coin"));
+    m.secondaryAmount = json_record::scalarTextValue(o.value(QLatin1String("secondaryAmount")));
+    m.secondaryCoin = json_record::scalarTextValue(o.value(QLatin1String("secondaryCoin")));
+    m.estimateValue = asString(o, QStringLiteral("estimateValue"));
     const QJsonValue list = o.value(QLatin1String("list"));
     if (!list.isNull() && !list.isUndefined()) {
         if (!list.isArray())
             throw FinanceFormatError("list is not a list");
         for (const QJsonValue& v : list.toArray()) {
             const QJsonObject e = v.toObject();
-            m.list.append({text(e, "coin"), text(e, "amount")});
+            m.list.append({asString(e, QStringLiteral("coin")), asString(e, QStringLiteral("amount"))});
         }
     }
     return m;
@@ -161,6 +160,6 @@ QString FinanceBillDetailModel::getExtra(const QString& key, const QString& coin
     const QJsonObject map = extraMap();
     if (!map.contains(key))
         return {};
-    const QString raw = textOrEmpty(map.value(key));
+    const QString raw = toString(map.value(key));
     return coin.isEmpty() ? raw : spot(raw, coin);
 }

@@ -1,5 +1,6 @@
 #include "features/finance/models/finance_bonus_model.h"
 
+#include "common/utils/safe_convert.h"
 #include "features/finance/models/finance_json.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ FinanceBonusModel FinanceBonusModel::fromJson(const QJsonObject& o)
         throw FinanceFormatError("bonus status out of range");
     m.status = *status;
     strictInt(o, "area", 0);
-    const auto t = [&](const char* key) { return textOrEmpty(o.value(QLatin1String(key))); };
+    const auto t = [&](const char* key) { return toString(o.value(QLatin1String(key))); };
     m.orderId = t("orderId");
     m.productId = t("productId");
     if (o.value(QLatin1String("product")).isObject())

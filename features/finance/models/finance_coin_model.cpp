@@ -25,9 +25,9 @@ FinanceCoinModel FinanceCoinModel::fromJson(const QJsonObject& json)
 FinanceTransBalanceModel FinanceTransBalanceModel::fromJson(const QJsonObject& json)
 {
     FinanceTransBalanceModel m;
-    m.coin = textOrEmpty(json.value(QLatin1String("coin")));
-    m.values = textOrEmpty(json.value(QLatin1String("values")));
-    m.amount = textOrEmpty(json.value(QLatin1String("amount")));
+    m.coin = toString(json.value(QLatin1String("coin")));
+    m.values = toString(json.value(QLatin1String("values")));
+    m.amount = toString(json.value(QLatin1String("amount")));
     return m;
 }
 
@@ -35,11 +35,11 @@ namespace {
 
 using Balance = FinanceCoinBalanceModel;
 const json_record::Fields<Balance> balanceFields{
-    json_record::custom("coin", &Balance::coin, &optionalText),
-    json_record::custom("displayName", &Balance::displayName, &optionalText),
-    json_record::custom("icon", &Balance::icon, &optionalText), json_record::custom("id", &Balance::id, &optionalText),
-    json_record::custom("balance", &Balance::balance, &optionalText),
-    json_record::custom("balanceVal", &Balance::balanceVal, &optionalText)};
+    json_record::custom("coin", &Balance::coin, &json_record::scalarTextValue),
+    json_record::custom("displayName", &Balance::displayName, &json_record::scalarTextValue),
+    json_record::custom("icon", &Balance::icon, &json_record::scalarTextValue), json_record::custom("id", &Balance::id, &json_record::scalarTextValue),
+    json_record::custom("balance", &Balance::balance, &json_record::scalarTextValue),
+    json_record::custom("balanceVal", &Balance::balanceVal, &json_record::scalarTextValue)};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "features/finance/models/finance_order_model.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/safe_convert.h"
 #include "features/finance/models/finance_json.h"
 #include "features/finance/utils/localized_string.h"
 
@@ -137,10 +138,10 @@ QString FinanceOrderModel::sellCoinAmountFormat() const { return S(sellCoinAmoun
 FinanceOrderIncomeModel FinanceOrderIncomeModel::fromJson(const QJsonObject& o)
 {
     FinanceOrderIncomeModel m;
-    m.orderId = textOrEmpty(o.value(QLatin1String("orderId")));
-    m.income = textOrEmpty(o.value(QLatin1String("income")));
-    m.incomeVal = textOrEmpty(o.value(QLatin1String("incomeVal")));
-    m.qvPrice = textOrEmpty(o.value(QLatin1String("qvPrice")));
-    m.createTime = textOrEmpty(o.value(QLatin1String("createTime")));
+    m.orderId = toString(o.value(QLatin1String("orderId")));
+    m.income = toString(o.value(QLatin1String("income")));
+    m.incomeVal = toString(o.value(QLatin1String("incomeVal")));
+    m.qvPrice = toString(o.value(QLatin1String("qvPrice")));
+    m.createTime = toString(o.value(QLatin1String("createTime")));
     return m;
 }

@@ -156,8 +156,8 @@ ResponseUserLevel ResponseUserLevel::fromJson(const std::optional<QJsonObject>& 
     ResponseUserLevel u;
     if (!json)
         return u;
-    u.inviteCode = optionalText(json->value(QLatin1String("inviteCode")));
-    u.link = optionalText(json->value(QLatin1String("link")));
+    u.inviteCode = json_record::scalarTextValue(json->value(QLatin1String("inviteCode")));
+    u.link = json_record::scalarTextValue(json->value(QLatin1String("link")));
     u.hasParent = toBool(json->value(QLatin1String("hasParent")));
     return u;
 }
@@ -167,7 +167,7 @@ FinanceProductItemModel FinanceProductItemModel::fromJson(const QJsonObject& o)
     FinanceProductItemModel p;
     p.dailyRate = json_record::numberOrTextValue(o.value(QLatin1String("dailyRate")));
     p.id = textOrNull(o.value(QLatin1String("id")));
-    p.productName = optionalText(o.value(QLatin1String("productName")));
+    p.productName = json_record::scalarTextValue(o.value(QLatin1String("productName")));
     p.stakeDays = textOrNull(o.value(QLatin1String("stakeDays")));
     const QJsonValue status = o.value(QLatin1String("status"));
     if (!status.isNull() && !status.isUndefined())
@@ -239,8 +239,8 @@ QString FinanceProductItemModel::apyWithActivity() const
 FinanceProductConfigModel FinanceProductConfigModel::fromJson(const QJsonObject& json)
 {
     FinanceProductConfigModel c;
-    c.minAmount = textOrEmpty(json.value(QLatin1String("minAmount")));
-    c.maxAmount = textOrEmpty(json.value(QLatin1String("maxAmount")));
+    c.minAmount = toString(json.value(QLatin1String("minAmount")));
+    c.maxAmount = toString(json.value(QLatin1String("maxAmount")));
     return c;
 }
 

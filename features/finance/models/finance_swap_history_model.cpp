@@ -1,6 +1,8 @@
 #include "features/finance/models/finance_swap_history_model.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/json_record.h"
+#include "common/utils/safe_convert.h"
 #include "features/finance/models/finance_json.h"
 #include "features/finance/utils/localized_string.h"
 
@@ -11,12 +13,12 @@ using namespace FinanceJson;
 FinanceSwapHistoryModel FinanceSwapHistoryModel::fromJson(const QJsonObject& o)
 {
     FinanceSwapHistoryModel m;
-    m.coin = textOrEmpty(o.value(QLatin1String("coin")));
-    m.amount = textOrEmpty(o.value(QLatin1String("amount")));
-    m.swapCoin = textOrEmpty(o.value(QLatin1String("swapCoin")));
-    m.toAmount = textOrEmpty(o.value(QLatin1String("toAmount")));
-    m.fee = optionalText(o.value(QLatin1String("fee")));
-    m.swapRatio = optionalText(o.value(QLatin1String("swapRatio")));
+    m.coin = toString(o.value(QLatin1String("coin")));
+    m.amount = toString(o.value(QLatin1String("amount")));
+    m.swapCoin = toString(o.value(QLatin1String("swapCoin")));
+    m.toAmount = toString(o.value(QLatin1String("toAmount")));
+    m.fee = json_record::scalarTextValue(o.value(QLatin1String("fee")));
+    m.swapRatio = json_record::scalarTextValue(o.value(QLatin1String("swapRatio")));
     strictBool(o, "status", false);
     const QJsonValue t = o.value(QLatin1String("createTime"));
     if (!t.isNull() && !t.isUndefined()) {

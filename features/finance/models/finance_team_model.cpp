@@ -13,29 +13,6 @@ using R = Decimal::Rounding;
 
 namespace FinanceTeamJson {
 
-std::optional<qint64> integer(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > 9.0e15)
-        return std::nullopt;
-    return v.toInteger();
-}
-
-std::optional<QString> text(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-std::optional<bool> boolean(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
-}
-
 std::optional<Decimal> decimal(const QJsonObject& o, const char* key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
@@ -105,65 +82,55 @@ QJsonValue (*const optionalDecimal)(const std::optional<Decimal>&) = &j;
 
 using Overview = FinanceTeamOverviewModel;
 const json_record::Fields<Overview> overviewFields{
-    custom("userCount", &Overview::userCount, &integer), custom("directUserCount", &Overview::directUserCount, &integer),
-    custom("indirectUserCount", &Overview::indirectUserCount, &integer),
-    custom("otherUserCount", &Overview::otherUserCount, &integer),
-    custom("earnUserCount", &Overview::earnUserCount, &integer),
-    custom("stakingUserCount", &Overview::stakingUserCount, &integer),
+    json_record::integer("userCount", &Overview::userCount), json_record::integer("directUserCount", &Overview::directUserCount),
+    json_record::integer("indirectUserCount", &Overview::indirectUserCount),
+    json_record::integer("otherUserCount", &Overview::otherUserCount),
+    json_record::integer("earnUserCount", &Overview::earnUserCount),
+    json_record::integer("stakingUserCount", &Overview::stakingUserCount),
     custom("teamStakingValue", &Overview::teamStakingValue, &requiredDecimal, plainDecimal),
-    custom("processOrderCount", &Overview::processOrderCount, &integer),
+    json_record::integer("processOrderCount", &Overview::processOrderCount),
     custom("processOrderValue", &Overview::processOrderValue, &requiredDecimal, plainDecimal)};
-
-std::optional<QString> strictText(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isString())
-        return v.toString();
-    if (!v.isNull() && !v.isUndefined())
-        throw FinanceFormatError(std::string(key) + " is not a text");
-    return std::nullopt;
-}
 
 using Level = FinanceTeamLevelModel;
 const json_record::Fields<Level> levelFields{
-    custom("nickname", &Level::nickname, &text), custom("avatar", &Level::avatar, &text),
-    custom("level", &Level::level, &integer), custom("levelCode", &Level::levelCode, &text),
-    custom("nextLevelCode", &Level::nextLevelCode, &strictText),
-    custom("subCount", &Level::subCount, &integer), custom("subRequireCount", &Level::subRequireCount, &integer),
+    json_record::string("nickname", &Level::nickname), json_record::string("avatar", &Level::avatar),
+    json_record::integer("level", &Level::level), json_record::string("levelCode", &Level::levelCode),
+    custom("nextLevelCode", &Level::nextLevelCode, FinanceJson::strict<&record::text>),
+    json_record::integer("subCount", &Level::subCount), json_record::integer("subRequireCount", &Level::subRequireCount),
     custom("teamStakingValue", &Level::teamStakingValue, &requiredDecimal, plainDecimal),
     custom("teamRequireStakingValue", &Level::teamRequireStakingValue, &requiredDecimal, plainDecimal),
     custom("iconDividendRate", &Level::iconDividendRate, &requiredDecimal, plainDecimal),
     custom("iconMaxDividendRate", &Level::iconMaxDividendRate, &requiredDecimal, plainDecimal),
-    custom("iconDirectMaxCount", &Level::iconDirectMaxCount, &integer),
-    custom("enjoyedDay", &Level::enjoyedDay, &integer), custom("leftDay", &Level::leftDay, &integer),
-    custom("reckonLevel", &Level::reckonLevel, &integer),
+    json_record::integer("iconDirectMaxCount", &Level::iconDirectMaxCount),
+    json_record::integer("enjoyedDay", &Level::enjoyedDay), json_record::integer("leftDay", &Level::leftDay),
+    json_record::integer("reckonLevel", &Level::reckonLevel),
     custom("reckonLevelCode", &Level::reckonLevelCode, &FinanceJson::textOrNull),
-    custom("showTips", &Level::showTips, &boolean)};
+    json_record::flag("showTips", &Level::showTips)};
 
 /// The page's figures; its records are read and written beside them.
 using Search = FinanceTeamSearchModel;
 const json_record::Fields<Search> searchFields{
-    custom("total", &Search::total, &integer), custom("size", &Search::size, &integer),
-    custom("current", &Search::current, &integer), custom("directUserCount", &Search::directUserCount, &integer),
-    custom("indirectUserCount", &Search::indirectUserCount, &integer),
-    custom("otherUserCount", &Search::otherUserCount, &integer), custom("userCount", &Search::userCount, &integer),
+    json_record::integer("total", &Search::total), json_record::integer("size", &Search::size),
+    json_record::integer("current", &Search::current), json_record::integer("directUserCount", &Search::directUserCount),
+    json_record::integer("indirectUserCount", &Search::indirectUserCount),
+    json_record::integer("otherUserCount", &Search::otherUserCount), json_record::integer("userCount", &Search::userCount),
     custom("stakingEarning", &Search::stakingEarning, &decimal, optionalDecimal),
     custom("stakingEarningVal", &Search::stakingEarningVal, &decimal, optionalDecimal),
-    custom("pages", &Search::pages, &integer)};
+    json_record::integer("pages", &Search::pages)};
 
 using Staking = FinanceTeamStakingInfoModel;
 const json_record::Fields<Staking> stakingFields{
-    custom("total", &Staking::total, &integer), custom("size", &Staking::size, &integer),
-    custom("current", &Staking::current, &integer),
-    custom("currentStakingUserCount", &Staking::currentStakingUserCount, &integer),
-    custom("historyStakingUserCount", &Staking::historyStakingUserCount, &integer),
-    custom("unstakedUserCount", &Staking::unstakedUserCount, &integer), custom("pages", &Staking::pages, &integer)};
+    json_record::integer("total", &Staking::total), json_record::integer("size", &Staking::size),
+    json_record::integer("current", &Staking::current),
+    json_record::integer("currentStakingUserCount", &Staking::currentStakingUserCount),
+    json_record::integer("historyStakingUserCount", &Staking::historyStakingUserCount),
+    json_record::integer("unstakedUserCount", &Staking::unstakedUserCount), json_record::integer("pages", &Staking::pages)};
 
 /// The member's figures; the orders are read beside them and written as their ids.
 using StakingUser = FinanceTeamStakingUserInfoModel;
 const json_record::Fields<StakingUser> stakingUserFields{
-    custom("nickname", &StakingUser::nickname, &text), custom("level", &StakingUser::level, &text),
-    custom("userId", &StakingUser::userId, &integer),
+    json_record::string("nickname", &StakingUser::nickname), json_record::string("level", &StakingUser::level),
+    json_record::integer("userId", &StakingUser::userId),
     custom("currentStakingValue", &StakingUser::currentStakingValue, &decimal, optionalDecimal),
     custom("historyStakingValue", &StakingUser::historyStakingValue, &decimal, optionalDecimal)};
 
@@ -294,22 +261,16 @@ QJsonObject FinanceTeamYesterdayStatisticModel::toJson() const
 
 FinanceTeamSearchMemberModel FinanceTeamSearchMemberModel::fromJson(const QJsonObject& json)
 {
-    FinanceTeamSearchMemberModel m;
-    m.avatar = text(json, "avatar");
-    m.nickname = text(json, "nickname");
-    m.uid = integer(json, "uid");
-    m.userId = integer(json, "userId");
-    m.levelInt = integer(json, "levelInt");
-    m.level = text(json, "level");
-    m.stakingEarning = decimal(json, "stakingEarning");
-    m.stakingEarningVal = decimal(json, "stakingEarningVal");
-    m.teamUserCount = integer(json, "teamUserCount");
-    m.stakingAmount = decimal(json, "stakingAmount");
-    m.teamStakingAmount = decimal(json, "teamStakingAmount");
-    m.registerTime = text(json, "registerTime");
-    m.earnOpenTime = text(json, "earnOpenTime");
-    m.stakingValue = decimal(json, "stakingValue");
-    return m;
+    using M = FinanceTeamSearchMemberModel;
+    static const json_record::Fields<M> fields{
+        json_record::string("avatar", &M::avatar), json_record::string("nickname", &M::nickname),
+        json_record::integer("uid", &M::uid), json_record::integer("userId", &M::userId),
+        json_record::integer("levelInt", &M::levelInt), json_record::string("level", &M::level),
+        custom("stakingEarning", &M::stakingEarning, &decimal), custom("stakingEarningVal", &M::stakingEarningVal, &decimal),
+        json_record::integer("teamUserCount", &M::teamUserCount), custom("stakingAmount", &M::stakingAmount, &decimal),
+        custom("teamStakingAmount", &M::teamStakingAmount, &decimal), json_record::string("registerTime", &M::registerTime),
+        json_record::string("earnOpenTime", &M::earnOpenTime), custom("stakingValue", &M::stakingValue, &decimal)};
+    return fields.read(json);
 }
 
 QJsonObject FinanceTeamSearchMemberModel::toJson() const
@@ -371,36 +332,25 @@ QString FinanceTeamStakingInfoModel::formatUnstakedUserCount() const { return ca
 
 FinanceTeamStakingContentModel FinanceTeamStakingContentModel::fromJson(const QJsonObject& json)
 {
-    FinanceTeamStakingContentModel m;
-    m.nickname = text(json, "nickname");
-    m.userLevel = text(json, "userLevel");
-    m.coin = text(json, "coin");
-    m.baseCoin = text(json, "baseCoin");
-    m.userId = text(json, "userId");
-    m.uid = text(json, "uid");
-    m.id = text(json, "id");
-    m.stakingValue = decimal(json, "stakingValue");
-    if (auto s = text(json, "status"))
+    using M = FinanceTeamStakingContentModel;
+    static const json_record::Fields<M> fields{
+        json_record::string("nickname", &M::nickname), json_record::string("userLevel", &M::userLevel),
+        json_record::string("coin", &M::coin), json_record::string("baseCoin", &M::baseCoin),
+        json_record::string("userId", &M::userId), json_record::string("uid", &M::uid), json_record::string("id", &M::id),
+        custom("stakingValue", &M::stakingValue, &decimal), custom("dailyRate", &M::dailyRate, &decimal),
+        custom("floatingRate", &M::floatingRate, &decimal), json_record::string("settleTime", &M::settleTime),
+        custom("coinAmount", &M::coinAmount, &decimal), custom("coinPrice", &M::coinPrice, &decimal),
+        custom("qvAmount", &M::qvAmount, &decimal), custom("qvPrice", &M::qvPrice, &decimal),
+        json_record::integer("stakeDays", &M::stakeDays), json_record::flag("isAutoMake", &M::isAutoMake),
+        json_record::string("createTime", &M::createTime), json_record::integer("parentId", &M::parentId),
+        json_record::integer("childId", &M::childId), custom("buySellFee", &M::buySellFee, &decimal),
+        custom("sellCoinAmount", &M::sellCoinAmount, &decimal), json_record::integer("levelInt", &M::levelInt),
+        json_record::string("settlementTime", &M::settlementTime), custom("buyQvAmount", &M::buyQvAmount, &decimal)};
+    M m = fields.read(json);
+    if (auto s = record::textIf(json, "status"))
         m.status = FinanceOrderStatusEx::fromKey(*s);
-    m.dailyRate = decimal(json, "dailyRate");
-    m.floatingRate = decimal(json, "floatingRate");
-    m.settleTime = text(json, "settleTime");
-    m.coinAmount = decimal(json, "coinAmount");
-    m.coinPrice = decimal(json, "coinPrice");
-    m.qvAmount = decimal(json, "qvAmount");
-    m.qvPrice = decimal(json, "qvPrice");
-    m.stakeDays = integer(json, "stakeDays");
-    m.isAutoMake = boolean(json, "isAutoMake");
-    m.createTime = text(json, "createTime");
-    m.parentId = integer(json, "parentId");
-    m.childId = integer(json, "childId");
-    m.buySellFee = decimal(json, "buySellFee");
-    m.sellCoinAmount = decimal(json, "sellCoinAmount");
-    m.levelInt = integer(json, "levelInt");
-    m.settlementTime = text(json, "settlementTime");
-    m.buyQvAmount = decimal(json, "buyQvAmount");
     if (m.buyQvAmount)
-        m.isShowBuySellFee = boolean(json, "isShowBuySellFee");
+        m.isShowBuySellFee = record::boolIf(json, "isShowBuySellFee");
     return m;
 }
 

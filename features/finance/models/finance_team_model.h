@@ -17,9 +17,6 @@
 #include <optional>
 
 namespace FinanceTeamJson {
-std::optional<qint64> integer(const QJsonObject& o, const char* key);
-std::optional<QString> text(const QJsonObject& o, const char* key);
-std::optional<bool> boolean(const QJsonObject& o, const char* key);
 /// Any JSON number, or a text holding a decimal number; unset otherwise.
 std::optional<Decimal> decimal(const QJsonObject& o, const char* key);
 /// As decimal(), but a missing, null or non-numeric value throws FinanceFormatError.

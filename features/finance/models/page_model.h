@@ -8,10 +8,6 @@
 #include <functional>
 #include <optional>
 
-namespace FinancePageDetail {
-std::optional<qint64> pageInt(const QJsonObject& json, const char* key);
-}
-
 template <class T>
 struct Page
 {
@@ -23,10 +19,10 @@ struct Page
     static Page fromJson(const QJsonObject& json, const std::function<T(const QJsonObject&)>& reader)
     {
         Page p;
-        p.current = FinancePageDetail::pageInt(json, "current");
-        p.pages = FinancePageDetail::pageInt(json, "pages");
-        p.size = FinancePageDetail::pageInt(json, "size");
-        FinancePageDetail::pageInt(json, "total");
+        p.current = FinanceJson::strict<&record::integer>(json, "current");
+        p.pages = FinanceJson::strict<&record::integer>(json, "pages");
+        p.size = FinanceJson::strict<&record::integer>(json, "size");
+        FinanceJson::strict<&record::integer>(json, "total");
         const QJsonValue records = json.value(QLatin1String("records"));
         if (records.isNull() || records.isUndefined())
             return p;
