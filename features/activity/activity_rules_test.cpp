@@ -248,3 +248,12 @@ TEST(ActivityRecords, ReadersAreLenientAndWritersKeepEveryKey)
     EXPECT_EQ(ActivityAwaitCouponItem::fromJson(written), c);
     EXPECT_EQ(ActivityAssetData::fromJson(obj(R"({"totalValue":120.7})")).totalValue, 120);
 }
+
+TEST(ActivityRecords, IdsPast2To53KeepTheirLastDigit)
+{
+    const auto obj = [](const char* text) { return QJsonDocument::fromJson(text).object(); };
+    const ActivityTaskItem t = ActivityTaskItem::fromJson(obj(R"({"taskId":9007199254740993,"userId":9007199254740993})"));
+    EXPECT_EQ(t.taskId, "9007199254740993");
+    EXPECT_EQ(t.userId, 9007199254740993LL);
+    EXPECT_EQ(t.numericTaskId(), 9007199254740993LL) << "the claim goes out for this task, not its neighbour";
+}

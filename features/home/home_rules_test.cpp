@@ -484,3 +484,11 @@ TEST(HomeRules, InviteWindowIncludesBothEnds)
     EXPECT_FALSE(t.value.has_value()) << "a mistyped field is absent";
     EXPECT_FALSE(ActivityCheckData::fromJson(QJsonObject{{"isInAct", "true"}}).inActivity()) << "only the value true";
 }
+
+TEST(FlashNewsRecords, AFigureSentAsANumberKeepsAllItsDigits)
+{
+    const FlashNewsModel m = FlashNewsModel::fromJson(QJsonObject{{"coinChangePercent", 1.2345678}, {"coinChangeValue", -0.000123}});
+    EXPECT_EQ(m.coinChangePercent, "1.2345678") << "not 1.23457";
+    EXPECT_EQ(m.coinChangeValue, "-0.000123");
+    EXPECT_FALSE(FlashNewsModel::fromJson(QJsonObject{{"coinSymbol", QJsonArray{1}}}).coinSymbol.has_value());
+}

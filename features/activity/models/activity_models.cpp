@@ -3,64 +3,39 @@
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
-#include <cmath>
 
 namespace {
 
-// Whole numbers of any JSON number type (truncated), or numeric text; anything else is absent.
-std::optional<qint64> intOf(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isDouble())
-        return truncatedInt64(v.toDouble());
-    if (v.isString()) {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        return ok ? std::optional<qint64>(n) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> textOf(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble()) {
-        if (auto n = exactInt64(v.toDouble()))
-            return QString::number(*n);
-    }
-    return std::nullopt;
-}
-
 using json_record::custom;
+constexpr auto intOf = &json_record::truncatedIntegerOrTextValue;
+constexpr auto textOf = &json_record::textOrIntegerValue;
 
 using Asset = ActivityAssetData;
-const json_record::Fields<Asset> assetFields{custom("totalUsedValue", &Asset::totalUsedValue, &intOf),
-                                             custom("totalValue", &Asset::totalValue, &intOf),
-                                             custom("userId", &Asset::userId, &intOf)};
+const json_record::Fields<Asset> assetFields{custom("totalUsedValue", &Asset::totalUsedValue, intOf),
+                                             custom("totalValue", &Asset::totalValue, intOf),
+                                             custom("userId", &Asset::userId, intOf)};
 
 using InviteTime = ActivityInviteTimeData;
 const json_record::Fields<InviteTime> inviteTimeFields{
-    custom("endTime", &InviteTime::endTime, &intOf), custom("startTime", &InviteTime::startTime, &intOf),
-    custom("newUserTaskAmount", &InviteTime::newUserTaskAmount, &intOf)};
+    custom("endTime", &InviteTime::endTime, intOf), custom("startTime", &InviteTime::startTime, intOf),
+    custom("newUserTaskAmount", &InviteTime::newUserTaskAmount, intOf)};
 
 using Task = ActivityTaskItem;
 const json_record::Fields<Task> taskFields{
-    custom("inviteNum", &Task::inviteNum, &intOf), custom("limitInviteNum", &Task::limitInviteNum, &intOf),
-    custom("taskId", &Task::taskId, &textOf), custom("taskStatus", &Task::taskStatus, &intOf),
-    custom("taskType", &Task::taskType, &intOf), custom("userId", &Task::userId, &intOf),
-    custom("value", &Task::value, &intOf), custom("couponStatus", &Task::couponStatus, &intOf)};
+    custom("inviteNum", &Task::inviteNum, intOf), custom("limitInviteNum", &Task::limitInviteNum, intOf),
+    custom("taskId", &Task::taskId, textOf), custom("taskStatus", &Task::taskStatus, intOf),
+    custom("taskType", &Task::taskType, intOf), custom("userId", &Task::userId, intOf),
+    custom("value", &Task::value, intOf), custom("couponStatus", &Task::couponStatus, intOf)};
 
 using Coupon = ActivityAwaitCouponItem;
 const json_record::Fields<Coupon> couponFields{
-    custom("couponNameCode", &Coupon::couponNameCode, &textOf),
-    custom("applicableProducts", &Coupon::applicableProducts, &textOf), custom("orderId", &Coupon::orderId, &textOf),
-    custom("couponStatus", &Coupon::couponStatus, &intOf), custom("couponType", &Coupon::couponType, &intOf),
-    custom("expireTime", &Coupon::expireTime, &intOf), custom("taskId", &Coupon::taskId, &intOf),
-    custom("userId", &Coupon::userId, &intOf), custom("value", &Coupon::value, &intOf),
-    custom("couponId", &Coupon::couponId, &intOf), custom("taskStatus", &Coupon::taskStatus, &intOf),
-    custom("demoDay", &Coupon::demoDay, &intOf)};
+    custom("couponNameCode", &Coupon::couponNameCode, textOf),
+    custom("applicableProducts", &Coupon::applicableProducts, textOf), custom("orderId", &Coupon::orderId, textOf),
+    custom("couponStatus", &Coupon::couponStatus, intOf), custom("couponType", &Coupon::couponType, intOf),
+    custom("expireTime", &Coupon::expireTime, intOf), custom("taskId", &Coupon::taskId, intOf),
+    custom("userId", &Coupon::userId, intOf), custom("value", &Coupon::value, intOf),
+    custom("couponId", &Coupon::couponId, intOf), custom("taskStatus", &Coupon::taskStatus, intOf),
+    custom("demoDay", &Coupon::demoDay, intOf)};
 
 } // namespace
 
@@ -86,7 +61,7 @@ ActivityCheckData ActivityCheckData::fromJson(const QJsonObject& json)
     if (const QJsonValue v = json.value(QLatin1String("isInAct")); v.isBool())
         d.isInAct = v.toBool();
     d.nowTime = json.value(QLatin1String("nowTime"));
-    d.userId = intOf(json, "userId");
+    d.userId = intOf(json.value(QLatin1String("userId")));
     return d;
 }
 
@@ -140,8 +115,8 @@ QJsonObject ActivityAwaitCouponItem::toJson() const
 ActivityTaskMsgInfo ActivityTaskMsgInfo::fromJson(const QJsonObject& json)
 {
     ActivityTaskMsgInfo m;
-    m.templ = textOf(json, "template");
-    m.code = textOf(json, "code");
+    m.templ = textOf(json.value(QLatin1String("template")));
+    m.code = textOf(json.value(QLatin1String("code")));
     if (const QJsonValue a = json.value(QLatin1String("args")); a.isObject())
         m.args = a.toObject();
     return m;
@@ -156,9 +131,9 @@ template <class Item, class MsgInfo>
 ActivityListEntity<Item, MsgInfo> ActivityListEntity<Item, MsgInfo>::fromJson(const QJsonObject& json)
 {
     ActivityListEntity e;
-    e.code = intOf(json, "code");
-    e.msg = textOf(json, "msg");
-    e.ts = intOf(json, "ts");
+    e.code = intOf(json.value(QLatin1String("code")));
+    e.msg = textOf(json.value(QLatin1String("msg")));
+    e.ts = intOf(json.value(QLatin1String("ts")));
     if (const QJsonValue m = json.value(QLatin1String("msgInfo")); m.isObject())
         e.msgInfo = MsgInfo::fromJson(m.toObject());
     e.data = json_record::records<Item>(json, "data");

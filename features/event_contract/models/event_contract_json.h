@@ -1,6 +1,8 @@
 #pragma once
 // Lenient readers for event-contract JSON. The back end sends numbers as JSON numbers or as text,
 // leaves keys out and sends null: no reader here fails, each gives its default instead.
+#include "common/utils/json_record.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -11,9 +13,9 @@
 
 namespace ec_json {
 
-/// The value's text form: 12 gives "12", 1.5 gives "1.5", 12.0 sent as a number gives "12.0",
-/// true gives "true". Null, missing, arrays and objects give nothing.
-std::optional<QString> text(const QJsonValue& value);
+/// The value's text form: 12 gives "12", 1.5 gives "1.5", true gives "true". Null, missing, arrays
+/// and objects give nothing.
+inline constexpr auto text = &json_record::scalarTextValue;
 /// The value under key (undefined when the key is missing).
 inline QJsonValue at(const QJsonObject& object, const char* key)
 {
@@ -32,18 +34,18 @@ inline QString textOr(const QJsonObject& object, const char* key, const QString&
 /// The first key whose value is not null (missing counts as null).
 QJsonValue first(const QJsonObject& object, const QStringList& keys);
 
-/// The text form parsed as a whole integer ("12.0" and 12.0 as a number do not parse).
-std::optional<qint64> integerText(const QJsonValue& value);
-/// The text form parsed as a floating-point number.
-std::optional<double> numberText(const QJsonValue& value);
-/// A JSON number as it is, anything else its text parsed.
-std::optional<double> number(const QJsonValue& value);
-/// A JSON integer unchanged, another JSON number truncated toward zero, else the text parsed.
-std::optional<qint64> wholeNumber(const QJsonValue& value);
-/// A JSON integer unchanged, anything else (a fraction, 60.0) its text parsed, so 60.0 fails.
-std::optional<qint64> idNumber(const QJsonValue& value);
+/// A whole number (an integer keeps all 64 bits) or its text; a fraction (60.5 or "60.5") is none.
+inline constexpr auto integerText = &json_record::integerOrTextValue;
+/// A JSON number as it is, or a number's text.
+inline constexpr auto number = &json_record::numberOrTextValue;
+/// A JSON integer unchanged, another JSON number truncated toward zero (none past 64 bits), else
+/// a whole number's text.
+inline constexpr auto wholeNumber = &json_record::truncatedIntegerOrTextValue;
 /// True only for the JSON boolean true.
-bool strictBool(const QJsonValue& value);
+inline bool strictBool(const QJsonValue& value)
+{
+    return json_record::flagValue(value).value_or(false);
+}
 /// Whether a JSON number was written as an integer (60 rather than 60.0).
 bool isJsonInteger(const QJsonValue& value);
 

@@ -55,8 +55,8 @@ EventContractEntryConfig EventContractEntryConfig::fallback()
 EventContractSymbolPeriod EventContractSymbolPeriod::fromJson(const QJsonObject& json)
 {
     EventContractSymbolPeriod p;
-    p.period = idNumber(json.value(QLatin1String("period"))).value_or(0);
-    p.durationSeconds = idNumber(json.value(QLatin1String("durationSeconds"))).value_or(0);
+    p.period = integerText(json.value(QLatin1String("period"))).value_or(0);
+    p.durationSeconds = integerText(json.value(QLatin1String("durationSeconds"))).value_or(0);
     p.sortOrder = integerText(json.value(QLatin1String("sortOrder")));
     p.higherPayRate = number(json.value(QLatin1String("higherPayRate")));
     p.lowerPayRate = number(json.value(QLatin1String("lowerPayRate")));
@@ -70,7 +70,7 @@ EventContractSymbolPeriod EventContractSymbolPeriod::fromJson(const QJsonObject&
 EventContractSymbolListItem EventContractSymbolListItem::fromJson(const QJsonObject& json)
 {
     EventContractSymbolListItem item;
-    item.id = idNumber(json.value(QLatin1String("id"))).value_or(0);
+    item.id = integerText(json.value(QLatin1String("id"))).value_or(0);
     item.symbol = textOr(json, "symbol");
     item.displaySymbol = textOr(json, "displaySymbol");
     item.icon = textOf(json, "icon");
@@ -211,7 +211,7 @@ EventContractIndexHistoryPageData parseIndexHistoryData(const QJsonObject& json)
             const QJsonValue p = o.value(QLatin1String(k));
             if (p.isNull() || p.isUndefined())
                 continue;
-            item.price = numberText(p).value_or(0);
+            item.price = number(p).value_or(0);
             break;
         }
         if (item.timeMillis >= 1)
@@ -247,11 +247,11 @@ EventContractPosition EventContractPosition::fromJson(const QJsonObject& json)
     p.direction = !d.isEmpty() ? d : (p.isHigher ? QStringLiteral("HIGHER") : QStringLiteral("LOWER"));
 
     p.durationSeconds = integerText(json.value(QLatin1String("durationSeconds"))).value_or(0);
-    p.strikePrice = numberText(first(json, keys({"strikePrice", "openPrice", "open"}))).value_or(0);
-    p.stakeAmount = numberText(first(json, keys({"stakeAmount", "quantity", "amount"}))).value_or(0);
+    p.strikePrice = number(first(json, keys({"strikePrice", "openPrice", "open"}))).value_or(0);
+    p.stakeAmount = number(first(json, keys({"stakeAmount", "quantity", "amount"}))).value_or(0);
     p.stakeCurrency = textOf(json, "stakeCurrency");
-    p.payoutRate = numberText(first(json, keys({"payoutRate", "payRate"}))).value_or(0);
-    p.expectedReturnAmount = numberText(first(json, keys({"expectedReturnAmount", "bonus", "expectedBonus"}))).value_or(0);
+    p.payoutRate = number(first(json, keys({"payoutRate", "payRate"}))).value_or(0);
+    p.expectedReturnAmount = number(first(json, keys({"expectedReturnAmount", "bonus", "expectedBonus"}))).value_or(0);
     p.openTime = integerText(first(json, keys({"openTime", "openTimeMillis"}))).value_or(0);
     const QJsonValue created = first(json, keys({"createdTime", "createdAt"}));
     p.createdTime = created.isNull() ? p.openTime : integerText(created).value_or(0);
@@ -260,11 +260,11 @@ EventContractPosition EventContractPosition::fromJson(const QJsonObject& json)
     p.expireTime = integerText(first(json, keys({"expireTime", "expireAt", "settleTime"}))).value_or(0);
     p.status = textOr(json, "status");
     p.result = textOr(json, "result");
-    p.settlePrice = numberText(json.value(QLatin1String("settlePrice")));
+    p.settlePrice = number(json.value(QLatin1String("settlePrice")));
     p.settleTime = integerText(first(json, keys({"settleTime", "closeTime", "settledAt", "settleTimeMillis"})));
     if (p.settleTime && *p.settleTime < 1)
         p.settleTime.reset();
-    p.pnl = numberText(first(json, keys({"pnl", "profit", "realizedPnl"})));
+    p.pnl = number(first(json, keys({"pnl", "profit", "realizedPnl"})));
     p.riskSnapshot = json.value(QLatin1String("riskSnapshot"));
     if (p.riskSnapshot.isUndefined())
         p.riskSnapshot = QJsonValue(QJsonValue::Null);
@@ -274,8 +274,8 @@ EventContractPosition EventContractPosition::fromJson(const QJsonObject& json)
     QJsonValue index = first(json, keys({"indexPrice", "markPrice"}));
     if (index.isNull() && p.ext)
         index = first(*p.ext, keys({"indexPrice", "markPrice"}));
-    p.indexPrice = numberText(index);
-    p.closePrice = numberText(first(json, keys({"closePrice", "settlePrice"})));
+    p.indexPrice = number(index);
+    p.closePrice = number(first(json, keys({"closePrice", "settlePrice"})));
     p.couponId = integerText(json.value(QLatin1String("couponId")));
     if (p.couponId && *p.couponId < 1)
         p.couponId.reset();
@@ -352,12 +352,12 @@ EventContractTransactionSummary EventContractTransactionSummary::fromJson(const 
     if (!json)
         return s;
     const QJsonObject src = dataOrSelf(*json);
-    s.totalPnl = numberText(src.value(QLatin1String("totalPnl"))).value_or(0);
+    s.totalPnl = number(src.value(QLatin1String("totalPnl"))).value_or(0);
     s.totalOrders = integerText(src.value(QLatin1String("totalOrders"))).value_or(0);
-    s.winRate = numberText(src.value(QLatin1String("winRate"))).value_or(0);
-    s.totalStakeAmount = numberText(src.value(QLatin1String("totalStakeAmount"))).value_or(0);
-    s.totalProfit = numberText(src.value(QLatin1String("totalProfit"))).value_or(0);
-    s.totalLoss = numberText(src.value(QLatin1String("totalLoss"))).value_or(0);
+    s.winRate = number(src.value(QLatin1String("winRate"))).value_or(0);
+    s.totalStakeAmount = number(src.value(QLatin1String("totalStakeAmount"))).value_or(0);
+    s.totalProfit = number(src.value(QLatin1String("totalProfit"))).value_or(0);
+    s.totalLoss = number(src.value(QLatin1String("totalLoss"))).value_or(0);
     return s;
 }
 

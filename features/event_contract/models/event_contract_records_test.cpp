@@ -275,3 +275,13 @@ TEST(EventContractAnalyticsTest, EntrySourceMappingsAndNulls)
 }
 
 } // namespace
+
+TEST(EventContractRecords, AWholeNumberPast64BitsIsNone)
+{
+    for (const char* json : {R"({"id":1e20,"expireTime":-1e20})", R"({"id":"1e20","expireTime":"x"})"}) {
+        const EventContractCoupon c = EventContractCoupon::fromJson(obj(json));
+        EXPECT_EQ(c.id, 0) << json;
+        EXPECT_EQ(c.expireTime, 0) << json;
+    }
+    EXPECT_EQ(EventContractCoupon::fromJson(obj(R"({"id":7.9,"expireTime":"1700000000000"})")).expireTime, 1700000000000LL);
+}

@@ -16,7 +16,7 @@ EventContractFundBalance EventContractFundBalance::fromJson(const QJsonObject& j
 std::optional<EventContractWsPricePush> EventContractWsPricePush::tryParse(const QJsonObject& data)
 {
     const auto id = integerText(at(data, "symbolId"));
-    const auto price = numberText(at(data, "price"));
+    const auto price = number(at(data, "price"));
     if (!id || *id <= 0 || !price)
         return std::nullopt;
     return EventContractWsPricePush{*id, text(at(data, "symbol")).value_or(QString()), *price};
@@ -25,7 +25,7 @@ std::optional<EventContractWsPricePush> EventContractWsPricePush::tryParse(const
 std::optional<EventContractWsOrderOpenPush> EventContractWsOrderOpenPush::tryParse(const QJsonObject& data)
 {
     const auto orderId = text(at(data, "orderId"));
-    const auto strike = numberText(at(data, "strikePrice"));
+    const auto strike = number(at(data, "strikePrice"));
     const qint64 openTime = integerText(first(data, {QStringLiteral("openTime"), QStringLiteral("openTimeMillis")})).value_or(0);
     if (!orderId || !strike || openTime <= 0)
         return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<EventContractWsOrderOpenPush> EventContractWsOrderOpenPush::tryPar
 
 std::optional<EventContractWsFundBalancePush> EventContractWsFundBalancePush::tryParse(const QJsonObject& data)
 {
-    const auto balance = numberText(at(data, "balance"));
+    const auto balance = number(at(data, "balance"));
     if (!balance)
         return std::nullopt;
     return EventContractWsFundBalancePush{*balance, integerText(at(data, "ts")).value_or(0)};
@@ -46,7 +46,7 @@ std::optional<EventContractWsSettlementPush> EventContractWsSettlementPush::tryP
     if (!isWin)
         return std::nullopt;
     return EventContractWsSettlementPush{text(at(data, "orderId")).value_or(QString()).trimmed(), *isWin,
-                                         numberText(at(data, "totalProfit")).value_or(0)};
+                                         number(at(data, "totalProfit")).value_or(0)};
 }
 
 std::optional<EventContractWsLotteryTriggerPush> EventContractWsLotteryTriggerPush::tryParse(const QJsonObject& data)

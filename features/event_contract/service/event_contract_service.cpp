@@ -13,16 +13,6 @@ bool envelopeOk(const ApiResponse& r)
     return r.code && (*r.code == 0 || *r.code == 200);
 }
 
-std::optional<QString> textOrNull(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble() || v.isBool())
-        return v.toVariant().toString();
-    return std::nullopt;
-}
-
 } // namespace
 
 ApiClient& EventContractService::client() const
@@ -131,13 +121,13 @@ std::optional<EventContractPlaceOrderResult> EventContractService::parsePlaceOrd
     }
     if (o.isEmpty())
         return ok;
-    const auto message = textOrNull(o, "message") ? textOrNull(o, "message") : textOrNull(o, "msg");
+    const auto message = ec_json::textOf(o, "message") ? ec_json::textOf(o, "message") : ec_json::textOf(o, "msg");
     const QJsonValue success = o.value(QLatin1String("success"));
     if (success.isBool() && !success.toBool())
         return EventContractPlaceOrderResult{false, message, std::nullopt};
-    std::optional<QString> orderId = textOrNull(o, "orderId");
+    std::optional<QString> orderId = ec_json::textOf(o, "orderId");
     if (!orderId)
-        orderId = textOrNull(o, "id");
+        orderId = ec_json::textOf(o, "id");
     if (orderId) {
         *orderId = orderId->trimmed();
         if (orderId->isEmpty())

@@ -1,32 +1,14 @@
 #include "features/home/models/flash_news_models.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include <stdexcept>
 
 namespace {
 
-// Any non-null value in its text form (numbers as their digits).
-std::optional<QString> textOf(const QJsonValue& v)
-{
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble()) {
-        if (auto n = exactInt64(v.toDouble()))
-            return QString::number(*n);
-        return QString::number(v.toDouble());
-    }
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return std::nullopt;
-}
-
-std::optional<qint64> integerOf(const QJsonValue& v)
-{
-    return v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt;
-}
+constexpr auto textOf = &json_record::scalarTextValue;
+constexpr auto integerOf = &json_record::truncatedIntegerValue;
 
 } // namespace
 
