@@ -248,14 +248,6 @@ QString AiPledgeAccountOverviewModel::toString() const
 
 namespace {
 
-/// Milliseconds come as text or as a number.
-std::optional<QString> tradeHistoryTime(const QJsonValue& v)
-{
-    if (v.isDouble() && v.toDouble() == double(v.toInteger()))
-        return QString::number(v.toInteger());
-    return json_record::stringValue(v);
-}
-
 const json_record::Fields<TradeHistory> tradeHistoryFields{
     json_record::string("symbol", &TradeHistory::symbol),
     json_record::string("tradeId", &TradeHistory::tradeId),
@@ -263,7 +255,7 @@ const json_record::Fields<TradeHistory> tradeHistoryFields{
     json_record::string("orderSide", &TradeHistory::orderSide),
     json_record::string("orderType", &TradeHistory::orderType),
     json_record::string("bizType", &TradeHistory::bizType),
-    json_record::custom("time", &TradeHistory::time, &tradeHistoryTime),
+    json_record::custom("time", &TradeHistory::time, &json_record::textOrIntegerValue),
     json_record::string("price", &TradeHistory::price),
     json_record::string("quantity", &TradeHistory::quantity),
     json_record::string("quoteQty", &TradeHistory::quoteQty),

@@ -7,30 +7,9 @@
 #include <QJsonDocument>
 #include <cmath>
 
-std::optional<qint64> lenientInt(const QJsonValue& v)
-{
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        if (!std::isfinite(d) || std::abs(d) > 9.0e18)
-            return std::nullopt;
-        return static_cast<qint64>(std::trunc(d));
-    }
-    if (v.isString()) {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok, 10);
-        return ok ? std::optional<qint64>(n) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
 namespace {
 
-std::optional<qint64> intOf(const QJsonObject& j, const char* key)
-{
-    return lenientInt(j.value(QLatin1String(key)));
-}
+constexpr auto intOf = &json_record::truncatedIntegerOrTextValue;
 
 QString valueText(const QJsonValue& v)
 {
@@ -51,17 +30,17 @@ QString valueText(const QJsonValue& v)
 
 using Coin = TransitionCurrencyModel;
 const json_record::Fields<Coin> coinFields{
-    json_record::custom("currencyId", &Coin::currencyId, &intOf), json_record::custom("id", &Coin::id, &intOf),
+    json_record::custom("currencyId", &Coin::currencyId, intOf), json_record::custom("id", &Coin::id, intOf),
     json_record::string("currency", &Coin::currency), json_record::string("displayName", &Coin::displayName),
     json_record::string("fullName", &Coin::fullName), json_record::string("logo", &Coin::logo),
-    json_record::string("cmcLink", &Coin::cmcLink), json_record::custom("weight", &Coin::weight, &intOf),
-    json_record::custom("maxPrecision", &Coin::maxPrecision, &intOf),
-    json_record::custom("depositStatus", &Coin::depositStatus, &intOf),
-    json_record::custom("withdrawStatus", &Coin::withdrawStatus, &intOf),
-    json_record::custom("convertEnabled", &Coin::convertEnabled, &intOf),
-    json_record::custom("transferEnabled", &Coin::transferEnabled, &intOf),
-    json_record::custom("isChainExist", &Coin::isChainExist, &intOf),
-    json_record::custom("qvcardEnabled", &Coin::qvcardEnabled, &intOf)};
+    json_record::string("cmcLink", &Coin::cmcLink), json_record::custom("weight", &Coin::weight, intOf),
+    json_record::custom("maxPrecision", &Coin::maxPrecision, intOf),
+    json_record::custom("depositStatus", &Coin::depositStatus, intOf),
+    json_record::custom("withdrawStatus", &Coin::withdrawStatus, intOf),
+    json_record::custom("convertEnabled", &Coin::convertEnabled, intOf),
+    json_record::custom("transferEnabled", &Coin::transferEnabled, intOf),
+    json_record::custom("isChainExist", &Coin::isChainExist, intOf),
+    json_record::custom("qvcardEnabled", &Coin::qvcardEnabled, intOf)};
 
 } // namespace
 

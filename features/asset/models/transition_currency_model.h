@@ -18,6 +18,3 @@ struct TransitionCurrencyModel
     static TransitionCurrencyModel fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
 };
-
-/// None for missing or null, the whole part of a number, a base-10 text parsed, else none.
-std::optional<qint64> lenientInt(const QJsonValue& value);

@@ -26,38 +26,14 @@ AI_RECORD_DEFINE(AiRegularSelectBeanData, MT_FIELDS_AiRegularSelectBeanData)
 
 namespace team_tolerant {
 
-namespace {
-QString textForm(const QJsonValue& v)
-{
-    switch (v.type()) {
-    case QJsonValue::Null:
-    case QJsonValue::Undefined: return QStringLiteral("0");
-    case QJsonValue::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: return ai_num::shortestText(v.toDouble());
-    case QJsonValue::String: return v.toString();
-    default: return QString();
-    }
-}
-} // namespace
-
 qint64 _toInt(const QJsonValue& value)
 {
-    if (value.isDouble()) {
-        const double d = std::trunc(value.toDouble());
-        return std::isfinite(d) && std::abs(d) < 9.2e18 ? static_cast<qint64>(d) : 0;
-    }
-    bool ok = false;
-    const qint64 n = textForm(value).toLongLong(&ok);
-    return ok ? n : 0;
+    return json_record::truncatedIntegerOrTextValue(value).value_or(0);
 }
 
 double _toDouble(const QJsonValue& value)
 {
-    if (value.isDouble())
-        return value.toDouble();
-    bool ok = false;
-    const double d = textForm(value).toDouble(&ok);
-    return ok ? d : 0.0;
+    return json_record::numberOrTextValue(value).value_or(0.0);
 }
 
 std::optional<bool> _toBoolFlag(const QJsonValue& value)
@@ -72,7 +48,7 @@ std::optional<bool> _toBoolFlag(const QJsonValue& value)
         if (value.toDouble() == 0)
             return false;
     }
-    const QString t = textForm(value).trimmed().toLower();
+    const QString t = value.toString().trimmed().toLower();
     if (t == QLatin1String("true") || t == QLatin1String("1"))
         return true;
     if (t == QLatin1String("false") || t == QLatin1String("0"))

@@ -10,6 +10,7 @@
 
 namespace {
 
+// A text, or a number in the card's own number style; a bool is no amount.
 std::optional<QString> optText(const QJsonObject& j, const char* key)
 {
     const QJsonValue v = j.value(QLatin1String(key));
@@ -18,18 +19,6 @@ std::optional<QString> optText(const QJsonObject& j, const char* key)
     if (v.isDouble())
         return card_number_style::shortestText(v.toDouble());
     return std::nullopt;
-}
-
-std::optional<double> optNumber(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    return v.isDouble() ? std::optional<double>(v.toDouble()) : std::nullopt;
-}
-
-std::optional<qint64> optInt(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    return v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt;
 }
 
 } // namespace
@@ -116,7 +105,7 @@ PayeeLimitType singleMinimumOf(RavuCardVisaCardType type)
 CardPayeeLimitItem CardPayeeLimitItem::fromJson(const QJsonObject& json)
 {
     CardPayeeLimitItem i;
-    i.id = optInt(json, "id");
+    i.id = json_record::truncatedIntegerValue(json.value(QLatin1String("id")));
     i.payeeLimit = optText(json, "payeeLimit");
     const QJsonValue c = json.value(QLatin1String("currency"));
     if (c.isString())
@@ -141,7 +130,9 @@ QString CardPayeeLimitItem::displayLimitAmount() const
 
 CardPayeeRate CardPayeeRate::fromJson(const QJsonObject& json)
 {
-    return {optNumber(json, "rate"), optNumber(json, "feeRate"), optInt(json, "cardType")};
+    return {json_record::numberValue(json.value(QLatin1String("rate"))),
+            json_record::numberValue(json.value(QLatin1String("feeRate"))),
+            json_record::truncatedIntegerValue(json.value(QLatin1String("cardType")))};
 }
 
 QJsonObject CardPayeeRate::toJson() const

@@ -1,6 +1,7 @@
 #include "features/red_package/models/red_packet_models.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/market/record_readers.h"
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "l10n/lt_text.h"
@@ -21,39 +22,6 @@ Decimal decimalOrZero(const std::optional<QString>& text)
 
 // ---- reading rules ---------------------------------------------------------------------------
 
-std::optional<qint64> red_packet_json::integer(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (const auto exact = exactInt64(d))
-        return exact;
-    return truncatedInt64(d);
-}
-
-std::optional<QString> red_packet_json::text(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (v.isString())
-        return v.toString();
-    return ::toString(v);
-}
-
-std::optional<qint64> red_packet_json::strictInteger(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (v.isDouble()) {
-        if (const auto exact = exactInt64(v.toDouble()))
-            return exact;
-    }
-    throw JsonTypeError(QStringLiteral("%1 is not an integer").arg(QLatin1String(key)));
-}
-
 QJsonObject red_packet_json::object(const QJsonValue& value, const char* what)
 {
     if (!value.isObject())
@@ -66,51 +34,56 @@ using namespace red_packet_json;
 namespace {
 
 using json_record::custom;
+// Integers are numbers cut toward zero, texts any scalar's text; the coin's counts are refused
+// when they are not whole numbers.
+constexpr auto integer = &json_record::truncatedIntegerValue;
+constexpr auto text = &json_record::scalarTextValue;
+constexpr auto strictInteger = &record::strictAs<JsonTypeError, &record::integer>;
 
 using Coin = RedPacketCurrencyItem;
 const json_record::Fields<Coin> coinFields{
-    custom("currency", &Coin::currency, &text), custom("maxAmount", &Coin::maxAmount, &text),
-    custom("maxRepacketCount", &Coin::maxRepacketCount, &strictInteger), custom("minAmount", &Coin::minAmount, &text),
-    custom("precision", &Coin::precision, &strictInteger)};
+    custom("currency", &Coin::currency, text), custom("maxAmount", &Coin::maxAmount, text),
+    custom("maxRepacketCount", &Coin::maxRepacketCount, strictInteger), custom("minAmount", &Coin::minAmount, text),
+    custom("precision", &Coin::precision, strictInteger)};
 
 using Created = CreateRedPacketResponse;
 const json_record::Fields<Created> createdFields{
-    custom("id", &Created::id, &integer), custom("code", &Created::code, &text),
-    custom("packetType", &Created::packetType, &text), custom("receiveUrl", &Created::receiveUrl, &text)};
+    custom("id", &Created::id, integer), custom("code", &Created::code, text),
+    custom("packetType", &Created::packetType, text), custom("receiveUrl", &Created::receiveUrl, text)};
 
 using Sent = SendHistoryResponse;
 const json_record::Fields<Sent> sentFields{
-    custom("id", &Sent::id, &integer), custom("redpacketid", &Sent::redpacketid, &integer),
-    custom("currency", &Sent::currency, &text), custom("blessing", &Sent::blessing, &text),
-    custom("status", &Sent::status, &text), custom("receivedStatus", &Sent::receivedStatus, &integer),
-    custom("receivedAmount", &Sent::receivedAmount, &text), custom("totalAmount", &Sent::totalAmount, &text),
-    custom("createTime", &Sent::createTime, &integer), custom("code", &Sent::code, &text)};
+    custom("id", &Sent::id, integer), custom("redpacketid", &Sent::redpacketid, integer),
+    custom("currency", &Sent::currency, text), custom("blessing", &Sent::blessing, text),
+    custom("status", &Sent::status, text), custom("receivedStatus", &Sent::receivedStatus, integer),
+    custom("receivedAmount", &Sent::receivedAmount, text), custom("totalAmount", &Sent::totalAmount, text),
+    custom("createTime", &Sent::createTime, integer), custom("code", &Sent::code, text)};
 
 using Got = ReceiveHistoryResponse;
 const json_record::Fields<Got> gotFields{
-    custom("id", &Got::id, &integer), custom("redpacketid", &Got::redpacketid, &integer),
-    custom("blessing", &Got::blessing, &text), custom("senderId", &Got::senderId, &integer),
-    custom("senderName", &Got::senderName, &text), custom("receivedStatus", &Got::receivedStatus, &integer),
-    custom("currency", &Got::currency, &text), custom("receivedAmount", &Got::receivedAmount, &text),
-    custom("receiveTime", &Got::receiveTime, &integer), custom("code", &Got::code, &text)};
+    custom("id", &Got::id, integer), custom("redpacketid", &Got::redpacketid, integer),
+    custom("blessing", &Got::blessing, text), custom("senderId", &Got::senderId, integer),
+    custom("senderName", &Got::senderName, text), custom("receivedStatus", &Got::receivedStatus, integer),
+    custom("currency", &Got::currency, text), custom("receivedAmount", &Got::receivedAmount, text),
+    custom("receiveTime", &Got::receiveTime, integer), custom("code", &Got::code, text)};
 
 using Detail = RedPacketDetailResponse;
 const json_record::Fields<Detail> detailFields{
-    custom("id", &Detail::id, &integer), custom("totalAmount", &Detail::totalAmount, &text),
-    custom("remainingAmount", &Detail::remainingAmount, &text),
-    custom("remainingCount", &Detail::remainingCount, &integer),
-    custom("receivedCount", &Detail::receivedCount, &integer), custom("packetType", &Detail::packetType, &text),
-    custom("expireTime", &Detail::expireTime, &integer), custom("code", &Detail::code, &text),
-    custom("status", &Detail::status, &text), custom("receiveUrl", &Detail::receiveUrl, &text),
-    custom("currency", &Detail::currency, &text), custom("senderName", &Detail::senderName, &text),
-    custom("blessing", &Detail::blessing, &text), custom("refundAmount", &Detail::refundAmount, &text),
-    custom("refundStatus", &Detail::refundStatus, &integer)};
+    custom("id", &Detail::id, integer), custom("totalAmount", &Detail::totalAmount, text),
+    custom("remainingAmount", &Detail::remainingAmount, text),
+    custom("remainingCount", &Detail::remainingCount, integer),
+    custom("receivedCount", &Detail::receivedCount, integer), custom("packetType", &Detail::packetType, text),
+    custom("expireTime", &Detail::expireTime, integer), custom("code", &Detail::code, text),
+    custom("status", &Detail::status, text), custom("receiveUrl", &Detail::receiveUrl, text),
+    custom("currency", &Detail::currency, text), custom("senderName", &Detail::senderName, text),
+    custom("blessing", &Detail::blessing, text), custom("refundAmount", &Detail::refundAmount, text),
+    custom("refundStatus", &Detail::refundStatus, integer)};
 
 using Claimed = ReceiveRedPacketResponse;
 const json_record::Fields<Claimed> claimedFields{
-    custom("id", &Claimed::id, &integer), custom("senderName", &Claimed::senderName, &text),
-    custom("amount", &Claimed::amount, &text), custom("currency", &Claimed::currency, &text),
-    custom("senderId", &Claimed::senderId, &integer), custom("luckFlag", &Claimed::luckFlag, &integer)};
+    custom("id", &Claimed::id, integer), custom("senderName", &Claimed::senderName, text),
+    custom("amount", &Claimed::amount, text), custom("currency", &Claimed::currency, text),
+    custom("senderId", &Claimed::senderId, integer), custom("luckFlag", &Claimed::luckFlag, integer)};
 
 } // namespace
 
@@ -169,8 +142,8 @@ RedPacketPage<Row> RedPacketPage<Row>::fromJson(const QJsonObject& json)
         for (const QJsonValue& v : items.toArray())
             page.items.append(Row::fromJson(object(v, "a record")));
     }
-    page.totalCount = integer(json, "totalCount");
-    page.pageCount = integer(json, "pageCount");
+    page.totalCount = integer(json.value(QLatin1String("totalCount")));
+    page.pageCount = integer(json.value(QLatin1String("pageCount")));
     return page;
 }
 template struct RedPacketPage<SendHistoryResponse>;

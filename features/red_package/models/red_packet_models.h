@@ -2,8 +2,8 @@
 // Red packet records as the back end sends them, the list row and the coin-with-balance record,
 // and the pure rules the screens share (status names, row texts, amount formats, the code rule).
 //
-// Reading rules: integers are JSON integers (a real is cut toward zero, anything else is absent);
-// texts are any value but null in their text form. Amounts stay decimal texts as sent; times are
+// Reading rules: integers are JSON numbers cut toward zero (anything else is absent), the coin's
+// counts JSON integers or a JsonTypeError; texts are any scalar in its text form. Amounts stay decimal texts as sent; times are
 // milliseconds since the epoch. A record expected as an object that is not one raises JsonTypeError.
 #include "common/models/token_model.h"
 #include "platform/decimal/decimal.h"
@@ -15,10 +15,6 @@
 #include <optional>
 
 namespace red_packet_json {
-std::optional<qint64> integer(const QJsonObject& json, const char* key);
-std::optional<QString> text(const QJsonObject& json, const char* key);
-/// A JSON integer or null; any other type raises JsonTypeError.
-std::optional<qint64> strictInteger(const QJsonObject& json, const char* key);
 /// The value as an object; raises JsonTypeError for anything else.
 QJsonObject object(const QJsonValue& value, const char* what);
 } // namespace red_packet_json

@@ -172,7 +172,9 @@ ShareContentShareContent ShareContentShareContent::fromJson(const QJsonObject& j
         }
         s.languages = map;
     }
-    s.imageUrl = text(j, QStringLiteral("imageUrl"));
+    static const json_record::Fields<ShareContentShareContent> fields{
+        json_record::string("imageUrl", &ShareContentShareContent::imageUrl)};
+    fields.readInto(j, s, &refuseWrongKind);
     return s;
 }
 
@@ -247,7 +249,8 @@ ShareContentEntity ShareContentEntity::fromJson(const QJsonObject& j)
         }
         e.shareContent = out;
     }
-    e.inviteCode = text(j, QStringLiteral("inviteCode"));
+    static const json_record::Fields<ShareContentEntity> fields{json_record::string("inviteCode", &ShareContentEntity::inviteCode)};
+    fields.readInto(j, e, &refuseWrongKind);
     return e;
 }
 

@@ -17,6 +17,8 @@
 #include <optional>
 
 namespace invite_json {
+// One value of the kind, as the table's fields read it; a present value of another kind throws
+// JsonTypeError.
 std::optional<double> number(const QJsonObject& json, const QString& key);
 std::optional<qint64> integer(const QJsonObject& json, const QString& key);
 std::optional<QString> text(const QJsonObject& json, const QString& key);
@@ -27,11 +29,16 @@ void put(QJsonObject& o, const char* key, const std::optional<double>& v);
 void put(QJsonObject& o, const char* key, const std::optional<qint64>& v);
 void put(QJsonObject& o, const char* key, const std::optional<QString>& v);
 void put(QJsonObject& o, const char* key, const std::optional<bool>& v);
+/// A table's WrongKind that refuses the whole record (wrongType).
+inline void refuseWrongKind(QLatin1String key, const char* kind)
+{
+    wrongType(QString(key), kind);
+}
 /// The record's fields from its table; a value of another kind refuses the whole record.
 template<class R>
 R readStrict(const json_record::Fields<R>& fields, const QJsonObject& json)
 {
-    return fields.read(json, [](QLatin1String key, const char* kind) { wrongType(QString(key), kind); });
+    return fields.read(json, &refuseWrongKind);
 }
 /// The number's own text: 12, 1.5, 0.29 (never 0.28999…).
 QString numberText(double value);

@@ -47,21 +47,6 @@ std::optional<Decimal> number(const QJsonValue& v)
     return Decimal::parse(*t);
 }
 
-std::optional<qint64> integer(const QJsonValue& v)
-{
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15)
-            return static_cast<qint64>(d);
-    }
-    const OptText t = text(v);
-    if (!t)
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = t->trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
 } // namespace VisaRemittanceJson
 
 using VisaRemittanceJson::text;
@@ -185,8 +170,8 @@ VisaRemittancePayee VisaRemittancePayee::fromJson(const QJsonObject& json)
 {
     auto t = [&](const char* key) { return text(json.value(QLatin1String(key))); };
     VisaRemittancePayee p;
-    p.id = VisaRemittanceJson::integer(json.value(QLatin1String("id")));
-    p.userId = VisaRemittanceJson::integer(json.value(QLatin1String("userId")));
+    p.id = json_record::integerOrTextValue(json.value(QLatin1String("id")));
+    p.userId = json_record::integerOrTextValue(json.value(QLatin1String("userId")));
     p.payeeId = t("payeeId");
     p.accountId = t("accountId");
     p.subjectType = t("subjectType");

@@ -19,8 +19,6 @@ namespace VisaRemittanceJson {
 OptText text(const QJsonValue& v);
 /// A JSON number, else the value's text parsed as a decimal.
 std::optional<Decimal> number(const QJsonValue& v);
-/// A whole JSON number, else the value's text parsed as an integer.
-std::optional<qint64> integer(const QJsonValue& v);
 /// value, or the empty text.
 inline QString orEmpty(const OptText& v) { return v.value_or(QString()); }
 /// The text trimmed, absent taken as empty.
