@@ -3,7 +3,6 @@
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
-
 namespace {
 
 using json_record::custom;

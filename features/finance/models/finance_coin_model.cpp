@@ -34,12 +34,11 @@ FinanceTransBalanceModel FinanceTransBalanceModel::fromJson(const QJsonObject& j
 namespace {
 
 using Balance = FinanceCoinBalanceModel;
+constexpr auto text = &json_record::scalarTextValue;
 const json_record::Fields<Balance> balanceFields{
-    json_record::custom("coin", &Balance::coin, &json_record::scalarTextValue),
-    json_record::custom("displayName", &Balance::displayName, &json_record::scalarTextValue),
-    json_record::custom("icon", &Balance::icon, &json_record::scalarTextValue), json_record::custom("id", &Balance::id, &json_record::scalarTextValue),
-    json_record::custom("balance", &Balance::balance, &json_record::scalarTextValue),
-    json_record::custom("balanceVal", &Balance::balanceVal, &json_record::scalarTextValue)};
+    json_record::custom("coin", &Balance::coin, text), json_record::custom("displayName", &Balance::displayName, text),
+    json_record::custom("icon", &Balance::icon, text), json_record::custom("id", &Balance::id, text),
+    json_record::custom("balance", &Balance::balance, text), json_record::custom("balanceVal", &Balance::balanceVal, text)};
 
 } // namespace
 

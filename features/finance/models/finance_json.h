@@ -23,7 +23,16 @@ QString textOrNull(const QJsonValue& v);
 template <auto read>
 constexpr auto strict = &record::strictAs<FinanceFormatError, read>;
 /// Strict readers: missing or null gives the default; another type throws FinanceFormatError.
-inline QString strictText(const QJsonObject& o, const char* key, const QString& def = {}) { return strict<&record::text>(o, key).value_or(def); }
-inline qint64 strictInt(const QJsonObject& o, const char* key, qint64 def) { return strict<&record::integer>(o, key).value_or(def); }
-inline bool strictBool(const QJsonObject& o, const char* key, bool def) { return strict<&record::boolean>(o, key).value_or(def); }
+inline QString strictText(const QJsonObject& o, const char* key, const QString& def = {})
+{
+    return strict<&record::text>(o, key).value_or(def);
+}
+inline qint64 strictInt(const QJsonObject& o, const char* key, qint64 def)
+{
+    return strict<&record::integer>(o, key).value_or(def);
+}
+inline bool strictBool(const QJsonObject& o, const char* key, bool def)
+{
+    return strict<&record::boolean>(o, key).value_or(def);
+}
 } // namespace FinanceJson
