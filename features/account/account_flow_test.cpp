@@ -726,3 +726,18 @@ TEST_F(AccountFlowTest, AFormClosedWhileItsRequestIsHeldIsNotTouchedByTheLateAns
             c.after();
     }
 }
+
+TEST_F(AccountFlowTest, ARecipientIdSentAsAFractionIsNoRecipient)
+{
+    // An internal transfer goes to the id this answers: a malformed one must not become user "0".
+    const struct
+    {
+        QJsonValue id;
+        const char* expected;
+    } cases[] = {{QJsonValue(7), "7"}, {QJsonValue("8"), "8"}, {QJsonValue(1.5), ""}, {QJsonValue(true), ""}};
+    for (const auto& c : cases) {
+        sandbox().addRoute("GET", "/v1/user/check/checkUserInfo",
+                           [id = c.id](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"userId", id}}); });
+        EXPECT_EQ(run(UserRepository::checkUserExist(QStringLiteral("someone"))), QString::fromLatin1(c.expected));
+    }
+}

@@ -1,5 +1,6 @@
 #include "features/account/apis/user_repository.h"
 #include "common/network/interceptors/common_interceptor.h"
+#include "common/utils/json_record.h"
 
 #include "platform/core/url_path.h"
 #include "features/account/controller/account_flow.h"
@@ -131,6 +132,6 @@ QCoro::Task<QString> UserRepository::checkUserExist(QString name, std::optional<
     const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/check/checkUserInfo"), std::move(o));
     if (!data)
         co_return QString();
-    const QJsonValue id = data->value(QLatin1String("userId"));
-    co_return id.isString() ? id.toString() : id.isDouble() ? QString::number(id.toInteger()) : QString();
+    // A transfer goes to this id: a fraction is no id, never user "0".
+    co_return json_record::textOrIntegerValue(data->value(QLatin1String("userId"))).value_or(QString());
 }

@@ -8,13 +8,9 @@ using record::orNull;
 BalanceFundBalanceTotalHistoryItem BalanceFundBalanceTotalHistoryItem::fromJson(const QJsonObject& j)
 {
     BalanceFundBalanceTotalHistoryItem h;
-    const auto intIf = [&](const char* key) -> std::optional<qint64> {
-        const QJsonValue v = j.value(QLatin1String(key));
-        return v.isDouble() ? exactInt64(v.toDouble()) : std::nullopt;
-    };
-    h.id = intIf("id");
+    h.id = record::integerIf(j, "id");
     h.statsDate = optionalString(j, "statsDate");
-    h.userId = intIf("userId");
+    h.userId = record::integerIf(j, "userId");
     const QJsonValue amount = j.value(QLatin1String("usdtAmount"));
     if (amount.isDouble())
         h.usdtAmount = amount.toDouble();

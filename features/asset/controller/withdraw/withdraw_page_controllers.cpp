@@ -7,6 +7,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
 #include "common/utils/date_util.h"
+#include "common/utils/json_record.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
@@ -145,7 +146,7 @@ QCoro::Task<> SelectWithdrawTypeController::chooseTask(int index)
     if (!answer)
         co_return;
     const QJsonValue level = answer->value(QLatin1String("level"));
-    const std::optional<qint64> l = level.isDouble() ? std::optional<qint64>(level.toInteger()) : std::nullopt;
+    const std::optional<qint64> l = json_record::integerValue(level);
     if (!levelPasses(l)) {
         OkDialogOptions o;
         o.hasTipImg = true;
