@@ -1,6 +1,7 @@
 #include "features/my_team/utils/team_level_logic.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "common/utils/my_utils.h"
 #include "features/ai/utils/ai_figures.h"
@@ -38,17 +39,7 @@ QString formatRate(const AiAny& value)
 
 qint64 tolerantInt(const QJsonValue& value)
 {
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        if (const auto exact = exactInt64(d))
-            return *exact;
-    }
-    if (value.isUndefined() || value.isNull())
-        return 0;
-    const QString text = value.isString() ? value.toString() : ::toString(value);
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    return ok ? n : 0;
+    return json_record::integerOrTextValue(value).value_or(0);
 }
 
 qint64 tolerantInt(const AiAny& value)
