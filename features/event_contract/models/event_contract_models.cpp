@@ -36,8 +36,7 @@ EventContractEntryConfig EventContractEntryConfig::fromJson(const QJsonObject& j
     c.title = textOf(json, "title");
     c.description = textOf(json, "description");
     c.jumpUrl = textOf(json, "jumpUrl");
-    const QJsonValue sort = json.value(QLatin1String("sortOrder"));
-    c.sortOrder = isJsonInteger(sort) ? std::optional<qint64>(sort.toInteger()) : integerText(sort);
+    c.sortOrder = integerText(json.value(QLatin1String("sortOrder")));
     return c;
 }
 
