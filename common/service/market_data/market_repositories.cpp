@@ -2,6 +2,7 @@
 
 #include "common/network/api_client.h"
 #include "common/network/quiet_get.h"
+#include "common/network/signed_in_request.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
@@ -221,10 +222,8 @@ QCoro::Task<std::optional<QList<TopSymbolModel>>> SpotMarketRepository::getMarke
 
 QCoro::Task<std::optional<QStringList>> SpotMarketRepository::getSpotStarSymbols()
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
-    QCoro::Task<ApiClient::Data> request = ApiClient::instance().get(QStringLiteral("/v1/spot/account/symbol-star/list"),
-                                                                     ApiClient::GetOptions::withoutLoading());
+    QCoro::Task<ApiClient::Data> request =
+        signedInGet(QStringLiteral("/v1/spot/account/symbol-star/list"), ApiClient::GetOptions::withoutLoading());
     co_return textsOf(co_await request);
 }
 

@@ -1,19 +1,17 @@
 #include "features/asset/apis/deposit_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/signed_in_request.h"
 #include "common/service/user_service.h"
-#include "common/service/user_session.h"
 #include "platform/get/get.h"
 
 QCoro::Task<std::optional<DepositAddress>> DepositRepository::getDepositAddress(qint64 id, bool showLoading)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = showLoading;
     options.queryParameters = {{QStringLiteral("id"), id}};
     options.errorCallback = hideApiError;
-    const auto data = co_await ApiClient::instance().get(addressPath, std::move(options));
+    const auto data = co_await signedInGet(addressPath, std::move(options));
     if (!data)
         co_return std::nullopt;
     co_return DepositAddress::fromJson(*data);
@@ -21,9 +19,7 @@ QCoro::Task<std::optional<DepositAddress>> DepositRepository::getDepositAddress(
 
 QCoro::Task<std::optional<DepositConfig>> DepositRepository::getDepositConfig()
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
-    const auto data = co_await ApiClient::instance().get(configPath, ApiClient::GetOptions::withoutLoading());
+    const auto data = co_await signedInGet(configPath, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     co_return DepositConfig::fromJson(*data);

@@ -1,8 +1,8 @@
 #include "features/asset/repository/asset_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/signed_in_request.h"
 #include "common/service/user_service.h"
-#include "common/service/user_session.h"
 #include "common/utils/put_if.h"
 #include "platform/get/get.h"
 
@@ -27,13 +27,11 @@ const QVariantMap& noQuery()
 QCoro::Task<std::optional<QJsonObject>> privateGet(QString path, QVariantMap query, bool showLoading,
                                                    std::shared_ptr<CancelToken> cancelToken = nullptr)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = showLoading;
     options.queryParameters = std::move(query);
     options.cancelToken = std::move(cancelToken);
-    co_return co_await ApiClient::instance().get(path, std::move(options));
+    co_return co_await signedInGet(std::move(path), std::move(options));
 }
 
 /// A private GET read as one record; nothing when it was not sent or failed.

@@ -2,8 +2,8 @@
 
 #include "common/extensions/string_ext.h"
 #include "common/network/api_client.h"
+#include "common/network/signed_in_request.h"
 #include "platform/core/url_path.h"
-#include "common/service/user_session.h"
 #include "common/utils/safe_convert.h"
 #include "platform/core/ordered_json.h"
 
@@ -22,14 +22,12 @@ std::optional<QList<T>> readList(const std::optional<QJsonObject>& data)
     return out;
 }
 
-/// A GET of the signed-in user's own data, without the overlay, read as one record; nothing is sent
-/// while signed out, and a failed request gives nothing.
+/// The signed-in user's own data, without the overlay, read as one record; nothing while signed out
+/// or after a failure.
 template <class T>
 QCoro::Task<std::optional<T>> ownRecord(QString path, QVariantMap query = {})
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
-    const auto data = co_await ApiClient::instance().get(path, ApiClient::GetOptions::withoutLoading(std::move(query)));
+    const auto data = co_await signedInGet(std::move(path), ApiClient::GetOptions::withoutLoading(std::move(query)));
     if (!data)
         co_return std::nullopt;
     co_return T::fromJson(*data);
@@ -47,10 +45,7 @@ std::optional<Decimal> decimalOfData(const QJsonObject& data)
 
 QCoro::Task<std::optional<QList<RavuCardCardItem>>> RavuCardRepository::getMyCardList()
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
-    co_return readList<RavuCardCardItem>(
-        co_await ApiClient::instance().get(cardListPath, ApiClient::GetOptions::withoutLoading()));
+    co_return readList<RavuCardCardItem>(co_await signedInGet(cardListPath, ApiClient::GetOptions::withoutLoading()));
 }
 
 QCoro::Task<std::optional<RavuCardCardItem>> RavuCardRepository::getMyCardDetail(qint64 id)
@@ -220,10 +215,8 @@ QCoro::Task<std::optional<RavuCardAssets>> RavuCardRepository::getRavuCardAssets
 
 QCoro::Task<std::optional<bool>> RavuCardRepository::deposit(ravuCardDepositReq request)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(request.toJson()));
-    const auto data = co_await ApiClient::instance().post(topUpPath, std::move(o));
+    const auto data = co_await signedInPost(topUpPath, std::move(o));
     if (!data || !data->value(QLatin1String("data")).isBool())
         co_return std::nullopt;
     co_return data->value(QLatin1String("data")).toBool();

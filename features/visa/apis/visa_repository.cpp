@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "common/network/signed_in_request.h"
 #include "common/network/submit_failure.h"
 #include "platform/core/url_path.h"
 #include "common/service/user_service.h"
@@ -15,23 +16,19 @@ namespace {
 
 QCoro::Task<ApiClient::Data> getData(QString path, QVariantMap query = {}, bool overlay = false)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = overlay;
     options.queryParameters = std::move(query);
-    co_return co_await ApiClient::instance().get(path, std::move(options));
+    co_return co_await signedInGet(std::move(path), std::move(options));
 }
 
 QCoro::Task<ApiClient::Data> postData(QString path, RequestBody body = {}, QVariantMap query = {})
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     ApiClient::PostOptions options;
     options.isShowLoading = true;
     options.data = std::move(body);
     options.queryParameters = std::move(query);
-    co_return co_await ApiClient::instance().post(path, std::move(options));
+    co_return co_await signedInPost(std::move(path), std::move(options));
 }
 
 /// The body sent with the passed check's proof as "faResultId"; nothing is sent without one.
@@ -261,12 +258,10 @@ QCoro::Task<std::optional<VisaInvestPositionData>> VisaRepository::visaGetAiBala
 
 QCoro::Task<std::optional<VisaRemittanceParams>> VisaRepository::visaRemittanceParams(std::shared_ptr<CancelToken> token)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.cancelToken = std::move(token);
     o.errorCallback = hideApiError;
-    const auto data = visaOutboundUnwrapData(co_await ApiClient::instance().get(remittanceParamsPath, std::move(o)));
+    const auto data = visaOutboundUnwrapData(co_await signedInGet(remittanceParamsPath, std::move(o)));
     if (!data)
         co_return std::nullopt;
     co_return VisaRemittanceParams::fromJson(*data);
@@ -275,12 +270,10 @@ QCoro::Task<std::optional<VisaRemittanceParams>> VisaRepository::visaRemittanceP
 QCoro::Task<std::optional<VisaRemittanceQuote>> VisaRepository::visaRemittanceCreateQuote(std::shared_ptr<CancelToken> token,
                                                                                           QJsonObject request)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(request));
     o.cancelToken = std::move(token);
     o.errorCallback = reasonOnly();
-    const auto data = visaOutboundUnwrapData(co_await ApiClient::instance().post(remittanceQuotesPath, std::move(o)));
+    const auto data = visaOutboundUnwrapData(co_await signedInPost(remittanceQuotesPath, std::move(o)));
     if (!data)
         co_return std::nullopt;
     co_return VisaRemittanceQuote::fromJson(*data);
@@ -288,72 +281,58 @@ QCoro::Task<std::optional<VisaRemittanceQuote>> VisaRepository::visaRemittanceCr
 
 QCoro::Task<QList<VisaRemittancePayer>> VisaRepository::visaRemittanceListPayers()
 {
-    if (!UserSession::signedIn())
-        co_return {};
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.errorCallback = hideApiError;
-    co_return visaRemittancePayersFromResponse(co_await ApiClient::instance().get(remittancePayersPath, std::move(o)));
+    co_return visaRemittancePayersFromResponse(co_await signedInGet(remittancePayersPath, std::move(o)));
 }
 
 QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayer(QJsonObject payer)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(payer));
-    co_return visaRemittanceIdFromResponse(co_await ApiClient::instance().post(remittancePayersPath, std::move(o)),
+    co_return visaRemittanceIdFromResponse(co_await signedInPost(remittancePayersPath, std::move(o)),
                                            QStringLiteral("payerId"));
 }
 
 QCoro::Task<QList<VisaRemittancePayee>> VisaRepository::visaRemittanceListPayees()
 {
-    if (!UserSession::signedIn())
-        co_return {};
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("oftenUse"), true}});
     o.errorCallback = hideApiError;
-    co_return visaRemittancePayeesFromResponse(co_await ApiClient::instance().get(remittancePayeesPath, std::move(o)));
+    co_return visaRemittancePayeesFromResponse(co_await signedInGet(remittancePayeesPath, std::move(o)));
 }
 
 QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayee(QJsonObject account, bool oftenUse)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     account.insert(QStringLiteral("oftenUse"), oftenUse);
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(account));
-    co_return visaRemittanceIdFromResponse(co_await ApiClient::instance().post(remittancePayeesPath, std::move(o)),
+    co_return visaRemittanceIdFromResponse(co_await signedInPost(remittancePayeesPath, std::move(o)),
                                            QStringLiteral("accountId"));
 }
 
 QCoro::Task<bool> VisaRepository::visaRemittanceRemovePayee(QString accountId)
 {
-    if (!UserSession::signedIn())
-        co_return false;
     const QString path = withId(remittancePayeesPath, accountId);
     if (path.isEmpty())
         co_return false;
-    co_return (co_await ApiClient::instance().delete_(path, ApiClient::DeleteOptions::withoutLoading())).has_value();
+    co_return (co_await signedInDelete(path, ApiClient::DeleteOptions::withoutLoading())).has_value();
 }
 
 QCoro::Task<QList<VisaOutboundRecentRecipient>> VisaRepository::visaRemittanceListRecentOrders(std::optional<qint64> fromId)
 {
-    if (!UserSession::signedIn())
-        co_return {};
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("limit"), 20}});
     o.errorCallback = hideApiError;
     if (fromId)
         o.queryParameters.insert(QStringLiteral("fromId"), *fromId);
-    co_return visaRemittanceOrdersFromResponse(co_await ApiClient::instance().get(remittanceOrdersPath, std::move(o)));
+    co_return visaRemittanceOrdersFromResponse(co_await signedInGet(remittanceOrdersPath, std::move(o)));
 }
 
 QCoro::Task<std::optional<VisaOutboundOrderDetail>> VisaRepository::visaOutboundSubmit(QString cardId, QString faResultId,
                                                                                        QString quoteId)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     QJsonObject body{{QStringLiteral("quoteId"), quoteId}, {QStringLiteral("cardId"), cardId}};
     if (!faResultId.trimmed().isEmpty())
         body.insert(QStringLiteral("faResultId"), faResultId.trimmed());
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
-    const auto data = visaOutboundUnwrapData(co_await ApiClient::instance().post(remittanceOrdersPath, std::move(o)));
+    const auto data = visaOutboundUnwrapData(co_await signedInPost(remittanceOrdersPath, std::move(o)));
     if (!data)
         co_return std::nullopt;
     co_return VisaOutboundOrderDetail::fromJson(*data);
@@ -361,13 +340,11 @@ QCoro::Task<std::optional<VisaOutboundOrderDetail>> VisaRepository::visaOutbound
 
 QCoro::Task<bool> VisaRepository::visaRemittanceDeleteOrder(QString orderId)
 {
-    if (!UserSession::signedIn())
-        co_return false;
     const QString path = withId(remittanceOrdersPath, orderId);
     if (path.isEmpty())
         co_return false;
     ApiClient::DeleteOptions o;
     o.isShowLoading = true;
     o.errorCallback = hideApiError;
-    co_return (co_await ApiClient::instance().delete_(path, std::move(o))).has_value();
+    co_return (co_await signedInDelete(path, std::move(o))).has_value();
 }

@@ -1,8 +1,8 @@
 #include "features/trade/coupons/apis/coupon_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/signed_in_request.h"
 #include "common/service/user_service.h"
-#include "common/service/user_session.h"
 #include "platform/get/get.h"
 
 #include <QJsonArray>
@@ -10,13 +10,11 @@
 QCoro::Task<std::optional<QList<CouponStatusCountItem>>> CouponRepository::couponStatusCount(CouponBizType bizType,
                                                                                          std::optional<CouponType> couponType)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     ApiClient::GetOptions options =
         ApiClient::GetOptions::withoutLoading({{QStringLiteral("bizType"), couponBizTypeKey(bizType)}});
     if (couponType)
         options.queryParameters.insert(QStringLiteral("couponType"), couponTypeKey(*couponType));
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/bonus/status/summary"), options);
+    const auto data = co_await signedInGet(QStringLiteral("/v1/invite/bonus/status/summary"), options);
     // The client wraps a list answer as {"data": list}.
     if (!data || !data->value(QStringLiteral("data")).isArray())
         co_return std::nullopt;
@@ -49,13 +47,11 @@ QCoro::Task<int> CouponRepository::couponUnclaimedCount(CouponBizType bizType)
 
 QCoro::Task<std::optional<CouponPageListResp>> CouponRepository::couponPageList(CouponPageListReq request, bool isShowLoading)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = isShowLoading;
     for (const auto& [key, value] : request.toJson())
         options.queryParameters.insert(key, value);
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/bonus/page"), options);
+    const auto data = co_await signedInGet(QStringLiteral("/v1/invite/bonus/page"), options);
     if (!data)
         co_return std::nullopt;
     co_return CouponPageListResp::fromJson(*data);
@@ -64,12 +60,10 @@ QCoro::Task<std::optional<CouponPageListResp>> CouponRepository::couponPageList(
 QCoro::Task<std::optional<CouponPageItem>> CouponRepository::exchangeCoupon(CouponBizType bizType, QString bonusCode,
                                                                             ApiErrorCallback errorCallback)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     const QJsonObject body{{QStringLiteral("bizType"), couponBizTypeKey(bizType)}, {QStringLiteral("bonusCode"), bonusCode}};
     ApiClient::PostOptions options = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
     options.errorCallback = std::move(errorCallback);
-    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/invite/bonus/grant"), std::move(options));
+    const auto data = co_await signedInPost(QStringLiteral("/v1/invite/bonus/grant"), std::move(options));
     if (!data)
         co_return std::nullopt;
     co_return CouponPageItem::fromJson(*data);

@@ -1,6 +1,7 @@
 #include "features/trade/futures/apis/futures_account_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/signed_in_request.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "platform/get/get.h"
@@ -18,10 +19,8 @@ ApiClient::GetOptions errorlessGet(bool showLoading)
 
 QCoro::Task<std::optional<FuturesContractGiftInfo>> FuturesAccountRepository::getFutureGiftInfo(bool showLoading)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     const auto options = errorlessGet(showLoading);
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/grant/display"), options);
+    const auto data = co_await signedInGet(QStringLiteral("/v1/future-u/user/grant/display"), options);
     if (!data)
         co_return std::nullopt;
     co_return FuturesContractGiftInfo::fromJson(*data);
@@ -30,11 +29,9 @@ QCoro::Task<std::optional<FuturesContractGiftInfo>> FuturesAccountRepository::ge
 QCoro::Task<std::optional<FuturesContractGiftBillPage>> FuturesAccountRepository::getFutureGiftBills(
     FuturesContractGiftBillsQuery query, bool showLoading)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     auto options = errorlessGet(showLoading);
     options.queryParameters = query.toJson();
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/grant/bills"), options);
+    const auto data = co_await signedInGet(QStringLiteral("/v1/future-u/user/grant/bills"), options);
     if (!data)
         co_return std::nullopt;
     co_return FuturesContractGiftBillPage::fromJson(*data);
@@ -54,10 +51,8 @@ QCoro::Task<std::optional<bool>> FuturesAccountRepository::isOpenFutureAccount()
 
 QCoro::Task<bool> FuturesAccountRepository::openFutureAccount()
 {
-    if (!UserSession::signedIn())
-        co_return false;
-    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/future-u/user/account/open"),
-                                                          ApiClient::PostOptions::withoutLoading());
+    const auto data =
+        co_await signedInPost(QStringLiteral("/v1/future-u/user/account/open"), ApiClient::PostOptions::withoutLoading());
     if (!data)
         co_return false;
     const QJsonValue v = data->value(QStringLiteral("data"));

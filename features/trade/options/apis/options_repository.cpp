@@ -1,8 +1,8 @@
 #include "features/trade/options/apis/options_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/signed_in_request.h"
 #include "common/service/user_service.h"
-#include "common/service/user_session.h"
 #include "platform/get/get.h"
 
 #include <QJsonArray>
@@ -21,12 +21,10 @@ QCoro::Task<std::optional<QList<OptionsConfig>>> OptionsRepository::getOptionsCo
 
 QCoro::Task<std::optional<OptionsOrder>> OptionsRepository::createOptionsOrder(OptionsCreateOrderReq req)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     ApiClient::PostOptions options;
     options.data = req.toJson();
     options.isShowLoading = true;
-    const auto data = co_await ApiClient::instance().post(orderPath, std::move(options));
+    const auto data = co_await signedInPost(orderPath, std::move(options));
     if (!data || data->isEmpty())
         co_return std::nullopt;
     co_return OptionsOrder::fromJson(*data);
@@ -34,10 +32,8 @@ QCoro::Task<std::optional<OptionsOrder>> OptionsRepository::createOptionsOrder(O
 
 QCoro::Task<std::optional<OptionsOrder>> OptionsRepository::getOptionsOrder(qint64 id)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     const ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading({{QStringLiteral("id"), id}});
-    const auto data = co_await ApiClient::instance().get(oneOrderPath, options);
+    const auto data = co_await signedInGet(oneOrderPath, options);
     if (!data || data->isEmpty())
         co_return std::nullopt;
     co_return OptionsOrder::fromJson(*data);
@@ -55,13 +51,11 @@ QCoro::Task<std::optional<OptionsOrderLists>> OptionsRepository::getOptionsOrder
 
 QCoro::Task<std::optional<OptionsOrderLists>> OptionsRepository::_getOptionsOrderList(std::optional<qint64> fromId, QString statuses)
 {
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
     ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(
         {{QStringLiteral("orderStatus"), statuses}, {QStringLiteral("limit"), pageSize}});
     if (fromId)
         options.queryParameters.insert(QStringLiteral("fromId"), *fromId);
-    const auto data = co_await ApiClient::instance().get(pagePath, options);
+    const auto data = co_await signedInGet(pagePath, options);
     if (!data)
         co_return std::nullopt;
     co_return OptionsOrderLists::fromJson(*data);
