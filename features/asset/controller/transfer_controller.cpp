@@ -35,8 +35,7 @@ bool isUsdt(const std::optional<TokenModel>& t)
 
 QString lastFour(const std::optional<QString>& mask)
 {
-    const QString m = mask.value_or(QString());
-    return m.size() < 4 ? m : m.right(4);
+    return mask.value_or(QString()).right(4);
 }
 
 QCoro::Task<bool> defaultConfirmClearBonus()
