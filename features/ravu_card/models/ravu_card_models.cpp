@@ -216,7 +216,7 @@ QString RavuCardCardItem::cardNumberFormat() const
 
 QString RavuCardCardItem::lastFourDigitsOfCard() const
 {
-    return cardNumber.size() < 4 ? cardNumber : cardNumber.right(4);
+    return cardNumber.right(4);
 }
 
 Decimal RavuCardCardItem::cardBalance() const

@@ -32,7 +32,7 @@ struct ravuCardTransactionRecord
 
     RavuCardVisaCardType cardType() const { return ravu_card_type::fromCode(cardTypeCode); }
     TransactionTypeEnum kind() const { return transaction_type::fromNumber(transactionType); }
-    QString lastFourDigitsOfCard() const { return cardNumber.size() < 4 ? cardNumber : cardNumber.right(4); }
+    QString lastFourDigitsOfCard() const { return cardNumber.right(4); }
     QString displayAmount() const;
     /// Local "MM/dd" of the time.
     QString day() const;
