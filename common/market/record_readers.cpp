@@ -1,5 +1,6 @@
 #include "common/market/record_readers.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 namespace record {
@@ -39,7 +40,7 @@ std::optional<qint64> integer(const QJsonObject& json, const char* key)
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())
         return std::nullopt;
-    const std::optional<qint64> i = v.isDouble() ? exactInt64(v.toDouble()) : std::nullopt;
+    const std::optional<qint64> i = json_record::integerValue(v);
     if (!i)
         throw RecordParseError(std::string("not an integer: ") + key);
     return i;
@@ -53,9 +54,8 @@ std::optional<QString> textIf(const QJsonObject& json, const char* key)
 
 std::optional<qint64> integerIf(const QJsonObject& json, const char* key)
 {
-    // Whole numbers in the 64-bit range only: converting 1e300 or infinity is undefined.
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isDouble() ? exactInt64(v.toDouble()) : std::nullopt;
+    // Whole numbers in the 64-bit range only, one sent as an integer with all its digits.
+    return json_record::integerValue(json.value(QLatin1String(key)));
 }
 
 std::optional<bool> boolIf(const QJsonObject& json, const char* key)
@@ -71,7 +71,7 @@ std::optional<QList<qint64>> integerList(const QJsonObject& json, const char* ke
         return std::nullopt;
     QList<qint64> out;
     for (const QJsonValue& e : v.toArray()) {
-        const std::optional<qint64> i = e.isDouble() ? exactInt64(e.toDouble()) : std::nullopt;
+        const std::optional<qint64> i = json_record::integerValue(e);
         if (!i)
             throw RecordParseError(error);
         out.append(*i);

@@ -3,6 +3,8 @@
 #include "common/utils/safe_convert.h"
 
 #include <QVariant>
+#include <cmath>
+#include <limits>
 
 namespace json_record {
 
@@ -61,7 +63,8 @@ std::optional<double> numberOrTextValue(const QJsonValue& value)
     if (value.isString()) {
         bool ok = false;
         const double d = value.toString().toDouble(&ok);
-        if (ok)
+        // "inf" and "nan" parse, but are no figure a record can hold.
+        if (ok && std::isfinite(d))
             return d;
     }
     return std::nullopt;
@@ -92,6 +95,13 @@ std::optional<QString> scalarTextValue(const QJsonValue& value)
     if (!value.isString() && !value.isDouble() && !value.isBool())
         return std::nullopt;
     return ::toString(value);
+}
+
+std::optional<int> intIfFits(std::optional<qint64> whole)
+{
+    if (!whole || *whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*whole);
 }
 
 qint64 looseIntegerValue(const QJsonValue& value)

@@ -48,7 +48,7 @@ std::optional<bool> flagValue(const QJsonValue& value);
 std::optional<qint64> integerOrTextValue(const QJsonValue& value);
 /// A whole number sent as its text (spaces around it allowed); anything but such a text is absent.
 std::optional<qint64> integerTextValue(const QJsonValue& value);
-/// A number sent as a number or as its text; anything else is absent.
+/// A number sent as a number or as its text; anything else, "inf" and "nan" among them, is absent.
 std::optional<double> numberOrTextValue(const QJsonValue& value);
 /// A number cut toward zero to a whole number (an integer keeps all 64 bits; one past 64 bits,
 /// NaN or infinity is absent); anything else, a numeric text among them, is absent.
@@ -61,6 +61,9 @@ std::optional<QString> textOrIntegerValue(const QJsonValue& value);
 /// Any scalar in its text form by toString (safe_convert.h): 12 as "12", 1.5 as "1.5", true as
 /// "true"; null, missing, a list or an object is absent.
 std::optional<QString> scalarTextValue(const QJsonValue& value);
+
+/// A whole number read above narrowed to an int member: absent when it is absent or beyond int.
+std::optional<int> intIfFits(std::optional<qint64> whole);
 
 /// What records() does with a list entry that is no object: pass it over, or read it as an empty
 /// record, which keeps every other record at the place the back end sent it.

@@ -184,6 +184,31 @@ TEST(JsonRecord, ListsOfRecordsPassOverEntriesThatAreNoObjectAndWriteBackOnlyWhe
     EXPECT_EQ(out, (QJsonObject{{"items", QJsonArray{QJsonObject{{"n", "a"}}, QJsonObject{{"n", "b"}}}}}));
 }
 
+TEST(JsonRecord, ATextOfNoFiniteNumberIsNoNumber)
+{
+    for (const char* json : {"\"inf\"", "\"-inf\"", "\"Infinity\"", "\"nan\"", "\"NaN\"", "\"1e400\""})
+        EXPECT_EQ(json_record::numberOrTextValue(parsed(json)), std::nullopt) << json;
+    EXPECT_EQ(json_record::numberOrTextValue(parsed("\"1e300\"")), 1e300);
+}
+
+TEST(JsonRecord, AWholeNumberFitsAnIntOrIsAbsent)
+{
+    const struct
+    {
+        std::optional<qint64> whole;
+        std::optional<int> narrowed;
+    } cases[] = {{0, 0},
+                 {-7, -7},
+                 {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+                 {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()},
+                 {qint64(std::numeric_limits<int>::max()) + 1, std::nullopt},
+                 {qint64(std::numeric_limits<int>::min()) - 1, std::nullopt},
+                 {4294967296LL, std::nullopt}, // would wrap to 0
+                 {std::nullopt, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(json_record::intIfFits(c.whole), c.narrowed) << c.whole.value_or(-1);
+}
+
 TEST(JsonRecord, TableFillsEachFieldByItsKindAndKeepsDefaultsForTheRest)
 {
     const Row full = rowFields().read(

@@ -5,6 +5,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "common/utils/json_record.h"
+#include <QJsonDocument>
+#include <limits>
+
 namespace {
 QJsonObject with(const QJsonValue& v)
 {
@@ -45,6 +49,16 @@ TEST(RecordReaders, GuardedReadersLeaveOtherTypesAbsent)
     EXPECT_FALSE(record::textIf(with(1), "k").has_value());
     EXPECT_THROW(record::text(with(1), "k"), RecordParseError);
     EXPECT_FALSE(record::text(with(QJsonValue()), "k").has_value()) << "null counts as missing";
+}
+
+// Order and account ids run past 2^53: one sent as an integer keeps its last digit in every reader.
+TEST(RecordReaders, LongWholeNumbersKeepEveryDigit)
+{
+    const QJsonObject o = QJsonDocument::fromJson(R"({"k": 9007199254740993, "l": [9223372036854775807]})").object();
+    EXPECT_EQ(record::integer(o, "k"), 9007199254740993LL);
+    EXPECT_EQ(record::integerIf(o, "k"), 9007199254740993LL);
+    EXPECT_EQ(record::integerList(o, "l", "e"), QList<qint64>{std::numeric_limits<qint64>::max()});
+    EXPECT_EQ(json_record::integerOrTextValue(o.value(QLatin1String("k"))), 9007199254740993LL);
 }
 
 TEST(RecordReaders, StrictReadersTakeTheirKindAndNameTheKeyOfAnother)
