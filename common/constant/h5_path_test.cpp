@@ -5,6 +5,7 @@
 #include "l10n/localization_host.h"
 #include "platform/core/build_settings.h"
 #include "tests/support/await_task.h"
+#include "tests/support/test_text.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -111,6 +112,21 @@ TEST(ZendeskLinkModelTest, ReadsTextsNumbersAndBooleans)
     EXPECT_EQ(m.host, "12");
     EXPECT_EQ(m.path, "true");
     EXPECT_EQ(ZendeskLinkModel::fromJson(QJsonObject{{"host", QJsonArray{}}}).host, "");
+}
+
+// A figure sent for a path keeps the digits it was sent with, not a double's seventeen.
+TEST(ZendeskLinkModelTest, NumbersReadAsTheDigitsSent)
+{
+    const struct
+    {
+        const char* json;
+        const char* path;
+    } cases[] = {{"0.1", "0.1"}, {"1.5", "1.5"}, {"14323030870671", "14323030870671"},
+                 {"9007199254740993", "9007199254740993"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZendeskLinkModel::fromJson(test_text::obj((QByteArray("{\"path\": ") + c.json + "}").constData())).path,
+                  QString::fromLatin1(c.path))
+            << c.json;
 }
 
 } // namespace

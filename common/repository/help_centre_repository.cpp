@@ -1,6 +1,7 @@
 #include "common/repository/help_centre_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/utils/safe_convert.h"
 
 #include <QJsonValue>
 
@@ -12,22 +13,11 @@ HelpCentreRepository*& installed()
     return repository;
 }
 
-QString text(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return {};
-}
-
 } // namespace
 
 ZendeskLinkModel ZendeskLinkModel::fromJson(const QJsonObject& json)
 {
-    return ZendeskLinkModel{text(json.value(QStringLiteral("host"))), text(json.value(QStringLiteral("path")))};
+    return ZendeskLinkModel{::toString(json.value(QStringLiteral("host"))), ::toString(json.value(QStringLiteral("path")))};
 }
 
 HelpCentreRepository& HelpCentreRepository::instance()

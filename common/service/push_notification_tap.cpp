@@ -16,7 +16,6 @@
 #include <QJsonObject>
 
 using PushNotificationTap::parseObject;
-using PushNotificationTap::textOf;
 
 namespace {
 
@@ -64,7 +63,7 @@ QCoro::Task<> continueTap(QString ext, QString userID, QString groupID)
 {
     const std::optional<QJsonObject> object = parseObject(ext);
     if (object) {
-        const QString link = textOf(object->value(QStringLiteral("clickUrl")));
+        const QString link = ::toString(object->value(QStringLiteral("clickUrl")));
         if (object->value(QStringLiteral("clickUrl")).isString() && !link.isEmpty()) {
             logClick(ext, link);
             QCoro::Task<QVariant> handled = URLRouterService::find()->handle(link);
@@ -72,18 +71,18 @@ QCoro::Task<> continueTap(QString ext, QString userID, QString groupID)
             co_return;
         }
         // A chat push: the conversation names the peer or the group unless the ids are given.
-        const QString conversation = textOf(object->value(QStringLiteral("conversationID")));
+        const QString conversation = ::toString(object->value(QStringLiteral("conversationID")));
         if (userID.isEmpty() && conversation.startsWith(QLatin1String("c2c_")))
             userID = conversation.mid(4);
         if (groupID.isEmpty() && conversation.startsWith(QLatin1String("group_")))
             groupID = conversation.mid(6);
         if (object->contains(QStringLiteral("userID")))
-            userID = textOf(object->value(QStringLiteral("userID")));
+            userID = ::toString(object->value(QStringLiteral("userID")));
         if (object->contains(QStringLiteral("groupID")))
-            groupID = textOf(object->value(QStringLiteral("groupID")));
+            groupID = ::toString(object->value(QStringLiteral("groupID")));
         const QJsonValue entity = object->value(QStringLiteral("entity"));
         if (userID.isEmpty() && entity.isObject())
-            userID = textOf(entity.toObject().value(QStringLiteral("sender"))).trimmed();
+            userID = ::toString(entity.toObject().value(QStringLiteral("sender"))).trimmed();
     }
     if (userID.isEmpty() && groupID.isEmpty())
         co_return;
@@ -133,18 +132,13 @@ std::optional<QJsonObject> parseObject(const QString& text)
     return parseJsonObject(text.toUtf8());
 }
 
-QString textOf(const QJsonValue& v)
-{
-    return toString(v); // a whole number in full, 1.5 as "1.5"
-}
-
 std::optional<QString> extractPushId(const QString& ext)
 {
     const std::optional<QJsonObject> object = parseObject(ext);
     if (!object)
         return std::nullopt;
     for (const char* key : {"messageId", "msgId", "msgID"}) {
-        const QString id = textOf(object->value(QLatin1String(key)));
+        const QString id = ::toString(object->value(QLatin1String(key)));
         if (!id.isEmpty())
             return id;
     }

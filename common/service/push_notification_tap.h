@@ -4,7 +4,6 @@
 // A tap that arrives while the start screen is up waits until the first route after it.
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QString>
 #include <optional>
 
@@ -20,8 +19,6 @@ QCoro::Task<> waitForStartScreen();
 QCoro::Task<> continueNotificationProcessing(QString ext, QString userID, QString groupID);
 /// A push extension as a JSON object; nothing for an empty or malformed text.
 std::optional<QJsonObject> parseObject(const QString& text);
-/// A string, number or bool member as text; empty for anything else.
-QString textOf(const QJsonValue& v);
 /// The push id for analytics: "messageId", "msgId" or "msgID" of the extension, the first non-empty.
 std::optional<QString> extractPushId(const QString& ext);
 

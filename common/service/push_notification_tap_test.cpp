@@ -10,15 +10,17 @@ namespace {
 // A push extension's members as the tap reads them: ids come as texts or numbers.
 TEST(PushNotificationTap, AScalarMemberReadsAsItsText)
 {
-    const QJsonObject o = QJsonDocument::fromJson(R"({"i": 9007199254740993, "f": 1.5, "s": "c2c_7", "t": true,
-                                                     "z": null, "a": [1]})").object();
     const struct
     {
-        const char* key;
-        const char* text;
-    } cases[] = {{"i", "9007199254740993"}, {"f", "1.5"}, {"s", "c2c_7"}, {"t", "true"}, {"z", ""}, {"a", ""}, {"missing", ""}};
+        const char* value;
+        std::optional<QString> id;
+    } cases[] = {{"9007199254740993", QStringLiteral("9007199254740993")}, {"1.5", QStringLiteral("1.5")},
+                 {"\"c2c_7\"", QStringLiteral("c2c_7")}, {"true", QStringLiteral("true")}, {"null", std::nullopt},
+                 {"[1]", std::nullopt}, {"{}", std::nullopt}};
     for (const auto& c : cases)
-        EXPECT_EQ(PushNotificationTap::textOf(o.value(QLatin1String(c.key))), QString::fromUtf8(c.text)) << c.key;
+        EXPECT_EQ(PushNotificationTap::extractPushId(QStringLiteral("{\"messageId\": %1}").arg(QLatin1String(c.value))), c.id)
+            << c.value;
+    EXPECT_EQ(PushNotificationTap::extractPushId(QStringLiteral("{\"other\": 1}")), std::nullopt) << "no id key";
 }
 
 } // namespace

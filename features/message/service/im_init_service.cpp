@@ -8,6 +8,7 @@
 #include "common/service/push_notification_tap.h"
 #include "common/service/user_service.h"
 #include "common/utils/preference_util.h"
+#include "common/utils/safe_convert.h"
 #include "features/message/apis/message_repository.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/message/group_permission_service.h"
@@ -29,7 +30,6 @@
 #include <stdexcept>
 
 using PushNotificationTap::parseObject;
-using PushNotificationTap::textOf;
 
 namespace {
 
@@ -393,8 +393,8 @@ void IMInitService::_onLocalNotificationTapped(const std::optional<QString>& pay
     const QJsonValue ext = o->value(QLatin1String("ext"));
     const QString extText = ext.isObject() ? QString::fromUtf8(QJsonDocument(ext.toObject()).toJson(QJsonDocument::Compact))
                                            : ext.isString() ? ext.toString() : QString();
-    AppErrorZone::run(_onNotificationClicked(extText, textOf(o->value(QLatin1String("userID"))),
-                                             textOf(o->value(QLatin1String("groupID")))));
+    AppErrorZone::run(_onNotificationClicked(extText, ::toString(o->value(QLatin1String("userID"))),
+                                             ::toString(o->value(QLatin1String("groupID")))));
 }
 
 QCoro::Task<> IMInitService::_initPush(UserInfo userInfo)
@@ -466,11 +466,11 @@ void IMInitService::_onPushReceived(const ChatPushMessage& message)
     }
     QString conversation, userID, groupID;
     if (object) {
-        conversation = textOf(object->value(QLatin1String("conversationID")));
+        conversation = ::toString(object->value(QLatin1String("conversationID")));
         const QJsonValue entity = object->value(QLatin1String("entity"));
         if (entity.isObject()) {
-            const QString sender = textOf(entity.toObject().value(QLatin1String("sender"))).trimmed();
-            const QString nickname = textOf(entity.toObject().value(QLatin1String("nickname"))).trimmed();
+            const QString sender = ::toString(entity.toObject().value(QLatin1String("sender"))).trimmed();
+            const QString nickname = ::toString(entity.toObject().value(QLatin1String("nickname"))).trimmed();
             if (body.isEmpty() && !nickname.isEmpty())
                 body = nickname;
             if (conversation.isEmpty() && !sender.isEmpty())
@@ -481,9 +481,9 @@ void IMInitService::_onPushReceived(const ChatPushMessage& message)
         else if (conversation.startsWith(QLatin1String("group_")))
             groupID = conversation.mid(6);
         if (object->contains(QLatin1String("userID")))
-            userID = textOf(object->value(QLatin1String("userID")));
+            userID = ::toString(object->value(QLatin1String("userID")));
         if (object->contains(QLatin1String("groupID")))
-            groupID = textOf(object->value(QLatin1String("groupID")));
+            groupID = ::toString(object->value(QLatin1String("groupID")));
     }
     // The chat the user is reading gets no notification.
     const Router& router = Router::instance();
