@@ -84,18 +84,13 @@ MarketState MarketState::copyWith(std::optional<QList<CurrencyConfig>> c, std::o
 
 namespace {
 
-// A currency id sent as a fraction is cut to its whole part.
-std::optional<qint64> wholeCurrencyId(const QJsonValue& v)
-{
-    return v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt;
-}
-
 const json_record::Fields<SpotAsset>& spotAssetFields()
 {
     using A = SpotAsset;
     static const json_record::Fields<A> fields{
         json_record::string("currency", &A::currency),
-        json_record::custom("currencyId", &A::currencyId, &wholeCurrencyId),
+        // A currency id sent as a fraction is cut to its whole part.
+        json_record::custom("currencyId", &A::currencyId, &json_record::truncatedIntegerValue),
         json_record::string("frozenAmount", &A::frozenAmount),
         json_record::string("availableAmount", &A::availableAmount),
         json_record::string("totalAmount", &A::totalAmount),

@@ -2,22 +2,11 @@
 #include "platform/core/ordered_json.h"
 
 #include "common/network/error_message_text.h"
+#include "common/utils/json_record.h"
 
 #include <QJsonDocument>
-#include <cmath>
 
 namespace {
-
-// An integral JSON number as an integer.
-std::optional<qint64> integral(const QJsonValue& v)
-{
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || std::trunc(d) != d || std::abs(d) > 9.0e15)
-        return std::nullopt;
-    return qint64(d);
-}
 
 QString jsonText(const QJsonValue& v)
 {
@@ -78,14 +67,8 @@ ApiResponse ApiResponse::fromJson(const std::optional<QJsonObject>& json)
         r.msgInfo = MsgInfo::fromJson(info.toObject());
 
     const QJsonValue code = o.value(QStringLiteral("code"));
-    if (auto i = integral(code)) {
+    if (const std::optional<qint64> i = json_record::integerOrTextValue(code))
         r.code = *i;
-    } else if (code.isString()) {
-        bool ok = false;
-        const qint64 parsed = code.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            r.code = parsed;
-    }
 
     const QJsonValue msg = o.value(QStringLiteral("msg"));
     if (msg.isString())
@@ -96,7 +79,7 @@ ApiResponse ApiResponse::fromJson(const std::optional<QJsonObject>& json)
     r.data = o.value(QStringLiteral("data"));
 
     const QJsonValue ts = o.value(QStringLiteral("ts"));
-    if (auto i = integral(ts))
+    if (const std::optional<qint64> i = json_record::integerValue(ts))
         r.ts = *i;
     else if (!ts.isNull() && !ts.isUndefined())
         throw ApiFormatError("the envelope's \"ts\" is not an integer");

@@ -1,11 +1,10 @@
 #include "common/network/smart_domain/network_line_document.h"
 
-#include "common/utils/safe_convert.h"
+#include "common/utils/json_record.h"
 #include "platform/core/ordered_json.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <limits>
 
 namespace {
 
@@ -13,19 +12,8 @@ namespace {
 // as text. Anything else (fractions, NaN, 1e300) is ignored, never converted.
 std::optional<int> positiveInteger(const QJsonValue& v)
 {
-    if (v.isDouble()) {
-        const std::optional<qint64> i = exactInt64(v.toDouble());
-        if (i && *i > 0 && *i <= std::numeric_limits<int>::max())
-            return int(*i);
-        return std::nullopt;
-    }
-    if (v.isString()) {
-        bool ok = false;
-        const int i = v.toString().trimmed().toInt(&ok);
-        if (ok && i > 0)
-            return i;
-    }
-    return std::nullopt;
+    const std::optional<int> i = json_record::intIfFits(json_record::integerOrTextValue(v));
+    return i && *i > 0 ? i : std::nullopt;
 }
 
 } // namespace

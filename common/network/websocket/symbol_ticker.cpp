@@ -1,34 +1,6 @@
 #include "common/network/websocket/symbol_ticker.h"
 
-#include "common/utils/safe_convert.h"
-
-namespace ws_json {
-
-std::optional<QString> text(const QJsonObject& json, QLatin1String key)
-{
-    return optionalString(json, key);
-}
-
-std::optional<qint64> integer(const QJsonObject& json, QLatin1String key)
-{
-    const QJsonValue v = json.value(key);
-    if (!v.isDouble())
-        return std::nullopt;
-    const qint64 i = v.toInteger();
-    if (double(i) != v.toDouble())
-        return std::nullopt;
-    return i;
-}
-
-std::optional<Decimal> decimal(const QJsonObject& json, QLatin1String key)
-{
-    const QJsonValue v = json.value(key);
-    if (!v.isString())
-        return std::nullopt;
-    return Decimal::parse(v.toString());
-}
-
-} // namespace ws_json
+#include "common/utils/json_record.h"
 
 namespace {
 
@@ -60,10 +32,13 @@ template <class Ticker, std::size_t N>
 Ticker tickerFromJson(const QJsonObject& json, const TickerFigure<Ticker> (&figures)[N])
 {
     Ticker t;
-    t.s = ws_json::text(json, QLatin1String("s"));
-    t.t = ws_json::integer(json, QLatin1String("t"));
-    for (const TickerFigure<Ticker>& f : figures)
-        t.*f.member = ws_json::decimal(json, QLatin1String(f.key));
+    t.s = json_record::stringValue(json.value(QLatin1String("s")));
+    t.t = json_record::integerValue(json.value(QLatin1String("t")));
+    for (const TickerFigure<Ticker>& f : figures) {
+        // Figures come as decimal texts only; a number here is of another kind.
+        const std::optional<QString> figure = json_record::stringValue(json.value(QLatin1String(f.key)));
+        t.*f.member = figure ? Decimal::parse(*figure) : std::nullopt;
+    }
     return t;
 }
 

@@ -47,12 +47,3 @@ struct FutureSymbolTicker
 
     bool operator==(const FutureSymbolTicker&) const = default;
 };
-
-namespace ws_json {
-/// The text at key, when it is text.
-std::optional<QString> text(const QJsonObject& json, QLatin1String key);
-/// The integer at key, when it is a whole number.
-std::optional<qint64> integer(const QJsonObject& json, QLatin1String key);
-/// The decimal at key, when it is text holding a decimal number.
-std::optional<Decimal> decimal(const QJsonObject& json, QLatin1String key);
-} // namespace ws_json
