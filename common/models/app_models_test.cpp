@@ -1,6 +1,7 @@
 #include "common/models/app_version_info.h"
 #include "common/models/banner_models.h"
 #include "common/models/token_model.h"
+#include "common/models/user_info.h"
 #include "common/models/visa_splash_ad_data.h"
 #include "common/repository/token_repository.h"
 
@@ -39,6 +40,10 @@ TEST(TokenModelTest, LenientAndStrictFieldsAsTheCatalogueSendsThem)
 
     EXPECT_THROW(TokenModel::fromJson(obj(R"({"currency":5})")), JsonTypeError);
     EXPECT_THROW(TokenModel::fromJson(obj(R"({"maxPrecision":"8"})")), JsonTypeError);
+    // A number past 64 bits is no precision, never a converted one; a long id keeps its last digit.
+    EXPECT_FALSE(TokenModel::fromJson(obj(R"({"maxPrecision":1e300})")).maxPrecision);
+    EXPECT_FALSE(TokenModel::fromJson(obj(R"({"weight":-1e19})")).weight);
+    EXPECT_EQ(TokenModel::fromJson(obj(R"({"id":9007199254740993})")).id, 9007199254740993LL);
 
     const TokenListData list = TokenListData::fromJson(obj(R"({"time":1.7e12,"version":20251217,"currencies":[{"currency":"ETH"}]})"));
     EXPECT_EQ(list.time, 1'700'000'000'000LL);
@@ -105,6 +110,20 @@ TEST(VisaSplashAdDataTest, ParsesStrictlyAndWritesAllKeysInOrder)
 
     EXPECT_EQ(VisaSplashAdData::languageForTag("pt-br"), QStringLiteral("pt_br"));
     EXPECT_EQ(VisaSplashAdData::languageForTag("es"), QString()); // Spanish entries are kept but never chosen
+}
+
+// A signed-in user's id beyond 64 bits is no id at all, never the largest one there is.
+TEST(UserInfoTest, AnIdIsAWholeNumberWithinSixtyFourBitsOrNone)
+{
+    const struct
+    {
+        const char* json;
+        std::optional<qint64> id;
+    } cases[] = {{R"({"userId": 9007199254740993})", 9007199254740993LL}, {R"({"userId": "42"})", 42},
+                 {R"({"userId": 12.9})", 12}, {R"({"userId": 1e300})", std::nullopt},
+                 {R"({"userId": -1e19})", std::nullopt}, {R"({"userId": true})", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UserInfo::fromJson(test_text::obj(c.json)).userId(), c.id) << c.json;
 }
 
 TEST(AppVersionInfoTest, LatestVersionComparesBuilds)

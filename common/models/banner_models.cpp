@@ -34,19 +34,9 @@ const json_record::Fields<Banner> bannerFields{
     custom("isNeedLogin", &Banner::isNeedLogin, &record::integer, integerOrNull)};
 
 
-/// The id arrives as a number or as its text; anything else is no id.
-std::optional<qint64> idOf(const QJsonValue& id)
-{
-    if (id.isUndefined() || id.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = toString(id).toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
 using Ad = BannerModel;
 const json_record::Fields<Ad> adFields{
-    custom("id", &Ad::id, &idOf, integerOrNull), custom("templateCode", &Ad::templateCode, &record::text),
+    custom("id", &Ad::id, &json_record::integerOrTextValue, integerOrNull), custom("templateCode", &Ad::templateCode, &record::text),
     custom("title", &Ad::title, &record::text), custom("dayBanner", &Ad::dayBanner, &record::text),
     custom("dayBannerWid", &Ad::dayBannerWid, &record::text), custom("dayBannerWebP", &Ad::dayBannerWebP, &record::text),
     custom("nightBanner", &Ad::nightBanner, &record::text),

@@ -1,57 +1,35 @@
 #include "common/models/open_screen_list_item.h"
 
-#include "common/utils/safe_convert.h"
-
-#include <QJsonValue>
-#include <cmath>
-#include <limits>
+#include "common/utils/json_record.h"
 
 namespace {
-std::optional<int> intOf(const QJsonObject& json, const char* key)
+/// A whole number or its text, a fraction cut toward zero; absent beyond int.
+std::optional<int> screenInteger(const QJsonValue& v)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isDouble()) {
-        // Fractions are cut; NaN, infinities and numbers beyond int read as absent.
-        const std::optional<qint64> n = exactInt64(std::trunc(v.toDouble()));
-        if (n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())
-            return int(*n);
-        return std::nullopt;
-    }
-    if (v.isString()) {
-        bool ok = false;
-        const int n = v.toString().toInt(&ok);
-        if (ok)
-            return n;
-    }
-    return std::nullopt;
+    return json_record::intIfFits(json_record::truncatedIntegerOrTextValue(v));
 }
-QString textOf(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isString() ? v.toString() : QString();
-}
+
+using OpenScreenCard = OpenScreenListItem;
+const json_record::Fields<OpenScreenCard> openScreenFields{
+    json_record::custom("id", &OpenScreenCard::id, &screenInteger),
+    json_record::string("type", &OpenScreenCard::type),
+    json_record::custom("priority", &OpenScreenCard::priority, &screenInteger),
+    json_record::string("lang", &OpenScreenCard::lang),
+    json_record::string("url", &OpenScreenCard::url),
+    json_record::string("link", &OpenScreenCard::link),
+    json_record::string("title", &OpenScreenCard::title),
+    json_record::string("content", &OpenScreenCard::content),
+    json_record::string("button", &OpenScreenCard::button),
+    json_record::custom("timeInterval", &OpenScreenCard::timeInterval, &screenInteger),
+    json_record::custom("maxImpressions", &OpenScreenCard::maxImpressions, &screenInteger)};
 } // namespace
 
 OpenScreenListItem OpenScreenListItem::fromJson(const QJsonObject& json)
 {
-    OpenScreenListItem item;
-    item.id = intOf(json, "id");
-    item.type = textOf(json, "type");
-    item.priority = intOf(json, "priority");
-    item.lang = textOf(json, "lang");
-    item.url = textOf(json, "url");
-    item.link = textOf(json, "link");
-    item.title = textOf(json, "title");
-    item.content = textOf(json, "content");
-    item.button = textOf(json, "button");
-    item.timeInterval = intOf(json, "timeInterval");
-    item.maxImpressions = intOf(json, "maxImpressions");
-    return item;
+    return openScreenFields.read(json);
 }
 
 QJsonObject OpenScreenListItem::toJson() const
 {
-    return {{"id", valueOrNull(id)},          {"type", type},       {"priority", valueOrNull(priority)}, {"lang", lang},
-            {"url", url},             {"link", link},       {"title", title},            {"content", content},
-            {"button", button},       {"timeInterval", valueOrNull(timeInterval)}, {"maxImpressions", valueOrNull(maxImpressions)}};
+    return openScreenFields.write(*this, json_record::Absent::null);
 }

@@ -1,5 +1,6 @@
 #include "common/models/token_model.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include <QJsonValue>
@@ -38,7 +39,8 @@ std::optional<qint64> jsonOptionalInt(const QJsonObject& json, const QString& ke
         return std::nullopt;
     if (!v.isDouble())
         throw JsonTypeError(QStringLiteral("\"%1\" is not a number").arg(key));
-    return static_cast<qint64>(std::trunc(v.toDouble()));
+    // Cut toward zero; a number beyond 64 bits is no whole number the record can hold.
+    return json_record::truncatedIntegerValue(v);
 }
 
 std::optional<QString> jsonOptionalText(const QJsonObject& json, const QString& key)

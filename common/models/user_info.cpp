@@ -9,18 +9,12 @@ namespace json_field {
 
 std::optional<qint64> optionalInt(const QJsonObject& obj, const QString& key)
 {
-    const QJsonValue v = obj.value(key);
-    if (v.isDouble())
-        return toInt(v);
-    return json_record::integerTextValue(v);
+    return json_record::truncatedIntegerOrTextValue(obj.value(key));
 }
 
 std::optional<QString> optionalString(const QJsonObject& obj, const QString& key)
 {
-    const QJsonValue v = obj.value(key);
-    if (v.isString() || v.isDouble() || v.isBool())
-        return toString(v);
-    return std::nullopt;
+    return json_record::scalarTextValue(obj.value(key));
 }
 
 } // namespace json_field

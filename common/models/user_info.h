@@ -48,8 +48,10 @@ private:
 Q_DECLARE_METATYPE(UserInfo)
 
 namespace json_field {
-/// The entry as an integer when it is a number or a text holding one; absent otherwise.
+/// The entry as an integer: a number cut toward zero, or a text holding a whole number; absent
+/// otherwise, a number beyond 64 bits among them.
 std::optional<qint64> optionalInt(const QJsonObject& obj, const QString& key);
-/// The entry when it is a text (numbers are written as text); absent otherwise.
+/// The entry when it is a text, or a number or flag as its text (a whole number in full, 1.5 as
+/// "1.5"); absent otherwise.
 std::optional<QString> optionalString(const QJsonObject& obj, const QString& key);
 } // namespace json_field
