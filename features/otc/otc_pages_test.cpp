@@ -80,6 +80,25 @@ TEST(OtcRecords, ReadWriteClassesAndTheHistoryQuery)
               (Q{{"pageNum", "3"}, {"pageSize", "20"}, {"status", "2"}, {"startTime", "5"}}));
 }
 
+// An order's whole numbers are taken only as they were sent: a long user id keeps its last digit, a
+// time past 64 bits is no time at all.
+TEST(OtcRecords, AnOrdersWholeNumbersAreTakenOnlyWhenExact)
+{
+    const struct
+    {
+        const char* json;
+        std::optional<qint64> userId;
+    } cases[] = {{"7", 7}, {"9007199254740993", 9007199254740993LL}, {"1e20", std::nullopt}, {"-1e300", std::nullopt},
+                 {"\"7\"", std::nullopt}, {"true", std::nullopt}};
+    for (const auto& c : cases) {
+        const QByteArray order = QByteArray("{\"userId\":") + c.json + ",\"createdTimes\":" + c.json + "}";
+        const OtcBuyCoinHistoryItem item = OtcBuyCoinHistoryItem::fromJson(QJsonDocument::fromJson(order).object());
+        EXPECT_EQ(item.userId, c.userId) << c.json;
+        EXPECT_EQ(item.createdTimes, c.userId) << c.json;
+    }
+    EXPECT_EQ(support(R"({"kycStatus":1e20})").kycStatus, std::nullopt);
+}
+
 TEST(OtcRecords, FiatPickerSortsByLetterAndSearchesNameAndDescription)
 {
     OtcSelectCryptoController c;

@@ -11,27 +11,24 @@
 
 namespace {
 
-QString text(const QJsonValue& v)
+/// The entry's type as a whole number or its text; anything else (a fraction, beyond int) is 0.
+int chatBotType(const QJsonValue& v)
 {
-    return v.isString() ? v.toString() : QString();
+    return json_record::intIfFits(json_record::integerOrTextValue(v)).value_or(0);
 }
+
+const json_record::Fields<ImChatBotInfo> chatBotFields{
+    json_record::string("customerName", &ImChatBotInfo::customerName),
+    json_record::string("imAgentId", &ImChatBotInfo::imAgentId),
+    json_record::custom("type", &ImChatBotInfo::type, &chatBotType),
+    json_record::string("suffix", &ImChatBotInfo::suffix)};
 
 } // namespace
 
 ImChatBotInfo ImChatBotInfo::fromJson(const QJsonObject& json)
 {
-    ImChatBotInfo i;
-    i.customerName = text(json.value(QLatin1String("customerName")));
-    i.imAgentId = text(json.value(QLatin1String("imAgentId")));
-    const QJsonValue t = json.value(QLatin1String("type"));
-    if (t.isDouble())
-        i.type = t.toInt();
-    else if (t.isString())
-        i.type = t.toString().trimmed().toInt();
-    i.suffix = text(json.value(QLatin1String("suffix")));
-    return i;
+    return chatBotFields.read(json);
 }
-
 
 QCoro::Task<std::optional<ImChatBotInfo>> IMRepository::getImChatBotInfo(bool isShowLoading)
 {

@@ -1,21 +1,12 @@
 #include "features/message/models/message_model.h"
 
 #include "common/market/record_readers.h"
-
-#include <climits>
+#include "common/utils/json_record.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 
 namespace {
-
-std::optional<int> small(const QJsonObject& o, const char* key)
-{
-    const auto v = record::integerIf(o, key);
-    if (!v || *v < INT_MIN || *v > INT_MAX)
-        return std::nullopt;
-    return int(*v);
-}
 
 template <class T>
 OrderedJson orNull(const std::optional<T>& v)
@@ -36,14 +27,14 @@ MessageItem MessageItem::fromJson(const QJsonObject& o)
     m.id = record::textIf(o, "id");
     m.title = record::textIf(o, "title");
     m.content = record::textIf(o, "content");
-    m.linkType = small(o, "linkType");
+    m.linkType = json_record::intIfFits(record::integerIf(o, "linkType"));
     m.linkUrl = record::textIf(o, "linkUrl");
     m.webClickUrl = record::textIf(o, "webClickUrl");
     m.appClickUrl = record::textIf(o, "appClickUrl");
     m.hotActivityImageUrl = record::textIf(o, "hotActivityImageUrl");
     m.createTime = record::integerIf(o, "createTime");
-    m.isRead = small(o, "isRead");
-    m.type = small(o, "type");
+    m.isRead = json_record::intIfFits(record::integerIf(o, "isRead"));
+    m.type = json_record::intIfFits(record::integerIf(o, "type"));
     return m;
 }
 
@@ -83,7 +74,7 @@ QVariantMap MessageItem::toVariant() const
 MessageModel MessageModel::fromJson(const QJsonObject& json)
 {
     MessageModel m;
-    m.unreadNum = small(json, "unreadNum");
+    m.unreadNum = json_record::intIfFits(record::integerIf(json, "unreadNum"));
     if (json.value(QLatin1String("list")).isArray()) {
         QList<MessageItem> items;
         for (const QJsonValue& v : json.value(QLatin1String("list")).toArray())

@@ -9,16 +9,6 @@
 #include <QVariantMap>
 
 namespace {
-std::optional<QString> text(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-std::optional<qint64> integer(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    return v.isDouble() ? std::optional<qint64>(qint64(v.toDouble())) : std::nullopt;
-}
 QJsonValue outList(const std::optional<QList<OtcSupportCoinCurrency>>& l)
 {
     if (!l)
@@ -28,22 +18,60 @@ QJsonValue outList(const std::optional<QList<OtcSupportCoinCurrency>>& l)
         a.append(c.toJson());
     return a;
 }
+
+const json_record::Fields<OtcSupportCoinCurrency> otcCurrencyFields{
+    json_record::string("name", &OtcSupportCoinCurrency::name),
+    json_record::string("description", &OtcSupportCoinCurrency::description),
+    json_record::string("icon", &OtcSupportCoinCurrency::icon)};
+const json_record::Fields<OtcThirdDepositAddressData> otcDepositAddressFields{
+    json_record::string("url_app", &OtcThirdDepositAddressData::urlApp),
+    json_record::string("url", &OtcThirdDepositAddressData::url)};
+using OtcOrderItem = OtcBuyCoinHistoryItem;
+const json_record::Fields<OtcOrderItem> otcOrderFields{
+    json_record::string("id", &OtcOrderItem::id),
+    json_record::string("orderId", &OtcOrderItem::orderId),
+    json_record::string("feeAmount", &OtcOrderItem::feeAmount),
+    json_record::integer("userId", &OtcOrderItem::userId),
+    json_record::string("currency", &OtcOrderItem::currency),
+    json_record::string("currencyCoin", &OtcOrderItem::currencyCoin),
+    json_record::string("paymentChanel", &OtcOrderItem::paymentChanel),
+    json_record::string("paymentAmount", &OtcOrderItem::paymentAmount),
+    json_record::string("price", &OtcOrderItem::price),
+    json_record::string("chain", &OtcOrderItem::chain),
+    json_record::string("transferToAccount", &OtcOrderItem::transferToAccount),
+    json_record::string("address", &OtcOrderItem::address),
+    json_record::string("blockLink", &OtcOrderItem::blockLink),
+    json_record::string("completeBlockLink", &OtcOrderItem::completeBlockLink),
+    json_record::string("transactionId", &OtcOrderItem::transactionId),
+    json_record::string("tradeLink", &OtcOrderItem::tradeLink),
+    json_record::string("completeTradeLink", &OtcOrderItem::completeTradeLink),
+    json_record::string("memo", &OtcOrderItem::memo),
+    json_record::integer("status", &OtcOrderItem::status),
+    json_record::string("detailStatus", &OtcOrderItem::detailStatus),
+    json_record::string("amount", &OtcOrderItem::amount),
+    json_record::integer("confirmations", &OtcOrderItem::confirmations),
+    json_record::integer("maxConfirmations", &OtcOrderItem::maxConfirmations),
+    json_record::integer("createdTimes", &OtcOrderItem::createdTimes),
+    json_record::integer("confirmTimes", &OtcOrderItem::confirmTimes),
+    json_record::integer("updatedTimes", &OtcOrderItem::updatedTimes)};
 } // namespace
 
 OtcSupportCoinCurrency OtcSupportCoinCurrency::fromJson(const QJsonObject& j)
 {
-    return {text(j, "name"), text(j, "description"), text(j, "icon")};
+    return otcCurrencyFields.read(j);
 }
 
 QJsonObject OtcSupportCoinCurrency::toJson() const
 {
-    return {{"name", valueOrNull(name)}, {"description", valueOrNull(description)}, {"icon", valueOrNull(icon)}};
+    return otcCurrencyFields.write(*this, json_record::Absent::null);
 }
 
 OtcSupportCoinData OtcSupportCoinData::fromJson(const QJsonObject& j)
 {
     return {json_record::records<OtcSupportCoinCurrency>(j, "cryptoCurrencies"),
-            json_record::records<OtcSupportCoinCurrency>(j, "currencies"), integer(j, "kycStatus"), integer(j, "buyStatus")};
+            json_record::records<OtcSupportCoinCurrency>(j, "currencies"),
+            json_record::integerValue(j.value(QLatin1String("kycStatus"))),
+            json_record::integerValue(j.value(QLatin1String("buyStatus")))};
 }
 
 QJsonObject OtcSupportCoinData::toJson() const
@@ -76,74 +104,22 @@ QVariantMap OtcSupportCoinCurrencyUI::toVariant() const
 
 OtcThirdDepositAddressData OtcThirdDepositAddressData::fromJson(const QJsonObject& j)
 {
-    return {text(j, "url_app"), text(j, "url")};
+    return otcDepositAddressFields.read(j);
 }
 
 QJsonObject OtcThirdDepositAddressData::toJson() const
 {
-    return {{"url_app", valueOrNull(urlApp)}, {"url", valueOrNull(url)}};
+    return otcDepositAddressFields.write(*this, json_record::Absent::null);
 }
 
 OtcBuyCoinHistoryItem OtcBuyCoinHistoryItem::fromJson(const QJsonObject& j)
 {
-    OtcBuyCoinHistoryItem o;
-    o.id = text(j, "id");
-    o.orderId = text(j, "orderId");
-    o.feeAmount = text(j, "feeAmount");
-    o.userId = integer(j, "userId");
-    o.currency = text(j, "currency");
-    o.currencyCoin = text(j, "currencyCoin");
-    o.paymentChanel = text(j, "paymentChanel");
-    o.paymentAmount = text(j, "paymentAmount");
-    o.price = text(j, "price");
-    o.chain = text(j, "chain");
-    o.transferToAccount = text(j, "transferToAccount");
-    o.address = text(j, "address");
-    o.blockLink = text(j, "blockLink");
-    o.completeBlockLink = text(j, "completeBlockLink");
-    o.transactionId = text(j, "transactionId");
-    o.tradeLink = text(j, "tradeLink");
-    o.completeTradeLink = text(j, "completeTradeLink");
-    o.memo = text(j, "memo");
-    o.status = integer(j, "status");
-    o.detailStatus = text(j, "detailStatus");
-    o.amount = text(j, "amount");
-    o.confirmations = integer(j, "confirmations");
-    o.maxConfirmations = integer(j, "maxConfirmations");
-    o.createdTimes = integer(j, "createdTimes");
-    o.confirmTimes = integer(j, "confirmTimes");
-    o.updatedTimes = integer(j, "updatedTimes");
-    return o;
+    return otcOrderFields.read(j);
 }
 
 QJsonObject OtcBuyCoinHistoryItem::toJson() const
 {
-    return {{"id", valueOrNull(id)},
-            {"orderId", valueOrNull(orderId)},
-            {"feeAmount", valueOrNull(feeAmount)},
-            {"userId", valueOrNull(userId)},
-            {"currency", valueOrNull(currency)},
-            {"currencyCoin", valueOrNull(currencyCoin)},
-            {"paymentChanel", valueOrNull(paymentChanel)},
-            {"paymentAmount", valueOrNull(paymentAmount)},
-            {"price", valueOrNull(price)},
-            {"chain", valueOrNull(chain)},
-            {"transferToAccount", valueOrNull(transferToAccount)},
-            {"address", valueOrNull(address)},
-            {"blockLink", valueOrNull(blockLink)},
-            {"completeBlockLink", valueOrNull(completeBlockLink)},
-            {"transactionId", valueOrNull(transactionId)},
-            {"tradeLink", valueOrNull(tradeLink)},
-            {"completeTradeLink", valueOrNull(completeTradeLink)},
-            {"memo", valueOrNull(memo)},
-            {"status", valueOrNull(status)},
-            {"detailStatus", valueOrNull(detailStatus)},
-            {"amount", valueOrNull(amount)},
-            {"confirmations", valueOrNull(confirmations)},
-            {"maxConfirmations", valueOrNull(maxConfirmations)},
-            {"createdTimes", valueOrNull(createdTimes)},
-            {"confirmTimes", valueOrNull(confirmTimes)},
-            {"updatedTimes", valueOrNull(updatedTimes)}};
+    return otcOrderFields.write(*this, json_record::Absent::null);
 }
 
 OtcOrderClass OtcBuyCoinHistoryItem::orderClass() const
