@@ -82,6 +82,9 @@ TEST(OutsideNumberDecoders, InRangeNumbersStillRead)
     EXPECT_EQ(seckill.sessionId, QStringLiteral("1700000000123"));
     EXPECT_EQ(seckill.status, 2);
     EXPECT_EQ(seckill.nowTime, 1500000000000LL);
+    // A whole number past 2^53 sent as an integer keeps every digit.
+    EXPECT_EQ(SeckillActivityModel::fromJson(QJsonObject{{"nowTime", qint64(9007199254740993LL)}}).nowTime,
+              9007199254740993LL);
 }
 
 } // namespace

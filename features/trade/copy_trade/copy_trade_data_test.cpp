@@ -37,6 +37,19 @@ TEST(CopyTradeOrderModelTest, ReadsNumbersLenientlyAndMistypedFieldsAsAbsent)
     EXPECT_EQ(CopyTradeOrderModel::fromSpotMap({}), CopyTradeOrderModel{});
 }
 
+// Ids sent as numbers are as long as those sent as texts: every digit is kept either way.
+TEST(CopyTradeOrderModelTest, LongIdsSentAsNumbersKeepEveryDigit)
+{
+    const CopyTradeOrderModel m = CopyTradeOrderModel::fromSpotMap(
+        obj(R"({"id": 5000000000000000001, "orderId": -5000000000000000001, "leaderOrderId": 9007199254740993,
+                "buyPrice": "inf", "sellPrice": "NaN"})"));
+    EXPECT_EQ(m.id, 5000000000000000001LL);
+    EXPECT_EQ(m.orderId, -5000000000000000001LL);
+    EXPECT_EQ(m.leaderOrderId, 9007199254740993LL);
+    EXPECT_FALSE(m.buyPrice) << "no figure";
+    EXPECT_FALSE(m.sellPrice) << "no figure";
+}
+
 TEST(CopyTradeOrderModelTest, RowsTakeThePriceAsTheirFirstCurrentPriceAndNeedAnId)
 {
     const CopyTradeOrderModel m = CopyTradeOrderModel::fromSpotMap(

@@ -1,68 +1,47 @@
 #include "features/trade/copy_trade/copy_trade_order_model.h"
 
 #include "common/utils/json_record.h"
+#include "common/utils/safe_convert.h"
 
 #include <QJsonValue>
-#include <cmath>
-
-std::optional<double> CopyTradeJson::number(const QJsonValue& v)
-{
-    switch (v.type()) {
-    case QJsonValue::Double: {
-        const double d = v.toDouble();
-        return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
-    }
-    case QJsonValue::String: {
-        bool ok = false;
-        const double d = v.toString().trimmed().toDouble(&ok);
-        return ok && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
-    }
-    case QJsonValue::Bool:
-        return v.toBool() ? 1.0 : 0.0;
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<qint64> CopyTradeJson::integer(const QJsonValue& v)
-{
-    // Ids are longer than a double holds exactly: whole-number texts are read as integers.
-    if (v.isString()) {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            return n;
-    }
-    const auto d = number(v);
-    if (!d || std::fabs(*d) >= 9.2e18)
-        return std::nullopt;
-    return qint64(std::trunc(*d));
-}
-
-std::optional<QString> CopyTradeJson::text(const QJsonValue& v)
-{
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
 
 namespace {
 
+// The copy-trade lists send figures as numbers, texts or flags (0 and 1) at will.
+std::optional<double> copyNumber(const QJsonValue& v)
+{
+    if (v.isBool())
+        return v.toBool() ? 1.0 : 0.0;
+    return json_record::numberOrTextValue(v);
+}
+
+/// copyNumber() without its fraction; a whole-number text keeps every digit (ids are longer than a
+/// double holds exactly).
+std::optional<qint64> copyInteger(const QJsonValue& v)
+{
+    if (const std::optional<qint64> whole = json_record::integerTextValue(v))
+        return whole;
+    if (const std::optional<qint64> whole = json_record::integerValue(v))
+        return whole;
+    const std::optional<double> d = copyNumber(v);
+    return d ? truncatedInt64(*d) : std::nullopt;
+}
+
 using json_record::custom;
-using CopyTradeJson::integer;
-using CopyTradeJson::number;
-using CopyTradeJson::text;
 using Order = CopyTradeOrderModel;
 /// A spot copy order; its close time comes as "sellTime".
 const json_record::Fields<Order> spotOrderFields{
-    custom("id", &Order::id, &integer), custom("orderId", &Order::orderId, &integer),
-    custom("symbol", &Order::symbol, &text), custom("buySize", &Order::buySize, &number),
-    custom("buyTime", &Order::buyTime, &integer), custom("buyPrice", &Order::buyPrice, &number),
-    custom("profit", &Order::profit, &number), custom("profitRate", &Order::profitRate, &number),
-    custom("leaderOrderId", &Order::leaderOrderId, &integer), custom("price", &Order::price, &number),
-    custom("triggerProfitPrice", &Order::triggerProfitPrice, &number),
-    custom("triggerStopPrice", &Order::triggerStopPrice, &number),
-    custom("leaderNickname", &Order::leaderNickname, &text), custom("sellTime", &Order::closeTime, &integer),
-    custom("sellSize", &Order::sellSize, &number), custom("sellPrice", &Order::sellPrice, &number),
-    custom("followCount", &Order::followCount, &integer)};
+    custom("id", &Order::id, &copyInteger), custom("orderId", &Order::orderId, &copyInteger),
+    custom("symbol", &Order::symbol, &json_record::stringValue), custom("buySize", &Order::buySize, &copyNumber),
+    custom("buyTime", &Order::buyTime, &copyInteger), custom("buyPrice", &Order::buyPrice, &copyNumber),
+    custom("profit", &Order::profit, &copyNumber), custom("profitRate", &Order::profitRate, &copyNumber),
+    custom("leaderOrderId", &Order::leaderOrderId, &copyInteger), custom("price", &Order::price, &copyNumber),
+    custom("triggerProfitPrice", &Order::triggerProfitPrice, &copyNumber),
+    custom("triggerStopPrice", &Order::triggerStopPrice, &copyNumber),
+    custom("leaderNickname", &Order::leaderNickname, &json_record::stringValue),
+    custom("sellTime", &Order::closeTime, &copyInteger),
+    custom("sellSize", &Order::sellSize, &copyNumber), custom("sellPrice", &Order::sellPrice, &copyNumber),
+    custom("followCount", &Order::followCount, &copyInteger)};
 
 } // namespace
 

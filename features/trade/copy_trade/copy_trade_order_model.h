@@ -44,11 +44,3 @@ enum class CurrentTrackType { details, summary };
 namespace CurrentTrackTypeEx {
 inline int typeCode(CurrentTrackType t) { return t == CurrentTrackType::details ? 1 : 2; }
 } // namespace CurrentTrackTypeEx
-
-namespace CopyTradeJson {
-/// A number as is, a text parsed (none when it does not parse), true and false as 1 and 0.
-std::optional<double> number(const QJsonValue& v);
-/// number() without its fraction.
-std::optional<qint64> integer(const QJsonValue& v);
-std::optional<QString> text(const QJsonValue& v);
-} // namespace CopyTradeJson

@@ -1,9 +1,9 @@
 #include "features/trade/common/models/coin_introduction_model.h"
 
 #include "common/market/record_readers.h"
+#include "common/utils/json_record.h"
 
 #include <QLocale>
-#include <QVariant>
 
 namespace {
 
@@ -15,31 +15,13 @@ std::optional<QString> textOrEmpty(const QJsonObject& json, const char* key)
     return record::text(json, key);
 }
 
-/// Any value in its text form: "" when the key is missing, absent for null.
+/// Any scalar in its text form (0.00001 as "0.00001", not "1e-05"): "" when the key is missing,
+/// absent for null, a list or an object.
 std::optional<QString> valueText(const QJsonObject& json, const char* key)
 {
     if (!json.contains(QLatin1String(key)))
         return QString();
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isNull())
-        return std::nullopt;
-    return v.isString() ? v.toString() : v.toVariant().toString();
-}
-
-std::optional<qint64> parsedInteger(const QJsonObject& json, const char* key)
-{
-    const std::optional<QString> t = valueText(json, key);
-    bool ok = false;
-    const qint64 n = t ? t->toLongLong(&ok) : 0;
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
-std::optional<double> parsedNumber(const QJsonObject& json, const char* key)
-{
-    const std::optional<QString> t = valueText(json, key);
-    bool ok = false;
-    const double n = t ? t->toDouble(&ok) : 0;
-    return ok ? std::optional<double>(n) : std::nullopt;
+    return json_record::scalarTextValue(json.value(QLatin1String(key)));
 }
 
 std::optional<QString> decimalText(std::optional<double> n)
@@ -68,15 +50,15 @@ CoinIntroductionModel CoinIntroductionModel::fromMap(const QJsonObject& j)
     m.highAllTime = textOrEmpty(j, "highAllTime");
     m.lowAllTime = textOrEmpty(j, "lowAllTime");
     m.desc = textOrEmpty(j, "desc");
-    m.publishTime = parsedInteger(j, "publishTime");
-    m.circulatingSupply = parsedNumber(j, "circulatingSupply");
+    m.publishTime = json_record::integerOrTextValue(j.value(QLatin1String("publishTime")));
+    m.circulatingSupply = json_record::numberOrTextValue(j.value(QLatin1String("circulatingSupply")));
     m.fundingPrice = textOrEmpty(j, "fundingPrice");
     m.whitePaperLink = textOrEmpty(j, "whitePaperLink");
     m.websiteLink = textOrEmpty(j, "websiteLink");
     m.blockLink = textOrEmpty(j, "blockLink");
     m.symbol = textOrEmpty(j, "symbol");
     m.baseCurrency = textOrEmpty(j, "baseCurrency");
-    m.maxLeverage = parsedInteger(j, "maxLeverage");
+    m.maxLeverage = json_record::integerOrTextValue(j.value(QLatin1String("maxLeverage")));
     m.initialNetWorth = textOrEmpty(j, "initialNetWorth");
     m.latestNetWorth = textOrEmpty(j, "latestNetWorth");
     m.managementRate = textOrEmpty(j, "managementRate");

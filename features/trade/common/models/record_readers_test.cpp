@@ -153,6 +153,12 @@ TEST(CoinIntroduction, DetailRulesAndTheInformationFallback)
     EXPECT_FALSE(m.desc);
     EXPECT_EQ(m.websiteLink, "");
     EXPECT_THROW(CoinIntroductionModel::fromMap(QJsonObject{{"desc", 3}}), RecordParseError);
+    // A figure shown as a size keeps its digits written out, which the size formatting reads.
+    const auto sized = CoinIntroductionModel::fromMap(QJsonDocument::fromJson(
+        R"({"marketCap": 0.00001, "totalSupply": 1.5e20, "marketRank": 12.0})").object());
+    EXPECT_EQ(sized.marketCap, "0.00001");
+    EXPECT_EQ(sized.totalSupply, "150000000000000000000.0");
+    EXPECT_EQ(sized.marketRank, "12");
 
     const CurrencyInfo info = CurrencyInfo::fromJson(
         QJsonObject{{"currency", "btc"}, {"fullName", "Bitcoin"}, {"logo", "x"}, {"totalSupply", 21000000},

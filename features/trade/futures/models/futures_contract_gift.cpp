@@ -1,6 +1,7 @@
 #include "features/trade/futures/models/futures_contract_gift.h"
 
 #include "common/market/decimal_ext.h"
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "l10n/lt_text.h"
 
@@ -9,62 +10,53 @@
 #include <cmath>
 
 namespace {
-QJsonValue firstValue(const QJsonObject& json, std::initializer_list<const char*> keys)
+/// An amount as a number or its text; anything else, a flag among them, is 0.
+double giftAmount(const QJsonValue& v)
 {
-    for (const char* k : keys) {
-        const QJsonValue v = json.value(QLatin1String(k));
-        if (!v.isUndefined() && !v.isNull())
-            return v;
-    }
-    return QJsonValue(QJsonValue::Undefined);
+    return json_record::numberOrTextValue(v).value_or(0);
 }
 
-QString textOf(const QJsonValue& v)
+/// A whole number or its text; anything else is 0.
+qint64 giftWhole(const QJsonValue& v)
 {
-    return v.isString() ? v.toString() : ::toString(v);
+    return json_record::truncatedIntegerOrTextValue(v).value_or(0);
 }
 
-double realOf(const QJsonValue& v)
+/// Flags come as bools, numbers or texts, the texts at times padded.
+bool giftFlag(const QJsonValue& v)
 {
-    if (v.isUndefined())
-        return 0;
-    if (v.isDouble())
-        return v.toDouble();
-    if (v.isBool() || v.isArray() || v.isObject())
-        return 0;
-    bool ok = false;
-    const double d = textOf(v).trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0;
+    return ::toBool(v.isString() ? QJsonValue(v.toString().trimmed()) : v);
 }
 
-std::optional<qint64> optionalInt(const QJsonValue& v)
+/// The days left; older answers name them "expireDays".
+std::optional<qint64> giftRemainingDays(const QJsonObject& j, const char* key)
 {
-    if (v.isUndefined())
-        return std::nullopt;
-    if (v.isDouble())
-        return truncatedInt64(v.toDouble());
-    if (!v.isString())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 i = v.toString().trimmed().toLongLong(&ok);
-    if (ok)
-        return i;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? truncatedInt64(d) : std::nullopt;
+    const QJsonValue days = j.value(QLatin1String(key));
+    return json_record::truncatedIntegerOrTextValue(days.isUndefined() || days.isNull() ? j.value(QLatin1String("expireDays"))
+                                                                                        : days);
 }
 
-bool boolOf(const QJsonValue& v)
-{
-    if (v.isBool())
-        return v.toBool();
-    if (v.isDouble())
-        return v.toDouble() != 0;
-    if (v.isUndefined())
-        return false;
-    const QString t = textOf(v).trimmed().toLower();
-    return t == QLatin1String("true") || t == QLatin1String("1");
-}
+using GiftInfo = FuturesContractGiftInfo;
+const json_record::Fields<GiftInfo> giftInfoFields{
+    json_record::custom("accountId", &GiftInfo::accountId, &json_record::truncatedIntegerOrTextValue),
+    json_record::custom("currentAvailableGrant", &GiftInfo::currentAvailableGrant, &giftAmount),
+    json_record::custom("grantAmountTotal", &GiftInfo::grantAmountTotal, &giftAmount),
+    json_record::custom("historicalTotalGrant", &GiftInfo::historicalTotalGrant, &giftAmount),
+    json_record::custom("levelName", &GiftInfo::levelName, &::toString),
+    json_record::custom("remainingDays", &GiftInfo::remainingDays, &giftRemainingDays),
+    json_record::custom("usedAmount", &GiftInfo::usedAmount, &giftAmount),
+    json_record::custom("coverableLoss", &GiftInfo::coverableLoss, &giftAmount),
+    json_record::custom("ownFundAmount", &GiftInfo::ownFundAmount, &giftAmount),
+    json_record::custom("status", &GiftInfo::status, &::toString),
+    json_record::custom("checkPassed", &GiftInfo::checkPassed, &giftFlag),
+    // A currency is a code: anything but a text keeps the default.
+    json_record::string("currency", &GiftInfo::currency, QStringLiteral("USDT"))};
 
+using GiftBill = FuturesContractGiftBillItem;
+const json_record::Fields<GiftBill> giftBillFields{
+    json_record::custom("id", &GiftBill::id, &giftWhole), json_record::custom("billType", &GiftBill::billType, &giftWhole),
+    json_record::custom("changeAmount", &GiftBill::changeAmount, &::toString),
+    json_record::custom("createdAt", &GiftBill::createdAt, &::toString)};
 } // namespace
 
 QString contract_gift_read::shortestAmount(double value)
@@ -89,24 +81,7 @@ QString contract_gift_read::shortestAmount(double value)
 
 FuturesContractGiftInfo FuturesContractGiftInfo::fromJson(const QJsonObject& j)
 {
-    FuturesContractGiftInfo i;
-    i.accountId = optionalInt(firstValue(j, {"accountId"}));
-    i.currentAvailableGrant = realOf(firstValue(j, {"currentAvailableGrant"}));
-    i.grantAmountTotal = realOf(firstValue(j, {"grantAmountTotal"}));
-    i.historicalTotalGrant = realOf(firstValue(j, {"historicalTotalGrant"}));
-    const QJsonValue level = firstValue(j, {"levelName"});
-    i.levelName = level.isUndefined() ? QString() : textOf(level);
-    i.remainingDays = optionalInt(firstValue(j, {"remainingDays", "expireDays"}));
-    i.usedAmount = realOf(firstValue(j, {"usedAmount"}));
-    i.coverableLoss = realOf(firstValue(j, {"coverableLoss"}));
-    i.ownFundAmount = realOf(firstValue(j, {"ownFundAmount"}));
-    const QJsonValue status = firstValue(j, {"status"});
-    i.status = status.isUndefined() ? QString() : textOf(status);
-    i.checkPassed = boolOf(firstValue(j, {"checkPassed"}));
-    const QJsonValue currency = firstValue(j, {"currency"});
-    if (!currency.isUndefined())
-        i.currency = textOf(currency);
-    return i;
+    return giftInfoFields.read(j);
 }
 
 const FuturesContractGiftInfo& FuturesContractGiftInfo::empty()
@@ -138,14 +113,7 @@ bool FuturesContractGiftInfo::hasAny() const
 
 FuturesContractGiftBillItem FuturesContractGiftBillItem::fromJson(const QJsonObject& j)
 {
-    FuturesContractGiftBillItem b;
-    b.id = optionalInt(firstValue(j, {"id"})).value_or(0);
-    b.billType = optionalInt(firstValue(j, {"billType"})).value_or(0);
-    const QJsonValue amount = firstValue(j, {"changeAmount"});
-    b.changeAmount = amount.isUndefined() ? QString() : textOf(amount);
-    const QJsonValue created = firstValue(j, {"createdAt"});
-    b.createdAt = created.isUndefined() ? QString() : textOf(created);
-    return b;
+    return giftBillFields.read(j);
 }
 
 QString FuturesContractGiftBillItem::title() const

@@ -9,30 +9,6 @@
 
 namespace {
 
-/// Whole JSON numbers only.
-std::optional<qint64> intOf(const QJsonObject& json, QLatin1String key)
-{
-    const QJsonValue v = json.value(key);
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || d != std::trunc(d) || std::abs(d) > 9.0e15)
-        return std::nullopt;
-    return qint64(d);
-}
-
-/// Any JSON number, truncated towards zero.
-std::optional<qint64> truncatedOf(const QJsonObject& json, QLatin1String key)
-{
-    const QJsonValue v = json.value(key);
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = std::trunc(v.toDouble());
-    if (!std::isfinite(d) || std::abs(d) > 9.0e15)
-        return std::nullopt;
-    return qint64(d);
-}
-
 std::optional<QJsonArray> listOf(const QJsonObject& json, QLatin1String key)
 {
     const QJsonValue v = json.value(key);
@@ -74,22 +50,9 @@ QList<MarketChartPoint> secondsPoints(const std::optional<QList<Entry>>& list, F
     return out;
 }
 
-/// Other JSON values written as text (the flow figures sometimes come as numbers).
-std::optional<QString> anyTextOf(const QJsonObject& json, QLatin1String key)
-{
-    const QJsonValue v = json.value(key);
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toDouble(), 'g', 17);
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return std::nullopt;
-}
-
 std::optional<int> directionOf(const QJsonObject& json)
 {
-    if (const auto d = intOf(json, QLatin1String("waveDirection")))
+    if (const auto d = json_record::integerValue(json.value(QLatin1String("waveDirection"))))
         return int(*d);
     return std::nullopt;
 }
@@ -129,14 +92,14 @@ MarketGainersLosersRange MarketGainersLosersRange::fromJson(const QJsonObject& j
     r.gainerCount = listOf(json, QLatin1String("gainerCount"));
     r.loserCount = listOf(json, QLatin1String("loserCount"));
     r.equalRange = record::textIf(json, "equalRange");
-    r.equalCount = intOf(json, QLatin1String("equalCount"));
+    r.equalCount = json_record::integerValue(json.value(QLatin1String("equalCount")));
     return r;
 }
 
 #define HISTORY_ENTRY(Type, figure)                                                                               \
     Type Type::fromJson(const QJsonObject& json)                                                                  \
     {                                                                                                              \
-        return {intOf(json, QLatin1String("timestamp")), record::textIf(json, #figure)};                           \
+        return {json_record::integerValue(json.value(QLatin1String("timestamp"))), record::textIf(json, #figure)};     \
     }                                                                                                              \
     QJsonObject Type::toJson() const                                                                               \
     {                                                                                                              \
@@ -272,10 +235,10 @@ QJsonObject MarketCapVolumeEntity::toJson() const
 MarketEthFlowModel MarketEthFlowModel::fromJson(const QJsonObject& json)
 {
     MarketEthFlowModel r;
-    r.type = anyTextOf(json, QLatin1String("type"));
-    r.netFlow = anyTextOf(json, QLatin1String("netFlow"));
-    r.inflow = anyTextOf(json, QLatin1String("inflow"));
-    r.outflow = anyTextOf(json, QLatin1String("outflow"));
+    r.type = json_record::scalarTextValue(json.value(QLatin1String("type")));
+    r.netFlow = json_record::scalarTextValue(json.value(QLatin1String("netFlow")));
+    r.inflow = json_record::scalarTextValue(json.value(QLatin1String("inflow")));
+    r.outflow = json_record::scalarTextValue(json.value(QLatin1String("outflow")));
     const QJsonValue details = json.value(QLatin1String("flowDataDetails"));
     if (details.isArray()) {
         QList<MarketEthFlowDetailItem> list;
@@ -283,8 +246,9 @@ MarketEthFlowModel MarketEthFlowModel::fromJson(const QJsonObject& json)
             if (!e.isObject())
                 continue;
             const QJsonObject o = e.toObject();
-            list.append({truncatedOf(o, QLatin1String("timestamp")), anyTextOf(o, QLatin1String("btcFlow")),
-                         anyTextOf(o, QLatin1String("ethFlow"))});
+            list.append({json_record::truncatedIntegerValue(o.value(QLatin1String("timestamp"))),
+                         json_record::scalarTextValue(o.value(QLatin1String("btcFlow"))),
+                         json_record::scalarTextValue(o.value(QLatin1String("ethFlow")))});
         }
         r.flowDataDetails = list;
     } else if (!details.isUndefined() && !details.isNull()) {

@@ -36,6 +36,18 @@ TEST(MarketCapVolume, DetailHistoryBecomesSeriesAndEveryRecordWritesItsKeys)
     EXPECT_EQ(again.tradeVolume->getFlSpotList(), e.tradeVolume->getFlSpotList());
 }
 
+// A flow sent as a number is shown with the digits it was sent with, not a double's seventeen.
+TEST(MarketEthFlow, NumericFlowsReadAsTheDigitsSent)
+{
+    const MarketEthFlowModel m = MarketEthFlowModel::fromJson(
+        obj(R"({"netFlow":0.1,"inflow":9007199254740993,"outflow":-0.000123,"flowDataDetails":[{"btcFlow":1.1}]})"));
+    EXPECT_EQ(m.netFlow, "0.1");
+    EXPECT_EQ(m.inflow, "9007199254740993");
+    EXPECT_EQ(m.outflow, "-0.000123");
+    ASSERT_TRUE(m.flowDataDetails && m.flowDataDetails->size() == 1);
+    EXPECT_EQ(m.flowDataDetails->at(0).btcFlow, "1.1");
+}
+
 TEST(MarketEthFlow, NumericTimesAreTruncatedAndNumericFlowsKeptAsText)
 {
     const MarketEthFlowModel m = MarketEthFlowModel::fromJson(obj(R"({"netFlow":-12.5,"flowDataDetails":[1,

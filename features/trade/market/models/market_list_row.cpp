@@ -1,5 +1,6 @@
 #include "features/trade/market/models/market_list_row.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include "features/trade/common/utils/dateformat.h"
@@ -9,12 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-std::optional<int> intAt(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isDouble() ? std::optional<int>(v.toInt()) : std::nullopt;
-}
 
 QList<qint64> platesOf(const QJsonObject& json)
 {
@@ -52,7 +47,8 @@ MarketListRow marketRowOf(MarketListRow::Kind kind, const QString& symbol, const
     r.symbol = symbol;
     r.base = json.value(QLatin1String(baseKey)).toString().toUpper();
     r.quote = json.value(QLatin1String(quoteKey)).toString().toUpper();
-    r.pricePrecision = intAt(json, "pricePrecision");
+    r.pricePrecision =
+        json_record::intIfFits(json_record::integerValue(json.value(QLatin1String("pricePrecision"))));
     r.plates = platesOf(json);
     return r;
 }

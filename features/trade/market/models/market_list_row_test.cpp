@@ -81,3 +81,21 @@ TEST(MarketListRow, StoredSortTextsRoundTripAndUnknownOnesMeanUnsorted)
     for (const char* text : {"", "Price_Descending", "garbage"})
         EXPECT_EQ(market_sort::fromValue(text), MarketSymbolSortType::none) << text;
 }
+
+// A precision that is no whole number of digits within int leaves the row's default of eight,
+// never a wrapped or cut count of digits.
+TEST(MarketListRow, APricePrecisionIsTakenOnlyAsAWholeNumberOfDigits)
+{
+    const struct
+    {
+        QJsonValue precision;
+        std::optional<int> read;
+    } cases[] = {{3, 3}, {3.0, 3}, {1.5, std::nullopt}, {4294967298.0, std::nullopt}, {1e300, std::nullopt},
+                 {QStringLiteral("2"), std::nullopt}, {QJsonValue(), std::nullopt}};
+    for (const auto& c : cases) {
+        const auto entry = FutureMarketEntry::fromJson(
+            {{"symbol", "btc_usdt"}, {"baseCoin", "btc"}, {"quoteCoin", "usdt"}, {"pricePrecision", c.precision}});
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(MarketListRow::fromFuture(*entry).pricePrecision, c.read) << c.precision.toDouble();
+    }
+}

@@ -1,27 +1,36 @@
 #include "features/trade/market/seckill/seckill_activity_model.h"
 
-#include <cmath>
-#include <stdexcept>
+#include "common/market/record_readers.h"
+#include "common/utils/json_record.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
-qint64 intOf(const QJsonObject& json, const char* key)
+using SeckillSession = SeckillActivityModel;
+
+int sessionStatus(const QJsonObject& json, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return 0;
-    const double d = v.toDouble();
-    if (!v.isDouble() || d != std::trunc(d) || std::abs(d) > 9.0e15)
-        throw std::invalid_argument(std::string(key) + " is not an integer");
-    return qint64(d);
+    return int(std::clamp<qint64>(record::integer(json, key).value_or(0), std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
 }
-QString textOf(const QJsonObject& json, const char* key)
+
+const json_record::Fields<SeckillSession> sessionFields{
+    json_record::string("sessionId", &SeckillSession::sessionId),
+    json_record::string("activityId", &SeckillSession::activityId),
+    json_record::string("activityName", &SeckillSession::activityName),
+    json_record::integer("sessionNo", &SeckillSession::sessionNo),
+    json_record::integer("sessionDate", &SeckillSession::sessionDate),
+    json_record::custom("status", &SeckillSession::status, &sessionStatus),
+    json_record::integer("startTime", &SeckillSession::startTime),
+    json_record::integer("nextStartTime", &SeckillSession::nextStartTime),
+    json_record::integer("lastSession", &SeckillSession::lastSession),
+    json_record::integer("nowTime", &SeckillSession::nowTime)};
+
+// A session is read strictly: a present value of another kind refuses the whole guide.
+void refuseSessionField(QLatin1String key, const char* kind)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return {};
-    if (!v.isString())
-        throw std::invalid_argument(std::string(key) + " is not a text");
-    return v.toString();
+    throw RecordParseError(std::string(key.data(), key.size()) + " is not " + kind);
 }
 } // namespace
 
@@ -37,18 +46,7 @@ SeckillActivityStatus SeckillActivityModel::activityStatus() const
 
 SeckillActivityModel SeckillActivityModel::fromJson(const QJsonObject& json)
 {
-    SeckillActivityModel m;
-    m.sessionId = textOf(json, "sessionId");
-    m.activityId = textOf(json, "activityId");
-    m.activityName = textOf(json, "activityName");
-    m.sessionNo = intOf(json, "sessionNo");
-    m.sessionDate = intOf(json, "sessionDate");
-    m.status = int(std::clamp<qint64>(intOf(json, "status"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    m.startTime = intOf(json, "startTime");
-    m.nextStartTime = intOf(json, "nextStartTime");
-    m.lastSession = intOf(json, "lastSession");
-    m.nowTime = intOf(json, "nowTime");
-    return m;
+    return sessionFields.read(json, &refuseSessionField);
 }
 
 QJsonObject SeckillActivityModel::toJson() const

@@ -22,8 +22,8 @@ struct SeckillActivityModel
 
     /// 0 not started, 1 ongoing, 2 sold out, 3 ended; anything else not started.
     SeckillActivityStatus activityStatus() const;
-    /// A missing or null key takes its default; a value of another type throws
-    /// std::invalid_argument (the guide then counts as unreadable).
+    /// A missing or null key takes its default; a value of another type throws RecordParseError
+    /// (the guide then counts as unreadable).
     static SeckillActivityModel fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
     /// The toJson keys, and "saleStatus": activityStatus() as its number, which the banner shows.

@@ -37,6 +37,26 @@ TEST(FuturesContractGiftRecords, TheSummaryReadsEveryFieldTolerantly)
     EXPECT_EQ(FuturesContractGiftInfo::fromJson(obj(R"({"status": "FROZEN"})")).statusText(), QStringLiteral("--"));
 }
 
+// The currency is shown beside every amount: only a text names one.
+TEST(FuturesContractGiftRecords, ACurrencyIsTakenOnlyAsText)
+{
+    const struct
+    {
+        const char* json;
+        const char* currency;
+    } cases[] = {{R"({"currency": "USDC"})", "USDC"}, {R"({"currency": true})", "USDT"},
+                 {R"({"currency": 5})", "USDT"}, {R"({"currency": {}})", "USDT"}, {"{}", "USDT"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FuturesContractGiftInfo::fromJson(obj(c.json)).currency, QString::fromLatin1(c.currency)) << c.json;
+
+    const auto amounts = FuturesContractGiftInfo::fromJson(
+        obj(R"({"usedAmount": " 2.5 ", "coverableLoss": "inf", "ownFundAmount": "NaN", "grantAmountTotal": 3})"));
+    EXPECT_DOUBLE_EQ(amounts.usedAmount, 2.5);
+    EXPECT_DOUBLE_EQ(amounts.coverableLoss, 0) << "no figure";
+    EXPECT_DOUBLE_EQ(amounts.ownFundAmount, 0) << "no figure";
+    EXPECT_DOUBLE_EQ(amounts.grantAmountTotal, 3);
+}
+
 TEST(FuturesContractGiftRecords, BillsPagesAndAmounts)
 {
     const auto page = FuturesContractGiftBillPage::fromJson(
