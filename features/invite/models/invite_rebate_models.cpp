@@ -1,71 +1,34 @@
 #include "features/invite/models/invite_rebate_models.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
-#include <cmath>
 
-namespace rebate_json {
 namespace {
-bool absent(const QJsonValue& v)
+/// A text, or the text form of any other value: a scalar as toString writes it (a whole number in
+/// full, 1.5 as "1.5", true as "true"), a list or an object as its JSON.
+std::optional<QString> rebateText(const QJsonValue& v)
 {
-    return v.isUndefined() || v.isNull();
-}
-} // namespace
-
-std::optional<qint64> integer(const QJsonValue& v)
-{
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = std::trunc(v.toDouble());
-    if (!std::isfinite(d) || std::abs(d) > 9.2e18)
-        return std::nullopt;
-    return v.toDouble() == d ? v.toInteger(qint64(d)) : qint64(d);
-}
-
-std::optional<double> real(const QJsonValue& v)
-{
-    if (!v.isDouble())
-        return std::nullopt;
-    return v.toDouble();
-}
-
-std::optional<QString> text(const QJsonValue& v)
-{
-    if (absent(v))
-        return std::nullopt;
-    if (v.isString())
-        return v.toString();
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        if (std::trunc(d) == d && std::abs(d) < 9.0e15)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
-    }
     if (v.isArray())
         return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    if (v.isObject())
+        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    return json_record::scalarTextValue(v);
 }
 
+/// The first of the keys whose value is present and not null.
 QJsonValue firstOf(const QJsonObject& json, std::initializer_list<const char*> keys)
 {
     for (const char* key : keys) {
         const QJsonValue v = json.value(QLatin1String(key));
-        if (!absent(v))
+        if (!v.isUndefined() && !v.isNull())
             return v;
     }
     return QJsonValue(QJsonValue::Null);
 }
 
-} // namespace rebate_json
-
-using namespace rebate_json;
-
-namespace {
 QJsonValue at(const QJsonObject& json, const char* key)
 {
     return json.value(QLatin1String(key));
@@ -97,118 +60,152 @@ QJsonValue itemsOut(const std::optional<QList<T>>& items)
     return a;
 }
 
+using json_record::truncatedIntegerValue;
+
 // A key that holds either a number or a text: the number goes to one field, anything else to the other.
 void split(const QJsonValue& v, std::optional<qint64>& number, std::optional<QString>& other)
 {
     if (v.isDouble())
-        number = integer(v);
+        number = truncatedIntegerValue(v);
     else
-        other = text(v);
+        other = rebateText(v);
 }
+
+// Whole numbers are cut toward zero; reals are numbers only; texts take any value's text.
+template <class R>
+json_record::Field<R> rebateWhole(const char* key, std::optional<qint64> R::*member)
+{
+    return json_record::custom(key, member, &truncatedIntegerValue);
+}
+template <class R>
+json_record::Field<R> rebateTextField(const char* key, std::optional<QString> R::*member)
+{
+    return json_record::custom(key, member, &rebateText);
+}
+
+using RebateBasic = InviteRebateBasicInfo;
+const json_record::Fields<RebateBasic> basicFields{
+    rebateWhole("vipLevel", &RebateBasic::vipLevel),
+    rebateTextField("vipLevelName", &RebateBasic::vipLevelName),
+    json_record::number("firstRebateRate", &RebateBasic::firstRebateRate),
+    json_record::number("secondRebateRate", &RebateBasic::secondRebateRate),
+    rebateTextField("firstInviteTradeAmount", &RebateBasic::firstInviteTradeAmount),
+    rebateTextField("secondInviteTradeAmount", &RebateBasic::secondInviteTradeAmount),
+    rebateTextField("inviteTradeAmount", &RebateBasic::inviteTradeAmount),
+    rebateTextField("nextInviteTradeAmount", &RebateBasic::nextInviteTradeAmount),
+    rebateTextField("assetsAmount", &RebateBasic::assetsAmount),
+    rebateTextField("nextAssetsAmount", &RebateBasic::nextAssetsAmount),
+    rebateTextField("inviteCode", &RebateBasic::inviteCode),
+    rebateTextField("inviterUserId", &RebateBasic::inviterUserId)};
+const json_record::Fields<TotalInviteVipLevel> vipLevelFields{
+    rebateWhole("level", &TotalInviteVipLevel::level), rebateTextField("name", &TotalInviteVipLevel::name),
+    json_record::number("profitRate", &TotalInviteVipLevel::profitRate)};
+const json_record::Fields<TotalInvitedUser> invitedCountFields{
+    rebateWhole("todayNewCount", &TotalInvitedUser::todayNewCount),
+    rebateWhole("totalCount", &TotalInvitedUser::totalCount), rebateWhole("userId", &TotalInvitedUser::userId)};
+const json_record::Fields<InvitationEarnings> earningsFields{
+    rebateTextField("todayRevenue", &InvitationEarnings::todayRevenue),
+    rebateTextField("totalRevenue", &InvitationEarnings::totalRevenue), rebateWhole("userId", &InvitationEarnings::userId)};
+const json_record::Fields<InvitedUser> invitedUserFields{
+    rebateTextField("veVozHosting", &InvitedUser::veVozHosting), rebateTextField("nickName", &InvitedUser::nickName),
+    rebateTextField("totalContractReturn", &InvitedUser::totalContractReturn),
+    rebateWhole("userId", &InvitedUser::userId), rebateTextField("userName", &InvitedUser::userName),
+    rebateTextField("headImg", &InvitedUser::headImg)};
+using RebateOverview = InviteRebateOverview;
+const json_record::Fields<RebateOverview> overviewFields{
+    rebateWhole("firstInviteCount", &RebateOverview::firstInviteCount),
+    rebateWhole("secondInviteCount", &RebateOverview::secondInviteCount),
+    rebateWhole("kycCount", &RebateOverview::kycCount),
+    rebateWhole("depositCount", &RebateOverview::depositCount),
+    rebateTextField("totalRebateAmount", &RebateOverview::totalRebateAmount),
+    rebateTextField("yesterdayRebateAmount", &RebateOverview::yesterdayRebateAmount)};
+using RebateVipItem = InviteRebateVipLevelItem;
+const json_record::Fields<RebateVipItem> vipItemFields{
+    rebateWhole("id", &RebateVipItem::id),
+    rebateTextField("name", &RebateVipItem::name),
+    rebateWhole("level", &RebateVipItem::level),
+    rebateTextField("firstLevelRate", &RebateVipItem::firstLevelRate),
+    rebateTextField("secondLevelRate", &RebateVipItem::secondLevelRate),
+    rebateTextField("firstLevelLimit", &RebateVipItem::firstLevelLimit),
+    rebateTextField("secondLevelLimit", &RebateVipItem::secondLevelLimit),
+    rebateTextField("tradeAmount", &RebateVipItem::tradeAmount),
+    rebateTextField("assetsAmount", &RebateVipItem::assetsAmount),
+    rebateWhole("validDays", &RebateVipItem::validDays),
+    rebateWhole("updateTime", &RebateVipItem::updateTime)};
 } // namespace
 
 InviteRebateBasicInfo InviteRebateBasicInfo::fromJson(const QJsonObject& j)
 {
-    InviteRebateBasicInfo r;
-    r.vipLevel = integer(at(j, "vipLevel"));
-    r.vipLevelName = text(at(j, "vipLevelName"));
-    r.firstRebateRate = real(at(j, "firstRebateRate"));
-    r.secondRebateRate = real(at(j, "secondRebateRate"));
-    r.firstInviteTradeAmount = text(at(j, "firstInviteTradeAmount"));
-    r.secondInviteTradeAmount = text(at(j, "secondInviteTradeAmount"));
-    r.inviteTradeAmount = text(at(j, "inviteTradeAmount"));
-    r.nextInviteTradeAmount = text(at(j, "nextInviteTradeAmount"));
-    r.assetsAmount = text(at(j, "assetsAmount"));
-    r.nextAssetsAmount = text(at(j, "nextAssetsAmount"));
-    r.inviteCode = text(at(j, "inviteCode"));
-    r.inviterUserId = text(at(j, "inviterUserId"));
-    return r;
+    return basicFields.read(j);
 }
 
 QJsonObject InviteRebateBasicInfo::toJson() const
 {
-    return {{"vipLevel", valueOrNull(vipLevel)},
-            {"vipLevelName", valueOrNull(vipLevelName)},
-            {"firstRebateRate", valueOrNull(firstRebateRate)},
-            {"secondRebateRate", valueOrNull(secondRebateRate)},
-            {"firstInviteTradeAmount", valueOrNull(firstInviteTradeAmount)},
-            {"secondInviteTradeAmount", valueOrNull(secondInviteTradeAmount)},
-            {"inviteTradeAmount", valueOrNull(inviteTradeAmount)},
-            {"nextInviteTradeAmount", valueOrNull(nextInviteTradeAmount)},
-            {"assetsAmount", valueOrNull(assetsAmount)},
-            {"nextAssetsAmount", valueOrNull(nextAssetsAmount)},
-            {"inviteCode", valueOrNull(inviteCode)},
-            {"inviterUserId", valueOrNull(inviterUserId)}};
+    return basicFields.write(*this, json_record::Absent::null);
 }
 
 TotalInviteVipLevel TotalInviteVipLevel::fromJson(const QJsonObject& j)
 {
-    return {integer(at(j, "level")), text(at(j, "name")), real(at(j, "profitRate"))};
+    return vipLevelFields.read(j);
 }
 
 QJsonObject TotalInviteVipLevel::toJson() const
 {
-    return {{"level", valueOrNull(level)}, {"name", valueOrNull(name)}, {"profitRate", valueOrNull(profitRate)}};
+    return vipLevelFields.write(*this, json_record::Absent::null);
 }
 
 TotalInvitedUser TotalInvitedUser::fromJson(const QJsonObject& j)
 {
-    return {integer(at(j, "todayNewCount")), integer(at(j, "totalCount")), integer(at(j, "userId"))};
+    return invitedCountFields.read(j);
 }
 
 QJsonObject TotalInvitedUser::toJson() const
 {
-    return {{"todayNewCount", valueOrNull(todayNewCount)}, {"totalCount", valueOrNull(totalCount)}, {"userId", valueOrNull(userId)}};
+    return invitedCountFields.write(*this, json_record::Absent::null);
 }
 
 InvitationEarnings InvitationEarnings::fromJson(const QJsonObject& j)
 {
-    return {text(at(j, "todayRevenue")), text(at(j, "totalRevenue")), integer(at(j, "userId"))};
+    return earningsFields.read(j);
 }
 
 QJsonObject InvitationEarnings::toJson() const
 {
-    return {{"todayRevenue", valueOrNull(todayRevenue)}, {"totalRevenue", valueOrNull(totalRevenue)}, {"userId", valueOrNull(userId)}};
+    return earningsFields.write(*this, json_record::Absent::null);
 }
 
 InvitedUser InvitedUser::fromJson(const QJsonObject& j)
 {
-    return {text(at(j, "veVozHosting")), text(at(j, "nickName")), text(at(j, "totalContractReturn")),
-            integer(at(j, "userId")),    text(at(j, "userName")), text(at(j, "headImg"))};
+    return invitedUserFields.read(j);
 }
 
 QJsonObject InvitedUser::toJson() const
 {
-    return {{"veVozHosting", valueOrNull(veVozHosting)}, {"nickName", valueOrNull(nickName)}, {"totalContractReturn", valueOrNull(totalContractReturn)},
-            {"userId", valueOrNull(userId)},             {"userName", valueOrNull(userName)}, {"headImg", valueOrNull(headImg)}};
+    return invitedUserFields.write(*this, json_record::Absent::null);
 }
 
 InviteRebateOverview InviteRebateOverview::fromJson(const QJsonObject& j)
 {
-    return {integer(at(j, "firstInviteCount")), integer(at(j, "secondInviteCount")),
-            integer(at(j, "kycCount")),         integer(at(j, "depositCount")),
-            text(at(j, "totalRebateAmount")),   text(at(j, "yesterdayRebateAmount"))};
+    return overviewFields.read(j);
 }
 
 QJsonObject InviteRebateOverview::toJson() const
 {
-    return {{"firstInviteCount", valueOrNull(firstInviteCount)},   {"secondInviteCount", valueOrNull(secondInviteCount)},
-            {"kycCount", valueOrNull(kycCount)},                   {"depositCount", valueOrNull(depositCount)},
-            {"totalRebateAmount", valueOrNull(totalRebateAmount)}, {"yesterdayRebateAmount", valueOrNull(yesterdayRebateAmount)}};
+    return overviewFields.write(*this, json_record::Absent::null);
 }
 
 InviteRebateRecordItem InviteRebateRecordItem::fromJson(const QJsonObject& j)
 {
     InviteRebateRecordItem r;
-    r.inviterUserId = text(at(j, "inviterUserId"));
-    r.inviteeNickname = text(at(j, "inviteeNickname"));
-    r.inviteeUserId = text(at(j, "inviteeUserId"));
+    r.inviterUserId = rebateText(at(j, "inviterUserId"));
+    r.inviteeNickname = rebateText(at(j, "inviteeNickname"));
+    r.inviteeUserId = rebateText(at(j, "inviteeUserId"));
     split(at(j, "tradeDate"), r.tradeDate, r.tradeDateText);
-    r.rebateTime = integer(at(j, "rebateTime"));
-    r.rebateRate = text(at(j, "rebateRate"));
-    r.rebateAmount = text(at(j, "rebateAmount"));
+    r.rebateTime = truncatedIntegerValue(at(j, "rebateTime"));
+    r.rebateRate = rebateText(at(j, "rebateRate"));
+    r.rebateAmount = rebateText(at(j, "rebateAmount"));
     split(at(j, "inviteLevel"), r.inviteLevel, r.inviteLevelText);
-    r.tradeAmount = text(at(j, "tradeAmount"));
+    r.tradeAmount = rebateText(at(j, "tradeAmount"));
     return r;
 }
 
@@ -227,7 +224,8 @@ QJsonObject InviteRebateRecordItem::toJson() const
 
 InviteRebateRecordList InviteRebateRecordList::fromJson(const QJsonObject& j)
 {
-    return {integer(firstOf(j, {"totalCount", "total"})), integer(at(j, "pageCount")), itemsOf<InviteRebateRecordItem>(j)};
+    return {truncatedIntegerValue(firstOf(j, {"totalCount", "total"})), truncatedIntegerValue(at(j, "pageCount")),
+            itemsOf<InviteRebateRecordItem>(j)};
 }
 
 QJsonObject InviteRebateRecordList::toJson() const
@@ -238,17 +236,17 @@ QJsonObject InviteRebateRecordList::toJson() const
 InviteUserRecordItem InviteUserRecordItem::fromJson(const QJsonObject& j)
 {
     InviteUserRecordItem r;
-    r.inviterUserId = text(at(j, "inviterUserId"));
-    r.inviteeNickname = text(at(j, "inviteeNickname"));
+    r.inviterUserId = rebateText(at(j, "inviterUserId"));
+    r.inviteeNickname = rebateText(at(j, "inviteeNickname"));
     // A string under either uid key wins over a number under the first.
     const QJsonValue uid = at(j, "inviteeUid");
     const QJsonValue uid2 = at(j, "inviteeUserId");
-    r.inviteeUid = text(uid.isString() ? uid : uid2.isString() ? uid2 : firstOf(j, {"inviteeUid", "inviteeUserId"}));
-    r.inviteTime = integer(at(j, "inviteTime"));
-    r.tradeAmount = text(firstOf(j, {"futureTradeAmount", "fetureTradeAmount", "tradeAmount"}));
-    r.rebateAmount = text(firstOf(j, {"futureRebateAmount", "fetureRebate", "rebateAmount"}));
-    r.inviteLevel = integer(at(j, "inviteLevel"));
-    r.expireTime = integer(at(j, "expireTime"));
+    r.inviteeUid = rebateText(uid.isString() ? uid : uid2.isString() ? uid2 : firstOf(j, {"inviteeUid", "inviteeUserId"}));
+    r.inviteTime = truncatedIntegerValue(at(j, "inviteTime"));
+    r.tradeAmount = rebateText(firstOf(j, {"futureTradeAmount", "fetureTradeAmount", "tradeAmount"}));
+    r.rebateAmount = rebateText(firstOf(j, {"futureRebateAmount", "fetureRebate", "rebateAmount"}));
+    r.inviteLevel = truncatedIntegerValue(at(j, "inviteLevel"));
+    r.expireTime = truncatedIntegerValue(at(j, "expireTime"));
     return r;
 }
 
@@ -266,7 +264,8 @@ QJsonObject InviteUserRecordItem::toJson() const
 
 InviteUserRecordList InviteUserRecordList::fromJson(const QJsonObject& j)
 {
-    return {integer(at(j, "totalCount")), integer(at(j, "pageCount")), itemsOf<InviteUserRecordItem>(j)};
+    return {truncatedIntegerValue(at(j, "totalCount")), truncatedIntegerValue(at(j, "pageCount")),
+            itemsOf<InviteUserRecordItem>(j)};
 }
 
 QJsonObject InviteUserRecordList::toJson() const
@@ -276,39 +275,18 @@ QJsonObject InviteUserRecordList::toJson() const
 
 InviteRebateVipLevelItem InviteRebateVipLevelItem::fromJson(const QJsonObject& j)
 {
-    InviteRebateVipLevelItem r;
-    r.id = integer(at(j, "id"));
-    r.name = text(at(j, "name"));
-    r.level = integer(at(j, "level"));
-    r.firstLevelRate = text(at(j, "firstLevelRate"));
-    r.secondLevelRate = text(at(j, "secondLevelRate"));
-    r.firstLevelLimit = text(at(j, "firstLevelLimit"));
-    r.secondLevelLimit = text(at(j, "secondLevelLimit"));
-    r.tradeAmount = text(at(j, "tradeAmount"));
-    r.assetsAmount = text(at(j, "assetsAmount"));
-    r.validDays = integer(at(j, "validDays"));
-    r.updateTime = integer(at(j, "updateTime"));
-    return r;
+    return vipItemFields.read(j);
 }
 
 QJsonObject InviteRebateVipLevelItem::toJson() const
 {
-    return {{"id", valueOrNull(id)},
-            {"name", valueOrNull(name)},
-            {"level", valueOrNull(level)},
-            {"firstLevelRate", valueOrNull(firstLevelRate)},
-            {"secondLevelRate", valueOrNull(secondLevelRate)},
-            {"firstLevelLimit", valueOrNull(firstLevelLimit)},
-            {"secondLevelLimit", valueOrNull(secondLevelLimit)},
-            {"tradeAmount", valueOrNull(tradeAmount)},
-            {"assetsAmount", valueOrNull(assetsAmount)},
-            {"validDays", valueOrNull(validDays)},
-            {"updateTime", valueOrNull(updateTime)}};
+    return vipItemFields.write(*this, json_record::Absent::null);
 }
 
 InviteRebateVipLevelList InviteRebateVipLevelList::fromJson(const QJsonObject& j)
 {
-    return {integer(at(j, "totalCount")), integer(at(j, "pageCount")), itemsOf<InviteRebateVipLevelItem>(j)};
+    return {truncatedIntegerValue(at(j, "totalCount")), truncatedIntegerValue(at(j, "pageCount")),
+            itemsOf<InviteRebateVipLevelItem>(j)};
 }
 
 QJsonObject InviteRebateVipLevelList::toJson() const

@@ -4,26 +4,15 @@
 // rebate records and the rebate VIP levels.
 //
 // Reads are lenient: an integer field takes any JSON number (cut toward zero), a real field any
-// number, a text field a string or the text form of any other value; a value of another kind leaves
-// the field unset. The one hard failure is an "items" entry that is no object (JsonTypeError).
-// Writers write every key, unset fields as null.
+// number, a text field a string or the text form of any other value (a whole number in full, 1.5
+// as "1.5"); a value of another kind leaves the field unset. The one hard failure is an "items"
+// entry that is no object (JsonTypeError). Writers write every key, unset fields as null.
 #include "common/models/token_model.h" // JsonTypeError
 
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <optional>
-
-namespace rebate_json {
-std::optional<qint64> integer(const QJsonValue& v);
-std::optional<double> real(const QJsonValue& v);
-std::optional<QString> text(const QJsonValue& v);
-/// The first of the keys whose value is present and not null.
-QJsonValue firstOf(const QJsonObject& json, std::initializer_list<const char*> keys);
-QJsonValue out(const std::optional<qint64>& v);
-QJsonValue out(const std::optional<double>& v);
-QJsonValue out(const std::optional<QString>& v);
-} // namespace rebate_json
 
 struct InviteRebateBasicInfo
 {

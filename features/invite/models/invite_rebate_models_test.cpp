@@ -32,6 +32,22 @@ TEST(InviteRebateModels, FieldRulesTakeWhatTheyCanAndLeaveTheRestUnset)
         EXPECT_EQ(InvitedUser::fromJson(obj(json)).userId, id) << json;
 }
 
+// An invitation code or a user id sent as a number is shown as the digits sent, however long.
+TEST(InviteRebateModels, NumbersInTextFieldsKeepEveryDigit)
+{
+    const struct
+    {
+        const char* json;
+        const char* text;
+    } cases[] = {{"9007199254740993", "9007199254740993"}, {"1234567890123456789", "1234567890123456789"},
+                 {"-42", "-42"}, {"0.1", "0.1"}, {"12.5", "12.5"}};
+    for (const auto& c : cases) {
+        const QByteArray json = QByteArray(R"({"inviteCode": )") + c.json + R"(, "inviteeUid": )" + c.json + "}";
+        EXPECT_EQ(InviteRebateBasicInfo::fromJson(obj(json.constData())).inviteCode, QString::fromLatin1(c.text)) << c.json;
+        EXPECT_EQ(InviteUserRecordItem::fromJson(obj(json.constData())).inviteeUid, QString::fromLatin1(c.text)) << c.json;
+    }
+}
+
 TEST(InviteRebateModels, EmptyObjectsGiveUnsetFieldsAndWriteNulls)
 {
     const QList<QJsonObject> written = {
