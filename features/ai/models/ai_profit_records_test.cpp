@@ -1,6 +1,7 @@
 // The AI income statistics: whole and fractional readings, the chart points, the custody shares and
 // the sums whose order and integer arithmetic show in the last digit.
 #include "features/ai/models/ai_profit_records.h"
+#include "features/ai/models/ai_team_member_records.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -57,4 +58,17 @@ TEST(AiProfitRecords, CustodySharesAndSums)
     EXPECT_EQ(whole.text(), "3");
     EXPECT_TRUE(total(R"({"ai360Earnings":1,"aiDailyEarnings":0.5})").isNumber(1.5));
     EXPECT_TRUE(ProfitPersonDailyIncomePersonIncomes::fromJson(obj(R"({"ai3Earnings":0.1,"ai7Earnings":0.2})")).totalEarnings().isNumber(0.1 + 0.2));
+}
+
+// A member's uid past 2^53 keeps its digits; one beyond 64 bits is no uid, never a converted one.
+TEST(AiTeamMemberRecords, AProfitInfoUidIsReadWithoutAnOutOfRangeConversion)
+{
+    const struct
+    {
+        const char* json;
+        qint64 uid;
+    } cases[] = {{R"({"uid": 9007199254740993})", 9007199254740993LL}, {R"({"uid": 12.9})", 12},
+                 {R"({"uid": 1e300})", 0}, {R"({"uid": -1e19})", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MyTeamUserProfitInfoData::fromJson(obj(c.json)).uid, c.uid) << c.json;
 }

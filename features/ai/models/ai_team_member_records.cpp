@@ -1,6 +1,7 @@
 #include "features/ai/models/ai_team_member_records.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/json_record.h"
 #include "platform/core/ordered_json.h"
 
 #include <QJsonDocument>
@@ -115,13 +116,13 @@ qint64 optInt(const QJsonObject& j, const char* key)
 {
     const QJsonValue v = j.value(QLatin1String(key));
     optionalKind(v, v.isDouble(), key);
-    return v.isDouble() ? static_cast<qint64>(std::trunc(v.toDouble())) : 0;
+    return json_record::truncatedIntegerValue(v).value_or(0);
 }
 double optReal(const QJsonObject& j, const char* key)
 {
     const QJsonValue v = j.value(QLatin1String(key));
     optionalKind(v, v.isDouble(), key);
-    return v.isDouble() ? v.toDouble() : 0.0;
+    return json_record::numberValue(v).value_or(0.0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "features/ai/utils/ai_pledge_figures.h"
 
+#include "common/utils/json_record.h"
 #include "features/ai/utils/ai_figures.h"
 #include "l10n/lt_text.h"
 
@@ -34,19 +35,11 @@ qint64 localMidnight(const QDate& day)
     return QDateTime(day, QTime(0, 0), QTimeZone::systemTimeZone()).toMSecsSinceEpoch();
 }
 
-/// A value of extInfo as text; nothing when it is missing or null.
+/// A value of extInfo as text (an id sent as a number in full, 0.1 as "0.1"); nothing when it is
+/// missing, null, a list or an object.
 std::optional<QString> ext(const QJsonObject& o, const char* key)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        return d == std::trunc(d) && std::abs(d) < 1e15 ? QString::number(qint64(d)) : QString::number(d, 'g', 17);
-    }
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return std::nullopt;
+    return json_record::scalarTextValue(o.value(QLatin1String(key)));
 }
 
 QJsonArray listOf(const QJsonObject& o, const char* key)

@@ -175,6 +175,16 @@ TEST(AiPledgeFigures, DetailRowsOfEachType)
     EXPECT_TRUE(labels(detailRows(flow(R"({"flowType":"1","extInfo":{"vevozPrincipal":"100"}})"))).contains("VeVoz Principal=100.00 USDT"));
 }
 
+// Figures and ids of a flow's details sent as numbers show the digits sent, however long.
+TEST(AiPledgeFigures, NumbersInTheDetailsShowTheDigitsSent)
+{
+    EXPECT_EQ(hourlyRate(flow(R"({"flowType":"3","extInfo":{"feeDetails":[{"feeRate":0.1}]}})")), "0.1");
+    EXPECT_EQ(hourlyRate(flow(R"({"flowType":"3","extInfo":{"feeDetails":[{"feeRate":0.0000042}]}})")), "0.0000042");
+    const QStringList repay = labels(detailRows(flow(R"({"flowType":"2","amount":"30","status":"SUCCESS",
+        "extInfo":{"orderRefs":[{"vevozOrderId":1234567890123456789},{"pledgeOrderId":"P2"}]}})")));
+    EXPECT_TRUE(repay.contains("Related Order1=1234567890123456789")) << repay.join(", ").toStdString();
+}
+
 TEST(AiPledgeFigures, TheNoticeFrameFollowsThePixelRatio)
 {
     EXPECT_EQ(captureMargin(3), 48);
