@@ -1,5 +1,6 @@
 // The envelope, the business-code table and the transport codes, without the network.
 #include "common/network/api_client.h"
+#include "common/network/error_message_text.h"
 #include "common/network/http/http_types.h"
 #include "common/network/network_fixture_test.h"
 
@@ -100,6 +101,21 @@ TEST_F(EnvelopeTest, BusinessCodesBecomeTheCallersDataOrAnException)
             EXPECT_EQ(e.message, c.message) << c.envelope;
             EXPECT_EQ(e.msg, c.msg) << c.envelope;
         }
+    }
+}
+
+// A figure put into an error text reads as the digits sent, as the user typed or was told it.
+TEST_F(EnvelopeTest, FiguresInAnErrorTextReadAsTheDigitsSent)
+{
+    const struct
+    {
+        const char* args;
+        const char* text;
+    } cases[] = {{"[0.1,\"BTC\"]", "Need 0.1 of BTC"}, {"[9007199254740993,1.5]", "Need 9007199254740993 of 1.5"},
+                 {"[true,null]", "Need true of null"}};
+    for (const auto& c : cases) {
+        const QByteArray envelope = QByteArray(R"({"code":7,"msg":"Need {0} of {1}","msgInfo":)") + c.args + "}";
+        EXPECT_EQ(localizedErrorMessage(obj(envelope.constData())), QString::fromLatin1(c.text)) << c.args;
     }
 }
 

@@ -13,14 +13,9 @@ QString plainText(const QJsonValue& v)
 {
     switch (v.type()) {
     case QJsonValue::String:
-        return v.toString();
-    case QJsonValue::Double: {
-        const double d = v.toDouble();
-        const std::optional<qint64> i = exactInt64(d);
-        return i ? QString::number(*i) : QString::number(d, 'g', 17);
-    }
+    case QJsonValue::Double:
     case QJsonValue::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        return ::toString(v); // a figure as the digits sent: 0.1, not 0.10000000000000001
     case QJsonValue::Array:
         return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
     case QJsonValue::Object:
