@@ -160,18 +160,31 @@ void FuturesPositionPageWidgetState::follow()
         rebuild();
     }));
     _subs.push_back(priceTypeProvider().listen([this](const CoinSelectedPrice&) { rebuild(); }));
-    rebuild();
+    rebuildCards(true); // marketType notifies through it
 }
 
 void FuturesPositionPageWidgetState::rebuild()
 {
+    rebuildCards(false);
+}
+
+void FuturesPositionPageWidgetState::rebuildCards(bool tell)
+{
     const FuturesState& s = futuresStateProvider(_market).state();
     _shown = FuturesPositionPageWidget::shownPositions(s, hideOtherSymbolProvider()());
-    _cards.clear();
-    _cards.reserve(size_t(_shown.size()));
+    std::vector<FuturesPositionCard> cards;
+    cards.reserve(size_t(_shown.size()));
     const CoinSelectedPrice kind = priceTypeProvider()();
     for (const FuturesPositionModel& p : _shown)
-        _cards.push_back(FuturesPositionPageWidget::card(_market, s, p, kind));
+        cards.push_back(FuturesPositionPageWidget::card(_market, s, p, kind));
+    const bool in = signedIn();
+    const int kindShown = priceKind();
+    // Each ticker of any contract lands here; one that moved no figure must not re-run every card's bindings.
+    if (!tell && cards == _cards && in == _signedInShown && kindShown == _priceKindShown)
+        return;
+    _cards = std::move(cards);
+    _signedInShown = in;
+    _priceKindShown = kindShown;
     emit cardsChanged();
 }
 

@@ -24,6 +24,7 @@ struct FuturesPositionCard
     int adlRank = 0;
 
     QVariantMap toMap() const;
+    bool operator==(const FuturesPositionCard&) const = default;
 };
 
 namespace FuturesPositionPageWidget {
@@ -61,7 +62,8 @@ public:
     bool signedIn() const;
     int priceKind() const;
 
-    /// Rebuilds the cards from the state now.
+    /// Rebuilds the cards from the state now; tells the view only when a card, the sign-in or the
+    /// price kind changed.
     Q_INVOKABLE void rebuild();
     /// Chooser rows: 0 "Latest", 1 "Mark"; the kind is stored under "kCoinSelectedPrice".
     Q_INVOKABLE void choosePriceKind(int row);
@@ -98,8 +100,11 @@ Q_SIGNALS:
 
 private:
     void follow();
+    void rebuildCards(bool tell);
 
     KlineMarketType _market = KlineMarketType::uType;
+    bool _signedInShown = false;
+    int _priceKindShown = -1;
     QList<FuturesPositionModel> _shown;
     std::vector<FuturesPositionCard> _cards;
     std::vector<Subscription> _subs;

@@ -11,6 +11,8 @@
 #include "tests/support/await_task.h"
 
 #include <QJsonDocument>
+#include <QSignalSpy>
+#include <functional>
 #include <QJsonObject>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -116,6 +118,39 @@ TEST_F(FuturesPositionsTest, CardsShowTheFiguresAtTheChosenPriceKind)
     EXPECT_EQ(page.cardList().front().profitRole, q("negative"));
     page.setHideOthers(true);
     EXPECT_EQ(page.count(), 1) << "only the current contract's";
+}
+
+TEST_F(FuturesPositionsTest, APushThatMovesNoFigureLeavesTheCardsUntold)
+{
+    n().updateAllPositionList({listedPosition("btc_usdt", "LONG", "10")});
+    n().updateAllMarkPriceList({mark("61500")}); // the mark and the latest price agree
+    FuturesPositionPageWidgetState page;
+    QSignalSpy told(&page, &FuturesPositionPageWidgetState::cardsChanged);
+    FuturesTickertModel other = FuturesTickertModel::fromMap({{"s", q("eth_usdt")}, {"c", q("3000")}});
+    struct Step
+    {
+        const char* what;
+        std::function<void()> push;
+        int told;
+    };
+    const Step steps[] = {
+        {"another contract's ticker", [&] { n().updateAllCoinTickerList({other}); }, 0},
+        {"the same mark again", [&] { n().updateAllMarkPriceList({mark("61500")}); }, 0},
+        {"the same positions again", [&] { n().updateAllPositionList({listedPosition("btc_usdt", "LONG", "10")}); }, 0},
+        {"a new mark", [&] { n().updateAllMarkPriceList({mark("62000")}); }, 1},
+        {"the latest price kind, at the same figures", [&] {
+             n().updateAllMarkPriceList({mark("61500")});
+             told.clear();
+             priceTypeProvider().set(CoinSelectedPrice::NEW);
+         }, 1},
+    };
+    for (const Step& step : steps) {
+        told.clear();
+        step.push();
+        EXPECT_EQ(told.size(), step.told) << step.what;
+    }
+    EXPECT_EQ(page.priceKind(), CoinSelectedPriceEx::toInt(CoinSelectedPrice::NEW));
+    EXPECT_EQ(page.cardList().front().pnl, q("+15.00"));
 }
 
 TEST_F(FuturesPositionsTest, EdgeCardsBonusCrossTpSlAndNoMargin)
