@@ -324,6 +324,10 @@ void FuturesHomeLoader::didReceiveFuturesTradeData(const FuturesTrade& trade)
     if (!trade.s || !trade.p || *trade.s != selected())
         return;
     FuturesTickertModel t = notifier().state().tickerM;
+    // Most trades go at the last price: such a one leaves the ticker as it is, and its watchers (the
+    // order buttons, the cards, the book) would only work out the same figures again.
+    if (t.s == *trade.s && t.c == *trade.p)
+        return;
     t.s = *trade.s;
     t.c = *trade.p;
     notifier().updateTicker(t);

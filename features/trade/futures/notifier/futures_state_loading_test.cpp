@@ -199,6 +199,37 @@ TEST_F(FuturesDemoLoadingTest, SocketEventsReachTheSelectedContractAndTheAccount
     EXPECT_EQ(n.state().tickerM.c, QStringLiteral("5.5")) << "another contract's trade";
 }
 
+TEST_F(FuturesDemoLoadingTest, ATradeAtTheLastPriceWritesNoTicker)
+{
+    FuturesHomeLoader loader(KlineMarketType::uType);
+    auto& n = loader.notifier();
+    n.updateSymbol(listedContract("a_usdt"));
+    int writes = 0;
+    Subscription watch = n.select(FuturesStateField::tickerM, [&](const FuturesState&) { ++writes; });
+    struct Case
+    {
+        const char* what;
+        const char* symbol;
+        const char* price;
+        int writes;
+    };
+    const Case cases[] = {
+        {"the first trade", "a_usdt", "5.5", 1},
+        {"a trade at the same price", "a_usdt", "5.5", 0},
+        {"a trade at a new price", "a_usdt", "5.6", 1},
+        {"another contract's trade", "b_usdt", "5.6", 0},
+    };
+    for (const Case& c : cases) {
+        writes = 0;
+        FuturesTrade trade;
+        trade.s = QString::fromLatin1(c.symbol);
+        trade.p = QString::fromLatin1(c.price);
+        loader.didReceiveFuturesTradeData(trade);
+        EXPECT_EQ(writes, c.writes) << c.what;
+    }
+    EXPECT_EQ(n.state().tickerM.c, QStringLiteral("5.6"));
+}
+
 TEST_F(FuturesDemoLoadingTest, StoredUnitAndPriceKindAreReadAndUnknownOrMistypedCodesFallBack)
 {
     signIn();
