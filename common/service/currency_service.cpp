@@ -67,8 +67,10 @@ QCoro::Task<QList<TokenModel>> waitForTokenList()
         co_return {};
     if (c->tokenList().isEmpty())
         c->refreshTokenList();
-    while (c && c->tokenList().isEmpty())
-        co_await qCoro(c.data(), &CurrencyService::tokenListChanged);
+    // A fetch that ends without a list (failed, or empty with nothing stored) ends the wait too: the
+    // screen goes on with no coins instead of waiting, under its overlay, for a list that may not come.
+    while (c && c->tokenList().isEmpty() && c->isFetchingTokens())
+        co_await qCoro(c.data(), &CurrencyService::tokenListRefreshEnded);
     co_return c ? c->tokenList() : QList<TokenModel>();
 }
 

@@ -31,8 +31,8 @@ QString cryptoCurrencyCode(CryptoCurrency c);
 /// "USDT" gives usdt; "BTC" and anything else btc.
 CryptoCurrency cryptoCurrencyFromCode(const QString& code);
 
-/// Waits (without a time limit) until the registered currency service holds tokens, starting a fetch
-/// when it holds none; nothing when there is no service or it goes first.
+/// The registered currency service's tokens, fetched first when it holds none; empty when that fetch
+/// ends without any, when there is no service or it goes first.
 QCoro::Task<QList<TokenModel>> waitForTokenList();
 /// The first token of that list that matches; nothing when none does.
 QCoro::Task<std::optional<TokenModel>> waitForToken(std::function<bool(const TokenModel&)> matches);

@@ -12,6 +12,7 @@
 #include "features/asset/controller/future_asset_tab_controller.h"
 #include "features/asset/controller/spot_asset_tab_controller.h"
 #include "features/asset/controller/spot_coin_asset_controller.h"
+#include "features/asset/controller/withdraw/withdraw_page_controllers.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/trade/market/apis/market_indicator_repository.h"
 #include "platform/core/app_lifecycle.h"
@@ -372,6 +373,24 @@ TEST_F(AssetSandboxTest, CoinPageFromACodeEndsItsOverlayWhenTheTokenListIsUnread
         EXPECT_TRUE(waitFor([] { return !Loading::isShowing(); })) << name << ": the overlay stayed";
         sandbox().clearHttpFaults();
     }
+}
+
+// The withdrawal's coin list waits for the token list under the overlay too, and lists no coins
+// rather than waiting for good when that list cannot be read.
+TEST_F(AssetSandboxTest, WithdrawCoinListEndsItsOverlayWhenTheTokenListIsUnreadable)
+{
+    signInDemo();
+    const QString path = TokenRepository::currenciesPath;
+    Get::put(new CurrencyService(), {}, true); // no tokens held yet
+    SandboxHttpFault fault = SandboxHttpFault::withStatus(200);
+    fault.body = R"({"code":0,"msg":"success","data":{"currencies":["usdt"]}})";
+    sandbox().injectHttpFault(path, fault);
+    const int asked = requestsTo(path);
+    SelectWithdrawCurrencyController list(QVariant(), {});
+    list.onInit();
+    ASSERT_TRUE(waitFor([&] { return requestsTo(path) > asked; }));
+    EXPECT_TRUE(waitFor([] { return !Loading::isShowing(); })) << "the overlay stayed";
+    EXPECT_TRUE(waitFor([&] { return list.loaded(); }));
 }
 
 TEST_F(AssetSandboxTest, CoinPageFiatLineFollowsRatesThatArriveAfterIt)
