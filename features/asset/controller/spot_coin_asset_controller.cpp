@@ -2,8 +2,6 @@
 
 #include "common/base/error_zone.h"
 
-#include <QCoro/QCoroSignal>
-#include <QPointer>
 #include "common/extensions/number_format_extension.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/analytics_service.h"
@@ -83,21 +81,11 @@ QCoro::Task<> SpotCoinAssetController::setInitCurrency(QString currency)
         co_return;
     const LoadingScope overlay;
     c->refreshTokenList();
-    if (c->tokenList().isEmpty()) {
-        // The refresh above ends by itself; without tokens at its end no coin is shown, rather than
-        // keeping the overlay up for a list that may never come.
-        QPointer<CurrencyService> guard(c);
-        if (guard->isFetchingTokens())
-            co_await qCoro(guard.data(), &CurrencyService::tokenListRefreshEnded);
-        if (!*alive || !guard || guard->tokenList().isEmpty())
-            co_return;
-    }
-    std::optional<TokenModel> token;
-    for (const TokenModel& t : c->tokenList())
-        if (t.currency.value_or(QString()).toLower() == currency.toLower()) {
-            token = t;
-            break;
-        }
+    const QString wanted = currency.toLower();
+    const std::optional<TokenModel> token = co_await waitForToken(
+        [&wanted](const TokenModel& t) { return t.currency.value_or(QString()).toLower() == wanted; });
+    if (!*alive)
+        co_return;
     if (token) {
         const QString code = token->currency.value_or(QString());
         const std::optional<SpotAsset> asset = co_await AssetRepository::instance().getSpotAsset(code);
