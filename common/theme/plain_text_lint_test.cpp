@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <memory>
@@ -114,7 +115,8 @@ struct Binding
 
 struct Object
 {
-    QString type; ///< last part of the type name ("Label" for "Controls.Label")
+    QString type;      ///< last part of the type name ("Label" for "Controls.Label")
+    QString component; ///< the name it declares ("Cell" for "component Cell: Text { }"), else empty
     qsizetype start = 0;
     qsizetype bodyStart = 0;
     qsizetype end = -1;
@@ -161,6 +163,8 @@ public:
     explicit QmlReader(QString text) : _s(std::move(text)), _m(masked(_s)) { parse(); }
 
     const std::vector<std::unique_ptr<Object>>& roots() const { return _roots; }
+    /// The text with comments blanked and string contents masked.
+    const QString& code() const { return _m; }
 
     template <typename F>
     void forEach(F&& f) const
@@ -204,6 +208,10 @@ private:
                 if (atObjectLevel && typeName.match(name).hasMatch()) {
                     auto o = std::make_unique<Object>();
                     o->type = name.section(u'.', -1);
+                    static const QRegularExpression declares(QStringLiteral("component\\s+([A-Za-z_]\\w*)\\s*:\\s*$"));
+                    const qsizetype from = std::max<qsizetype>(0, k + 1 - 120);
+                    if (const auto d = declares.match(_m.mid(from, k + 1 - from)); d.hasMatch())
+                        o->component = d.captured(1);
                     o->start = k + 1;
                     o->bodyStart = i + 1;
                     Object* raw = o.get();
@@ -327,12 +335,29 @@ Defaults baseDefaults()
             {"TextArea", Format::guessed}};
 }
 
+/// The ids whose text is set from elsewhere in the file: an alias of it ("property alias title:
+/// label.text") or an assignment ("label.text = name").
+QSet<QString> textsSetElsewhere(const QString& code)
+{
+    static const QRegularExpression alias(QStringLiteral("\\bproperty\\s+alias\\s+\\w+\\s*:\\s*(\\w+)\\.text\\b"));
+    static const QRegularExpression assigned(QStringLiteral("\\b(\\w+)\\.text\\s*=(?!=)"));
+    QSet<QString> ids;
+    for (const QRegularExpression* re : {&alias, &assigned})
+        for (auto it = re->globalMatch(code); it.hasNext();)
+            ids.insert(it.next().captured(1));
+    return ids;
+}
+
 /// The reason the text item breaks the rule; empty when it keeps it or is no text item.
-QString fault(const Object& o, const Defaults& defaults)
+QString fault(const Object& o, const Defaults& defaults, const QSet<QString>& setElsewhere = {})
 {
     if (!defaults.contains(o.type))
         return {};
     const Binding* text = binding(o, QStringLiteral("text"));
+    const Binding* id = binding(o, QStringLiteral("id"));
+    if (!text && id && setElsewhere.contains(id->value) && !binding(o, QStringLiteral("textFormat"))
+        && defaults.value(o.type) == Format::guessed)
+        return QStringLiteral("%1 guesses the format of a text set through %2.text").arg(o.type, id->value);
     if (const Binding* format = binding(o, QStringLiteral("textFormat"))) {
         if (plainFormat(format->value))
             return {};
@@ -378,10 +403,41 @@ Defaults componentDefaults(const QHash<QString, QString>& files)
 QStringList faults(const QString& file, const QString& text, const Defaults& defaults)
 {
     QStringList out;
-    QmlReader(text).forEach([&](const Object& o) {
-        const QString why = fault(o, defaults);
+    const QmlReader reader(text);
+    // Inline components ("component Cell: Text { }") draw as their base unless they set a format; in
+    // their file they stand for any component of the same name.
+    QHash<QString, const Object*> declared;
+    reader.forEach([&](const Object& o) {
+        if (!o.component.isEmpty())
+            declared.insert(o.component, &o);
+    });
+    Defaults local = defaults;
+    for (auto it = declared.cbegin(); it != declared.cend(); ++it)
+        local.remove(it.key());
+    QSet<QString> resolved;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = declared.cbegin(); it != declared.cend(); ++it) {
+            const Object& o = *it.value();
+            const bool ownName = o.type == it.key(); // "component Label: Controls.Label"
+            if (resolved.contains(it.key()) || (!ownName && declared.contains(o.type) && !resolved.contains(o.type)))
+                continue;
+            resolved.insert(it.key());
+            grew = true;
+            const Defaults& base = ownName ? defaults : local;
+            if (!base.contains(o.type))
+                continue; // no text item
+            const Binding* format = binding(o, QStringLiteral("textFormat"));
+            local.insert(it.key(), format ? (plainFormat(format->value) ? Format::plain : Format::guessed) : base.value(o.type));
+        }
+    }
+    const QSet<QString> setElsewhere = textsSetElsewhere(reader.code());
+    reader.forEach([&](const Object& o) {
+        const QString why = fault(o, local, setElsewhere);
         if (!why.isEmpty()) {
             const Binding* b = binding(o, QStringLiteral("text"));
+            if (!b)
+                b = binding(o, QStringLiteral("id"));
             out << QStringLiteral("%1:%2: %3").arg(file).arg(b ? b->line : 0).arg(why);
         }
     });
@@ -419,6 +475,20 @@ TEST(PlainTextLint, RuleTellsGuessedAndUnsanitisedMarkupFromPlainText)
         {"TextEdit { textFormat: TextEdit.RichText; text: SafeMarkup.withWebLinks(page.richText) }", false},
         {"Column {\n    Text {\n        width: 3\n        text: root.title\n    }\n    StyledText { text: root.title }\n}", true},
         {"Item {\n    property string t: \"{\"\n    Text { text: a.replace(/\\}/g, \"\") ; textFormat: Text.PlainText }\n}", false},
+        // A text set through an alias or an assignment comes from outside the item.
+        {"Rectangle {\n    property alias text: label.text\n    Text { id: label; color: \"red\" }\n}", true},
+        {"Rectangle {\n    property alias text: label.text\n    Text { id: label; textFormat: Text.PlainText }\n}", false},
+        {"Rectangle {\n    property alias text: label.text\n    StyledText { id: label }\n}", false},
+        {"Item {\n    Text { id: t }\n    Component.onCompleted: t.text = model.name\n}", true},
+        {"Item {\n    Text { id: t }\n    visible: t.text == \"\"\n}", false},
+        // Inline components draw as their base.
+        {"Item {\n    component Cell: Text { color: \"red\" }\n    Cell { text: model.name }\n}", true},
+        {"Item {\n    component Cell: Text { textFormat: Text.PlainText }\n    Cell { text: model.name }\n}", false},
+        {"Item {\n    component Cell: Title { }\n    Cell { text: model.name }\n}", false},
+        {"Item {\n    component Cell: Caption { }\n    component Big: Cell { }\n    Big { text: model.name }\n}", true},
+        {"Item {\n    component Cell: Text { }\n    Cell { text: Lt.text(\"a\") }\n}", false},
+        {"Item {\n    component StyledText: Text { }\n    StyledText { text: model.name }\n}", true},
+        {"Item {\n    component Caption: Item { }\n    Caption { text: model.name }\n}", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(!faults("case", QString::fromUtf8(c.qml), defaults).isEmpty(), c.faulty) << c.qml;

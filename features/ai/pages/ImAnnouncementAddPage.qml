@@ -55,6 +55,7 @@ BasePage {
             TextEdit {
                 id: field
                 objectName: "announcementField"
+                textFormat: TextEdit.PlainText
                 readonly property real lineHeight: fontMetrics.height
                 width: scroller.width
                 wrapMode: TextEdit.Wrap

@@ -31,6 +31,7 @@ AiSheetFrame {
     AiLabelText { width: parent.width; text: Lt.text("my_team_ai_bot_utc_info"); look: "secondary"; size: 12 }
 
     component Cell: Text {
+        textFormat: Text.PlainText
         width: (ScreenUtil.screenWidth - ScreenUtil.w(32)) / 4
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

@@ -36,6 +36,7 @@ BasePage {
         font.weight: Font.Bold
     }
     component FieldLabel: Text {
+        textFormat: Text.PlainText
         color: AppTheme.colors.textSecondary
         font.pointSize: ScreenUtil.spFont(13)
     }

@@ -23,6 +23,7 @@ Rectangle {
         font.pointSize: ScreenUtil.spFont(13)
     }
     component Value: Text {
+        textFormat: Text.PlainText
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(13)
         font.weight: Font.Medium

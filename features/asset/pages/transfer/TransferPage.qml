@@ -63,6 +63,7 @@ BasePage {
         color: tone
         Text {
             id: tipText
+            textFormat: Text.PlainText
             x: 10
             y: 10
             width: parent.width - 20

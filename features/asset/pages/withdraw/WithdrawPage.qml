@@ -99,6 +99,7 @@ BasePage {
         TapHandler { onTapped: if (parent.tapAction) parent.tapAction() }
     }
     component ErrorText: Text {
+        textFormat: Text.PlainText
         width: parent ? parent.width : 0
         wrapMode: Text.Wrap
         color: AppTheme.colors.accentError

@@ -21,12 +21,14 @@ ColumnLayout {
         spacing: 4
         Text {
             id: rowTitle
+            textFormat: Text.PlainText
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textSecondary
             MouseArea { anchors.fill: parent; onClicked: parent.parent.titleTap() }
         }
         Text {
             id: rowValue
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideLeft

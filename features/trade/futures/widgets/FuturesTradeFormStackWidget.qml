@@ -34,6 +34,7 @@ ColumnLayout {
         color: AppTheme.colors.bgCommonSecondary
         Text {
             id: pillText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - 8
             horizontalAlignment: Text.AlignHCenter

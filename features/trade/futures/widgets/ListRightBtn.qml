@@ -11,6 +11,7 @@ Rectangle {
     color: AppTheme.colors.btnSecondary
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         font.pointSize: ScreenUtil.spFont(12)
         lineHeightMode: Text.FixedHeight

@@ -16,6 +16,7 @@ MarketUiItemRow {
     rowHeight: ScreenUtil.h(32)
 
     component Title: Text {
+        textFormat: Text.PlainText
         color: AppTheme.colors.textSecondary
         font.family: AppTheme.fontFamily
         font.pointSize: ScreenUtil.spFont(12)

@@ -46,6 +46,7 @@ Column {
             spacing: 0
             // Each paragraph carries the gap below it.
             component Para: Text {
+                textFormat: Text.PlainText
                 width: body.width
                 bottomPadding: 10
                 wrapMode: Text.Wrap
