@@ -111,6 +111,24 @@ const QSet<QString>& secretNames()
         QStringLiteral("fulladdress"),
         QStringLiteral("billaddress"),
         QStringLiteral("ocraddress"),
+        // The address lines and post codes of the verification and card forms, and where the card is
+        // delivered (the city alone stays, as in a bill address).
+        QStringLiteral("line1"),
+        QStringLiteral("line2"),
+        QStringLiteral("line3"),
+        QStringLiteral("postalcode"),
+        QStringLiteral("deliveryline1"),
+        QStringLiteral("deliveryline2"),
+        QStringLiteral("deliveryline3"),
+        QStringLiteral("deliverypostalcode"),
+        QStringLiteral("idissuancedate"),
+        QStringLiteral("idexpirydate"),
+        // The e-mail or mobile number a verification code goes to, and a payee's or payer's name.
+        QStringLiteral("receiveaddress"),
+        QStringLiteral("payeename"),
+        QStringLiteral("payeefirstname"),
+        QStringLiteral("payeelastname"),
+        QStringLiteral("payername"),
         // Pictures and video of the identity documents, the face and the payee's signature.
         QStringLiteral("frontimg"),
         QStringLiteral("frontimgurl"),
@@ -122,6 +140,8 @@ const QSet<QString>& secretNames()
         QStringLiteral("backimage"),
         QStringLiteral("passimage"),
         QStringLiteral("passimageurl"),
+        QStringLiteral("faceimageurl"),
+        QStringLiteral("backimageurl"),
         QStringLiteral("signatureimage"),
         QStringLiteral("materialurls"),
         QStringLiteral("videourl"),

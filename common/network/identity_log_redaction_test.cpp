@@ -2,6 +2,7 @@
 // requests through the client's interceptors to the sandbox, and every value is looked for after.
 #include "common/log/console_capture_test.h"
 #include "common/network/network_fixture_test.h"
+#include "features/account/apis/user_repository.h"
 #include "features/kyc/apis/kyc_repository.h"
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
@@ -51,6 +52,19 @@ TEST_F(IdentityLogRedactionTest, KycCardPinAndWithdrawalValuesStayOutOfTheLog)
     sandbox().addRoute("POST", WithdrawRepository::withdrawPath, [](const SandboxRequest&) {
         return ok(QJsonObject{{"id", 5}, {"address", "friend-31@mail.test"}, {"mobile", "13911112222"}});
     });
+    // The stored card-holder record: home and delivery address, the document's dates.
+    sandbox().addRoute("POST", RavuCardRepository::kycInfoPath, [](const SandboxRequest&) {
+        return ok(QJsonObject{{"line1", "9 Quay-Lane-51"}, {"line2", "Bay-Tower-52"}, {"line3", "Core-53"},
+                              {"postalCode", "018-954"}, {"deliveryLine1", "9 Dock-Row-56"},
+                              {"deliveryLine2", "Pier-57"}, {"deliveryLine3", "Wharf-58"}, {"deliveryPostalCode", "018-959"},
+                              {"idIssuanceDate", "2020-01-61"},
+                              {"idExpiryDate", "2030-01-62"}, {"faceImageUrl", "https://img.test/face-63.png"},
+                              {"backImageUrl", "https://img.test/back-64.png"}});
+    });
+    // A code sent to a new address: the answer echoes where it went.
+    sandbox().addRoute("POST", "/v1/user/msg/doSendCode", [](const SandboxRequest&) {
+        return ok(QJsonObject{{"countryCode", "86"}, {"receiveAddress", "new-65@mail.test"}});
+    });
     // The profile: the e-mail used to print on the console.
     sandbox().addRoute("GET", "/v1/test/profile", [](const SandboxRequest&) {
         return ok(QJsonObject{{"email", "me-42@mail.test"}, {"userName", "me-42@mail.test"},
@@ -68,7 +82,14 @@ TEST_F(IdentityLogRedactionTest, KycCardPinAndWithdrawalValuesStayOutOfTheLog)
     kyc.videoUrl = QStringLiteral("https://img.test/face-video-8.mp4");
     kyc.addressFields.address = QStringLiteral("88 Lantern Road");
     kyc.addressFields.city = QStringLiteral("Hangzhou");
+    kyc.addressFields.postalCode = QStringLiteral("310-066");
     ASSERT_TRUE(await(KycRepository::advanceRealAuth(kyc)));
+    ASSERT_TRUE(await(RavuCardRepository::getKycInfo(nullptr)));
+    SendCodeReq code;
+    code.codeType = QStringLiteral("USER_2004");
+    code.receiveAddress = QStringLiteral("new-65@mail.test");
+    code.msgType = 2;
+    ASSERT_TRUE(await(UserRepository::doSendCode(code)));
 
     const auto card = await(RavuCardRepository::getMyCardDetail(12));
     ASSERT_TRUE(card);
@@ -99,7 +120,8 @@ TEST_F(IdentityLogRedactionTest, KycCardPinAndWithdrawalValuesStayOutOfTheLog)
     for (const char* value :
          {"Zhang Wei-71", "110101199003071234", "E77120399", "1990-03-07", "card-hand-8", "front-8", "back-8",
           "face-video-8", "88 Lantern Road", "5234 9000 1111 2223", "cvv-947", "pin-4821", "pin-7390", "friend-31",
-          "13911112222", "me-42", "13800138000", "138 0013 8001"})
+          "13911112222", "me-42", "13800138000", "138 0013 8001", "310-066", "Quay-Lane-51", "Bay-Tower-52", "Core-53",
+          "018-954", "Dock-Row-56", "Pier-57", "Wharf-58", "018-959", "2020-01-61", "2030-01-62", "face-63", "back-64", "new-65"})
         EXPECT_FALSE(logged.contains(value)) << value;
 }
 
