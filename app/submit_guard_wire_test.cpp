@@ -13,6 +13,7 @@
 #include "features/finance/controller/finance_coupon_order_logic.h"
 #include "features/finance/controller/finance_pledge_order_logic.h"
 #include "features/invite/controller/invite_code_list_controller.h"
+#include "features/invite/controller/invite_page_controller.h"
 #include "features/finance/finance_service.h"
 #include "features/ravu_card/controller/ravu_card_deposit_controller.h"
 #include "features/asset/apis/transfer_data_source.h"
@@ -382,6 +383,9 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAMoneyOrRewardSubmitPutOneRequestOnTheWire)
              auto* c = static_cast<CouponsManageController*>(o);
              co_await c->claimReward(c->couponList().isEmpty() ? 0 : c->couponList().front().taskId.value_or(0));
          }},
+        {"invite reward claim", "GET", q("/v1/invite/fund-retention-rebate/receive"),
+         make<InvitePageController>([] { return new InvitePageController(); }),
+         tap<InvitePageController, std::optional<bool>>([](InvitePageController* c) { return c->receiveReward(7); })},
     };
     for (const Submit& s : submits)
         check(s);

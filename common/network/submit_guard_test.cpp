@@ -121,6 +121,8 @@ TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)
         bool movesMoney;
     } cases[] = {
         {"POST", "/v1/spot/order/order", true, true},
+        {"GET", "/v1/invite/fund-retention-rebate/receive", true, true},
+        {"GET", "/v1/invite/fund-retention-rebate/no-receive", false, false},
         {"POST", "/v1/future-u/trade/order/create", true, true},
         {"POST", "/v1/future-u/trade/position/margin", true, true},
         {"POST", "/v1/future-u/trade/entrust/create-profit", true, true},

@@ -66,6 +66,7 @@ const QList<SubmitPath>& all()
         // rewards (the activity claim is a GET)
         {"GET", QStringLiteral("/v1/activity/act/info/receive"), true},
         {"POST", QStringLiteral("/v1/invite/bonus/grant"), true},
+        {"GET", QStringLiteral("/v1/invite/fund-retention-rebate/receive"), true},
         {"POST", QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), true},
         {"POST", QStringLiteral("/v1/event-contract/event-contract/v2/lottery/draw"), true},
         // settings and alerts

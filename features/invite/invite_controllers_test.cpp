@@ -476,4 +476,23 @@ TEST_F(RewardListTest, AClaimWithoutTheHubUnderneathClaimsByItself)
               QString::number(*list->rewardList().at(index).id));
 }
 
+TEST_F(RewardListTest, ATapWhileAClaimIsOnItsWaySendsNothing)
+{
+    const QString path = "/v1/invite/fund-retention-rebate/receive";
+    ASSERT_TRUE(waitFor([&] { return list->notReceivedCount() > 0; }));
+    const int index = unclaimedFrom();
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    list->claim(index);
+    ASSERT_TRUE(waitFor([&] { return sent(path).size() == 1; }));
+    list->claim(index);
+    list->claim(unclaimedFrom(index + 1));
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered(path) >= 1 && list->rewardList().at(index).hasClaimed(); }));
+    EXPECT_EQ(sent(path).size(), 1);
+
+    // The answer is in: a claim goes again.
+    list->claim(unclaimedFrom(index + 1));
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered(path) == 2; }));
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/invite/controller/invite_code_list_controller.h"
 #include "features/invite/controller/invite_page_controller.h"
@@ -418,6 +419,8 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     page->settle();
     EXPECT_EQ(claimTextOf("inviteRewardItem_1"), "Claim");
     EXPECT_EQ(hub->notReceivedCount(), pending);
+    // The claim's overlay is gone: a tap reaches the card again.
+    ASSERT_TRUE(page->waitFor([] { return !LoadingState::instance().blocksTaps(); }));
 
     // Accepted: "Claimed", one pending fewer and a lower total, on the tab as in the controller.
     tapItem(shown("inviteRewardItem_1")->findChild<QQuickItem*>("rewardClaimBadge"));

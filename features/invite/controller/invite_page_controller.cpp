@@ -162,6 +162,9 @@ void InvitePageController::loadNotReceived()
 
 QCoro::Task<std::optional<bool>> InvitePageController::receiveReward(qint64 id)
 {
+    const auto hold = _claiming.tryHold();
+    if (!hold)
+        co_return std::nullopt;
     QPointer<InvitePageController> self(this);
     const bool accepted = co_await InviteRepository::receiveReward(id);
     if (self && accepted) {

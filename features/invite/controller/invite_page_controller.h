@@ -3,6 +3,7 @@
 // commission and node summaries, records per code, the latest rewards, the unclaimed summary, the
 // older layout's three tabs, "Claim Now" and single claims. A claim counts only when the server
 // accepts it; then the summaries and the unclaimed count reload.
+#include "common/network/submit_guard.h"
 #include "features/invite/models/invite_models.h"
 #include "features/share/controller/base_invite_controller.h"
 
@@ -83,7 +84,8 @@ public:
     /// The AI invite poster sheet.
     Q_INVOKABLE void openAiSharePoster();
 
-    /// true only when the server accepted the claim; then the summaries reload.
+    /// true only when the server accepted the claim; then the summaries reload. A claim while one is
+    /// on its way sends nothing and gives nothing.
     QCoro::Task<std::optional<bool>> receiveReward(qint64 id);
 
     QCoro::Task<> _getInviteProfileInfo();
@@ -114,4 +116,5 @@ private:
     QList<InviteRecordItem> _recordList;
     QList<InviteRewardItem> _rewardList;
     NotReceivedRewardInfo _notReceived;
+    SubmitGuard _claiming;
 };

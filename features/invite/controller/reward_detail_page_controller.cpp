@@ -164,6 +164,10 @@ void RewardDetailPageController::claim(int index)
         return;
     const qint64 id = _rewardList.at(index).id.value_or(0);
     AppErrorZone::run([](QPointer<RewardDetailPageController> self, QPointer<InvitePageController> hub, qint64 id) -> QCoro::Task<> {
+        // One claim at a time: a second tap while it is on its way sends nothing.
+        auto hold = self->_claiming.tryHold();
+        if (!hold)
+            co_return;
         // Through the hub when it is underneath (its summaries move too); a page reached by a link
         // alone claims by itself.
         bool accepted = false;
@@ -171,6 +175,7 @@ void RewardDetailPageController::claim(int index)
             accepted = (co_await hub->receiveReward(id)).value_or(false);
         else
             accepted = co_await InviteRepository::receiveReward(id);
+        hold.release();
         if (!self || !accepted)
             co_return;
         for (auto& r : self->_rewardList)

@@ -4,6 +4,7 @@
 // and single claims through the hub. A refresh or a filter change starts a new generation, so a
 // page asked for before it is dropped when it arrives.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 #include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/invite/models/invite_models.h"
@@ -78,6 +79,7 @@ private:
     double _scrollOpacity = 0;
     ReloadGuard _reloadGuard;
     int _inFlight = 0;
+    SubmitGuard _claiming;
 };
 
 /// The filter sheet of the invite lists: a section of chips per filter; Confirm answers the
