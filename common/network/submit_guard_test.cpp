@@ -121,6 +121,7 @@ TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)
         bool movesMoney;
     } cases[] = {
         {"POST", "/v1/spot/order/order", true, true},
+        {"PUT", "/v1/spot/order/order/7001", true, false},
         {"GET", "/v1/invite/fund-retention-rebate/receive", true, true},
         {"GET", "/v1/invite/fund-retention-rebate/no-receive", false, false},
         {"POST", "/v1/future-u/trade/order/create", true, true},

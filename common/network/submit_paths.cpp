@@ -9,6 +9,7 @@ const QList<SubmitPath>& all()
     static const QList<SubmitPath> paths = {
         // trading
         {"POST", QStringLiteral("/v1/spot/order/order"), true},
+        {"PUT", QStringLiteral("/v1/spot/order/order/*"), false},
         {"POST", QStringLiteral("/v1/spot/order/binary-options"), true},
         {"POST", QStringLiteral("/v1/future-u/trade/order/create"), true},
         {"POST", QStringLiteral("/v1/future-u/trade/entrust/create-plan"), true},

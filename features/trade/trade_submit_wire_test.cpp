@@ -13,6 +13,7 @@
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "features/trade/spot/spot_form_fixture_test.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "features/trade/spot/widgets/orders/spot_order_lists.h"
 #include "platform/preferences/preferences.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ TEST_F(TradeSubmitWireTest, TwoTapsOnATradeSubmitPutOneRequestOnTheWire)
     using Margin = FuturesAdjustMarginDialogState;
     using TpSl = FuturesStopPLSettingsPositionDialogState;
     using Options = OptionsTradeController;
+    using Orders = SpotTradeCurrentOrderingState;
     const std::vector<Submit> submits = {
         {"spot order", "POST", q("/v1/spot/order/order"), make<Page>([this] {
              auto* page = new Page();
@@ -110,6 +112,10 @@ TEST_F(TradeSubmitWireTest, TwoTapsOnATradeSubmitPutOneRequestOnTheWire)
              return c;
          }),
          tap<Options, std::optional<OptionsOrder>>([](Options* c) { return c->createOrder(q("20"), c->selectedTime().value_or(OptionsConfig{})); })},
+        {"spot order change", "PUT", q("/v1/spot/order/order/7001"), make<Orders>([] { return new Orders(); }),
+         tap<Orders, bool>([](Orders* o) {
+             return o->doModify(QVariantMap{{"orderId", "7001"}, {"price", "50000"}, {"quantity", "0.01"}});
+         })},
     };
     for (const Submit& s : submits)
         check(s);

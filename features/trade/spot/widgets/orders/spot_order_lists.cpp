@@ -4,6 +4,7 @@
 #include "common/market/spot_order_enums.h"
 #include "common/network/http/http_types.h"
 #include "common/network/submit_failure.h"
+#include "common/network/submit_guard.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/utils/common_util.h"
@@ -101,6 +102,10 @@ QCoro::Task<bool> cancelEvery(std::optional<QString> symbol)
 // Sends a modification; on success says so and closes the dialog.
 QCoro::Task<bool> sendModify(QVariantMap confirmation)
 {
+    static SubmitGuard modifying; // the dialog's confirm shows no overlay: a second tap sends nothing
+    const auto hold = modifying.tryHold();
+    if (!hold)
+        co_return false;
     SpotTradeRepository repo;
     try {
         const QJsonObject body = QJsonObject::fromVariantMap(confirmation);
