@@ -1,6 +1,7 @@
 // Outside strings are drawn as plain text. Qt's Text and Label guess the format (AutoText) and draw a string
 // that looks like markup as rich text, <img src> included; so every text item whose text is bound to anything
-// but a literal or a catalogue lookup is plain, and an item that shows markup passes it through SafeMarkup.
+// but a literal or a catalogue lookup, or is set through an alias or an assignment, is plain (an inline
+// component counts as its base), and an item that shows markup passes it through SafeMarkup.
 // This scans the app's QML for text items that break that rule.
 #include <QDirIterator>
 #include <QFile>
