@@ -5,6 +5,7 @@
 #include "features/message/message_test_support.h"
 #include "common/service/message_event.h"
 #include "tests/support/await_task.h"
+#include "tests/support/virtual_time.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -50,6 +51,24 @@ TEST(ImMembers, MasksSearchesAndTimeLeft)
     EXPECT_FALSE(im_muted::isMuted(member("a", "", 200, 0), now));
     EXPECT_FALSE(im_muted::isMuted(member("a", "", 200, now / 1000), now)) << "a mute ending now is over";
     EXPECT_TRUE(im_muted::isMuted(member("a", "", 200, now / 1000 + 1), now));
+}
+
+TEST(ImMembers, MuteTimeLeftRunsOnTheAppClock)
+{
+    ScopedVirtualClock time(QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC));
+    const qint64 now = time.clock().nowMs() / 1000;
+    RecordingChatSdk chat;
+    ScopedVendor<ChatSdk> slot(chat);
+    chat.members.insert("g", {member("1", "a", 200, now + 150), member("2", "b", 200, now - 10), member("3", "c", 200)});
+    ImMutedMembersListController list;
+    list.start(QVariantMap{{"groupInfo", QVariantMap{{"groupID", "g"}}}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.shown().size() == 1; }, 5000)) << "muted until after the app's now";
+    EXPECT_EQ(list.shown().first().toMap().value("leftText").toString(), QString::fromUtf8("2 分钟"));
+    time.advance(90'000);
+    EXPECT_EQ(list.shown().first().toMap().value("leftText").toString(), QString::fromUtf8("1 分钟"));
+    time.advance(60'000);
+    list.filterUsers("");
+    EXPECT_TRUE(list.shown().isEmpty()) << "the mute ran out on the app's clock";
 }
 
 TEST(ImMembers, RowsOpenTheSheetOnlyForWhomTheViewerManages)

@@ -11,6 +11,7 @@
 #include "platform/vendors/permissions/device_permissions.h"
 #include "platform/vendors/recording/recording_vendor.h"
 #include "tests/support/test_images.h"
+#include "tests/support/virtual_time.h"
 
 #include <QDir>
 #include <QImage>
@@ -99,8 +100,8 @@ TEST(RavuCardKycRules, UploadAndSubmitEnableRules)
 
 TEST(RavuCardKycRules, DateBoundsFollowTheOtherDate)
 {
+    ScopedVirtualClock time(QDateTime(QDate(2026, 6, 15), QTime(14, 30)));
     RavuCardKycController f;
-    f.now = [] { return QDateTime(QDate(2026, 6, 15), QTime(14, 30)); };
     EXPECT_EQ(f.issueDateLatest(), "2026-06-14") << "no issue date after yesterday";
     EXPECT_EQ(f.expiryDateEarliest(), "2026-06-15");
     f.setExpiryDate("2030-12-31");

@@ -4,11 +4,10 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/controller/im_members_list_controller.h"
 #include "common/service/event_bus.h"
+#include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
 #include "common/service/message_event.h"
 #include "platform/vendors/chat/chat_sdk.h"
-
-#include <QDateTime>
 
 namespace im_muted {
 
@@ -66,7 +65,7 @@ QCoro::Task<ChatResult> ImMutedMembersListController::getGroupMemberList()
     if (!self || _closed || !result.ok())
         co_return ChatResult(result.code, result.desc);
     _full = result.data;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = Clock::instance().nowMs();
     _shown.clear();
     for (const ChatGroupMember& m : _full)
         if (im_muted::isMuted(m, now))
@@ -77,7 +76,7 @@ QCoro::Task<ChatResult> ImMutedMembersListController::getGroupMemberList()
 
 void ImMutedMembersListController::filterUsers(const QString& text)
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = Clock::instance().nowMs();
     _shown.clear();
     for (const ChatGroupMember& m : im_members::filter(_full, text, false))
         if (im_muted::isMuted(m, now))
@@ -87,7 +86,7 @@ void ImMutedMembersListController::filterUsers(const QString& text)
 
 QVariantList ImMutedMembersListController::shown() const
 {
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = Clock::instance().nowMs() / 1000;
     QVariantList out;
     for (const ChatGroupMember& m : _shown) {
         QVariantMap row = im_members::rowOf(m);

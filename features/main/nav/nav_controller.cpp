@@ -230,7 +230,7 @@ QJsonObject NavController::appInfoRecord()
     SpeedTestDomainManager& lines = SpeedTestDomainManager::instance();
     QJsonObject record;
     record.insert(QStringLiteral("eventName"), QStringLiteral("AppInfo"));
-    record.insert(QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
+    record.insert(QStringLiteral("time"), Clock::instance().now().toLocalTime().toString(Qt::ISODateWithMs));
     record.insert(QStringLiteral("networkType"), NetworkMonitor::networkType().value_or(QString()));
     record.insert(QStringLiteral("uid"), uid);
     record.insert(QStringLiteral("deviceId"), DeviceUtils::cachedDeviceId());

@@ -4,6 +4,7 @@
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "common/utils/my_utils.h"
+#include "platform/core/clock.h"
 #include "features/ai/utils/ai_figures.h"
 #include "l10n/lt_text.h"
 
@@ -107,7 +108,7 @@ QString formatLocalUpdateTimeFromUtc(int hourUtc, bool showDate, const QDateTime
 
 QString formatLocalUpdateTimeFromUtc(int hourUtc, bool showDate)
 {
-    return formatLocalUpdateTimeFromUtc(hourUtc, showDate, QDateTime::currentDateTimeUtc(), QTimeZone::systemTimeZone());
+    return formatLocalUpdateTimeFromUtc(hourUtc, showDate, Clock::instance().now(), QTimeZone::systemTimeZone());
 }
 
 QList<BarSegment> profitBarWeights(double direct, double indirect, double tier)

@@ -11,6 +11,7 @@
 #include "common/utils/image_loader.h"
 #include "common/utils/media_picker.h"
 #include "common/utils/validate_util.h"
+#include "platform/core/clock.h"
 #include "platform/router/router.h"
 
 #include <QBuffer>
@@ -285,13 +286,13 @@ QString RavuCardKycController::expiryDateText() const
 
 QString RavuCardKycController::issueDateLatest() const
 {
-    const qint64 base = expiryDate != -1 ? expiryDate : now().toMSecsSinceEpoch();
+    const qint64 base = expiryDate != -1 ? expiryDate : Clock::instance().nowMs();
     return localDate(base - kDayMs);
 }
 
 QString RavuCardKycController::expiryDateEarliest() const
 {
-    const qint64 nowMs = now().toMSecsSinceEpoch();
+    const qint64 nowMs = Clock::instance().nowMs();
     return localDate(issueDate != -1 && issueDate > nowMs ? issueDate + kDayMs : nowMs);
 }
 

@@ -98,9 +98,6 @@ public:
     QVariantMap nationality() const { return nationalityCountryInfo.toVariant(); }
     QVariantMap residence() const { return residenceCountryInfo.toVariant(); }
     QVariantMap delivery() const { return deliveryCountryInfo.toVariant(); }
-    /// Now, for the date bounds; tests set it.
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-
     static const QRegularExpression& nameRule();
     static const QRegularExpression& storedNameRule();
 
