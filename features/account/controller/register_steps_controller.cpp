@@ -19,6 +19,7 @@
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/captcha_controller.h"
 #include "features/account/controller/login_controller.h"
+#include "features/account/controller/registered_user_id.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/account/service/passkey_service.h"
 #include "common/navigation/tab_shell.h"
@@ -195,15 +196,6 @@ QCoro::Task<QString> attributionLabel()
     }
 }
 
-/// The new account's user id as text, empty when the answer has none.
-QString registeredUserId(const AuthorizeToken& token)
-{
-    const QJsonValue id = token.userVO().value_or(QJsonObject()).value(QStringLiteral("userId"));
-    if (id.isDouble())
-        return QString::number(id.toInteger());
-    return id.isString() ? id.toString() : QString();
-}
-
 /// Tells attribution of the new account; a failure never stops the sign-up.
 QCoro::Task<> reportRegistered(QString method, QString userId)
 {
@@ -362,7 +354,7 @@ QCoro::Task<std::optional<AuthorizeToken>> RavuRegisterPasswordController::handl
                 CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
             } else {
                 const QString method = req.countryCode.isEmpty() ? QStringLiteral("email") : QStringLiteral("mobile");
-                account_flow::start(reportRegistered(method, registeredUserId(*token)));
+                account_flow::start(reportRegistered(method, register_report::registeredUserId(*token)));
                 LoginHistoryUtil::saveLoginHistory(req.userName, req.countryCode);
                 AnalyticsService::instance().logEvent(
                     QStringLiteral("register_success"),
