@@ -112,7 +112,7 @@ TEST_F(UrlPathWireTest, EveryOperationSendsTheValueAsOneSegmentOrNothing)
         {"red packet detail", RedPackageRepository::basePath + "/detail/", "", [](const QString& v) { return ignore(RedPackageRepository::getRedPacketDetail(v)); }},
         {"red packet claim", RedPackageRepository::basePath + "/receive/", "", [](const QString& v) { return ignore(RedPackageRepository::receiveRedPacket(v)); }},
         {"team VIP", MyTeamRepository::inviteVipPath + "/", "", [](const QString& v) { return ignore(MyTeamRepository::getinvitevip(v)); }},
-        {"team VIP config", MyTeamRepository::vipConfigPath + "/", "", [](const QString& v) { return ignore(MyTeamRepository::getTeamVipConfig({{"level", v}})); }},
+        {"team VIP config", AiRepository::vipConfigPath + "/", "", [](const QString& v) { return ignore(AiRepository::getTeamVipConfig(v)); }},
     };
     struct Value
     {

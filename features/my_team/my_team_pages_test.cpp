@@ -48,6 +48,7 @@ protected:
 
 const QString membersPath = QStringLiteral("/v1/invite/public/user-team/profit/members");
 const QString ordersPath = QStringLiteral("/v1/invest/team/orders");
+const QString earningsPath = QStringLiteral("/v1/invite/public/user-team/profit/user");
 const QString distributionPath = QStringLiteral("/v1/invite/public/team/profit/distribution");
 const QString dailyTrendPath = QStringLiteral("/v1/invite/public/team/profit/daily-trend");
 
@@ -191,6 +192,22 @@ TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
     pause();
     ASSERT_TRUE(page->waitFor([&] { return s->footer() == "noData" && s->memberTotal() == 0; }));
     page->screenshot(shot("my_team_empty"));
+}
+
+TEST_P(MyTeamPagesTest, AnUnreadableEarningsAnswerLeavesTheHeaderBareAndTheListsStillLoad)
+{
+    MyTeamMainPageState* s = openMain();
+    ASSERT_NE(s, nullptr);
+    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200);
+    unreadable.body = QByteArray(R"({"code": 0, "data": {"levelName": 7}})");
+    sandbox().injectHttpFault(earningsPath, unreadable);
+    const qsizetype members = sandbox().requests(membersPath).size();
+    const qsizetype orders = sandbox().requests(ordersPath).size();
+    s->onRefresh();
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(ordersPath).size() == orders + 1 && !s->orders().isEmpty(); }));
+    EXPECT_EQ(sandbox().requests(membersPath).size(), members + 1);
+    EXPECT_EQ(s->members().size(), 10);
+    EXPECT_EQ(s->header().value("levelName").toString(), "") << "no level from an answer that does not read";
 }
 
 TEST_P(MyTeamPagesTest, HeaderCategoryIsAValueAndAMemberTravelsAsText)

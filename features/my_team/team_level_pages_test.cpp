@@ -54,7 +54,7 @@ TEST_P(TeamLevelPagesTest, LevelPageFromTheAiTeamPageShowsTheDemoFigures)
     EXPECT_EQ(s->levelRate(), "60%");
     EXPECT_EQ(s->progressTitle(), "Meet all the following conditions to upgrade to SVIP3");
     EXPECT_TRUE(s->updateText().contains("daily at ")) << s->updateText().toStdString();
-    EXPECT_EQ(count(MyTeamRepository::performanceInfoPath), 0) << "the AI team page passed the team's earnings";
+    EXPECT_EQ(count(AiRepository::teamPerformancePath), 0) << "the AI team page passed the team's earnings";
     EXPECT_TRUE(s->earningsText().endsWith("12,846.12 USDQ")) << s->earningsText().toStdString();
     const QVariantList cards = s->conditionCards();
     ASSERT_EQ(cards.size(), 3) << "SVIP3 asks for no direct referrals";

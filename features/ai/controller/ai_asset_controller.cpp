@@ -589,7 +589,7 @@ QCoro::Task<> AIAssetController::getTeamAccountInfo()
 {
     QPointer<AIAssetController> self(this);
     const quint64 epoch = _userEpoch;
-    const auto info = co_await quietly(AiRepository::getTeamUserProfitInfo(_userId));
+    const auto info = co_await quietly(AiRepository::getTeamUserProfitInfo(QString::number(_userId)));
     if (!self || _stale(epoch) || !info)
         co_return;
     _teamAccountInfo = *info;
@@ -602,7 +602,7 @@ QCoro::Task<> AIAssetController::getMyTeamData()
 {
     QPointer<AIAssetController> self(this);
     const quint64 epoch = _userEpoch;
-    const auto info = co_await quietly(AiRepository::getTeamUserProfitInfo(_userId));
+    const auto info = co_await quietly(AiRepository::getTeamUserProfitInfo(QString::number(_userId)));
     if (!self || _stale(epoch))
         co_return;
     _myTeamProfitInfo = info;
@@ -612,7 +612,7 @@ QCoro::Task<> AIAssetController::getMyTeamData()
 
 QCoro::Task<> AIAssetController::getTeamVipConfig(int level)
 {
-    return _keepAnswer(AiRepository::getTeamVipConfig(nextVipLevel(level)), _nextVipConfig, &AIAssetController::teamChanged);
+    return _keepAnswer(AiRepository::getTeamVipConfig(QString::number(nextVipLevel(level))), _nextVipConfig, &AIAssetController::teamChanged);
 }
 
 QCoro::Task<> AIAssetController::getTeamPerformanceInfo()

@@ -168,6 +168,22 @@ TEST_F(AIAssetControllerTest, TheAccountCheckLoadsEverythingOnceASecond)
     EXPECT_EQ(sandbox().requests(AiRepository::teamMembersPath).constLast().query.queryItemValue("pageNum"), "3");
 }
 
+TEST_F(AIAssetControllerTest, AnUnreadableTeamPageCountsAsNoneAndTheNextOneReads)
+{
+    signIn();
+    AIAssetController* c = controller();
+    SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200);
+    unreadable.body = QByteArray(R"({"code": 0, "data": {"content": 5}})");
+    sandbox().injectHttpFault(AiRepository::teamMembersPath, unreadable);
+    await(c->getMemberTeamData(true, QString()));
+    EXPECT_TRUE(c->teamMembers().isEmpty());
+    EXPECT_EQ(c->memberTotal(), "0");
+    EXPECT_FALSE(c->hasMoreMembers());
+    sandbox().clearHttpFaults();
+    await(c->getMemberTeamData(true, QString()));
+    EXPECT_EQ(c->teamMembers().size(), 11) << "the list takes the next answer";
+}
+
 // The team tab's members and orders ask for a next page once while it is on its way, and the orders
 // ask for none while their first page loads (its cursor would be the old list's).
 TEST_F(AIAssetControllerTest, TheTeamListsAskForEachNextPageOnce)

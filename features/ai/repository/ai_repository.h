@@ -198,12 +198,15 @@ public:
     static inline const QString edgePoolOverviewPath = QStringLiteral("/v1/invest/edge-pool/overview");
     static inline const QString edgePoolIsOpenPath = QStringLiteral("/v1/invest/edge-pool/is-open");
 
-    static QCoro::Task<std::optional<MyTeamUserProfitInfoData>> getTeamUserProfitInfo(qint64 userId);
+    // The AI page and the team pages both read these through here.
+    static QCoro::Task<std::optional<MyTeamUserProfitInfoData>> getTeamUserProfitInfo(QString userId);
     static QCoro::Task<std::optional<MyTeamMemberBeanData>> getTeamMembers(bool isShowLoading, QVariantMap query);
     static QCoro::Task<std::optional<TeamOrderEntity>> getTeamOrders(bool isShowLoading, QVariantMap query);
-    /// The configuration of one VIP level as it came (GET ".../config/<level>").
-    static QCoro::Task<std::optional<QJsonObject>> getTeamVipConfig(int level);
-    static QCoro::Task<std::optional<QJsonObject>> getTeamPerformanceInfo();
+    /// The configuration of one VIP level as it came (GET ".../config/<level>"); nothing is sent for a
+    /// level that cannot be a path segment.
+    static QCoro::Task<std::optional<QJsonObject>> getTeamVipConfig(QString level);
+    /// As it came: the team pages read their own record of it.
+    static QCoro::Task<std::optional<QJsonObject>> getTeamPerformanceInfo(bool isShowLoading = true);
     static QCoro::Task<std::optional<QJsonObject>> getEdgePoolOverview();
     static QCoro::Task<std::optional<bool>> getEdgePoolIsOpen();
 
@@ -284,7 +287,8 @@ QCoro::Task<std::optional<T>> quietly(QCoro::Task<std::optional<T>> task)
 {
     try {
         co_return co_await std::move(task);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qWarning("an unreadable answer counts as none: %s", e.what());
         co_return std::nullopt;
     }
 }

@@ -1,6 +1,7 @@
 #include "features/ai/repository/ai_repository.h"
 
 #include "common/network/api_client.h"
+#include "platform/core/url_path.h"
 
 using namespace ai_frame;
 
@@ -90,10 +91,10 @@ QCoro::Task<bool> AiRepository::updateNick(qint64 targetUid, QString remark)
     co_return data.has_value();
 }
 
-QCoro::Task<std::optional<MyTeamUserProfitInfoData>> AiRepository::getTeamUserProfitInfo(qint64 userId)
+QCoro::Task<std::optional<MyTeamUserProfitInfoData>> AiRepository::getTeamUserProfitInfo(QString userId)
 {
     QVariantMap query;
-    query.insert(QStringLiteral("user-id"), QString::number(userId));
+    query.insert(QStringLiteral("user-id"), userId);
     co_return recordOf<MyTeamUserProfitInfoData>(co_await getData(teamUserProfitInfoPath, false, query));
 }
 
@@ -107,16 +108,19 @@ QCoro::Task<std::optional<TeamOrderEntity>> AiRepository::getTeamOrders(bool isS
     co_return recordOf<TeamOrderEntity>(co_await getData(teamOrdersPath, isShowLoading, query));
 }
 
-QCoro::Task<std::optional<QJsonObject>> AiRepository::getTeamVipConfig(int level)
+QCoro::Task<std::optional<QJsonObject>> AiRepository::getTeamVipConfig(QString level)
 {
+    const std::optional<QString> segment = url_path::segment(level);
+    if (!segment)
+        co_return std::nullopt;
     QVariantMap query;
-    query.insert(QStringLiteral("level"), QString::number(level));
-    co_return co_await getData(vipConfigPath + QLatin1Char('/') + QString::number(level), true, query);
+    query.insert(QStringLiteral("level"), level);
+    co_return co_await getData(vipConfigPath + QLatin1Char('/') + *segment, true, query);
 }
 
-QCoro::Task<std::optional<QJsonObject>> AiRepository::getTeamPerformanceInfo()
+QCoro::Task<std::optional<QJsonObject>> AiRepository::getTeamPerformanceInfo(bool isShowLoading)
 {
-    co_return co_await getData(teamPerformancePath, true, {});
+    co_return co_await getData(teamPerformancePath, isShowLoading, {});
 }
 
 QCoro::Task<std::optional<QJsonObject>> AiRepository::getEdgePoolOverview()

@@ -43,12 +43,6 @@ QCoro::Task<std::optional<QList<T>>> getList(QString path, bool overlay, QVarian
     return getRead<QList<T>>(std::move(path), overlay, std::move(query), &ai_frame::listOf<T>);
 }
 
-/// A missing level is sent as "null", as the server expects.
-std::optional<QString> segment(const QVariant& v)
-{
-    return url_path::segment(v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("null"));
-}
-
 } // namespace
 
 QCoro::Task<std::optional<TeamDertailEntity>> MyTeamRepository::userTeamDetail(QVariantMap query)
@@ -69,21 +63,6 @@ QCoro::Task<std::optional<YesProfitEntity>> MyTeamRepository::userTeamYejiDetail
 QCoro::Task<std::optional<TeamYesContributeInfoEntity>> MyTeamRepository::getTeamYesContributeInfo(QVariantMap query)
 {
     return getRecord<TeamYesContributeInfoEntity>(teamYesContributeInfoPath, true, std::move(query));
-}
-
-QCoro::Task<std::optional<MyTeamUserProfitInfoData>> MyTeamRepository::getUserIncomeInfoData(QVariantMap query)
-{
-    return getRecord<MyTeamUserProfitInfoData>(userIncomeInfoPath, false, std::move(query));
-}
-
-QCoro::Task<std::optional<MyTeamMemberBeanData>> MyTeamRepository::getUserMemberData(QVariantMap query, bool isShowLoading)
-{
-    return getRecord<MyTeamMemberBeanData>(userMemberPath, isShowLoading, std::move(query));
-}
-
-QCoro::Task<std::optional<TeamOrderEntity>> MyTeamRepository::getUserMemberOrderData(QVariantMap query, bool isShowLoading)
-{
-    return getRecord<TeamOrderEntity>(memberOrderPath, isShowLoading, std::move(query));
 }
 
 QCoro::Task<std::optional<TeamOrderEntity>> MyTeamRepository::getUserMemberOrderDataNew(QVariantMap query, bool isShowLoading)
@@ -140,11 +119,6 @@ QCoro::Task<std::optional<MyTeamLineChart2Data>> MyTeamRepository::getLineChartD
     return getRecord<MyTeamLineChart2Data>(totalTrendPath, false, std::move(query));
 }
 
-QCoro::Task<std::optional<TeamPerformanceInfoEntity>> MyTeamRepository::getTeamPerformanceInfo(bool isShowLoading)
-{
-    return getRecord<TeamPerformanceInfoEntity>(performanceInfoPath, isShowLoading);
-}
-
 QCoro::Task<QList<TeamVipConfigEntity>> MyTeamRepository::getVipConfigList()
 {
     const ApiClient::Data data = co_await ai_frame::getData(vipConfigListPath, false);
@@ -166,15 +140,6 @@ QCoro::Task<QList<TeamVipConfigEntity>> MyTeamRepository::getVipConfigList()
         out.clear();
     }
     co_return out;
-}
-
-QCoro::Task<std::optional<TeamVipConfigEntity>> MyTeamRepository::getTeamVipConfig(QVariantMap query)
-{
-    const auto level = segment(query.value(QStringLiteral("level")));
-    if (!level)
-        co_return std::nullopt;
-    const QString path = vipConfigPath + QLatin1Char('/') + *level;
-    co_return co_await getRecord<TeamVipConfigEntity>(path, true, std::move(query));
 }
 
 QCoro::Task<std::optional<VipLevelNoticeData>> MyTeamRepository::getVipLevelNotice()
@@ -200,11 +165,6 @@ QCoro::Task<std::optional<MyTeamIncomeAnalysisData>> MyTeamRepository::getIncome
 QCoro::Task<std::optional<QList<PartitionData>>> MyTeamRepository::partitioned(QVariantMap query)
 {
     return getList<PartitionData>(partitionedPath, false, std::move(query));
-}
-
-QCoro::Task<std::optional<ProductListEntity>> MyTeamRepository::getAiProductList()
-{
-    return getRecord<ProductListEntity>(productListPath, true);
 }
 
 QCoro::Task<std::optional<QJsonObject>> MyTeamRepository::sendComment(QVariantMap body)

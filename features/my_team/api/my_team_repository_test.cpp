@@ -1,6 +1,7 @@
 // The team repository against the sandbox: each call's verb, path, query and overlay, the list
 // readers, and that a failed request and an unreadable answer both give no record.
 #include "features/my_team/api/my_team_repository.h"
+#include "features/ai/repository/ai_repository.h"
 
 #include "common/models/user_info.h"
 #include "common/network/api_client.h"
@@ -50,6 +51,7 @@ QVariantMap member(qint64 uid)
 TEST_F(MyTeamRepositoryTest, EachCallSendsItsPathQueryAndOverlay)
 {
     using R = MyTeamRepository;
+    using A = AiRepository;
     const qint64 m = sandbox_my_team::kFirstMemberUid;
     struct Case
     {
@@ -65,10 +67,10 @@ TEST_F(MyTeamRepositoryTest, EachCallSendsItsPathQueryAndOverlay)
         {"person performance", [&] { return ok(R::userTeamDetailNew(member(m))); }, R::userTeamDetailNewPath, "userId=8100", true},
         {"yesterday profit", [&] { return ok(R::userTeamYejiDetail(member(m))); }, R::userTeamYejiDetailPath, "userId=8100", true},
         {"contribution", [&] { return ok(R::getTeamYesContributeInfo(member(m))); }, R::teamYesContributeInfoPath, "userId=8100", true},
-        {"income", [&] { return ok(R::getUserIncomeInfoData({{"user-id", "7"}})); }, R::userIncomeInfoPath, "user-id=7", false},
-        {"members quiet", [&] { return ok(R::getUserMemberData({{"pageNum", 1}, {"pageSize", 10}}, false)); }, R::userMemberPath, "pageNum=1&pageSize=10", false},
-        {"members", [&] { return ok(R::getUserMemberData({{"pageNum", 1}, {"pageSize", 10}}, true)); }, R::userMemberPath, "pageNum=1&pageSize=10", true},
-        {"orders", [&] { return ok(R::getUserMemberOrderData({{"pageSize", 10}}, true)); }, R::memberOrderPath, "pageSize=10", true},
+        {"income", [&] { return ok(A::getTeamUserProfitInfo("7")); }, A::teamUserProfitInfoPath, "user-id=7", false},
+        {"members quiet", [&] { return ok(A::getTeamMembers(false, {{"pageNum", 1}, {"pageSize", 10}})); }, A::teamMembersPath, "pageNum=1&pageSize=10", false},
+        {"members", [&] { return ok(A::getTeamMembers(true, {{"pageNum", 1}, {"pageSize", 10}})); }, A::teamMembersPath, "pageNum=1&pageSize=10", true},
+        {"orders", [&] { return ok(A::getTeamOrders(true, {{"pageSize", 10}})); }, A::teamOrdersPath, "pageSize=10", true},
         {"member orders", [&] { return ok(R::getUserMemberOrderDataNew(member(m), false)); }, R::memberOrderNewPath, "userId=8100", false},
         {"AI daily", [&] { return ok(R::getAiCurrentList(member(m))); }, R::aiCurrentListPath, "userId=8100", true},
         {"DA30-360", [&] { return ok(R::aiRegularList({{"userId", m}, {"pageSize", 50}})); }, R::aiRegularListPath, "pageSize=50&userId=8100", true},
@@ -79,8 +81,8 @@ TEST_F(MyTeamRepositoryTest, EachCallSendsItsPathQueryAndOverlay)
         {"revenue pie", [&] { return ok(R::getMemberPieChartData(window)); }, R::distributionPath, "endTime=2&startTime=1", true},
         {"bars", [&] { return ok(R::getBarChartData(window)); }, R::dailyTrendPath, "endTime=2&startTime=1", true},
         {"line", [&] { return ok(R::getLineChartData(window)); }, R::totalTrendPath, "endTime=2&startTime=1", false},
-        {"performance", [&] { return ok(R::getTeamPerformanceInfo(false)); }, R::performanceInfoPath, "", false},
-        {"config", [&] { return ok(R::getTeamVipConfig({{"level", 3}})); }, R::vipConfigPath + "/3", "level=3", true},
+        {"performance", [&] { return ok(A::getTeamPerformanceInfo(false)); }, A::teamPerformancePath, "", false},
+        {"config", [&] { return ok(A::getTeamVipConfig("3")); }, A::vipConfigPath + "/3", "level=3", true},
         {"notice", [&] { return ok(R::getVipLevelNotice()); }, R::levelNoticePath, "", false},
         {"invite detail", [&] { return ok(R::getInviteDetail(9, false)); }, R::inviteDetailPath, "level=9", false},
         {"invite dialog", [&] { return ok(R::getInviteDetail(9, true)); }, R::inviteDetailPath, "level=9", true},
@@ -136,18 +138,19 @@ TEST_F(MyTeamRepositoryTest, ListsAndUnreadableAnswers)
     const std::optional<TeamDertailEntity> detail = await(R::userTeamDetail({}));
     ASSERT_TRUE(detail);
     EXPECT_FALSE(detail->totalPerformance.has_value());
-    answer(R::userIncomeInfoPath, QJsonValue());
-    EXPECT_EQ(await(R::getUserIncomeInfoData({})), MyTeamUserProfitInfoData{});
-    answer(R::userMemberPath, QJsonValue());
-    EXPECT_FALSE(await(R::getUserMemberData({}, false))) << "a page without content is unreadable, not an error to the caller";
+    answer(AiRepository::teamUserProfitInfoPath, QJsonValue());
+    EXPECT_EQ(await(AiRepository::getTeamUserProfitInfo("")), MyTeamUserProfitInfoData{});
+    answer(AiRepository::teamMembersPath, QJsonValue());
+    EXPECT_FALSE(await(ai_frame::quietly(AiRepository::getTeamMembers(false, {}))))
+        << "a page without content is unreadable, not an error to the caller";
     answer(R::dailyTrendPath, QJsonObject{{"currentDailyProfit", "x"}});
     EXPECT_FALSE(await(R::getBarChartData({})));
 
     // A business error: the client reports it and the caller gets nothing.
     const SandboxHttpFault refused = SandboxHttpFault::refused(20999, "Busy");
-    sandbox().injectHttpFault(R::memberOrderPath, refused);
+    sandbox().injectHttpFault(AiRepository::teamOrdersPath, refused);
     const int shows = int(SnackBarState::instance().calls().size());
-    EXPECT_FALSE(await(R::getUserMemberOrderData({}, true)));
+    EXPECT_FALSE(await(AiRepository::getTeamOrders(true, {})));
     EXPECT_GT(int(SnackBarState::instance().calls().size()), shows);
     EXPECT_FALSE(LoadingState::instance().visible());
     sandbox().injectHttpFault(R::vipConfigListPath, refused);
@@ -157,21 +160,21 @@ TEST_F(MyTeamRepositoryTest, ListsAndUnreadableAnswers)
 TEST_F(MyTeamRepositoryTest, SandboxTeamPagesAndGuardsItsMembers)
 {
     using R = MyTeamRepository;
-    const std::optional<MyTeamMemberBeanData> first = await(R::getUserMemberData({{"pageNum", 1}, {"pageSize", 10}}, false));
+    const std::optional<MyTeamMemberBeanData> first = await(AiRepository::getTeamMembers(false, {{"pageNum", 1}, {"pageSize", 10}}));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->content->size(), 10);
     EXPECT_EQ(first->totalElements, sandbox_my_team::kDemoTeamSize);
     const std::optional<MyTeamMemberBeanData> filtered =
-        await(R::getUserMemberData({{"referralType", "DIRECT"}, {"level", "3"}, {"pageNum", 1}, {"pageSize", 10}}, false));
+        await(AiRepository::getTeamMembers(false, {{"referralType", "DIRECT"}, {"level", "3"}, {"pageNum", 1}, {"pageSize", 10}}));
     ASSERT_TRUE(filtered && !filtered->content->isEmpty());
     for (const MyTeamMemberBeanDataContent& c : *filtered->content) {
         EXPECT_EQ(c.referralType.text(), "DIRECT");
         EXPECT_EQ(c.level, 3);
     }
 
-    const std::optional<TeamOrderEntity> orders = await(R::getUserMemberOrderData({{"pageSize", 10}}, false));
+    const std::optional<TeamOrderEntity> orders = await(AiRepository::getTeamOrders(false, {{"pageSize", 10}}));
     ASSERT_TRUE(orders && orders->items->size() == 10);
-    const std::optional<TeamOrderEntity> next = await(R::getUserMemberOrderData({{"since", *orders->items->last().id}, {"pageSize", 10}}, false));
+    const std::optional<TeamOrderEntity> next = await(AiRepository::getTeamOrders(false, {{"since", *orders->items->last().id}, {"pageSize", 10}}));
     ASSERT_TRUE(next && !next->items->isEmpty());
     EXPECT_NE(next->items->first().id, orders->items->first().id);
 

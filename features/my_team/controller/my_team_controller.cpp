@@ -10,6 +10,7 @@
 #include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/common/pages/select_date_sheets.h"
@@ -68,7 +69,7 @@ void MyTeamController::setOrderTab(bool orders)
 QCoro::Task<> MyTeamController::getAiProductList()
 {
     QPointer<MyTeamController> self(this);
-    const std::optional<ProductListEntity> list = co_await MyTeamRepository::getAiProductList();
+    const std::optional<ProductListEntity> list = co_await ai_frame::quietly(AiRepository::getAiProductList(true));
     if (!self || !list || !list->items)
         co_return;
     for (const ProductListItems& p : *list->items) {
@@ -135,11 +136,9 @@ QCoro::Task<> MyTeamMainPageState::_getData()
 {
     QPointer<MyTeamMainPageState> self(this);
     const QString uid = userIdText();
-    QVariantMap incomeQuery;
-    incomeQuery.insert(QStringLiteral("user-id"), uid);
     QVariantMap detailQuery;
     detailQuery.insert(QStringLiteral("userId"), uid);
-    std::optional<MyTeamUserProfitInfoData> income = co_await MyTeamRepository::getUserIncomeInfoData(incomeQuery);
+    std::optional<MyTeamUserProfitInfoData> income = co_await ai_frame::quietly(AiRepository::getTeamUserProfitInfo(uid));
     if (!self || _closed)
         co_return;
     _income = income;
@@ -209,7 +208,7 @@ QCoro::Task<> MyTeamMainPageState::_getMemberData(bool reset)
     query.insert(QStringLiteral("pageSize"), pageSize);
 
     QPointer<MyTeamMainPageState> self(this);
-    const std::optional<MyTeamMemberBeanData> page = co_await MyTeamRepository::getUserMemberData(query, reset);
+    const std::optional<MyTeamMemberBeanData> page = co_await ai_frame::quietly(AiRepository::getTeamMembers(reset, query));
     if (!self || _closed)
         co_return;
     const QList<MyTeamMemberBeanDataContent> content = page && page->content ? *page->content : QList<MyTeamMemberBeanDataContent>();
@@ -235,7 +234,7 @@ QCoro::Task<> MyTeamMainPageState::_getUserMemberOrderData(bool reset)
     query.insert(QStringLiteral("endTime"), _orderEnd);
 
     QPointer<MyTeamMainPageState> self(this);
-    const std::optional<TeamOrderEntity> page = co_await MyTeamRepository::getUserMemberOrderData(query, reset);
+    const std::optional<TeamOrderEntity> page = co_await ai_frame::quietly(AiRepository::getTeamOrders(reset, query));
     if (!self || _closed)
         co_return;
     const QList<TeamOrderItems> items = page && page->items ? *page->items : QList<TeamOrderItems>();

@@ -13,6 +13,7 @@
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/ai/controller/ai_help.h"
+#include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/my_team/api/my_team_repository.h"
 #include "common/utils/my_utils.h"
@@ -27,6 +28,12 @@ using namespace team_level;
 
 namespace {
 const bool kMyTeamUserLevelControllerRegistered = PageControllerRegistry::add<MyTeamUserLevelState>([] { return new MyTeamUserLevelState; });
+
+/// The team's performance read into this page's record; throws on an answer that does not read.
+QCoro::Task<std::optional<TeamPerformanceInfoEntity>> teamPerformance()
+{
+    co_return ai_frame::recordOf<TeamPerformanceInfoEntity>(co_await AiRepository::getTeamPerformanceInfo(false));
+}
 
 QString plainAmount(double v)
 {
@@ -114,7 +121,7 @@ QCoro::Task<> MyTeamUserLevelState::getData(bool isRefresh)
     const bool askPerformance = _myTeamProfit.isEmpty();
     std::optional<QCoro::Task<std::optional<TeamPerformanceInfoEntity>>> performance;
     if (askPerformance)
-        performance.emplace(MyTeamRepository::getTeamPerformanceInfo(false));
+        performance.emplace(ai_frame::quietly(teamPerformance()));
 
     const std::optional<VipLevelNoticeData> n = co_await notice;
     if (!self || _closed)
