@@ -2,6 +2,7 @@
 
 #include "platform/channels/method_channel.h"
 #include "platform/core/app_paths.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -34,14 +36,14 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         AppPaths::setRootForTest(home.path());
-        MethodChannelRegistry::setInstance(&channels);
+        useChannels.emplace(channels);
         channels.setAppHandler("deeplink_channel", MethodChannelRegistry::makeHandler([this](const MethodCall& call) {
                                    received << call.method + " " + call.arguments.toString();
                                }));
     }
     void TearDown() override
     {
-        MethodChannelRegistry::setInstance(nullptr);
+        useChannels.reset();
         AppPaths::setRootForTest({});
     }
     QVariant initialLink()
@@ -51,6 +53,7 @@ protected:
 
     QTemporaryDir home;
     MethodChannelRegistry channels;
+    std::optional<ScopedInstance<MethodChannelRegistry>> useChannels;
     QStringList received;
 };
 

@@ -2,6 +2,7 @@
 #include "l10n/l10n_fixture_test.h"
 #include "l10n/localization_host.h"
 #include "platform/core/clock.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -98,7 +99,7 @@ TEST_F(StartUpTest, ServiceThatNeverAnswersIsGivenUpOnAfterTheTimeout)
         }
     };
     VirtualClock clock;
-    Clock::setInstance(&clock);
+    ScopedInstance<Clock> useClock(clock);
     SilentService silent(dir.path(), QStringLiteral("1.0.0"));
     bool done = false;
     QCoro::connect(initOverTheAirTranslations(silent, settings()), &silent, [&] { done = true; });
@@ -114,7 +115,6 @@ TEST_F(StartUpTest, ServiceThatNeverAnswersIsGivenUpOnAfterTheTimeout)
     // Let the silent start end at last, so its coroutines are not left waiting when the test ends.
     clock.advance(24 * 3600 * 1000);
     QCoreApplication::processEvents();
-    Clock::setInstance(nullptr);
 }
 
 TEST_F(StartUpTest, StoredBundleOfAnotherVersionIsDiscarded)

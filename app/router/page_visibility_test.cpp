@@ -12,8 +12,10 @@
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/scoped_instance.h"
 
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,7 +120,7 @@ protected:
     {
         ASSERT_TRUE(kPageVisibilityTestRegistered);
         ASSERT_TRUE(files.isValid());
-        SeckillRepository::setInstance(&guide);
+        useGuide.emplace(guide);
         router().reset();
         router().setRoutes({GetPage("/", files.write("Page.qml", kPage)), GetPage("/cover", files.write("Cover.qml", kCover))});
     }
@@ -129,7 +131,7 @@ protected:
         (void)page.waitFor([] { return !Get::isRegistered<VisibilityProbeController>(); }, 3000);
         Get::reset();
         OverlayHost::instance().clear();
-        SeckillRepository::setInstance(nullptr);
+        useGuide.reset();
     }
 
     static Router& router() { return Router::instance(); }
@@ -146,6 +148,7 @@ protected:
 
     QmlFiles files;
     QuietGuide guide;
+    std::optional<ScopedInstance<SeckillRepository>> useGuide;
     PageHarness page;
 };
 

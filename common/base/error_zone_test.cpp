@@ -9,6 +9,7 @@
 #include "platform/vendors/crash/crash_reporter.h"
 #include "platform/vendors/performance/performance_monitor.h"
 #include "tests/support/virtual_time.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+#include <optional>
 
 // Exceptions of other layers, recognised by their names.
 namespace zone_test {
@@ -68,14 +70,14 @@ protected:
         VirtualTimeTest::SetUp();
         AppPaths::setRootForTest(root.path());
         AppErrorZone::resetForTest();
-        PerformanceMonitor::setInstance(&performance);
-        CrashReporter::setInstance(&crash);
+        usePerformance.emplace(performance);
+        useCrash.emplace(crash);
     }
     void TearDown() override
     {
         AppErrorZone::resetForTest();
-        CrashReporter::setInstance(nullptr);
-        PerformanceMonitor::setInstance(nullptr);
+        useCrash.reset();
+        usePerformance.reset();
         AppPaths::setRootForTest({});
         Get::reset();
         VirtualTimeTest::TearDown();
@@ -85,7 +87,9 @@ protected:
 
     QTemporaryDir root;
     RecordingPerformanceMonitor performance;
+    std::optional<ScopedVendor<PerformanceMonitor>> usePerformance;
     RecordingCrashReporter crash;
+    std::optional<ScopedVendor<CrashReporter>> useCrash;
 };
 
 TEST_F(ErrorZoneTest, SortsNoiseFromErrorsWorthReporting)

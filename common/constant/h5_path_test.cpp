@@ -6,9 +6,11 @@
 #include "platform/core/build_settings.h"
 #include "tests/support/await_task.h"
 #include "tests/support/test_text.h"
+#include "tests/support/scoped_instance.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <optional>
 
 namespace {
 
@@ -35,11 +37,11 @@ protected:
         L10nTest::SetUp();
         startOverTheAir();
         host = std::make_unique<LocalizationHost>(nullptr);
-        HelpCentreRepository::setInstance(&repository);
+        useRepository.emplace(repository);
     }
     void TearDown() override
     {
-        HelpCentreRepository::setInstance(nullptr);
+        useRepository.reset();
         host.reset();
         L10nTest::TearDown();
     }
@@ -51,6 +53,7 @@ protected:
     QString base() { return SpeedTestDomainManager::instance().h5BaseUrl(); }
 
     FakeHelpCentreRepository repository;
+    std::optional<ScopedInstance<HelpCentreRepository>> useRepository;
     std::unique_ptr<LocalizationHost> host;
 };
 

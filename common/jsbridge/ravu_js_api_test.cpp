@@ -9,8 +9,10 @@
 #include "platform/vendors/url_launcher/url_launcher.h"
 #include "platform/webview/fake_web_view_controller.h"
 #include "tests/support/await_task.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -20,7 +22,7 @@ protected:
     void SetUp() override
     {
         RoutingTest::SetUp();
-        UrlLauncher::setInstance(&launcher);
+        useLauncher.emplace(launcher);
         launcher.setSchemeLaunchable("https", true);
         trustedPage = QUrl(SpeedTestDomainManager::instance().h5BaseUrl() + "/en/activity");
         ASSERT_TRUE(WebOriginPolicy::isTrusted(trustedPage)) << trustedPage.toString().toStdString();
@@ -35,7 +37,7 @@ protected:
     {
         api.reset();
         RavuJsApi::setServices({});
-        UrlLauncher::setInstance(nullptr);
+        useLauncher.reset();
         AppThemeData::instance().resetForTest();
         RoutingTest::TearDown();
     }
@@ -47,6 +49,7 @@ protected:
 
     FakeWebViewController web;
     RecordingUrlLauncher launcher;
+    std::optional<ScopedVendor<UrlLauncher>> useLauncher;
     QUrl trustedPage;
     std::unique_ptr<RavuJsApi> api;
 };

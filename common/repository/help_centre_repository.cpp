@@ -4,6 +4,7 @@
 #include "common/utils/safe_convert.h"
 
 #include <QJsonValue>
+#include <utility>
 
 namespace {
 
@@ -26,9 +27,9 @@ HelpCentreRepository& HelpCentreRepository::instance()
     return installed() ? *installed() : real;
 }
 
-void HelpCentreRepository::setInstance(HelpCentreRepository* repository)
+HelpCentreRepository* HelpCentreRepository::setInstance(HelpCentreRepository* repository)
 {
-    installed() = repository;
+    return std::exchange(installed(), repository);
 }
 
 QCoro::Task<std::optional<ZendeskLinkModel>> HelpCentreRepository::getZendeskLink(QString businessType)

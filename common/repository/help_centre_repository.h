@@ -22,7 +22,8 @@ public:
 
     /// The installed repository (the real one unless a test installed another).
     static HelpCentreRepository& instance();
-    static void setInstance(HelpCentreRepository* repository);
+    /// Installs a repository (tests); nullptr restores the real one. Returns the one it replaces.
+    static HelpCentreRepository* setInstance(HelpCentreRepository* repository);
 
     /// GET "/v1/app/public/app/ddns/switch" ("businessType" left out when empty), no loading overlay;
     /// nothing when the answer has no data. Request failures reach the caller.

@@ -2,6 +2,8 @@
 #include "common/service/deep_link_service.h"
 #include "common/service/routing_fixture_test.h"
 #include "platform/channels/method_channel.h"
+#include "tests/support/scoped_instance.h"
+#include <optional>
 
 namespace {
 
@@ -11,7 +13,7 @@ protected:
     void SetUp() override
     {
         RoutingTest::SetUp();
-        MethodChannelRegistry::setInstance(&channels);
+        useChannels.emplace(channels);
         DeepLinkService::setStartRouteProvider(&initialRoute); // as the routing start-up does
         signIn();
     }
@@ -19,7 +21,7 @@ protected:
     {
         DeepLinkService::setStartRouteProvider({});
         Get::reset(); // the service leaves before the registry it answers on
-        MethodChannelRegistry::setInstance(nullptr);
+        useChannels.reset();
         RoutingTest::TearDown();
     }
     void send(const QVariant& link)
@@ -32,6 +34,7 @@ protected:
     }
 
     MethodChannelRegistry channels;
+    std::optional<ScopedInstance<MethodChannelRegistry>> useChannels;
     ConsoleCapture console;
 };
 

@@ -7,10 +7,12 @@
 #include "platform/router/router.h"
 #include "platform/vendors/performance/performance_monitor.h"
 #include "tests/support/virtual_time.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -21,7 +23,7 @@ protected:
     {
         VirtualTimeTest::SetUp();
         AppErrorZone::resetForTest();
-        PerformanceMonitor::setInstance(&performance);
+        usePerformance.emplace(performance);
         Router::instance().reset();
         for (const char* name : {"/", "/a", "/b"})
             Router::instance().addRoute(GetPage{name, QUrl(QStringLiteral("qrc:/pages%1.qml").arg(QLatin1String(name)))});
@@ -32,12 +34,13 @@ protected:
         Router::instance().reset();
         Get::reset();
         AppErrorZone::resetForTest();
-        PerformanceMonitor::setInstance(nullptr);
+        usePerformance.reset();
         VirtualTimeTest::TearDown();
     }
     int reported() const { return performance.count(QStringLiteral("reportError")); }
     QStringList stack() const { return Router::instance().stackNames(); }
     RecordingPerformanceMonitor performance;
+    std::optional<ScopedVendor<PerformanceMonitor>> usePerformance;
 };
 
 TEST_F(NavigationTest, OpensReplacesAndReportsARouteThatCannotOpen)

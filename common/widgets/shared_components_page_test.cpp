@@ -9,6 +9,7 @@
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/virtual_time.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -278,7 +279,7 @@ TEST_P(SharedComponentsPageTest, SeckillBannerHidesWithoutActivities)
 {
     ScopedVirtualClock time;
     FakeSeckill repo;
-    SeckillRepository::setInstance(&repo);
+    ScopedInstance<SeckillRepository> useRepo(repo);
     SeckillActivityModel a;
     a.activityId = "a1";
     a.activityName = "AI Bot flash sale";
@@ -299,7 +300,6 @@ TEST_P(SharedComponentsPageTest, SeckillBannerHidesWithoutActivities)
     time.advance(5000);
     time.advance(10);
     EXPECT_TRUE(page().waitFor([&] { return page().item("banner")->height() == 0; }));
-    SeckillRepository::setInstance(nullptr);
 }
 
 TEST_P(SharedComponentsPageTest, GallerySectionShowsEveryPieceWithSampleData)

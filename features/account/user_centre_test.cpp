@@ -32,6 +32,7 @@
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
 #include "tests/support/submit_failure_cases.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <algorithm>
 #include <QDir>
@@ -223,7 +224,7 @@ TEST_F(UserCentreTest, ALanguageChosenSignedOutIsOnlyStoredAndStillAnnounced)
 TEST_F(UserCentreTest, NicknameChangeAndRefusal)
 {
     RecordingChatSdk chat;
-    ChatSdk::setInstance(&chat);
+    ScopedVendor<ChatSdk> useChat(chat);
     signInDemo();
     EditNicknameController controller;
     EXPECT_TRUE(await(controller.updateNickname(QStringLiteral("  neo "))));
@@ -238,7 +239,6 @@ TEST_F(UserCentreTest, NicknameChangeAndRefusal)
     EXPECT_FALSE(await(controller.updateNickname(QStringLiteral("admin"))));
     EXPECT_EQ(controller.errorText(), QStringLiteral("This nickname is not allowed."));
     EXPECT_EQ(user().userInfo().nickName(), QStringLiteral("  neo "));
-    ChatSdk::setInstance(nullptr);
 }
 
 TEST_F(UserCentreTest, AnUploadedAvatarIsServedAndPatchesTheSavedAccounts)
@@ -369,7 +369,7 @@ TEST_F(UserCentreTest, TheCameraWaitsForItsPermissionAndTheAlbumDoesNot)
 TEST_F(UserCentreTest, NotificationSwitchesAndThePermissionFlag)
 {
     RecordingDevicePermissions permissions;
-    DevicePermissions::setInstance(&permissions);
+    ScopedVendor<DevicePermissions> usePermissions(permissions);
     signInDemo();
     {
         PreferenceNotificationController controller;
@@ -410,7 +410,6 @@ TEST_F(UserCentreTest, NotificationSwitchesAndThePermissionFlag)
     PreferenceNotificationController again;
     await(again.getNotificationConfig());
     EXPECT_FALSE(again.marketingEmails());
-    DevicePermissions::setInstance(nullptr);
 }
 
 TEST_F(UserCentreTest, RiseFallColoursSwapEverywhereAndAreStored)

@@ -15,10 +15,12 @@
 #include "tests/support/demo_session.h"
 #include "tests/support/sandbox_app_fixture.h"
 #include "tests/support/snack_texts.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <QJsonArray>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using test_tasks::await;
 
@@ -30,7 +32,7 @@ protected:
     void SetUp() override
     {
         SandboxAppTest::SetUp();
-        Connectivity::setInstance(&connectivity);
+        useConnectivity.emplace(connectivity);
         sandbox_app::useAppRoutes();
         SnackBarState::instance().resetForTest();
         signIn();
@@ -38,7 +40,7 @@ protected:
     void TearDown() override
     {
         SandboxAppTest::TearDown();
-        Connectivity::setInstance(nullptr);
+        useConnectivity.reset();
     }
     void signIn()
     {
@@ -51,6 +53,7 @@ protected:
     }
 
     RecordingConnectivity connectivity;
+    std::optional<ScopedVendor<Connectivity>> useConnectivity;
 };
 
 QList<qint64> couponIds(const QList<ActivityAwaitCouponItem>& list)

@@ -9,11 +9,13 @@
 #include "features/asset/repository/asset_repository.h"
 #include "features/asset/cache/asset_cache.h"
 #include "common/service/event_bus.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QCoro/QCoroSignal>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -52,13 +54,13 @@ protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        AssetRepository::setInstance(&fake);
+        useFake.emplace(fake);
         user = Get::put(new UserService(), {}, true);
     }
     void TearDown() override
     {
         Get::reset();
-        AssetRepository::setInstance(nullptr);
+        useFake.reset();
         NetworkTest::TearDown();
     }
     void signInAs(qint64 id)
@@ -73,6 +75,7 @@ protected:
         return Get::put(new AssetController());
     }
     FakeAssets fake;
+    std::optional<ScopedInstance<AssetRepository>> useFake;
     UserService* user = nullptr;
 };
 

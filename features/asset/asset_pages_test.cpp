@@ -18,6 +18,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "platform/router/router.h"
 #include "tests/support/demo_session.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -387,7 +388,7 @@ TEST_P(AssetPageTest, SmallAccountsLeaveTheRowsButNotTheTotal)
     SetTotals totals;
     totals.json = R"({"totalUsdtAmount":"2.49","totalBtcAmount":"0.00002",
         "assets":{"SPOT":{"totalUsdtAmount":"0.99"},"FUTURES_U":{"totalUsdtAmount":"1"},"INVEST":{"totalUsdtAmount":"0.5"}}})";
-    AssetRepository::setInstance(&totals);
+    ScopedInstance<AssetRepository> useTotals(totals);
     startServices(true);
     asset->setOverviewHideLessThanOneUsdt(true);
     ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
@@ -403,7 +404,6 @@ TEST_P(AssetPageTest, SmallAccountsLeaveTheRowsButNotTheTotal)
     EXPECT_EQ(page->text("overviewTotalFigure"), "1.49") << "the total stays";
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("asset_overview_no_assets"));
-    AssetRepository::setInstance(nullptr);
 }
 
 TEST_P(AssetPageTest, TheTabsActionsOpenTheirRoutes)

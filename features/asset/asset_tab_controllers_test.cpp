@@ -8,8 +8,10 @@
 #include "features/asset/controller/select_convert_currency_controller.h"
 #include "features/asset/controller/spot_asset_tab_controller.h"
 #include "features/asset/repository/asset_repository.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QJsonDocument>
+#include <optional>
 
 namespace {
 
@@ -67,13 +69,13 @@ protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        AssetRepository::setInstance(&fake);
+        useFake.emplace(fake);
     }
     void TearDown() override
     {
         TagDebouncer::instance().cancelAll();
         Get::reset();
-        AssetRepository::setInstance(nullptr);
+        useFake.reset();
         NetworkTest::TearDown();
     }
     static QStringList coins(const QList<SpotAssetModel>& list)
@@ -84,6 +86,7 @@ protected:
         return out;
     }
     FakeSpot fake;
+    std::optional<ScopedInstance<AssetRepository>> useFake;
 };
 
 QStringList names(const QVariantList& rows, const char* key)

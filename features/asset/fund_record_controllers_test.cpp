@@ -9,9 +9,11 @@
 #include "features/otc/controller/otc_controllers.h"
 #include "features/otc/otc_feature.h"
 #include "l10n/lt_runtime.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <optional>
 
 namespace {
 
@@ -132,18 +134,19 @@ protected:
     {
         NetworkTest::SetUp();
         locale = std::make_unique<ScopedLocale>();
-        AssetRepository::setInstance(&fake);
+        useFake.emplace(fake);
     }
     void TearDown() override
     {
         Get::reset();
-        AssetRepository::setInstance(nullptr);
+        useFake.reset();
         locale.reset();
         NetworkTest::TearDown();
     }
     static int rowCount(const FundHistoryListController& c) { return int(c.rows().toList().size()); }
     static QVariantMap row(const FundHistoryListController& c, int i) { return c.rows().toList().at(i).toMap(); }
     FakeRecords fake;
+    std::optional<ScopedInstance<AssetRepository>> useFake;
     std::unique_ptr<ScopedLocale> locale;
 };
 

@@ -10,9 +10,11 @@
 #include "features/visa/visa_transfer_accounts.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <optional>
 
 namespace {
 
@@ -106,7 +108,7 @@ protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        TransferDataSource::setInstance(&source);
+        useSource.emplace(source);
         currency = Get::put(new CurrencyService(), {}, true);
         currency->refreshTokenList();
         ASSERT_TRUE(waitFor([&] { return !currency->tokenList().isEmpty(); }));
@@ -115,7 +117,7 @@ protected:
     {
         delete controller;
         Get::reset();
-        TransferDataSource::setInstance(nullptr);
+        useSource.reset();
         NetworkTest::TearDown();
     }
     TransferController* open(const QVariantMap& parameters, const QVariant& arguments = {})
@@ -138,6 +140,7 @@ protected:
     }
 
     FakeSource source;
+    std::optional<ScopedInstance<TransferDataSource>> useSource;
     CurrencyService* currency = nullptr;
     TransferController* controller = nullptr;
     int bonusQuestions = 0;

@@ -7,6 +7,7 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/asset/controller/first_deposit_state.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 namespace {
 const QString kFirstDepositPath = QStringLiteral("/v1/spot/balance/fund/first/deposit/exist");
@@ -267,7 +268,7 @@ TEST_F(HomeSandboxTest, SignUpShowsOneBonusDialogPerCouponTask)
 TEST_F(HomeSandboxTest, ConnectivityLineAndLanguageReloadTheHome)
 {
     RecordingConnectivity connectivity;
-    Connectivity::setInstance(&connectivity);
+    ScopedVendor<Connectivity> useConnectivity(connectivity);
     auto* home = Get::put(new HomeController());
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->netType() == "wifi" && !home->showSkeleton(); }, 5000));
     drainRequests();
@@ -284,7 +285,6 @@ TEST_F(HomeSandboxTest, ConnectivityLineAndLanguageReloadTheHome)
     ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(banners).size() == b + 1; }, 5000)) << "the lists again";
     drainRequests();
     EXPECT_EQ(sandbox().requests(shortcuts).size(), n) << "but not the shortcuts";
-    Connectivity::setInstance(nullptr);
 
     // Bus 233 and 234 scroll the page.
     QSignalSpy toNews(home, &HomeController::scrollFlashNewsUnderAppBar);

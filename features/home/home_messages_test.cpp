@@ -2,6 +2,9 @@
 // and the unread badge.
 #include "features/home/home_test_support.h"
 #include "features/home/controller/home_latest_message.h"
+#include "platform/vendors/recording/recording_vendor.h"
+
+#include <optional>
 
 namespace {
 
@@ -24,8 +27,8 @@ protected:
     void SetUp() override
     {
         HomeSandboxTest::SetUp();
-        ChatSdk::setInstance(&chat);
-        AppBadge::setInstance(&badge);
+        useChat.emplace(chat);
+        useBadge.emplace(badge);
         MessageUnreadService::instance()->resetForTest();
         sandbox().addRoute("GET", "/v1/public/im/common/official_info", [](const SandboxRequest&) {
             return SandboxReply::ok(QJsonObject{{"accountList", QJsonArray{"ravu_official"}},
@@ -36,8 +39,8 @@ protected:
     {
         HomeSandboxTest::TearDown();
         MessageUnreadService::instance()->resetForTest();
-        ChatSdk::setInstance(nullptr);
-        AppBadge::setInstance(nullptr);
+        useChat.reset();
+        useBadge.reset();
     }
     HomeController* startHome()
     {
@@ -57,7 +60,9 @@ protected:
     }
     QString shownTitle(HomeController* home) const { return home->displayedLatestMessage().value("preview").toString(); }
     RecordingChatSdk chat;
+    std::optional<ScopedVendor<ChatSdk>> useChat;
     RecordingAppBadge badge;
+    std::optional<ScopedVendor<AppBadge>> useBadge;
 };
 
 } // namespace

@@ -16,8 +16,10 @@
 #include "features/share/controller/screenshot_controller.h"
 #include "platform/vendors/share/social_share.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QJsonDocument>
+#include <optional>
 
 namespace {
 
@@ -61,14 +63,14 @@ protected:
     {
         InviteSandboxTest::SetUp();
         locale = std::make_unique<ScopedLocale>();
-        AssetRepository::setInstance(&assets);
+        useAssets.emplace(assets);
         currencies = Get::put(new CurrencyService(), {}, true);
         red_packet::setShareDefaultLinkForTest(QStringLiteral("https://s.test/en"));
     }
     void TearDown() override
     {
         red_packet::setShareDefaultLinkForTest(QString());
-        AssetRepository::setInstance(nullptr);
+        useAssets.reset();
         locale.reset();
         InviteSandboxTest::TearDown();
     }
@@ -81,6 +83,7 @@ protected:
 
     std::unique_ptr<ScopedLocale> locale;
     FakeAssets assets;
+    std::optional<ScopedInstance<AssetRepository>> useAssets;
     CurrencyService* currencies = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/channels/method_channel.h"
+#include <utility>
 
 namespace {
 
@@ -57,9 +58,9 @@ MethodChannelRegistry& MethodChannelRegistry::instance()
     return g_override ? *g_override : processRegistry();
 }
 
-void MethodChannelRegistry::setInstance(MethodChannelRegistry* registry)
+MethodChannelRegistry* MethodChannelRegistry::setInstance(MethodChannelRegistry* registry)
 {
-    g_override = registry;
+    return std::exchange(g_override, registry);
 }
 
 void MethodChannelRegistry::setHandler(Table& table, const QString& channel, Handler handler, QObject* context)

@@ -80,8 +80,9 @@ public:
     MethodChannelRegistry& operator=(const MethodChannelRegistry&) = delete;
 
     static MethodChannelRegistry& instance();
-    /// Installs a registry (tests); nullptr restores the process one. The caller keeps ownership.
-    static void setInstance(MethodChannelRegistry* registry);
+    /// Installs a registry (tests); nullptr restores the process one. The caller keeps ownership; the
+    /// one it replaces is returned.
+    static MethodChannelRegistry* setInstance(MethodChannelRegistry* registry);
 
     /// Adapts a handler returning Task<QVariant>, QVariant (or anything a QVariant takes) or void.
     template <typename F>

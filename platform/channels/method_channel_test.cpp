@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include "tests/support/await_task.h"
+#include "tests/support/scoped_instance.h"
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -21,8 +22,8 @@ using namespace test_tasks;
 class MethodChannelTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { MethodChannelRegistry::setInstance(&registry); }
-    void TearDown() override { MethodChannelRegistry::setInstance(nullptr); }
+    void SetUp() override { useRegistry.emplace(registry); }
+    void TearDown() override { useRegistry.reset(); }
 
     QVariant call(const QString& channel, const QString& method, const QVariant& args = {})
     {
@@ -30,6 +31,7 @@ protected:
     }
 
     MethodChannelRegistry registry;
+    std::optional<ScopedInstance<MethodChannelRegistry>> useRegistry;
 };
 
 // Awaits a task and notes its outcome, so a test can look before and after virtual time moves.
@@ -207,7 +209,7 @@ TEST_F(MethodChannelTest, HandlerErrorsArriveAsPlatformException)
 TEST_F(MethodChannelTest, AsyncHandlerAnswersWhenItsTimeComesAndSurvivesReplacement)
 {
     VirtualClock vc;
-    Clock::setInstance(&vc);
+    ScopedInstance<Clock> useClock(vc);
 
     auto prefix = std::make_shared<QString>("late:");
     registry.setHostHandler("slow", [prefix](MethodCall c) -> QCoro::Task<QVariant> {
@@ -234,7 +236,6 @@ TEST_F(MethodChannelTest, AsyncHandlerAnswersWhenItsTimeComesAndSurvivesReplacem
     ASSERT_TRUE(bad->done);
     EXPECT_NE(bad->error.find("timeout"), std::string::npos);
 
-    Clock::setInstance(nullptr);
 }
 
 TEST_F(MethodChannelTest, HostCallsReachTheAppHandler)

@@ -1,4 +1,5 @@
 #include "platform/core/clock.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -9,16 +10,18 @@
 
 #include <string>
 #include <vector>
+#include <optional>
 
 namespace {
 
 class VirtualClockTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Clock::setInstance(&vc); }
-    void TearDown() override { Clock::setInstance(nullptr); }
+    void SetUp() override { useClock.emplace(vc); }
+    void TearDown() override { useClock.reset(); }
 
     VirtualClock vc;
+    std::optional<ScopedInstance<Clock>> useClock;
     std::vector<std::string> log;
 
     auto record(std::string name)
@@ -127,7 +130,7 @@ TEST_F(VirtualClockTest, TimerOutlivingAClockSwapLeavesTheNewClocksTimersAlone)
 {
     auto stale = std::make_unique<Timer>(Timer::singleShot(100, record("old")));
     VirtualClock other;
-    Clock::setInstance(&other);
+    ScopedInstance<Clock> useOther(other);
     bool ran = false;
     const Clock::TimerId fresh = other.singleShot(100, [&]() { ran = true; });
 
@@ -135,7 +138,6 @@ TEST_F(VirtualClockTest, TimerOutlivingAClockSwapLeavesTheNewClocksTimersAlone)
     EXPECT_TRUE(other.isActive(fresh));
     other.advance(100);
     EXPECT_TRUE(ran);
-    Clock::setInstance(&vc);
 }
 
 TEST_F(VirtualClockTest, TimeNeverGoesBackAfterANestedAdvance)
@@ -180,7 +182,7 @@ TEST(VirtualClockGoneTest, PendingDelayEndsWithClockGoneWhenItsClockIsDestroyed)
     std::string outcome = "waiting";
     {
         VirtualClock clock;
-        Clock::setInstance(&clock);
+        ScopedInstance<Clock> useClock(clock);
         [](std::string& out) -> QCoro::Task<> {
             try {
                 co_await Clock::instance().delay(1000);
@@ -191,7 +193,6 @@ TEST(VirtualClockGoneTest, PendingDelayEndsWithClockGoneWhenItsClockIsDestroyed)
         }(outcome);
         clock.advance(999);
         EXPECT_EQ(outcome, "waiting");
-        Clock::setInstance(nullptr);
     }
     EXPECT_EQ(outcome, "clock gone");
 }

@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 #include "tests/support/await_task.h"
+#include "tests/support/scoped_instance.h"
 #include <memory>
 #include <string>
 #include <vector>
+#include <optional>
 
 namespace {
 
@@ -56,7 +58,7 @@ class GetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Clock::setInstance(&clock);
+        useClock.emplace(clock);
         g_log = &log;
     }
     void TearDown() override
@@ -64,10 +66,11 @@ protected:
         Get::reset();
         flushDeletes();
         g_log = nullptr;
-        Clock::setInstance(nullptr);
+        useClock.reset();
     }
 
     VirtualClock clock;
+    std::optional<ScopedInstance<Clock>> useClock;
     std::vector<std::string> log;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/router/overlay_host.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QAbstractItemModelTester>
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ namespace {
 TEST(OverlayHostTest, TimedEntriesLeaveEachAfterItsOwnDuration)
 {
     VirtualClock clock;
-    Clock::setInstance(&clock);
+    ScopedInstance<Clock> useClock(clock);
     {
         OverlayHost host;
         QAbstractItemModelTester tester(&host, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -36,7 +37,6 @@ TEST(OverlayHostTest, TimedEntriesLeaveEachAfterItsOwnDuration)
         clock.advance(100); // the cleared entry's timer must not touch the model
         EXPECT_EQ(host.count(), 0);
     }
-    Clock::setInstance(nullptr);
 }
 
 } // namespace

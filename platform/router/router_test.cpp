@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include "tests/support/await_task.h"
+#include "tests/support/scoped_instance.h"
 #include <string>
 #include <vector>
+#include <optional>
 
 namespace {
 
@@ -68,7 +70,7 @@ class RouterTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Clock::setInstance(&clock);
+        useClock.emplace(clock);
         for (const char* name : {"/", "/splash", "/login", "/a", "/b", "/c", "/webView"})
             router.addRoute(GetPage{name, QUrl(QStringLiteral("qrc:/pages%1.qml").arg(name))});
     }
@@ -77,7 +79,7 @@ protected:
         router.reset();
         Get::reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Clock::setInstance(nullptr);
+        useClock.reset();
     }
 
     QStringList names() const { return router.stackNames(); }
@@ -89,6 +91,7 @@ protected:
 
     VirtualClock clock;
     Router router;
+    std::optional<ScopedInstance<Clock>> useClock;
 };
 
 TEST_F(RouterTest, GuardRedirectsToLoginWithoutBuildingThePage)

@@ -32,6 +32,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 // ---- instance ---------------------------------------------------------------------------------
 
@@ -75,9 +76,9 @@ SecureStore& SecureStore::instance()
     return *picked;
 }
 
-void SecureStore::setInstance(SecureStore* store)
+SecureStore* SecureStore::setInstance(SecureStore* store)
 {
-    g_override = store;
+    return std::exchange(g_override, store);
 }
 
 std::unique_ptr<SecureStore> SecureStore::createDefault()

@@ -32,7 +32,8 @@ public:
     /// The process-wide store: the installed test store, else the back end picked at first use.
     static SecureStore& instance();
     /// Test hook: installs a store (the caller keeps ownership); nullptr restores the picked one.
-    static void setInstance(SecureStore* store);
+    /// Returns the one it replaces.
+    static SecureStore* setInstance(SecureStore* store);
 
     /// Picks a back end: the Secret Service when its bus name is owned on the session bus,
     /// else the file in the application-support folder.

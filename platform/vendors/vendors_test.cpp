@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include "tests/support/await_task.h"
+#include "tests/support/scoped_instance.h"
 #include <optional>
 
 namespace {
@@ -38,12 +39,12 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         AppPaths::setRootForTest(home.path());
-        Clock::setInstance(&clock);
+        useClock.emplace(clock);
     }
     void TearDown() override
     {
         RecordingVendor::setFileLogging(std::nullopt);
-        Clock::setInstance(nullptr);
+        useClock.reset();
         AppPaths::setRootForTest({});
     }
 
@@ -61,6 +62,7 @@ protected:
 
     QTemporaryDir home;
     VirtualClock clock;
+    std::optional<ScopedInstance<Clock>> useClock;
 };
 
 TEST_F(VendorTest, CallsAreRecordedInMemoryAndOnlyOnRequestToTheFile)

@@ -12,6 +12,7 @@
 #include "platform/webview/web_engine_module.h"
 #include "platform/webview/web_view_controller.h"
 #include "sandbox/src/sandbox_server.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -49,7 +51,7 @@ protected:
         user->setAuthToken(AuthorizeToken::fromJson(
             {{"accessToken", "e2e-token"}, {"refreshToken", "r"}, {"userVO", QJsonObject{{"userId", 5}}}}));
         launcher.setSchemeLaunchable("https", true);
-        UrlLauncher::setInstance(&launcher);
+        useLauncher.emplace(launcher);
 
         engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Ravu.WebView\n"
                         "Window { width: 375; height: 600; visible: true\n"
@@ -62,7 +64,7 @@ protected:
     {
         api.reset();
         controller.reset();
-        UrlLauncher::setInstance(nullptr);
+        useLauncher.reset();
         Router::instance().reset();
         Get::reset();
     }
@@ -94,6 +96,7 @@ protected:
     std::unique_ptr<WebViewController> controller;
     std::unique_ptr<RavuJsApi> api;
     RecordingUrlLauncher launcher;
+    std::optional<ScopedVendor<UrlLauncher>> useLauncher;
 };
 
 TEST_F(BridgeInWebEngine, WebEngineLoadsWithTheFirstWebView)

@@ -11,9 +11,11 @@
 #include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_app_fixture.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <QJsonArray>
 #include <QTest>
+#include <optional>
 
 using test_tasks::await;
 
@@ -28,13 +30,13 @@ protected:
     void SetUp() override
     {
         SandboxPageTest::SetUp();
-        Connectivity::setInstance(&connectivity);
+        useConnectivity.emplace(connectivity);
         sandbox_app::useAppRoutes();
     }
     void TearDown() override
     {
         SandboxPageTest::TearDown();
-        Connectivity::setInstance(nullptr);
+        useConnectivity.reset();
     }
     void signIn()
     {
@@ -43,6 +45,7 @@ protected:
     const PageLoadOptions tall{{375, 1600}, true};
 
     RecordingConnectivity connectivity;
+    std::optional<ScopedVendor<Connectivity>> useConnectivity;
 };
 
 } // namespace

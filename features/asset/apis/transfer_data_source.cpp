@@ -2,6 +2,7 @@
 
 #include "features/asset/apis/transfer_repository.h"
 #include "features/asset/repository/asset_repository.h"
+#include <utility>
 
 namespace {
 TransferDataSource* g_installed = nullptr;
@@ -22,9 +23,9 @@ TransferDataSource& TransferDataSource::instance()
     return g_installed ? *g_installed : real;
 }
 
-void TransferDataSource::setInstance(TransferDataSource* source)
+TransferDataSource* TransferDataSource::setInstance(TransferDataSource* source)
 {
-    g_installed = source;
+    return std::exchange(g_installed, source);
 }
 
 QCoro::Task<std::optional<SpotAsset>> TransferDataSource::getSpotAsset(QString currency, bool showLoading)

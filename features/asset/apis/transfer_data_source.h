@@ -32,6 +32,7 @@ public:
     virtual QCoro::Task<bool> transfer(TransferRequest request);
 
     static TransferDataSource& instance();
-    /// A test's source; nullptr restores the real one. The caller keeps ownership.
-    static void setInstance(TransferDataSource* source);
+    /// A test's source; nullptr restores the real one. The caller keeps ownership; the one it
+    /// replaces is returned.
+    static TransferDataSource* setInstance(TransferDataSource* source);
 };

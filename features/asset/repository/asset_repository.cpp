@@ -7,6 +7,7 @@
 #include "platform/get/get.h"
 
 #include <QJsonArray>
+#include <utility>
 
 namespace {
 
@@ -243,8 +244,8 @@ AssetRepository& AssetRepository::instance()
     return installed() ? *installed() : real;
 }
 
-void AssetRepository::setInstance(AssetRepository* repository)
+AssetRepository* AssetRepository::setInstance(AssetRepository* repository)
 {
-    installed() = repository;
+    return std::exchange(installed(), repository);
 }
 

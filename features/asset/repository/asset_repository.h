@@ -86,6 +86,6 @@ public:
     virtual QCoro::Task<std::optional<HomeBannerListModel>> getHomeBannerListNew(QString templateCode);
 
     static AssetRepository& instance();
-    /// Installs a repository (tests); nullptr restores the real one.
-    static void setInstance(AssetRepository* repository);
+    /// Installs a repository (tests); nullptr restores the real one. Returns the one it replaces.
+    static AssetRepository* setInstance(AssetRepository* repository);
 };

@@ -9,6 +9,7 @@
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
 #include "tests/support/page_harness.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -202,14 +203,13 @@ TEST_F(QRCodeScanTest, PickedPictureIsDecoded)
     ASSERT_TRUE(qrImage("abc&qrLogin").save(file));
     LocalImagePicker picker;
     picker.supply({file});
-    ImagePicker::setInstance(&picker);
+    ScopedVendor<ImagePicker> usePicker(picker);
     Router::instance().toNamed("/qrcodeScan");
     QRCodeScanPageState state;
     state.setProperty("routeKey", qint64(Router::instance().top()->key));
     state.start();
     state.pickImage();
     pumpEvents();
-    ImagePicker::setInstance(nullptr);
     EXPECT_TRUE(state.handled());
     EXPECT_EQ(keys, QStringList{"abc"});
     EXPECT_EQ(top(), "/login/scanConfirm");

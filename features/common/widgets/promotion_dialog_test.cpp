@@ -7,11 +7,13 @@
 #include "tests/support/blank_routes.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/virtual_time.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -49,12 +51,12 @@ protected:
         Router::instance().setRoutes({GetPage("/", QUrl("qrc:/App/none.qml"))});
         Router::instance().toNamed("/");
         PromotionDialog::resetForTest();
-        AnalyticsSdk::setInstance(&analytics);
+        useAnalytics.emplace(analytics);
     }
     void TearDown() override
     {
         Router::instance().reset();
-        AnalyticsSdk::setInstance(nullptr);
+        useAnalytics.reset();
         Preferences::resetForTest();
         AppPaths::setRootForTest({});
         VirtualTimeTest::TearDown();
@@ -77,6 +79,7 @@ protected:
     }
     QTemporaryDir home;
     RecordingAnalyticsSdk analytics;
+    std::optional<ScopedVendor<AnalyticsSdk>> useAnalytics;
 };
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/virtual_time.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QQuickItem>
 
@@ -174,7 +175,7 @@ TEST_F(ShellLinks, NothingHappensOnceTheShellHasGone)
 TEST_F(ShellLinks, LinkGivenAtStartOpensOnTheShellOnceItIsShown)
 {
     MethodChannelRegistry channels;
-    MethodChannelRegistry::setInstance(&channels);
+    ScopedInstance<MethodChannelRegistry> useChannels(channels);
     channels.setHostHandler(DeepLinkService::channelName, [](const MethodCall& call) -> QVariant {
         return call.method == "getInitialLink" ? QVariant("ravuex://app.com/home/root?tab=market") : QVariant();
     });
@@ -195,7 +196,6 @@ TEST_F(ShellLinks, LinkGivenAtStartOpensOnTheShellOnceItIsShown)
 
     _page.reset();
     Get::reset(); // the service leaves before the registry it answers on
-    MethodChannelRegistry::setInstance(nullptr);
 }
 
 // The spot tab opened by a link on the pair that is announced but not open yet.

@@ -2,6 +2,7 @@
 
 #include "common/network/api_client.h"
 #include "common/utils/json_record.h"
+#include <utility>
 
 namespace {
 
@@ -28,9 +29,9 @@ MarketIndicatorRepository& MarketIndicatorRepository::instance()
     return installedIndicatorRepository() ? *installedIndicatorRepository() : real;
 }
 
-void MarketIndicatorRepository::setInstance(MarketIndicatorRepository* repository)
+MarketIndicatorRepository* MarketIndicatorRepository::setInstance(MarketIndicatorRepository* repository)
 {
-    installedIndicatorRepository() = repository;
+    return std::exchange(installedIndicatorRepository(), repository);
 }
 
 QCoro::Task<std::optional<QList<MarketBtcDominanceItem>>> MarketIndicatorRepository::getMarketBtcDominance()

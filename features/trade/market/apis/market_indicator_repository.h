@@ -22,6 +22,6 @@ public:
     virtual QCoro::Task<std::optional<MarketEthFlowModel>> getEthMarketData(QString period, QString type);
 
     static MarketIndicatorRepository& instance();
-    /// Installs a repository (tests); nullptr restores the real one.
-    static void setInstance(MarketIndicatorRepository* repository);
+    /// Installs a repository (tests); nullptr restores the real one. Returns the one it replaces.
+    static MarketIndicatorRepository* setInstance(MarketIndicatorRepository* repository);
 };

@@ -5,12 +5,14 @@
 #include "features/trade/market/apis/market_indicator_repository.h"
 #include "features/trade/market/controller/market_data_page_controller.h"
 #include "sandbox/src/market_data/sandbox_market_data.h"
+#include "tests/support/scoped_instance.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -45,8 +47,8 @@ QStringList kinds(const MarketDataPageController& c)
 class MarketDataControllerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { MarketIndicatorRepository::setInstance(&assets); }
-    void TearDown() override { MarketIndicatorRepository::setInstance(nullptr); }
+    void SetUp() override { useAssets.emplace(assets); }
+    void TearDown() override { useAssets.reset(); }
     void loadGainers(const char* json)
     {
         assets.range = rangeFrom(json);
@@ -54,6 +56,7 @@ protected:
         test_tasks::await(controller->getMarketGainersLosersRange());
     }
     FakeIndicators assets;
+    std::optional<ScopedInstance<MarketIndicatorRepository>> useAssets;
     std::unique_ptr<MarketDataPageController> controller = std::make_unique<MarketDataPageController>();
 };
 

@@ -1,8 +1,10 @@
 #include "features/trade/market/seckill/seckill_banner_widget_state.h"
 #include "features/trade/market/seckill/seckill_repository.h"
 #include "tests/support/virtual_time.h"
+#include "tests/support/scoped_instance.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -36,15 +38,16 @@ protected:
     void SetUp() override
     {
         VirtualTimeTest::SetUp();
-        SeckillRepository::setInstance(&guide);
+        useGuide.emplace(guide);
     }
     void TearDown() override
     {
         banner.reset();
-        SeckillRepository::setInstance(nullptr);
+        useGuide.reset();
         VirtualTimeTest::TearDown();
     }
     SlowGuide guide;
+    std::optional<ScopedInstance<SeckillRepository>> useGuide;
     std::unique_ptr<SeckillBannerWidgetState> banner = std::make_unique<SeckillBannerWidgetState>();
 };
 
@@ -120,7 +123,7 @@ public:
 TEST_F(SeckillBannerTest, ASessionWhoseStartHasPassedIsAskedForAgainOnlyAfterAFewSeconds)
 {
     TickingGuide ticking;
-    SeckillRepository::setInstance(&ticking);
+    ScopedInstance<SeckillRepository> useTicking(ticking);
     // The card ends its countdown at once for every fresh copy of such a session.
     QObject::connect(banner.get(), &SeckillBannerWidgetState::activitiesChanged, banner.get(),
                      [this] { banner->refreshAfterCountdown(); });
@@ -131,7 +134,6 @@ TEST_F(SeckillBannerTest, ASessionWhoseStartHasPassedIsAskedForAgainOnlyAfterAFe
     for (size_t i = 1; i < ticking.at.size(); ++i)
         EXPECT_GE(ticking.at[i] - ticking.at[i - 1], 1900) << "request " << i;
     banner->dispose();
-    SeckillRepository::setInstance(&guide);
 }
 
 TEST_F(SeckillBannerTest, PollsOnlyWhileOnScreenAndFetchesAtOnceOnReturn)

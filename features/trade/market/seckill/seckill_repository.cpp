@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 SeckillRepository*& installedSeckillRepository()
@@ -20,9 +21,9 @@ SeckillRepository& SeckillRepository::instance()
     return installedSeckillRepository() ? *installedSeckillRepository() : real;
 }
 
-void SeckillRepository::setInstance(SeckillRepository* repository)
+SeckillRepository* SeckillRepository::setInstance(SeckillRepository* repository)
 {
-    installedSeckillRepository() = repository;
+    return std::exchange(installedSeckillRepository(), repository);
 }
 
 QCoro::Task<std::optional<QList<SeckillActivityModel>>> SeckillRepository::getSeckillActivityGuide()

@@ -14,6 +14,6 @@ public:
     virtual QCoro::Task<std::optional<QList<SeckillActivityModel>>> getSeckillActivityGuide();
 
     static SeckillRepository& instance();
-    /// Installs a repository (tests); nullptr restores the real one.
-    static void setInstance(SeckillRepository* repository);
+    /// Installs a repository (tests); nullptr restores the real one. Returns the one it replaces.
+    static SeckillRepository* setInstance(SeckillRepository* repository);
 };
