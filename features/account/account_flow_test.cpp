@@ -23,6 +23,7 @@
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "platform/vendors/captcha/captcha_plugin.h"
+#include "platform/vendors/third_party_sign_in/third_party_sign_in.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/snack_texts.h"
@@ -533,8 +534,65 @@ TEST_F(AccountFlowTest, UnsupportedPasskeysAndProviders)
     EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("device_not_support_passkey_general")));
 
     // A provider account without an account here is sent to sign-up.
-    const QVariantMap result = run(login.thirdPartyLogin("google:nobody@ravu.test", 1));
+    const QVariantMap result = run(form_sign_in::signInWithProviderToken(std::make_shared<bool>(true), "google:nobody@ravu.test", 1));
     EXPECT_TRUE(result.value("success").toBool());
+}
+
+/// A device whose Google sheet answers with `token`.
+class GoogleSheet : public ThirdPartySignIn
+{
+public:
+    bool isGoogleSupported() override { return true; }
+    QCoro::Task<std::optional<QString>> appleIdentityToken(QString) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> googleIdToken() override { co_return token; }
+    QString token;
+};
+
+// The sign-in and sign-up forms take a Google sign-in the same way: a sheet closed without an account
+// sends nothing, and an answer that leads nowhere is told as a failed sign-in.
+TEST_F(AccountFlowTest, BothFormsTakeAGoogleSignInAlike)
+{
+    GoogleSheet sheet;
+    ScopedVendor<ThirdPartySignIn> use(sheet);
+    sandbox().addRoute("POST", "/v1/uaa/authorize/third-login", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"oauthStep", 3}, {"email", QString::fromLatin1(QByteArray("a@ravu.test").toBase64())}});
+    });
+    LoginController login;
+    RegisterController signUp;
+    struct Form
+    {
+        const char* name;
+        std::function<void()> tapGoogle;
+        std::function<bool()> busy;
+    };
+    const Form forms[] = {{"sign-in", [&] { login.handleGoogleSignIn(); }, [&] { return login.isLoading(); }},
+                          {"sign-up", [&] { signUp.handleGoogleSignIn(); }, [&] { return signUp.isBusy(); }}};
+    const auto toldFailed = [] {
+        const QString failed = LtRuntime::textByKey("google_login_failed");
+        for (const SnackBarMessage& m : SnackBarState::instance().calls()) {
+            if (m.kind == SnackBarKind::error && m.text == failed)
+                return true;
+        }
+        return false;
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        SnackBarState::instance().resetForTest();
+        const int sent = requestsTo("/v1/uaa/authorize/third-login");
+        sheet.token = QString();
+        form.tapGoogle();
+        ScopedVirtualClock::pumpEvents();
+        advance(2000);
+        ASSERT_FALSE(form.busy());
+        EXPECT_EQ(requestsTo("/v1/uaa/authorize/third-login"), sent) << "no account chosen, nothing sent";
+        EXPECT_FALSE(toldFailed());
+
+        sheet.token = QStringLiteral("google:a@ravu.test");
+        form.tapGoogle();
+        ASSERT_TRUE(pumpUntil([&] { return sandbox().answered("/v1/uaa/authorize/third-login") == sent + 1; }));
+        ASSERT_TRUE(pumpUntil(toldFailed));
+        advance(2000);
+    }
 }
 
 /// A device with passkeys whose user dismisses the sheet.

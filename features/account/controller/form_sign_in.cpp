@@ -1,14 +1,42 @@
 #include "features/account/controller/form_sign_in.h"
 
 #include "common/config/flavors.h"
+#include "common/service/analytics_service.h"
 #include "common/utils/login_history_util.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/login/authorize_controller.h"
 #include "features/account/service/passkey_service.h"
 #include "l10n/lt_text.h"
+#include "platform/router/router.h"
+#include "platform/vendors/third_party_sign_in/third_party_sign_in.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 
 namespace form_sign_in {
+
+namespace {
+
+QString providerName(int oauthType)
+{
+    return oauthType == 1 ? QStringLiteral("google") : oauthType == 2 ? QStringLiteral("apple") : QStringLiteral("third_party");
+}
+
+/// The hashed nonce the Apple sheet is asked with.
+QString appleNonce()
+{
+    static const QString alphabet =
+        QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._");
+    QString nonce;
+    for (int i = 0; i < 32; ++i)
+        nonce.append(alphabet.at(static_cast<int>(QRandomGenerator::system()->bounded(alphabet.size()))));
+    return QString::fromLatin1(QCryptographicHash::hash(nonce.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
 
 void Busy::show()
 {
@@ -63,6 +91,137 @@ QCoro::Task<> signInWithPasskey(std::shared_ptr<bool> alive, Busy& busy)
     }
     if (*alive)
         busy.dismiss();
+}
+
+QCoro::Task<QVariantMap> signInWithProviderToken(std::shared_ptr<bool> alive, QString idToken, int oauthType)
+{
+    Loading::show(LoadingMaskType::clear);
+    auto failure = std::make_shared<QString>(lt(QStringLiteral("request_failed")));
+    const QString method = providerName(oauthType);
+    QVariantMap out;
+    try {
+        const ApiErrorCallback onError = [failure, method](const ApiException& e) {
+            const QString text = e.displayText();
+            if (!text.isEmpty())
+                *failure = text;
+            AnalyticsService::instance().logEvent(QStringLiteral("login_fail"),
+                                                  {{QStringLiteral("login_method"), method},
+                                                   {QStringLiteral("fail_reason"), *failure}});
+            return true;
+        };
+        const std::optional<ThirdLoginResp> resp = co_await AuthorizeRepository::thirdLogin(idToken, oauthType, onError);
+        if (!resp) {
+            if (*alive)
+                out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), *failure}};
+        } else if (const std::optional<AuthorizeToken> token = resp->toAuthorizeToken()) {
+            const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(*token);
+            if (!info) {
+                out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), lt(QStringLiteral("request_failed"))}};
+            } else {
+                AnalyticsService::instance().logEvent(QStringLiteral("login_success"),
+                                                      {{QStringLiteral("login_method"), method}});
+                Router::instance().popUntil(QStringLiteral("/"));
+                out = {{QStringLiteral("success"), true}};
+            }
+        } else if (!resp->email || resp->email->isEmpty()) {
+            if (*alive)
+                out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), lt(QStringLiteral("get_email_failed"))}};
+        } else {
+            const QString email = QString::fromUtf8(QByteArray::fromBase64(resp->email->toLatin1()));
+            if (resp->oauthStep == 1 && !email.isEmpty()) {
+                Navigation::open(QString::fromLatin1("/register/form/b"), QVariantMap{{QString::fromLatin1("isFromThirdLogin"), true},
+                                             {QString::fromLatin1("thirdLoginEmail"), email}});
+                if (*alive)
+                    CommonSnackBar::showWarn(lt(QStringLiteral("email_not_reginter")));
+                out = {{QStringLiteral("success"), true}};
+            } else if (resp->oauthStep == 2) {
+                if (!resp->mobiles)
+                    throw std::runtime_error("the answer names no phone numbers");
+                const QString mobiles = QString::fromUtf8(QByteArray::fromBase64(resp->mobiles->toLatin1()));
+                QVariantMap args{{QStringLiteral("showMobiles"), resp->showMobiles},
+                                 {QStringLiteral("decodedMobiles"), mobiles},
+                                 {QStringLiteral("decodedEmail"), email},
+                                 {QStringLiteral("oauthType"), oauthType},
+                                 {QStringLiteral("thirdLoginIdToken"), idToken},
+                                 {QStringLiteral("thirdLoginOauthType"), oauthType}};
+                Navigation::open(QString::fromLatin1("/login/phoneMerge"), args);
+                out = {{QStringLiteral("success"), true}};
+            }
+        }
+    } catch (const std::exception& e) {
+        AnalyticsService::instance().logEvent(QStringLiteral("login_fail"),
+                                              {{QStringLiteral("login_method"), method},
+                                               {QStringLiteral("fail_reason"), QString::fromUtf8(e.what())}});
+        if (*alive)
+            out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), lt(QStringLiteral("request_failed"))}};
+    }
+    Loading::dismiss();
+    co_return out;
+}
+
+QCoro::Task<> signInWithApple(std::shared_ptr<bool> alive, Busy& busy)
+{
+    busy.show();
+    try {
+        const std::optional<QString> token = co_await ThirdPartySignIn::instance().appleIdentityToken(appleNonce());
+        if (!*alive)
+            co_return;
+        if (!token) {
+            CommonSnackBar::showError(lt(QStringLiteral("apple_login_failed")));
+        } else {
+            const QVariantMap result = co_await signInWithProviderToken(alive, *token, 2);
+            if (!*alive)
+                co_return;
+            if (result.contains(QStringLiteral("success")) && !result.value(QStringLiteral("success")).toBool())
+                CommonSnackBar::showError(result.value(QStringLiteral("msg")).toString());
+        }
+    } catch (...) {
+        // The user closing the sheet, or a device without the service: nothing to tell.
+    }
+    if (*alive)
+        busy.dismiss();
+}
+
+QCoro::Task<> signInWithGoogle(std::shared_ptr<bool> alive, Busy& busy)
+{
+    busy.show();
+    if (!GoogleSupportService::isGoogleLoginSupported()) {
+        busy.dismiss();
+        CommonSnackBar::showError(lt(QStringLiteral("device_not_support_google")));
+        co_return;
+    }
+    try {
+        const std::optional<QString> token = co_await ThirdPartySignIn::instance().googleIdToken();
+        if (!*alive)
+            co_return;
+        // No account chosen: nothing to send.
+        if (!token || token->isEmpty()) {
+            busy.dismiss();
+            co_return;
+        }
+        const QVariantMap result = co_await signInWithProviderToken(alive, token->trimmed(), 1);
+        if (!*alive)
+            co_return;
+        busy.dismiss();
+        if (result.isEmpty())
+            CommonSnackBar::showError(lt(QStringLiteral("google_login_failed")));
+        else if (!result.value(QStringLiteral("success")).toBool())
+            CommonSnackBar::showError(result.value(QStringLiteral("msg")).toString());
+    } catch (const ThirdPartySignInError& e) {
+        if (!*alive)
+            co_return;
+        busy.dismiss();
+        if (QString::fromUtf8(e.what()).contains(QStringLiteral("com.google.GIDSignIn"))
+            && e.details().contains(QStringLiteral("access_denied")))
+            CommonSnackBar::showWarn(lt(QStringLiteral("google_login_cancelled")));
+        else
+            CommonSnackBar::showError(lt(QStringLiteral("google_login_failed")));
+    } catch (...) {
+        if (!*alive)
+            co_return;
+        busy.dismiss();
+        CommonSnackBar::showError(lt(QStringLiteral("google_login_failed")));
+    }
 }
 
 } // namespace form_sign_in

@@ -1,9 +1,10 @@
 #pragma once
 // What the sign-in and sign-up forms share around a sign-in by passkey or provider: the form's busy
-// flag and the passkey road.
+// flag, the passkey road and the two provider roads.
 #include "platform/core/clock.h"
 
 #include <QCoro/QCoroTask>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -36,5 +37,15 @@ bool offersAppleSignIn();
 /// Signs in with the one saved passkey name (the picker page when there are none or several); busy
 /// belongs to the form and is touched only while alive holds.
 QCoro::Task<> signInWithPasskey(std::shared_ptr<bool> alive, Busy& busy);
+
+/// Signs in with a provider's identity token (oauthType 1 Google, 2 Apple): the home screen, the
+/// sign-up form for an unknown e-mail or the phone merge page. {"success": bool, "msg"?}; an empty
+/// map when the answer led nowhere. A failure is left untold while alive does not hold.
+QCoro::Task<QVariantMap> signInWithProviderToken(std::shared_ptr<bool> alive, QString idToken, int oauthType);
+
+/// The Apple sheet, then the sign-in with its token; busy as for signInWithPasskey.
+QCoro::Task<> signInWithApple(std::shared_ptr<bool> alive, Busy& busy);
+/// The Google sheet, then the sign-in with its token; busy as for signInWithPasskey.
+QCoro::Task<> signInWithGoogle(std::shared_ptr<bool> alive, Busy& busy);
 
 } // namespace form_sign_in

@@ -9,31 +9,23 @@
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
-#include "features/account/apis/authorize_repository.h"
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/captcha_controller.h"
+#include "features/account/controller/country_picker.h"
 #include "features/account/controller/reset_password_controller.h"
 #include "features/account/login/authorize_controller.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
-#include "platform/vendors/third_party_sign_in/third_party_sign_in.h"
 
-#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRandomGenerator>
 
 
 namespace {
 
 const bool kLoginControllerRegistered = PageControllerRegistry::add<LoginController>([] { return new LoginController(); })
     && PageControllerRegistry::add<LoginControllerB>([] { return new LoginControllerB(); });
-
-QString providerName(int oauthType)
-{
-    return oauthType == 1 ? QStringLiteral("google") : oauthType == 2 ? QStringLiteral("apple") : QStringLiteral("third_party");
-}
 
 } // namespace
 
@@ -154,21 +146,16 @@ void LoginController::setArguments(const QVariantMap& arguments)
 
 void LoginController::_setCountryCode()
 {
-    const QString wanted = _countryCode.value_or(QString());
-    const QList<CountryInfo> list =
-        _registerCountryResp && _registerCountryResp->countryList ? *_registerCountryResp->countryList : QList<CountryInfo>();
-    if (list.isEmpty()) {
+    if (!_registerCountryResp || !_registerCountryResp->countryList || _registerCountryResp->countryList->isEmpty()) {
         logger.d(QStringLiteral("login form: the country list has not arrived, trying the dialling code again"));
         _countryRetry = Timer::singleShot(300, [this] { _setCountryCode(); }, this);
         return;
     }
-    for (const CountryInfo& c : list) {
-        if (c.code.value_or(QString()) == wanted) {
-            setSelectCountry(c);
-            _showCountryPicker = true;
-            Q_EMIT formChanged();
-            return;
-        }
+    if (const std::optional<CountryInfo> c = _registerCountryResp->byCode(_countryCode.value_or(QString()))) {
+        setSelectCountry(c);
+        _showCountryPicker = true;
+        Q_EMIT formChanged();
+        return;
     }
     logger.d(QStringLiteral("login form: no country with the handed-over dialling code"));
 }
@@ -204,15 +191,7 @@ void LoginController::prefillFromHistory(const QString& currentAccount)
 
 void LoginController::applySavedCountry(const QString& countryCode)
 {
-    std::optional<CountryInfo> match;
-    if (_registerCountryResp && _registerCountryResp->countryList) {
-        for (const CountryInfo& c : *_registerCountryResp->countryList) {
-            if (c.code.value_or(QString()) == countryCode) {
-                match = c;
-                break;
-            }
-        }
-    }
+    const std::optional<CountryInfo> match = _registerCountryResp ? _registerCountryResp->byCode(countryCode) : std::nullopt;
     _savedCountry = Timer::singleShot(100, [this, match] {
         if (match)
             setSelectCountry(match);
@@ -299,13 +278,9 @@ QString LoginController::selectPhoneHistory(int index, const QString& password)
     const QString account = LoginHistoryUtil::accountOf(record);
     if (LoginHistoryUtil::typeOf(record) == QStringLiteral("phone")) {
         const QString code = record.value(QStringLiteral("countryCode"));
-        if (!code.isEmpty() && _registerCountryResp && _registerCountryResp->countryList) {
-            for (const CountryInfo& c : *_registerCountryResp->countryList) {
-                if (c.code.value_or(QString()) == code) {
-                    setSelectCountry(c);
-                    break;
-                }
-            }
+        if (!code.isEmpty() && _registerCountryResp) {
+            if (const std::optional<CountryInfo> c = _registerCountryResp->byCode(code))
+                setSelectCountry(c);
         }
         _showHistory = false;
         changeLoginType(RegisterType::mobile);
@@ -475,20 +450,14 @@ QCoro::Task<> LoginController::_handleSelectCountry()
     QVariantMap args;
     args.insert(QStringLiteral("registerCountryResp"),
                 _registerCountryResp ? QVariant::fromValue(*_registerCountryResp) : QVariant());
-    args.insert(QStringLiteral("showCountryCode"), true);
     if (!variantB())
         args.insert(QStringLiteral("currentCountryCode"),
                     _selectedCountry ? _selectedCountry->code.value_or(QString()) : QString());
-    QVariant chosen;
-    try {
-        chosen = co_await Router::instance().toNamed(QStringLiteral("/register/selectCountry"), args);
-    } catch (const RouteNotFoundError&) {
-        co_return;
-    }
+    const std::optional<CountryInfo> chosen = co_await country_picker::pick(std::move(args));
     if (!*alive)
         co_return;
-    if (chosen.canConvert<CountryInfo>() && chosen.isValid() && !chosen.isNull())
-        setSelectCountry(chosen.value<CountryInfo>());
+    if (chosen)
+        setSelectCountry(chosen);
     Q_EMIT accountFocusRequested();
 }
 
@@ -522,51 +491,11 @@ void LoginController::handlePasskeyLogin()
     account_flow::start(form_sign_in::signInWithPasskey(_alive, _busy));
 }
 
-QString LoginController::_generateNonce()
-{
-    static const QString alphabet =
-        QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._");
-    QString nonce;
-    for (int i = 0; i < 32; ++i)
-        nonce.append(alphabet.at(static_cast<int>(QRandomGenerator::system()->bounded(alphabet.size()))));
-    return nonce;
-}
-
-QString LoginController::_sha256ofString(const QString& text)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
-}
-
 void LoginController::handleAppleSignIn()
 {
     if (_busy.on())
         return;
-    account_flow::start(_handleAppleSignIn());
-}
-
-QCoro::Task<> LoginController::_handleAppleSignIn()
-{
-    const std::shared_ptr<bool> alive = _alive;
-    _busy.show();
-    try {
-        const QString nonce = _sha256ofString(_generateNonce());
-        const std::optional<QString> token = co_await ThirdPartySignIn::instance().appleIdentityToken(nonce);
-        if (!*alive)
-            co_return;
-        if (!token) {
-            CommonSnackBar::showError(lt(QStringLiteral("apple_login_failed")));
-        } else {
-            const QVariantMap result = co_await thirdPartyLogin(*token, 2);
-            if (!*alive)
-                co_return;
-            if (result.contains(QStringLiteral("success")) && !result.value(QStringLiteral("success")).toBool())
-                CommonSnackBar::showError(result.value(QStringLiteral("msg")).toString());
-        }
-    } catch (...) {
-        // The user closing the sheet, or a device without the service: nothing to tell.
-    }
-    if (*alive)
-        _busy.dismiss();
+    account_flow::start(form_sign_in::signInWithApple(_alive, _busy));
 }
 
 void LoginController::handleGoogleSignIn()
@@ -575,115 +504,5 @@ void LoginController::handleGoogleSignIn()
         return;
     if (!variantB())
         AnalyticsService::instance().logEvent(QStringLiteral("login_google_click"));
-    account_flow::start(_handleGoogleSignIn());
-}
-
-QCoro::Task<> LoginController::_handleGoogleSignIn()
-{
-    const std::shared_ptr<bool> alive = _alive;
-    _busy.show();
-    if (!GoogleSupportService::isGoogleLoginSupported()) {
-        _busy.dismiss();
-        CommonSnackBar::showError(lt(QStringLiteral("device_not_support_google")));
-        co_return;
-    }
-    try {
-        const std::optional<QString> token = co_await ThirdPartySignIn::instance().googleIdToken();
-        if (!*alive)
-            co_return;
-        if (!token || token->isEmpty()) {
-            _busy.dismiss();
-            co_return;
-        }
-        const QString idToken = token->trimmed();
-        const QVariantMap result = co_await thirdPartyLogin(idToken, 1);
-        if (!*alive)
-            co_return;
-        _busy.dismiss();
-        if (result.isEmpty())
-            CommonSnackBar::showError(lt(QStringLiteral("google_login_failed")));
-        else if (!result.value(QStringLiteral("success")).toBool())
-            CommonSnackBar::showError(result.value(QStringLiteral("msg")).toString());
-    } catch (const ThirdPartySignInError& e) {
-        if (!*alive)
-            co_return;
-        _busy.dismiss();
-        if (QString::fromUtf8(e.what()).contains(QStringLiteral("com.google.GIDSignIn"))
-            && e.details().contains(QStringLiteral("access_denied")))
-            CommonSnackBar::showWarn(lt(QStringLiteral("google_login_cancelled")));
-        else
-            CommonSnackBar::showError(lt(QStringLiteral("google_login_failed")));
-    } catch (...) {
-        if (!*alive)
-            co_return;
-        _busy.dismiss();
-        CommonSnackBar::showError(lt(QStringLiteral("google_login_failed")));
-    }
-}
-
-QCoro::Task<QVariantMap> LoginController::thirdPartyLogin(QString idToken, int oauthType)
-{
-    const std::shared_ptr<bool> alive = _alive;
-    Loading::show(LoadingMaskType::clear);
-    auto failure = std::make_shared<QString>(lt(QStringLiteral("request_failed")));
-    const QString method = providerName(oauthType);
-    QVariantMap out;
-    try {
-        const ApiErrorCallback onError = [failure, method](const ApiException& e) {
-                const QString text = e.displayText();
-                if (!text.isEmpty())
-                    *failure = text;
-                AnalyticsService::instance().logEvent(QStringLiteral("login_fail"),
-                                                      {{QStringLiteral("login_method"), method},
-                                                       {QStringLiteral("fail_reason"), *failure}});
-                return true;
-            };
-        const std::optional<ThirdLoginResp> resp = co_await AuthorizeRepository::thirdLogin(idToken, oauthType, onError);
-        if (!resp) {
-            if (*alive)
-                out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), *failure}};
-        } else if (const std::optional<AuthorizeToken> token = resp->toAuthorizeToken()) {
-            const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(*token);
-            if (!info) {
-                out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), lt(QStringLiteral("request_failed"))}};
-            } else {
-                AnalyticsService::instance().logEvent(QStringLiteral("login_success"),
-                                                      {{QStringLiteral("login_method"), method}});
-                Router::instance().popUntil(QStringLiteral("/"));
-                out = {{QStringLiteral("success"), true}};
-            }
-        } else if (!resp->email || resp->email->isEmpty()) {
-            if (*alive)
-                out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), lt(QStringLiteral("get_email_failed"))}};
-        } else {
-            const QString email = QString::fromUtf8(QByteArray::fromBase64(resp->email->toLatin1()));
-            if (resp->oauthStep == 1 && !email.isEmpty()) {
-                Navigation::open(QString::fromLatin1("/register/form/b"), QVariantMap{{QString::fromLatin1("isFromThirdLogin"), true},
-                                             {QString::fromLatin1("thirdLoginEmail"), email}});
-                if (*alive)
-                    CommonSnackBar::showWarn(lt(QStringLiteral("email_not_reginter")));
-                out = {{QStringLiteral("success"), true}};
-            } else if (resp->oauthStep == 2) {
-                if (!resp->mobiles)
-                    throw std::runtime_error("the answer names no phone numbers");
-                const QString mobiles = QString::fromUtf8(QByteArray::fromBase64(resp->mobiles->toLatin1()));
-                QVariantMap args{{QStringLiteral("showMobiles"), resp->showMobiles},
-                                 {QStringLiteral("decodedMobiles"), mobiles},
-                                 {QStringLiteral("decodedEmail"), email},
-                                 {QStringLiteral("oauthType"), oauthType},
-                                 {QStringLiteral("thirdLoginIdToken"), idToken},
-                                 {QStringLiteral("thirdLoginOauthType"), oauthType}};
-                Navigation::open(QString::fromLatin1("/login/phoneMerge"), args);
-                out = {{QStringLiteral("success"), true}};
-            }
-        }
-    } catch (const std::exception& e) {
-        AnalyticsService::instance().logEvent(QStringLiteral("login_fail"),
-                                              {{QStringLiteral("login_method"), method},
-                                               {QStringLiteral("fail_reason"), QString::fromUtf8(e.what())}});
-        if (*alive)
-            out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), lt(QStringLiteral("request_failed"))}};
-    }
-    Loading::dismiss();
-    co_return out;
+    account_flow::start(form_sign_in::signInWithGoogle(_alive, _busy));
 }

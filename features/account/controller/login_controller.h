@@ -51,11 +51,9 @@ public:
     bool isLoginTypeEmail() const { return _loginType == QStringLiteral("email"); }
     bool isLoginTypeMobile() const { return _loginType == QStringLiteral("mobile"); }
 
-    const std::optional<CountryInfo>& selectedCountry() const { return _selectedCountry; }
     QVariantMap selectedCountryMap() const { return _selectedCountry ? _selectedCountry->toVariant() : QVariantMap(); }
     /// A missing country keeps the old one; observers are told even when nothing changed.
     void setSelectCountry(const std::optional<CountryInfo>& country);
-    const std::optional<RegisterCountryResp>& registerCountryResp() const { return _registerCountryResp; }
     void setRegisterCountryResp(const RegisterCountryResp& resp);
 
     bool isNextEnabled() const { return _isNextEnabled; }
@@ -105,12 +103,6 @@ public:
     /// The captcha passed: the road up to the verification page.
     QCoro::Task<> _onCaptchaPassed(QString captchaToken);
 
-    /// {"success": bool, "msg"?}; an empty map stands for "no result".
-    QCoro::Task<QVariantMap> thirdPartyLogin(QString idToken, int oauthType);
-
-    static QString _generateNonce();
-    static QString _sha256ofString(const QString& text);
-
     CaptchaController* captchaController() const;
 
 Q_SIGNALS:
@@ -126,8 +118,6 @@ Q_SIGNALS:
 protected:
     void setIsNextEnabled(bool enabled);
     QCoro::Task<> _getCountryInfo();
-    QCoro::Task<> _handleAppleSignIn();
-    QCoro::Task<> _handleGoogleSignIn();
     QCoro::Task<> _handleSelectCountry();
     void _loadPhoneHistory(const QString& text);
     void _setCountryCode();

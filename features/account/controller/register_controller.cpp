@@ -17,7 +17,6 @@
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/captcha_controller.h"
-#include "features/account/controller/login_controller.h"
 #include "features/account/login/authorize_controller.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
@@ -25,13 +24,10 @@
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
-#include "platform/vendors/third_party_sign_in/third_party_sign_in.h"
 
 #include "features/account/controller/register_flow_internal.h"
 
 #include <algorithm>
-
-using register_flow::pickCountry;
 
 
 namespace {
@@ -328,11 +324,10 @@ QCoro::Task<QVariantMap> RegisterController::handleSendCode(IpInterceptResp ipRe
 void RegisterController::selectCountry()
 {
     account_flow::start([](RegisterController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        const std::optional<QVariant> chosen = co_await pickCountry(self->_registerCountryResp);
-        if (!chosen || !*alive)
+        const std::optional<CountryInfo> chosen = co_await register_flow::pickCountry(self->_registerCountryResp);
+        if (!*alive)
             co_return;
-        if (chosen->metaType() == QMetaType::fromType<CountryInfo>())
-            self->setSelectCountry(chosen->value<CountryInfo>());
+        self->setSelectCountry(chosen);
         Q_EMIT self->accountFocusRequested();
     }(this, _alive));
 }
@@ -348,71 +343,14 @@ void RegisterController::handleAppleSignIn()
 {
     if (_busy.on())
         return;
-    account_flow::start([](RegisterController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        self->_busy.show();
-        try {
-            const QString nonce = LoginController::_sha256ofString(LoginController::_generateNonce());
-            const auto token = co_await ThirdPartySignIn::instance().appleIdentityToken(nonce);
-            if (!*alive)
-                co_return;
-            if (!token) {
-                CommonSnackBar::showError(lt(QString::fromLatin1("apple_login_failed")));
-            } else {
-                LoginController login;
-                const QVariantMap result = co_await login.thirdPartyLogin(*token, 2);
-                if (result.contains(QString::fromLatin1("success")) && !result.value(QString::fromLatin1("success")).toBool())
-                    CommonSnackBar::showError(result.value(QString::fromLatin1("msg")).toString());
-            }
-        } catch (...) {
-        }
-        if (*alive)
-            self->_busy.dismiss();
-    }(this, _alive));
+    account_flow::start(form_sign_in::signInWithApple(_alive, _busy));
 }
 
 void RegisterController::handleGoogleSignIn()
 {
     if (_busy.on())
         return;
-    account_flow::start([](RegisterController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        self->_busy.show();
-        if (!GoogleSupportService::isGoogleLoginSupported()) {
-            self->_busy.dismiss();
-            CommonSnackBar::showError(lt(QString::fromLatin1("device_not_support_google")));
-            co_return;
-        }
-        try {
-            const auto token = co_await ThirdPartySignIn::instance().googleIdToken();
-            if (!*alive)
-                co_return;
-            if (!token) {
-                self->_busy.dismiss();
-                co_return;
-            }
-            LoginController login;
-            const QString idToken = token->trimmed();
-            const QVariantMap result = co_await login.thirdPartyLogin(idToken, 1);
-            if (!*alive)
-                co_return;
-            self->_busy.dismiss();
-            if (result.contains(QString::fromLatin1("success")) && !result.value(QString::fromLatin1("success")).toBool())
-                CommonSnackBar::showError(result.value(QString::fromLatin1("msg")).toString());
-        } catch (const ThirdPartySignInError& e) {
-            if (!*alive)
-                co_return;
-            self->_busy.dismiss();
-            if (QString::fromUtf8(e.what()).contains(QString::fromLatin1("com.google.GIDSignIn"))
-                && e.details().contains(QString::fromLatin1("access_denied")))
-                CommonSnackBar::showWarn(lt(QString::fromLatin1("google_login_cancelled")));
-            else
-                CommonSnackBar::showError(lt(QString::fromLatin1("google_login_failed")));
-        } catch (...) {
-            if (*alive) {
-                self->_busy.dismiss();
-                CommonSnackBar::showError(lt(QString::fromLatin1("google_login_failed")));
-            }
-        }
-    }(this, _alive));
+    account_flow::start(form_sign_in::signInWithGoogle(_alive, _busy));
 }
 
 void RegisterController::toLogin()

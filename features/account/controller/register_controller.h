@@ -65,9 +65,7 @@ public:
     bool isLoginTypeEmail() const { return _registerType == QStringLiteral("email"); }
     bool isLoginTypeMobile() const { return _registerType == QStringLiteral("mobile"); }
     QVariantMap selectedCountryMap() const { return _selectedCountry ? _selectedCountry->toVariant() : QVariantMap(); }
-    const std::optional<CountryInfo>& selectedCountry() const { return _selectedCountry; }
     void setSelectCountry(const std::optional<CountryInfo>& country);
-    const std::optional<RegisterCountryResp>& registerCountryResp() const { return _registerCountryResp; }
     bool isValid() const { return _isValid; }
     QString accountError() const { return _accountError; }
     QString termsError() const { return _termsError; }

@@ -32,7 +32,6 @@
 
 #include <algorithm>
 
-using register_flow::pickCountry;
 
 // ---- country of residence -------------------------------------------------------------------------
 
@@ -66,9 +65,9 @@ void RegisterCountryController::setSelectedCountry(const std::optional<CountryIn
 void RegisterCountryController::selectCountry()
 {
     account_flow::start([](RegisterCountryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        const std::optional<QVariant> chosen = co_await pickCountry(self->_registerCountryResp);
-        if (chosen && *alive && chosen->metaType() == QMetaType::fromType<CountryInfo>())
-            self->setSelectedCountry(chosen->value<CountryInfo>());
+        const std::optional<CountryInfo> chosen = co_await register_flow::pickCountry(self->_registerCountryResp);
+        if (*alive)
+            self->setSelectedCountry(chosen);
     }(this, _alive));
 }
 

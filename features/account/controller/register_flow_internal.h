@@ -4,10 +4,10 @@
 
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/captcha_controller.h"
+#include "features/account/controller/country_picker.h"
 #include "features/account/controller/register_controller.h"
 #include "features/account/models/authorize_models.h"
 #include "platform/get/get.h"
-#include "platform/router/router.h"
 
 #include <QVariant>
 #include <QVariantMap>
@@ -15,17 +15,11 @@
 
 namespace register_flow {
 
-// What the country picker closed with, or nothing when its page is missing.
-inline QCoro::Task<std::optional<QVariant>> pickCountry(std::optional<RegisterCountryResp> countries)
+// The country picked from the sign-up list, or nothing.
+inline QCoro::Task<std::optional<CountryInfo>> pickCountry(std::optional<RegisterCountryResp> countries)
 {
-    QVariantMap args;
-    args.insert(QString::fromLatin1("registerCountryResp"), countries ? QVariant::fromValue(*countries) : QVariant());
-    args.insert(QString::fromLatin1("showCountryCode"), true);
-    try {
-        co_return co_await Router::instance().toNamed(QString::fromLatin1("/register/selectCountry"), args);
-    } catch (const RouteNotFoundError&) {
-        co_return std::nullopt;
-    }
+    return country_picker::pick(
+        {{QString::fromLatin1("registerCountryResp"), countries ? QVariant::fromValue(*countries) : QVariant()}});
 }
 
 // The sign-up code to the account typed, by SMS or e-mail, under the loading overlay.

@@ -34,8 +34,6 @@
 
 #include <algorithm>
 
-using register_flow::pickCountry;
-
 // ---- code step ------------------------------------------------------------------------------------
 
 RegisterVerificationController::RegisterVerificationController(QObject* parent) : BaseController(parent) {}

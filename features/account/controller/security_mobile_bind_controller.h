@@ -25,7 +25,6 @@ public:
     bool newMobileCounting() const { return newCounting(); }
     QString mobileFaBizType() const { return mode(); }
     const std::optional<CountryInfo>& selectCountry() const { return _selectCountry; }
-    const std::optional<RegisterCountryResp>& registerCountryResp() const { return _registerCountryResp; }
     QVariantMap selectCountryVariant() const { return _selectCountry ? _selectCountry->toVariant() : QVariantMap(); }
     QString newMobileLabel() const { return newTapLabel(); }
 

@@ -102,3 +102,14 @@ std::optional<CountryInfo> RegisterCountryResp::preselected() const
     }
     return std::nullopt;
 }
+
+std::optional<CountryInfo> RegisterCountryResp::byCode(const QString& code) const
+{
+    if (!countryList)
+        return std::nullopt;
+    for (const CountryInfo& c : *countryList) {
+        if (c.code.value_or(QString()) == code)
+            return c;
+    }
+    return std::nullopt;
+}

@@ -43,6 +43,8 @@ struct RegisterCountryResp
     QJsonObject toJson() const;
     /// The first country whose countryId is the IP country or the default one.
     std::optional<CountryInfo> preselected() const;
+    /// The first country of the list with this dialling code.
+    std::optional<CountryInfo> byCode(const QString& code) const;
 };
 
 Q_DECLARE_METATYPE(CountryInfo)

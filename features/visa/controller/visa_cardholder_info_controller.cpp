@@ -1,12 +1,12 @@
 #include "features/visa/controller/visa_cardholder_info_controller.h"
 
 #include "common/base/error_zone.h"
-#include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "common/widgets/date_picker.h"
+#include "features/account/controller/country_picker.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_card_rules.h"
 #include "l10n/lt_runtime.h"
@@ -170,22 +170,13 @@ void VisaCardholderInfoController::onSelectCountry()
 QCoro::Task<> VisaCardholderInfoController::pickCountry(bool nationality)
 {
     const std::shared_ptr<bool> alive = _alive;
-    QVariant chosen;
-    const QString route = QStringLiteral("/register/selectCountry");
-    QVariantMap args;
-    args.insert(QStringLiteral("showCountryCode"), true);
-    try {
-        chosen = co_await Router::instance().toNamed(route, args);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("cardholder: no country picker: ") + QString::fromUtf8(e.what()));
-        co_return;
-    }
-    if (!*alive || chosen.metaType() != QMetaType::fromType<CountryInfo>())
+    const std::optional<CountryInfo> chosen = co_await country_picker::pick();
+    if (!*alive || !chosen)
         co_return;
     if (nationality)
-        setSelectCountry(chosen.value<CountryInfo>());
+        setSelectCountry(*chosen);
     else
-        setSelectCountryRegion(chosen.value<CountryInfo>());
+        setSelectCountryRegion(*chosen);
 }
 
 QDate VisaCardholderInfoController::latestBirthDate() const
