@@ -158,14 +158,6 @@ MarketCapVolumeTradeVolume MarketCapVolumeTradeVolume::fromJson(const QJsonObjec
     return r;
 }
 
-QList<SeriesData> MarketCapVolumeMarketCapDetails::getFlSpotList() const
-{
-    QList<SeriesData> out;
-    for (const QPointF& p : getChartPoints())
-        out.append(SeriesData(QDateTime::fromMSecsSinceEpoch(qint64(p.x())), p.y(), 1.23, 1.3, 1.3));
-    return out;
-}
-
 QList<MarketChartPoint> MarketCapVolumeMarketCapDetails::getChartPoints() const
 {
     QList<MarketChartPoint> out;

@@ -117,10 +117,8 @@ struct MarketCapVolumeMarketCapDetails
     /// timestamp in milliseconds since the epoch.
     std::optional<QList<MarketCapVolumeMarketCapDetailsMarketCapDetailList>> marketCapDetailList;
 
-    /// One point per entry with both a time and a numeric figure (others are left out): the
-    /// local date of the time, the figure and the chart's three fixed amounts.
-    QList<SeriesData> getFlSpotList() const;
-    /// The same entries as (milliseconds, figure) points.
+    /// One (milliseconds, figure) point per entry with both a time and a numeric figure (others are
+    /// left out).
     QList<MarketChartPoint> getChartPoints() const;
     /// BTC #FECA39, ETH #1141FF, any other #A0A3A7.
     QColor getColor() const;

@@ -13,17 +13,16 @@ using test_text::obj;
 
 } // namespace
 
-TEST(MarketCapVolume, DetailHistoryBecomesSeriesAndEveryRecordWritesItsKeys)
+TEST(MarketCapVolume, DetailHistoryBecomesPointsAndEveryRecordWritesItsKeys)
 {
     const MarketCapVolumeEntity e = MarketCapVolumeEntity::fromJson(obj(R"({
         "marketCapDetails":[{"symbol":"ETH","marketCapDetailList":[{"timestamp":1700000000000,"marketCap":"42.5"},
                                                                      {"marketCap":"1"},{"timestamp":5,"marketCap":"n/a"}]}],
         "tradeVolume":{"tradeVolumeLatest":"9","periodTradeVolumeList":[{"timestamp":2,"tradeVolume":"3"}]}})"));
     ASSERT_TRUE(e.marketCapDetails && e.marketCapDetails->size() == 1);
-    const QList<SeriesData> series = e.marketCapDetails->first().getFlSpotList();
-    ASSERT_EQ(series.size(), 1) << "an entry without a time or a numeric figure makes no point";
-    EXPECT_EQ(series.first(), SeriesData(QDateTime::fromMSecsSinceEpoch(1700000000000), 42.5, 1.23, 1.3, 1.3));
-    EXPECT_EQ(series.first().date.timeSpec(), Qt::LocalTime);
+    const QList<MarketChartPoint> points = e.marketCapDetails->first().getChartPoints();
+    ASSERT_EQ(points.size(), 1) << "an entry without a time or a numeric figure makes no point";
+    EXPECT_EQ(points.first(), QPointF(1700000000000.0, 42.5));
 
     const QJsonObject written = e.toJson();
     EXPECT_TRUE(written.value("totalMarketCap").isNull());
