@@ -61,11 +61,10 @@ void FuturesCurrentDelegationPageWidgetState::setHideOthers(bool v) { hideOtherS
 void FuturesCurrentDelegationPageWidgetState::refreshData()
 {
     const FuturesState& s = futuresStateProvider(_market).state();
-    const bool hide = hideOthers();
     auto filtered = [&](const QList<FuturesOrderModel>& list) {
         QList<FuturesOrderModel> out;
         for (const FuturesOrderModel& o : list) {
-            if (!hide || o.symbol.compare(s.symbolM.symbol, Qt::CaseInsensitive) == 0)
+            if (countedInTabs(s, o.symbol))
                 out << o;
         }
         return out;

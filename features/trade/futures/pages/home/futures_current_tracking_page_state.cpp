@@ -66,14 +66,11 @@ QVariantMap FuturesCopyTradeCard::toMap() const
 }
 
 namespace FuturesCurrentTrackingPageWidget {
-QList<FuturesLeaderOrderModel> shownOrders(const QList<FuturesLeaderOrderModel>& orders, bool hideOthers,
-                                           const QString& currentSymbol)
+QList<FuturesLeaderOrderModel> shownOrders(const QList<FuturesLeaderOrderModel>& orders, const FuturesState& state)
 {
-    if (!hideOthers)
-        return orders;
     QList<FuturesLeaderOrderModel> out;
     for (const auto& o : orders) {
-        if (o.symbolName.compare(currentSymbol, Qt::CaseInsensitive) == 0)
+        if (countedInTabs(state, o.symbolName))
             out << o;
     }
     return out;
@@ -282,7 +279,7 @@ QCoro::Task<> FuturesCurrentTrackingPageWidgetState::_changeListType(CurrentTrac
 void FuturesCurrentTrackingPageWidgetState::_updateShowListData(const QList<FuturesLeaderOrderModel>& list)
 {
     _source = list;
-    _shown = FuturesCurrentTrackingPageWidget::shownOrders(list, hideOthers(), futuresStateProvider(_market).state().symbolM.symbol);
+    _shown = FuturesCurrentTrackingPageWidget::shownOrders(list, futuresStateProvider(_market).state());
     _length = int(_shown.size());
     rebuild();
 }

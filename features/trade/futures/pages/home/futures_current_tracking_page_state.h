@@ -28,9 +28,8 @@ struct FuturesCopyTradeCard
 };
 
 namespace FuturesCurrentTrackingPageWidget {
-/// With hideOthers only the orders of the current symbol (compared without regard to case).
-QList<FuturesLeaderOrderModel> shownOrders(const QList<FuturesLeaderOrderModel>& orders, bool hideOthers,
-                                           const QString& currentSymbol);
+/// Under "Hide Other Symbols" only the orders of the current symbol.
+QList<FuturesLeaderOrderModel> shownOrders(const QList<FuturesLeaderOrderModel>& orders, const FuturesState& state);
 /// The order as a position, at the entry price of the user's own ordinary position of that symbol
 /// and side when there is one.
 FuturesPositionModel positionRecord(const FuturesState& state, const FuturesLeaderOrderModel& order);

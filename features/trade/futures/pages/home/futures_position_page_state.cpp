@@ -47,16 +47,12 @@ QVariantMap FuturesPositionCard::toMap() const
 }
 
 namespace FuturesPositionPageWidget {
-QList<FuturesPositionModel> shownPositions(const FuturesState& state, bool hideOthers)
+QList<FuturesPositionModel> shownPositions(const FuturesState& state)
 {
     QList<FuturesPositionModel> out;
-    const QString current = state.symbolM.symbol.toLower();
     for (const FuturesPositionModel& p : state.allPositionList) {
-        if (!dec(p.positionSize).isPositive())
-            continue;
-        if (hideOthers && p.symbol.toLower() != current)
-            continue;
-        out << p;
+        if (dec(p.positionSize).isPositive() && countedInTabs(state, p.symbol))
+            out << p;
     }
     return out;
 }
@@ -171,7 +167,7 @@ void FuturesPositionPageWidgetState::rebuild()
 void FuturesPositionPageWidgetState::rebuildCards(bool tell)
 {
     const FuturesState& s = futuresStateProvider(_market).state();
-    _shown = FuturesPositionPageWidget::shownPositions(s, hideOtherSymbolProvider()());
+    _shown = FuturesPositionPageWidget::shownPositions(s);
     std::vector<FuturesPositionCard> cards;
     cards.reserve(size_t(_shown.size()));
     const CoinSelectedPrice kind = priceTypeProvider()();

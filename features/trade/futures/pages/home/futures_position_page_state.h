@@ -28,8 +28,8 @@ struct FuturesPositionCard
 };
 
 namespace FuturesPositionPageWidget {
-/// Positions of size above 0, in the server's order; with hideOthers only the current contract's.
-QList<FuturesPositionModel> shownPositions(const FuturesState& state, bool hideOthers);
+/// Positions of size above 0, in the server's order; under "Hide Other Symbols" only the current contract's.
+QList<FuturesPositionModel> shownPositions(const FuturesState& state);
 /// Every figure of a card at the price kind of unrealised profits.
 FuturesPositionCard card(KlineMarketType market, const FuturesState& state, const FuturesPositionModel& p,
                          CoinSelectedPrice priceType);
