@@ -1,5 +1,6 @@
 #include "common/service/attribution_services.h"
 
+#include "common/utils/navigation.h"
 #include "platform/router/router.h"
 
 #include <QUuid>
@@ -395,12 +396,7 @@ namespace {
 
 QCoro::Task<> showStandInPage(LivenessCallback callback)
 {
-    QVariant result;
-    try {
-        result = co_await Router::instance().toNamed(LocalLivenessScreen::standInRoute);
-    } catch (const std::exception&) {
-        result = QVariant();
-    }
+    const QVariant result = co_await Navigation::to(LocalLivenessScreen::standInRoute);
     LocalLivenessScreen::answerFromPage(result, callback);
 }
 

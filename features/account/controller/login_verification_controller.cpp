@@ -337,26 +337,22 @@ void LoginVerificationController::forgotSecurityItem()
         const auto pending = co_await self->faResetPendingRecordCheck();
         if (!*alive || !pending)
             co_return;
-        try {
-            if (pending->hasPending) {
-                co_await Router::instance().toNamed(QString::fromLatin1("/security/infoVerificationPendingReview"));
-            } else {
-                const QString checkId =
-                    self->_faCheckItem ? self->_faCheckItem->faCheckId.value_or(QString()) : QString();
-                QString mobile = self->_plainMobile;
-                QString email = self->_plainEmail;
-                if (self->isResetFlow()) {
-                    mobile = ValidateUtil::isValidMobile(self->_userName) ? self->_userName : QString();
-                    email = ValidateUtil::isValidEmail(self->_userName) ? self->_userName : QString();
-                }
-                QVariantMap args;
-                args.insert(QString::fromLatin1("mobile"), mobile);
-                args.insert(QString::fromLatin1("email"), email);
-                args.insert(QString::fromLatin1("faCheckId"), checkId);
-                co_await Router::instance().toNamed(QString::fromLatin1("/security/resetSecurityItem"), args);
-            }
-        } catch (const RouteNotFoundError&) {
+        if (pending->hasPending) {
+            (void)co_await Navigation::to(QString::fromLatin1("/security/infoVerificationPendingReview"));
+            co_return;
         }
+        const QString checkId = self->_faCheckItem ? self->_faCheckItem->faCheckId.value_or(QString()) : QString();
+        QString mobile = self->_plainMobile;
+        QString email = self->_plainEmail;
+        if (self->isResetFlow()) {
+            mobile = ValidateUtil::isValidMobile(self->_userName) ? self->_userName : QString();
+            email = ValidateUtil::isValidEmail(self->_userName) ? self->_userName : QString();
+        }
+        QVariantMap args;
+        args.insert(QString::fromLatin1("mobile"), mobile);
+        args.insert(QString::fromLatin1("email"), email);
+        args.insert(QString::fromLatin1("faCheckId"), checkId);
+        (void)co_await Navigation::to(QString::fromLatin1("/security/resetSecurityItem"), args);
     }(this, alive));
 }
 

@@ -681,10 +681,7 @@ void AiIncomeAnalyzePageController::showMoreTips(int tab, qint64 dateMs)
         page.component = daySheetUrl;
         page.properties.insert(QString::fromLatin1("ctrl"), QVariant::fromValue<QObject*>(self.data()));
         page.properties.insert(QString::fromLatin1("sheet"), sheet);
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::await(page.component.fileName(), Router::instance().bottomSheet(page));
     }(this, sheet));
 }
 

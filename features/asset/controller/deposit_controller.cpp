@@ -456,8 +456,5 @@ QCoro::Task<> showSelectDepositNetworkBottomDialog(RavuSelectDepositNetParams pa
     settings.backgroundColor = Qt::transparent;
     settings.barrierColor = isDarkMode() ? QColor(0x33, 0x33, 0x33, 0xEE) : QColor(0, 0, 0, 0x99);
     settings.isScrollControlled = true;
-    try {
-        co_await showAppBottomSheet(page, settings);
-    } catch (const std::exception&) {
-    }
+    (void)co_await Navigation::await(page.component.fileName(), showAppBottomSheet(page, settings));
 }

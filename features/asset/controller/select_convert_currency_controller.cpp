@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/repository/token_repository.h"
 #include "common/service/currency_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/tag_debouncer.h"
 #include "l10n/lt_runtime.h"
@@ -62,10 +63,7 @@ QCoro::Task<> SelectConvertCurrencyController::show(Options options)
     o.isScrollControlled = true;
     o.enableDrag = false;
     const QString title = LtRuntime::textByKey(QStringLiteral("select_convert_currency"));
-    try {
-        co_await showBottomDialog(content, title, o);
-    } catch (const std::exception&) {
-    }
+    (void)co_await Navigation::await(QStringLiteral("SelectConvertCurrencyBottomDialog"), showBottomDialog(content, title, o));
 }
 
 void SelectConvertCurrencyController::setHideCryptoSection(bool hide)

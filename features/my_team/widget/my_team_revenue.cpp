@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/navigation.h"
 #include "features/my_team/api/my_team_repository.h"
 #include "common/utils/my_utils.h"
 #include "l10n/lt_text.h"
@@ -165,12 +166,7 @@ void MyTeamRevenueState::showDateFilterSheet()
         props.insert(QStringLiteral("initialEnd"), QDateTime::fromMSecsSinceEpoch(_customEnd));
     }
     RoutePage page{QUrl(QStringLiteral("qrc:/App/features/my_team/widget/MyTeamRevenueDateSheet.qml")), props};
-    [](RoutePage page) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
-    }(page);
+    Navigation::run(QStringLiteral("MyTeamRevenueDateSheet"), Router::instance().bottomSheet(page));
 }
 
 void MyTeamRevenueState::applyCustomRange(const QVariantMap& range)

@@ -1,6 +1,7 @@
 #include "features/ai/widgets/date_picker/date_sel_dialog.h"
 
 #include "common/base/error_zone.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
@@ -61,10 +62,7 @@ void DateSelDialog::show(const QDateTime& start, const QDateTime& end, DateSelDi
         RoutePage page;
         page.component = DateSelDialog::url;
         page.properties.insert(QStringLiteral("ctrl"), QVariant::fromValue<QObject*>(ctrl.data()));
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::await(QStringLiteral("DateSelDialog"), Router::instance().bottomSheet(page));
         if (ctrl)
             ctrl->deleteLater();
     }(ctrl));

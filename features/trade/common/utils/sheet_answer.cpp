@@ -1,12 +1,10 @@
 #include "features/trade/common/utils/sheet_answer.h"
 
+#include "common/utils/navigation.h"
+
 QCoro::Task<QVariantMap> bottomSheetAnswer(RoutePage page)
 {
-    QVariant v;
-    try {
-        v = co_await Router::instance().bottomSheet(page);
-    } catch (const std::exception&) {
-        co_return QVariantMap();
-    }
+    const QString name = page.component.fileName();
+    const QVariant v = co_await Navigation::await(name, Router::instance().bottomSheet(page));
     co_return v.toMap();
 }

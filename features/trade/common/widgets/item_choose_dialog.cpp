@@ -1,5 +1,6 @@
 #include "features/trade/common/widgets/item_choose_dialog.h"
 
+#include "common/utils/navigation.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -75,7 +76,7 @@ QCoro::Task<std::optional<QVariantMap>> showItemChooseDialog(QStringList items, 
     QPointer<ItemChooseState> state = new ItemChooseState(std::move(items), std::move(options));
     RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/common/widgets/ItemChooseDialog.qml")),
                    {{QStringLiteral("chooser"), QVariant::fromValue(static_cast<QObject*>(state.data()))}}};
-    const QVariant result = co_await Router::instance().bottomSheet(page);
+    const QVariant result = co_await Navigation::await(QStringLiteral("ItemChooseDialog"), Router::instance().bottomSheet(page));
     if (state)
         state->deleteLater();
     if (result.typeId() != QMetaType::QVariantMap)
@@ -85,12 +86,7 @@ QCoro::Task<std::optional<QVariantMap>> showItemChooseDialog(QStringList items, 
 
 QCoro::Task<std::optional<int>> chooseItemIndex(QStringList items, ItemChooseOptions options)
 {
-    std::optional<QVariantMap> r;
-    try {
-        r = co_await showItemChooseDialog(std::move(items), std::move(options));
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
+    const std::optional<QVariantMap> r = co_await showItemChooseDialog(std::move(items), std::move(options));
     if (!r || !r->contains(QStringLiteral("index")))
         co_return std::nullopt;
     co_return r->value(QStringLiteral("index")).toInt();

@@ -4,6 +4,7 @@
 #include "common/extensions/string_ext.h"
 #include "common/service/url_router_service.h"
 #include "common/theme/screen_util.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
@@ -255,14 +256,9 @@ void CouponTabController::openRedeemSheet()
     RoutePage content;
     content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponExchangePage.qml"));
     content.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(this));
-    [](RoutePage c, double h) -> QCoro::Task<> {
-        const QString title = lt("trade_exchange_coupon");
-        const std::optional<double> height = h;
-        try {
-            co_await showBottomDialogWithPadding(c, title, height);
-        } catch (const std::exception&) {
-        }
-    }(content, 0.35 * ScreenUtil::instance().screenHeight());
+    Navigation::run(QStringLiteral("CouponExchangePage"),
+                    showBottomDialogWithPadding(content, lt("trade_exchange_coupon"),
+                                                0.35 * ScreenUtil::instance().screenHeight()));
 }
 
 void CouponTabController::openAboutSheet()
@@ -272,13 +268,7 @@ void CouponTabController::openAboutSheet()
     content.properties.insert(QStringLiteral("sections"), aboutSections());
     BottomDialogOptions options;
     options.isScrollControlled = true;
-    const QString title = aboutTitle();
-    [](RoutePage c, QString title, BottomDialogOptions o) -> QCoro::Task<> {
-        try {
-            co_await showBottomDialog(c, title, o);
-        } catch (const std::exception&) {
-        }
-    }(content, title, options);
+    Navigation::run(QStringLiteral("CouponAboutDialog"), showBottomDialog(content, aboutTitle(), options));
 }
 
 void CouponTabController::openKindSheet()
@@ -288,12 +278,7 @@ void CouponTabController::openKindSheet()
     content.properties.insert(QStringLiteral("kinds"), kinds());
     const std::weak_ptr<int> alive = _alive;
     [](CouponTabController* self, std::weak_ptr<int> alive, RoutePage c) -> QCoro::Task<> {
-        QVariant picked;
-        const QString title = lt("coupon_type");
-        try {
-            picked = co_await showBottomDialog(c, title);
-        } catch (const std::exception&) {
-        }
+        const QVariant picked = co_await Navigation::await(QStringLiteral("CouponKindSheet"), showBottomDialog(c, lt("coupon_type")));
         if (!alive.expired() && picked.isValid())
             self->selectCouponType(picked.toString());
     }(this, alive, content);

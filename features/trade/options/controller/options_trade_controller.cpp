@@ -215,10 +215,7 @@ void OptionsTradeController::queryCompletedOrder()
         AppBottomSheetSettings settings;
         settings.isScrollControlled = true;
         settings.enableDrag = false;
-        try {
-            co_await showAppBottomSheet(content, settings);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::await(content.component.fileName(), showAppBottomSheet(content, settings));
     }(guard, _position);
 }
 
@@ -505,10 +502,7 @@ void OptionsTradeController::submit()
         options.isScrollControlled = true;
         options.enableDrag = false;
         const QString title = LtRuntime::textByKey(QStringLiteral("options_position_details"));
-        try {
-            co_await showBottomDialog(content, title, options);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::await(QStringLiteral("OptionsPositionDetailDialog"), showBottomDialog(content, title, options));
     }(this, *_amountText, *_selectedTime);
 }
 

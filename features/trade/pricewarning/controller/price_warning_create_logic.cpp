@@ -289,11 +289,7 @@ void PriceWarningCreateLogic::openTypePicker()
     settings.isScrollControlled = true;
     const QPointer<PriceWarningCreateLogic> guard(this);
     [](QPointer<PriceWarningCreateLogic> self, RoutePage c, AppBottomSheetSettings s) -> QCoro::Task<> {
-        QVariant picked;
-        try {
-            picked = co_await showAppBottomSheet(c, s);
-        } catch (const std::exception&) {
-        }
+        const QVariant picked = co_await Navigation::await(QStringLiteral("PriceWarningTypeFilterPage"), showAppBottomSheet(c, s));
         if (self && picked.isValid() && !picked.isNull())
             self->selectTypeCode(picked.toInt());
     }(guard, content, settings);
