@@ -145,6 +145,9 @@ const QSet<QString>& secretNames()
         QStringLiteral("signatureimage"),
         QStringLiteral("materialurls"),
         QStringLiteral("videourl"),
+        // Where the user signs in from: the sign-in history's client address.
+        QStringLiteral("clientipaddr"),
+        QStringLiteral("ip"),
         // The device's own name, which is often its owner's ("Zo's phone"): a request header.
         QStringLiteral("client-device-name"),
     };

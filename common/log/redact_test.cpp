@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         RedactCase{"a payee's account and the account a check names",
                    R"({"accountNo":"jo@mail.test","accountName":"demo@x.test","accountType":"EWALLET"})",
                    R"({"accountNo":"***","accountName":"***","accountType":"EWALLET"})"},
+        RedactCase{"where a sign-in came from", R"({"clientIpAddr":"203.0.113.7","ip":"198.51.100.2","ipCountry":"SG","loginTime":1})",
+                   R"({"clientIpAddr":"***","ip":"***","ipCountry":"SG","loginTime":1})"},
         RedactCase{"document pictures", R"({"frontImg":"https://f/1.png","handPic":"h","faceImage":"fi","signatureImage":"s","status":"OK"})",
                    R"({"frontImg":"***","handPic":"***","faceImage":"***","signatureImage":"***","status":"OK"})"},
         RedactCase{"a list of picture URLs", R"({"materialUrls":["https://f/a.png", "https://f/b\"c.png"],"n":2})",
