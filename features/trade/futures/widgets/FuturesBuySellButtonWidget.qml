@@ -10,7 +10,8 @@ ColumnLayout {
     property FuturesTradeFormStackWidgetState form: null
     property bool opening: true
     property bool limit: false
-    readonly property var t: root.form ? root.form.buttons.texts : ({})
+    // Each row binds to its own figure, so a new price re-runs only the rows it moved.
+    readonly property FuturesBuySellButtonWidgetState rows: root.form ? root.form.buttons : null
     spacing: 6
 
     component ValueRow: RowLayout {
@@ -47,7 +48,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 36
         radius: 18
-        color: root.t.canPlace ? enabledColor : disabledColor
+        color: root.rows && root.rows.canPlace ? enabledColor : disabledColor
         Column {
             anchors.centerIn: parent
             width: parent.width - 16
@@ -76,41 +77,41 @@ ColumnLayout {
     }
 
     // The buy (upper) column.
-    ValueRow { visible: !!root.t.showLiq; title: Lt.text("liquidate_price"); value: root.t.liqLong || "--"; objectName: "futuresLiqLong" }
-    ValueRow { visible: root.opening; title: Lt.text("futures_max"); value: root.t.maxLong || "--"; objectName: "futuresMaxLong" }
+    ValueRow { visible: !!root.rows && root.rows.showLiq; title: Lt.text("liquidate_price"); value: (root.rows && root.rows.liqLong) || "--"; objectName: "futuresLiqLong" }
+    ValueRow { visible: root.opening; title: Lt.text("futures_max"); value: (root.rows && root.rows.maxLong) || "--"; objectName: "futuresMaxLong" }
     ValueRow {
         visible: root.opening
         title: Lt.text("futures_margin")
-        value: root.t.marginLong || "--"
+        value: (root.rows && root.rows.marginLong) || "--"
         objectName: "futuresMarginLong"
         onTitleTap: if (root.form) root.form.showMarginTip()
     }
-    ValueRow { visible: !root.opening; title: Lt.text("futures_to_short"); value: root.t.closeShort || "--"; objectName: "futuresCloseShortMax" }
+    ValueRow { visible: !root.opening; title: Lt.text("futures_to_short"); value: (root.rows && root.rows.closeShort) || "--"; objectName: "futuresCloseShortMax" }
     OrderButton {
         objectName: "futuresBuyButton"
         buy: true
-        label: root.t.buyLabel || ""
-        caption: root.t.buyCaption || ""
+        label: (root.rows && root.rows.buyLabel) || ""
+        caption: (root.rows && root.rows.buyCaption) || ""
         enabledColor: AppTheme.colors.positive
         disabledColor: AppTheme.colors.positiveA40
     }
     Item { Layout.preferredHeight: 4 }
     // The sell (lower) column.
-    ValueRow { visible: !!root.t.showLiq; title: Lt.text("liquidate_price"); value: root.t.liqShort || "--"; objectName: "futuresLiqShort" }
-    ValueRow { visible: root.opening; title: Lt.text("futures_empty"); value: root.t.maxShort || "--"; objectName: "futuresMaxShort" }
+    ValueRow { visible: !!root.rows && root.rows.showLiq; title: Lt.text("liquidate_price"); value: (root.rows && root.rows.liqShort) || "--"; objectName: "futuresLiqShort" }
+    ValueRow { visible: root.opening; title: Lt.text("futures_empty"); value: (root.rows && root.rows.maxShort) || "--"; objectName: "futuresMaxShort" }
     ValueRow {
         visible: root.opening
         title: Lt.text("futures_margin")
-        value: root.t.marginShort || "--"
+        value: (root.rows && root.rows.marginShort) || "--"
         objectName: "futuresMarginShort"
         onTitleTap: if (root.form) root.form.showMarginTip()
     }
-    ValueRow { visible: !root.opening; title: Lt.text("futures_to_long"); value: root.t.closeLong || "--"; objectName: "futuresCloseLongMax" }
+    ValueRow { visible: !root.opening; title: Lt.text("futures_to_long"); value: (root.rows && root.rows.closeLong) || "--"; objectName: "futuresCloseLongMax" }
     OrderButton {
         objectName: "futuresSellButton"
         buy: false
-        label: root.t.sellLabel || ""
-        caption: root.t.sellCaption || ""
+        label: (root.rows && root.rows.sellLabel) || ""
+        caption: (root.rows && root.rows.sellCaption) || ""
         enabledColor: AppTheme.colors.negative
         disabledColor: AppTheme.colors.negativeA40
     }
@@ -124,7 +125,7 @@ ColumnLayout {
         Text {
             objectName: "futuresStrategy"
             textFormat: Text.PlainText
-            text: (root.t.strategy || "GTC") + " ▾"
+            text: ((root.rows && root.rows.strategy) || "GTC") + " ▾"
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textPrimary
             MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: if (root.form) root.form.tapStrategy() }

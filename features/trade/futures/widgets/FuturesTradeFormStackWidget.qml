@@ -13,7 +13,7 @@ ColumnLayout {
     objectName: "futuresOrderForm"
     property int marketType: 2
     property FuturesTradeFormStackWidgetState form: FuturesTradeFormStackWidgetState { marketType: root.marketType }
-    readonly property var t: form.texts
+    readonly property var t: form.formTexts
     readonly property bool opening: form.orderSide === 0
     readonly property bool limit: form.orderType === 1
     readonly property bool market: form.orderType === 0

@@ -11,12 +11,38 @@
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
+#include <utility>
+
 namespace {
 
 QString withUnit(const QString& value, const QString& unit)
 {
     return value + u' ' + unit;
 }
+
+// Each row's key in the map and the signal that tells of a new value.
+struct ButtonRowNotify
+{
+    const char* key;
+    void (FuturesBuySellButtonWidgetState::*changed)();
+};
+constexpr ButtonRowNotify kButtonRows[] = {
+    {"showLiq", &FuturesBuySellButtonWidgetState::showLiqChanged},
+    {"liqLong", &FuturesBuySellButtonWidgetState::liqLongChanged},
+    {"liqShort", &FuturesBuySellButtonWidgetState::liqShortChanged},
+    {"maxLong", &FuturesBuySellButtonWidgetState::maxLongChanged},
+    {"maxShort", &FuturesBuySellButtonWidgetState::maxShortChanged},
+    {"marginLong", &FuturesBuySellButtonWidgetState::marginLongChanged},
+    {"marginShort", &FuturesBuySellButtonWidgetState::marginShortChanged},
+    {"closeLong", &FuturesBuySellButtonWidgetState::closeLongChanged},
+    {"closeShort", &FuturesBuySellButtonWidgetState::closeShortChanged},
+    {"buyLabel", &FuturesBuySellButtonWidgetState::buyLabelChanged},
+    {"sellLabel", &FuturesBuySellButtonWidgetState::sellLabelChanged},
+    {"buyCaption", &FuturesBuySellButtonWidgetState::buyCaptionChanged},
+    {"sellCaption", &FuturesBuySellButtonWidgetState::sellCaptionChanged},
+    {"canPlace", &FuturesBuySellButtonWidgetState::canPlaceChanged},
+    {"strategy", &FuturesBuySellButtonWidgetState::strategyChanged},
+};
 } // namespace
 
 FuturesBuySellButtonWidgetState::FuturesBuySellButtonWidgetState(QObject* parent) : QObject(parent)
@@ -60,7 +86,15 @@ void FuturesBuySellButtonWidgetState::recompute()
         return;
     const auto* user = Get::tryFind<UserService>();
     QVariantMap t = rowsOf(futuresStateProvider(_kind).state(), _kind, user && user->isLogin());
-    updateProperty(this, _texts, std::move(t), &FuturesBuySellButtonWidgetState::changed);
+    if (t == _texts)
+        return;
+    const QVariantMap before = std::exchange(_texts, std::move(t));
+    for (const ButtonRowNotify& row : kButtonRows) {
+        const QString key = QLatin1String(row.key);
+        if (before.value(key) != _texts.value(key))
+            (this->*row.changed)();
+    }
+    Q_EMIT changed();
 }
 
 QVariantMap FuturesBuySellButtonWidgetState::rowsOf(const FuturesState& s, KlineMarketType kind, bool in)

@@ -14,6 +14,7 @@
 #include "l10n/localization_host.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
+#include "features/trade/futures/widgets/futures_buy_sell_button_state.h"
 #include "features/trade/futures/widgets/futures_order_book_state.h"
 #include "features/trade/futures/widgets/futures_order_entry_fixture_test.h"
 
@@ -336,6 +337,39 @@ TEST_P(FuturesEntryScreens, TheOrderTypeSelectorOffersTheExplanation)
     ASSERT_TRUE(page().waitFor([&] { return page().text(QStringLiteral("dropListViewText")) == QStringLiteral("Limit Order"); }));
     QMetaObject::invokeMethod(selector, "explainRequested");
     ASSERT_TRUE(page().waitFor([] { return topComponent().endsWith(QLatin1String("FuturesOrderTypeExplainDialog.qml")); }));
+}
+
+// A new mark price moves the market order's maxima: only those two rows tell of it, and the form's
+// own properties (type, inputs, balance, leverage) stay quiet, so their bindings do not run again.
+TEST_P(FuturesEntryScreens, ANewPriceTellsOnlyOfTheButtonRowsItMoved)
+{
+    auto& n = ready();
+    FuturesTradeFormStackWidgetState form;
+    form.selectOrderType(int(FuturesOrderType::MARKET));
+    FuturesBuySellButtonWidgetState* rows = form.buttons();
+    ASSERT_TRUE(waitFor([&] { return !rows->maxLong().startsWith(QLatin1String("--")); })) << rows->maxLong().toStdString();
+    QSignalSpy formChanged(&form, &FuturesTradeFormStackWidgetState::changed);
+    QSignalSpy textsChanged(&form, &FuturesTradeFormStackWidgetState::textsChanged);
+    QSignalSpy maxLong(rows, &FuturesBuySellButtonWidgetState::maxLongChanged);
+    QSignalSpy maxShort(rows, &FuturesBuySellButtonWidgetState::maxShortChanged);
+    QSignalSpy buyLabel(rows, &FuturesBuySellButtonWidgetState::buyLabelChanged);
+    QSignalSpy marginLong(rows, &FuturesBuySellButtonWidgetState::marginLongChanged);
+    QSignalSpy strategy(rows, &FuturesBuySellButtonWidgetState::strategyChanged);
+    QSignalSpy canPlace(rows, &FuturesBuySellButtonWidgetState::canPlaceChanged);
+    const QString before = rows->maxLong();
+
+    FuturesPriceModel mark = n.state().markPriceM;
+    ASSERT_FALSE(mark.p.isEmpty());
+    mark.p = (Decimal::fromString(mark.p) * Decimal(2)).toString();
+    n.updateMarkPrice(mark);
+
+    EXPECT_NE(rows->maxLong(), before);
+    EXPECT_EQ(maxLong.count(), 1);
+    EXPECT_EQ(maxShort.count(), 1);
+    EXPECT_EQ(buyLabel.count() + marginLong.count() + strategy.count() + canPlace.count(), 0);
+    EXPECT_EQ(formChanged.count(), 0) << "the form's own bindings are not run for the buttons' rows";
+    EXPECT_EQ(textsChanged.count(), 1);
+    EXPECT_EQ(form.texts().value(QStringLiteral("maxLong")).toString(), rows->maxLong()) << "the whole map keeps the rows";
 }
 
 INSTANTIATE_PAGE_THEMES(FuturesEntryScreens);

@@ -92,7 +92,8 @@ void FuturesTradeFormStackWidgetState::setHooks(Hooks h)
 FuturesTradeFormStackWidgetState::FuturesTradeFormStackWidgetState(QObject* parent)
     : QObject(parent), _buttons(new FuturesBuySellButtonWidgetState(this))
 {
-    connect(_buttons, &FuturesBuySellButtonWidgetState::changed, this, &FuturesTradeFormStackWidgetState::changed);
+    connect(this, &FuturesTradeFormStackWidgetState::changed, this, &FuturesTradeFormStackWidgetState::textsChanged);
+    connect(_buttons, &FuturesBuySellButtonWidgetState::changed, this, &FuturesTradeFormStackWidgetState::textsChanged);
     follow();
 }
 
@@ -153,6 +154,14 @@ void FuturesTradeFormStackWidgetState::follow()
     }));
     n.selectEach(_subs, {FuturesStateField::triggerPriceInputValue, FuturesStateField::isPlanMarketPrice, FuturesStateField::priceType},
                  [this](const FuturesState&) { Q_EMIT changed(); });
+    // The choices and inputs the form's properties read from the state. Prices are left to the
+    // buttons, whose rows tell of them on their own.
+    n.selectEachOncePerWrite(_subs,
+                             {FuturesStateField::orderType, FuturesStateField::orderSide, FuturesStateField::strategyType,
+                              FuturesStateField::priceInputValue, FuturesStateField::countInputValue,
+                              FuturesStateField::isCanPlaceOrder, FuturesStateField::isShowLiqPrice,
+                              FuturesStateField::isEnabledProfitLoss},
+                             [this] { Q_EMIT changed(); });
     _subs.push_back(n.select(FuturesStateField::priceInputFillValue, [this](const FuturesState& s) {
         if (s.priceInputFillValue.isEmpty())
             return;
@@ -442,6 +451,8 @@ void FuturesTradeFormStackWidgetState::recompute()
     QVariantMap t;
     const QString coin = (isUsdtMarginedMarket(_kind) ? sym.quoteCoin : sym.baseCoin).toUpper();
     t[QStringLiteral("coin")] = coin;
+    // Held here so that a sign-in with an empty balance still tells the form's signedIn.
+    t[QStringLiteral("signedIn")] = in;
     t[QStringLiteral("balance")] = in ? FuturesSateNotifierEx::getRealAvailableBalance(s, 4) : QStringLiteral("0.0000");
     t[QStringLiteral("showTransfer")] = !simKind(_kind);
     const bool longIsolated = FuturesSateNotifierEx::getLeverType(s, LongShortDirection::LONG) == LeverageType::ISOLATED;

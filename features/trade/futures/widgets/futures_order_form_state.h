@@ -25,7 +25,9 @@ class FuturesTradeFormStackWidgetState : public QObject
     Q_PROPERTY(QString priceText READ priceText NOTIFY changed)
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     Q_PROPERTY(int sliderPercent READ sliderPercent NOTIFY changed)
-    Q_PROPERTY(QVariantMap texts READ texts NOTIFY changed)
+    Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
+    // The form's own texts: a new price moves the buttons' rows, and the form's bindings need not run for it.
+    Q_PROPERTY(QVariantMap formTexts READ formTexts NOTIFY changed)
     Q_PROPERTY(FuturesBuySellButtonWidgetState* buttons READ buttons CONSTANT)
     Q_PROPERTY(bool tpSlOn READ tpSlOn NOTIFY changed)
     Q_PROPERTY(QString tpText READ tpText NOTIFY changed)
@@ -66,6 +68,8 @@ public:
     int sliderPercent() const { return _slider; }
     /// Every shown text: balance, leverage row, button rows, labels and captions.
     QVariantMap texts() const;
+    /// The texts above the buttons: balance, leverage row, labels and precisions.
+    QVariantMap formTexts() const { return _texts; }
     /// The order buttons and their rows.
     FuturesBuySellButtonWidgetState* buttons() const { return _buttons; }
     bool tpSlOn() const { return state().isEnabledProfitLoss; }
@@ -122,6 +126,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /// The form's own texts or the buttons' rows.
+    void textsChanged();
     void pulsed();
 
 private:
