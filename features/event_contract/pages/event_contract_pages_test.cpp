@@ -158,6 +158,48 @@ TEST_P(EventContractPagesTest, TheContractTabHostsTheEventContractTabWhileSigned
         << "the embedded page goes with its tab";
 }
 
+// Behind USDT-M the event-contract tab's winners marquee is not built: its styled texts take hover,
+// and while any exist each changed frame of the window walks the hover path down to them. Its tab
+// shown, the marquee comes, and it stays when the tab is left again.
+TEST_P(EventContractPagesTest, TheHiddenEventContractTabBuildsItsMarqueeWhenFirstShown)
+{
+    eventBus().resetForTest(); // an earlier test's kept request for the event-contract tab would open it
+    if (!Get::isRegistered<UserService>())
+        Get::put(new UserService(), {}, true);
+    auto* entry = Get::put(new EventContractEntryController(), {}, true);
+    if (!UserIntro::isContainStatus(QStringLiteral("future")))
+        UserIntro::saveStatus(QStringLiteral("future"));
+    PageHarness tab;
+    ASSERT_TRUE(tab.load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
+    ASSERT_TRUE(tab.waitFor([&] { return tab.shown("appTab0") != nullptr; }));
+    signInDemo();
+    ASSERT_TRUE(pump([&] { return entry->showEventContractTab() && tab.shown("appTab1") != nullptr; }));
+    ASSERT_EQ(tab.find("contractTabFrame")->property("currentIndex").toInt(), 0);
+    EventContractController* embedded = nullptr;
+    ASSERT_TRUE(pump([&] {
+        embedded = Get::tryFind<EventContractController>(EventContractController::contractTabTag);
+        return embedded && !embedded->marqueeEntries().isEmpty();
+    }));
+    const auto hoverTakers = [&] {
+        QList<QQuickItem*> all{tab.window()->contentItem()};
+        int n = 0;
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            n += all[i]->acceptHoverEvents() ? 1 : 0;
+            all += all[i]->childItems();
+        }
+        return n;
+    };
+    EXPECT_FALSE(tab.exists("ecMarqueeText"));
+    EXPECT_EQ(hoverTakers(), 0) << "nothing behind USDT-M takes hover";
+
+    ASSERT_TRUE(tab.tapShown("appTab1"));
+    ASSERT_TRUE(pump([&] { return tab.shown("ecMarqueeText") != nullptr; }));
+    EXPECT_GT(hoverTakers(), 0);
+    eventBus().fire(FuturesTabSelectEvent{KlineMarketType::uType, QStringLiteral("btc_usdt")}, true);
+    ASSERT_TRUE(pump([&] { return tab.shown("contractTabBody") != nullptr; }));
+    EXPECT_TRUE(tab.exists("ecMarqueeText")) << "built once, it stays";
+}
+
 INSTANTIATE_PAGE_THEMES(EventContractPagesTest);
 
 } // namespace

@@ -172,14 +172,20 @@ Item {
                 height: 12
                 source: "qrc:/assets/image/svg/event_contract_reward_marquee.svg"
             }
-            EventContractMarqueeRichTicker {
+            // Built when first shown: its styled texts take hover, and while they exist behind another
+            // tab every changed frame of the window walks the hover path down to them.
+            Loader {
+                id: marquee
+                property bool shownOnce: false
                 anchors.left: marqueeIcon.right
                 anchors.leftMargin: 6
                 anchors.right: chevron.left
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
                 height: 20
-                entries: root.marqueeEntries
+                active: marquee.shownOnce || marquee.visible
+                onVisibleChanged: if (marquee.visible) marquee.shownOnce = true
+                sourceComponent: EventContractMarqueeRichTicker { entries: root.marqueeEntries }
             }
             Text {
                 id: chevron
