@@ -40,10 +40,18 @@ void BaseChartRenderer::drawLine(std::optional<double> lastValue, std::optional<
 
 void BaseChartRenderer::countDrawn(const char* series, int index) const
 {
-    if (!drawn || !series)
-        return;
-    QString key = QLatin1String(series);
-    if (index >= 0)
-        key += QString::number(index + 1);
-    ++(*drawn)[key];
+    if (drawn && series)
+        drawn->add(series, index);
+}
+
+std::map<QString, int> DrawnTally::byName() const
+{
+    std::map<QString, int> names;
+    for (const Entry& e : _entries) {
+        QString key = QLatin1String(e.series);
+        if (e.index >= 0)
+            key += QString::number(e.index + 1);
+        names[key] += e.count;
+    }
+    return names;
 }

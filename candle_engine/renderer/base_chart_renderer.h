@@ -10,6 +10,36 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <vector>
+
+/// Counts of the segments and bars drawn of each indicator series in one paint. A segment costs a
+/// scan of a few entries keyed by the series' literal; names are made once, when the paint is read.
+class DrawnTally
+{
+public:
+    void add(const char* series, int index)
+    {
+        for (Entry& e : _entries) {
+            if (e.series == series && e.index == index) {
+                ++e.count;
+                return;
+            }
+        }
+        _entries.push_back({series, index, 1});
+    }
+    void clear() { _entries.clear(); }
+    /// By name ("MA1", "BOLL.UP"); the same name from two literals adds up.
+    std::map<QString, int> byName() const;
+
+private:
+    struct Entry
+    {
+        const char* series;
+        int index;
+        int count;
+    };
+    std::vector<Entry> _entries;
+};
 
 class BaseChartRenderer
 {
@@ -42,5 +72,5 @@ public:
     /// straight to the canvas.
     PaintBatch* batch = nullptr;
     /// While set, the segments and bars drawn of each indicator series, by name ("BOLL.UP", "MACD.DIF").
-    std::map<QString, int>* drawn = nullptr;
+    DrawnTally* drawn = nullptr;
 };

@@ -132,12 +132,12 @@ void ChartPainter::drawChart(QPainter& canvas, QSizeF size)
     std::vector<double> closes, xs;
     // The candles pass collects its shapes by colour and draws each colour once at the end.
     PaintBatch batch;
-    _drawn.clear();
+    DrawnTally tally;
     mMainRenderer->batch = &batch;
-    mMainRenderer->drawn = &_drawn;
+    mMainRenderer->drawn = &tally;
     for (auto& r : mSecondaryRenderers) {
         r->batch = &batch;
-        r->drawn = &_drawn;
+        r->drawn = &tally;
     }
     for (int i = mStartIndex; i <= mStopIndex && i < mItemCount; ++i) {
         const KLineEntity& cur = getItem(i);
@@ -158,6 +158,7 @@ void ChartPainter::drawChart(QPainter& canvas, QSizeF size)
         r->batch = nullptr;
         r->drawn = nullptr;
     }
+    _drawn = tally.byName();
     mMainRenderer->drawPolylineV2(canvas, closes, xs);
     if (showCross)
         drawCrossLine(canvas, size);
