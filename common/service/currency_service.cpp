@@ -146,9 +146,20 @@ void CurrencyService::setTokenList(const QList<TokenModel>& list)
 
 void CurrencyService::setConvertMap(const ConvertMap& map)
 {
-    // The table is polled every few seconds and mostly comes back the same: every screen with a
-    // converted figure draws again on the signal.
-    updateProperty(this, _convertMap, map, &CurrencyService::convertMapChanged);
+    // The table is polled every few seconds and mostly comes back the same, or with only a few
+    // coins moved: a screen redoes a converted figure only when its own coin's rates moved.
+    QStringList moved;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        if (_convertMap.value(it.key()) != it.value())
+            moved << it.key().toLower();
+    for (auto it = _convertMap.cbegin(); it != _convertMap.cend(); ++it)
+        if (!map.contains(it.key()))
+            moved << it.key().toLower();
+    if (moved.isEmpty())
+        return;
+    moved.removeDuplicates();
+    _convertMap = map;
+    Q_EMIT convertMapChanged(moved);
 }
 
 void CurrencyService::setCurrentFiatCurrency(const FiatCurrency& fiat)

@@ -63,6 +63,11 @@ public:
 
     const ConvertMap& convertMap() const { return _convertMap; }
     void setConvertMap(const ConvertMap& map);
+    /// Whether coin (any case) is among the coins of a convertMapChanged.
+    static bool rateMoved(const QStringList& changedCoins, const QString& coin)
+    {
+        return changedCoins.contains(coin.toLower());
+    }
 
     const FiatCurrency& currentFiatCurrency() const { return _fiat; }
     void setCurrentFiatCurrency(const FiatCurrency& fiat);
@@ -112,7 +117,9 @@ Q_SIGNALS:
     void tokenListChanged();
     /// A token-list fetch ended, with a list, with none or unreadable.
     void tokenListRefreshEnded();
-    void convertMapChanged();
+    /// The table changed; changedCoins names (lower case) the coins whose rates did, so that a
+    /// figure of any other coin has nothing to redo.
+    void convertMapChanged(const QStringList& changedCoins);
     void currentFiatCurrencyChanged();
     void currentCryptoCurrencyChanged();
     void currentCryptoCurrencyInfoChanged();

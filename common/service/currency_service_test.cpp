@@ -4,6 +4,7 @@
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/core/app_lifecycle.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +78,48 @@ TEST(CurrencyFormatTest, FiatAmountsAsTheWalletShowsThem)
     EXPECT_EQ(cryptoCurrencyFromCode("USDT"), CryptoCurrency::usdt);
     EXPECT_EQ(cryptoCurrencyFromCode("ETH"), CryptoCurrency::btc);
     EXPECT_EQ(cryptoCurrencyFromCode("usdt"), CryptoCurrency::btc);
+}
+
+TEST(CurrencyRatesTest, AChangedTableNamesOnlyTheCoinsWhoseRatesMoved)
+{
+    CurrencyService service;
+    QSignalSpy spy(&service, &CurrencyService::convertMapChanged);
+    ConvertMap table;
+    table["btc"]["usd"] = Decimal::fromString("65000");
+    table["eth"]["usd"] = Decimal::fromString("3600");
+    ConvertMap btcMoved = table;
+    btcMoved["btc"]["usd"] = Decimal::fromString("65001");
+    ConvertMap ethGone = btcMoved;
+    ethGone.remove("eth");
+    ConvertMap eurAdded = ethGone;
+    eurAdded["btc"]["eur"] = Decimal::fromString("60000");
+    struct Case
+    {
+        const char* what;
+        ConvertMap table;
+        QStringList moved; // empty: no signal
+    };
+    const Case cases[] = {
+        {"first table", table, {"btc", "eth"}},
+        {"the same again", table, {}},
+        {"one rate moved", btcMoved, {"btc"}},
+        {"a coin left", ethGone, {"eth"}},
+        {"a unit came", eurAdded, {"btc"}},
+        {"the same again", eurAdded, {}},
+    };
+    for (const Case& c : cases) {
+        spy.clear();
+        service.setConvertMap(c.table);
+        EXPECT_EQ(service.convertMap(), c.table) << c.what;
+        if (c.moved.isEmpty()) {
+            EXPECT_EQ(spy.size(), 0) << c.what;
+            continue;
+        }
+        ASSERT_EQ(spy.size(), 1) << c.what;
+        EXPECT_EQ(spy.at(0).at(0).toStringList(), c.moved) << c.what;
+    }
+    EXPECT_TRUE(CurrencyService::rateMoved({"btc"}, "BTC"));
+    EXPECT_FALSE(CurrencyService::rateMoved({"btc"}, "usdt"));
 }
 
 TEST_F(CurrencyServiceTest, PollsRatesOnTheLineIntervalAndStopsInTheBackground)

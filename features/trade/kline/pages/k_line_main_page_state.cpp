@@ -69,7 +69,10 @@ KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
     // The fiat line follows the chosen currency and the rates.
     if (auto* currency = Get::tryFind<CurrencyService>()) {
         connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &KLineMainPageState::headerChanged);
-        connect(currency, &CurrencyService::convertMapChanged, this, &KLineMainPageState::headerChanged);
+        connect(currency, &CurrencyService::convertMapChanged, this, [this](const QStringList& coins) {
+            if (CurrencyService::rateMoved(coins, quoteCoin()))
+                Q_EMIT headerChanged();
+        });
     }
 }
 

@@ -11,13 +11,21 @@
 #include "platform/router/router.h"
 
 #include <QJsonObject>
+#include <algorithm>
 
 SpotTradeAssetState::SpotTradeAssetState(QObject* parent) : QObject(parent)
 {
     _pairOnly = SpotTradePrefs::getTradeSelectAssets();
     if (auto* currency = Get::tryFind<CurrencyService>()) {
         _fiat = connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &SpotTradeAssetState::changed);
-        _rates = connect(currency, &CurrencyService::convertMapChanged, this, &SpotTradeAssetState::changed);
+        _rates = connect(currency, &CurrencyService::convertMapChanged, this, [this](const QStringList& coins) {
+            const auto shown = [&](const QList<SpotHttpBalance>& list) {
+                return std::any_of(list.cbegin(), list.cend(),
+                                   [&](const SpotHttpBalance& b) { return CurrencyService::rateMoved(coins, b.currency()); });
+            };
+            if (shown(_pair) || shown(_other))
+                Q_EMIT changed();
+        });
     }
 }
 

@@ -99,7 +99,10 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
     // The fiat line follows the chosen fiat currency and the rates.
     if (auto* currency = Get::tryFind<CurrencyService>()) {
         connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &SpotTradeLeftWidgetState::changed);
-        connect(currency, &CurrencyService::convertMapChanged, this, &SpotTradeLeftWidgetState::changed);
+        connect(currency, &CurrencyService::convertMapChanged, this, [this](const QStringList& coins) {
+            if (CurrencyService::rateMoved(coins, quoteCurrency()))
+                Q_EMIT changed();
+        });
     }
     _openLogin = [] {
         [](QString route) -> QCoro::Task<> {

@@ -33,7 +33,10 @@ SpotTradeRightWidgetState::SpotTradeRightWidgetState(QObject* parent) : QObject(
     _ticker = spotTickerProvider().listen([this](const std::optional<TickerModel>&) { onTicker(); });
     if (auto* currency = Get::tryFind<CurrencyService>()) {
         _fiatConn = connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &SpotTradeRightWidgetState::tickerChanged);
-        _ratesConn = connect(currency, &CurrencyService::convertMapChanged, this, &SpotTradeRightWidgetState::tickerChanged);
+        _ratesConn = connect(currency, &CurrencyService::convertMapChanged, this, [this](const QStringList& coins) {
+            if (_config && CurrencyService::rateMoved(coins, _config->quoteCurrency.value_or(QString())))
+                Q_EMIT tickerChanged();
+        });
     }
     onTicker();
 }
