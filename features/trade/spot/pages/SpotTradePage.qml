@@ -94,8 +94,6 @@ Rectangle {
                     }
                 }
 
-                SpotRiskWarningWidget { width: parent.width; visible: false }
-
                 Item { width: 1; height: 20 }
 
                 // Open orders and assets.

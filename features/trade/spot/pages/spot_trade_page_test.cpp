@@ -23,6 +23,7 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <functional>
 
 namespace {
 
@@ -493,6 +494,34 @@ TEST_F(SpotTradePageFlow, PageScreenshotsShowTheSandboxBook)
         drainRequests();
     }
     updateTheme(Brightness::light);
+    resetSpotProvidersForTest();
+}
+
+// A touch screen with no hover look: an item that takes hover, shown or not, makes the window walk
+// down to it again after every changed frame whenever a pointer rests over it.
+TEST_F(SpotTradePageFlow, NoItemOfTheLivePageTakesHover)
+{
+    resetSpotProvidersForTest();
+    signIn();
+    SpotTradePageState state;
+    PageHarness harness;
+    ASSERT_TRUE(harness.load(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotTradePage.qml"),
+                             {{"pageState", QVariant::fromValue(&state)}}));
+    ASSERT_TRUE(waitFor([&] { return spotListSellProvider().size() >= 6 && state.book()->lastPriceText() != "--"
+                                     && !state.balances().isEmpty(); }));
+    harness.tap("spotAssetsTab");
+    harness.settle();
+    QStringList hovering;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->acceptHoverEvents())
+            hovering << QString::fromUtf8(item->metaObject()->className()) + u' ' + item->objectName();
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(qobject_cast<QQuickItem*>(harness.root()));
+    EXPECT_TRUE(hovering.isEmpty()) << hovering.join(", ").toStdString();
+    state.stop();
+    drainRequests();
     resetSpotProvidersForTest();
 }
 
