@@ -9,6 +9,10 @@ Column {
     objectName: "spotTradeAsset"
     property SpotTradeAssetState assets
     spacing: 0
+    // Read once per change; the rows below are counted and read by index, so a new balance or
+    // rate updates them in place instead of making them again.
+    readonly property var pairRows: assets ? assets.pairRows : []
+    readonly property var otherRows: assets && !assets.pairOnly ? assets.otherRows : []
 
     component AssetRow: Item {
         id: assetRow
@@ -24,7 +28,7 @@ Column {
             Text {
                 objectName: "assetCurrency"
                 textFormat: Text.PlainText
-                text: assetRow.row.currency
+                text: assetRow.row ? assetRow.row.currency : ""
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
                 color: AppTheme.colors.textPrimary
@@ -33,14 +37,14 @@ Column {
                 objectName: "assetAmount"
                 Layout.alignment: Qt.AlignRight
                 textFormat: Text.PlainText
-                text: assetRow.row.amount
+                text: assetRow.row ? assetRow.row.amount : ""
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
                 color: AppTheme.colors.textPrimary
             }
             Text {
                 textFormat: Text.PlainText
-                text: assetRow.row.fullName
+                text: assetRow.row ? assetRow.row.fullName : ""
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
             }
@@ -48,7 +52,7 @@ Column {
                 objectName: "assetFiat"
                 Layout.alignment: Qt.AlignRight
                 textFormat: Text.PlainText
-                text: assetRow.row.fiat
+                text: assetRow.row ? assetRow.row.fiat : ""
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
             }
@@ -65,11 +69,11 @@ Column {
         onChanged: (v) => root.assets.pairOnly = v
     }
     Repeater {
-        model: root.assets ? root.assets.pairRows : []
+        model: root.pairRows.length
         delegate: AssetRow {
-            required property var modelData
+            required property int index
             objectName: "pairAssetRow"
-            row: modelData
+            row: root.pairRows[index] ?? null
         }
     }
     Text {
@@ -82,11 +86,11 @@ Column {
         color: AppTheme.colors.textSecondary
     }
     Repeater {
-        model: root.assets && !root.assets.pairOnly ? root.assets.otherRows : []
+        model: root.otherRows.length
         delegate: AssetRow {
-            required property var modelData
+            required property int index
             objectName: "otherAssetRow"
-            row: modelData
+            row: root.otherRows[index] ?? null
         }
     }
 }

@@ -312,6 +312,14 @@ TEST_P(SpotTradeWidgetScreens, AssetTab)
     page().settle();
     EXPECT_EQ(page().findAll("otherAssetRow").size(), 2);
     page().screenshot(shotName("spot_trade_asset"));
+    // a new balance updates the rows in place: the same row shows the new amount
+    QObject* first = page().findAll("pairAssetRow").value(0);
+    ASSERT_TRUE(first);
+    balances[0].json["availableAmount"] = "0.75";
+    assets.setInputs(balances, btc());
+    page().settle();
+    EXPECT_EQ(page().findAll("pairAssetRow").value(0), first);
+    EXPECT_EQ(first->findChild<QObject*>("assetAmount")->property("text").toString(), "0.75");
     page().tap("pairOnlyCheck");
     page().settle();
     EXPECT_TRUE(assets.pairOnly());
