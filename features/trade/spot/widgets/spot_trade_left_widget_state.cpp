@@ -96,6 +96,7 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
             co_return std::nullopt;
         co_return v->toMap().value(QStringLiteral("isChecked")).toBool();
     };
+    connect(this, &SpotTradeLeftWidgetState::changed, this, &SpotTradeLeftWidgetState::tickerChanged);
     // The fiat line follows the chosen fiat currency and the rates.
     if (auto* currency = Get::tryFind<CurrencyService>()) {
         connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &SpotTradeLeftWidgetState::changed);
@@ -229,7 +230,7 @@ void SpotTradeLeftWidgetState::setTicker(const QString& symbol, const std::optio
     _last = last;
     if (_balances)
         canBuyOrCanSell();
-    Q_EMIT changed();
+    Q_EMIT tickerChanged();
 }
 
 void SpotTradeLeftWidgetState::canBuyOrCanSell()

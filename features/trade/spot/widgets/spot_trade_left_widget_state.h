@@ -38,8 +38,8 @@ class SpotTradeLeftWidgetState : public QObject
     Q_PROPERTY(QString priceText READ priceText WRITE editPrice NOTIFY changed)
     Q_PROPERTY(QString quantityText READ quantityText WRITE editQuantity NOTIFY changed)
     Q_PROPERTY(QString totalText READ totalText WRITE editTotal NOTIFY changed)
-    Q_PROPERTY(QString canBuyValue READ canBuyText NOTIFY changed)
-    Q_PROPERTY(QString canSellValue READ canSellText NOTIFY changed)
+    Q_PROPERTY(QString canBuyValue READ canBuyText NOTIFY tickerChanged)
+    Q_PROPERTY(QString canSellValue READ canSellText NOTIFY tickerChanged)
     Q_PROPERTY(QString availableText READ availableText NOTIFY changed)
     Q_PROPERTY(bool quantityConforms READ quantityConforms NOTIFY changed)
     Q_PROPERTY(QString adjustedQuantity READ adjustedQuantityText NOTIFY changed)
@@ -49,7 +49,7 @@ class SpotTradeLeftWidgetState : public QObject
     Q_PROPERTY(QString baseCurrency READ baseCurrency NOTIFY changed)
     Q_PROPERTY(QString quoteCurrency READ quoteCurrency NOTIFY changed)
     Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY changed)
-    Q_PROPERTY(QString lastPriceText READ lastPriceText NOTIFY changed)
+    Q_PROPERTY(QString lastPriceText READ lastPriceText NOTIFY tickerChanged)
     /// Digits the price and quantity inputs take (16 when the symbol gives none).
     Q_PROPERTY(int priceDecimals READ priceDecimals NOTIFY changed)
     Q_PROPERTY(int quantityDecimals READ quantityDecimals NOTIFY changed)
@@ -202,6 +202,9 @@ Q_SIGNALS:
     void changed();
     // Apart from changed(): bindings on the type must not re-run on every keystroke.
     void orderTypeChanged();
+    // Also after each changed(): a ticker moves only the last price and what it buys or sells, so
+    // the rest of the form's bindings stay as they are once a second.
+    void tickerChanged();
     void warn(const QString& text);
     void succeeded(const QString& text);
     /// The order was not placed: the text shown for it.

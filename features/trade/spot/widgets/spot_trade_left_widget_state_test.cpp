@@ -8,6 +8,7 @@
 #include <QCoro/QCoroTask>
 #include <QCoro/QCoroTimer>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,20 @@ protected:
     QList<QJsonObject> sent;
     Gate* gate = nullptr;
 };
+
+TEST_F(SpotOrderFormTest, ATickerTellsOnlyTheLastPriceAndWhatItBuysOrSells)
+{
+    QSignalSpy changed(&form, &SpotTradeLeftWidgetState::changed);
+    QSignalSpy ticker(&form, &SpotTradeLeftWidgetState::tickerChanged);
+    form.setTicker("btc_usdt", QString("200"));
+    EXPECT_EQ(changed.size(), 0) << "the rest of the form stays as it is";
+    EXPECT_EQ(ticker.size(), 1);
+    EXPECT_EQ(form.lastPriceText(), "200");
+    // A change of the form itself tells the ticker's figures too.
+    form.editQuantity("1");
+    EXPECT_GE(changed.size(), 1);
+    EXPECT_EQ(ticker.size(), 1 + changed.size());
+}
 
 TEST_F(SpotOrderFormTest, BodiesPerOrderType)
 {

@@ -164,8 +164,13 @@ void SpotTradeRightWidgetState::onTicker()
             _trend = 0;
         }
         previousTicker = StepLast{ticker->lastPrice.value_or(QString()), ticker->symbol};
-        // The currency names come from a cache that may have filled since the pair was set.
-        Q_EMIT configChanged();
+        // The currency names come from a cache that may have filled since the pair was set; told
+        // only when they did, not on every ticker.
+        const QStringList titles{priceTitle(), quantityTitle()};
+        if (titles != _titles) {
+            _titles = titles;
+            Q_EMIT configChanged();
+        }
     }
     Q_EMIT tickerChanged();
 }

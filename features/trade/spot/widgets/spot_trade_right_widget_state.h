@@ -116,6 +116,7 @@ private:
     int _mode = 0;
     int _trend = 0;
     std::optional<StepLast> previousTicker;
+    QStringList _titles; ///< the column titles as last told by a ticker
     QPointer<DepthPrecisionController> _precision;
     QPointer<SymbolChangeController> _symbol;
     QMetaObject::Connection _precisionConn, _symbolConn, _fiatConn, _ratesConn;

@@ -156,6 +156,20 @@ TEST_F(OrderBookColumn, LastPriceTrendAndPrecision)
     EXPECT_EQ(book.lastPriceText(), "1,235");
 }
 
+TEST_F(OrderBookColumn, ATickerRetellsTheTitlesOnlyWhenTheyChanged)
+{
+    SpotTradeRightWidgetState book;
+    book.setMarketConfig(config(2));
+    ticker("btc_usdt", "10.5");
+    QSignalSpy titles(&book, &SpotTradeRightWidgetState::configChanged);
+    QSignalSpy price(&book, &SpotTradeRightWidgetState::tickerChanged);
+    ticker("btc_usdt", "10.6");
+    ticker("btc_usdt", "10.7");
+    EXPECT_EQ(titles.size(), 0);
+    EXPECT_EQ(price.size(), 2);
+    EXPECT_EQ(book.lastPriceText(), "10.70");
+}
+
 TEST_F(OrderBookColumn, StepFollowsThePageAndASymbolChangeKeepsTheMode)
 {
     DepthPrecisionController precision;
