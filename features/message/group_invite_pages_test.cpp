@@ -207,6 +207,8 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     ASSERT_FALSE(plain.isEmpty());
     auto ownerChat = owner == me ? nullptr : otherUser(owner);
     ChatSdk& manager = ownerChat ? static_cast<ChatSdk&>(*ownerChat) : ChatSdk::instance();
+    // The sandbox's chat sets a mute's end on the real clock; the time left is read on the app's.
+    clock().setNow(QDateTime::currentDateTime());
     ASSERT_TRUE(await(manager.muteGroupMember(group, plain, 2 * 3600 + 30)).ok());
 
     // An ordinary member's view: masked UIDs, no sheet for others' rows.

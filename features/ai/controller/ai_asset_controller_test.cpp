@@ -172,6 +172,9 @@ TEST_F(AIAssetControllerTest, AnUnreadableTeamPageCountsAsNoneAndTheNextOneReads
 {
     signIn();
     AIAssetController* c = controller();
+    // The controller's own first load ends first, so only the test's refreshes follow.
+    await(c->getAiAccountInfo());
+    ASSERT_TRUE(loaded(c));
     SandboxHttpFault unreadable = SandboxHttpFault::withStatus(200);
     unreadable.body = QByteArray(R"({"code": 0, "data": {"content": 5}})");
     sandbox().injectHttpFault(AiRepository::teamMembersPath, unreadable);

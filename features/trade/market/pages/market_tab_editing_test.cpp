@@ -21,6 +21,7 @@
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "l10n/locale_controller.h"
+#include "l10n/lt_runtime.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -253,6 +254,29 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
     page().settle();
     EXPECT_EQ(star->aiOrders()->count(), 2);
     EXPECT_TRUE(page().item("vevozOrderCard_900101")->isVisible());
+    // Each card's period as the user reads it: a USDQ order's days served beside "/" and its term, any
+    // other order's days served in a sentence.
+    AiOrderListModel* model = star->aiOrders();
+    const QHash<int, QByteArray> roles = model->roleNames();
+    const auto role = [&](const QByteArray& name) { return roles.key(name); };
+    for (int row = 0; row < model->count(); ++row) {
+        const QModelIndex at = model->index(row, 0);
+        QQuickItem* card = page().item("vevozOrderCard_" + at.data(role("orderId")).toString());
+        ASSERT_TRUE(card);
+        auto* period = card->findChild<QQuickItem*>("vevozOrderPeriod");
+        auto* term = card->findChild<QQuickItem*>("vevozOrderHostingPeriod");
+        ASSERT_TRUE(period && term);
+        const QString served = at.data(role("overPeriod")).toString();
+        if (at.data(role("isUsdq")).toBool()) {
+            EXPECT_EQ(period->property("text").toString(), served);
+            EXPECT_TRUE(term->isVisible());
+            EXPECT_EQ(term->property("text").toString(), "/" + at.data(role("hostingPeriod")).toString());
+        } else {
+            EXPECT_EQ(period->property("text").toString(), LtRuntime::textByKey("ai_text_days_1").replace("{day}", served));
+            EXPECT_FALSE(term->isVisible());
+        }
+        EXPECT_FALSE(served.isEmpty());
+    }
     page().screenshot(shotName("market_star_vevoz_orders"));
 }
 

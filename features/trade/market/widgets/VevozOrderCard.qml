@@ -74,15 +74,28 @@ Rectangle {
                 color: "transparent"
                 border.width: 1
                 border.color: AppTheme.colors.borderDefault
-                Text {
+                // Two plain texts rather than one styled text: a styled text takes hover, and this card
+                // stays loaded under every tab.
+                Row {
                     id: period
                     anchors.centerIn: parent
-                    textFormat: Text.StyledText
-                    text: SafeMarkup.styled(root.isUsdq ? root.overPeriod + "<font color=\"" + AppTheme.colors.textSecondary + "\">/" + root.hostingPeriod + "</font>"
-                                      : Lt.text("ai_text_days_1").replace("{day}", root.overPeriod))
-                    color: root.isUsdq ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
-                    font.family: AppTheme.fontFamily
-                    font.pointSize: ScreenUtil.spFont(10)
+                    Text {
+                        objectName: "vevozOrderPeriod"
+                        textFormat: Text.PlainText
+                        text: root.isUsdq ? root.overPeriod : Lt.text("ai_text_days_1").replace("{day}", root.overPeriod)
+                        color: root.isUsdq ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                        font.family: AppTheme.fontFamily
+                        font.pointSize: ScreenUtil.spFont(10)
+                    }
+                    Text {
+                        objectName: "vevozOrderHostingPeriod"
+                        visible: root.isUsdq
+                        textFormat: Text.PlainText
+                        text: "/" + root.hostingPeriod
+                        color: AppTheme.colors.textSecondary
+                        font.family: AppTheme.fontFamily
+                        font.pointSize: ScreenUtil.spFont(10)
+                    }
                 }
             }
             Item { Layout.fillWidth: true }
