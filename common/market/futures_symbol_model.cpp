@@ -1,140 +1,79 @@
 #include "common/market/futures_symbol_model.h"
 
 #include "common/market/decimal_ext.h"
-#include "common/market/json_fields.h"
+#include "common/market/record_readers.h"
+#include "common/utils/json_record.h"
 #include "l10n/lt.h"
 
 #include <QJsonArray>
-#include <cmath>
 
-using namespace futures_json;
+namespace {
+using S = FuturesSymbolModel;
 
-FuturesSymbolModel FuturesSymbolModel::fromMap(const QJsonObject& json)
+QJsonValue textListJson(const QStringList& texts) { return QJsonArray::fromStringList(texts); }
+
+// Figures and whole numbers in any form never fail (0 instead); texts, flags and lists must be such.
+const json_record::Fields<S>& fields()
 {
-    FuturesSymbolModel m;
-    {
-        const QString t = textForm(json.value(QLatin1String("id")));
-        bool ok = false;
-        const qint64 i = t.toLongLong(&ok);
-        if (ok) {
-            m.id = double(i);
-            m.idIsInteger = true;
-        } else {
-            const double d = t.toDouble(&ok);
-            m.id = ok && std::isfinite(d) ? d : 0.0;
-            m.idIsInteger = !ok || !std::isfinite(d);
-        }
-    }
-    m.minStepPrice = floatRule(json, "minStepPrice");
-    m.baseCoin = textRule(json, "baseCoin");
-    m.quoteCoin = textRule(json, "quoteCoin");
-    m.baseCoinPrecision = intRule(json, "baseCoinPrecision");
-    m.baseCoinDisplayPrecision = intRule(json, "baseCoinDisplayPrecision");
-    m.basicMaintMarginRate = floatRule(json, "basicMaintMarginRate");
-    m.basicStartMarginRate = floatRule(json, "basicStartMarginRate");
-    m.contractSize = floatRule(json, "contractSize");
-    m.contractSizeString = textRule(json, "contractSizeString");
-    m.deliveryDate = intRule(json, "deliveryDate");
-    m.contractType = textRule(json, "contractType");
-    m.initLeverage = intRule(json, "initLeverage");
-    m.initPositionType = textRule(json, "initPositionType");
-    m.makerFee = floatRule(json, "makerFee");
-    m.maxEntrusts = intRule(json, "maxEntrusts");
-    m.maxNotional = floatRule(json, "maxNotional");
-    m.maxOpenOrders = intRule(json, "maxOpenOrders");
-    m.maxPrice = floatRule(json, "maxPrice");
-    m.maxQty = floatRule(json, "maxQty");
-    m.minNotional = floatRule(json, "minNotional");
-    m.minPrice = floatRule(json, "minPrice");
-    m.minQty = floatRule(json, "minQty");
-    m.multiplierDown = floatRule(json, "multiplierDown");
-    m.multiplierUp = floatRule(json, "multiplierUp");
-    m.pair = textRule(json, "pair");
-    m.pricePrecision = intRule(json, "pricePrecision");
-    m.quantityPrecision = intRule(json, "quantityPrecision");
-    m.quoteCoinPrecision = intRule(json, "quoteCoinPrecision");
-    m.quoteCoinDisplayPrecision = intRule(json, "quoteCoinDisplayPrecision");
-    m.state = intRule(json, "state");
-    m.supportEntrustType = textRule(json, "supportEntrustType");
-    m.supportOrderType = textRule(json, "supportOrderType");
-    m.supportTimeInForce = textRule(json, "supportTimeInForce");
-    m.supportPositionType = textRule(json, "supportPositionType");
-    m.cnName = textRule(json, "cnName");
-    m.enName = textRule(json, "enName");
-    m.tradeSwitch = flagRule(json, "tradeSwitch");
-    m.onboardDate = intRule(json, "onboardDate");
-    m.cnDesc = textRule(json, "cnDesc");
-    m.enDesc = textRule(json, "enDesc");
-    m.symbol = textRule(json, "symbol");
-    m.takerFee = floatRule(json, "takerFee");
-    m.underlyingType = textRule(json, "underlyingType");
-    m.liquidationFee = textRule(json, "liquidationFee");
-    m.marketTakeBound = floatRule(json, "marketTakeBound");
-    m.isCollection = flagRule(json, "isCollection");
-    m.depthPrecisionMerge = intRule(json, "depthPrecisionMerge");
-    m.isDisplay = flagRule(json, "isDisplay");
-    m.plates = textFormList(json, "plates");
-    m.labels = textFormList(json, "labels");
-    return m;
+    static const json_record::Fields<S> table{
+        json_record::custom("id", &S::id, &json_record::integerOrTextValue),
+        json_record::custom("minStepPrice", &S::minStepPrice, &json_record::numberOrTextValue),
+        json_record::custom("baseCoin", &S::baseCoin, &record::text),
+        json_record::custom("quoteCoin", &S::quoteCoin, &record::text),
+        json_record::custom("baseCoinPrecision", &S::baseCoinPrecision, &json_record::integerOrTextValue),
+        json_record::custom("baseCoinDisplayPrecision", &S::baseCoinDisplayPrecision, &json_record::integerOrTextValue),
+        json_record::custom("basicMaintMarginRate", &S::basicMaintMarginRate, &json_record::numberOrTextValue),
+        json_record::custom("basicStartMarginRate", &S::basicStartMarginRate, &json_record::numberOrTextValue),
+        json_record::custom("contractSize", &S::contractSize, &json_record::numberOrTextValue),
+        json_record::custom("contractSizeString", &S::contractSizeString, &record::text),
+        json_record::custom("deliveryDate", &S::deliveryDate, &json_record::integerOrTextValue),
+        json_record::custom("contractType", &S::contractType, &record::text),
+        json_record::custom("initLeverage", &S::initLeverage, &json_record::integerOrTextValue),
+        json_record::custom("initPositionType", &S::initPositionType, &record::text),
+        json_record::custom("makerFee", &S::makerFee, &json_record::numberOrTextValue),
+        json_record::custom("maxEntrusts", &S::maxEntrusts, &json_record::integerOrTextValue),
+        json_record::custom("maxNotional", &S::maxNotional, &json_record::numberOrTextValue),
+        json_record::custom("maxOpenOrders", &S::maxOpenOrders, &json_record::integerOrTextValue),
+        json_record::custom("maxPrice", &S::maxPrice, &json_record::numberOrTextValue),
+        json_record::custom("maxQty", &S::maxQty, &json_record::numberOrTextValue),
+        json_record::custom("minNotional", &S::minNotional, &json_record::numberOrTextValue),
+        json_record::custom("minPrice", &S::minPrice, &json_record::numberOrTextValue),
+        json_record::custom("minQty", &S::minQty, &json_record::numberOrTextValue),
+        json_record::custom("multiplierDown", &S::multiplierDown, &json_record::numberOrTextValue),
+        json_record::custom("multiplierUp", &S::multiplierUp, &json_record::numberOrTextValue),
+        json_record::custom("pair", &S::pair, &record::text),
+        json_record::custom("pricePrecision", &S::pricePrecision, &json_record::integerOrTextValue),
+        json_record::custom("quantityPrecision", &S::quantityPrecision, &json_record::integerOrTextValue),
+        json_record::custom("quoteCoinPrecision", &S::quoteCoinPrecision, &json_record::integerOrTextValue),
+        json_record::custom("quoteCoinDisplayPrecision", &S::quoteCoinDisplayPrecision, &json_record::integerOrTextValue),
+        json_record::custom("state", &S::state, &json_record::integerOrTextValue),
+        json_record::custom("supportEntrustType", &S::supportEntrustType, &record::text),
+        json_record::custom("supportOrderType", &S::supportOrderType, &record::text),
+        json_record::custom("supportTimeInForce", &S::supportTimeInForce, &record::text),
+        json_record::custom("supportPositionType", &S::supportPositionType, &record::text),
+        json_record::custom("cnName", &S::cnName, &record::text),
+        json_record::custom("enName", &S::enName, &record::text),
+        json_record::custom("tradeSwitch", &S::tradeSwitch, &record::boolean),
+        json_record::custom("onboardDate", &S::onboardDate, &json_record::integerOrTextValue),
+        json_record::custom("cnDesc", &S::cnDesc, &record::text),
+        json_record::custom("enDesc", &S::enDesc, &record::text),
+        json_record::custom("symbol", &S::symbol, &record::text),
+        json_record::custom("takerFee", &S::takerFee, &json_record::numberOrTextValue),
+        json_record::custom("underlyingType", &S::underlyingType, &record::text),
+        json_record::custom("liquidationFee", &S::liquidationFee, &record::text),
+        json_record::custom("marketTakeBound", &S::marketTakeBound, &json_record::numberOrTextValue),
+        json_record::custom("isCollection", &S::isCollection, &record::boolean),
+        json_record::custom("depthPrecisionMerge", &S::depthPrecisionMerge, &json_record::integerOrTextValue),
+        json_record::custom("isDisplay", &S::isDisplay, &record::boolean),
+        json_record::custom("plates", &S::plates, &record::scalarTextList, &textListJson),
+        json_record::custom("labels", &S::labels, &record::scalarTextList, &textListJson)};
+    return table;
 }
+} // namespace
 
-QJsonObject FuturesSymbolModel::toMap() const
-{
-    // QJsonObject sorts its keys; the order-keeping writer is used where the order is part of a format.
-    QJsonObject o;
-    o.insert(QStringLiteral("id"), idIsInteger ? QJsonValue(qint64(id)) : QJsonValue(id));
-    o.insert(QStringLiteral("minStepPrice"), minStepPrice);
-    o.insert(QStringLiteral("baseCoin"), baseCoin);
-    o.insert(QStringLiteral("quoteCoin"), quoteCoin);
-    o.insert(QStringLiteral("baseCoinPrecision"), baseCoinPrecision);
-    o.insert(QStringLiteral("baseCoinDisplayPrecision"), baseCoinDisplayPrecision);
-    o.insert(QStringLiteral("basicMaintMarginRate"), basicMaintMarginRate);
-    o.insert(QStringLiteral("basicStartMarginRate"), basicStartMarginRate);
-    o.insert(QStringLiteral("contractSize"), contractSize);
-    o.insert(QStringLiteral("contractSizeString"), contractSizeString);
-    o.insert(QStringLiteral("deliveryDate"), deliveryDate);
-    o.insert(QStringLiteral("contractType"), contractType);
-    o.insert(QStringLiteral("initLeverage"), initLeverage);
-    o.insert(QStringLiteral("initPositionType"), initPositionType);
-    o.insert(QStringLiteral("makerFee"), makerFee);
-    o.insert(QStringLiteral("maxEntrusts"), maxEntrusts);
-    o.insert(QStringLiteral("maxNotional"), maxNotional);
-    o.insert(QStringLiteral("maxOpenOrders"), maxOpenOrders);
-    o.insert(QStringLiteral("maxPrice"), maxPrice);
-    o.insert(QStringLiteral("maxQty"), maxQty);
-    o.insert(QStringLiteral("minNotional"), minNotional);
-    o.insert(QStringLiteral("minPrice"), minPrice);
-    o.insert(QStringLiteral("minQty"), minQty);
-    o.insert(QStringLiteral("multiplierDown"), multiplierDown);
-    o.insert(QStringLiteral("multiplierUp"), multiplierUp);
-    o.insert(QStringLiteral("pair"), pair);
-    o.insert(QStringLiteral("pricePrecision"), pricePrecision);
-    o.insert(QStringLiteral("quantityPrecision"), quantityPrecision);
-    o.insert(QStringLiteral("quoteCoinPrecision"), quoteCoinPrecision);
-    o.insert(QStringLiteral("quoteCoinDisplayPrecision"), quoteCoinDisplayPrecision);
-    o.insert(QStringLiteral("state"), state);
-    o.insert(QStringLiteral("supportEntrustType"), supportEntrustType);
-    o.insert(QStringLiteral("supportOrderType"), supportOrderType);
-    o.insert(QStringLiteral("supportTimeInForce"), supportTimeInForce);
-    o.insert(QStringLiteral("supportPositionType"), supportPositionType);
-    o.insert(QStringLiteral("cnName"), cnName);
-    o.insert(QStringLiteral("enName"), enName);
-    o.insert(QStringLiteral("tradeSwitch"), tradeSwitch);
-    o.insert(QStringLiteral("onboardDate"), onboardDate);
-    o.insert(QStringLiteral("cnDesc"), cnDesc);
-    o.insert(QStringLiteral("enDesc"), enDesc);
-    o.insert(QStringLiteral("symbol"), symbol);
-    o.insert(QStringLiteral("takerFee"), takerFee);
-    o.insert(QStringLiteral("underlyingType"), underlyingType);
-    o.insert(QStringLiteral("liquidationFee"), liquidationFee);
-    o.insert(QStringLiteral("marketTakeBound"), marketTakeBound);
-    o.insert(QStringLiteral("isCollection"), isCollection);
-    o.insert(QStringLiteral("depthPrecisionMerge"), depthPrecisionMerge);
-    o.insert(QStringLiteral("isDisplay"), isDisplay);
-    o.insert(QStringLiteral("plates"), QJsonArray::fromStringList(plates));
-    o.insert(QStringLiteral("labels"), QJsonArray::fromStringList(labels));
-    return o;
-}
+FuturesSymbolModel FuturesSymbolModel::fromMap(const QJsonObject& json) { return fields().read(json); }
+
+QJsonObject FuturesSymbolModel::toMap() const { return fields().write(*this); }
 
 namespace FuturesSymbolModelEx {
 QString coinUnit(const FuturesSymbolModel& m) { return (isRUVUased(m) ? m.quoteCoin : m.baseCoin).toUpper(); }

@@ -8,9 +8,8 @@
 
 struct FuturesSymbolModel
 {
-    /// Sent as an integer or a fraction; idIsInteger says which, so the map form writes it back alike.
-    double id = 0;
-    bool idIsInteger = true;
+    /// Every digit kept; 0 when the id sent is no whole number.
+    qint64 id = 0;
     double minStepPrice = 0;
     QString baseCoin;
     QString quoteCoin;

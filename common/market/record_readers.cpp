@@ -93,4 +93,18 @@ std::optional<QStringList> textList(const QJsonObject& json, const char* key, co
     return out;
 }
 
+std::optional<QStringList> scalarTextList(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isArray())
+        throw RecordParseError(std::string("not a list: ") + key);
+    QStringList out;
+    for (const QJsonValue& e : v.toArray())
+        if (const std::optional<QString> text = json_record::scalarTextValue(e))
+            out.append(*text);
+    return out;
+}
+
 } // namespace record

@@ -55,6 +55,10 @@ std::optional<bool> boolIf(const QJsonObject& json, const char* key);      ///< 
 std::optional<QList<qint64>> integerList(const QJsonObject& json, const char* key, const std::string& error);
 /// A list of texts; absent unless the key holds a list. Any other element throws error.
 std::optional<QStringList> textList(const QJsonObject& json, const char* key, const std::string& error);
+/// A list of any scalars, each in its text form (json_record::scalarTextValue: 2 as "2", true as
+/// "true"); absent when missing or null, throws when present and not a list. A null, list or object
+/// element has no text and is passed over.
+std::optional<QStringList> scalarTextList(const QJsonObject& json, const char* key);
 
 /// A list of records read by reader; absent unless the key holds a list with at least one element.
 /// An element that is not an object throws error.

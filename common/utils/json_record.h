@@ -279,5 +279,26 @@ Field<R> custom(const char* key, M R::*member, std::type_identity_t<M (*)(const 
     return {QLatin1String(key), [](R&, const QJsonValue&) { return true; }, "", detail::customPut<R>(key, member, write),
             [member, read, key](R& r, const QJsonObject& json) { r.*member = read(json, key); }};
 }
+/// A plain member read by a reader that may find nothing (numberOrTextValue, record::text): it then
+/// takes its type's empty value, so a record without the key reads as one with a zero or empty field.
+template <class R, class T>
+Field<R> custom(const char* key, T R::*member, std::type_identity_t<std::optional<T> (*)(const QJsonValue&)> read,
+                 std::type_identity_t<QJsonValue (*)(const T&)> write = nullptr)
+{
+    return {QLatin1String(key),
+            [member, read](R& r, const QJsonValue& v) {
+                r.*member = read(v).value_or(T{});
+                return true;
+            },
+            "", detail::customPut<R>(key, member, write)};
+}
+template <class R, class T>
+Field<R> custom(const char* key, T R::*member,
+                 std::type_identity_t<std::optional<T> (*)(const QJsonObject&, const char*)> read,
+                 std::type_identity_t<QJsonValue (*)(const T&)> write = nullptr)
+{
+    return {QLatin1String(key), [](R&, const QJsonValue&) { return true; }, "", detail::customPut<R>(key, member, write),
+            [member, read, key](R& r, const QJsonObject& json) { r.*member = read(json, key).value_or(T{}); }};
+}
 
 } // namespace json_record

@@ -329,6 +329,53 @@ TEST(JsonRecord, OwnReadersFillTheirMembersAndWritersAndNullsGoOut)
               (QJsonObject{{"code", QJsonValue::Null}, {"count", 4}, {"rate", "50%"}}));
 }
 
+struct Plain
+{
+    double rate = 7;
+    qint64 count = 7;
+    QString code = QStringLiteral("seven");
+};
+
+std::optional<QString> codeOrThrow(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isDouble())
+        throw std::runtime_error(key);
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+TEST(JsonRecord, PlainMembersReadBySharedReadersTakeTheEmptyValueWhenTheyFindNothing)
+{
+    static const json_record::Fields<Plain> fields{
+        json_record::custom("rate", &Plain::rate, &json_record::numberOrTextValue),
+        json_record::custom("count", &Plain::count, &json_record::integerOrTextValue),
+        json_record::custom("code", &Plain::code, &codeOrThrow)};
+    struct Case
+    {
+        const char* json;
+        double rate;
+        qint64 count;
+        QString code;
+    };
+    const Case cases[] = {
+        {R"({"rate":"0.5","count":"3","code":"a"})", 0.5, 3, QStringLiteral("a")},
+        {R"({"rate":0.5,"count":9007199254740993})", 0.5, 9007199254740993LL, QString()},
+        // found nothing: the type's empty value, not the member's default, and no refusal
+        {R"({"rate":"x","count":1.5,"code":null})", 0, 0, QString()},
+        {R"({"rate":[1],"count":1e300,"code":true})", 0, 0, QString()},
+        {R"({})", 0, 0, QString()},
+    };
+    const json_record::WrongKind refuse = [](QLatin1String key, const char*) { throw std::runtime_error(key.data()); };
+    for (const Case& c : cases) {
+        const Plain p = fields.read(QJsonDocument::fromJson(c.json).object(), refuse);
+        EXPECT_EQ(p.rate, c.rate) << c.json;
+        EXPECT_EQ(p.count, c.count) << c.json;
+        EXPECT_EQ(p.code, c.code) << c.json;
+    }
+    EXPECT_THROW(fields.read(QJsonDocument::fromJson(R"({"code":1})").object()), std::runtime_error);
+    EXPECT_EQ(fields.write(Plain{0.5, 3, QStringLiteral("a")}), (QJsonObject{{"rate", 0.5}, {"count", 3}, {"code", "a"}}));
+}
+
 TEST(JsonRecord, RecordsWithOutOfRangeIntegersReadTheirDefaults)
 {
     // The futures account's underlying type and the card product's id and type came through a cast

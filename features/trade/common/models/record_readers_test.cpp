@@ -40,6 +40,37 @@ TEST(RecordReaders, ListsAreAbsentUnlessAListAndStrictInTheirElements)
     }
 }
 
+TEST(RecordReaders, AListOfScalarsReadsAsTheirTextsPassingOverTheRest)
+{
+    struct Case
+    {
+        const char* json;
+        std::optional<QStringList> texts; // nullopt: absent; {"throws"}: refused
+    };
+    const QStringList refused{QStringLiteral("throws")};
+    const Case cases[] = {
+        {R"({})", std::nullopt},
+        {R"({"k":null})", std::nullopt},
+        {R"({"k":[]})", QStringList()},
+        {R"({"k":["hot",2,1.5,true,9007199254740993,0.1]})",
+         QStringList{"hot", "2", "1.5", "true", "9007199254740993", "0.1"}},
+        {R"({"k":[null,["a"],{"a":1},"new"]})", QStringList{"new"}},
+        {R"({"k":"hot"})", refused},
+        {R"({"k":{"a":1}})", refused},
+        {R"({"k":1})", refused},
+    };
+    for (const Case& c : cases) {
+        std::optional<QStringList> read;
+        try {
+            read = record::scalarTextList(QJsonDocument::fromJson(c.json).object(), "k");
+        } catch (const RecordParseError& e) {
+            EXPECT_STREQ(e.what(), "not a list: k");
+            read = refused;
+        }
+        EXPECT_EQ(read, c.texts) << c.json;
+    }
+}
+
 TEST(RecordReaders, GuardedReadersLeaveOtherTypesAbsent)
 {
     EXPECT_EQ(record::boolIf(with(true), "k"), true);

@@ -1,30 +1,24 @@
 #include "features/trade/futures/models/futures_leverage.h"
 
-#include "common/market/json_fields.h"
+#include "common/market/record_readers.h"
+#include "common/utils/json_record.h"
 #include "platform/core/ordered_json.h"
 
 #include <QJsonArray>
 
-using namespace futures_json;
-
 namespace {
-QList<QJsonObject> objects(const QJsonObject& json, const char* key)
+// The brackets as sent: absent when the key is, an empty list kept apart from none; a value that is
+// no list of records refuses the record.
+template <class T>
+std::optional<QList<T>> brackets(const QJsonObject& json, T (*read)(const QJsonObject&))
 {
-    QList<QJsonObject> out;
-    for (const QJsonValue& e : json.value(QLatin1String(key)).toArray()) {
-        if (!e.isObject())
-            throw RecordParseError("leverage bracket is not an object");
-        out.append(e.toObject());
-    }
-    return out;
-}
-
-bool present(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (!v.isUndefined() && !v.isNull() && !v.isArray())
+    const QJsonValue v = json.value(QLatin1String("leverageBrackets"));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isArray())
         throw RecordParseError("leverageBrackets is not a list");
-    return v.isArray();
+    return record::objectList<T>(json, "leverageBrackets", "leverage bracket is not an object", read)
+        .value_or(QList<T>());
 }
 
 OrderedJson text(const std::optional<QString>& v) { return v ? OrderedJson(v->toStdString()) : OrderedJson(); }
@@ -46,47 +40,41 @@ OrderedJson bracketJson(const LeverageBracket& b)
 
 FuturesLeverageModel FuturesLeverageModel::fromMap(const QJsonObject& j)
 {
-    return FuturesLeverageModel{textRule(j, "maxLeverage"), textRule(j, "maxNominalValue"),
-                                textRule(j, "maintMarginRate")};
+    using M = FuturesLeverageModel;
+    static const json_record::Fields<M> fields{json_record::custom("maxLeverage", &M::maxLeverage, &record::text),
+                                               json_record::custom("maxNominalValue", &M::maxNominalValue, &record::text),
+                                               json_record::custom("maintMarginRate", &M::maintMarginRate, &record::text)};
+    return fields.read(j);
 }
 
 FuturesLeverageResult FuturesLeverageResult::fromMap(const QJsonObject& j)
 {
     FuturesLeverageResult r;
-    r.symbol = textRule(j, "symbol");
-    if (present(j, "leverageBrackets")) {
-        for (const QJsonObject& o : objects(j, "leverageBrackets"))
-            r.leverageBrackets.append(FuturesLeverageModel::fromMap(o));
-    }
+    r.symbol = record::text(j, "symbol").value_or(QString());
+    r.leverageBrackets = brackets(j, &FuturesLeverageModel::fromMap).value_or(QList<FuturesLeverageModel>());
     return r;
 }
 
 LeverageBracket LeverageBracket::fromJson(const QJsonObject& j)
 {
-    LeverageBracket b;
-    b.bracket = optInteger(j, "bracket");
-    b.maintMarginRate = optText(j, "maintMarginRate");
-    b.maxLeverage = optText(j, "maxLeverage");
-    b.maxNominalValue = optText(j, "maxNominalValue");
-    b.maxStartMarginRate = optText(j, "maxStartMarginRate");
-    b.minLeverage = optText(j, "minLeverage");
-    b.startMarginRate = optText(j, "startMarginRate");
-    b.symbol = optText(j, "symbol");
-    return b;
+    using B = LeverageBracket;
+    static const json_record::Fields<B> fields{
+        json_record::custom("bracket", &B::bracket, &record::integer),
+        json_record::custom("maintMarginRate", &B::maintMarginRate, &record::text),
+        json_record::custom("maxLeverage", &B::maxLeverage, &record::text),
+        json_record::custom("maxNominalValue", &B::maxNominalValue, &record::text),
+        json_record::custom("maxStartMarginRate", &B::maxStartMarginRate, &record::text),
+        json_record::custom("minLeverage", &B::minLeverage, &record::text),
+        json_record::custom("startMarginRate", &B::startMarginRate, &record::text),
+        json_record::custom("symbol", &B::symbol, &record::text)};
+    return fields.read(j);
 }
 
 QByteArray LeverageBracket::toJson() const { return dumpCompact(bracketJson(*this)); }
 
 LeverageBracketResult LeverageBracketResult::fromJson(const QJsonObject& j)
 {
-    LeverageBracketResult r;
-    r.symbol = optText(j, "symbol");
-    if (present(j, "leverageBrackets")) {
-        r.leverageBrackets = QList<LeverageBracket>();
-        for (const QJsonObject& o : objects(j, "leverageBrackets"))
-            r.leverageBrackets->append(LeverageBracket::fromJson(o));
-    }
-    return r;
+    return LeverageBracketResult{record::text(j, "symbol"), brackets(j, &LeverageBracket::fromJson)};
 }
 
 QByteArray LeverageBracketResult::toJson() const

@@ -1,26 +1,23 @@
 #include "features/trade/futures/models/futures_market_records.h"
 
-#include "common/market/json_fields.h"
+#include "common/market/record_readers.h"
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "features/trade/common/models/market_records.h"
 
 #include <QJsonValue>
-#include <QVariant>
 #include <array>
 #include <cstdint>
 #include <iterator>
 
-using namespace futures_json;
-
 FuturesPriceModel FuturesPriceModel::fromMap(const QJsonObject& j)
 {
-    FuturesPriceModel m;
-    m.s = textRule(j, "s");
-    m.p = textRule(j, "p");
-    m.t = numberRule(j, "t");
-    const QJsonValue type = j.value(QStringLiteral("type"));
-    m.priceType = type.isString() && type.toString() == QLatin1String("MARK") ? CoinSelectedPrice::MARK
-                                                                             : CoinSelectedPrice::INDEX;
+    using M = FuturesPriceModel;
+    static const json_record::Fields<M> fields{json_record::custom("s", &M::s, &record::text),
+                                               json_record::custom("p", &M::p, &record::text),
+                                               json_record::custom("t", &M::t, &record::number)};
+    FuturesPriceModel m = fields.read(j);
+    m.priceType = record::textIf(j, "type") == QLatin1String("MARK") ? CoinSelectedPrice::MARK : CoinSelectedPrice::INDEX;
     return m;
 }
 
@@ -34,46 +31,56 @@ FuturesPriceModel FuturesPriceModel::fromPrice(const FuturesMarkIndexPrice& pric
 
 FuturesFundRateModel FuturesFundRateModel::fromMap(const QJsonObject& j)
 {
-    FuturesFundRateModel m;
-    m.symbol = textRule(j, "symbol");
-    m.fundingRate = floatRule(j, "fundingRate");
-    m.nextCollectionTime = intRule(j, "nextCollectionTime");
-    return m;
+    using M = FuturesFundRateModel;
+    static const json_record::Fields<M> fields{
+        json_record::custom("symbol", &M::symbol, &record::text),
+        json_record::custom("fundingRate", &M::fundingRate, &json_record::numberOrTextValue),
+        json_record::custom("nextCollectionTime", &M::nextCollectionTime, &json_record::integerOrTextValue)};
+    return fields.read(j);
 }
+
+// The records below check the kind of fields they do not keep: one of another kind refuses the record.
 
 FuturesUserStepRateModel FuturesUserStepRateModel::fromMap(const QJsonObject& j)
 {
     for (const char* k : {"coinBasedTotalTradeVolume", "lackTradeVolume", "makerFee", "nextLvTradeVolume",
                           "totalTradeVolume"})
-        testOnly(j, k, "text");
-    testOnly(j, "specialType", "flag");
-    return FuturesUserStepRateModel{textRule(j, "takerFee")};
+        record::text(j, k);
+    record::boolean(j, "specialType");
+    return FuturesUserStepRateModel{record::text(j, "takerFee").value_or(QString())};
 }
 
 FuturesBalanceModel FuturesBalanceModel::fromMap(const QJsonObject& j)
 {
-    testOnly(j, "bonus", "text");
-    testOnly(j, "coupon", "text");
-    return FuturesBalanceModel{textRule(j, "availableBalance"), textRule(j, "coin"), textRule(j, "isolatedMargin"),
-                               textRule(j, "crossedMargin"), textRule(j, "openOrderMarginFrozen"),
-                               textRule(j, "walletBalance")};
+    using M = FuturesBalanceModel;
+    static const json_record::Fields<M> fields{
+        json_record::custom("availableBalance", &M::availableBalance, &record::text),
+        json_record::custom("coin", &M::coin, &record::text),
+        json_record::custom("isolatedMargin", &M::isolatedMargin, &record::text),
+        json_record::custom("crossedMargin", &M::crossedMargin, &record::text),
+        json_record::custom("openOrderMarginFrozen", &M::openOrderMarginFrozen, &record::text),
+        json_record::custom("walletBalance", &M::walletBalance, &record::text)};
+    record::text(j, "bonus");
+    record::text(j, "coupon");
+    return fields.read(j);
 }
 
 FuturesBalanceModel FuturesBalanceModel::fromBalance(const FuturesBalance& b) { return fromMap(b.toMap()); }
 
 FuturesBalance FuturesBalance::fromJson(const QJsonObject& j)
 {
-    FuturesBalance b;
-    b.availableBalance = optText(j, "availableBalance");
-    b.coin = optText(j, "coin");
-    b.underlyingType = optInteger(j, "underlyingType");
-    b.isolatedMargin = optText(j, "isolatedMargin");
-    b.crossedMargin = optText(j, "crossedMargin");
-    b.openOrderMarginFrozen = optText(j, "openOrderMarginFrozen");
-    b.walletBalance = optText(j, "walletBalance");
-    b.bonus = optText(j, "bonus");
-    b.coupon = optText(j, "coupon");
-    return b;
+    using B = FuturesBalance;
+    static const json_record::Fields<B> fields{
+        json_record::custom("availableBalance", &B::availableBalance, &record::text),
+        json_record::custom("coin", &B::coin, &record::text),
+        json_record::custom("underlyingType", &B::underlyingType, &record::integer),
+        json_record::custom("isolatedMargin", &B::isolatedMargin, &record::text),
+        json_record::custom("crossedMargin", &B::crossedMargin, &record::text),
+        json_record::custom("openOrderMarginFrozen", &B::openOrderMarginFrozen, &record::text),
+        json_record::custom("walletBalance", &B::walletBalance, &record::text),
+        json_record::custom("bonus", &B::bonus, &record::text),
+        json_record::custom("coupon", &B::coupon, &record::text)};
+    return fields.read(j);
 }
 
 QJsonObject FuturesBalance::toMap() const
@@ -91,36 +98,24 @@ QJsonObject FuturesBalance::toMap() const
 
 FuturesCoinAdlModel FuturesCoinAdlModel::fromMap(const QJsonObject& j)
 {
-    testOnly(j, "welfareAccount", "flag");
-    return FuturesCoinAdlModel{intRule(j, "longQuantile"), intRule(j, "shortQuantile"), textRule(j, "symbol")};
+    record::boolean(j, "welfareAccount");
+    return FuturesCoinAdlModel{json_record::integerOrTextValue(j.value(QLatin1String("longQuantile"))).value_or(0),
+                               json_record::integerOrTextValue(j.value(QLatin1String("shortQuantile"))).value_or(0),
+                               record::text(j, "symbol").value_or(QString())};
 }
 
 FuturesCouponModel FuturesCouponModel::fromMap(const QJsonObject& j)
 {
     for (const char* k : {"symbol", "positionType", "contractType"})
-        testOnly(j, k, "text");
-    return FuturesCouponModel{textRule(j, "coin"), textRule(j, "type"), textRule(j, "amount")};
+        record::text(j, k);
+    return FuturesCouponModel{record::text(j, "coin").value_or(QString()), record::text(j, "type").value_or(QString()),
+                              record::text(j, "amount").value_or(QString())};
 }
 
 namespace {
-// A scalar's text form; lists and objects give the empty text.
-QString lenientText(const QJsonValue& v)
-{
-    if (v.isString() || v.isBool() || v.isDouble())
-        return textForm(v);
-    return {};
-}
-
-QString anyText(const QJsonValue& v)
-{
-    return v.isUndefined() || v.isNull() ? QString() : textForm(v);
-}
-} // namespace
-
-namespace {
-// How a field of an order is read: strict texts and flags, any scalar's text form, whole and
-// floating-point numbers from their text form.
-enum class Rule : std::uint8_t { text, lenient, any, flag, integer, real };
+// How a field of an order is read: strict texts and flags, any scalar as its text, whole numbers
+// and figures sent as numbers or as their texts.
+enum class Rule : std::uint8_t { text, scalarText, flag, integer, real };
 
 struct OrderField
 {
@@ -136,9 +131,7 @@ struct OrderField
 template<std::size_t N>
 constexpr OrderField textField(const char (&k)[N], QString FuturesOrderModel::* p) { return {k, N - 1, Rule::text, p}; }
 template<std::size_t N>
-constexpr OrderField lenientField(const char (&k)[N], QString FuturesOrderModel::* p) { return {k, N - 1, Rule::lenient, p}; }
-template<std::size_t N>
-constexpr OrderField anyField(const char (&k)[N], QString FuturesOrderModel::* p) { return {k, N - 1, Rule::any, p}; }
+constexpr OrderField scalarTextField(const char (&k)[N], QString FuturesOrderModel::* p) { return {k, N - 1, Rule::scalarText, p}; }
 template<std::size_t N>
 constexpr OrderField flagField(const char (&k)[N], bool FuturesOrderModel::* p) { return {k, N - 1, Rule::flag, nullptr, p}; }
 template<std::size_t N>
@@ -156,9 +149,9 @@ constexpr OrderField realField(const char (&k)[N], double FuturesOrderModel::* p
 const OrderField kOrderFields[] = {
     textField("profitId", &FuturesOrderModel::profitId),
     textField("entrustId", &FuturesOrderModel::entrustId),
-    lenientField("fee", &FuturesOrderModel::fee),
-    lenientField("bonusFee", &FuturesOrderModel::bonusFee),
-    lenientField("couponFee", &FuturesOrderModel::couponFee),
+    scalarTextField("fee", &FuturesOrderModel::fee),
+    scalarTextField("bonusFee", &FuturesOrderModel::bonusFee),
+    scalarTextField("couponFee", &FuturesOrderModel::couponFee),
     textField("avgPrice", &FuturesOrderModel::avgPrice),
     flagField("closePosition", &FuturesOrderModel::closePosition),
     textField("closeProfit", &FuturesOrderModel::closeProfit),
@@ -180,7 +173,7 @@ const OrderField kOrderFields[] = {
     textField("orderType", &FuturesOrderModel::orderType),
     textField("origQty", &FuturesOrderModel::origQty),
     textField("positionSide", &FuturesOrderModel::positionSide),
-    anyField("positionType", &FuturesOrderModel::positionType),
+    scalarTextField("positionType", &FuturesOrderModel::positionType),
     textField("price", &FuturesOrderModel::price),
     textField("entryPrice", &FuturesOrderModel::entryPrice),
     textField("state", &FuturesOrderModel::state),
@@ -219,16 +212,26 @@ const OrderField kOrderFields[] = {
 };
 constexpr qsizetype kOrderFieldCount = qsizetype(std::size(kOrderFields));
 
-void apply(const OrderField& f, const QJsonValue& v, FuturesOrderModel& m)
+// A field of a rule that takes any value: one it finds nothing in gives the empty value.
+void readAnyKind(const OrderField& f, const QJsonValue& v, FuturesOrderModel& m)
 {
     switch (f.rule) {
-    case Rule::text: m.*f.text = textRule(v, f.key); break;
-    case Rule::lenient: m.*f.text = lenientText(v); break;
-    case Rule::any: m.*f.text = anyText(v); break;
-    case Rule::flag: m.*f.flag = flagRule(v, f.key); break;
-    case Rule::integer: m.*f.integer = intRule(v); break;
-    case Rule::real: m.*f.real = floatRule(v); break;
+    case Rule::scalarText: m.*f.text = json_record::scalarTextValue(v).value_or(QString()); break;
+    case Rule::integer: m.*f.integer = json_record::integerOrTextValue(v).value_or(0); break;
+    case Rule::real: m.*f.real = json_record::numberOrTextValue(v).value_or(0.0); break;
+    case Rule::text:
+    case Rule::flag: break;
     }
+}
+
+void read(const OrderField& f, const QJsonObject& j, FuturesOrderModel& m)
+{
+    if (f.rule == Rule::text)
+        m.*f.text = record::text(j, f.key).value_or(QString());
+    else if (f.rule == Rule::flag)
+        m.*f.flag = record::boolean(j, f.key).value_or(false);
+    else
+        readAnyKind(f, j.value(QLatin1StringView(f.key, f.size)), m);
 }
 
 // The fields by their keys' length, first and last letters: a sent key is found by one comparison
@@ -286,7 +289,7 @@ FuturesOrderModel FuturesOrderModel::readEachField(const QJsonObject& j)
 {
     FuturesOrderModel m;
     for (const OrderField& f : kOrderFields)
-        apply(f, j.value(QLatin1StringView(f.key, f.size)), m);
+        read(f, j, m);
     return m;
 }
 
@@ -306,15 +309,12 @@ bool readSent(const QJsonObject& j, FuturesOrderModel& m)
             m.*f->text = v.toString(); // every text rule's reading of a text
         else if (f->rule == Rule::flag && type == QJsonValue::Bool)
             m.*f->flag = v.toBool();
-        else if (const QVariant n = f->rule == Rule::integer && type == QJsonValue::Double ? v.toVariant() : QVariant();
-                 n.typeId() == QMetaType::LongLong)
-            m.*f->integer = n.toLongLong(); // a whole number sent as one: intRule's first case
         else if (type == QJsonValue::Null)
-            apply(*f, QJsonValue(), m); // every rule's value of a missing field
+            continue; // every rule's value of a missing field, which the fresh record holds
         else if (f->rule == Rule::text || f->rule == Rule::flag)
             return false;
         else
-            apply(*f, QJsonValue(v), m);
+            readAnyKind(*f, QJsonValue(v), m);
     }
     return true;
 }

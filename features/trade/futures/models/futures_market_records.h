@@ -143,8 +143,9 @@ struct FuturesOrderModel
     QString delegateQty;
     QString openPrice;
 
-    /// Texts and flags must have their JSON type (else RecordParseError); "fee" and its parts take
-    /// any scalar's text form, integers and floats their text form (0 when none).
+    /// Texts and flags must have their JSON type (else RecordParseError); "fee", its parts and
+    /// "positionType" take any scalar as its text (a list or object as none), whole numbers and
+    /// figures come as numbers or their texts (0 when none).
     static FuturesOrderModel fromMap(const QJsonObject& json);
     /// The same record, every field looked up and read in a fixed order: fromMap's fallback for a
     /// value of the wrong type, so the error names the same field.

@@ -1,103 +1,124 @@
 #include "features/trade/futures/models/futures_position_model.h"
 
 #include "common/market/decimal_ext.h"
-#include "common/market/json_fields.h"
+#include "common/market/record_readers.h"
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "l10n/lt.h"
 #include "l10n/lt_text.h"
 
 #include <QJsonValue>
 
-using namespace futures_json;
+namespace {
+using PM = FuturesPositionModel;
+using P = FuturesPosition;
+using L = FuturesLeaderOrderModel;
+using B = FuturesPositionBillModel;
 
-FuturesPositionModel FuturesPositionModel::fromMap(const QJsonObject& j)
+// Texts and flags must be such; leverage and the trigger prices come as numbers or their texts.
+const json_record::Fields<PM>& positionFields()
 {
-    FuturesPositionModel m;
-    m.contactMessage = textRule(j, "contactMessage");
-    m.autoMargin = flagRule(j, "autoMargin");
-    m.closeOrderSize = textRule(j, "closeOrderSize");
-    m.entryPrice = textRule(j, "entryPrice");
-    m.isolatedMargin = textRule(j, "isolatedMargin");
-    m.leverage = intRule(j, "leverage");
-    m.positionSide = textRule(j, "positionSide");
-    m.positionSize = textRule(j, "positionSize");
-    m.origQty = textRule(j, "origQty");
-    m.positionType = textRule(j, "positionType");
-    m.realizedProfit = textRule(j, "realizedProfit");
-    m.symbol = textRule(j, "symbol");
-    m.openOrderMarginFrozen = textRule(j, "openOrderMarginFrozen");
-    m.availableCloseSize = textRule(j, "availableCloseSize");
-    m.openOrderSize = textRule(j, "openOrderSize");
-    m.contractType = textRule(j, "contractType");
-    m.isEffective = flagRule(j, "isEffective");
-    m.profitId = textRule(j, "profitId");
-    m.triggerPriceType = textRule(j, "triggerPriceType");
-    m.triggerProfitPrice = floatRule(j, "triggerProfitPrice");
-    m.triggerStopPrice = floatRule(j, "triggerStopPrice");
-    m.specId = textRule(j, "specId");
-    m.welfareAccount = flagRule(j, "welfareAccount");
-    return m;
+    static const json_record::Fields<PM> table{
+        json_record::custom("contactMessage", &PM::contactMessage, &record::text),
+        json_record::custom("autoMargin", &PM::autoMargin, &record::boolean),
+        json_record::custom("closeOrderSize", &PM::closeOrderSize, &record::text),
+        json_record::custom("entryPrice", &PM::entryPrice, &record::text),
+        json_record::custom("isolatedMargin", &PM::isolatedMargin, &record::text),
+        json_record::custom("leverage", &PM::leverage, &json_record::integerOrTextValue),
+        json_record::custom("positionSide", &PM::positionSide, &record::text),
+        json_record::custom("positionSize", &PM::positionSize, &record::text),
+        json_record::custom("origQty", &PM::origQty, &record::text),
+        json_record::custom("positionType", &PM::positionType, &record::text),
+        json_record::custom("realizedProfit", &PM::realizedProfit, &record::text),
+        json_record::custom("symbol", &PM::symbol, &record::text),
+        json_record::custom("openOrderMarginFrozen", &PM::openOrderMarginFrozen, &record::text),
+        json_record::custom("availableCloseSize", &PM::availableCloseSize, &record::text),
+        json_record::custom("openOrderSize", &PM::openOrderSize, &record::text),
+        json_record::custom("contractType", &PM::contractType, &record::text),
+        json_record::custom("isEffective", &PM::isEffective, &record::boolean),
+        json_record::custom("profitId", &PM::profitId, &record::text),
+        json_record::custom("triggerPriceType", &PM::triggerPriceType, &record::text),
+        json_record::custom("triggerProfitPrice", &PM::triggerProfitPrice, &json_record::numberOrTextValue),
+        json_record::custom("triggerStopPrice", &PM::triggerStopPrice, &json_record::numberOrTextValue),
+        json_record::custom("specId", &PM::specId, &record::text),
+        json_record::custom("welfareAccount", &PM::welfareAccount, &record::boolean)};
+    return table;
 }
 
-QJsonObject FuturesPositionModel::toMap() const
+// Every field as sent, each of its own kind; the trigger prices any scalar in its text form.
+const json_record::Fields<P>& eventFields()
 {
-    return QJsonObject{
-        {QStringLiteral("contactMessage"), contactMessage},
-        {QStringLiteral("autoMargin"), autoMargin},
-        {QStringLiteral("closeOrderSize"), closeOrderSize},
-        {QStringLiteral("entryPrice"), entryPrice},
-        {QStringLiteral("isolatedMargin"), isolatedMargin},
-        {QStringLiteral("leverage"), leverage},
-        {QStringLiteral("positionSide"), positionSide},
-        {QStringLiteral("positionSize"), positionSize},
-        {QStringLiteral("origQty"), origQty},
-        {QStringLiteral("positionType"), positionType},
-        {QStringLiteral("realizedProfit"), realizedProfit},
-        {QStringLiteral("symbol"), symbol},
-        {QStringLiteral("openOrderMarginFrozen"), openOrderMarginFrozen},
-        {QStringLiteral("availableCloseSize"), availableCloseSize},
-        {QStringLiteral("openOrderSize"), openOrderSize},
-        {QStringLiteral("contractType"), contractType},
-        {QStringLiteral("isEffective"), isEffective},
-        {QStringLiteral("profitId"), profitId},
-        {QStringLiteral("triggerPriceType"), triggerPriceType},
-        {QStringLiteral("triggerProfitPrice"), triggerProfitPrice},
-        {QStringLiteral("triggerStopPrice"), triggerStopPrice},
-        {QStringLiteral("specId"), specId},
-        {QStringLiteral("welfareAccount"), welfareAccount},
-    };
+    static const json_record::Fields<P> table{
+        json_record::custom("autoMargin", &P::autoMargin, &record::boolean),
+        json_record::custom("closeOrderSize", &P::closeOrderSize, &record::text),
+        json_record::custom("entryPrice", &P::entryPrice, &record::text),
+        json_record::custom("isolatedMargin", &P::isolatedMargin, &record::text),
+        json_record::custom("leverage", &P::leverage, &record::integer),
+        json_record::custom("positionSide", &P::positionSide, &record::text),
+        json_record::custom("positionSize", &P::positionSize, &record::text),
+        json_record::custom("positionType", &P::positionType, &record::text),
+        json_record::custom("realizedProfit", &P::realizedProfit, &record::text),
+        json_record::custom("symbol", &P::symbol, &record::text),
+        json_record::custom("openOrderMarginFrozen", &P::openOrderMarginFrozen, &record::text),
+        json_record::custom("availableCloseSize", &P::availableCloseSize, &record::text),
+        json_record::custom("openOrderSize", &P::openOrderSize, &record::text),
+        json_record::custom("contractType", &P::contractType, &record::text),
+        json_record::custom("profitId", &P::profitId, &record::text),
+        json_record::custom("triggerPriceType", &P::triggerPriceType, &record::text),
+        json_record::custom("triggerProfitPrice", &P::triggerProfitPrice, &json_record::scalarTextValue),
+        json_record::custom("triggerStopPrice", &P::triggerStopPrice, &json_record::scalarTextValue),
+        json_record::custom("specId", &P::specId, &record::text),
+        json_record::custom("welfareAccount", &P::welfareAccount, &record::boolean),
+        json_record::custom("underlyingType", &P::underlyingType, &record::text)};
+    return table;
 }
+
+// Figures and whole numbers in any form never fail (0 instead); texts must be texts.
+const json_record::Fields<L>& leaderFields()
+{
+    static const json_record::Fields<L> table{
+        json_record::custom("closeOrderSize", &L::closeOrderSize, &json_record::numberOrTextValue),
+        json_record::custom("closeTime", &L::closeTime, &json_record::integerOrTextValue),
+        json_record::custom("id", &L::id, &json_record::integerOrTextValue),
+        json_record::custom("leaderNickname", &L::leaderNickname, &record::text),
+        json_record::custom("openLeverage", &L::openLeverage, &json_record::integerOrTextValue),
+        json_record::custom("openMargin", &L::openMargin, &json_record::numberOrTextValue),
+        json_record::custom("openPrice", &L::openPrice, &json_record::numberOrTextValue),
+        json_record::custom("openTime", &L::openTime, &json_record::integerOrTextValue),
+        json_record::custom("orderId", &L::orderId, &json_record::integerOrTextValue),
+        json_record::custom("positionSide", &L::positionSide, &record::text),
+        json_record::custom("positionSize", &L::positionSize, &json_record::numberOrTextValue),
+        json_record::custom("positionType", &L::positionType, &record::text),
+        json_record::custom("symbolName", &L::symbolName, &record::text),
+        json_record::custom("trackNo", &L::trackNo, &json_record::integerOrTextValue),
+        json_record::custom("triggerPriceType", &L::triggerPriceType, &record::text),
+        json_record::custom("triggerProfitPrice", &L::triggerProfitPrice, &json_record::numberOrTextValue),
+        json_record::custom("triggerStopPrice", &L::triggerStopPrice, &json_record::numberOrTextValue)};
+    return table;
+}
+
+const json_record::Fields<B>& billFields()
+{
+    static const json_record::Fields<B> table{
+        json_record::custom("closePositionSize", &B::closePositionSize, &record::text),
+        json_record::custom("entryPrice", &B::entryPrice, &record::text),
+        json_record::custom("id", &B::id, &json_record::integerOrTextValue),
+        json_record::custom("openSide", &B::openSide, &record::text),
+        json_record::custom("positionSize", &B::positionSize, &record::text),
+        json_record::custom("time", &B::time, &json_record::integerOrTextValue)};
+    return table;
+}
+} // namespace
+
+FuturesPositionModel FuturesPositionModel::fromMap(const QJsonObject& j) { return positionFields().read(j); }
+
+QJsonObject FuturesPositionModel::toMap() const { return positionFields().write(*this); }
 
 FuturesPositionModel FuturesPositionModel::fromPosition(const FuturesPosition& p) { return fromMap(p.toMap()); }
 
 FuturesPosition FuturesPosition::fromJson(const QJsonObject& j)
 {
-    FuturesPosition p;
-    p.autoMargin = optFlag(j, "autoMargin");
-    p.closeOrderSize = optText(j, "closeOrderSize");
-    p.entryPrice = optText(j, "entryPrice");
-    p.isolatedMargin = optText(j, "isolatedMargin");
-    p.leverage = optInteger(j, "leverage");
-    p.positionSide = optText(j, "positionSide");
-    p.positionSize = optText(j, "positionSize");
-    p.positionType = optText(j, "positionType");
-    p.realizedProfit = optText(j, "realizedProfit");
-    p.symbol = optText(j, "symbol");
-    p.openOrderMarginFrozen = optText(j, "openOrderMarginFrozen");
-    p.availableCloseSize = optText(j, "availableCloseSize");
-    p.openOrderSize = optText(j, "openOrderSize");
-    p.contractType = optText(j, "contractType");
-    p.profitId = optText(j, "profitId");
-    p.triggerPriceType = optText(j, "triggerPriceType");
-    for (auto [key, field] : {std::pair{"triggerProfitPrice", &p.triggerProfitPrice},
-                              std::pair{"triggerStopPrice", &p.triggerStopPrice}}) {
-        const QJsonValue v = j.value(QLatin1String(key));
-        if (!v.isUndefined() && !v.isNull())
-            *field = textForm(v);
-    }
-    p.specId = optText(j, "specId");
-    p.welfareAccount = optFlag(j, "welfareAccount");
-    p.underlyingType = optText(j, "underlyingType");
+    FuturesPosition p = eventFields().read(j);
     if (p.positionSize) {
         const auto size = Decimal::parse(*p.positionSize);
         p.isEffective = size && size->isPositive();
@@ -164,26 +185,8 @@ QString marginModeTag(bool isolated, qint64 leverage)
 
 FuturesLeaderOrderModel FuturesLeaderOrderModel::fromMap(const QJsonObject& j)
 {
-    FuturesLeaderOrderModel m;
-    m.closeOrderSize = floatRule(j, "closeOrderSize");
-    m.closeTime = intRule(j, "closeTime");
-    m.id = intRule(j, "id");
-    m.leaderNickname = textRule(j, "leaderNickname");
-    m.openLeverage = intRule(j, "openLeverage");
-    m.openMargin = floatRule(j, "openMargin");
-    m.openPrice = floatRule(j, "openPrice");
-    m.openTime = intRule(j, "openTime");
-    m.orderId = intRule(j, "orderId");
-    m.positionSide = textRule(j, "positionSide");
-    m.positionSize = floatRule(j, "positionSize");
-    m.positionType = textRule(j, "positionType");
-    m.symbolName = textRule(j, "symbolName");
-    m.trackNo = intRule(j, "trackNo");
-    m.triggerPriceType = textRule(j, "triggerPriceType");
-    m.triggerProfitPrice = floatRule(j, "triggerProfitPrice");
-    m.triggerStopPrice = floatRule(j, "triggerStopPrice");
-    testOnly(j, "avatar", "text");
-    return m;
+    record::text(j, "avatar"); // not kept, but a record with another kind there is refused
+    return leaderFields().read(j);
 }
 
 FuturesPositionModel FuturesLeaderOrderModelEx::toPostionModel(const FuturesLeaderOrderModel& o)
@@ -205,14 +208,4 @@ FuturesPositionModel FuturesLeaderOrderModelEx::toPostionModel(const FuturesLead
     return p;
 }
 
-FuturesPositionBillModel FuturesPositionBillModel::fromMap(const QJsonObject& j)
-{
-    FuturesPositionBillModel m;
-    m.closePositionSize = textRule(j, "closePositionSize");
-    m.entryPrice = textRule(j, "entryPrice");
-    m.id = intRule(j, "id");
-    m.openSide = textRule(j, "openSide");
-    m.positionSize = textRule(j, "positionSize");
-    m.time = intRule(j, "time");
-    return m;
-}
+FuturesPositionBillModel FuturesPositionBillModel::fromMap(const QJsonObject& j) { return billFields().read(j); }

@@ -8,9 +8,11 @@
 #include <QJsonDocument>
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
 
@@ -86,6 +88,7 @@ TEST(FuturesRecordFields, EachRuleReadsTheOddValuesAlike)
     const Rule rules[] = {
         {"whole number sent as one or as its text",
          {{"pricePrecision", member(&S::fromMap, &S::pricePrecision)},
+          {"id", member(&S::fromMap, &S::id)},
           {"leverage", member(&PM::fromMap, &PM::leverage)},
           {"createdTime", member(&O::fromMap, &O::createdTime)},
           {"createdTime", member(&O::readEachField, &O::createdTime)},
@@ -161,22 +164,21 @@ TEST(FuturesRecordFields, EachRuleReadsTheOddValuesAlike)
          {"ok", "ok", "ok", "throws", "throws", "throws", "throws", "throws", "throws", "throws", "throws", "throws",
           "throws", "throws"}},
         {"any scalar as its text, else empty",
-         {{"fee", member(&O::fromMap, &O::fee)}, {"fee", member(&O::readEachField, &O::fee)}},
-         {"", "", "true", "abc", "12", " 12 ", "12", "12", "12.5", "9007199254740993", "1e+300",
-          "9223372036854776000.0", "", ""}},
-        {"any value as its text",
-         {{"positionType", member(&O::fromMap, &O::positionType)},
+         {{"fee", member(&O::fromMap, &O::fee)},
+          {"fee", member(&O::readEachField, &O::fee)},
+          {"positionType", member(&O::fromMap, &O::positionType)},
           {"positionType", member(&O::readEachField, &O::positionType)}},
          {"", "", "true", "abc", "12", " 12 ", "12", "12", "12.5", "9007199254740993", "1e+300",
-          "9223372036854776000.0", "[object]", "[object]"}},
-        {"optional value as its text",
-         {{"triggerProfitPrice", member(&P::fromJson, &P::triggerProfitPrice)}},
+          "9223372036854776000.0", "", ""}},
+        {"optional scalar as its text",
+         {{"triggerProfitPrice", member(&P::fromJson, &P::triggerProfitPrice)},
+          {"triggerStopPrice", member(&P::fromJson, &P::triggerStopPrice)}},
          {"absent", "absent", "true", "abc", "12", " 12 ", "12", "12", "12.5", "9007199254740993", "1e+300",
-          "9223372036854776000.0", "[object]", "[object]"}},
-        {"list element as its text",
+          "9223372036854776000.0", "absent", "absent"}},
+        {"list element as its text, one of none passed over",
          {{"plates", member(&S::fromMap, &S::plates), true}, {"labels", member(&S::fromMap, &S::labels), true}},
-         {"[]", "[null]", "[true]", "[abc]", "[12]", "[ 12 ]", "[12]", "[12]", "[12.5]", "[9007199254740993]",
-          "[1e+300]", "[9223372036854776000.0]", "[[object]]", "[[object]]"}},
+         {"[]", "[]", "[true]", "[abc]", "[12]", "[ 12 ]", "[12]", "[12]", "[12.5]", "[9007199254740993]",
+          "[1e+300]", "[9223372036854776000.0]", "[]", "[]"}},
         {"list, any other kind refused",
          {{"plates", member(&S::fromMap, &S::plates)}},
          {"[]", "[]", "throws", "throws", "throws", "throws", "throws", "throws", "throws", "throws", "throws", "throws",
@@ -189,19 +191,16 @@ TEST(FuturesRecordFields, EachRuleReadsTheOddValuesAlike)
                     << rule.name << ": " << field.key << " = " << (kValues[i] ? kValues[i] : "(missing)");
 }
 
-// The contract id keeps whether it came as a whole number, so the map form writes it back alike.
-TEST(FuturesRecordFields, TheContractIdReadsAsAWholeNumberOrAFigure)
+// A contract id past 2^53 keeps its last digit, through the map form too (the cached contract).
+TEST(FuturesRecordFields, TheContractIdKeepsEveryDigit)
 {
-    const std::array<const char*, kValues.size()> reads = {
-        "0 whole", "0 whole", "0 whole", "0 whole", "12 whole", "12 whole", "12 whole", "12 whole", "12.5 figure",
-        "9007199254740992 whole", "1.0000000000000001e+300 figure", "9.2233720368547758e+18 figure", "0 whole",
-        "0 whole"};
-    const Probe id{"id", [](const QJsonObject& j) {
-                       const FuturesSymbolModel m = FuturesSymbolModel::fromMap(j);
-                       return shown(m.id) + (m.idIsInteger ? QStringLiteral(" whole") : QStringLiteral(" figure"));
-                   }};
-    for (std::size_t i = 0; i < kValues.size(); ++i)
-        EXPECT_EQ(readOf(id, kValues[i]), reads[i]) << (kValues[i] ? kValues[i] : "(missing)");
+    for (const char* json : {R"({"id":9007199254740993})", R"({"id":"9007199254740993"})"}) {
+        const FuturesSymbolModel m = FuturesSymbolModel::fromMap(test_text::obj(json));
+        EXPECT_EQ(m.id, 9007199254740993LL) << json;
+        EXPECT_EQ(FuturesSymbolModel::fromMap(m.toMap()), m) << json;
+    }
+    const FuturesSymbolModel top = FuturesSymbolModel::fromMap(test_text::obj(R"({"id":"9223372036854775807"})"));
+    EXPECT_EQ(top.toMap().value(QStringLiteral("id")).toInteger(), std::numeric_limits<qint64>::max());
 }
 
 TEST(FuturesRecordFields, BracketListsAreListsOfRecords)
