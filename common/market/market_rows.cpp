@@ -31,9 +31,11 @@ PlateConfig PlateConfig::fromJson(const QJsonObject& j)
     PlateConfig p;
     const QJsonValue id = j.value(QStringLiteral("id"));
     if (id.isDouble()) {
-        if (!exactInt64(id.toDouble()))
+        // A whole id keeps every digit; a fraction refuses the record.
+        const std::optional<qint64> whole = json_record::integerValue(id);
+        if (!whole)
             throw RecordParseError("plate id is not an integer");
-        p.id = QString::number(qint64(id.toDouble()));
+        p.id = QString::number(*whole);
     } else {
         p.id = record::text(j, "id");
     }
@@ -46,18 +48,12 @@ SpotMarketPlate SpotMarketPlate::fromJson(const QJsonObject& j)
     SpotMarketPlate p;
     const QJsonValue id = j.value(QStringLiteral("id"));
     if (id.isDouble())
-        p.id = truncatedInt64(id.toDouble()).value_or(0);
+        p.id = json_record::truncatedIntegerValue(id).value_or(0);
     else if (id.isBool())
         p.id = id.toBool() ? 1 : 0;
     else if (id.isString())
         p.id = truncatedInt64(id.toString().toDouble()).value_or(0);
-    const QJsonValue plate = j.value(QStringLiteral("plate"));
-    if (plate.isString())
-        p.plate = plate.toString();
-    else if (plate.isDouble())
-        p.plate = QString::number(plate.toDouble());
-    else if (plate.isBool())
-        p.plate = plate.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    p.plate = json_record::scalarTextValue(j.value(QStringLiteral("plate"))).value_or(QString());
     return p;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,6 +181,21 @@ TEST(MarketRows, SpansPlatesStateAndSmallRecords)
 
     EXPECT_EQ(PlateConfig::fromJson(QJsonObject{{QStringLiteral("id"), 12}}).id, QStringLiteral("12"));
     EXPECT_THROW(PlateConfig::fromJson(QJsonObject{{QStringLiteral("id"), 1.5}}), RecordParseError);
+    // Ids past 2^53 keep their last digit; a plate sent as a number reads as its own digits.
+    const QJsonObject longIds = QJsonDocument::fromJson(R"({"id":9007199254740993})").object();
+    EXPECT_EQ(PlateConfig::fromJson(longIds).id, QStringLiteral("9007199254740993"));
+    EXPECT_EQ(SpotMarketPlate::fromJson(longIds).id, 9007199254740993LL);
+    const struct
+    {
+        const char* json;
+        const char* plate;
+    } plates[] = {
+        {R"({"plate":"Layer 2"})", "Layer 2"}, {R"({"plate":1234567})", "1234567"}, {R"({"plate":0.1})", "0.1"},
+        {R"({"plate":true})", "true"},         {R"({"plate":[1]})", ""},            {R"({"plate":null})", ""},
+    };
+    for (const auto& c : plates)
+        EXPECT_EQ(SpotMarketPlate::fromJson(QJsonDocument::fromJson(c.json).object()).plate, QString::fromLatin1(c.plate))
+            << c.json;
     const auto plate = SpotMarketPlate::fromJson(QJsonObject{{QStringLiteral("id"), QStringLiteral("7")}});
     EXPECT_EQ(plate.id, 7);
     EXPECT_TRUE(plate.plate.isEmpty());
