@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/config/flavors.h"
 #include "common/network/tls_warm_up.h"
+#include "common/utils/json_record.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/core/build_settings.h"
 #include "platform/core/clock.h"
@@ -40,11 +41,12 @@ QByteArray sha256Hex(const QByteArray& data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
 }
 
+// The config names its keys in either case: the first given as a text counts.
 QString firstText(const QJsonObject& o, std::initializer_list<const char*> keys)
 {
     for (const char* k : keys)
-        if (o.value(QLatin1String(k)).isString())
-            return o.value(QLatin1String(k)).toString();
+        if (const std::optional<QString> text = json_record::stringValue(o.value(QLatin1String(k))))
+            return *text;
     return QString();
 }
 
@@ -121,10 +123,9 @@ QVariantMap MyTextTranslatePlugin::init(const QString& configText)
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined() || v.isNull())
             continue;
-        bool ok = false;
-        const qint64 id = v.isDouble() ? qint64(v.toDouble()) : v.toString().toLongLong(&ok);
-        if (v.isDouble() || ok)
-            _projectId = id;
+        // The first id given decides; one that is no whole number leaves the default.
+        if (const std::optional<qint64> id = json_record::integerOrTextValue(v))
+            _projectId = *id;
         break;
     }
     return o.toVariantMap();

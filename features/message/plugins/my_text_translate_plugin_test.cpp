@@ -81,6 +81,29 @@ TEST_F(TranslateSandboxTest, TranslatesOnceCachesAndClears)
     EXPECT_EQ(plugin.requestsSent(), 2);
 }
 
+TEST_F(TranslateSandboxTest, TheProjectIdIsAWholeNumberSentAsOneOrAsItsText)
+{
+    struct Case
+    {
+        const char* id;
+        qint64 sent;
+    };
+    const Case cases[] = {
+        {"1302938475", 1302938475},          {"\" 1302938475 \"", 1302938475}, {"9007199254740993", 9007199254740993LL},
+        {"1.5", 0},                          {"1e300", 0},                    {"true", 0},
+        {"\"abc\"", 0},
+    };
+    for (const Case& c : cases) {
+        MyTextTranslatePlugin plugin;
+        plugin.init(QStringLiteral(R"({"SecretId":"%1","SecretKey":"%2","AppID":%3})")
+                        .arg(SandboxChatService::kTranslateSecretId, SandboxChatService::kTranslateSecretKey,
+                             QString::fromLatin1(c.id)));
+        await(plugin.translate(QStringLiteral("good morning"), QStringLiteral("zh")));
+        EXPECT_EQ(sandbox().requests(QStringLiteral("/")).last().json().toObject().value("ProjectId").toInteger(), c.sent)
+            << c.id;
+    }
+}
+
 TEST_F(TranslateSandboxTest, AWrongKeyOrNoKeyFails)
 {
     MyTextTranslatePlugin wrong;
