@@ -27,7 +27,7 @@ Rectangle {
         height: 40
         radius: 6
         color: AppTheme.colors.bgCommonSecondary
-        Text { id: boxText; textFormat: Text.PlainText; x: 12; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+        StyledText { id: boxText; x: 12; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textPrimary; pixelSize: ScreenUtil.sp(13) }
         ThemedImage { visible: parent.arrow; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/common/ic_arrow_down.svg"; tint: AppTheme.colors.textSecondary }
         TapHandler { onTapped: parent.tapped() }
     }

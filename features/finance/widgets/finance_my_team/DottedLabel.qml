@@ -11,7 +11,7 @@ Item {
     signal tapped()
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight + 3
-    Text { id: label; textFormat: Text.PlainText; width: root.width > 0 ? Math.min(root.width, implicitWidth) : implicitWidth; wrapMode: Text.Wrap; maximumLineCount: root.maximumLineCount; elide: Text.ElideRight; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+    StyledText { id: label; width: root.width > 0 ? Math.min(root.width, implicitWidth) : implicitWidth; wrapMode: Text.Wrap; maximumLineCount: root.maximumLineCount; elide: Text.ElideRight; color: AppTheme.colors.textPrimary; pixelSize: ScreenUtil.sp(12) }
     DashedUnderlinePainter { y: label.height + 1; width: label.width; dashWidth: 3; dashSpace: 2; thickness: 0.5; color: AppTheme.colors.textSecondary }
     TapHandler { onTapped: root.tapped() }
 }

@@ -79,22 +79,18 @@ Rectangle {
                 Row {
                     id: period
                     anchors.centerIn: parent
-                    Text {
+                    StyledText {
                         objectName: "vevozOrderPeriod"
-                        textFormat: Text.PlainText
                         text: root.isUsdq ? root.overPeriod : Lt.text("ai_text_days_1").replace("{day}", root.overPeriod)
                         color: root.isUsdq ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
-                        font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(10)
+                        pixelSize: ScreenUtil.sp(10)
                     }
-                    Text {
+                    StyledText {
                         objectName: "vevozOrderHostingPeriod"
                         visible: root.isUsdq
-                        textFormat: Text.PlainText
                         text: "/" + root.hostingPeriod
                         color: AppTheme.colors.textSecondary
-                        font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(10)
+                        pixelSize: ScreenUtil.sp(10)
                     }
                 }
             }
