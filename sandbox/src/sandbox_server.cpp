@@ -441,6 +441,8 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
     auto answer = [this, req, fault]() {
         if (fault && fault->code)
             return SandboxReply::fail(*fault->code, fault->msg);
+        if (fault && fault->status && fault->handleFirst)
+            (void)SandboxBookings::of(this).dispatch(req, [this](const SandboxRequest& r) { return dispatch(r); });
         if (fault && fault->status)
             return fault->body ? SandboxReply::raw(*fault->status, *fault->body, "application/json")
                                : SandboxReply::fail(*fault->status,

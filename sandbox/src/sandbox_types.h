@@ -86,7 +86,8 @@ struct SandboxHttpFault
     int delayMs = 0;                 ///< wait this long before answering (or dropping)
     bool drop = false;               ///< close the connection without an answer
     bool handleFirst = false;        ///< with drop: the route runs (books what it books), then no answer;
-                                     ///< with hold: the route answers on arrival, the answer waits for release
+                                     ///< with hold: the route answers on arrival, the answer waits for release;
+                                     ///< with status: the route runs, then the status is the answer
     bool hold = false;               ///< keep the request unanswered until releaseHeld(path)
     std::optional<int> code;         ///< answer HTTP 200 with this business code and msg instead
     QString msg;
@@ -99,6 +100,13 @@ struct SandboxHttpFault
         f.code = code;
         f.msg = msg;
         f.times = times;
+        return f;
+    }
+    /// The request is handled (booked), then answered with status s instead of the route's answer.
+    static SandboxHttpFault failedAfterHandling(int s, int times = -1)
+    {
+        SandboxHttpFault f = withStatus(s, times);
+        f.handleFirst = true;
         return f;
     }
     static SandboxHttpFault delayed(int ms, int times = -1) { SandboxHttpFault f; f.delayMs = ms; f.times = times; return f; }
