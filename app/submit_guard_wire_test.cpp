@@ -385,7 +385,7 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAMoneyOrRewardSubmitPutOneRequestOnTheWire)
          }},
         {"invite reward claim", "GET", q("/v1/invite/fund-retention-rebate/receive"),
          make<InvitePageController>([] { return new InvitePageController(); }),
-         tap<InvitePageController, std::optional<bool>>([](InvitePageController* c) { return c->receiveReward(7); })},
+         tap<InvitePageController, std::optional<SubmitOutcome>>([](InvitePageController* c) { return c->receiveReward(7); })},
     };
     for (const Submit& s : submits)
         check(s);

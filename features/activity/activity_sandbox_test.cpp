@@ -83,7 +83,7 @@ TEST_F(ActivitySandboxTest, RepositoryReadsRecordsListsAndClaims)
     const auto empty = await(ActivityRepository::getMyActInfoAsset());
     ASSERT_TRUE(empty.has_value());
     EXPECT_FALSE(empty->totalValue.has_value());
-    EXPECT_TRUE(await(ActivityRepository::checkInfoReceive(1)));
+    EXPECT_TRUE(await(ActivityRepository::checkInfoReceive(1)).booked());
     EXPECT_FALSE(await(ActivityRepository::getCanUseCoupon()).has_value());
 
     sandbox().addRoute("GET", "/v1/activity/act/info/can/use/coupon", [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
@@ -92,7 +92,9 @@ TEST_F(ActivitySandboxTest, RepositoryReadsRecordsListsAndClaims)
     EXPECT_TRUE(none->isEmpty()) << "an empty list is a list";
 
     sandbox().injectHttpFault("/v1/activity/act/info/receive", SandboxHttpFault::refused(30021, "Already claimed", 1));
-    EXPECT_FALSE(await(ActivityRepository::checkInfoReceive(7001)));
+    const SubmitOutcome refused = await(ActivityRepository::checkInfoReceive(7001));
+    EXPECT_TRUE(refused.refused());
+    EXPECT_EQ(refused.serverText, "Already claimed");
     EXPECT_TRUE(snackShown("Already claimed"));
 
     const auto used = sandbox().requests("/v1/activity/act/info/all/coupon");

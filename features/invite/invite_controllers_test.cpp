@@ -279,11 +279,11 @@ TEST_F(InviteControllersTest, HubLoadsTabsAndCountsOnlyAcceptedClaims)
     const qint64 id = *hub->rewardList().at(1).id;
     sandbox().injectHttpFault("/v1/invite/fund-retention-rebate/receive", SandboxHttpFault::refused(20302, "no", 1));
     sandbox().clearReceived();
-    EXPECT_FALSE(*await(hub->receiveReward(id)));
+    EXPECT_TRUE(await(hub->receiveReward(id))->refused());
     EXPECT_TRUE(sent("/v1/invite/commission-data/summary").isEmpty());
 
     // Accepted: the summaries and the pending count follow.
-    EXPECT_TRUE(*await(hub->receiveReward(id)));
+    EXPECT_TRUE(await(hub->receiveReward(id))->booked());
     ASSERT_TRUE(waitFor([&] { return hub->notReceivedCount() == pending - 1 && hub->commissionData().rewardAll != total; }));
 }
 

@@ -218,9 +218,9 @@ TEST_F(InviteRepositoryTest, YesNoCallsAnswerTrueOnlyWhenAccepted)
 
     // Refused by the server: false, and the client's one error snack bar.
     EXPECT_FALSE(await(InviteRepository::setAsDefault(424242)));
-    EXPECT_FALSE(await(InviteRepository::receiveReward(1)));
-    EXPECT_TRUE(await(InviteRepository::receiveReward(1044)));
-    EXPECT_FALSE(await(InviteRepository::receiveReward(1044))) << "a reward is claimed once";
+    EXPECT_TRUE(await(InviteRepository::receiveReward(1)).refused());
+    EXPECT_TRUE(await(InviteRepository::receiveReward(1044)).booked());
+    EXPECT_TRUE(await(InviteRepository::receiveReward(1044)).refused()) << "a reward is claimed once";
     EXPECT_EQ(snack_test::asked(SnackBarKind::error).size(), 3);
 }
 

@@ -58,12 +58,14 @@ QCoro::Task<std::optional<ActivityAwaitCouponItem>> ActivityRepository::getCoupo
     co_return co_await record<ActivityAwaitCouponItem>(couponInfoPath, std::move(query));
 }
 
-QCoro::Task<bool> ActivityRepository::checkInfoReceive(qint64 taskId)
+QCoro::Task<SubmitOutcome> ActivityRepository::checkInfoReceive(qint64 taskId)
 {
-    QVariantMap query;
-    query.insert(QStringLiteral("taskId"), taskId);
-    const auto data = co_await send(receivePath, std::move(query), true);
-    co_return data.has_value();
+    auto failure = std::make_shared<SubmitOutcome>();
+    ApiClient::GetOptions options;
+    options.queryParameters.insert(QStringLiteral("taskId"), taskId);
+    options.errorCallback = SubmitOutcome::keptIn(failure);
+    const auto data = co_await ApiClient::instance().get(receivePath, std::move(options));
+    co_return data ? SubmitOutcome::bookedOne() : *failure;
 }
 
 QCoro::Task<std::optional<ActivityInviteTimeData>> ActivityRepository::checkActivityTime()

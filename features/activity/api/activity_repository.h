@@ -1,7 +1,9 @@
 #pragma once
 // The activity back end: the user's tasks and their reward coupons, the new-user window, claims,
 // reward totals and the coupon lists of the coupon pages. Failed requests are shown by the client
-// and end as an absent result (false for a claim); nothing here raises for a failure.
+// and end as an absent result (a claim as refused or of unknown outcome); nothing here raises for a
+// failure.
+#include "common/network/submit_outcome.h"
 #include "features/activity/models/activity_models.h"
 
 #include <QCoro/QCoroTask>
@@ -27,8 +29,8 @@ public:
     static QCoro::Task<std::optional<ActivityCheckData>> checkNewUserInfo();
     static QCoro::Task<std::optional<QList<ActivityTaskItem>>> getMyActivity();
     static QCoro::Task<std::optional<ActivityAwaitCouponItem>> getCouponDetails(qint64 taskId);
-    /// True when the reward was claimed.
-    static QCoro::Task<bool> checkInfoReceive(qint64 taskId);
+    /// Booked when the reward was claimed; unknown when it may have been (the client has said so).
+    static QCoro::Task<SubmitOutcome> checkInfoReceive(qint64 taskId);
     static QCoro::Task<std::optional<ActivityInviteTimeData>> checkActivityTime();
     /// Coupons of one state ("status"), of the AI-bot kind ("bizType" 9).
     static QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> getMyAllTasksCoupon(int status);

@@ -38,6 +38,16 @@ void detach(QCoro::Task<> task, const char* what)
     }(std::move(task), what));
 }
 
+// A load that is waited for: its failure is logged and the other loads still finish.
+QCoro::Task<> logged(QCoro::Task<> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception& e) {
+        logger.w(QStringLiteral("activity centre: a refresh failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
 QString usdt(const std::optional<ActivityAssetData>& asset, std::optional<qint64> ActivityAssetData::*field)
 {
     const std::optional<qint64> v = asset ? (*asset).*field : std::nullopt;
@@ -60,22 +70,10 @@ void ActivityCenterController::onInit()
 
 QCoro::Task<> ActivityCenterController::refreshData()
 {
-    const auto guarded = [](QCoro::Task<> t) -> QCoro::Task<> {
-        try {
-            co_await std::move(t);
-        } catch (const std::exception& e) {
-            logger.w(QStringLiteral("activity centre: a refresh failed: ") + QString::fromUtf8(e.what()));
-        }
-    };
     // All four start at once (tasks run eagerly); then each is waited for.
-    QCoro::Task<> window = guarded(_checkActivityTime());
-    QCoro::Task<> tasks = guarded(_getMyActivity());
-    QCoro::Task<> newUser = guarded(_checkNewUserInfo());
-    QCoro::Task<> totals = guarded(_getMyActInfoAsset());
+    QCoro::Task<> window = logged(_checkActivityTime());
+    co_await refreshClaimed();
     co_await std::move(window);
-    co_await std::move(tasks);
-    co_await std::move(newUser);
-    co_await std::move(totals);
 }
 
 void ActivityCenterController::pageShown()
@@ -220,8 +218,16 @@ QCoro::Task<> ActivityCenterController::_checkInfoReceive(qint64 taskId)
         co_return;
     QPointer<ActivityCenterController> self(this);
     try {
-        const bool claimed = co_await ActivityRepository::checkInfoReceive(taskId);
-        if (!self || !claimed)
+        const SubmitOutcome outcome = co_await ActivityRepository::checkInfoReceive(taskId);
+        if (!self)
+            co_return;
+        if (outcome.unknown()) {
+            // It may have been claimed (the client has said so): the cards are asked again, and the
+            // claim takes no tap until they are in.
+            co_await refreshClaimed();
+            co_return;
+        }
+        if (!outcome.booked())
             co_return;
         CommonSnackBar::showSuccess(Lt::of().activity_center_claim_success());
         detach(_getMyActivity(), "the tasks");
@@ -230,6 +236,16 @@ QCoro::Task<> ActivityCenterController::_checkInfoReceive(qint64 taskId)
     } catch (const std::exception& e) {
         logger.w(QStringLiteral("activity centre: the claim failed: ") + QString::fromUtf8(e.what()));
     }
+}
+
+QCoro::Task<> ActivityCenterController::refreshClaimed()
+{
+    QCoro::Task<> tasks = logged(_getMyActivity());
+    QCoro::Task<> newUser = logged(_checkNewUserInfo());
+    QCoro::Task<> totals = logged(_getMyActInfoAsset());
+    co_await std::move(tasks);
+    co_await std::move(newUser);
+    co_await std::move(totals);
 }
 
 void ActivityCenterController::completeTask(qint64 taskType)

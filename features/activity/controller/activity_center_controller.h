@@ -80,6 +80,8 @@ Q_SIGNALS:
 
 private:
     void rebuildCards();
+    /// Tasks with their coupons, the new-user state and the totals again, waited for.
+    QCoro::Task<> refreshClaimed();
 
     QList<ActivityTaskItem> _tasks;
     QList<std::pair<qint64, ActivityAwaitCouponItem>> _taskCoupons;

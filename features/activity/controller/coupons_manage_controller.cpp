@@ -147,8 +147,10 @@ QCoro::Task<> CouponsManageController::claimReward(qint64 taskId)
         co_return;
     }
     try {
-        const bool claimed = co_await ActivityRepository::checkInfoReceive(taskId);
-        if (self && claimed)
+        // Unknown as booked: it may have been claimed, so the tab is asked again (the client has said
+        // which it was), and no claim goes until that answer is in.
+        const SubmitOutcome outcome = co_await ActivityRepository::checkInfoReceive(taskId);
+        if (self && !outcome.refused())
             co_await _loadCouponData();
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("coupons: the claim failed: ") + QString::fromUtf8(e.what()));

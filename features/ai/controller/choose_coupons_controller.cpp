@@ -206,12 +206,15 @@ QCoro::Task<> ChooseCouponsController::claimCouponTask(qint64 taskId)
     QPointer<ChooseCouponsController> self(this);
     setLoading(true);
     try {
-        const bool claimed = co_await ActivityRepository::checkInfoReceive(taskId);
+        const SubmitOutcome outcome = co_await ActivityRepository::checkInfoReceive(taskId);
         if (!self)
             co_return;
-        if (claimed) {
+        if (outcome.booked()) {
             co_await _refreshDataWithRetry();
             CommonSnackBar::showSuccess(Lt::of().choose_coupons_claim_success());
+        } else if (outcome.unknown()) {
+            // The client has said the outcome is unknown: the lists tell whether it was claimed.
+            co_await _refreshDataWithRetry();
         } else {
             CommonSnackBar::showError(Lt::of().choose_coupons_claim_failed());
         }
@@ -236,13 +239,15 @@ QCoro::Task<> ChooseCouponsController::claimAllCouponsTask()
     setLoading(true);
     try {
         int successes = 0;
+        int unknown = 0;
         const QList<ActivityAwaitCouponItem> pending = _claimable;
         for (const ActivityAwaitCouponItem& c : pending) {
             if (!c.taskId)
                 continue;
             try {
-                if (co_await ActivityRepository::checkInfoReceive(*c.taskId))
-                    ++successes;
+                const SubmitOutcome outcome = co_await ActivityRepository::checkInfoReceive(*c.taskId);
+                successes += outcome.booked() ? 1 : 0;
+                unknown += outcome.unknown() ? 1 : 0;
             } catch (const std::exception& e) {
                 logger.w(QStringLiteral("coupon chooser: a claim failed: ") + QString::fromUtf8(e.what()));
             }
@@ -250,9 +255,10 @@ QCoro::Task<> ChooseCouponsController::claimAllCouponsTask()
                 co_return;
         }
         co_await _refreshDataWithRetry();
-        if (successes == 0)
+        // An unknown outcome has been said by the client; a success or failure text would contradict it.
+        if (unknown == 0 && successes == 0)
             CommonSnackBar::showError(Lt::of().choose_coupons_claim_failed());
-        else
+        else if (unknown == 0)
             CommonSnackBar::showSuccess(Lt::of().choose_coupons_claim_all_success());
     } catch (const std::exception& e) {
         logger.w(QStringLiteral("coupon chooser: claiming all failed: ") + QString::fromUtf8(e.what()));

@@ -1,6 +1,7 @@
 #include "features/finance/apis/finance_bonus_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/utils/localized_string.h"
 #include "features/finance/apis/finance_answer.h"
 
 QCoro::Task<std::optional<QList<FinanceBonusModel>>> FinanceBonusRepository::fetchBonus(FinanceBonusStatus status)
@@ -13,11 +14,21 @@ QCoro::Task<std::optional<QList<FinanceBonusModel>>> FinanceBonusRepository::fet
         "bonus list", [&] { return finance_answer::listUnder<FinanceBonusModel>(data, "data"); });
 }
 
-QCoro::Task<std::optional<ApiResponse>> FinanceBonusRepository::claimBonus(QString code)
+QCoro::Task<SubmitOutcome> FinanceBonusRepository::claimBonus(QString code)
 {
+    auto failure = std::make_shared<SubmitOutcome>();
     ApiClient::RawPostOptions o;
-    o.errorCallback = hideApiError;
+    // Quiet but for an unknown outcome: that one the client says, the sheet shows the rest.
+    o.errorCallback = [failure](const ApiException& e) {
+        *failure = SubmitOutcome::ofFailure(e);
+        return !failure->unknown();
+    };
     const QJsonValue body(QJsonObject{{"code", code}});
-    co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), body, true,
-                                                     std::move(o));
+    const std::optional<ApiResponse> envelope = co_await ApiClient::instance().rawPost(
+        QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), body, true, std::move(o));
+    if (!envelope)
+        co_return *failure;
+    if (envelope->code == 0)
+        co_return SubmitOutcome::bookedOne();
+    co_return SubmitOutcome::refusedWith(financeErrorMsg(*envelope));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The staking-bonus requests: the user's bonuses by status, and claiming one by code (raw, silent).
-#include "common/network/api_response.h"
+// The staking-bonus requests: the user's bonuses by status, and claiming one by code (raw; its
+// failures are the sheet's to show, but an unknown outcome the client says as every submit's).
+#include "common/network/submit_outcome.h"
 #include "features/finance/models/finance_bonus_model.h"
 
 #include <QCoro/QCoroTask>
@@ -12,5 +13,7 @@ class FinanceBonusRepository
 public:
     /// Every status for `all` (no status sent).
     static QCoro::Task<std::optional<QList<FinanceBonusModel>>> fetchBonus(FinanceBonusStatus status = FinanceBonusStatus::all);
-    static QCoro::Task<std::optional<ApiResponse>> claimBonus(QString code);
+    /// Booked on an envelope of code 0; refused with the earn text of another code; unknown when the
+    /// request may have been booked (a 5xx, a time-out after sending, a lost or unreadable answer).
+    static QCoro::Task<SubmitOutcome> claimBonus(QString code);
 };

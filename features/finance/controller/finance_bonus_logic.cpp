@@ -151,10 +151,20 @@ void FinanceBonusLogic::claimBonus()
 
 QCoro::Task<> FinanceBonusLogic::claim()
 {
+    // One sheet at a time, and after an unknown outcome none until the list has answered.
+    auto hold = _claim.tryHold();
+    if (!hold)
+        co_return;
     QPointer<FinanceBonusLogic> self(this);
     const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceBonusGetPage.qml")), {}};
     const QVariant result = co_await Router::instance().bottomSheet(sheet);
-    if (!self || result.typeId() != QMetaType::Bool || !result.toBool())
+    if (!self)
+        co_return;
+    if (result.typeId() == QMetaType::QString && result.toString() == finance_bonus::kClaimOutcomeUnknown) {
+        co_await onRefresh();
+        co_return;
+    }
+    if (result.typeId() != QMetaType::Bool || !result.toBool())
         co_return;
     CommonSnackBar::showSuccess(lt("finance_bonus_claim_success"));
     _refresh.beginRefresh();
@@ -251,14 +261,19 @@ QCoro::Task<> FinanceBonusGetLogic::onGet()
     if (!hold)
         co_return;
     QPointer<FinanceBonusGetLogic> self(this);
-    const std::optional<ApiResponse> envelope = co_await FinanceBonusRepository::claimBonus(_code);
+    const SubmitOutcome outcome = co_await FinanceBonusRepository::claimBonus(_code);
     if (!self)
         co_return;
-    if (envelope && envelope->code == 0) {
+    if (outcome.booked()) {
         Router::instance().closeBottomSheet(true);
         co_return;
     }
-    _error = envelope ? financeErrorMsg(*envelope) : lt("fail");
+    if (outcome.unknown()) {
+        // The client has said the outcome is unknown; the list behind tells whether it was booked.
+        Router::instance().closeBottomSheet(finance_bonus::kClaimOutcomeUnknown);
+        co_return;
+    }
+    _error = outcome.serverText.value_or(lt("fail"));
     Q_EMIT changed();
 }
 

@@ -16,6 +16,8 @@ QString countSuffix(FinanceBonusStatus selected, const QList<FinanceBonusModel>&
 QString filterCount(FinanceBonusStatus status, const QList<FinanceBonusModel>& full);
 /// A card's texts: face value, validity, progress, button title and colours.
 QVariantMap card(const FinanceBonusModel& bonus);
+/// The claim sheet's result when the claim may have been booked: the list is asked again.
+inline const QString kClaimOutcomeUnknown = QStringLiteral("outcomeUnknown");
 } // namespace finance_bonus
 
 class FinanceBonusLogic : public BaseController
@@ -58,6 +60,7 @@ private:
     QList<FinanceBonusModel> _shown, _full;
     FinanceBonusStatus _selected = FinanceBonusStatus::all;
     RefreshController _refresh;
+    SubmitGuard _claim;
 };
 
 /// The claim-by-code sheet: at most 20 characters; a refused code shows its earn text under the

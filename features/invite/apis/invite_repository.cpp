@@ -85,12 +85,14 @@ QCoro::Task<std::optional<InviteRewardModel>> InviteRepository::getInviteRewardL
     co_return read<InviteRewardModel>(co_await get(QStringLiteral("/v1/invite/fund-retention-rebate/list"), query(params), true));
 }
 
-QCoro::Task<bool> InviteRepository::receiveReward(qint64 id)
+QCoro::Task<SubmitOutcome> InviteRepository::receiveReward(qint64 id)
 {
-    QVariantMap q;
-    q.insert(QStringLiteral("id"), id);
-    const Data data = co_await get(QStringLiteral("/v1/invite/fund-retention-rebate/receive"), q, true);
-    co_return data.has_value();
+    auto failure = std::make_shared<SubmitOutcome>();
+    ApiClient::GetOptions options;
+    options.queryParameters.insert(QStringLiteral("id"), id);
+    options.errorCallback = SubmitOutcome::keptIn(failure);
+    const Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/fund-retention-rebate/receive"), std::move(options));
+    co_return data ? SubmitOutcome::bookedOne() : *failure;
 }
 
 QCoro::Task<std::optional<NotReceivedRewardInfo>> InviteRepository::notReceivedReward()

@@ -3,6 +3,7 @@
 // commission, referral and rebate figures, and the node figures. Stateless; every call goes through
 // the shared client, which reports a failure itself (the call then yields nothing, or false).
 // A record of the wrong shape raises JsonTypeError to the caller.
+#include "common/network/submit_outcome.h"
 #include "common/widgets/pulltorefresh/page_number_paging.h"
 #include "features/invite/models/invite_models.h"
 
@@ -22,7 +23,8 @@ public:
     static QCoro::Task<bool> setRemark(qint64 id, std::optional<QString> remark);
     static QCoro::Task<bool> setAsDefault(qint64 id);
     static QCoro::Task<std::optional<InviteRewardModel>> getInviteRewardList(pulltorefresh::PagingParams params);
-    static QCoro::Task<bool> receiveReward(qint64 id);
+    /// Booked, refused, or unknown (it may have been claimed); the client has said any failure.
+    static QCoro::Task<SubmitOutcome> receiveReward(qint64 id);
     static QCoro::Task<std::optional<NotReceivedRewardInfo>> notReceivedReward();
     static QCoro::Task<std::optional<InviteRecordModel>> getInviteRecordList();
     static QCoro::Task<std::optional<InviteCommissionData>> getCommissionData();

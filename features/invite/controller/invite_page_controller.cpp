@@ -160,18 +160,27 @@ void InvitePageController::loadNotReceived()
     AppErrorZone::run(_notReceivedReward());
 }
 
-QCoro::Task<std::optional<bool>> InvitePageController::receiveReward(qint64 id)
+QCoro::Task<std::optional<SubmitOutcome>> InvitePageController::receiveReward(qint64 id)
 {
     const auto hold = _claiming.tryHold();
     if (!hold)
         co_return std::nullopt;
     QPointer<InvitePageController> self(this);
-    const bool accepted = co_await InviteRepository::receiveReward(id);
-    if (self && accepted) {
+    const SubmitOutcome outcome = co_await InviteRepository::receiveReward(id);
+    if (self && outcome.booked()) {
         refresh();
         loadNotReceived();
+    } else if (self && outcome.unknown()) {
+        // It may have been claimed: what the server holds now decides what shows (the loads log
+        // their own failures).
+        QCoro::Task<> rewards = _getInviteReward();
+        QCoro::Task<> commission = _getCommissionInfo();
+        QCoro::Task<> pending = _notReceivedReward();
+        co_await std::move(rewards);
+        co_await std::move(commission);
+        co_await std::move(pending);
     }
-    co_return accepted;
+    co_return outcome;
 }
 
 void InvitePageController::claim(int index)
@@ -180,8 +189,8 @@ void InvitePageController::claim(int index)
         return;
     const qint64 id = _rewardList.at(index).id.value_or(0);
     AppErrorZone::run([](QPointer<InvitePageController> self, qint64 id) -> QCoro::Task<> {
-        const auto accepted = co_await self->receiveReward(id);
-        if (!self || !accepted || !*accepted)
+        const auto outcome = co_await self->receiveReward(id);
+        if (!self || !outcome || !outcome->booked())
             co_return;
         for (auto& r : self->_rewardList)
             if (r.id == id)

@@ -2,8 +2,10 @@
 // The invite hub ("/home/invitePage" and its older layout "/home/invitePageOld"): the profile, the
 // commission and node summaries, records per code, the latest rewards, the unclaimed summary, the
 // older layout's three tabs, "Claim Now" and single claims. A claim counts only when the server
-// accepts it; then the summaries and the unclaimed count reload.
+// accepts it; then the summaries and the unclaimed count reload. One of unknown outcome reloads the
+// rewards too, before another claim is taken.
 #include "common/network/submit_guard.h"
+#include "common/network/submit_outcome.h"
 #include "features/invite/models/invite_models.h"
 #include "features/share/controller/base_invite_controller.h"
 
@@ -84,9 +86,10 @@ public:
     /// The AI invite poster sheet.
     Q_INVOKABLE void openAiSharePoster();
 
-    /// true only when the server accepted the claim; then the summaries reload. A claim while one is
-    /// on its way sends nothing and gives nothing.
-    QCoro::Task<std::optional<bool>> receiveReward(qint64 id);
+    /// What the claim came to; booked: the summaries reload; unknown: the rewards and summaries are
+    /// asked again before another claim is taken. A claim while one is on its way sends nothing and
+    /// gives nothing.
+    QCoro::Task<std::optional<SubmitOutcome>> receiveReward(qint64 id);
 
     QCoro::Task<> _getInviteProfileInfo();
     QCoro::Task<> _getCommissionInfo();

@@ -170,13 +170,25 @@ void RewardDetailPageController::claim(int index)
             co_return;
         // Through the hub when it is underneath (its summaries move too); a page reached by a link
         // alone claims by itself.
-        bool accepted = false;
+        SubmitOutcome outcome;
         if (hub)
-            accepted = (co_await hub->receiveReward(id)).value_or(false);
+            outcome = (co_await hub->receiveReward(id)).value_or(SubmitOutcome::refusedWith());
         else
-            accepted = co_await InviteRepository::receiveReward(id);
+            outcome = co_await InviteRepository::receiveReward(id);
+        if (self && outcome.unknown()) {
+            // It may have been claimed (the client has said so): the list is asked again from its
+            // first page, and no claim is taken until it is in.
+            self->fromId = -1;
+            QCoro::Task<> rewards = self->getRewardList();
+            QCoro::Task<> totals = self->getCommissionInfo();
+            QCoro::Task<> pending = self->notReceivedReward();
+            co_await std::move(rewards);
+            co_await std::move(totals);
+            co_await std::move(pending);
+            co_return;
+        }
         hold.release();
-        if (!self || !accepted)
+        if (!self || !outcome.booked())
             co_return;
         for (auto& r : self->_rewardList)
             if (r.id == id)

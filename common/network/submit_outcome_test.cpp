@@ -1,0 +1,145 @@
+// A reward claim whose answer is a 5xx after the server booked it: the user reads "outcome unknown"
+// once, the screen asks the server again and then shows the reward as claimed, and the claim went on
+// the wire once, also when tapped again while the reload is on its way.
+#include "common/network/network_fixture_test.h"
+#include "common/network/submit_failure.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/activity/controller/activity_center_controller.h"
+#include "features/finance/controller/finance_bonus_logic.h"
+#include "features/invite/controller/invite_page_controller.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "sandbox/src/finance/sandbox_finance.h"
+#include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SubmitOutcomeTest : public NetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        demo_session::registerSignInServices();
+        ASSERT_TRUE(demo_session::signIn());
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        NetworkTest::TearDown();
+    }
+};
+
+/// One claim: its screen opened and loaded, the reward it claims, its tap and how it reads as claimed.
+struct Claim
+{
+    const char* name;
+    QString path;
+    /// A request of the screen's reload.
+    QString reload;
+    /// The screen's controller once loaded, and the reward to claim (still claimable).
+    std::function<std::pair<QObject*, QVariant>()> open;
+    std::function<void(QObject*, const QVariant&)> tap;
+    std::function<bool(QObject*, const QVariant&)> claimed;
+};
+
+bool waitLoaded(const std::function<bool()>& loaded)
+{
+    return QTest::qWaitFor(loaded, 8000);
+}
+
+} // namespace
+
+TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimedWithoutASecondClaim)
+{
+    const std::vector<Claim> claims{
+        {"activity task reward", QStringLiteral("/v1/activity/act/info/receive"), QStringLiteral("/v1/activity/act/info/task"),
+         [] {
+             auto* c = Get::put(new ActivityCenterController());
+             EXPECT_TRUE(waitLoaded([&] { return c->taskCards().size() == 12 && c->taskCoupons().size() == 12; }));
+             EXPECT_EQ(c->taskCards().value(0).toMap().value("buttonText"), "Claim");
+             return std::pair<QObject*, QVariant>(c, 0);
+         },
+         [](QObject* o, const QVariant& i) { static_cast<ActivityCenterController*>(o)->pressTaskButton(i.toInt()); },
+         [](QObject* o, const QVariant& i) {
+             return static_cast<ActivityCenterController*>(o)->taskCards().value(i.toInt()).toMap().value("buttonText") == "Claimed";
+         }},
+        {"invite rebate", QStringLiteral("/v1/invite/fund-retention-rebate/receive"), QStringLiteral("/v1/invite/fund-retention-rebate/list"),
+         [] {
+             auto* c = Get::put(new InvitePageController());
+             c->changeTab(2);
+             EXPECT_TRUE(waitLoaded([&] { return !c->rewardList().isEmpty(); }));
+             for (const InviteRewardItem& r : c->rewardList())
+                 if (!r.hasClaimed())
+                     return std::pair<QObject*, QVariant>(c, r.id.value_or(0));
+             ADD_FAILURE() << "no reward to claim";
+             return std::pair<QObject*, QVariant>(c, {});
+         },
+         [](QObject* o, const QVariant& id) {
+             auto* c = static_cast<InvitePageController*>(o);
+             for (qsizetype i = 0; i < c->rewardList().size(); ++i)
+                 if (c->rewardList().at(i).id == id.toLongLong())
+                     c->claim(int(i));
+         },
+         [](QObject* o, const QVariant& id) {
+             for (const InviteRewardItem& r : static_cast<InvitePageController*>(o)->rewardList())
+                 if (r.id == id.toLongLong())
+                     return r.hasClaimed();
+             return false;
+         }},
+        {"staking bonus by code", QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), QStringLiteral("/v1/earn/stakCoupon/myCoupon"),
+         [] {
+             auto* c = Get::put(new FinanceBonusLogic());
+             test_tasks::await(c->onRefresh());
+             return std::pair<QObject*, QVariant>(c, SandboxFinance::kBonusCode);
+         },
+         [](QObject* o, const QVariant& code) {
+             // The list's button opens the sheet; the sheet's button claims the typed code.
+             static_cast<FinanceBonusLogic*>(o)->claimBonus();
+             if (!Router::instance().isBottomSheetOpen())
+                 return;
+             auto* sheet = new FinanceBonusGetLogic(o);
+             sheet->setCode(code.toString());
+             sheet->get();
+         },
+         [](QObject* o, const QVariant& code) {
+             for (const FinanceBonusModel& b : static_cast<FinanceBonusLogic*>(o)->full())
+                 if (b.code == code.toString())
+                     return true;
+             return false;
+         }},
+    };
+    for (const Claim& c : claims) {
+        SCOPED_TRACE(c.name);
+        const std::pair<QObject*, QVariant> opened = c.open();
+        QObject* screen = opened.first;
+        const QVariant reward = opened.second;
+        ASSERT_TRUE(screen);
+        ASSERT_FALSE(c.claimed(screen, reward));
+        drainRequests();
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(c.path, SandboxHttpFault::failedAfterHandling(500, 1));
+        sandbox().injectHttpFault(c.reload, SandboxHttpFault::held(1));
+
+        c.tap(screen, reward);
+        if (!waitFor([&] { return sandbox().answered(c.path) == 1 && !sandbox().requests(c.reload).isEmpty(); })) {
+            ADD_FAILURE() << "the screen does not ask the server again";
+            sandbox().releaseHeld(c.reload);
+            continue;
+        }
+        // Tapped again while that answer is out: nothing goes.
+        c.tap(screen, reward);
+        drainRequests();
+        EXPECT_EQ(sandbox().requests(c.path).size(), 1);
+        EXPECT_EQ(sandbox().releaseHeld(c.reload), 1);
+        ASSERT_TRUE(waitFor([&] { return c.claimed(screen, reward); })) << "the reload shows it claimed";
+        drainRequests();
+        EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
+        EXPECT_EQ(sandbox().requests(c.path).size(), 1) << "never sent again by itself";
+    }
+}
