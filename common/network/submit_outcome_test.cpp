@@ -1,6 +1,6 @@
 // A reward claim whose answer is a 5xx after the server booked it: the user reads "outcome unknown"
-// once, the screen asks the server again and then shows the reward as claimed, and the claim went on
-// the wire once, also when tapped again while the reload is on its way.
+// once, the screen asks the server again and then shows the reward as claimed, its claim button is off
+// until that answer is in, and the claim went on the wire once, also when tapped again meanwhile.
 #include "common/network/network_fixture_test.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
@@ -132,12 +132,14 @@ TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimed
             sandbox().releaseHeld(c.reload);
             continue;
         }
-        // Tapped again while that answer is out: nothing goes.
+        // Tapped again while that answer is out: the button is off and nothing goes.
+        EXPECT_TRUE(screen->property("claiming").toBool());
         c.tap(screen, reward);
         drainRequests();
         EXPECT_EQ(sandbox().requests(c.path).size(), 1);
         EXPECT_EQ(sandbox().releaseHeld(c.reload), 1);
         ASSERT_TRUE(waitFor([&] { return c.claimed(screen, reward); })) << "the reload shows it claimed";
+        EXPECT_TRUE(waitFor([&] { return !screen->property("claiming").toBool(); })) << "the button is on again";
         drainRequests();
         EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
         EXPECT_EQ(sandbox().requests(c.path).size(), 1) << "never sent again by itself";

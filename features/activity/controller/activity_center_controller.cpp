@@ -358,6 +358,7 @@ void ActivityCenterController::rebuildCards()
             {"couponStamp", status == 3},
             {"buttonText", button.label},
             {"buttonDark", button.dark},
+            {"buttonClaims", button.press == activity_task::TaskButton::Press::claim},
         });
     }
     _taskCards = cards;

@@ -21,8 +21,11 @@ class ActivityCenterController : public BaseController
     Q_PROPERTY(QString newUserAmountText READ newUserAmountText NOTIFY activityInviteTimeChanged)
     /// One map per task: taskId, title, description, showsProgress, progress, progressText,
     /// showsCoupon, hasCoupon, couponValue, couponName, couponDays, couponGrey, couponStamp,
-    /// buttonText, buttonDark.
+    /// buttonText, buttonDark, buttonClaims (the button claims the reward).
     Q_PROPERTY(QVariantList taskCards READ taskCards NOTIFY taskCardsChanged)
+    /// A claim is on its way (or, after an unknown outcome, the cards are being asked again): the
+    /// claim buttons take no tap.
+    Q_PROPERTY(bool claiming READ claiming NOTIFY claimingChanged)
 
 public:
     explicit ActivityCenterController(QObject* parent = nullptr);
@@ -62,6 +65,7 @@ public:
     bool newUserCardShown() const { return _newUserInfo && _newUserInfo->inActivity(); }
     QString newUserAmountText() const;
     QVariantList taskCards() const { return _taskCards; }
+    bool claiming() const { return _submit.busy(); }
 
     QCoro::Task<> _checkActivityTime();
     QCoro::Task<> _getMyActivity();
@@ -77,6 +81,7 @@ Q_SIGNALS:
     void newUserInfoChanged();
     void activityInviteTimeChanged();
     void taskCardsChanged();
+    void claimingChanged();
 
 private:
     void rebuildCards();
@@ -90,5 +95,5 @@ private:
     std::optional<ActivityCheckData> _newUserInfo;
     int _currentTab = 0;
     QVariantList _taskCards;
-    SubmitGuard _submit;
+    SubmitGuard _submit{[this] { Q_EMIT claimingChanged(); }};
 };

@@ -22,6 +22,8 @@ class CouponsManageController : public BaseController
     /// countdown, used, stamp, actionText, showRules, fullWidthAction.
     Q_PROPERTY(QVariantList couponCards READ couponCards NOTIFY couponListChanged)
     Q_PROPERTY(bool hasCountdown READ hasCountdown NOTIFY couponListChanged)
+    /// A claim is on its way (or, after an unknown outcome, the tab is being asked again).
+    Q_PROPERTY(bool claiming READ claiming NOTIFY claimingChanged)
 
 public:
     explicit CouponsManageController(QObject* parent = nullptr);
@@ -33,6 +35,7 @@ public:
     const QList<ActivityAwaitCouponItem>& couponList() const { return _couponList; }
     QVariantList couponCards() const { return _cards; }
     bool hasCountdown() const { return _hasCountdown; }
+    bool claiming() const { return _submit.busy(); }
 
     Q_INVOKABLE void switchTab(int index);
     QCoro::Task<> _loadCouponData();
@@ -50,6 +53,7 @@ public:
 Q_SIGNALS:
     void tabIndexChanged();
     void couponListChanged();
+    void claimingChanged();
 
 private:
     void setCouponList(QList<ActivityAwaitCouponItem> list);
@@ -60,7 +64,7 @@ private:
     QVariantList _cards;
     bool _hasCountdown = false;
     ReloadGuard _tabAnswers;
-    SubmitGuard _submit;
+    SubmitGuard _submit{[this] { Q_EMIT claimingChanged(); }};
 };
 
 /// The app-wide listener that tells an open coupon page about new AI-bot orders (start-up).

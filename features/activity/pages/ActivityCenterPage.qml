@@ -28,9 +28,11 @@ BasePage {
         id: button
         property string label
         property bool dark: true
+        property bool active: true
         signal pressed()
         height: ScreenUtil.h(40)
         radius: height / 2
+        opacity: button.active ? 1 : 0.5
         color: button.dark ? AppTheme.colors.textPrimary : "#A0A3A7"
         StyledText {
             anchors.centerIn: parent
@@ -40,6 +42,7 @@ BasePage {
         }
         MouseArea {
             anchors.fill: parent
+            enabled: button.active
             onClicked: button.pressed()
         }
     }
@@ -448,6 +451,7 @@ BasePage {
                             width: task.width
                             label: card.modelData.buttonText
                             dark: card.modelData.buttonDark
+                            active: !(card.modelData.buttonClaims && root.ctl && root.ctl.claiming)
                             onPressed: root.ctl.pressTaskButton(card.index)
                         }
                     }

@@ -280,6 +280,7 @@ BasePage {
                         height: 32
                         radius: 16
                         color: AppTheme.colors.textPrimary
+                        opacity: root.ctl && root.ctl.claiming ? 0.5 : 1
                         StyledText {
                             id: actionText
                             anchors.centerIn: parent
@@ -288,7 +289,7 @@ BasePage {
                             pixelSize: ScreenUtil.sp(13)
                             color: AppTheme.colors.whiteBlack
                         }
-                        TapHandler { onTapped: root.ctl.pressAction(card.index) }
+                        TapHandler { enabled: !(root.ctl && root.ctl.claiming); onTapped: root.ctl.pressAction(card.index) }
                     }
                 }
             }

@@ -27,6 +27,8 @@ class FinanceBonusLogic : public BaseController
     Q_PROPERTY(QString filterTitle READ filterTitle NOTIFY listChanged)
     Q_PROPERTY(int selectedStatus READ selectedStatus NOTIFY listChanged)
     Q_PROPERTY(QObject* refreshController READ refreshController CONSTANT)
+    /// The claim sheet is open, or after an unknown outcome the list is being asked again.
+    Q_PROPERTY(bool claiming READ claiming NOTIFY claimingChanged)
 
 public:
     explicit FinanceBonusLogic(QObject* parent = nullptr);
@@ -38,6 +40,7 @@ public:
     int selectedStatus() const { return int(_selected); }
     FinanceBonusStatus selected() const { return _selected; }
     RefreshController* refreshController() { return &_refresh; }
+    bool claiming() const { return _claim.busy(); }
 
     QCoro::Task<> onRefresh();
     QCoro::Task<> onTapUse(FinanceBonusModel bonus);
@@ -55,12 +58,13 @@ public:
 
 Q_SIGNALS:
     void listChanged();
+    void claimingChanged();
 
 private:
     QList<FinanceBonusModel> _shown, _full;
     FinanceBonusStatus _selected = FinanceBonusStatus::all;
     RefreshController _refresh;
-    SubmitGuard _claim;
+    SubmitGuard _claim{[this] { Q_EMIT claimingChanged(); }};
 };
 
 /// The claim-by-code sheet: at most 20 characters; a refused code shows its earn text under the
@@ -80,7 +84,8 @@ public:
     Q_INVOKABLE void setCode(const QString& code);
     Q_INVOKABLE void edited();
     QString error() const { return _error; }
-    bool enabled() const { return !_code.isEmpty(); }
+    /// A code is typed and no claim of it is on its way.
+    bool enabled() const { return !_code.isEmpty() && !_submit.busy(); }
     QCoro::Task<> onGet();
     Q_INVOKABLE void get();
 
@@ -89,7 +94,7 @@ Q_SIGNALS:
 
 private:
     QString _code, _error;
-    SubmitGuard _submit;
+    SubmitGuard _submit{[this] { Q_EMIT changed(); }};
 };
 
 /// The terms of one bonus and the questions page.

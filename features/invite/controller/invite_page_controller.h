@@ -17,6 +17,8 @@
 class InvitePageController : public BaseInviteController
 {
     Q_OBJECT
+    /// A claim is on its way (or, after an unknown outcome, the rewards are being asked again).
+    Q_PROPERTY(bool claiming READ claiming NOTIFY claimingChanged)
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabIndexChanged)
     Q_PROPERTY(double scrollOpacity READ scrollOpacity WRITE setScrollOpacity NOTIFY scrollOpacityChanged)
     /// The offset the list animates to once drawn (700 when the route asked for a tab, else -1).
@@ -79,6 +81,7 @@ public:
     Q_INVOKABLE void toRules(bool isDeposit);
     /// Claims the reward tab's row (a claimed one sends nothing).
     Q_INVOKABLE void claim(int index);
+    bool claiming() const { return _claiming.busy(); }
     Q_INVOKABLE void copy(const QString& text, const QString& toastKey);
     /// Loads the unclaimed summary (the older layout does when it opens).
     Q_INVOKABLE void loadNotReceived();
@@ -108,6 +111,7 @@ Q_SIGNALS:
     void recordsChanged();
     void rewardsChanged();
     void notReceivedChanged();
+    void claimingChanged();
 
 private:
     int _tabIndex = 0;
@@ -119,5 +123,5 @@ private:
     QList<InviteRecordItem> _recordList;
     QList<InviteRewardItem> _rewardList;
     NotReceivedRewardInfo _notReceived;
-    SubmitGuard _claiming;
+    SubmitGuard _claiming{[this] { Q_EMIT claimingChanged(); }};
 };

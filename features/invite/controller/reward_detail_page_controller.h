@@ -23,6 +23,8 @@ class RewardDetailPageController : public BaseController
     Q_PROPERTY(double scrollOpacity READ scrollOpacity NOTIFY scrollOpacityChanged)
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
     Q_PROPERTY(QVariantList filters READ filters NOTIFY filtersChanged)
+    /// A claim is on its way (or, after an unknown outcome, the list is being asked again).
+    Q_PROPERTY(bool claiming READ claiming NOTIFY claimingChanged)
 
 public:
     explicit RewardDetailPageController(QObject* parent = nullptr);
@@ -48,6 +50,7 @@ public:
     RefreshController* refreshController() { return _refresh; }
     /// The three filters in their map form (status, code, type).
     QVariantList filters() const;
+    bool claiming() const { return _claiming.busy(); }
 
     void _initFilters();
     QCoro::Task<> _getInviteCodeList();
@@ -70,6 +73,7 @@ Q_SIGNALS:
     void notReceivedChanged();
     void scrollOpacityChanged();
     void filtersChanged();
+    void claimingChanged();
 
 private:
     RefreshController* _refresh;
@@ -79,7 +83,7 @@ private:
     double _scrollOpacity = 0;
     ReloadGuard _reloadGuard;
     int _inFlight = 0;
-    SubmitGuard _claiming;
+    SubmitGuard _claiming{[this] { Q_EMIT claimingChanged(); }};
 };
 
 /// The filter sheet of the invite lists: a section of chips per filter; Confirm answers the

@@ -338,6 +338,7 @@ BasePage {
             commission: page.ctl.commission
             notReceivedCount: page.ctl.notReceivedCount
             rewards: page.ctl.rewards
+            claimBusy: page.ctl.claiming
             onOpenRewards: page.ctl.toRewardList(true)
             onClaim: (index) => page.ctl.claim(index)
         }

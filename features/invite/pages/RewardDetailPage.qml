@@ -91,6 +91,7 @@ BasePage {
                 sideMargin: 16
                 rowIndex: index
                 reward: modelData
+                claimBusy: !!page.ctl && page.ctl.claiming
                 onClaim: page.ctl.claim(index)
             }
         }

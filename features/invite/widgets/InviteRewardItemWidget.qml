@@ -9,6 +9,8 @@ Item {
     property real sideMargin: 0
     property int rowIndex: -1
     signal claim()
+    /// A claim is on its way: the badge takes no tap.
+    property bool claimBusy: false
 
     objectName: "inviteRewardItem_" + rowIndex
     width: parent ? parent.width : ScreenUtil.screenWidth
@@ -71,7 +73,7 @@ Item {
                     height: 24
                     radius: 12
                     color: root.reward.claimed ? AppTheme.colors.bgButtonGray : AppTheme.colors.btnPrimary
-                    opacity: root.reward.claimed ? 0.6 : 1
+                    opacity: root.reward.claimed || root.claimBusy ? 0.6 : 1
                     StyledText {
                         id: badge
                         objectName: "rewardClaimText"
@@ -83,6 +85,7 @@ Item {
                     }
                     CustomInkWell {
                         anchors.fill: parent
+                        enabled: !root.claimBusy
                         onTap: root.claim()
                     }
                 }

@@ -7,6 +7,7 @@ Column {
     property var commission: ({})
     property int notReceivedCount: 0
     property var rewards: []
+    property bool claimBusy: false
     signal openRewards()
     signal claim(int index)
 
@@ -34,6 +35,7 @@ Column {
             width: root.width
             reward: modelData
             rowIndex: index
+            claimBusy: root.claimBusy
             onClaim: root.claim(index)
         }
     }
