@@ -5,8 +5,10 @@
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/activity/controller/activity_center_controller.h"
+#include "features/activity/controller/coupons_manage_controller.h"
 #include "features/finance/controller/finance_bonus_logic.h"
 #include "features/invite/controller/invite_page_controller.h"
+#include "features/invite/controller/reward_detail_page_controller.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "sandbox/src/finance/sandbox_finance.h"
@@ -68,6 +70,26 @@ TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimed
          [](QObject* o, const QVariant& i) {
              return static_cast<ActivityCenterController*>(o)->taskCards().value(i.toInt()).toMap().value("buttonText") == "Claimed";
          }},
+        {"coupon centre", QStringLiteral("/v1/activity/act/info/receive"), QStringLiteral("/v1/activity/act/info/await/coupon"),
+         [] {
+             auto* c = Get::put(new CouponsManageController());
+             c->switchTab(1);
+             EXPECT_TRUE(waitLoaded([&] { return c->tabIndex() == 1 && !c->couponList().isEmpty(); }));
+             return std::pair<QObject*, QVariant>(c, c->couponList().value(0).taskId.value_or(0));
+         },
+         [](QObject* o, const QVariant& task) {
+             auto* c = static_cast<CouponsManageController*>(o);
+             for (qsizetype i = 0; i < c->couponList().size(); ++i)
+                 if (c->couponList().at(i).taskId == task.toLongLong())
+                     c->pressAction(int(i));
+         },
+         [](QObject* o, const QVariant& task) {
+             // Claimed coupons leave the pending tab.
+             for (const ActivityAwaitCouponItem& i : static_cast<CouponsManageController*>(o)->couponList())
+                 if (i.taskId == task.toLongLong())
+                     return false;
+             return true;
+         }},
         {"invite rebate", QStringLiteral("/v1/invite/fund-retention-rebate/receive"), QStringLiteral("/v1/invite/fund-retention-rebate/list"),
          [] {
              auto* c = Get::put(new InvitePageController());
@@ -87,6 +109,31 @@ TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimed
          },
          [](QObject* o, const QVariant& id) {
              for (const InviteRewardItem& r : static_cast<InvitePageController*>(o)->rewardList())
+                 if (r.id == id.toLongLong())
+                     return r.hasClaimed();
+             return false;
+         }},
+        {"invite reward list, opened by a link", QStringLiteral("/v1/invite/fund-retention-rebate/receive"),
+         QStringLiteral("/v1/invite/fund-retention-rebate/list"),
+         [] {
+             // Without the hub underneath the list claims by itself.
+             Get::remove<InvitePageController>();
+             auto* c = Get::put(new RewardDetailPageController());
+             EXPECT_TRUE(waitLoaded([&] { return c->rewardCount() > 0; }));
+             for (const InviteRewardItem& r : c->rewardList())
+                 if (!r.hasClaimed())
+                     return std::pair<QObject*, QVariant>(c, r.id.value_or(0));
+             ADD_FAILURE() << "no reward to claim";
+             return std::pair<QObject*, QVariant>(c, {});
+         },
+         [](QObject* o, const QVariant& id) {
+             auto* c = static_cast<RewardDetailPageController*>(o);
+             for (qsizetype i = 0; i < c->rewardList().size(); ++i)
+                 if (c->rewardList().at(i).id == id.toLongLong())
+                     c->claim(int(i));
+         },
+         [](QObject* o, const QVariant& id) {
+             for (const InviteRewardItem& r : static_cast<RewardDetailPageController*>(o)->rewardList())
                  if (r.id == id.toLongLong())
                      return r.hasClaimed();
              return false;
