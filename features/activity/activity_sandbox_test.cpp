@@ -1,6 +1,7 @@
 // The activity centre, the coupon page and the coupon chooser against the in-process sandbox:
 // what each request yields, claims and reloads, task jumps, stale coupon answers and the choice.
 #include "common/models/authorize_token.h"
+#include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/activity/api/activity_repository.h"
 #include "features/activity/controller/activity_center_controller.h"
@@ -19,6 +20,7 @@
 
 #include <QJsonArray>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -304,4 +306,42 @@ TEST_F(ActivitySandboxTest, ChooserKeepsAFittingChoiceAndClaimsAll)
     EXPECT_EQ(sandbox().releaseHeld("/v1/activity/act/info/receive"), 1);
     await(std::move(first));
     EXPECT_EQ(count("/v1/activity/act/info/receive"), claims + 1);
+}
+
+TEST_F(ActivitySandboxTest, AChooserClaimOfUnknownOutcomeSaysOnlyThatAndReloadsThePendingCoupons)
+{
+    const QString receive = QStringLiteral("/v1/activity/act/info/receive");
+    struct Case
+    {
+        const char* what;
+        std::function<QCoro::Task<>(ChooseCouponsController*, qint64)> tap;
+    };
+    const Case cases[] = {
+        {"one coupon", [](ChooseCouponsController* c, qint64 task) { return c->claimCouponTask(task); }},
+        {"claim all", [](ChooseCouponsController* c, qint64) { return c->claimAllCouponsTask(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* chooser = Get::put(new ChooseCouponsController(), c.what);
+        chooser->setProductId("1", 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !chooser->isLoading() && chooser->claimableCount() > 0; }, 5000));
+        drainRequests();
+        const qint64 task = chooser->claimableCoupons().first().taskId.value_or(0);
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        // The first claim is booked, but its answer is a 5xx.
+        sandbox().injectHttpFault(receive, SandboxHttpFault::failedAfterHandling(500, 1));
+        await(c.tap(chooser, task));
+        EXPECT_EQ(snack_test::asked(SnackBarKind::error), QStringList{submit_failure::outcomeUnknownText()});
+        EXPECT_TRUE(snack_test::asked(SnackBarKind::success).isEmpty()) << "nothing says how it went";
+        EXPECT_EQ(count("/v1/activity/act/info/await/coupon"), 1) << "the pending coupons are asked again";
+        for (const ActivityAwaitCouponItem& left : chooser->claimableCoupons())
+            EXPECT_NE(left.taskId, task) << "the booked coupon is no longer pending";
+        int sent = 0;
+        for (const SandboxRecord& r : sandbox().requests(receive))
+            sent += r.query.queryItemValue("taskId") == QString::number(task) ? 1 : 0;
+        EXPECT_EQ(sent, 1) << "its claim went once";
+        EXPECT_FALSE(chooser->isLoading());
+        Get::remove<ChooseCouponsController>(c.what);
+    }
 }
