@@ -147,8 +147,8 @@ QCoro::Task<> CouponsManageController::claimReward(qint64 taskId)
         co_return;
     }
     try {
-        // Unknown as booked: it may have been claimed, so the tab is asked again (the client has said
-        // which it was), and no claim goes until that answer is in.
+        // An unknown outcome (the client has said so) reloads as a claim does: it may have been
+        // booked, and no claim goes until the tab's answer is in.
         const SubmitOutcome outcome = co_await ActivityRepository::checkInfoReceive(taskId);
         if (self && !outcome.refused())
             co_await _loadCouponData();
