@@ -319,7 +319,8 @@ void SandboxServer::installBuiltins()
 
     // Failures on demand for a running sandbox (what injectHttpFault does in-process), e.g.
     // {"path": "/v1/spot/order/order", "status": 500 | "code": 3010, "msg": "..." | "drop": true,
-    //  "delayMs": 0, "times": 1}; DELETE clears every fault.
+    //  "handleFirst": true (with status or drop: the route books first), "delayMs": 0, "times": 1};
+    // DELETE clears every fault.
     addRoute("POST", QStringLiteral("/sandbox/http-fault"), [this](const SandboxRequest& r) {
         const QJsonObject o = r.json().toObject();
         const QString path = o.value(QStringLiteral("path")).toString();
