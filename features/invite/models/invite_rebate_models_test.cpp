@@ -134,6 +134,51 @@ TEST(InviteRebateModels, InvitationRecordsTakeTheFirstPresentAlternativeKey)
     }
 }
 
+// Odd values under the keys the back end names in more than one way: what each field shows.
+TEST(InviteRebateModels, AlternativeKeysWithOddValues)
+{
+    const std::pair<const char*, std::optional<qint64>> totals[] = {
+        {R"({"totalCount": 3.9, "total": 8})", 3},
+        {R"({"totalCount": 9007199254740993})", 9007199254740993},
+        {R"({"total": -2.5})", -2},
+        {R"({"totalCount": "12", "total": 8})", std::nullopt},
+        {R"({"totalCount": true, "total": 8})", std::nullopt},
+        {R"({"totalCount": [1], "total": 8})", std::nullopt},
+        {R"({"totalCount": {"n": 1}, "total": 8})", std::nullopt},
+        {R"({"totalCount": 1e300, "total": 8})", std::nullopt},
+        {R"({"totalCount": null, "total": null})", std::nullopt},
+    };
+    for (const auto& [json, total] : totals)
+        EXPECT_EQ(InviteRebateRecordList::fromJson(obj(json)).totalCount, total) << json;
+
+    struct Case
+    {
+        const char* json;
+        std::optional<QString> uid, trade, rebate;
+    };
+    const Case cases[] = {
+        {R"({"inviteeUid": null, "inviteeUserId": null})", std::nullopt, std::nullopt, std::nullopt},
+        {R"({"inviteeUid": true, "inviteeUserId": "88"})", "88", std::nullopt, std::nullopt},
+        {R"({"inviteeUid": true})", "true", std::nullopt, std::nullopt},
+        {R"({"inviteeUid": [1], "inviteeUserId": 88})", "[1]", std::nullopt, std::nullopt},
+        {R"({"inviteeUid": {"a": 1}})", R"({"a":1})", std::nullopt, std::nullopt},
+        {R"({"inviteeUid": 9007199254740993})", "9007199254740993", std::nullopt, std::nullopt},
+        {R"({"inviteeUid": 1.5, "inviteeUserId": 2})", "1.5", std::nullopt, std::nullopt},
+        {R"({"futureTradeAmount": [1, 2], "tradeAmount": "3"})", std::nullopt, "[1,2]", std::nullopt},
+        {R"({"futureTradeAmount": false, "tradeAmount": "3"})", std::nullopt, "false", std::nullopt},
+        {R"({"fetureTradeAmount": 1e300})", std::nullopt, "1e+300", std::nullopt},
+        {R"({"futureRebateAmount": 0.5, "rebateAmount": "5"})", std::nullopt, std::nullopt, "0.5"},
+        {R"({"fetureRebate": 9007199254740993})", std::nullopt, std::nullopt, "9007199254740993"},
+        {R"({"futureRebateAmount": {"x": 1}, "rebateAmount": "5"})", std::nullopt, std::nullopt, R"({"x":1})"},
+    };
+    for (const Case& c : cases) {
+        const auto item = InviteUserRecordItem::fromJson(obj(c.json));
+        EXPECT_EQ(item.inviteeUid, c.uid) << c.json;
+        EXPECT_EQ(item.tradeAmount, c.trade) << c.json;
+        EXPECT_EQ(item.rebateAmount, c.rebate) << c.json;
+    }
+}
+
 TEST(InviteRebateModels, ListsWriteTheirItemsBack)
 {
     const auto list = InviteUserRecordList::fromJson(

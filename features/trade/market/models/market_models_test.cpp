@@ -214,6 +214,37 @@ TEST(MarketRows, SpansPlatesStateAndSmallRecords)
     EXPECT_FALSE(MarketTopSymbol::fromJson(QJsonObject{{QStringLiteral("data"), 1}}).data.has_value());
 }
 
+// A plate id as the market lists match it against the symbols' plate lists.
+TEST(MarketRows, SpotPlateIdsFromOddValues)
+{
+    const struct
+    {
+        const char* json;
+        qint64 id;
+    } cases[] = {
+        {R"({"id": 12})", 12},
+        {R"({"id": 12.9})", 12},
+        {R"({"id": -3.5})", -3},
+        {R"({"id": 9007199254740993})", 9007199254740993},
+        {R"({"id": 1e300})", 0},
+        {R"({"id": "7"})", 7},
+        {R"({"id": " 7 "})", 7},
+        {R"({"id": "12.9"})", 12},
+        {R"({"id": "1e3"})", 1000},
+        {R"({"id": "9007199254740993"})", 9007199254740992},
+        {R"({"id": "abc"})", 0},
+        {R"({"id": ""})", 0},
+        {R"({"id": true})", 1},
+        {R"({"id": false})", 0},
+        {R"({"id": null})", 0},
+        {R"({"id": [5]})", 0},
+        {R"({"id": {"id": 5}})", 0},
+        {"{}", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpotMarketPlate::fromJson(QJsonDocument::fromJson(c.json).object()).id, c.id) << c.json;
+}
+
 TEST(SpotOrderInfoModel, ReadsRestAndSocketKeys)
 {
     const auto ws = SpotOrderInfo::fromWsJson(QJsonObject{{QStringLiteral("s"), QStringLiteral("btc_usdt")},

@@ -26,7 +26,12 @@ TEST(FuturesContractGiftRecords, TheSummaryReadsEveryFieldTolerantly)
     EXPECT_EQ(i.currency, QStringLiteral("USDT"));
 
     const struct { const char* json; bool checkPassed; } flags[] = {
-        {R"({"checkPassed": 1})", true}, {R"({"checkPassed": 0})", false}, {R"({"checkPassed": "yes"})", false}, {"{}", false}};
+        {R"({"checkPassed": 1})", true}, {R"({"checkPassed": 0})", false}, {R"({"checkPassed": "yes"})", false}, {"{}", false},
+        {R"({"checkPassed": true})", true}, {R"({"checkPassed": false})", false}, {R"({"checkPassed": null})", false},
+        {R"({"checkPassed": 0.5})", true}, {R"({"checkPassed": -2})", true}, {R"({"checkPassed": 1e300})", true},
+        {R"({"checkPassed": "1"})", true}, {R"({"checkPassed": " 1 "})", true}, {R"({"checkPassed": "\ttrue\n"})", true},
+        {R"({"checkPassed": "0"})", false}, {R"({"checkPassed": "2"})", false}, {R"({"checkPassed": "false"})", false},
+        {R"({"checkPassed": ""})", false}, {R"({"checkPassed": [true]})", false}, {R"({"checkPassed": {"v": true}})", false}};
     for (const auto& f : flags)
         EXPECT_EQ(FuturesContractGiftInfo::fromJson(obj(f.json)).checkPassed, f.checkPassed) << f.json;
     i = FuturesContractGiftInfo::fromJson(obj(R"({"currentAvailableGrant": "abc", "currency": null, "status": "USED_UP"})"));
