@@ -45,11 +45,16 @@ const QRegularExpression& lookupName()
 const QString kNested = QStringLiteral(R"((?:[^{}]|\{(?:[^{}]|\{[^{}]*\})*\})*)");
 const QString kNavigates = QStringLiteral(R"(Router::instance\(\)\.(?:toNamed|offNamed|offAllNamed|offNamedUntil)\s*\()");
 
-/// A route opened inside a try whose catch swallows the failure: "try { co_await
+// A route, a sheet or a dialog being opened: each may fail to open.
+const QString kOpens = QStringLiteral(
+    R"((?:Router::instance\(\)\.(?:toNamed|offNamed|offAllNamed|offNamedUntil|to|bottomSheet|dialog)|)"
+    R"(\bshow(?:Basic|BasicV2|BasicBottom|Ok|Bottom)Dialog\w*)\s*\()");
+
+/// A route, sheet or dialog opened inside a try whose catch swallows the failure: "try { co_await
 /// Router::instance().toNamed(r); } catch (const std::exception&) {}".
 const QRegularExpression& swallowedRoute()
 {
-    static const QRegularExpression re(QStringLiteral(R"(\btry\s*\{)") + kNested + kNavigates + kNested
+    static const QRegularExpression re(QStringLiteral(R"(\btry\s*\{)") + kNested + kOpens + kNested
                                        + QStringLiteral(R"(\}\s*catch\s*\([^)]*\)\s*\{(?:\s*//[^\n]*)*\s*\})"));
     return re;
 }
@@ -88,7 +93,7 @@ QString fault(const QString& source)
     if (const auto m = lookupName().match(source); m.hasMatch())
         return QStringLiteral("its own text lookup: ") + m.captured().simplified();
     if (const auto m = swallowedRoute().match(source); m.hasMatch())
-        return QStringLiteral("a route failure swallowed, use Navigation: ") + m.captured().simplified().left(160);
+        return QStringLiteral("a route, sheet or dialog failure swallowed, use Navigation: ") + m.captured().simplified().left(160);
     if (const auto m = navigationHelper().match(source); m.hasMatch())
         return QStringLiteral("its own navigation helper, use Navigation: ") + m.captured().simplified().left(160);
     if (const auto m = signedInCopy().match(source); m.hasMatch())
@@ -146,7 +151,12 @@ TEST(SharedPiecesLint, RuleTellsLocalCopiesFromUses)
         {"void route(QString name, RouteParameters params = {})\n{\n    AppErrorZone::run(openIt(Router::instance()"
          ".toNamed(name, {}, params)));\n}", true},
         {"QCoro::Task<QVariant> toNamedSafe(QString name)\n{\n    co_return co_await Router::instance().toNamed(name);\n}", true},
+        {"    try {\n        co_await Router::instance().bottomSheet(page);\n    } catch (const std::exception&) {\n    }", true},
+        {"    try {\n        co_await showBasicDialog(lt(\"confirm\"), o);\n    } catch (const std::exception&) {\n    }", true},
+        {"    try {\n        co_await showOkDialog(self, o);\n    } catch (...) {\n        // dismissed\n    }", true},
+        {"    try {\n        co_await showBottomDialog(body, title);\n    } catch (const std::exception&) {\n    }", true},
         {"    Navigation::open(QStringLiteral(\"/x\"), args);", false},
+        {"    (void)co_await Navigation::await(name, Router::instance().bottomSheet(page));", false},
         // A failure the caller acts on is not swallowed.
         {"    try {\n        co_await Router::instance().toNamed(route);\n    } catch (const std::exception&) {\n"
          "        co_return;\n    }", false},

@@ -1,10 +1,12 @@
 #pragma once
 // Opens one of the futures dialogs as a bottom sheet, either with the market and one record (a position
 // or a copy-trade order) as its properties or with a controller it owns; a sheet that cannot open is
-// dropped quietly.
+// logged and reported, as any route.
 #include "common/base/error_zone.h"
+#include "common/log/logger.h"
 #include "common/market/http_request.h"
 #include "common/market/kline_market_type.h"
+#include "common/utils/navigation.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
@@ -13,13 +15,11 @@
 #include <QCoro/QCoroTask>
 #include <QVariantMap>
 
-/// Shows a sheet whose answer nobody reads; one that cannot open is dropped quietly.
-inline QCoro::Task<> showFuturesSheetQuietly(RoutePage page)
+/// Shows a sheet whose answer nobody reads; one that cannot open is logged and reported.
+inline QCoro::Task<> showFuturesSheet(RoutePage page)
 {
-    try {
-        co_await Router::instance().bottomSheet(page);
-    } catch (const std::exception&) {
-    }
+    const QString name = page.component.fileName();
+    (void)co_await Navigation::await(name, Router::instance().bottomSheet(page));
 }
 
 inline void openFuturesDialogSheet(const char* file, KlineMarketType market, const char* recordName, const QVariantMap& record)
@@ -28,7 +28,7 @@ inline void openFuturesDialogSheet(const char* file, KlineMarketType market, con
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/") + QLatin1String(file));
     page.properties.insert(QStringLiteral("marketType"), int(market));
     page.properties.insert(QLatin1String(recordName), record);
-    AppErrorZone::run(showFuturesSheetQuietly(page));
+    AppErrorZone::run(showFuturesSheet(page));
 }
 
 /// The sheet's controller is deleted once the sheet has closed.
@@ -38,7 +38,7 @@ inline void openFuturesControllerSheet(const char* file, QObject* controller)
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/") + QLatin1String(file));
     page.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller));
     AppErrorZone::run([](RoutePage page, QObject* controller) -> QCoro::Task<> {
-        co_await showFuturesSheetQuietly(std::move(page));
+        co_await showFuturesSheet(std::move(page));
         controller->deleteLater();
     }(page, controller));
 }
@@ -62,7 +62,9 @@ inline QCoro::Task<> reloadFuturesPositionsAndLevers(KlineMarketType kind)
     n.fetchAllPositionList();
     try {
         n.updateAllLeverList(co_await FuturesRepository(kind).allSymbolLeverList());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The levers shown stay as they were until the next read.
+        logger.w(QStringLiteral("futures: levers not read again: ") + QString::fromUtf8(e.what()));
     }
 }
 

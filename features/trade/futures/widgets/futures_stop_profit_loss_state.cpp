@@ -2,6 +2,7 @@
 
 #include "common/market/decimal_ext.h"
 #include "common/utils/local_data_store.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/alert.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
@@ -201,10 +202,5 @@ void showTpSlModeDialog(bool offerDontShowAgain)
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTpSlModeWidget.qml"));
     page.properties.insert(QStringLiteral("offerDontShowAgain"), offerDontShowAgain);
-    [](RoutePage page) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().dialog(page);
-        } catch (const std::exception&) {
-        }
-    }(page);
+    Navigation::run(QStringLiteral("tp/sl mode"), Router::instance().dialog(page));
 }

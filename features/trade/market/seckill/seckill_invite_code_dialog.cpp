@@ -1,6 +1,7 @@
 #include "features/trade/market/seckill/seckill_invite_code_dialog.h"
 
 #include "common/network/api_client.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/property_update.h"
@@ -111,10 +112,7 @@ void SeckillInviteCodeDialog::show(std::function<void()> onComplete)
                   {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller)}}},
         DialogOptions{QString(), QVariant(), false});
     [](QCoro::Task<QVariant> shown, SeckillInviteCodeController* controller) -> QCoro::Task<> {
-        try {
-            co_await std::move(shown);
-        } catch (...) {
-        }
+        (void)co_await Navigation::await(QStringLiteral("seckill invite code"), std::move(shown));
         controller->deleteLater();
     }(std::move(task), controller);
 }

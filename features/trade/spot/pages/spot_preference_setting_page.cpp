@@ -1,6 +1,7 @@
 #include "features/trade/spot/pages/spot_preference_setting_page.h"
 
 #include "common/service/init_service.h"
+#include "common/utils/navigation.h"
 #include "common/utils/preference_util.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/kline/pages/dialogs/kline_settings_actions.h"
@@ -92,10 +93,6 @@ void SpotPreferenceSettingPageState::open()
 {
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotPreferenceSettingPage.qml"));
-    [](RoutePage p) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().to(p, QStringLiteral("SpotPreferenceSettingPage"));
-        } catch (const std::exception&) {
-        }
-    }(page);
+    const QString name = QStringLiteral("SpotPreferenceSettingPage");
+    Navigation::run(name, Router::instance().to(page, name));
 }

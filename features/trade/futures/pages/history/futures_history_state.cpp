@@ -456,7 +456,7 @@ void FuturesHistoryListState::chooseDate()
 {
     RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryDateSheet.qml")),
                    {{QStringLiteral("listState"), QVariant::fromValue<QObject*>(this)}}};
-    showFuturesSheetQuietly(page);
+    showFuturesSheet(page);
 }
 
 void FuturesHistoryListState::applyDate(const QVariantMap& data)

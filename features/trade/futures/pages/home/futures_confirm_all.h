@@ -1,6 +1,6 @@
 #pragma once
 // The two-button question before an action of a futures list (cancel all, close all, market close).
-#include "common/base/error_zone.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
@@ -32,5 +32,9 @@ void confirmThenRun(List* list, const std::shared_ptr<int>& alive, OkDialogOptio
         if (!watch.expired())
             runFuturesAction(list, action, args...);
     };
-    AppErrorZone::run(showOkDialog(list, std::move(o)));
+    // A question that cannot open is logged and reported as any route is.
+    Navigation::run(QStringLiteral("confirm dialog"), [](const List* owner, OkDialogOptions options) -> QCoro::Task<QVariant> {
+        co_await showOkDialog(owner, std::move(options));
+        co_return QVariant();
+    }(list, std::move(o)));
 }

@@ -359,12 +359,7 @@ void FuturesPositionPageWidgetState::openShareSheet(int index)
     if (index < 0 || index >= _shown.size())
         return;
     const FuturesShareModel model = showShareDialogDelData(_market, priceTypeProvider()(), _shown.at(index));
-    AppErrorZone::run([](FuturesShareModel model) -> QCoro::Task<> {
-        try {
-            co_await showShareDialog(std::move(model));
-        } catch (const std::exception&) {
-        }
-    }(model));
+    AppErrorZone::run(showShareDialog(model));
 }
 
 void FuturesPositionPageWidgetState::showAdlTips()

@@ -4,6 +4,7 @@
 #include <QString>
 
 namespace futures_infors {
-/// A one-button dialog titled "hint"; it completes once closed, and one that cannot open is dropped.
+/// A one-button dialog titled "hint"; it completes once closed, at once when it cannot open (logged
+/// and reported as a route that did not open).
 QCoro::Task<> showReminder(QString text);
 } // namespace futures_infors

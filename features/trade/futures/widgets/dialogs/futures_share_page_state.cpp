@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/share/apis/share_repository.h"
 #include "features/share/controller/base_invite_controller.h"
@@ -121,5 +122,5 @@ QCoro::Task<> showShareDialog(FuturesShareModel model)
     DialogOptions options;
     options.name = QStringLiteral("futuresSharePage");
     options.dismissible = true;
-    co_await Router::instance().bottomSheet(page, options);
+    (void)co_await Navigation::await(options.name, Router::instance().bottomSheet(page, options));
 }

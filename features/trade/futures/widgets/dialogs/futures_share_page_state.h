@@ -70,5 +70,6 @@ private:
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
-/// Opens the share sheet for a poster record; completes when it closes.
+/// Opens the share sheet for a poster record; completes when it closes (at once, logged and
+/// reported, when it cannot open).
 QCoro::Task<> showShareDialog(FuturesShareModel model);

@@ -1,5 +1,6 @@
 #include "features/trade/spot/pages/dialogs/coin_tips_dialog.h"
 
+#include "common/utils/navigation.h"
 #include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
@@ -54,10 +55,7 @@ QCoro::Task<> showCoinTips(QString key)
     page.properties.insert(QStringLiteral("coin"), key);
     DialogOptions options;
     options.dismissible = false;
-    try {
-        co_await Router::instance().dialog(page, options);
-    } catch (const std::exception&) {
-    }
+    (void)co_await Navigation::await(QStringLiteral("coin tips"), Router::instance().dialog(page, options));
 }
 
 void showTipPopup(const QString& symbol)

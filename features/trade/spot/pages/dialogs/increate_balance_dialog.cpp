@@ -48,8 +48,5 @@ QCoro::Task<> showIncreaseBalanceDialog(qint64 currencyId, QString coin, QString
         title = Lt::of().increase_available_balance();
     BottomDialogOptions options;
     options.fixedHeightFraction = heightFraction;
-    try {
-        co_await showBottomDialog(content, title, options);
-    } catch (const std::exception&) {
-    }
+    (void)co_await Navigation::await(QStringLiteral("increase balance sheet"), showBottomDialog(content, title, options));
 }

@@ -1,5 +1,6 @@
 #include "features/trade/spot/pages/dialogs/spot_kline_addprice.h"
 
+#include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "l10n/lt_runtime.h"
 
@@ -8,10 +9,7 @@ QCoro::Task<> showSpotKlineAddPriceDialog()
     RoutePage body;
     body.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/SpotKlineAddPriceWidget.qml"));
     const QString title = LtRuntime::textByKey(QStringLiteral("spot_kline_price"));
-    try {
-        co_await showBottomDialog(body, title);
-    } catch (const std::exception&) {
-    }
+    (void)co_await Navigation::await(QStringLiteral("kline price sheet"), showBottomDialog(body, title));
 }
 
 void SpotKlineAddPrice::showDialog()
