@@ -1,5 +1,6 @@
 #include "features/trade/futures/pages/history/futures_history_state.h"
 
+#include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/service/user_service.h"
 #include "common/utils/local_data_store.h"
@@ -10,6 +11,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/home/futures_confirm_all.h"
 #include "features/trade/futures/pages/history/futures_history_rows.h"
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "features/trade/futures/utils/futures_pick.h"
@@ -250,7 +252,9 @@ void FuturesHistoryListState::start()
             std::optional<bool> open;
             try {
                 open = co_await FuturesRepository(kind).isOpenFutures();
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
+                // Without the answer the order list still loads; only its live updates wait.
+                qCWarning(lcFuturesHistoryScreen) << "futures account not read:" << e.what();
             }
             if (open.value_or(false) && !alive.expired() && self->_visible && self->_user)
                 co_await self->_user->startUserFollow();
@@ -504,23 +508,13 @@ QString FuturesHistoryListState::cancelAllContent() const
 
 void FuturesHistoryListState::cancelAll()
 {
-    [](std::weak_ptr<int> alive, FuturesHistoryListState* self) -> QCoro::Task<> {
-        bool confirmed = false;
-        OkDialogOptions o;
-        o.title = lt("undo_all");
-        o.content = self->cancelAllContent();
-        o.hasTipImg = true;
-        o.cancelText = lt("cancel");
-        o.okText = lt("sure");
-        o.onTapOk = [&confirmed] { confirmed = true; };
-        try {
-            co_await showOkDialog(self, o);
-        } catch (const std::exception&) {
-            co_return;
-        }
-        if (confirmed && !alive.expired())
-            co_await self->confirmCancelAll();
-    }(_alive, this);
+    OkDialogOptions o;
+    o.title = lt("undo_all");
+    o.content = cancelAllContent();
+    o.hasTipImg = true;
+    o.cancelText = lt("cancel");
+    o.okText = lt("sure");
+    confirmThenRun(this, _alive, o, &FuturesHistoryListState::confirmCancelAll);
 }
 
 QCoro::Task<bool> FuturesHistoryListState::confirmCancelAll()
@@ -535,16 +529,30 @@ QCoro::Task<bool> FuturesHistoryListState::confirmCancelAll()
             r = co_await repo.cancelAllStopPL(symbol);
         else
             r = co_await repo.cancelAllEntrust(symbol);
-    } catch (const std::exception&) {
-        co_return false; // the request layer has shown the message
-    }
-    if (!r || alive.expired())
+    } catch (...) {
+        if (!alive.expired())
+            cancelFailed(std::current_exception());
         co_return false;
+    }
+    if (alive.expired())
+        co_return false;
+    if (!r.value_or(false)) {
+        // The request layer has said why; some orders may have gone all the same.
+        refreshData(true);
+        co_return false;
+    }
     CommonSnackBar::showSuccess(lt("operation_successful"));
     if (tpsl)
         pulse(refreshPositionDataProvoider());
     refreshData(true);
     co_return true;
+}
+
+void FuturesHistoryListState::cancelFailed(const std::exception_ptr& failure)
+{
+    // The request layer has said why; some orders may have gone all the same.
+    qCWarning(lcFuturesHistoryScreen) << "cancel failed:" << AppError::fromException(failure).text;
+    refreshData(true);
 }
 
 void FuturesHistoryListState::cancelOrder(int index)
@@ -562,13 +570,17 @@ void FuturesHistoryListState::cancelOrder(int index)
                 r = co_await repo.cancelStopPL(o.profitId);
             else
                 r = co_await repo.cancelEntrust(QString::number(o.id), QStringLiteral("ORDER"));
-        } catch (const std::exception&) {
+        } catch (...) {
+            if (!alive.expired())
+                self->cancelFailed(std::current_exception());
             co_return;
         }
-        if (r && !alive.expired()) {
+        if (alive.expired())
+            co_return;
+        if (r.value_or(false))
             CommonSnackBar::showSuccess(lt("operation_successful"));
-            self->refreshData(true);
-        }
+        // Either way the list shows what the order has become.
+        self->refreshData(true);
     }(_alive, this, _kindOfMarket, o, tpsl);
 }
 

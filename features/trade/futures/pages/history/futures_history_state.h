@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <exception>
 #include <memory>
 
 class FuturesHistoryPageState : public QObject
@@ -132,6 +133,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    /// A cancel that ended in a throw (already said by the request layer): logged, and the list read again.
+    void cancelFailed(const std::exception_ptr& failure);
     static QCoro::Task<> run(std::weak_ptr<int> alive, FuturesHistoryListState* self, quint64 generation,
                              futures_history::HistoryQuery q, bool isRefresh);
     QList<FuturesSymbolModel> symbols() const;

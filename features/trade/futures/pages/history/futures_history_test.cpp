@@ -20,12 +20,14 @@
 #include "sandbox/src/futures/sandbox_futures_history.h"
 #include "sandbox/src/futures/sandbox_futures_orders.h"
 #include "tests/support/await_task.h"
+#include "tests/support/submit_failure_cases.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QUrlQuery>
 #include <deque>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include "tests/support/test_text.h"
@@ -500,6 +502,44 @@ TEST_P(FuturesHistoryScreen, CancelAllReachesEveryContractUnlessOtherSymbolsAreH
     ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().isEmpty(); })) << "no contract keeps an order";
     page().settle();
     page().screenshot(shot("futures_history_orders_after_cancel"));
+}
+
+// A cancel that fails says why and reads the list again: some orders may have gone all the same.
+TEST_P(FuturesHistoryScreen, AFailedCancelSaysWhyAndReadsTheListAgain)
+{
+    restThreeOrders();
+    ASSERT_TRUE(openPage(0));
+    auto* orders = list("futuresHistoryOrders");
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 3; }));
+    const auto errors = [] {
+        QStringList out;
+        for (const SnackBarMessage& m : SnackBarState::instance().calls())
+            if (m.kind == SnackBarKind::error)
+                out << m.text;
+        return out;
+    };
+    const struct
+    {
+        const char* what;
+        const char* path;
+        std::function<void()> tap;
+    } taps[] = {
+        {"cancel all", "/v1/future-u/trade/order/cancel-all", [&] { (void)await(orders->confirmCancelAll()); }},
+        {"cancel one", "/v1/future-u/trade/order-entrust/cancel", [&] { orders->cancelOrder(0); }},
+    };
+    for (const auto& t : taps) {
+        for (const SubmitFailureCase& f : submitFailureCases()) {
+            SCOPED_TRACE(std::string(t.what) + ", " + f.what);
+            armFailure(sandbox(), QString::fromLatin1(t.path), f);
+            t.tap();
+            ASSERT_TRUE(page().waitFor([&] {
+                return asked(t.path).size() == 1 && !asked("/v1/future-u/trade/order/list").isEmpty() && !orders->isRefreshing();
+            })) << "the list is read again";
+            EXPECT_EQ(errors(), QStringList{f.shown});
+            EXPECT_EQ(orders->rows().size(), 3);
+            sandbox().clearHttpFaults();
+        }
+    }
 }
 
 // Orders filled while the user socket was down were never pushed: once it is back, the Orders tab
