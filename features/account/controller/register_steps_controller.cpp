@@ -4,7 +4,9 @@
 #include "common/config/flavors.h"
 #include "common/jsbridge/web_origin_policy.h"
 #include "common/base/page_controller_binding.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
+#include "common/network/submit_failure.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/analytics_service.h"
 #include "common/service/attribution_services.h"
@@ -159,6 +161,11 @@ void RegisterVerificationController::verify(const QString& code)
             args.insert(QString::fromLatin1("registerReq"), req ? QVariant::fromValue(*req) : QVariant());
             co_await Navigation::to(QString::fromLatin1("/register/password"), args);
         } catch (...) {
+            // Whatever broke after the tap is said; the code stays typed and the next tap checks it again.
+            const std::exception_ptr failure = std::current_exception();
+            logger.w(QStringLiteral("register: code step failed: ") + AppError::fromException(failure).text);
+            if (*alive)
+                submit_failure::show(submit_failure::text(failure));
         }
     }(this, _alive, code));
 }
