@@ -111,7 +111,13 @@ qint64 looseIntegerValue(const QJsonValue& value)
 
 bool looseFlagValue(const QJsonValue& value)
 {
-    return ::toBool(value);
+    // Flag texts come padded at times ("TRUE "), as the whole-number texts may.
+    return ::toBool(value.isString() ? QJsonValue(value.toString().trimmed()) : value);
+}
+
+std::optional<QJsonArray> listValue(const QJsonValue& value)
+{
+    return value.isArray() ? std::optional<QJsonArray>(value.toArray()) : std::nullopt;
 }
 
 } // namespace json_record

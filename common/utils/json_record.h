@@ -62,6 +62,21 @@ std::optional<QString> textOrIntegerValue(const QJsonValue& value);
 /// "true"; null, missing, a list or an object is absent.
 std::optional<QString> scalarTextValue(const QJsonValue& value);
 
+/// A JSON array.
+std::optional<QJsonArray> listValue(const QJsonValue& value);
+
+/// What read finds under the first of keys where it finds anything, for a field the back end names
+/// in more than one way (the newest name first); absent when it finds nothing under any of them.
+template <class T>
+std::optional<T> firstOf(const QJsonObject& json, std::initializer_list<const char*> keys,
+                         std::optional<T> (*read)(const QJsonValue&))
+{
+    for (const char* key : keys)
+        if (std::optional<T> found = read(json.value(QLatin1String(key))))
+            return found;
+    return std::nullopt;
+}
+
 /// A whole number read above narrowed to an int member: absent when it is absent or beyond int.
 std::optional<int> intIfFits(std::optional<qint64> whole);
 
@@ -95,7 +110,8 @@ void putRecords(QJsonObject& json, const char* key, const std::optional<QList<T>
 
 // Loose kinds, for a back end that sends a figure as a number or a text at will (the rules of
 // safe_convert.h): any scalar as its text, a number or a numeric text as a whole number cut toward
-// zero and clamped, a flag from a bool, a number or "1"/"true". Missing and null give "", 0, false.
+// zero and clamped, a flag from a bool, a number or "1"/"true" (any case, spaces around it allowed).
+// Missing and null give "", 0, false.
 QString looseTextValue(const QJsonValue& value);
 qint64 looseIntegerValue(const QJsonValue& value);
 bool looseFlagValue(const QJsonValue& value);

@@ -162,6 +162,50 @@ TEST(JsonRecord, ScalarsReadAsTheirTextAndIdsAsTextOrDigits)
     EXPECT_EQ(json_record::textOrIntegerValue(QJsonValue()), none);
 }
 
+TEST(JsonRecord, LooseFlagsTakeBoolsNumbersAndOneOrTrueTexts)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"true", true},        {"false", false},       {"1", true},           {"0", false},
+        {"0.5", true},         {"-2", true},           {"\"1\"", true},       {"\"true\"", true},
+        {"\"TRUE\"", true},    {"\" 1 \"", true},      {"\"TRUE \"", true},   {"\"\\ttrue\\n\"", true},
+        {"\"0\"", false},      {"\"2\"", false},       {"\"yes\"", false},    {"\"t r u e\"", false},
+        {"\"\"", false},       {"null", false},        {"[true]", false},     {"{\"v\":true}", false},
+    };
+    for (const auto& [json, flag] : cases)
+        EXPECT_EQ(json_record::looseFlagValue(parsed(json)), flag) << json;
+    EXPECT_FALSE(json_record::looseFlagValue(QJsonValue()));
+}
+
+// A field the back end names in more than one way: the first name under which the reader finds
+// something wins; a value of another kind under a newer name leaves the older name to answer.
+TEST(JsonRecord, AFieldNamedInMoreThanOneWayTakesTheFirstNameThatReads)
+{
+    const struct
+    {
+        const char* json;
+        std::optional<qint64> whole;
+        std::optional<QString> text;
+        qsizetype list; // -1: none
+    } cases[] = {
+        {R"({"a": 1, "b": 2})", 1, std::nullopt, -1},
+        {R"({"b": 2})", 2, std::nullopt, -1},
+        {R"({"a": null, "b": 2})", 2, std::nullopt, -1},
+        {R"({"a": "x", "b": 2})", 2, "x", -1},
+        {R"({"a": 1.5, "b": 2})", 2, std::nullopt, -1},
+        {R"({"a": 1e300, "b": "y"})", std::nullopt, "y", -1},
+        {R"({"a": {"b": 1}, "b": [1, 2]})", std::nullopt, std::nullopt, 2},
+        {R"({"a": [], "b": [1]})", std::nullopt, std::nullopt, 0},
+        {R"({"c": 1})", std::nullopt, std::nullopt, -1},
+    };
+    for (const auto& c : cases) {
+        const QJsonObject json = QJsonDocument::fromJson(c.json).object();
+        EXPECT_EQ(json_record::firstOf(json, {"a", "b"}, &json_record::integerValue), c.whole) << c.json;
+        EXPECT_EQ(json_record::firstOf(json, {"a", "b"}, &json_record::stringValue), c.text) << c.json;
+        const auto list = json_record::firstOf(json, {"a", "b"}, &json_record::listValue);
+        EXPECT_EQ(list ? list->size() : -1, c.list) << c.json;
+    }
+}
+
 struct Item
 {
     QString name;
