@@ -22,12 +22,6 @@ qint64 giftWhole(const QJsonValue& v)
     return json_record::truncatedIntegerOrTextValue(v).value_or(0);
 }
 
-/// Flags come as bools, numbers or texts, the texts at times padded.
-bool giftFlag(const QJsonValue& v)
-{
-    return ::toBool(v.isString() ? QJsonValue(v.toString().trimmed()) : v);
-}
-
 /// The days left; older answers name them "expireDays".
 std::optional<qint64> giftRemainingDays(const QJsonObject& j, const char* key)
 {
@@ -48,7 +42,8 @@ const json_record::Fields<GiftInfo> giftInfoFields{
     json_record::custom("coverableLoss", &GiftInfo::coverableLoss, &giftAmount),
     json_record::custom("ownFundAmount", &GiftInfo::ownFundAmount, &giftAmount),
     json_record::custom("status", &GiftInfo::status, &::toString),
-    json_record::custom("checkPassed", &GiftInfo::checkPassed, &giftFlag),
+    // Flags come as bools, numbers or texts, the texts at times padded.
+    json_record::custom("checkPassed", &GiftInfo::checkPassed, &json_record::looseFlagValue),
     // A currency is a code: anything but a text keeps the default.
     json_record::string("currency", &GiftInfo::currency, QStringLiteral("USDT"))};
 
