@@ -1,28 +1,19 @@
 #include "features/ai/models/ai_product_models.h"
 
+#include "common/utils/json_record.h"
+
 #include <QJsonArray>
-
-namespace {
-
-QJsonArray arrayOf(const QJsonValue& v, std::initializer_list<const char*> keys)
-{
-    if (v.isArray())
-        return v.toArray();
-    const QJsonObject o = v.toObject();
-    for (const char* k : keys)
-        if (o.value(QLatin1String(k)).isArray())
-            return o.value(QLatin1String(k)).toArray();
-    return {};
-}
-
-} // namespace
 
 namespace ai_models {
 
 QList<ProductListItems> productsFromPayload(const QJsonValue& data)
 {
     QList<ProductListItems> out;
-    for (const QJsonValue& v : arrayOf(data, {"items", "list", "records", "data"}))
+    const QJsonArray list = data.isArray() ? data.toArray()
+                                           : json_record::firstOf(data.toObject(), {"items", "list", "records", "data"},
+                                                                  &json_record::listValue)
+                                                 .value_or(QJsonArray());
+    for (const QJsonValue& v : list)
         if (v.isObject())
             out.append(ProductListItems::fromJson(v.toObject(), AiReadMode::lenient));
     return out;
@@ -31,12 +22,17 @@ QList<ProductListItems> productsFromPayload(const QJsonValue& data)
 QList<AIOrderSummaryModel> ordersFromSummary(const QJsonValue& data)
 {
     QList<AIOrderSummaryModel> out;
-    for (const QJsonValue& g : arrayOf(data, {"data", "list", "groups"})) {
+    const QJsonArray groups =
+        data.isArray() ? data.toArray()
+                       : json_record::firstOf(data.toObject(), {"data", "list", "groups"}, &json_record::listValue).value_or(QJsonArray());
+    for (const QJsonValue& g : groups) {
         if (!g.isObject())
             continue;
         const QJsonObject group = g.toObject();
         const std::optional<qint64> type = AiAny(group.value(QLatin1String("productType"))).integer();
-        for (const QJsonValue& v : arrayOf(group, {"orderInfoList", "orders", "list"})) {
+        const QJsonArray orders =
+            json_record::firstOf(group, {"orderInfoList", "orders", "list"}, &json_record::listValue).value_or(QJsonArray());
+        for (const QJsonValue& v : orders) {
             if (!v.isObject())
                 continue;
             AIOrderSummaryModel o = AIOrderSummaryModel::fromJson(v.toObject(), AiReadMode::lenient);

@@ -18,17 +18,6 @@ std::optional<QString> rebateText(const QJsonValue& v)
     return json_record::scalarTextValue(v);
 }
 
-/// The first of the keys whose value is present and not null.
-QJsonValue firstOf(const QJsonObject& json, std::initializer_list<const char*> keys)
-{
-    for (const char* key : keys) {
-        const QJsonValue v = json.value(QLatin1String(key));
-        if (!v.isUndefined() && !v.isNull())
-            return v;
-    }
-    return QJsonValue(QJsonValue::Null);
-}
-
 QJsonValue at(const QJsonObject& json, const char* key)
 {
     return json.value(QLatin1String(key));
@@ -224,7 +213,7 @@ QJsonObject InviteRebateRecordItem::toJson() const
 
 InviteRebateRecordList InviteRebateRecordList::fromJson(const QJsonObject& j)
 {
-    return {truncatedIntegerValue(firstOf(j, {"totalCount", "total"})), truncatedIntegerValue(at(j, "pageCount")),
+    return {json_record::firstOf(j, {"totalCount", "total"}, &truncatedIntegerValue), truncatedIntegerValue(at(j, "pageCount")),
             itemsOf<InviteRebateRecordItem>(j)};
 }
 
@@ -239,12 +228,12 @@ InviteUserRecordItem InviteUserRecordItem::fromJson(const QJsonObject& j)
     r.inviterUserId = rebateText(at(j, "inviterUserId"));
     r.inviteeNickname = rebateText(at(j, "inviteeNickname"));
     // A string under either uid key wins over a number under the first.
-    const QJsonValue uid = at(j, "inviteeUid");
-    const QJsonValue uid2 = at(j, "inviteeUserId");
-    r.inviteeUid = rebateText(uid.isString() ? uid : uid2.isString() ? uid2 : firstOf(j, {"inviteeUid", "inviteeUserId"}));
+    r.inviteeUid = json_record::firstOf(j, {"inviteeUid", "inviteeUserId"}, &json_record::stringValue);
+    if (!r.inviteeUid)
+        r.inviteeUid = json_record::firstOf(j, {"inviteeUid", "inviteeUserId"}, &rebateText);
     r.inviteTime = truncatedIntegerValue(at(j, "inviteTime"));
-    r.tradeAmount = rebateText(firstOf(j, {"futureTradeAmount", "fetureTradeAmount", "tradeAmount"}));
-    r.rebateAmount = rebateText(firstOf(j, {"futureRebateAmount", "fetureRebate", "rebateAmount"}));
+    r.tradeAmount = json_record::firstOf(j, {"futureTradeAmount", "fetureTradeAmount", "tradeAmount"}, &rebateText);
+    r.rebateAmount = json_record::firstOf(j, {"futureRebateAmount", "fetureRebate", "rebateAmount"}, &rebateText);
     r.inviteLevel = truncatedIntegerValue(at(j, "inviteLevel"));
     r.expireTime = truncatedIntegerValue(at(j, "expireTime"));
     return r;

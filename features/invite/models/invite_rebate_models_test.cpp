@@ -141,11 +141,11 @@ TEST(InviteRebateModels, AlternativeKeysWithOddValues)
         {R"({"totalCount": 3.9, "total": 8})", 3},
         {R"({"totalCount": 9007199254740993})", 9007199254740993},
         {R"({"total": -2.5})", -2},
-        {R"({"totalCount": "12", "total": 8})", std::nullopt},
-        {R"({"totalCount": true, "total": 8})", std::nullopt},
-        {R"({"totalCount": [1], "total": 8})", std::nullopt},
-        {R"({"totalCount": {"n": 1}, "total": 8})", std::nullopt},
-        {R"({"totalCount": 1e300, "total": 8})", std::nullopt},
+        {R"({"totalCount": "12", "total": 8})", 8},
+        {R"({"totalCount": true, "total": 8})", 8},
+        {R"({"totalCount": [1], "total": 8})", 8},
+        {R"({"totalCount": {"n": 1}, "total": 8})", 8},
+        {R"({"totalCount": 1e300, "total": 8})", 8},
         {R"({"totalCount": null, "total": null})", std::nullopt},
     };
     for (const auto& [json, total] : totals)
