@@ -46,13 +46,8 @@ PlateConfig PlateConfig::fromJson(const QJsonObject& j)
 SpotMarketPlate SpotMarketPlate::fromJson(const QJsonObject& j)
 {
     SpotMarketPlate p;
-    const QJsonValue id = j.value(QStringLiteral("id"));
-    if (id.isDouble())
-        p.id = json_record::truncatedIntegerValue(id).value_or(0);
-    else if (id.isBool())
-        p.id = id.toBool() ? 1 : 0;
-    else if (id.isString())
-        p.id = truncatedInt64(id.toString().toDouble()).value_or(0);
+    // Matched against the symbols' whole plate ids: a text that is no whole number names no plate.
+    p.id = json_record::truncatedIntegerOrTextValue(j.value(QStringLiteral("id"))).value_or(0);
     p.plate = json_record::scalarTextValue(j.value(QStringLiteral("plate"))).value_or(QString());
     return p;
 }
