@@ -1,6 +1,7 @@
 #pragma once
 // Pick, then apply: the item chooser or a sheet of rows opened from a futures screen, its pick
 // applied only while that screen is still there. A dismissed sheet applies nothing.
+#include "common/utils/navigation.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
@@ -43,17 +44,14 @@ void chooseThen(Guard guard, QStringList items, ItemChooseOptions options, Apply
     }(std::move(guard), std::move(items), std::move(options), std::move(apply));
 }
 
-/// A bottom sheet that closes with the index of a row; one that cannot open applies nothing either.
+/// A bottom sheet that closes with the index of a row; one that cannot open applies nothing either
+/// (and is logged and reported as any route).
 template<class Guard, class Apply>
 void openSheetThen(Guard guard, RoutePage page, Apply apply)
 {
     [](Guard guard, RoutePage page, Apply apply) -> QCoro::Task<> {
-        QVariant v;
-        try {
-            v = co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-            co_return;
-        }
+        const QString name = page.component.fileName();
+        const QVariant v = co_await Navigation::await(name, Router::instance().bottomSheet(page));
         if (!gone(guard) && v.isValid() && v.canConvert<int>())
             apply(v.toInt());
     }(std::move(guard), std::move(page), std::move(apply));
