@@ -79,6 +79,7 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesHistoryPageState>("App", 1, 0, "FuturesHistoryPageState");
     qmlRegisterType<FuturesHistoryListState>("App", 1, 0, "FuturesHistoryListState");
     qmlRegisterAnonymousType<FuturesHistoryRowModel>("App", 1);
+    qmlRegisterAnonymousType<FuturesPositionCardModel>("App", 1);
     qmlRegisterType<FuturesHistoryDetailState>("App", 1, 0, "FuturesHistoryDetailState");
     qmlRegisterType<FuturesCurrentTrackingPageWidgetState>("App", 1, 0, "FuturesCurrentTrackingPageWidgetState");
     qmlRegisterType<FuturesCopyTradeDialogState>("App", 1, 0, "FuturesCopyTradeDialogState");

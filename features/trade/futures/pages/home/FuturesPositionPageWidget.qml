@@ -15,7 +15,6 @@ Item {
     signal stopPLTapped(int index)
     implicitWidth: 375
     implicitHeight: column.implicitHeight
-    readonly property var cards: root.pageState.cards
 
     component Figure: Column {
         id: fig
@@ -150,14 +149,40 @@ Item {
             color: AppTheme.colors.textTertiary
         }
 
-        // A count model read by index: a mark tick changes the cards' texts in place, where a list
-        // model would build every card again.
+        // One row per card, a role per figure: a mark tick changes the moved texts in place and
+        // re-runs only the bindings that read them.
         Repeater {
-            model: root.pageState.signedIn ? root.pageState.count : 0
+            model: root.pageState.signedIn ? root.pageState.cardModel : 0
             delegate: Rectangle {
                 id: card
                 required property int index
-                readonly property var modelData: root.cards[card.index] ?? ({})
+                required property string symbol
+                required property string name
+                required property string sideText
+                required property string modeText
+                required property bool isBonus
+                required property bool isLong
+                required property bool canAddMargin
+                required property string pnlTitle
+                required property string pnl
+                required property string roi
+                required property string profitRole
+                required property string sizeTitle
+                required property string size
+                required property string marginTitle
+                required property string margin
+                required property string marginRate
+                required property string entryTitle
+                required property string entry
+                required property string markTitle
+                required property string mark
+                required property string liqTitle
+                required property string liq
+                required property bool showTpSl
+                required property string tp
+                required property string sl
+                required property int adlRank
+                readonly property color profitColor: card.profitRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive
                 objectName: "positionCard_" + index
                 Layout.fillWidth: true
                 Layout.preferredHeight: cardColumn.implicitHeight + 24
@@ -171,7 +196,7 @@ Item {
                     RowLayout {
                         spacing: 6
                         Rectangle {
-                            visible: card.modelData.isBonus
+                            visible: card.isBonus
                             implicitWidth: bonusText.implicitWidth + 8; implicitHeight: 16; radius: 2
                             color: AppTheme.colors.cardBg1
                             Text { id: bonusText; anchors.centerIn: parent; text: Lt.text("futures_contract_bill"); font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textSecondary }
@@ -179,22 +204,22 @@ Item {
                         Text {
                             objectName: "positionName_" + card.index
                             textFormat: Text.PlainText
-                            text: card.modelData.name
+                            text: card.name
                             font.pointSize: ScreenUtil.spFont(14)
                             font.weight: Font.DemiBold
                             color: AppTheme.colors.textPrimary
-                            TapHandler { onTapped: root.symbolTapped(card.modelData.symbol) }
+                            TapHandler { onTapped: root.symbolTapped(card.symbol) }
                         }
                         Text {
                             textFormat: Text.PlainText
-                            text: card.modelData.sideText
+                            text: card.sideText
                             font.pointSize: ScreenUtil.spFont(11)
-                            color: card.modelData.isLong ? AppTheme.colors.positive : AppTheme.colors.negative
+                            color: card.isLong ? AppTheme.colors.positive : AppTheme.colors.negative
                         }
                         Rectangle {
                             implicitWidth: modeText.implicitWidth + 8; implicitHeight: 16; radius: 2
                             color: AppTheme.colors.cardBg1
-                            Text { id: modeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: card.modelData.modeText; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
+                            StyledText { id: modeText; anchors.centerIn: parent; text: card.modeText; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
                         }
                         ThemedImage {
                             objectName: "positionLever_" + card.index
@@ -215,7 +240,7 @@ Item {
                         Item { Layout.fillWidth: true }
                         FuturesPositionStatusView {
                             objectName: "positionAdl_" + card.index
-                            level: card.modelData.adlRank
+                            level: card.adlRank
                             onTapped: root.pageState.showAdlTips()
                         }
                     }
@@ -224,53 +249,53 @@ Item {
                         Figure {
                             objectName: "positionPnl_" + card.index
                             Layout.fillWidth: true
-                            title: card.modelData.pnlTitle
+                            title: card.pnlTitle
                             titleTappable: true
                             onTitleTapped: root.pageState.showCoinSelectedPrice()
-                            value: card.modelData.pnl
-                            valueColor: card.modelData.profitRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive
+                            value: card.pnl
+                            valueColor: card.profitColor
                         }
                         Figure {
                             objectName: "positionYield_" + card.index
                             Layout.fillWidth: true
                             align: Text.AlignRight
                             title: Lt.text("futures_roi")
-                            value: card.modelData.yield
-                            valueColor: card.modelData.profitRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive
+                            value: card.roi
+                            valueColor: card.profitColor
                         }
                     }
                     RowLayout {
                         Layout.fillWidth: true
-                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; title: card.modelData.sizeTitle; value: card.modelData.size }
+                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; title: card.sizeTitle; value: card.size }
                         Figure {
                             Layout.fillWidth: true; Layout.preferredWidth: 1
                             align: Text.AlignHCenter
-                            title: card.modelData.marginTitle
-                            value: card.modelData.margin
-                            plus: card.modelData.canAddMargin
+                            title: card.marginTitle
+                            value: card.margin
+                            plus: card.canAddMargin
                             onPlusTapped: root.marginTapped(card.index)
                         }
-                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignRight; title: Lt.text("futures_margin_rate_posList"); value: card.modelData.marginRate }
+                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignRight; title: Lt.text("futures_margin_rate_posList"); value: card.marginRate }
                     }
                     RowLayout {
                         Layout.fillWidth: true
-                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; title: card.modelData.entryTitle; value: card.modelData.entry }
-                        Figure { objectName: "positionMark_" + card.index; Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignHCenter; title: card.modelData.markTitle; value: card.modelData.mark }
-                        Figure { objectName: "positionLiq_" + card.index; Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignRight; title: card.modelData.liqTitle; value: card.modelData.liq }
+                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; title: card.entryTitle; value: card.entry }
+                        Figure { objectName: "positionMark_" + card.index; Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignHCenter; title: card.markTitle; value: card.mark }
+                        Figure { objectName: "positionLiq_" + card.index; Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignRight; title: card.liqTitle; value: card.liq }
                     }
                     Row {
-                        visible: card.modelData.showTpSl
+                        visible: card.showTpSl
                         spacing: 6
                         Text { text: Lt.text("futures_all_position"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
-                        Text { textFormat: Text.PlainText; text: card.modelData.tp; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.positive }
+                        StyledText { text: card.tp; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.positive }
                         Text { text: "/"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
-                        Text { textFormat: Text.PlainText; text: card.modelData.sl; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.negative }
+                        StyledText { text: card.sl; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.negative }
                     }
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 10
                         Repeater {
-                            model: card.modelData.isBonus
+                            model: card.isBonus
                                    ? [{ "key": "futures_market_price_close_all", "action": "market" }]
                                    : [{ "key": "tp_and_sl", "action": "tpsl" },
                                       { "key": "futures_market_price_close_all", "action": "market" },

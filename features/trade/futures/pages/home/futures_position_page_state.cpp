@@ -20,6 +20,7 @@
 #include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "features/trade/futures/utils/futures_guarded.h"
+#include "l10n/localization_host.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -34,17 +35,6 @@ using trade_decimals::plainText;
 using FuturesTypeEx::titleWithUnit;
 bool numeric(const QString& t) { return Decimal::parse(t.trimmed()).has_value(); }
 } // namespace
-
-QVariantMap FuturesPositionCard::toMap() const
-{
-    return {{"symbol", symbol},         {"name", name},           {"sideRole", sideRole},   {"sideText", sideText},
-            {"modeText", modeText},     {"isBonus", isBonus},     {"isLong", isLong},       {"canAddMargin", canAddMargin},
-            {"pnlTitle", pnlTitle},     {"pnl", pnl},             {"yield", yield},         {"profitRole", profitRole},
-            {"sizeTitle", sizeTitle},   {"size", size},           {"marginTitle", marginTitle}, {"margin", margin},
-            {"marginRate", marginRate}, {"entryTitle", entryTitle}, {"entry", entry},       {"markTitle", markTitle},
-            {"mark", mark},             {"liqTitle", liqTitle},   {"liq", liq},             {"showTpSl", showTpSl},
-            {"tp", tp},                 {"sl", sl},               {"adlRank", adlRank}};
-}
 
 namespace FuturesPositionPageWidget {
 QList<FuturesPositionModel> shownPositions(const FuturesState& state)
@@ -66,8 +56,33 @@ int adlRank(const FuturesState& state, const FuturesPositionModel& p)
     return 0;
 }
 
+Labels Labels::read()
+{
+    return {lt("futures_pnl"),         lt("futures_size"),      lt("futures_margin"), lt("futures_entry_price"),
+            lt("futures_mark_price"),  lt("futures_liq_price"), lt("futures_tag_l"),  lt("futures_tag_s")};
+}
+
+QStringList heldPrices(const FuturesState& state)
+{
+    QStringList out;
+    out.reserve(state.allPositionList.size() * 2);
+    for (const FuturesPositionModel& p : state.allPositionList) {
+        const auto mark = state.allMarkPriceMap.constFind(p.symbol);
+        out << (mark == state.allMarkPriceMap.constEnd() ? QString() : mark->p);
+        const auto ticker = state.allCoinTickersMap.constFind(p.symbol);
+        out << (ticker == state.allCoinTickersMap.constEnd() ? QString() : ticker->c);
+    }
+    return out;
+}
+
 FuturesPositionCard card(KlineMarketType market, const FuturesState& state, const FuturesPositionModel& p,
                          CoinSelectedPrice priceType)
+{
+    return card(market, state, p, priceType, Labels::read());
+}
+
+FuturesPositionCard card(KlineMarketType market, const FuturesState& state, const FuturesPositionModel& p,
+                         CoinSelectedPrice priceType, const Labels& labels)
 {
     // The traded contract's full detail first; the list may hold a thinner configuration record.
     const FuturesSymbolModel s = state.symbolM.symbol.compare(p.symbol, Qt::CaseInsensitive) == 0
@@ -83,13 +98,13 @@ FuturesPositionCard card(KlineMarketType market, const FuturesState& state, cons
     c.isLong = FuturesPositionModelEx::isLong(p);
     c.name = FuturesPositionModelEx::showContractName(p) + FuturesPositionModelEx::showContractType(p);
     c.sideRole = c.isLong ? QStringLiteral("positive") : QStringLiteral("negative");
-    c.sideText = lt(c.isLong ? "futures_tag_l" : "futures_tag_s");
+    c.sideText = c.isLong ? labels.tagLong : labels.tagShort;
     c.modeText = FuturesPositionModelEx::marginModeTag(p);
     c.canAddMargin = FuturesPositionModelEx::isIsolated(p) && !p.welfareAccount;
 
     const Decimal pnl = math.mathFloatProfit(false, true);
     const int pnlPlaces = int(usdt ? s.quoteCoinDisplayPrecision : s.baseCoinDisplayPrecision);
-    c.pnlTitle = titleWithUnit(lt("futures_pnl"), FuturesSymbolModelEx::buySymble(s));
+    c.pnlTitle = titleWithUnit(labels.pnl, FuturesSymbolModelEx::buySymble(s));
     c.pnl = (pnl.isNegative() ? QString() : QStringLiteral("+")) + DecimalEx::formatString(pnl, pnlPlaces);
     c.profitRole = pnl.isNegative() ? QStringLiteral("negative") : QStringLiteral("positive");
     const Decimal margin = dec(p.isolatedMargin);
@@ -98,25 +113,25 @@ FuturesPositionCard card(KlineMarketType market, const FuturesState& state, cons
               + QLatin1Char('%');
 
     const UnitType unit = state.unitType;
-    c.sizeTitle = titleWithUnit(lt("futures_size"), FuturesTypeEx::amountsUnit(market, s, unit));
+    c.sizeTitle = titleWithUnit(labels.size, FuturesTypeEx::amountsUnit(market, s, unit));
     const QString price = FuturesDataCenter::getMathPrice(state, s.symbol, priceType);
     const qint64 contracts = dec(p.positionSize).truncate(0).toPlainString().toLongLong();
     c.size = DecimalEx::formatString(
         dec(UnitConverter::getShowAmounts(usdt, plainText(s.contractSize), price, unit, contracts)),
         FuturesDataCenter::getCountPrecision(market, s));
-    c.marginTitle = titleWithUnit(lt("futures_margin"), FuturesSymbolModelEx::coinUnit(s));
+    c.marginTitle = titleWithUnit(labels.margin, FuturesSymbolModelEx::coinUnit(s));
     c.margin = DecimalEx::formatString(margin, coinPlaces, RoundingMode::ceil);
     c.marginRate = DecimalEx::formatString(math.mathMarginsRate() * Decimal(100), 2, RoundingMode::ceil)
                    + QLatin1Char('%');
 
     const QString priceUnit = FuturesSymbolModelEx::priceUnit(s);
-    c.entryTitle = titleWithUnit(lt("futures_entry_price"), priceUnit);
+    c.entryTitle = titleWithUnit(labels.entry, priceUnit);
     c.entry = numeric(p.entryPrice) ? DecimalEx::formatString(dec(p.entryPrice), pricePlaces) : QStringLiteral("--");
-    c.markTitle = titleWithUnit(lt("futures_mark_price"), priceUnit);
+    c.markTitle = titleWithUnit(labels.mark, priceUnit);
     const auto mark = state.allMarkPriceMap.constFind(s.symbol);
     c.mark = DecimalEx::formatString(mark == state.allMarkPriceMap.constEnd() ? Decimal(0) : dec(mark->p),
                                      pricePlaces);
-    c.liqTitle = titleWithUnit(lt("futures_liq_price"), priceUnit);
+    c.liqTitle = titleWithUnit(labels.liq, priceUnit);
     c.liq = math.mathForcePrice();
 
     c.showTpSl = p.triggerProfitPrice > 0 || p.triggerStopPrice > 0;
@@ -130,7 +145,17 @@ FuturesPositionCard card(KlineMarketType market, const FuturesState& state, cons
 }
 } // namespace FuturesPositionPageWidget
 
-FuturesPositionPageWidgetState::FuturesPositionPageWidgetState(QObject* parent) : QObject(parent) { follow(); }
+FuturesPositionPageWidgetState::FuturesPositionPageWidgetState(QObject* parent) : QObject(parent)
+{
+    // The labels are read again only when the language or the stored translations change.
+    if (auto* host = LocalizationHost::instance()) {
+        _locale = Subscription(connect(host, &LocalizationHost::revisionChanged, this, [this] {
+            _labels = FuturesPositionPageWidget::Labels::read();
+            rebuild();
+        }));
+    }
+    follow();
+}
 FuturesPositionPageWidgetState::~FuturesPositionPageWidgetState() = default;
 
 void FuturesPositionPageWidgetState::setMarketType(int v)
@@ -139,24 +164,26 @@ void FuturesPositionPageWidgetState::setMarketType(int v)
         return;
     _market = KlineMarketType(v);
     follow();
+    emit marketTypeChanged();
 }
 
 void FuturesPositionPageWidgetState::follow()
 {
     _subs.clear();
     auto& n = futuresStateProvider(_market);
-    n.selectEach(_subs, {FuturesStateField::allPositionList, FuturesStateField::allMarkPriceMap,
-                         FuturesStateField::allCoinTickersMap, FuturesStateField::balanceModelList,
+    n.selectEach(_subs, {FuturesStateField::allPositionList, FuturesStateField::balanceModelList,
                          FuturesStateField::allLeverList, FuturesStateField::unitType,
                          FuturesStateField::positionAdlList, FuturesStateField::symbolM,
                          FuturesStateField::allSymbolList},
                  [this](const FuturesState&) { rebuild(); });
+    n.selectEach(_subs, {FuturesStateField::allMarkPriceMap, FuturesStateField::allCoinTickersMap},
+                 [this](const FuturesState&) { onPrices(); });
     _subs.push_back(hideOtherSymbolProvider().listen([this](const bool&) {
         emit hideOthersChanged();
         rebuild();
     }));
     _subs.push_back(priceTypeProvider().listen([this](const CoinSelectedPrice&) { rebuild(); }));
-    rebuildCards(true); // marketType notifies through it
+    rebuildCards(true);
 }
 
 void FuturesPositionPageWidgetState::rebuild()
@@ -164,32 +191,40 @@ void FuturesPositionPageWidgetState::rebuild()
     rebuildCards(false);
 }
 
+void FuturesPositionPageWidgetState::onPrices()
+{
+    // Tickers of every contract land here each second; only those of listed positions move a card.
+    if (FuturesPositionPageWidget::heldPrices(futuresStateProvider(_market).state()) == _pricesShown)
+        return;
+    rebuildCards(false);
+}
+
 void FuturesPositionPageWidgetState::rebuildCards(bool tell)
 {
     const FuturesState& s = futuresStateProvider(_market).state();
+    _pricesShown = FuturesPositionPageWidget::heldPrices(s);
     _shown = FuturesPositionPageWidget::shownPositions(s);
     std::vector<FuturesPositionCard> cards;
     cards.reserve(size_t(_shown.size()));
     const CoinSelectedPrice kind = priceTypeProvider()();
     for (const FuturesPositionModel& p : _shown)
-        cards.push_back(FuturesPositionPageWidget::card(_market, s, p, kind));
+        cards.push_back(FuturesPositionPageWidget::card(_market, s, p, kind, _labels));
+    _cardsWorkedOut += int(cards.size());
     const bool in = signedIn();
     const int kindShown = priceKind();
-    // Each ticker of any contract lands here; one that moved no figure must not re-run every card's bindings.
-    if (!tell && cards == _cards && in == _signedInShown && kindShown == _priceKindShown)
+    const bool cardsMoved = cards != _model.cards();
+    if (!tell && !cardsMoved && in == _signedInShown && kindShown == _priceKindShown)
         return;
-    _cards = std::move(cards);
-    _signedInShown = in;
-    _priceKindShown = kindShown;
+    const int countBefore = _model.count();
+    // Rows change in place, each telling only the figures that moved.
+    _model.setCards(std::move(cards));
+    if (_model.count() != countBefore)
+        emit countChanged();
+    if (std::exchange(_signedInShown, in) != in)
+        emit signedInChanged();
+    if (std::exchange(_priceKindShown, kindShown) != kindShown)
+        emit priceKindChanged();
     emit cardsChanged();
-}
-
-QVariantList FuturesPositionPageWidgetState::cards() const
-{
-    QVariantList out;
-    for (const FuturesPositionCard& c : _cards)
-        out << c.toMap();
-    return out;
 }
 
 bool FuturesPositionPageWidgetState::hideOthers() const { return hideOtherSymbolProvider()(); }

@@ -4,35 +4,31 @@
 // position and close-all. It keeps no positions of its own; the futures state is read on each change.
 #include "common/network/submit_guard.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/pages/home/futures_position_card_model.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 #include <memory>
 #include <vector>
 
-/// The texts of one position card.
-struct FuturesPositionCard
-{
-    QString symbol, name, sideRole, sideText, modeText;
-    bool isBonus = false, isLong = true, canAddMargin = false;
-    QString pnlTitle, pnl, yield, profitRole;
-    QString sizeTitle, size, marginTitle, margin, marginRate;
-    QString entryTitle, entry, markTitle, mark, liqTitle, liq;
-    bool showTpSl = false;
-    QString tp, sl;
-    int adlRank = 0;
-
-    QVariantMap toMap() const;
-    bool operator==(const FuturesPositionCard&) const = default;
-};
-
 namespace FuturesPositionPageWidget {
 /// Positions of size above 0, in the server's order; under "Hide Other Symbols" only the current contract's.
 QList<FuturesPositionModel> shownPositions(const FuturesState& state);
+/// The fixed words of a card, read from the catalogue once per language.
+struct Labels
+{
+    QString pnl, size, margin, entry, mark, liq, tagLong, tagShort;
+    static Labels read();
+};
 /// Every figure of a card at the price kind of unrealised profits.
 FuturesPositionCard card(KlineMarketType market, const FuturesState& state, const FuturesPositionModel& p,
                          CoinSelectedPrice priceType);
+FuturesPositionCard card(KlineMarketType market, const FuturesState& state, const FuturesPositionModel& p,
+                         CoinSelectedPrice priceType, const Labels& labels);
+/// The mark and latest prices of every listed position's contract: all that a tick can move on a card.
+QStringList heldPrices(const FuturesState& state);
 /// The ADL queue place of the position's side; 0 without a record for its symbol.
 int adlRank(const FuturesState& state, const FuturesPositionModel& p);
 } // namespace FuturesPositionPageWidget
@@ -40,12 +36,13 @@ int adlRank(const FuturesState& state, const FuturesPositionModel& p);
 class FuturesPositionPageWidgetState : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY cardsChanged)
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY cardsChanged)
-    Q_PROPERTY(int count READ count NOTIFY cardsChanged)
+    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY marketTypeChanged)
+    /// The cards, one role per figure: a tick tells only the figures it moved.
+    Q_PROPERTY(FuturesPositionCardModel* cardModel READ cardModel CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool hideOthers READ hideOthers WRITE setHideOthers NOTIFY hideOthersChanged)
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY cardsChanged)
-    Q_PROPERTY(int priceKind READ priceKind NOTIFY cardsChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
+    Q_PROPERTY(int priceKind READ priceKind NOTIFY priceKindChanged)
 
 public:
     explicit FuturesPositionPageWidgetState(QObject* parent = nullptr);
@@ -53,10 +50,12 @@ public:
 
     int marketType() const { return int(_market); }
     void setMarketType(int v);
-    QVariantList cards() const;
-    int count() const { return int(_cards.size()); }
-    const std::vector<FuturesPositionCard>& cardList() const { return _cards; }
+    FuturesPositionCardModel* cardModel() { return &_model; }
+    int count() const { return _model.count(); }
+    const std::vector<FuturesPositionCard>& cardList() const { return _model.cards(); }
     const QList<FuturesPositionModel>& shown() const { return _shown; }
+    /// How many cards have been worked out so far (each rebuild works out every shown card).
+    int cardsWorkedOut() const { return _cardsWorkedOut; }
     bool hideOthers() const;
     void setHideOthers(bool v);
     bool signedIn() const;
@@ -95,19 +94,30 @@ public:
     Q_INVOKABLE void openShareSheet(int index);
 
 Q_SIGNALS:
+    /// Some card, the sign-in or the price kind changed.
     void cardsChanged();
+    void marketTypeChanged();
+    void countChanged();
+    void signedInChanged();
+    void priceKindChanged();
     void hideOthersChanged();
 
 private:
     void follow();
     void rebuildCards(bool tell);
+    /// A price tick: the cards are worked out again only when a listed contract's price moved.
+    void onPrices();
 
     KlineMarketType _market = KlineMarketType::uType;
     bool _signedInShown = false;
     int _priceKindShown = -1;
     QList<FuturesPositionModel> _shown;
-    std::vector<FuturesPositionCard> _cards;
+    FuturesPositionCardModel _model;
+    FuturesPositionPageWidget::Labels _labels = FuturesPositionPageWidget::Labels::read();
+    QStringList _pricesShown;
+    int _cardsWorkedOut = 0;
     std::vector<Subscription> _subs;
+    Subscription _locale;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     SubmitGuard _submit;
 };

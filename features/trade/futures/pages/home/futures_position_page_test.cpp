@@ -11,6 +11,8 @@
 #include "tests/support/await_task.h"
 
 #include <QJsonDocument>
+#include <QAbstractItemModelTester>
+#include <QSet>
 #include <QSignalSpy>
 #include <functional>
 #include <QJsonObject>
@@ -151,6 +153,75 @@ TEST_F(FuturesPositionsTest, APushThatMovesNoFigureLeavesTheCardsUntold)
     }
     EXPECT_EQ(page.priceKind(), CoinSelectedPriceEx::toInt(CoinSelectedPrice::NEW));
     EXPECT_EQ(page.cardList().front().pnl, q("+15.00"));
+}
+
+// A live tick redraws only what it moved: the row of the position whose figures changed, with only
+// the roles that changed (never a label), and a ticker of a contract no position holds works out no card.
+TEST_F(FuturesPositionsTest, ATickTellsOnlyTheMovedFiguresOfTheMovedCard)
+{
+    n().updateAllPositionList({listedPosition("btc_usdt", "LONG", "10"), listedPosition("eth_usdt", "SHORT", "3")});
+    FuturesPositionPageWidgetState page;
+    FuturesPositionCardModel& model = *page.cardModel();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(model.rowCount(), 2);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    using R = FuturesPositionCardModel::Role;
+    const QSet<int> tickRoles{R::PnlRole, R::YieldRole, R::ProfitRoleRole, R::MarkRole, R::MarginRateRole, R::SizeRole, R::LiqRole};
+    struct Step
+    {
+        const char* what;
+        std::function<void()> push;
+        QList<int> rowsTold;
+        QList<int> mustTell; // roles the first told row must carry
+        int cardsWorkedOut;
+    };
+    QList<FuturesTickertModel> others;
+    for (int i = 0; i < 50; ++i)
+        others << FuturesTickertModel::fromMap({{"s", q("c%1_usdt").arg(i)}, {"c", q("3000")}});
+    const Step steps[] = {
+        {"tickers of contracts no position holds", [&] { n().updateAllCoinTickerList(others); }, {}, {}, 0},
+        {"the mark of another contract", [&] {
+             n().updateAllMarkPriceList({FuturesPriceModel{q("xrp_usdt"), q("0.5"), 1, CoinSelectedPrice::MARK}});
+         }, {}, {}, 0},
+        {"a new mark of the long's contract", [&] { n().updateAllMarkPriceList({mark("62000")}); }, {0},
+         {R::PnlRole, R::YieldRole, R::MarkRole}, 2},
+        {"its latest price, while profits follow the mark", [&] { n().updateAllCoinTickerList({ticker("61800")}); }, {},
+         {}, 2},
+    };
+    for (const Step& step : steps) {
+        changed.clear();
+        const int before = page.cardsWorkedOut();
+        step.push();
+        EXPECT_EQ(page.cardsWorkedOut() - before, step.cardsWorkedOut) << step.what;
+        QList<int> rows;
+        for (const QList<QVariant>& call : changed) {
+            const int row = call.at(0).toModelIndex().row();
+            EXPECT_EQ(call.at(1).toModelIndex().row(), row) << step.what << ": one row per notice";
+            rows << row;
+            const auto roles = call.at(2).value<QList<int>>();
+            EXPECT_FALSE(roles.isEmpty()) << step.what << ": a notice names its roles";
+            for (int role : roles)
+                EXPECT_TRUE(tickRoles.contains(role)) << step.what << ": told " << model.roleNames().value(role).toStdString();
+        }
+        EXPECT_EQ(rows, step.rowsTold) << step.what;
+        if (!step.mustTell.isEmpty() && !changed.isEmpty()) {
+            const auto roles = changed.front().at(2).value<QList<int>>();
+            for (int role : step.mustTell)
+                EXPECT_TRUE(roles.contains(role)) << step.what << ": missing " << model.roleNames().value(role).toStdString();
+        }
+    }
+    EXPECT_EQ(model.data(model.index(0), R::MarkRole).toString(), q("62,000.0"));
+    EXPECT_EQ(model.data(model.index(0), R::PnlRole).toString(), q("+20.00"));
+
+    // A new position adds its row at the end; the rows before keep theirs (and their delegates).
+    n().updateAllPositionList({listedPosition("btc_usdt", "LONG", "10"), listedPosition("eth_usdt", "SHORT", "3"),
+                               listedPosition("btc_usdt", "SHORT", "2")});
+    EXPECT_EQ(inserted.size(), 1);
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.data(model.index(2), R::SideTextRole).toString(), page.cardList().at(2).sideText);
 }
 
 TEST_F(FuturesPositionsTest, EdgeCardsBonusCrossTpSlAndNoMargin)

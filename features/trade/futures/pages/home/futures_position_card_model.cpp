@@ -1,0 +1,106 @@
+#include "features/trade/futures/pages/home/futures_position_card_model.h"
+
+namespace {
+using Card = FuturesPositionCard;
+using Role = FuturesPositionCardModel::Role;
+
+struct Field
+{
+    int role;
+    const char* name;
+    QVariant (*read)(const Card&);
+    bool (*same)(const Card&, const Card&);
+};
+
+#define CARD_FIELD_NAMED(roleId, member, roleName) \
+    Field{roleId, roleName, [](const Card& c) { return QVariant(c.member); }, \
+          [](const Card& a, const Card& b) { return a.member == b.member; }}
+#define CARD_FIELD(roleId, member) CARD_FIELD_NAMED(roleId, member, #member)
+
+const Field kFields[] = {
+    CARD_FIELD(Role::SymbolRole, symbol),         CARD_FIELD(Role::NameRole, name),
+    CARD_FIELD(Role::SideRoleRole, sideRole),     CARD_FIELD(Role::SideTextRole, sideText),
+    CARD_FIELD(Role::ModeTextRole, modeText),     CARD_FIELD(Role::IsBonusRole, isBonus),
+    CARD_FIELD(Role::IsLongRole, isLong),         CARD_FIELD(Role::CanAddMarginRole, canAddMargin),
+    CARD_FIELD(Role::PnlTitleRole, pnlTitle),     CARD_FIELD(Role::PnlRole, pnl),
+    CARD_FIELD_NAMED(Role::YieldRole, yield, "roi"), CARD_FIELD(Role::ProfitRoleRole, profitRole),
+    CARD_FIELD(Role::SizeTitleRole, sizeTitle),   CARD_FIELD(Role::SizeRole, size),
+    CARD_FIELD(Role::MarginTitleRole, marginTitle), CARD_FIELD(Role::MarginRole, margin),
+    CARD_FIELD(Role::MarginRateRole, marginRate), CARD_FIELD(Role::EntryTitleRole, entryTitle),
+    CARD_FIELD(Role::EntryRole, entry),           CARD_FIELD(Role::MarkTitleRole, markTitle),
+    CARD_FIELD(Role::MarkRole, mark),             CARD_FIELD(Role::LiqTitleRole, liqTitle),
+    CARD_FIELD(Role::LiqRole, liq),               CARD_FIELD(Role::ShowTpSlRole, showTpSl),
+    CARD_FIELD(Role::TpRole, tp),                 CARD_FIELD(Role::SlRole, sl),
+    CARD_FIELD(Role::AdlRankRole, adlRank),
+};
+#undef CARD_FIELD
+#undef CARD_FIELD_NAMED
+
+static_assert(std::size(kFields) == size_t(Role::LastRole - Qt::UserRole), "a role without a field");
+
+const Field* fieldOf(int role)
+{
+    const int i = role - Role::SymbolRole;
+    return i >= 0 && i < int(std::size(kFields)) ? &kFields[i] : nullptr;
+}
+} // namespace
+
+FuturesPositionCardModel::FuturesPositionCardModel(QObject* parent) : QAbstractListModel(parent) {}
+
+QList<int> FuturesPositionCardModel::changedRoles(const FuturesPositionCard& a, const FuturesPositionCard& b)
+{
+    QList<int> out;
+    for (const Field& f : kFields) {
+        if (!f.same(a, b))
+            out << f.role;
+    }
+    return out;
+}
+
+void FuturesPositionCardModel::setCards(std::vector<FuturesPositionCard> cards)
+{
+    const int oldCount = count();
+    const int newCount = int(cards.size());
+    if (newCount < oldCount) {
+        beginRemoveRows({}, newCount, oldCount - 1);
+        _cards.resize(size_t(newCount));
+        endRemoveRows();
+    }
+    const int kept = std::min(oldCount, newCount);
+    for (int i = 0; i < kept; ++i) {
+        const QList<int> roles = changedRoles(_cards[size_t(i)], cards[size_t(i)]);
+        if (roles.isEmpty())
+            continue;
+        _cards[size_t(i)] = std::move(cards[size_t(i)]);
+        Q_EMIT dataChanged(index(i), index(i), roles);
+    }
+    if (newCount > oldCount) {
+        beginInsertRows({}, oldCount, newCount - 1);
+        for (int i = oldCount; i < newCount; ++i)
+            _cards.push_back(std::move(cards[size_t(i)]));
+        endInsertRows();
+    }
+    if (newCount != oldCount)
+        Q_EMIT countChanged();
+}
+
+int FuturesPositionCardModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant FuturesPositionCardModel::data(const QModelIndex& index, int role) const
+{
+    const Field* f = fieldOf(role);
+    if (!f || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    return f->read(_cards[size_t(index.row())]);
+}
+
+QHash<int, QByteArray> FuturesPositionCardModel::roleNames() const
+{
+    QHash<int, QByteArray> out;
+    for (const Field& f : kFields)
+        out.insert(f.role, f.name);
+    return out;
+}
