@@ -416,6 +416,10 @@ private:
     void _loadKlineOnly();
     void _cancelKlineWsThrottle();
     void _stopKline();
+    /// Hidden, the candles are not followed; shown again, the follow starts over and its snapshot
+    /// (merged with the candles already held) shows at once.
+    void _pauseKlineFollow();
+    void _resumeKlineFollow();
     void _pushToChart();
     /// Entry lines follow the open positions and, for those without a strike, the index price.
     void _followChartInputs();
@@ -496,6 +500,8 @@ private:
     KlineInterval _klineInterval = KlineInterval::minute3;
     bool _klineLoading = false;
     bool _awaitingFirstKline = false;
+    /// The follow was stopped (or never started) while the page was hidden.
+    bool _klineFollowPaused = false;
     QList<KLineEntityData> _klineData;
     std::optional<QList<KLineEntityData>> _pendingKlineList;
     Timer _klineThrottleTimer;

@@ -83,8 +83,13 @@ void EventContractController::_loadKlineOnly()
         _klineRepo = std::make_unique<FuturesKlineRepository>(this, KlineMarketType::uType);
     if (!_apiSymbol.isEmpty()) {
         _klineLoading = true;
-        _klineRepo->startKlineFollow(kline_interval::wire(_klineInterval), _apiSymbol);
+        _klineFollowPaused = !_pageOnScreen;
+        if (_klineFollowPaused)
+            _klineRepo->stopKlineFollow();
+        else
+            _klineRepo->startKlineFollow(kline_interval::wire(_klineInterval), _apiSymbol);
     } else {
+        _klineFollowPaused = false;
         _klineRepo->stopKlineFollow();
         _klineLoading = false;
         _klineData.clear();
@@ -106,6 +111,26 @@ void EventContractController::_stopKline()
     if (_klineRepo)
         _klineRepo->stopKlineFollow();
     _klineRepo.reset();
+    _klineFollowPaused = false;
+}
+
+void EventContractController::_pauseKlineFollow()
+{
+    if (_closed || !_klineRepo || _apiSymbol.isEmpty() || _klineFollowPaused)
+        return;
+    _klineThrottleTimer.cancel();
+    _klineRepo->stopKlineFollow();
+    _klineFollowPaused = true;
+}
+
+void EventContractController::_resumeKlineFollow()
+{
+    if (!std::exchange(_klineFollowPaused, false) || _closed || !_klineRepo || _apiSymbol.isEmpty())
+        return;
+    // The candles shown stay until the new snapshot, which is not held back by the throttle.
+    _cancelKlineWsThrottle();
+    _awaitingFirstKline = true;
+    _klineRepo->startKlineFollow(kline_interval::wire(_klineInterval), _apiSymbol);
 }
 
 void EventContractController::didReceiveKlineDatas(const QList<KLineEntityData>& candles, const QString& interval,

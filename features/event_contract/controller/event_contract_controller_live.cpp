@@ -301,10 +301,12 @@ void EventContractController::setPageOnScreen(bool shown)
     if (!updateProperty(this, _pageOnScreen, shown, &EventContractController::pageOnScreenChanged))
         return;
     if (!shown) {
-        // Hidden (behind the contract tab's other page), it follows no prices: each push would only be
-        // decoded and put aside. The first push after its return brings them again.
-        if (_bootstrapped && !_closed)
+        // Hidden (behind the contract tab's other page), it follows no prices and no candles: each push
+        // would only be decoded and put aside. The first push and the snapshot after its return bring them again.
+        if (_bootstrapped && !_closed) {
             _unbindEventContractPriceWs();
+            _pauseKlineFollow();
+        }
         return;
     }
     // Back on screen: the newest of what waited, at once.
@@ -318,6 +320,7 @@ void EventContractController::setPageOnScreen(bool shown)
         _applyFundBalanceFromWs(held->first, held->second);
     if (_bootstrapped && !_closed && !_priceSubscription && !_rebindWhenConnected)
         _bindEventContractPriceWs();
+    _resumeKlineFollow();
 }
 
 void EventContractController::_applyFundBalanceFromWs(qint64 ts, double balance)

@@ -283,6 +283,39 @@ TEST_F(EventContractControllerTest, LiveFiguresWaitWhileThePageIsHiddenAndShowTh
     EXPECT_EQ(controller->indexPriceText(), "64,002.00");
 }
 
+// Hidden, the page follows no candles at all (each push would only be decoded and put aside); shown
+// again, it follows them once more and the newest candles show without waiting for the next push.
+TEST_F(EventContractControllerTest, AHiddenPageFollowsNoCandlesAndShowsTheNewestOnReturn)
+{
+    start(false);
+    const QString topic = QStringLiteral("kline@btc_usdt,3m");
+    const QString klinePath = QStringLiteral("/v1/future-u/market/public/q/kline");
+    ASSERT_TRUE(pump([&] { return controller->klineCandleCount() > 0 && !controller->klineLoading(); }));
+    ASSERT_TRUE(pump([&] { return sandbox().subscriptions(SandboxSocketKind::FuturesPublic).contains(topic); }));
+
+    controller->setPageOnScreen(false);
+    ASSERT_TRUE(pump([&] { return !sandbox().subscriptions(SandboxSocketKind::FuturesPublic).contains(topic); }))
+        << "the candles are still followed while hidden";
+    // Meanwhile the newest candle moved: the snapshot on return carries it.
+    const SandboxHandler own = sandbox().route("GET", klinePath);
+    sandbox().addRoute("GET", klinePath, [own](const SandboxRequest& r) {
+        SandboxReply reply = own(r);
+        if (reply.json && (*reply.json)["data"].is_array() && !(*reply.json)["data"].empty())
+            (*reply.json)["data"].back()["c"] = "70123.5";
+        return reply;
+    });
+    QSignalSpy kline(controller, &EventContractController::klineChanged);
+    const int asked = sent(klinePath).size();
+    advance(2000);
+    EXPECT_EQ(kline.count(), 0);
+    EXPECT_EQ(sent(klinePath).size(), asked) << "nothing is asked while hidden";
+
+    controller->setPageOnScreen(true);
+    ASSERT_TRUE(pump([&] { return !controller->klineData().isEmpty() && controller->klineData().last().close == 70123.5; }));
+    EXPECT_FALSE(controller->klineLoading()) << "the candles shown stay until the new ones land";
+    EXPECT_TRUE(pump([&] { return sandbox().subscriptions(SandboxSocketKind::FuturesPublic).contains(topic); }));
+}
+
 } // namespace
 
 TEST_F(EventContractControllerTest, ASecondTapWhileTheOrderIsOnItsWaySendsNothing)
