@@ -8,6 +8,7 @@
 #include "common/service/user_session.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -86,8 +87,14 @@ QVariantList FuturesMoreTypeEx::menuEntries(bool fullSet, bool isFavorite)
     return list;
 }
 
-FuturesHeadMarketWidgetState::FuturesHeadMarketWidgetState(QObject* parent) : QObject(parent)
+FuturesHeadMarketWidgetState::FuturesHeadMarketWidgetState(QObject* parent)
+    : QObject(parent), _showChartIcon(PreferenceUtil::getShowKChartOnTradePage())
 {
+    // The setting is stored; reading it on every tick would ask the store each time.
+    _chartSwitch = Subscription(connect(&TradeMiniKlineSwitch::instance(), &TradeMiniKlineSwitch::changed, this, [this] {
+        updateProperty(this, _showChartIcon, PreferenceUtil::getShowKChartOnTradePage(),
+                       &FuturesHeadMarketWidgetState::chartSettingChanged);
+    }));
     setMarketType(int(KlineMarketType::uType));
 }
 
@@ -100,7 +107,8 @@ void FuturesHeadMarketWidgetState::setMarketType(int kind)
     _kind = KlineMarketType(kind);
     auto& n = futuresStateProvider(_kind);
     _ticker = n.select(FuturesStateField::tickerM, [this](const FuturesState&) { readTicker(); });
-    _symbol = n.select(FuturesStateField::symbolM, [this](const FuturesState&) { Q_EMIT changed(); });
+    _symbol = n.select(FuturesStateField::symbolM, [this](const FuturesState&) { Q_EMIT symbolChanged(); });
+    Q_EMIT symbolChanged();
     readTicker();
 }
 
@@ -115,14 +123,9 @@ QString FuturesHeadMarketWidgetState::kindLabel() const
     return FuturesSymbolModelEx::showType(futuresStateProvider(_kind).state().symbolM, false);
 }
 
-bool FuturesHeadMarketWidgetState::showChartIcon() const
-{
-    return PreferenceUtil::getShowKChartOnTradePage();
-}
-
 void FuturesHeadMarketWidgetState::setUnclaimedCouponCount(int n)
 {
-    updateProperty(this, _coupons, n, &FuturesHeadMarketWidgetState::changed);
+    updateProperty(this, _coupons, n, &FuturesHeadMarketWidgetState::couponsChanged);
 }
 
 QString FuturesHeadMarketWidgetState::changeTextOf(const QString& rate, bool* falls)
@@ -139,20 +142,20 @@ void FuturesHeadMarketWidgetState::readTicker()
 {
     const FuturesTickertModel& t = futuresStateProvider(_kind).state().tickerM;
     bool falls = false;
-    const QString text = changeTextOf(t.r, &falls);
+    QString text = changeTextOf(t.r, &falls);
     if (!t.s.isEmpty()) {
         _lastBadge = std::pair{text, falls};
-        _changeText = text;
-        _changeFalls = falls;
     } else if (_lastBadge && !_lastBadge->first.isEmpty()) {
         // Right after a switch the ticker names no symbol yet: keep the last badge.
-        _changeText = _lastBadge->first;
-        _changeFalls = _lastBadge->second;
-    } else {
-        _changeText = text;
-        _changeFalls = falls;
+        text = _lastBadge->first;
+        falls = _lastBadge->second;
     }
-    Q_EMIT changed();
+    // Most ticks move the last price only; the badge is told only when it changes.
+    if (text == _changeText && falls == _changeFalls)
+        return;
+    _changeText = std::move(text);
+    _changeFalls = falls;
+    Q_EMIT badgeChanged();
 }
 
 void FuturesHeadMarketWidgetState::tapSymbol()
@@ -163,7 +166,7 @@ void FuturesHeadMarketWidgetState::tapSymbol()
 void FuturesHeadMarketWidgetState::toggleKline()
 {
     _isShowKline = !_isShowKline;
-    Q_EMIT changed();
+    Q_EMIT klineShownChanged();
     Q_EMIT showKlineChanged(_isShowKline);
 }
 

@@ -38,15 +38,17 @@ QVariantList menuEntries(bool fullSet, bool isFavorite);
 class FuturesHeadMarketWidgetState : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
-    Q_PROPERTY(QString contractName READ contractName NOTIFY changed)
-    Q_PROPERTY(QString kindLabel READ kindLabel NOTIFY changed)
-    Q_PROPERTY(QString changeText READ changeText NOTIFY changed)
-    Q_PROPERTY(bool changeFalls READ changeFalls NOTIFY changed)
-    Q_PROPERTY(bool showDemoFunds READ showDemoFunds NOTIFY changed)
-    Q_PROPERTY(bool showChartIcon READ showChartIcon NOTIFY changed)
-    Q_PROPERTY(bool isShowKline READ isShowKline NOTIFY changed)
-    Q_PROPERTY(int unclaimedCouponCount READ unclaimedCouponCount WRITE setUnclaimedCouponCount NOTIFY changed)
+    // A ticker moves only the badge: its own notice, so a tick re-reads neither the contract's
+    // names nor the chart setting.
+    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY symbolChanged)
+    Q_PROPERTY(QString contractName READ contractName NOTIFY symbolChanged)
+    Q_PROPERTY(QString kindLabel READ kindLabel NOTIFY symbolChanged)
+    Q_PROPERTY(QString changeText READ changeText NOTIFY badgeChanged)
+    Q_PROPERTY(bool changeFalls READ changeFalls NOTIFY badgeChanged)
+    Q_PROPERTY(bool showDemoFunds READ showDemoFunds NOTIFY symbolChanged)
+    Q_PROPERTY(bool showChartIcon READ showChartIcon NOTIFY chartSettingChanged)
+    Q_PROPERTY(bool isShowKline READ isShowKline NOTIFY klineShownChanged)
+    Q_PROPERTY(int unclaimedCouponCount READ unclaimedCouponCount WRITE setUnclaimedCouponCount NOTIFY couponsChanged)
 
 public:
     explicit FuturesHeadMarketWidgetState(QObject* parent = nullptr);
@@ -59,8 +61,8 @@ public:
     QString changeText() const { return _changeText; }
     bool changeFalls() const { return _changeFalls; }
     bool showDemoFunds() const { return isSimulated(_kind); }
-    /// Read at each build, as the setting may change elsewhere.
-    bool showChartIcon() const;
+    /// The chart setting as read at the build and at each toggle of the shared chart switch.
+    bool showChartIcon() const { return _showChartIcon; }
     bool isShowKline() const { return _isShowKline; }
     int unclaimedCouponCount() const { return _coupons; }
     void setUnclaimedCouponCount(int n);
@@ -77,7 +79,11 @@ public:
     Q_INVOKABLE void claimDemoFunds();
 
 Q_SIGNALS:
-    void changed();
+    void symbolChanged();
+    void badgeChanged();
+    void chartSettingChanged();
+    void klineShownChanged();
+    void couponsChanged();
     void changeSymbol(int marketType);
     void showKlineChanged(bool show);
 
@@ -88,8 +94,9 @@ private:
     QString _changeText = QStringLiteral("+0.00%");
     bool _changeFalls = false;
     bool _isShowKline = false;
+    bool _showChartIcon = false;
     int _coupons = 0;
     std::optional<std::pair<QString, bool>> _lastBadge;
-    Subscription _ticker, _symbol;
+    Subscription _ticker, _symbol, _chartSwitch;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

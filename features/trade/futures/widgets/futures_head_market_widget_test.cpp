@@ -2,6 +2,7 @@
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/alert.h"
+#include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QSet>
+#include <QSignalSpy>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,51 @@ TEST_P(FuturesHeadScreen, ShowsTheContractAndKeepsTheLastBadgeOverATickerWithout
     ASSERT_TRUE(head);
     head->toggleKline();
     EXPECT_TRUE(head->isShowKline());
+}
+
+// Tickers come every second and mostly move the last price only: the header is told of a tick only
+// when its badge changes, and never re-reads the contract's names or the chart setting for one.
+TEST_P(FuturesHeadScreen, ATickerTellsOnlyABadgeThatChanged)
+{
+    auto& n = futuresStateProvider(KlineMarketType::uType);
+    n.updateSymbol(contract("btc_usdt"));
+    n.updateTicker(ticker("btc_usdt", "0.01"));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesHeadMarketWidget.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 375}}));
+    auto* head = page().root()->property("headState").value<FuturesHeadMarketWidgetState*>();
+    ASSERT_TRUE(head);
+    QSignalSpy badge(head, &FuturesHeadMarketWidgetState::badgeChanged);
+    QSignalSpy symbol(head, &FuturesHeadMarketWidgetState::symbolChanged);
+    QSignalSpy chart(head, &FuturesHeadMarketWidgetState::chartSettingChanged);
+    const auto withPrice = [](FuturesTickertModel t, const char* c) {
+        t.c = QString::fromLatin1(c);
+        return t;
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> step;
+        int badge, symbol, chart;
+        const char* shown;
+    } steps[] = {
+        {"a new last price at the same rate", [&] { n.updateTicker(withPrice(ticker("btc_usdt", "0.01"), "61000")); }, 0, 0, 0, "+1.00%"},
+        {"a new rate", [&] { n.updateTicker(withPrice(ticker("btc_usdt", "-0.02"), "59000")); }, 1, 0, 0, "-2.00%"},
+        {"the chart switch turned off elsewhere",
+         [&] { TradeMiniKlineController::find()->setFuturesShowKChartOnTradePage(false); }, 0, 0, 1, "-2.00%"},
+        {"another contract", [&] { n.updateSymbol(contract("eth_usdt")); }, 0, 1, 0, "-2.00%"},
+    };
+    for (const auto& s : steps) {
+        badge.clear();
+        symbol.clear();
+        chart.clear();
+        s.step();
+        EXPECT_EQ(badge.size(), s.badge) << s.what;
+        EXPECT_EQ(symbol.size(), s.symbol) << s.what;
+        EXPECT_EQ(chart.size(), s.chart) << s.what;
+        EXPECT_EQ(page().text("futuresHeadChange"), QString::fromLatin1(s.shown)) << s.what;
+    }
+    EXPECT_FALSE(page().item("futuresHeadChart")->isVisible()) << "the switch turned off hides the chart icon";
+    EXPECT_EQ(page().text("futuresHeadName"), QStringLiteral("ETHUSDT"));
 }
 
 TEST_P(FuturesHeadScreen, RealMarketsHaveNoDemoFundsAndSignedOutEntriesGoToSignIn)
