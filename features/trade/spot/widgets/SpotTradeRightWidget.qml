@@ -18,7 +18,7 @@ Item {
     // is placed), with the side's bars behind them in one item on one clock, anchored at the right.
     component BookSide: Item {
         id: side
-        property var rows: []
+        property RoleListModel rows: null
         property bool ask: true
         signal tapped(int index)
         implicitHeight: sideRows.implicitHeight
@@ -36,18 +36,29 @@ Item {
         Column {
             id: sideRows
             width: parent.width
-            // A count model read by index: a new depth changes the rows in place, so their bars slide.
+            // A row model by field: a new depth changes only the fields that moved, in place, so the
+            // other rows' bindings stay still and the bars slide.
             Repeater {
                 id: repeater
-                model: side.rows.length
+                model: side.rows
                 delegate: LevelRow {
                     required property int index
+                    required property string price
+                    required property string amount
+                    required property real ratio
+                    required property bool isMine
                     objectName: side.ask ? "askRow" : "bidRow"
-                    row: side.rows[index] ?? null
                     ask: side.ask
-                    readonly property real share: row ? row.ratio : 0
-                    onShareChanged: bars.setShare(index, share)
-                    Component.onCompleted: bars.setShare(index, share, false)
+                    priceText: price
+                    amountText: amount
+                    mine: isMine
+                    // The fields arrive one by one while the row is made: its bar is set once it is whole.
+                    property bool made: false
+                    onRatioChanged: if (made) bars.setShare(index, ratio)
+                    Component.onCompleted: {
+                        made = true
+                        bars.setShare(index, ratio, false)
+                    }
                 }
             }
         }
@@ -64,7 +75,9 @@ Item {
 
     component LevelRow: Item {
         id: levelRow
-        property var row
+        property string priceText: "--"
+        property string amountText: "--"
+        property bool mine: false
         property bool ask: true
         width: parent ? parent.width : 0
         height: root.rowHeight
@@ -77,7 +90,7 @@ Item {
             width: root.dotWidth; height: width; radius: width / 2
             color: "#151517"
             // Hidden rather than transparent: no scene node for a level without an own order.
-            visible: !!(levelRow.row && levelRow.row.isMine)
+            visible: levelRow.mine
         }
         Text {
             objectName: levelRow.ask ? "askPrice" : "bidPrice"
@@ -86,7 +99,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width * 0.55
             textFormat: Text.PlainText
-            text: levelRow.row ? levelRow.row.price : "--"
+            text: levelRow.priceText
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
             minimumPointSize: 8
@@ -100,7 +113,7 @@ Item {
             width: parent.width * 0.4
             horizontalAlignment: Text.AlignRight
             textFormat: Text.PlainText
-            text: levelRow.row ? levelRow.row.amount : "--"
+            text: levelRow.amountText
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
             minimumPointSize: 8
@@ -139,7 +152,7 @@ Item {
         BookSide {
             objectName: "askRows"
             Layout.fillWidth: true
-            rows: root.book ? root.book.askRows : []
+            rows: root.book ? root.book.askRowModel : null
             ask: true
             onTapped: (index) => root.book.tapAsk(index)
         }
@@ -177,7 +190,7 @@ Item {
         BookSide {
             objectName: "bidRows"
             Layout.fillWidth: true
-            rows: root.book ? root.book.bidRows : []
+            rows: root.book ? root.book.bidRowModel : null
             ask: false
             onTapped: (index) => root.book.tapBid(index)
         }

@@ -28,6 +28,12 @@ QString displayName(const std::optional<QString>& currency)
 
 SpotTradeRightWidgetState::SpotTradeRightWidgetState(QObject* parent) : QObject(parent)
 {
+    const auto asks = [this] { _askRowModel.setRows(rowValues(spotListSellProvider().value(), askRowCount(), true)); };
+    const auto bids = [this] { _bidRowModel.setRows(rowValues(spotListBuyProvider().value(), bidRowCount(), false)); };
+    connect(this, &SpotTradeRightWidgetState::askRowsChanged, this, asks);
+    connect(this, &SpotTradeRightWidgetState::bidRowsChanged, this, bids);
+    asks();
+    bids();
     _asks = spotListSellProvider().listen([this](const QList<DepthItemModel>&) { Q_EMIT askRowsChanged(); });
     _bids = spotListBuyProvider().listen([this](const QList<DepthItemModel>&) { Q_EMIT bidRowsChanged(); });
     _ticker = spotTickerProvider().listen([this](const std::optional<TickerModel>&) { onTicker(); });
@@ -116,25 +122,31 @@ void SpotTradeRightWidgetState::setSelectItem(const QString& step, int index)
         Q_EMIT stepReported(step);
 }
 
-QVariantList SpotTradeRightWidgetState::rows(const QList<DepthItemModel>& side, int count, bool bottomUp) const
+QList<RoleListModel::Row> SpotTradeRightWidgetState::rowValues(const QList<DepthItemModel>& side, int count,
+                                                               bool bottomUp) const
 {
-    QVariantList out;
+    QList<RoleListModel::Row> out;
+    out.reserve(count);
     for (int i = 0; i < count; ++i) {
         const int level = bottomUp ? count - 1 - i : i;
         if (level < side.size()) {
             const DepthItemModel& m = side.at(level);
-            out.append(QVariantMap{{"price", m.price},
-                                   {"amount", m.amountAbbr},
-                                   {"ratio", std::clamp(m.ratio, 0.0, 1.0)},
-                                   {"isMine", m.isMine},
-                                   {"placeholder", false}});
+            out.append({m.price, m.amountAbbr, std::clamp(m.ratio, 0.0, 1.0), m.isMine, false});
         } else {
-            out.append(QVariantMap{{"price", QStringLiteral("--")},
-                                   {"amount", QStringLiteral("--")},
-                                   {"ratio", 0.0},
-                                   {"isMine", false},
-                                   {"placeholder", true}});
+            out.append({QStringLiteral("--"), QStringLiteral("--"), 0.0, false, true});
         }
+    }
+    return out;
+}
+
+QVariantList SpotTradeRightWidgetState::rows(const QList<DepthItemModel>& side, int count, bool bottomUp) const
+{
+    QVariantList out;
+    for (const RoleListModel::Row& row : rowValues(side, count, bottomUp)) {
+        QVariantMap map;
+        for (qsizetype i = 0; i < kRowRoles.size(); ++i)
+            map.insert(QString::fromLatin1(kRowRoles.at(i)), row.at(i));
+        out.append(map);
     }
     return out;
 }

@@ -3,6 +3,7 @@
 // price, the grouping step and the display mode. It reads the book sides and the ticker that the
 // trade page publishes, and reports taps as prices for the form.
 #include "common/market/spot_market_config.h"
+#include "common/widgets/role_list_model.h"
 #include "features/trade/common/apis/depth_producer.h"
 #include "features/trade/spot/widgets/depth_choose_type.h"
 #include "platform/get/subscription.h"
@@ -32,6 +33,10 @@ class SpotTradeRightWidgetState : public QObject
     /// Each side tells its own change: a push redraws each side's rows once.
     Q_PROPERTY(QVariantList askRows READ askRows NOTIFY askRowsChanged)
     Q_PROPERTY(QVariantList bidRows READ bidRows NOTIFY bidRowsChanged)
+    /// The same rows by role (price, amount, ratio, isMine, placeholder) for the column: a push tells
+    /// only the rows and fields that moved.
+    Q_PROPERTY(RoleListModel* askRowModel READ askRowModel CONSTANT)
+    Q_PROPERTY(RoleListModel* bidRowModel READ bidRowModel CONSTANT)
     Q_PROPERTY(QString lastPriceText READ lastPriceText NOTIFY tickerChanged)
     /// 0 no trend, 1 up, 2 down.
     Q_PROPERTY(int priceTrend READ priceTrend NOTIFY tickerChanged)
@@ -50,6 +55,7 @@ class SpotTradeRightWidgetState : public QObject
 public:
     static constexpr double columnHeight = 372;
     static constexpr double rowHeight = 20;
+    static inline const QByteArrayList kRowRoles{"price", "amount", "ratio", "isMine", "placeholder"};
 
     explicit SpotTradeRightWidgetState(QObject* parent = nullptr);
     ~SpotTradeRightWidgetState() override;
@@ -65,6 +71,8 @@ public:
 
     QVariantList askRows() const;
     QVariantList bidRows() const;
+    RoleListModel* askRowModel() { return &_askRowModel; }
+    RoleListModel* bidRowModel() { return &_bidRowModel; }
     QString lastPriceText() const;
     int priceTrend() const { return _trend; }
     QString fiatText() const;
@@ -104,6 +112,7 @@ Q_SIGNALS:
     void stepReported(const QString& step);
 
 private:
+    QList<RoleListModel::Row> rowValues(const QList<DepthItemModel>& side, int count, bool bottomUp) const;
     QVariantList rows(const QList<DepthItemModel>& side, int count, bool bottomUp) const;
     void onTicker();
     void tapLevel(const QList<DepthItemModel>& side, int index);
@@ -121,5 +130,6 @@ private:
     QPointer<SymbolChangeController> _symbol;
     QMetaObject::Connection _precisionConn, _symbolConn, _fiatConn, _ratesConn;
     Subscription _asks, _bids, _ticker;
+    RoleListModel _askRowModel{kRowRoles}, _bidRowModel{kRowRoles};
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

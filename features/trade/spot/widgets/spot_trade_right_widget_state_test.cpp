@@ -4,8 +4,10 @@
 #include "features/trade/spot/notifier/trade_notifiers.h"
 
 #include <QJsonObject>
+#include <QAbstractItemModelTester>
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <algorithm>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -132,6 +134,68 @@ TEST_F(OrderBookColumn, EachSideNotifiesItsRowsOnlyForItsOwnChange)
     book.chooseMode(1);
     EXPECT_EQ(mode->size(), 1);
     EXPECT_GE(asks->size(), 1) << "a mode changes how many rows each side has";
+}
+
+// A push that moves one level tells the column only that row, with only the fields that moved: the
+// other rows' bindings stay still. Rows stay (no insert, remove or reset) while the count holds.
+TEST_F(OrderBookColumn, APushTellsOnlyTheRowsAndFieldsThatMoved)
+{
+    SpotTradeRightWidgetState book;
+    QAbstractItemModelTester askCheck(book.askRowModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester bidCheck(book.bidRowModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QList<DepthItemModel> asks{bookLevel("100.1", "1.5", 0.25), bookLevel("100.2", "2", 0.5)};
+    const QList<DepthItemModel> bids{bookLevel("99.9", "3", 0.75), bookLevel("99.8", "1", 0.25), bookLevel("99.7", "2", 0.5)};
+    const auto roles = [](RoleListModel* m, const QByteArrayList& names) {
+        QList<int> out;
+        const auto all = m->roleNames();
+        for (const QByteArray& n : names)
+            out << all.key(n);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    struct Told { int row; QByteArrayList roles; };
+    struct Case { const char* what; QList<DepthItemModel> asks, bids; bool askSide; QList<Told> told; };
+    QList<DepthItemModel> amount = bids, price = bids, gone = bids.mid(0, 2), bestAsk = asks;
+    amount[1].amountAbbr = "1.1";
+    price[0].price = "99.95";
+    price[0].ratio = 0.8;
+    bestAsk[0].isMine = true;
+    const Case cases[] = {
+        {"the same book again", asks, bids, false, {}},
+        {"one bid's amount", asks, amount, false, {{1, {"amount"}}}},
+        {"the best bid's price and depth", asks, price, false, {{0, {"price", "ratio"}}}},
+        {"a bid level leaves", asks, gone, false, {{2, {"price", "amount", "ratio", "placeholder"}}}},
+        {"an own order at the best ask (the lowest row)", bestAsk, bids, true, {{5, {"isMine"}}}},
+    };
+    for (const Case& c : cases) {
+        spotListSellProvider().assignAll(asks);
+        spotListBuyProvider().assignAll(bids);
+        RoleListModel* side = c.askSide ? book.askRowModel() : book.bidRowModel();
+        RoleListModel* other = c.askSide ? book.bidRowModel() : book.askRowModel();
+        QSignalSpy changed(side, &QAbstractItemModel::dataChanged);
+        QSignalSpy otherChanged(other, &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(side, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(side, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(side, &QAbstractItemModel::modelReset);
+        spotListSellProvider().assignAll(c.asks);
+        spotListBuyProvider().assignAll(c.bids);
+        ASSERT_EQ(changed.size(), c.told.size()) << c.what;
+        for (qsizetype i = 0; i < c.told.size(); ++i) {
+            const auto from = changed[i][0].value<QModelIndex>(), to = changed[i][1].value<QModelIndex>();
+            EXPECT_EQ(from.row(), c.told[i].row) << c.what;
+            EXPECT_EQ(to.row(), c.told[i].row) << c.what;
+            QList<int> told = changed[i][2].value<QList<int>>();
+            std::sort(told.begin(), told.end());
+            EXPECT_EQ(told, roles(side, c.told[i].roles)) << c.what;
+        }
+        EXPECT_EQ(otherChanged.size(), 0) << c.what;
+        EXPECT_EQ(inserted.size() + removed.size() + reset.size(), 0) << c.what;
+    }
+    // The model shows what the rows say.
+    const QVariantList shown = book.bidRows();
+    ASSERT_EQ(book.bidRowModel()->count(), shown.size());
+    for (int i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(book.bidRowModel()->get(i), shown[i].toMap()) << i;
 }
 
 TEST_F(OrderBookColumn, LastPriceTrendAndPrecision)

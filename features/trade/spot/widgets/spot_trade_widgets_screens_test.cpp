@@ -85,7 +85,7 @@ TEST_P(SpotTradeWidgetScreens, OrderBookColumn)
     const double span = sides[0]->span();
     ASSERT_GT(span, 100);
     for (int side = 0; side < 2; ++side) {
-        const QVariantList shown = page().item(side ? "bidRows" : "askRows")->property("rows").toList();
+        const QVariantList shown = side ? book.bidRows() : book.askRows();
         ASSERT_EQ(shown.size(), sides[side]->count());
         for (int i = 0; i < shown.size(); ++i) {
             const QRectF bar = sides[side]->barRect(i);
