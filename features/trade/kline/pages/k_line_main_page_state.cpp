@@ -59,8 +59,25 @@ KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
     _market = Subscription(connect(&MarketNotifier::instance(), &MarketNotifier::changed, this, [this] {
         getFavorites();
     }));
-    connect(this, &KLineMainPageState::depthRowsChanged, this, [this] { _depthRowModel.setItems(depthRows()); });
-    connect(this, &KLineMainPageState::tradeRowsChanged, this, [this] { _tradeRowModel.setItems(tradeRows()); });
+    connect(this, &KLineMainPageState::depthRowsChanged, this, [this] {
+        QList<RoleListModel::Row> rows;
+        rows.reserve(_depthRows.size());
+        for (const KlinePageFeeds::DepthRow& r : _depthRows) {
+            const DepthItemModel none;
+            const DepthItemModel& buy = r.buy ? *r.buy : none;
+            const DepthItemModel& sell = r.sell ? *r.sell : none;
+            rows.append({buy.price, buy.amountAbbr, buy.ratio, sell.price, sell.amountAbbr, sell.ratio});
+        }
+        _depthRowModel.setRows(std::move(rows));
+    });
+    connect(this, &KLineMainPageState::tradeRowsChanged, this, [this] {
+        QList<RoleListModel::Row> rows;
+        rows.reserve(_tradeRows.size());
+        for (const TradeRow& r : _tradeRows)
+            rows.append({r.display.value(QStringLiteral("time")), r.display.value(QStringLiteral("price")),
+                         r.display.value(QStringLiteral("amount")), r.display.value(QStringLiteral("isSell"))});
+        _tradeRowModel.setRows(std::move(rows), true);
+    });
     connect(&_rowsCalculator, &DepthRowsCalculator::rowsReady, this, [this](const QList<KlinePageFeeds::DepthRow>& rows) {
         _depthRows = rows;
         Q_EMIT depthRowsChanged();

@@ -13,7 +13,7 @@
 #include "common/market/kline_market_type.h"
 #include "common/market/spot_market_config.h"
 #include "common/utils/reload_guard.h"
-#include "common/widgets/item_list_model.h"
+#include "common/widgets/role_list_model.h"
 #include "features/trade/common/apis/depth_producer.h"
 #include "features/trade/common/apis/follow_delegates.h"
 #include "features/trade/common/apis/user_repositories.h"
@@ -112,9 +112,12 @@ class KLineMainPageState : public QObject,
     Q_PROPERTY(int candleCount READ candleCount NOTIFY candlesChanged)
     Q_PROPERTY(QVariantList depthRows READ depthRows NOTIFY depthRowsChanged)
     Q_PROPERTY(QVariantList tradeRows READ tradeRows NOTIFY tradeRowsChanged)
-    // The same rows as models that change only the rows that moved, for the book and trade tabs.
-    Q_PROPERTY(ItemListModel* depthRowModel READ depthRowModel CONSTANT)
-    Q_PROPERTY(ItemListModel* tradeRowModel READ tradeRowModel CONSTANT)
+    // The same rows by field for the book and trade tabs: a push tells only the rows and fields that
+    // moved, and a new trade is inserted on top. Book: buyPrice, buyAmount, buyRatio, sellPrice,
+    // sellAmount, sellRatio (texts empty, ratio 0 for a level the side lacks); trades: time, price,
+    // amount, isSell.
+    Q_PROPERTY(RoleListModel* depthRowModel READ depthRowModel CONSTANT)
+    Q_PROPERTY(RoleListModel* tradeRowModel READ tradeRowModel CONSTANT)
     Q_PROPERTY(QVariantList positionMarks READ positionMarks NOTIFY overlaysChanged)
     Q_PROPERTY(int openOrderCount READ openOrderCount NOTIFY overlaysChanged)
     Q_PROPERTY(bool showFuturesShortcut READ showFuturesShortcut NOTIFY symbolChanged)
@@ -124,6 +127,8 @@ class KLineMainPageState : public QObject,
 public:
     static constexpr int kMaxTradeRows = 30;
     static constexpr int kMaxDepthLevels = 30;
+    static inline const QByteArrayList kDepthRowRoles{"buyPrice", "buyAmount", "buyRatio", "sellPrice", "sellAmount", "sellRatio"};
+    static inline const QByteArrayList kTradeRowRoles{"time", "price", "amount", "isSell"};
 
     explicit KLineMainPageState(QObject* parent = nullptr);
     ~KLineMainPageState() override;
@@ -196,8 +201,8 @@ public:
     bool indicatorsTailOnly() const { return _calculator.lastWasIncremental(); }
     QVariantList depthRows() const;
     QVariantList tradeRows() const;
-    ItemListModel* depthRowModel() { return &_depthRowModel; }
-    ItemListModel* tradeRowModel() { return &_tradeRowModel; }
+    RoleListModel* depthRowModel() { return &_depthRowModel; }
+    RoleListModel* tradeRowModel() { return &_tradeRowModel; }
     QVariantList positionMarks() const;
     int openOrderCount() const { return _openOrders ? int(_openOrders->size()) : 0; }
     const std::optional<std::vector<PositionEntity>>& positionEntities() const { return _positionEntities; }
@@ -336,7 +341,8 @@ private:
     std::vector<DepthEntity> _depthBids, _depthAsks;
     std::optional<double> _bidPrice, _askPrice;
     QList<KlinePageFeeds::DepthRow> _depthRows;
-    ItemListModel _depthRowModel, _tradeRowModel;
+    RoleListModel _depthRowModel{kDepthRowRoles};
+    RoleListModel _tradeRowModel{kTradeRowRoles};
     struct TradeRow
     {
         TradeModel trade;

@@ -9,8 +9,8 @@ Rectangle {
     objectName: "klineDepthPage"
     color: AppTheme.colors.bgCommonPrimary
     implicitHeight: column.implicitHeight
-    // A row model: new levels or trades change the rows' texts in place, the delegates stay.
-    property ItemListModel depthItems: null
+    // A row model by field: a new book changes only the fields that moved, the delegates stay.
+    property RoleListModel depthItems: null
     property string quoteCoin: ""
     // The part of the rows on screen (in this item's coordinates), given by a scrolling page. Only
     // bars there slide; the others take their new width at once, which costs no frames.
@@ -91,21 +91,31 @@ Rectangle {
             model: root.depthItems
             delegate: Item {
                 id: row
-                required property var item
                 required property int index
+                required property string buyPrice
+                required property string buyAmount
+                required property real buyRatio
+                required property string sellPrice
+                required property string sellAmount
+                required property real sellRatio
                 objectName: "klineDepthRow_" + index
                 width: root.width
                 height: 24
                 // Rows scrolled out of the page's view leave the scene: drawing walks only the rows seen.
                 readonly property bool inView: y + height > root.viewTop && y < root.viewBottom
-                readonly property real bidShare: row.item.buy ? Math.min(1, row.item.buy.ratio) : 0
-                readonly property real askShare: row.item.sell ? Math.min(1, row.item.sell.ratio) : 0
+                readonly property real bidShare: Math.min(1, row.buyRatio)
+                readonly property real askShare: Math.min(1, row.sellRatio)
                 // Out of view the texts hold still: a hidden text that changes is laid out for nothing.
-                readonly property var buy: row.inView ? row.item.buy : null
-                readonly property var sell: row.inView ? row.item.sell : null
-                onBidShareChanged: bidBars.setShare(row.index, row.bidShare)
-                onAskShareChanged: askBars.setShare(row.index, row.askShare)
+                readonly property string bidPriceShown: row.inView ? row.buyPrice : ""
+                readonly property string bidAmountShown: row.inView ? row.buyAmount : ""
+                readonly property string askPriceShown: row.inView ? row.sellPrice : ""
+                readonly property string askAmountShown: row.inView ? row.sellAmount : ""
+                // The fields arrive one by one while the row is made: its bars are set once it is whole.
+                property bool made: false
+                onBidShareChanged: if (made) bidBars.setShare(row.index, row.bidShare)
+                onAskShareChanged: if (made) askBars.setShare(row.index, row.askShare)
                 Component.onCompleted: {
+                    made = true
                     bidBars.setShare(row.index, row.bidShare, false)
                     askBars.setShare(row.index, row.askShare, false)
                 }
@@ -114,7 +124,7 @@ Rectangle {
                     anchors.left: parent.left; anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: row.buy && row.buy.amount ? row.buy.amount : "--"
+                    text: row.bidAmountShown || "--"
                     font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                     color: AppTheme.colors.textPrimary
                 }
@@ -124,7 +134,7 @@ Rectangle {
                     anchors.right: parent.horizontalCenter; anchors.rightMargin: 4
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: row.buy && row.buy.price ? row.buy.price : "--"
+                    text: row.bidPriceShown || "--"
                     font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                     color: AppTheme.colors.positive
                 }
@@ -134,7 +144,7 @@ Rectangle {
                     anchors.left: parent.horizontalCenter; anchors.leftMargin: 4
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: row.sell && row.sell.price ? row.sell.price : "--"
+                    text: row.askPriceShown || "--"
                     font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                     color: AppTheme.colors.negative
                 }
@@ -143,7 +153,7 @@ Rectangle {
                     anchors.right: parent.right; anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: row.sell && row.sell.amount ? row.sell.amount : "--"
+                    text: row.askAmountShown || "--"
                     font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                     color: AppTheme.colors.textPrimary
                 }

@@ -6,8 +6,8 @@ import App.features.trade
 Column {
     id: root
     objectName: "klineTradeRecordPage"
-    // A row model: new levels or trades change the rows' texts in place, the delegates stay.
-    property ItemListModel records: null
+    // A row model by field: a new trade is inserted on top, the rows below keep their delegates.
+    property RoleListModel records: null
     property string quoteCoin: ""
 
     Item {
@@ -40,8 +40,11 @@ Column {
         model: root.records
         delegate: Item {
             id: row
-            required property var item
             required property int index
+            required property string time
+            required property string price
+            required property string amount
+            required property bool isSell
             objectName: "klineTradeRow_" + index
             width: root.width
             height: 24
@@ -49,7 +52,7 @@ Column {
                 anchors.left: parent.left; anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.item.time
+                text: row.time
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textSecondary
             }
@@ -58,15 +61,15 @@ Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.item.price
+                text: row.price
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
-                color: row.item.isSell ? AppTheme.colors.negative : AppTheme.colors.positive
+                color: row.isSell ? AppTheme.colors.negative : AppTheme.colors.positive
             }
             Text {
                 anchors.right: parent.right; anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.item.amount
+                text: row.amount
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary
             }

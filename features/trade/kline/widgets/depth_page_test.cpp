@@ -1,14 +1,15 @@
 // The K-line depth rows drawn from a row model: the bid bar grows from the middle, the ask bar sits
 // centred in its half, and a changed depth slides a bar to its new width instead of jumping (out of
 // the view it jumps, and its row is not drawn).
-#include "common/widgets/item_list_model.h"
 #include "features/trade/common/widgets/depth_bars.h"
+#include "features/trade/kline/pages/k_line_main_page_state.h"
 #include "tests/support/page_harness.h"
 
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -16,22 +17,35 @@ class DepthPageTest : public ThemedPageTest
 {
 };
 
-QVariantMap level(const char* price, const char* amount, double ratio)
+struct Level
 {
-    return {{"price", price}, {"amount", amount}, {"ratio", ratio}};
+    const char* price;
+    const char* amount;
+    double ratio;
+};
+
+RoleListModel::Row depthRow(std::optional<Level> buy, std::optional<Level> sell)
+{
+    const auto text = [](const std::optional<Level>& l, bool price) { return QString::fromUtf8(l ? (price ? l->price : l->amount) : ""); };
+    return {text(buy, true), text(buy, false), buy ? buy->ratio : 0.0, text(sell, true), text(sell, false), sell ? sell->ratio : 0.0};
 }
 
-QVariantList rows(double bidRatio, double askRatio)
+QList<RoleListModel::Row> rows(double bidRatio, double askRatio)
 {
-    return {QVariantMap{{"buy", level("65000.1", "1.2K", bidRatio)}, {"sell", level("65000.2", "900", askRatio)}}};
+    return {depthRow(Level{"65000.1", "1.2K", bidRatio}, Level{"65000.2", "900", askRatio})};
 }
+
+struct DepthModel : RoleListModel
+{
+    DepthModel() : RoleListModel(KLineMainPageState::kDepthRowRoles) {}
+};
 
 } // namespace
 
 TEST_P(DepthPageTest, BarsSitWhereTheirHalvesSayAndSlideToANewDepth)
 {
-    ItemListModel model;
-    model.setItems(rows(0.5, 0.5));
+    DepthModel model;
+    model.setRows(rows(0.5, 0.5));
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/kline/widgets/DepthPage.qml"),
                             {{"depthItems", QVariant::fromValue<QObject*>(&model)}, {"quoteCoin", "usdt"}, {"width", 375}}));
     page().settle();
@@ -55,7 +69,7 @@ TEST_P(DepthPageTest, BarsSitWhereTheirHalvesSayAndSlideToANewDepth)
     // A deeper ask: the bar moves through the widths between, and ends at the new share.
     // Bars are whole pixels wide.
     ASSERT_TRUE(page().waitFor([&] { return std::abs(asks->barRect(0).width() - half * 0.5) < 1; }, 3000));
-    model.setItems(rows(0.5, 1.0));
+    model.setRows(rows(0.5, 1.0));
     QList<double> seen;
     ASSERT_TRUE(page().waitFor([&] {
         seen << asks->barRect(0).width();
@@ -68,10 +82,10 @@ TEST_P(DepthPageTest, BarsSitWhereTheirHalvesSayAndSlideToANewDepth)
     EXPECT_NEAR(bids->barRect(0).width(), std::round(half * 0.5), 0.01) << "the other side stayed";
 
     // A level that goes slides its bar away; one that was not there appears at once.
-    model.setItems(QVariantList{QVariantMap{{"buy", level("65000.1", "1.2K", 0.5)}, {"sell", QVariant()}}});
+    model.setRows({depthRow(Level{"65000.1", "1.2K", 0.5}, std::nullopt)});
     ASSERT_TRUE(page().waitFor([&] { return !asks->sliding(0); }, 3000));
     EXPECT_TRUE(asks->barRect(0).isEmpty());
-    model.setItems(rows(0.5, 0.25));
+    model.setRows(rows(0.5, 0.25));
     EXPECT_FALSE(asks->sliding(0));
     EXPECT_NEAR(asks->barRect(0).width(), std::round(half * 0.25), 0.01);
 }
@@ -81,8 +95,8 @@ TEST_P(DepthPageTest, BarsSitWhereTheirHalvesSayAndSlideToANewDepth)
 // back in view, it shows the newest and slides again.
 TEST_P(DepthPageTest, ARowOutOfViewIsNotDrawnAndItsBarJumps)
 {
-    ItemListModel model;
-    model.setItems(rows(0.5, 0.5));
+    DepthModel model;
+    model.setRows(rows(0.5, 0.5));
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/kline/widgets/DepthPage.qml"),
                             {{"depthItems", QVariant::fromValue<QObject*>(&model)}, {"quoteCoin", "usdt"}, {"width", 375},
                              {"viewTop", 200.0}, {"viewBottom", 900.0}, {"y", 40.0}}));
@@ -93,10 +107,10 @@ TEST_P(DepthPageTest, ARowOutOfViewIsNotDrawnAndItsBarJumps)
     const double half = (375.0 - 32) / 2;
     EXPECT_FALSE(askPrice->isVisible()) << "a row above the view is out of the scene";
     EXPECT_TRUE(asks->barRect(0).isEmpty()) << "and its bar is not drawn";
-    model.setItems(rows(0.5, 1.0));
+    model.setRows(rows(0.5, 1.0));
     EXPECT_FALSE(asks->sliding(0)) << "out of view, the bar takes its new width at once";
     const QString held = page().text("klineDepthAsk_0");
-    model.setItems(QVariantList{QVariantMap{{"buy", level("64999.9", "1.2K", 0.5)}, {"sell", level("65000.3", "900", 1.0)}}});
+    model.setRows({depthRow(Level{"64999.9", "1.2K", 0.5}, Level{"65000.3", "900", 1.0})});
     EXPECT_EQ(page().text("klineDepthAsk_0"), held) << "out of view, its texts hold still";
 
     page().root()->setProperty("viewTop", 0.0);
@@ -110,7 +124,7 @@ TEST_P(DepthPageTest, ARowOutOfViewIsNotDrawnAndItsBarJumps)
     const QRectF bar = asks->mapRectToScene(asks->barRect(0));
     const auto at = [&](qreal y) { return shot.pixelColor((QPointF(bar.center().x() - 8, y) * shot.devicePixelRatio()).toPoint()); };
     EXPECT_NE(at(bar.center().y()), at(bar.bottom() + 12)) << "the bar is not drawn where its row is";
-    model.setItems(rows(0.5, 0.5));
+    model.setRows(rows(0.5, 0.5));
     EXPECT_TRUE(asks->sliding(0));
     EXPECT_GT(asks->barRect(0).width(), half * 0.5 + 1) << "in view, the bar slides";
     ASSERT_TRUE(page().waitFor([&] { return std::abs(asks->barRect(0).width() - half * 0.5) < 1; }, 3000));
