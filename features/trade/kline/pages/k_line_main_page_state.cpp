@@ -673,9 +673,13 @@ void KLineMainPageState::receiveCandles(const QList<KLineEntityData>& candles, c
     if (!_klineDatas || !KlinePageFeeds::takeNewestCandles(*_klineDatas, candles))
         _klineDatas = std::make_shared<KLineList>(KlineChartData::toCandles(candles));
     _calculator.updateLast(*_klineDatas, KlineChartData::storedParams());
-    _isLoadFailed = false;
-    _isLoading = false;
-    Q_EMIT stateChanged();
+    // A live candle changes no page state: told only when loading ends, so the tabs, the chart area's
+    // loader and the favourite star are not bound again every second.
+    if (_isLoadFailed || _isLoading) {
+        _isLoadFailed = false;
+        _isLoading = false;
+        Q_EMIT stateChanged();
+    }
     Q_EMIT candlesChanged();
     pushToChart();
 }

@@ -20,6 +20,7 @@
 #include "tests/support/page_harness.h"
 
 #include <QPointer>
+#include <functional>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QQuickWindow>
@@ -592,6 +593,40 @@ TEST(KLineMainPageState, ALivePushComputesOnlyTheNewestIndicatorsAndACorrectionA
                 EXPECT_NEAR(shown[i].maValues->at(k), whole[i].maValues->at(k), 1e-9) << c.what << " " << i;
             EXPECT_NEAR(*shown[i].macdDif, *whole[i].macdDif, 1e-9) << c.what << " " << i;
         }
+    }
+    KlineSettingsLocalRepository::resetForTest();
+}
+
+// A live candle moves the chart only: the page's state (tabs, loading, favourite) is told again only
+// when loading ends or fails.
+TEST(KLineMainPageState, OnlyTheEndOfALoadTellsThePageStateNotEachLiveCandle)
+{
+    FifteenMinuteEth page;
+    KLineMainPageState& s = page.s;
+    const qint64 t0 = page.t0;
+    QSignalSpy state(&s, &KLineMainPageState::stateChanged);
+    QSignalSpy candles(&s, &KLineMainPageState::candlesChanged);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> push;
+        int stateNotes;
+        bool loading, failed;
+    } cases[] = {
+        {"the first candles end the load", [&] { s.didReceiveKlineDatas({candle(t0, 10)}, "15m", "eth_usdt"); }, 1, false, false},
+        {"the newest candle moves", [&] { s.didReceiveKlineDatas({candle(t0, 11)}, "15m", "eth_usdt"); }, 0, false, false},
+        {"a new candle opens", [&] { s.didReceiveKlineDatas({candle(t0, 11), candle(t0 + 900'000, 12)}, "15m", "eth_usdt"); }, 0, false, false},
+        {"a load fails", [&] { s.loadKlineDatasFailure(); }, 1, false, true},
+        {"candles after the failure", [&] { s.didReceiveKlineDatas({candle(t0, 13)}, "15m", "eth_usdt"); }, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        state.clear();
+        candles.clear();
+        c.push();
+        EXPECT_EQ(state.size(), c.stateNotes) << c.what;
+        EXPECT_EQ(candles.size(), 1) << c.what;
+        EXPECT_EQ(s.isLoading(), c.loading) << c.what;
+        EXPECT_EQ(s.isLoadFailed(), c.failed) << c.what;
     }
     KlineSettingsLocalRepository::resetForTest();
 }
