@@ -19,6 +19,7 @@
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 #include "tests/support/page_harness.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <functional>
 #include <QQuickItem>
@@ -171,6 +172,32 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     EXPECT_EQ(upright()->symbol(), "sol_usdt");
     Router::instance().back();
     page().settle();
+}
+
+// The tab not chosen under the book bar holds no rows, so the book's and the trades' pushes draw nothing
+// there; chosen, it shows the newest rows at once.
+TEST_P(KlinePageScreens, TheHiddenBookTabHoldsNoRowsAndShowsTheNewestWhenChosen)
+{
+    open(KlineMarketType::spot, "eth_usdt");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
+    KLineMainPageState* s = upright();
+    ASSERT_TRUE(page().waitFor([&] { return !s->depthRows().isEmpty() && !s->tradeRows().isEmpty(); }, 8000));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("klineDepthRow_0"); }));
+    EXPECT_FALSE(page().exists("klineTradeRow_0")) << "the trades tab is not chosen: no rows";
+
+    // A trade while the tab is hidden: no row takes it, and the tab shows it once chosen.
+    s->didReceiveTradeRecentDatas({TradeModel{QDateTime::currentMSecsSinceEpoch() + 60'000, "4321.5", "1", "eth_usdt", true}},
+                                  false, "eth_usdt");
+    EXPECT_FALSE(page().exists("klineTradeRow_0"));
+    page().tap("klineBookTab_1");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("klineTradeRow_0"); }));
+    EXPECT_EQ(page().text("klineTradePrice_0"), s->tradeRows().first().toMap().value("price").toString());
+    EXPECT_EQ(page().findAll("klineTradeRow_" + QString::number(s->tradeRows().size() - 1)).size(), 1);
+    EXPECT_TRUE(page().waitFor([&] { return !page().exists("klineDepthRow_0"); })) << "the book tab, now hidden, holds no rows";
+
+    page().tap("klineBookTab_0");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("klineDepthRow_0"); }));
+    EXPECT_TRUE(page().waitFor([&] { return !page().exists("klineTradeRow_0"); }));
 }
 
 TEST_P(KlinePageScreens, TheInfoTabDescribesAnEtfTokenAsAnEtfAndACoinByItsBase)
