@@ -24,13 +24,6 @@ using trade_decimals::dec;
 
 FuturesAdjustMarginDialogState::FuturesAdjustMarginDialogState(QObject* parent) : FuturesPositionSheet(parent) {}
 
-void FuturesAdjustMarginDialogState::setup(KlineMarketType market, FuturesPositionModel position)
-{
-    _market = market;
-    _position = std::move(position);
-    emit changed();
-}
-
 int FuturesAdjustMarginDialogState::coinPlaces() const { return FuturesSymbolModelEx::coinPrecision(symbol()); }
 
 void FuturesAdjustMarginDialogState::start() { AppErrorZone::run(loadBalance()); }
@@ -54,7 +47,6 @@ QCoro::Task<> FuturesAdjustMarginDialogState::loadBalance()
     emit changed();
 }
 
-QString FuturesAdjustMarginDialogState::sideText() const { return lt(isLong() ? "futures_close_long" : "futures_close_short"); }
 QString FuturesAdjustMarginDialogState::coinUnit() const { return FuturesSymbolModelEx::coinUnit(symbol()); }
 
 QString FuturesAdjustMarginDialogState::currentMargin() const

@@ -37,7 +37,6 @@ class FuturesAdjustMarginDialogState : public FuturesPositionSheet
 public:
     explicit FuturesAdjustMarginDialogState(QObject* parent = nullptr);
 
-    void setup(KlineMarketType market, FuturesPositionModel position);
     /// Reads the available balance (loading the balance list when the state has none).
     Q_INVOKABLE void start();
     QCoro::Task<> loadBalance();
@@ -45,8 +44,6 @@ public:
     int tab() const { return int(_mode); }
     QString amount() const { return _amount; }
     double sliderPercent() const { return _slider; }
-    QString sideText() const;
-    bool isLong() const { return FuturesPositionModelEx::isLong(_position); }
     QString currentMargin() const;
     QString maxTitle() const;
     QString maxText() const;

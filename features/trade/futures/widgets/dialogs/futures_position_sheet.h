@@ -7,6 +7,7 @@
 #include "common/market/kline_market_type.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/models/futures_position_model.h"
+#include "l10n/lt_text.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -17,6 +18,12 @@ class FuturesPositionSheet : public QObject
 public:
     using QObject::QObject;
 
+    void setup(KlineMarketType market, FuturesPositionModel position)
+    {
+        _market = market;
+        takePosition(std::move(position));
+    }
+
     int marketType() const { return int(_market); }
     QVariantMap positionMap() const { return _position.toMap().toVariantMap(); }
     /// The contract's name and kind.
@@ -25,6 +32,8 @@ public:
         return FuturesPositionModelEx::showContractName(_position) + FuturesSymbolModelEx::contractTypeDec(symbol());
     }
     QString modeText() const { return FuturesPositionModelEx::marginModeTag(_position); }
+    bool isLong() const { return FuturesPositionModelEx::isLong(_position); }
+    QString sideText() const { return lt(isLong() ? "futures_close_long" : "futures_close_short"); }
 
     void setMarketType(int v)
     {

@@ -27,14 +27,6 @@ using trade_decimals::dec;
 
 FuturesStopPLSettingsPositionDialogState::FuturesStopPLSettingsPositionDialogState(QObject* parent) : FuturesPositionSheet(parent) {}
 
-void FuturesStopPLSettingsPositionDialogState::setup(KlineMarketType market, FuturesPositionModel position)
-{
-    _market = market;
-    _position = std::move(position);
-    _isEditAll = !_position.profitId.isEmpty();
-    emit changed();
-}
-
 void FuturesStopPLSettingsPositionDialogState::setTabIndex(int index)
 {
     if (index == _tab || index < 0 || index > 1)
@@ -55,11 +47,6 @@ void FuturesStopPLSettingsPositionDialogState::setConfirmEnabled(bool v)
         return;
     _confirmEnabled = v;
     emit changed();
-}
-
-QString FuturesStopPLSettingsPositionDialogState::sideText() const
-{
-    return lt(isLong() ? "futures_close_long" : "futures_close_short");
 }
 
 QVariantList FuturesStopPLSettingsPositionDialogState::summary() const

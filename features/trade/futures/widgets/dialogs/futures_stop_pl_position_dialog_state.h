@@ -30,15 +30,12 @@ class FuturesStopPLSettingsPositionDialogState : public FuturesPositionSheet
 public:
     explicit FuturesStopPLSettingsPositionDialogState(QObject* parent = nullptr);
 
-    void setup(KlineMarketType market, FuturesPositionModel position);
     int tabIndex() const { return _tab; }
     /// A tab change gives the tab's slot a fresh state that keeps only its price kind and amount.
     void setTabIndex(int index);
     bool isEditAll() const { return _isEditAll; }
     bool confirmEnabled() const { return _confirmEnabled; }
     void setConfirmEnabled(bool v);
-    QString sideText() const;
-    bool isLong() const { return FuturesPositionModelEx::isLong(_position); }
     /// Avg entry, mark, latest and estimated liquidation prices.
     QVariantList summary() const;
     /// The existing whole-position TP/SL's rows (title, value, role), each only for a trigger above 0.
@@ -65,7 +62,11 @@ Q_SIGNALS:
 
 private:
     void sheetChanged() override { emit changed(); }
-    void takePosition(FuturesPositionModel position) override { setup(_market, std::move(position)); }
+    void takePosition(FuturesPositionModel position) override
+    {
+        _isEditAll = !position.profitId.isEmpty();
+        FuturesPositionSheet::takePosition(std::move(position));
+    }
     int _tab = 0;
     bool _isEditAll = false;
     bool _confirmEnabled = false;
