@@ -1,17 +1,6 @@
 #include "features/event_contract/models/event_contract_json.h"
 
-#include <QVariant>
-
 namespace ec_json {
-
-bool isJsonInteger(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return false;
-    // Qt keeps integers written without a fraction as 64-bit integers.
-    const QVariant v = value.toVariant();
-    return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
-}
 
 QJsonValue first(const QJsonObject& object, const QStringList& keys)
 {

@@ -46,8 +46,6 @@ inline bool strictBool(const QJsonValue& value)
 {
     return json_record::flagValue(value).value_or(false);
 }
-/// Whether a JSON number was written as an integer (60 rather than 60.0).
-bool isJsonInteger(const QJsonValue& value);
 
 /// The object under "data" when that is an object, else the object itself.
 QJsonObject dataOrSelf(const QJsonObject& object);
