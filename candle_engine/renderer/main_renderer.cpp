@@ -1,5 +1,7 @@
 #include "candle_engine/renderer/main_renderer.h"
 
+#include "platform/core/double_text.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
@@ -7,17 +9,10 @@
 
 namespace {
 
+// The shortest text that reads back exactly, always with a decimal point.
 QString shortest(double v)
 {
-    QString s = QString::number(v, 'g', 17);
-    // the shortest text that reads back exactly, always with a decimal point
-    for (int p = 1; p <= 17; ++p) {
-        const QString t = QString::number(v, 'g', p);
-        if (t.toDouble() == v) {
-            s = t;
-            break;
-        }
-    }
+    QString s = double_text::shortestG(v);
     if (!s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char('e')))
         s += QStringLiteral(".0");
     return s;

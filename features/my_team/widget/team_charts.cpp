@@ -1,6 +1,7 @@
 #include "features/my_team/widget/team_charts.h"
 
 #include "common/utils/my_utils.h"
+#include "platform/core/double_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,15 +10,7 @@ namespace team_charts {
 
 QString doubleText(double value)
 {
-    QString t = QString::number(value, 'g', 17);
-    // The shortest text that reads back as the same double.
-    for (int p = 1; p <= 17; ++p) {
-        const QString c = QString::number(value, 'g', p);
-        if (c.toDouble() == value) {
-            t = c;
-            break;
-        }
-    }
+    QString t = double_text::shortestG(value);
     if (t.contains(QLatin1Char('e'))) {
         // Plain digits up to 1e21, as the values of these charts are.
         if (std::abs(value) < 1e21 && std::abs(value) >= 1) {

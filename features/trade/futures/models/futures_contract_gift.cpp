@@ -4,6 +4,7 @@
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "l10n/lt_text.h"
+#include "platform/core/double_text.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -56,15 +57,7 @@ const json_record::Fields<GiftBill> giftBillFields{
 
 QString contract_gift_read::shortestAmount(double value)
 {
-    QString t = QString::number(value, 'g', 17);
-    // The shortest text that reads back as the same double.
-    for (int p = 1; p <= 17; ++p) {
-        const QString c = QString::number(value, 'g', p);
-        if (c.toDouble() == value) {
-            t = c;
-            break;
-        }
-    }
+    QString t = double_text::shortestG(value);
     if (t.contains(u'e') || t.contains(u'E'))
         t = QString::number(value, 'f', 10).remove(QRegularExpression(QStringLiteral("0+$")));
     if (!t.contains(u'.'))
