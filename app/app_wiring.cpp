@@ -29,6 +29,7 @@
 #include "features/main/nav/bottom_tab_id.h"
 #include "features/main/nav/nav_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/main/splash/ravu_splash_page_state.h"
 #include "features/kyc/liveness_camera_module.h"
 #include "features/message/message_setup.h"
 #include "features/share/apis/share_repository.h"
@@ -152,6 +153,14 @@ void installCommonServices()
 
     // The asset tabs show the AI pledge card by the pledge statuses, which live in the AI area above them.
     AssetServices::setAiPledgeSource([]() -> QObject* { return AiPledgeState::find(); });
+
+    // The splash page's background refresh of the advertisement cache is the home tab's open-screen
+    // update, which only rewrites the cache while the splash is showing (its pop-ups need the tab shell).
+    RavuSplashPageState::setSplashAdRefresher([]() -> QCoro::Task<> {
+        if (HomeController* home = HomeController::find())
+            home->checkSplashAdUpdate();
+        co_return;
+    });
 
     TabShellServices shell;
     shell.isUp = []() { return Get::isRegistered<HomeController>(); };

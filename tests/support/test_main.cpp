@@ -24,7 +24,12 @@ int main(int argc, char** argv)
     // CTest runs tests as parallel processes: each gets a new home below the given one, so stores and
     // preferences written by one test never reach another. The process id alone is not enough: ids
     // come round again within one run on a busy machine, and the home outlives its process.
-    if (!qEnvironmentVariableIsEmpty("RAVU_HOME")) {
+    // A run outside CTest (a test binary started by hand) gets a home of its own too, removed at exit:
+    // the user's shared home would carry one run's preferences into the next.
+    QTemporaryDir ownHome;
+    if (qEnvironmentVariableIsEmpty("RAVU_HOME") && ownHome.isValid())
+        qputenv("RAVU_HOME", QFile::encodeName(ownHome.path()));
+    else if (!qEnvironmentVariableIsEmpty("RAVU_HOME")) {
         const QString base = qEnvironmentVariable("RAVU_HOME");
         QDir().mkpath(base);
         QTemporaryDir home(base + QStringLiteral("/p") + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));

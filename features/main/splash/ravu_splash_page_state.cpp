@@ -9,6 +9,7 @@
 #include "features/home/controller/home_controller.h"
 #include "features/main/onboarding/onboarding_controller.h"
 #include "features/main/splash/splash_controller.h"
+#include "platform/core/injection_points.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -64,6 +65,7 @@ RavuSplashPageState::~RavuSplashPageState()
 
 void RavuSplashPageState::setSplashAdRefresher(std::function<QCoro::Task<>()> refresher)
 {
+    InjectionPoints::report(QStringLiteral("RavuSplashPageState::setSplashAdRefresher"), bool(refresher));
     refresherSlot() = std::move(refresher);
 }
 

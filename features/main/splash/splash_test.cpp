@@ -1,4 +1,5 @@
 #include "common/utils/splash_image_cache.h"
+#include "features/home/controller/home_controller.h"
 #include "features/main/main_fixture_test.h"
 #include "features/main/onboarding/onboarding_controller.h"
 #include "features/main/splash/ravu_splash_page_state.h"
@@ -115,6 +116,22 @@ TEST_F(SplashTest, NothingCachedAdvancesWithoutArgumentsAtFourSeconds)
     EXPECT_TRUE(eventNames().contains(QStringLiteral("app_launch")));
     EXPECT_FALSE(eventNames().contains(QStringLiteral("splash_ad_page_view")));
     // The shell pushed over the splash removes it after the next frame (the page then goes).
+}
+
+// The refresh of the advertisement cache is the home tab's open-screen update: before, the splash ran
+// an empty refresher and logged that the cache was updated.
+TEST_F(SplashTest, TheBackgroundRefreshAsksTheHomeTabForTheOpenScreenRecordAgain)
+{
+    const QString path = QStringLiteral("/v1/app/public/open-screen/list");
+    startApp(true);
+    RavuSplashPageState page;
+    page.initState();
+    advance(0);
+    Get::put(new HomeController());
+    frame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() == 2; }, 5000))
+        << "the home tab's own update, then the splash's refresh through it; asked: "
+        << sandbox().requests(path).size();
 }
 
 TEST_F(SplashTest, SkipTwiceNavigatesOnceAndLogsOneClose)
