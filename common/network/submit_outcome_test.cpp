@@ -9,8 +9,10 @@
 #include "features/finance/controller/finance_bonus_logic.h"
 #include "features/invite/controller/invite_page_controller.h"
 #include "features/invite/controller/reward_detail_page_controller.h"
+#include "features/trade/coupons/controller/coupon_tab_controller.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "sandbox/src/coupons/sandbox_coupons.h"
 #include "sandbox/src/finance/sandbox_finance.h"
 #include "tests/support/await_task.h"
 #include "tests/support/demo_session.h"
@@ -47,7 +49,22 @@ struct Claim
     std::function<std::pair<QObject*, QVariant>()> open;
     std::function<void(QObject*, const QVariant&)> tap;
     std::function<bool(QObject*, const QVariant&)> claimed;
+    /// The screen's property that keeps the claim off.
+    const char* busy = "claiming";
 };
+
+/// The coupon centre of spot coupons with its Unclaimed list loaded.
+CouponTabController* openSpotCoupons()
+{
+    auto* tab = Get::put(new CouponTabController());
+    tab->setBizType(CouponBizType::spot);
+    const int unclaimed = int(CouponTabController::tabStatuses().indexOf(UserCouponStatus::init));
+    auto* list = static_cast<CouponListController*>(tab->list(unclaimed));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->loaded() && !list->couponList().isEmpty(); }, 8000));
+    // The counts of spot, not those of the business it opened with.
+    test_tasks::await(tab->couponStatusCount());
+    return tab;
+}
 
 bool waitLoaded(const std::function<bool()>& loaded)
 {
@@ -159,6 +176,35 @@ TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimed
                      return true;
              return false;
          }},
+        {"trade coupon from its list", QStringLiteral("/v1/invite/bonus/grant"), QStringLiteral("/v1/invite/bonus/page"),
+         [] {
+             auto* list = openSpotCoupons()->listOf(UserCouponStatus::init);
+             return std::pair<QObject*, QVariant>(list, list->couponList().value(0).couponNo.value_or(QString()));
+         },
+         [](QObject* o, const QVariant& no) {
+             auto* l = static_cast<CouponListController*>(o);
+             for (qsizetype i = 0; i < l->couponList().size(); ++i)
+                 if (l->couponList().at(i).couponNo == no.toString())
+                     l->claim(int(i));
+         },
+         [](QObject* o, const QVariant& no) {
+             // Claimed coupons leave the Unclaimed list.
+             for (const CouponPageItem& i : static_cast<CouponListController*>(o)->couponList())
+                 if (i.couponNo == no.toString())
+                     return false;
+             return true;
+         }},
+        {"trade coupon by typed code", QStringLiteral("/v1/invite/bonus/grant"), QStringLiteral("/v1/invite/bonus/status/summary"),
+         [] {
+             auto* tab = openSpotCoupons();
+             return std::pair<QObject*, QVariant>(tab, tab->count(UserCouponStatus::active));
+         },
+         [](QObject* o, const QVariant&) { static_cast<CouponTabController*>(o)->redeem(SandboxCoupons::kSpotRedeemCode); },
+         [](QObject* o, const QVariant& inUse) {
+             // The redeemed coupon is in use at once.
+             return static_cast<CouponTabController*>(o)->count(UserCouponStatus::active) == inUse.toLongLong() + 1;
+         },
+         "redeeming"},
     };
     for (const Claim& c : claims) {
         SCOPED_TRACE(c.name);
@@ -180,13 +226,13 @@ TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimed
             continue;
         }
         // Tapped again while that answer is out: the button is off and nothing goes.
-        EXPECT_TRUE(screen->property("claiming").toBool());
+        EXPECT_TRUE(screen->property(c.busy).toBool());
         c.tap(screen, reward);
         drainRequests();
         EXPECT_EQ(sandbox().requests(c.path).size(), 1);
         EXPECT_EQ(sandbox().releaseHeld(c.reload), 1);
         ASSERT_TRUE(waitFor([&] { return c.claimed(screen, reward); })) << "the reload shows it claimed";
-        EXPECT_TRUE(waitFor([&] { return !screen->property("claiming").toBool(); })) << "the button is on again";
+        EXPECT_TRUE(waitFor([&] { return !screen->property(c.busy).toBool(); })) << "the button is on again";
         drainRequests();
         EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
         EXPECT_EQ(sandbox().requests(c.path).size(), 1) << "never sent again by itself";

@@ -1,6 +1,7 @@
 #include "features/trade/coupons/controller/coupon_list_controller.h"
 
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
+#include "common/network/submit_outcome.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/pulltorefresh/next_page.h"
@@ -126,11 +127,14 @@ QCoro::Task<std::optional<CouponPageItem>> CouponListController::exchangeCoupon(
     }
     // Named arguments: a temporary passed to a coroutine's by-value parameter is destroyed twice by this compiler.
     const QString code = item.couponNo.value_or(QString());
-    granted = co_await CouponRepository::exchangeCoupon(_tab->selectedBizType(), code);
-    if (self.expired() || tab.expired() || !granted) {
+    // The client still says a failure; an unknown outcome is kept to reload on.
+    auto outcome = std::make_shared<SubmitOutcome>();
+    granted = co_await CouponRepository::exchangeCoupon(_tab->selectedBizType(), code, SubmitOutcome::keptIn(outcome));
+    if (self.expired() || tab.expired() || (!granted && !outcome->unknown())) {
         Loading::dismiss();
         co_return granted;
     }
+    // Granted, or perhaps granted: what the server holds now shows, and no claim is taken until it is in.
     co_await _tab->couponStatusCount();
     if (self.expired() || tab.expired()) {
         Loading::dismiss();

@@ -20,6 +20,8 @@ class CouponListController : public QObject
     Q_PROPERTY(QString statusKey READ statusKey CONSTANT)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
     Q_PROPERTY(QObject* refreshController READ refreshController CONSTANT)
+    /// A claim, or the reload after one of unknown outcome, is on its way: the claim buttons are off.
+    Q_PROPERTY(bool claiming READ claiming NOTIFY claimingChanged)
 
 public:
     CouponListController(CouponTabController* tab, UserCouponStatus status, QObject* parent = nullptr);
@@ -31,12 +33,14 @@ public:
     int currentPage() const { return _currentPage; }
     int totalPage() const { return _totalPage; }
     bool loaded() const { return _loaded; }
+    bool claiming() const { return _submit.busy(); }
     QVariantList rows() const;
     RefreshController* refreshController() { return &_refresh; }
 
     QCoro::Task<> onRefresh(bool isShowLoading, bool count = true);
     QCoro::Task<> onLoadMore();
-    /// Claims an unclaimed coupon; the granted coupon, or nothing.
+    /// Claims an unclaimed coupon; the granted coupon, or nothing. Granted or of unknown outcome, the
+    /// counts and lists reload before another claim is taken.
     QCoro::Task<std::optional<CouponPageItem>> exchangeCoupon(CouponPageItem item);
     Q_INVOKABLE void refresh() { onRefresh(false, true); }
     Q_INVOKABLE void loadMore() { onLoadMore(); }
@@ -45,6 +49,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void claimingChanged();
 
 private:
     QCoro::Task<std::optional<CouponPageListResp>> _couponPageList(int page, bool isShowLoading, quint64 generation);
@@ -60,5 +65,5 @@ private:
     RefreshController _refresh;
     // Coroutines check it after each suspension: expired once the list is gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    SubmitGuard _submit;
+    SubmitGuard _submit{[this] { Q_EMIT claimingChanged(); }};
 };

@@ -2,6 +2,7 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/string_ext.h"
+#include "common/network/submit_outcome.h"
 #include "common/service/url_router_service.h"
 #include "common/theme/screen_util.h"
 #include "common/utils/navigation.h"
@@ -211,6 +212,9 @@ QCoro::Task<bool> CouponTabController::checkOpenFutures()
 
 QCoro::Task<std::optional<CouponPageItem>> CouponTabController::handleExchangeCoupon(QString code)
 {
+    auto hold = _redeem.tryHold();
+    if (!hold)
+        co_return std::nullopt;
     const std::weak_ptr<int> self = _alive;
     Loading::show(LoadingMaskType::clear);
     const bool open = co_await checkOpenFutures();
@@ -219,7 +223,12 @@ QCoro::Task<std::optional<CouponPageItem>> CouponTabController::handleExchangeCo
         co_return std::nullopt;
     }
     CouponTabController* me = this;
-    const ApiErrorCallback onError = [me, self](const ApiException& e) {
+    auto unknown = std::make_shared<bool>(false);
+    const ApiErrorCallback onError = [me, self, unknown](const ApiException& e) {
+        // Perhaps redeemed: no reason to show under the field; the client says the outcome is unknown.
+        *unknown = SubmitOutcome::ofFailure(e).unknown();
+        if (*unknown)
+            return false;
         if (!self.expired()) {
             const QString message = e.message.isEmpty() ? e.msg.value_or(QString()) : e.message;
             Q_EMIT me->redeemErrorChanged(message);
@@ -229,8 +238,21 @@ QCoro::Task<std::optional<CouponPageItem>> CouponTabController::handleExchangeCo
     const auto granted = co_await CouponRepository::exchangeCoupon(_biz, code, onError);
     if (!self.expired() && granted)
         forceRefresh();
+    if (!self.expired() && *unknown)
+        co_await reloadAll();
     Loading::dismiss();
     co_return granted;
+}
+
+QCoro::Task<> CouponTabController::reloadAll()
+{
+    const std::weak_ptr<int> self = _alive;
+    co_await couponStatusCount();
+    for (qsizetype i = 0; i < _lists.size() && !self.expired(); ++i) {
+        const QPointer<CouponListController> l = _lists.at(i);
+        if (l)
+            co_await l->onRefresh(false, false);
+    }
 }
 
 void CouponTabController::redeem(const QString& code)

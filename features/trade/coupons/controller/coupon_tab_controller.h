@@ -31,6 +31,8 @@ class CouponTabController : public BaseController
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
     /// The explanation sheet's headings and texts: [{heading, text}].
     Q_PROPERTY(QVariantList aboutSections READ aboutSections NOTIFY bizTypeChanged)
+    /// A redeem, or the reload after one of unknown outcome, is on its way: the redeem button is off.
+    Q_PROPERTY(bool redeeming READ redeeming NOTIFY redeemingChanged)
 
 public:
     /// The tabs in their order.
@@ -71,8 +73,10 @@ public:
     /// otherwise the opening prompt shows and the answer is false.
     QCoro::Task<bool> checkOpenFutures();
     /// Redeems a typed code; a refusal's message lands in redeemError. The granted coupon or nothing.
+    /// One of unknown outcome the client says; the counts and lists reload before another is taken.
     QCoro::Task<std::optional<CouponPageItem>> handleExchangeCoupon(QString code);
     Q_INVOKABLE void redeem(const QString& code);
+    bool redeeming() const { return _redeem.busy(); }
     Q_INVOKABLE void openRedeemSheet();
     Q_INVOKABLE void openAboutSheet();
     Q_INVOKABLE void openKindSheet();
@@ -93,12 +97,17 @@ Q_SIGNALS:
     void refreshEvent(int couponType);
     void redeemErrorChanged(const QString& message);
     void redeemed();
+    void redeemingChanged();
 
 private:
+    /// The counts and every built list again, waited for.
+    QCoro::Task<> reloadAll();
+
     CouponBizType _biz = CouponBizType::future;
     CouponType _selectedCouponType = CouponType::all;
     std::optional<QHash<UserCouponStatus, qint64>> _statusCountMap;
     int _tab = 0;
     QList<CouponListController*> _lists{nullptr, nullptr, nullptr, nullptr};
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    SubmitGuard _redeem{[this] { Q_EMIT redeemingChanged(); }};
 };

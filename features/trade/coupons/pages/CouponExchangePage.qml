@@ -9,6 +9,7 @@ Column {
     property QtObject controller
     property string errorText: ""
     readonly property bool canSubmit: codeField.text.trim().length > 0
+    readonly property bool busy: root.controller ? root.controller.redeeming : false
 
     width: parent ? parent.width : ScreenUtil.screenWidth
     topPadding: ScreenUtil.w(8)
@@ -72,13 +73,15 @@ Column {
         width: root.width - ScreenUtil.w(32)
         height: ScreenUtil.w(40)
         radius: ScreenUtil.w(6)
-        enabled: root.canSubmit
+        enabled: root.canSubmit && !root.busy
         backgroundColor: AppTheme.colors.textPrimary
         onPressed: root.submit()
         StyledText { text: Lt.text("trade_exchange_coupon"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.bgCommonPrimary }
     }
 
     function submit() {
+        if (root.busy)
+            return
         if (!root.canSubmit) {
             root.errorText = Lt.text("placeholder_input_coupon_code")
             return

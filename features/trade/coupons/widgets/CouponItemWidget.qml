@@ -8,6 +8,8 @@ Item {
     property var coupon: ({})
     property int index: 0
     signal claimTapped(int index)
+    /// A claim of this list, or the reload after one of unknown outcome, is on its way.
+    property bool claimBusy: false
 
     readonly property color typeColor: root.coupon.kind === "BONUS" ? "#FFFFA216"
                                        : root.coupon.kind === "COUPON" ? "#00D98D" : "transparent"
@@ -145,9 +147,11 @@ Item {
                     objectName: "couponClaim_" + root.index
                     width: ScreenUtil.w(100)
                     height: ScreenUtil.w(32)
+                    enabled: !root.claimBusy
                     onTap: root.claimTapped(root.index)
                     Rectangle {
                         anchors.fill: parent
+                        opacity: root.claimBusy ? 0.5 : 1
                         radius: ScreenUtil.w(6)
                         color: AppTheme.colors.navigationTabSelectedColor
                         StyledText { anchors.centerIn: parent; text: Lt.text("claim"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.snackBarBg }

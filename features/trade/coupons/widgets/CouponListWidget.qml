@@ -32,6 +32,7 @@ Item {
                 x: ScreenUtil.w(16)
                 width: view.width - ScreenUtil.w(32)
                 coupon: modelData
+                claimBusy: root.list ? root.list.claiming : false
                 onClaimTapped: (i) => root.list.claim(i)
             }
         }
