@@ -2,8 +2,10 @@
 // account creates an MVT packet through the picker, the confirmation and two-factor sheets (spot
 // falls by the total, the packet heads the home list, the success sheet and its poster follow); a
 // fresh account claims it by its code and is credited; the sender's detail shows less remaining;
-// the history pages past 20; the claim sheets' three states and the detail's three views.
+// the history pages past 20; the claim sheets' three states, a claim booked but answered with a 5xx,
+// and the detail's three views.
 #include "common/constant/router_name.h"
+#include "common/network/submit_failure.h"
 #include "common/service/currency_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
@@ -275,6 +277,42 @@ TEST_P(RedPackagePagesTest, ClaimSheetsFollowTheDetailInOrder)
     ASSERT_TRUE(idle());
     typeCode("AB12-D34");
     EXPECT_FALSE(Get::tryFind<RedPackageController>()->isCodeValid());
+}
+
+TEST_P(RedPackagePagesTest, AClaimBookedButAnsweredWith5xxShowsTheClaimFromTheUsersClaimsWithoutASecondClaim)
+{
+    signInDemo();
+    services();
+    const auto page1 = await(RedPackageRepository::getSendRecords(false, 1));
+    ASSERT_TRUE(page1);
+    const QString code = *page1->items.at(2).code;
+    signInFresh();
+    Router::instance().push(QStringLiteral("/redPackage"));
+    ASSERT_TRUE(at("/redPackage"));
+    typeCode(code);
+    tapShown("redPackageConfirmButton");
+    ASSERT_TRUE(appears("openButton"));
+    idle();
+
+    const QString claim = "/v1/redpacket/digital-bonus/receive/" + code;
+    const QString claims = QStringLiteral("/v1/redpacket/digital-bonus/receive/records");
+    SnackBarState::instance().resetForTest();
+    sandbox().clearReceived();
+    sandbox().injectHttpFault(claim, SandboxHttpFault::failedAfterHandling(500, 1));
+    sandbox().injectHttpFault(claims, SandboxHttpFault::held(1));
+    tapShown("openButton");
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().answered(claim) == 1 && !sandbox().requests(claims).isEmpty(); }, 8000))
+        << "the user's claims are asked";
+    // Opened again while they are out: nothing goes.
+    auto* ctl = Get::tryFind<RedPackageController>();
+    ASSERT_TRUE(ctl);
+    await(ctl->open(code, RedPacketDetailResponse{}));
+    EXPECT_EQ(sandbox().requests(claim).size(), 1);
+    EXPECT_EQ(sandbox().releaseHeld(claims), 1);
+    ASSERT_TRUE(appearsAfterPause("openAmount")) << "the claims hold it: the success sheet";
+    EXPECT_FALSE(shown("openReason"));
+    EXPECT_EQ(errors(), QStringList{submit_failure::outcomeUnknownText()});
+    EXPECT_EQ(sandbox().requests(claim).size(), 1) << "never sent again by itself";
 }
 
 TEST_P(RedPackagePagesTest, HistoryPagesPastTwentyOnBothTabs)

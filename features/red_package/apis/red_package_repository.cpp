@@ -97,7 +97,14 @@ QCoro::Task<std::optional<RedPacketDetailResponse>> RedPackageRepository::getRed
     return getByCode<RedPacketDetailResponse>("detail", std::move(code));
 }
 
-QCoro::Task<std::optional<ReceiveRedPacketResponse>> RedPackageRepository::receiveRedPacket(QString code)
+QCoro::Task<std::optional<ReceiveRedPacketResponse>> RedPackageRepository::receiveRedPacket(QString code,
+                                                                                          ApiErrorCallback errorCallback)
 {
-    return getByCode<ReceiveRedPacketResponse>("receive", std::move(code));
+    const QString path = codePath("receive", code);
+    if (path.isEmpty())
+        co_return std::nullopt;
+    ApiClient::GetOptions options;
+    options.isShowLoading = true;
+    options.errorCallback = std::move(errorCallback);
+    co_return recordFrom<ReceiveRedPacketResponse>(co_await ApiClient::instance().get(path, std::move(options)));
 }

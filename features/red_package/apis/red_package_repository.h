@@ -3,6 +3,7 @@
 // the shared client without a cancel token (a creation or claim already sent completes when its
 // screen closes). A failed request yields nothing (the client has shown why); a record of the
 // wrong shape raises JsonTypeError to the caller.
+#include "common/network/api_client.h"
 #include "features/red_package/models/red_packet_models.h"
 
 #include <QCoro/QCoroTask>
@@ -23,7 +24,9 @@ public:
     static QCoro::Task<std::optional<ReceiveHistoryListResponse>> getReceiveRecords(bool isShowLoading, int pageIndex);
     static QCoro::Task<std::optional<RedPacketDetailResponse>> getRedPacketDetail(QString code);
     /// A GET the client never sends twice: a repeated claim would be refused as already claimed.
-    static QCoro::Task<std::optional<ReceiveRedPacketResponse>> receiveRedPacket(QString code);
+    /// errorCallback sees a failure first; true means it handled it and nothing is shown.
+    static QCoro::Task<std::optional<ReceiveRedPacketResponse>> receiveRedPacket(QString code,
+                                                                               ApiErrorCallback errorCallback = {});
 
     /// "<base>/<kind>/<code>" with the code as one encoded path segment; empty for a code that cannot be one.
     static QString codePath(const char* kind, const QString& code);

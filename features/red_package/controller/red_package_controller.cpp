@@ -3,6 +3,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
+#include "common/network/submit_outcome.h"
 #include "common/service/currency_service.h"
 #include "common/utils/foldable_helper.h"
 #include "common/widgets/common_snack_bar.h"
@@ -179,8 +180,17 @@ QCoro::Task<> RedPackageController::open(QString code, RedPacketDetailResponse d
         co_return;
     std::optional<ReceiveRedPacketResponse> result;
     bool failed = false;
+    // The client still says a failure; an unknown outcome is kept to look the claim up.
+    auto outcome = std::make_shared<SubmitOutcome>();
     try {
-        result = co_await RedPackageRepository::receiveRedPacket(code);
+        result = co_await RedPackageRepository::receiveRedPacket(code, SubmitOutcome::keptIn(outcome));
+        if (!result && outcome->unknown()) {
+            // Perhaps claimed: the user's claims tell, and no claim goes until they have answered.
+            // Not among them, nothing more is said (the client has said the outcome is unknown).
+            result = co_await claimedFromRecords(code);
+            if (!result)
+                co_return;
+        }
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("red packet: the claim failed: ") + QString::fromUtf8(e.what()));
         failed = true;
@@ -198,6 +208,31 @@ QCoro::Task<> RedPackageController::open(QString code, RedPacketDetailResponse d
     options.blessing = detail.blessing.value_or(QString());
     options.errorMessage = lt("red_package_receive_failed");
     co_await OpenRedPackageDialog::show(detail, RedPackageOpenStatus::expired, options);
+}
+
+QCoro::Task<std::optional<ReceiveRedPacketResponse>> RedPackageController::claimedFromRecords(QString code)
+{
+    // The newest claims come first: one just made is on the first page.
+    std::optional<ReceiveHistoryListResponse> page;
+    try {
+        page = co_await RedPackageRepository::getReceiveRecords(false, 1);
+    } catch (const std::exception& e) {
+        logger.d(QStringLiteral("red packet: the claims did not load: ") + QString::fromUtf8(e.what()));
+    }
+    if (!page)
+        co_return std::nullopt;
+    for (const ReceiveHistoryResponse& r : page->items) {
+        if (r.code != code || r.receivedStatus != 1)
+            continue;
+        ReceiveRedPacketResponse claimed;
+        claimed.id = r.id;
+        claimed.senderName = r.senderName;
+        claimed.senderId = r.senderId;
+        claimed.amount = r.receivedAmount;
+        claimed.currency = r.currency;
+        co_return claimed;
+    }
+    co_return std::nullopt;
 }
 
 void RedPackageController::refresh()

@@ -42,7 +42,8 @@ public:
     QCoro::Task<> handleRedPackageCode(QString code);
     /// Confirm: the lookup and the sheet it leads to.
     QCoro::Task<> claim();
-    /// Open on the opening sheet: the claim, then the outcome sheet.
+    /// Open on the opening sheet: the claim, then the outcome sheet. One of unknown outcome shows
+    /// the success sheet only when the user's claims hold it.
     QCoro::Task<> open(QString code, RedPacketDetailResponse detail);
 
     Q_INVOKABLE void confirmTapped();
@@ -56,6 +57,9 @@ Q_SIGNALS:
     void sendRecordsChanged();
 
 private:
+    /// The user's claim of the code among the newest claims, as a claim's answer; nothing when absent.
+    QCoro::Task<std::optional<ReceiveRedPacketResponse>> claimedFromRecords(QString code);
+
     QString _code;
     bool _codeValid = false;
     QList<RedPackageItem> _records;
