@@ -299,6 +299,9 @@ public:
     QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawPendingRewardLottery();
     QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawRewardLottery(qint64 id);
     QCoro::Task<> refreshAfterLotteryDraw(EventContractLotteryDrawResult result);
+    /// After a draw of unknown outcome: the pending record and counters again; when the record is
+    /// gone it was drawn, so its panel closes and the balance, coupons and winners reload.
+    QCoro::Task<> refreshAfterUnknownDraw(qint64 id);
     void applyLotteryCashToAvailableBalance(const EventContractLotteryDrawResult& result);
     void _onLotteryTriggerPush(const EventContractWsLotteryTriggerPush& push);
     void _onLotteryDrawResultPush(const EventContractLotteryDrawResult& result);

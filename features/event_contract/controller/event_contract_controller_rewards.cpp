@@ -278,12 +278,42 @@ QCoro::Task<std::optional<EventContractLotteryDrawResult>> EventContractControll
     auto hold = _reward.tryHold();
     if (!hold)
         co_return std::nullopt;
-    const auto result = co_await _service.drawLottery(cancelToken(), id);
+    auto outcome = std::make_shared<SubmitOutcome>();
+    const auto result = co_await _service.drawLottery(cancelToken(), id, outcome);
     if (!*alive || _closed)
         co_return std::nullopt;
     if (result)
         AppErrorZone::run(refreshAfterLotteryDraw(*result));
+    else if (outcome->unknown())
+        co_await refreshAfterUnknownDraw(id);
     co_return result;
+}
+
+QCoro::Task<> EventContractController::refreshAfterUnknownDraw(qint64 id)
+{
+    // It may have been drawn (the client has said the outcome is unknown): the server tells whether
+    // the record is still pending, and the panel takes no tap until it has.
+    auto alive = _alive;
+    co_await _loadLotteryPending();
+    if (!*alive || _closed)
+        co_return;
+    co_await _loadRewardFundCounter();
+    if (!*alive || _closed || pendingRewardLotteryRecordId() == id)
+        co_return;
+    // Drawn: whatever it won shows, and its panel closes rather than offer a draw that can only fail
+    // (once this draw has returned to it: a panel with a draw out does not close).
+    EventContractLotteryOrchestrator::find().removeRecord(id);
+    co_await _loadMarqueeTop();
+    if (!*alive || _closed)
+        co_return;
+    co_await _loadAvailableUsdt();
+    if (!*alive || _closed)
+        co_return;
+    co_await loadCoupons();
+    if (!*alive || _closed)
+        co_return;
+    QMetaObject::invokeMethod(this, [id]() { EventContractRewardUnlockFlow::instance().closeForDrawnRecord(id); },
+                              Qt::QueuedConnection);
 }
 
 QCoro::Task<> EventContractController::refreshAfterLotteryDraw(EventContractLotteryDrawResult result)

@@ -1,7 +1,7 @@
 // The reward layer against the sandbox: the sandbox's coupon rules, counters and draws; the
 // controller's coupon selection and cash credit; the orchestrator's queue order, head sync,
-// visibility gating and spacing; every way out of the gift panel; the two reward pages' state; and
-// the coupon ticket's outline in both directions.
+// visibility gating and spacing; every way out of the gift panel; a draw of unknown outcome; the
+// two reward pages' state; and the coupon ticket's outline in both directions.
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/controller/event_contract_reward_pages.h"
@@ -12,6 +12,7 @@
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "common/constant/router_name.h"
+#include "common/network/submit_failure.h"
 #include "platform/router/router.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "tests/support/sandbox_fixture.h"
@@ -463,6 +464,36 @@ TEST(EventContractCouponTicket, PanelOutlineInBothDirections)
 
 // The queue outlives the event-contract screens: a draw granted to one account must not be offered
 // to the next, however that account came (a sign-out, or a switch to a saved account).
+TEST_F(EventContractRewardTest, ADrawBookedButAnsweredWith5xxAsksWhatIsPendingAndClosesWithoutASecondDraw)
+{
+    start();
+    engine().setNextPrize("RANDOM_POINTS");
+    engine().addPending(userId(), "POINTS");
+    controller->onEventContractPageEntered();
+    toPicking();
+    const qint64 record = flow().recordId();
+    const QString draw = QString::fromLatin1(event_contract_paths::lotteryDraw);
+    const QString pending = QString::fromLatin1(event_contract_paths::lotteryPending);
+    drainRequests();
+    SnackBarState::instance().resetForTest();
+    sandbox().clearReceived();
+    sandbox().injectHttpFault(draw, SandboxHttpFault::failedAfterHandling(500, 1));
+    sandbox().injectHttpFault(pending, SandboxHttpFault::held(1));
+
+    flow().tapTile(2);
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered(draw) == 1 && !sandbox().requests(pending).isEmpty(); }));
+    // Until the server has said whether it is still pending, no tile takes a tap.
+    EXPECT_FALSE(flow().tilesEnabled());
+    flow().tapTile(3);
+    EXPECT_EQ(sandbox().releaseHeld(pending), 1);
+    ASSERT_TRUE(pump([&] { return !flow().isOpen(); })) << "drawn: the panel closes";
+    for (const auto& queued : orchestrator().queue())
+        EXPECT_NE(queued.lotteryRecordId, record) << "a drawn record does not open again";
+    drainRequests();
+    EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
+    EXPECT_EQ(sandbox().requests(draw).size(), 1) << "never drawn again by itself";
+}
+
 TEST_F(EventContractRewardTest, NoDrawOfTheLastAccountStaysQueuedForTheNextOne)
 {
     demo_session::registerSignInServices(); // the app's session service is there before any screen

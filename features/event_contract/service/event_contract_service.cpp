@@ -237,7 +237,8 @@ QCoro::Task<std::optional<EventContractLotteryPending>> EventContractService::fe
 }
 
 QCoro::Task<std::optional<EventContractLotteryDrawResult>> EventContractService::drawLottery(CancelTokenPtr cancelToken,
-                                                                                             qint64 lotteryRecordId)
+                                                                                             qint64 lotteryRecordId,
+                                                                                             std::shared_ptr<SubmitOutcome> outcome)
 {
     if (lotteryRecordId <= 0)
         co_return std::nullopt;
@@ -245,7 +246,12 @@ QCoro::Task<std::optional<EventContractLotteryDrawResult>> EventContractService:
     body.insert(QStringLiteral("lotteryRecordId"), lotteryRecordId);
     ApiClient::RawPostOptions options;
     options.cancelToken = cancelToken;
-    options.errorCallback = hideApiError;
+    if (!outcome)
+        outcome = std::make_shared<SubmitOutcome>();
+    options.errorCallback = [outcome](const ApiException& e) {
+        *outcome = SubmitOutcome::ofFailure(e);
+        return !outcome->unknown();
+    };
     const auto envelope = co_await client().rawPost(QString::fromLatin1(event_contract_paths::lotteryDraw),
                                                     RequestBody(QJsonValue(body)), false, options);
     if (!envelope || !envelopeOk(*envelope) || !envelope->data.isObject())

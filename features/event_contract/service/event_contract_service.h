@@ -4,6 +4,7 @@
 // shows the loading overlay and lets the HTTP client report its failure. Holds no state, so every
 // user builds its own instance over the one HTTP client.
 #include "common/network/http/http_types.h"
+#include "common/network/submit_outcome.h"
 #include "features/event_contract/models/event_contract_models.h"
 #include "features/event_contract/models/event_contract_reward_models.h"
 #include "features/event_contract/models/event_contract_ws_models.h"
@@ -86,8 +87,10 @@ public:
     /// 50 winners published before the given time (the newest without one).
     QCoro::Task<QList<EventContractMarqueeItem>> fetchMarqueeList(std::optional<qint64> beforePublishTime = std::nullopt);
     QCoro::Task<std::optional<EventContractLotteryPending>> fetchLotteryPending(CancelTokenPtr cancelToken);
-    /// Nothing for an id below 1 (no request), a failed request or a malformed answer.
-    QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawLottery(CancelTokenPtr cancelToken, qint64 lotteryRecordId);
+    /// Nothing for an id below 1 (no request), a failed request or a malformed answer. Quiet but for
+    /// a failure of unknown outcome (it may have been drawn), which the client says and outcome keeps.
+    QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawLottery(CancelTokenPtr cancelToken, qint64 lotteryRecordId,
+                                                                         std::shared_ptr<SubmitOutcome> outcome = nullptr);
     /// The community grand prize table, sorted.
     QCoro::Task<QList<EventContractLotteryPrizeConfigItem>> fetchLotteryPrizeConfig(CancelTokenPtr cancelToken);
     QCoro::Task<EventContractRewardCounter> fetchRewardCounter(CancelTokenPtr cancelToken);
