@@ -300,9 +300,10 @@ QCoro::Task<> EventContractController::refreshAfterUnknownDraw(qint64 id)
     co_await _loadRewardFundCounter();
     if (!*alive || _closed || pendingRewardLotteryRecordId() == id)
         co_return;
-    // Drawn: whatever it won shows, and its panel closes rather than offer a draw that can only fail
-    // (once this draw has returned to it: a panel with a draw out does not close).
+    // Drawn: its panel closes when this draw is back rather than offer one that can only fail, and
+    // whatever it won shows.
     EventContractLotteryOrchestrator::find().removeRecord(id);
+    EventContractRewardUnlockFlow::instance().closeForDrawnRecord(id);
     co_await _loadMarqueeTop();
     if (!*alive || _closed)
         co_return;
@@ -310,10 +311,6 @@ QCoro::Task<> EventContractController::refreshAfterUnknownDraw(qint64 id)
     if (!*alive || _closed)
         co_return;
     co_await loadCoupons();
-    if (!*alive || _closed)
-        co_return;
-    QMetaObject::invokeMethod(this, [id]() { EventContractRewardUnlockFlow::instance().closeForDrawnRecord(id); },
-                              Qt::QueuedConnection);
 }
 
 QCoro::Task<> EventContractController::refreshAfterLotteryDraw(EventContractLotteryDrawResult result)

@@ -487,6 +487,7 @@ TEST_F(EventContractRewardTest, ADrawBookedButAnsweredWith5xxAsksWhatIsPendingAn
     flow().tapTile(3);
     EXPECT_EQ(sandbox().releaseHeld(pending), 1);
     ASSERT_TRUE(pump([&] { return !flow().isOpen(); })) << "drawn: the panel closes";
+    EXPECT_EQ(flow().failedDraws(), 0) << "closed as drawn, its tiles never offered again";
     for (const auto& queued : orchestrator().queue())
         EXPECT_NE(queued.lotteryRecordId, record) << "a drawn record does not open again";
     drainRequests();

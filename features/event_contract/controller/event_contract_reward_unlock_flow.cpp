@@ -104,7 +104,7 @@ QCoro::Task<> EventContractRewardUnlockFlow::showFullLotteryFlow(QList<EventCont
     f._onSessionEnded = std::move(onSessionEnded);
     f._recordId = recordId;
     f._prizeConfigs = std::move(prizeConfigs);
-    f._drawInFlight = f._drawConsumed = false;
+    f._drawInFlight = f._drawConsumed = f._drawnElsewhere = false;
     f._failedDraws = 0;
     f._drawingIndex = f._revealedIndex = -1;
     f._revealedLabel.clear();
@@ -220,6 +220,11 @@ QCoro::Task<> EventContractRewardUnlockFlow::runDraw(int index)
         co_return;
     _drawInFlight = false;
     _drawingIndex = -1;
+    if (!result && _drawnElsewhere) {
+        // Its record is drawn: another try could only fail.
+        end(true);
+        co_return;
+    }
     if (!result) {
         // Failed: the tiles come back for another try, and the user may now leave.
         ++_failedDraws;
@@ -261,8 +266,13 @@ void EventContractRewardUnlockFlow::close()
 
 bool EventContractRewardUnlockFlow::closeForDrawnRecord(qint64 recordId)
 {
-    if (_phase.isEmpty() || recordId <= 0 || recordId != _recordId || _drawInFlight || _drawConsumed)
+    if (_phase.isEmpty() || recordId <= 0 || recordId != _recordId || _drawConsumed)
         return false;
+    if (_drawInFlight) {
+        // The draw out may still bring the prize; without one the panel closes when it is back.
+        _drawnElsewhere = true;
+        return false;
+    }
     end(true);
     return true;
 }

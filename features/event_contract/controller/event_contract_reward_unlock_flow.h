@@ -87,8 +87,9 @@ public:
     Q_INVOKABLE void closeWin();
     /// The panel's close control (rules preview, or after a failed draw).
     Q_INVOKABLE void close();
-    /// A draw-result push: closes the panel when it concerns the shown record and no draw of this
-    /// panel is running or done (the record was drawn elsewhere). True when it closed.
+    /// The shown record was drawn (a draw-result push, or a draw of unknown outcome the server no
+    /// longer holds pending): closes the panel unless a draw of this panel is done; with one running,
+    /// the panel closes once it is back without a prize. True when it closed now.
     bool closeForDrawnRecord(qint64 recordId);
 
 Q_SIGNALS:
@@ -118,6 +119,8 @@ private:
     Timer _flipTimer;
     bool _drawInFlight = false;
     bool _drawConsumed = false;
+    /// The record was drawn while a draw of this panel was out.
+    bool _drawnElsewhere = false;
     int _failedDraws = 0;
     int _drawingIndex = -1;
     int _revealedIndex = -1;
