@@ -303,10 +303,14 @@ TEST_P(RedPackagePagesTest, AClaimBookedButAnsweredWith5xxShowsTheClaimFromTheUs
     tapShown("openButton");
     ASSERT_TRUE(page->waitFor([&] { return sandbox().answered(claim) == 1 && !sandbox().requests(claims).isEmpty(); }, 8000))
         << "the user's claims are asked";
-    // Opened again while they are out: nothing goes.
+    // Confirmed or opened again while they are out: Confirm is off and nothing goes.
     auto* ctl = Get::tryFind<RedPackageController>();
     ASSERT_TRUE(ctl);
+    EXPECT_TRUE(ctl->claiming());
+    tapShown("redPackageConfirmButton");
     await(ctl->open(code, RedPacketDetailResponse{}));
+    drainRequests();
+    EXPECT_TRUE(sandbox().requests("/v1/redpacket/digital-bonus/detail/" + code).isEmpty());
     EXPECT_EQ(sandbox().requests(claim).size(), 1);
     EXPECT_EQ(sandbox().releaseHeld(claims), 1);
     ASSERT_TRUE(appearsAfterPause("openAmount")) << "the claims hold it: the success sheet";

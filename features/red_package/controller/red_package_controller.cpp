@@ -131,7 +131,7 @@ QCoro::Task<> RedPackageController::handleRedPackageCode(QString code)
 
 void RedPackageController::confirmTapped()
 {
-    if (_codeValid)
+    if (_codeValid && !_claim.busy())
         red_packet::start(claim());
 }
 

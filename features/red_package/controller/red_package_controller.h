@@ -16,6 +16,9 @@ class RedPackageController : public BaseController
     Q_OBJECT
     Q_PROPERTY(QString codeText READ codeText WRITE setCodeText NOTIFY codeChanged)
     Q_PROPERTY(bool isCodeValid READ isCodeValid NOTIFY codeChanged)
+    /// A claim, or the look-up of the user's claims after one of unknown outcome, is on its way:
+    /// Confirm is off.
+    Q_PROPERTY(bool claiming READ claiming NOTIFY claimingChanged)
     Q_PROPERTY(QVariantList sendRecords READ sendRecordsVariant NOTIFY sendRecordsChanged)
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
     /// The header keeps to 380 wide on a folding device.
@@ -47,6 +50,7 @@ public:
     QCoro::Task<> open(QString code, RedPacketDetailResponse detail);
 
     Q_INVOKABLE void confirmTapped();
+    bool claiming() const { return _claim.busy(); }
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void openRow(int index);
     Q_INVOKABLE void openHistory();
@@ -54,6 +58,7 @@ public:
 
 Q_SIGNALS:
     void codeChanged();
+    void claimingChanged();
     void sendRecordsChanged();
 
 private:
@@ -66,7 +71,7 @@ private:
     RefreshController _refresh;
     Subscription _bus;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    SubmitGuard _claim;
+    SubmitGuard _claim{[this] { Q_EMIT claimingChanged(); }};
 };
 
 /// The full-screen sheet of one claim step.

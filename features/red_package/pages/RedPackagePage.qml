@@ -123,7 +123,7 @@ BasePage {
                             Rectangle {
                                 id: confirm
                                 objectName: "redPackageConfirmButton"
-                                readonly property bool active: page.ctl ? page.ctl.isCodeValid : false
+                                readonly property bool active: page.ctl ? page.ctl.isCodeValid && !page.ctl.claiming : false
                                 anchors.right: parent.right
                                 anchors.rightMargin: 4
                                 anchors.verticalCenter: parent.verticalCenter
