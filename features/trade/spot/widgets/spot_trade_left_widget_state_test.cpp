@@ -1,5 +1,6 @@
 #include "features/trade/spot/widgets/spot_trade_left_widget_state.h"
 
+#include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/tag_debouncer.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
@@ -45,6 +46,8 @@ class SpotOrderFormTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A home of its own: the confirmation switches and the hour a price warning was acknowledged
+        // live in the preferences file, which every run of the binary outside CTest shares.
         Preferences::resetForTest();
         Preferences::instance()->clear();
         SpotTradePrefs::setLimitOrderPopup(false);
@@ -66,6 +69,7 @@ protected:
         // The toasts' debounce timers must not outlive the test's clock.
         TagDebouncer::instance().cancel(QString::fromLatin1(SnackBarState::debounceTag));
         SnackBarState::instance().resetForTest();
+        Preferences::resetForTest();
     }
     bool run(QCoro::Task<bool> task)
     {
@@ -74,6 +78,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
         return result;
     }
+    TempStorage home;
     SpotTradeLeftWidgetState form;
     QList<QJsonObject> sent;
     Gate* gate = nullptr;

@@ -1,4 +1,5 @@
 #include "common/service/event_bus.h"
+#include "common/utils/storage/temp_storage_test.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/notifier/futures_providers.h"
@@ -126,6 +127,8 @@ class FuturesStopPLFormTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The chosen price kind is kept in the preferences: a fresh home, so none is stored yet.
+        Preferences::resetForTest();
         auto& n = futuresStateProvider(KlineMarketType::uType);
         n.updateAllSymbolList({stopPlContract()});
         n.updateSymbol(stopPlContract());
@@ -135,11 +138,13 @@ protected:
     {
         resetFuturesProvidersForTest();
         resetFuturesStateForTest();
+        Preferences::resetForTest();
     }
     FuturesStopPLState slot(FuturesStopPLSettingsTabType tab) const
     {
         return stopPLProvider(KlineMarketType::uType, tab)();
     }
+    TempStorage home;
 };
 
 TEST_F(FuturesStopPLFormTest, LongPositionTriggersAndPercentagesFollowEachOther)
