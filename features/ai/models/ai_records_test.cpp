@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <limits>
 #include "tests/support/test_text.h"
 
 namespace {
@@ -194,4 +195,45 @@ TEST(AiRecordKinds, PledgedOrdersBecomeOrderCardsAndReadLeniently)
     EXPECT_TRUE(body.toJson().value("coin").isNull());
     body.usdtAmount = "10";
     EXPECT_EQ(body.toJson().value("usdtAmount").toString(), "10");
+}
+
+// Ids and types come as whole numbers past 2^53 too: each integer kind keeps every digit of one sent
+// as an integer and refuses what is no whole number, whatever kind of value brought it.
+TEST(AiRecordKinds, WholeNumbersKeepEveryDigit)
+{
+    struct Case
+    {
+        const char* value; // the JSON value of "v"
+        std::optional<qint64> any;      // AiAny::integer()
+        std::optional<qint64> lenient;  // ak::LenientInteger
+        std::optional<qint64> integer;  // ak::Integer read leniently: a number cut toward zero, a text as AiAny
+    };
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    const QList<Case> cases{
+        {"9007199254740993", 9007199254740993, 9007199254740993, 9007199254740993},
+        {"-9007199254740993", -9007199254740993, -9007199254740993, -9007199254740993},
+        {"9223372036854775807", max, max, max},
+        {"-9223372036854775808", min, min, min},
+        {"9223372036854775808", std::nullopt, std::nullopt, std::nullopt}, // past 64 bits
+        {R"("9007199254740993")", 9007199254740993, 9007199254740993, 9007199254740993},
+        {R"(" 42 ")", 42, 42, 42},
+        {"12", 12, 12, 12},
+        {"12.0", 12, 12, 12},
+        {"-0.0", 0, 0, 0},
+        {"12.9", std::nullopt, std::nullopt, 12},
+        {"1e300", std::nullopt, std::nullopt, std::nullopt},
+        {R"("12.9")", std::nullopt, std::nullopt, std::nullopt},
+        {R"("1e3")", std::nullopt, std::nullopt, std::nullopt},
+        {R"("")", std::nullopt, std::nullopt, std::nullopt},
+        {"true", std::nullopt, std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt, std::nullopt},
+        {"[1]", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QJsonValue v = obj(QStringLiteral(R"({"v":%1})").arg(QLatin1String(c.value)).toUtf8().constData()).value("v");
+        EXPECT_EQ(AiAny(v).integer(), c.any) << c.value;
+        EXPECT_EQ(ak::LenientInteger::read(v, AiReadMode::lenient, "v"), c.lenient) << c.value;
+        EXPECT_EQ(ak::Integer::read(v, AiReadMode::lenient, "v"), c.integer) << c.value;
+    }
 }
