@@ -5,18 +5,6 @@
 #include <QLocale>
 #include <limits>
 
-namespace {
-
-std::optional<qint64> truncatedInteger(double d)
-{
-    // 2^63 is the first double outside qint64.
-    if (!std::isfinite(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0)
-        return std::nullopt;
-    return qint64(std::trunc(d));
-}
-
-} // namespace
-
 QString AiAny::text() const
 {
     if (_v.isString())
@@ -55,13 +43,8 @@ std::optional<double> AiAny::real() const
 
 std::optional<qint64> AiAny::integer() const
 {
-    if (_v.isDouble()) {
-        const double d = _v.toDouble();
-        if (d != std::trunc(d))
-            return std::nullopt;
-        return truncatedInteger(d);
-    }
-    return json_record::integerTextValue(_v);
+    // Through the double a whole number past 2^53 would lose its last digits.
+    return json_record::integerOrTextValue(_v);
 }
 
 namespace ai_num {
@@ -124,7 +107,7 @@ Integer::type Integer::read(const QJsonValue& v, AiReadMode mode, const char* ke
     // Lenient readers take what a number text says too.
     if (mode == AiReadMode::lenient && v.isString())
         return AiAny(v).integer();
-    const std::optional<qint64> n = v.isDouble() ? truncatedInteger(v.toDouble()) : std::nullopt;
+    const std::optional<qint64> n = json_record::truncatedIntegerValue(v);
     if (!n)
         wrongKind(mode, key, "an integer");
     return n;
@@ -181,15 +164,7 @@ TextForm::type TextForm::read(const QJsonValue& v, AiReadMode, const char*)
 LenientInteger::type LenientInteger::read(const QJsonValue& v, AiReadMode, const char*)
 {
     // A fraction is no integer here: 2.5 gives no value rather than 2.
-    if (v.isDouble())
-        return v.toDouble() == std::trunc(v.toDouble()) ? truncatedInteger(v.toDouble()) : std::nullopt;
-    if (v.isString()) {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            return n;
-    }
-    return std::nullopt;
+    return json_record::integerOrTextValue(v);
 }
 
 } // namespace ai_kind
