@@ -41,15 +41,6 @@ QByteArray sha256Hex(const QByteArray& data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
 }
 
-// The config names its keys in either case: the first given as a text counts.
-QString firstText(const QJsonObject& o, std::initializer_list<const char*> keys)
-{
-    for (const char* k : keys)
-        if (const std::optional<QString> text = json_record::stringValue(o.value(QLatin1String(k))))
-            return *text;
-    return QString();
-}
-
 MyTextTranslatePlugin*& currentSlot()
 {
     static MyTextTranslatePlugin* plugin = nullptr;
@@ -111,12 +102,16 @@ QVariantMap MyTextTranslatePlugin::init(const QString& configText)
     if (configText.isEmpty() || !doc.isObject())
         return {};
     const QJsonObject o = doc.object();
-    _secretId = firstText(o, {"SecretId", "secretId"});
-    _secretKey = firstText(o, {"SecretKey", "secretKey"});
-    const QString region = firstText(o, {"Region", "region"});
+    // The config names its keys in either case: the first given as a text counts.
+    const auto text = [&o](std::initializer_list<const char*> keys) {
+        return json_record::firstOf(o, keys, &json_record::stringValue).value_or(QString());
+    };
+    _secretId = text({"SecretId", "secretId"});
+    _secretKey = text({"SecretKey", "secretKey"});
+    const QString region = text({"Region", "region"});
     if (!region.isEmpty())
         _region = region;
-    const QString target = firstText(o, {"Target", "target"});
+    const QString target = text({"Target", "target"});
     if (!target.isEmpty())
         _defaultTarget = target;
     for (const char* key : {"AppID", "appId", "ProjectId", "projectId"}) {
