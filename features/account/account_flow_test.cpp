@@ -631,6 +631,47 @@ TEST_F(AccountFlowTest, ADismissedPasskeySheetIsACancellationNotAFailure)
     EXPECT_FALSE(user().isLogin());
 }
 
+/// A device whose passkey layer breaks off with a fault of its own, no standard exception.
+class BreakingAuthenticator : public PasskeyAuthenticator
+{
+public:
+    struct Fault
+    {};
+    QCoro::Task<bool> isSupported() override { co_return true; }
+    QCoro::Task<PasskeyAssertionResponse> authenticate(PasskeyAssertionRequest) override
+    {
+        throw Fault{};
+        co_return PasskeyAssertionResponse{};
+    }
+    QCoro::Task<PasskeyRegistrationResponse> create(PasskeyRegistrationRequest) override
+    {
+        throw Fault{};
+        co_return PasskeyRegistrationResponse{};
+    }
+};
+
+// A passkey sign-in from the form that ends in a throw tells the user, and the buttons come back.
+TEST_F(AccountFlowTest, APasskeySignInThatBreaksOffIsToldNotSwallowed)
+{
+    BreakingAuthenticator device;
+    ScopedVendor<PasskeyAuthenticator> scoped(device);
+    sandbox().addRoute("POST", "/v1/uaa/webauthn/login/begin", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"publicKeyCredentialRequestOptions",
+                                             QJsonObject{{"challenge", "c1"}, {"rpId", "www.ravu.test"}}}});
+    });
+    // One saved passkey name: the form goes straight to the check.
+    Preferences::instance()->setStringList(PasskeyUsernameUtil::key, {QStringLiteral("demo@ravu.test")});
+    LoginController login;
+    login.handlePasskeyLogin();
+    ASSERT_TRUE(pumpUntil([&] { return sandbox().answered("/v1/uaa/webauthn/login/begin") == 2; }))
+        << "the pre-check, then the options";
+    ASSERT_TRUE(pumpUntil([&] { return !shownErrors().isEmpty(); }));
+    EXPECT_EQ(shownErrors(), QStringList{LtRuntime::textByKey("passkey_login_failed")});
+    advance(2000);
+    EXPECT_FALSE(login.isLoading());
+    EXPECT_FALSE(user().isLogin());
+}
+
 TEST_F(AccountFlowTest, LoginHistoryKeepsEightAccountsAndConvertsTheOldList)
 {
     Preferences::instance()->setString(LoginHistoryUtil::legacyKey,

@@ -1,6 +1,9 @@
 #include "features/account/controller/form_sign_in.h"
 
 #include "common/config/flavors.h"
+#include "common/log/logger.h"
+#include "common/network/api_exception.h"
+#include "common/network/submit_failure.h"
 #include "common/service/analytics_service.h"
 #include "common/utils/login_history_util.h"
 #include "common/utils/navigation.h"
@@ -11,6 +14,7 @@
 #include "features/account/service/passkey_service.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
+#include "platform/vendors/passkey/passkey_authenticator.h"
 #include "platform/vendors/third_party_sign_in/third_party_sign_in.h"
 
 #include <QCryptographicHash>
@@ -34,6 +38,27 @@ QString appleNonce()
     for (int i = 0; i < 32; ++i)
         nonce.append(alphabet.at(static_cast<int>(QRandomGenerator::system()->bounded(alphabet.size()))));
     return QString::fromLatin1(QCryptographicHash::hash(nonce.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+/// A passkey sign-in that ended in a throw: a dismissed sheet or a dropped request is nobody's
+/// failure; anything else is logged and told, else the tap would seem to do nothing.
+void passkeyFailed(const std::exception_ptr& failure)
+{
+    QString what = QStringLiteral("an unknown failure");
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PasskeyError& e) {
+        if (e.kind() == PasskeyError::Kind::cancelled)
+            return;
+        what = QString::fromUtf8(e.what());
+    } catch (const std::exception& e) {
+        what = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    if (ApiException::from(failure).code == -100)
+        return;
+    logger.e(QStringLiteral("passkey sign-in failed: ") + what);
+    CommonSnackBar::showError(submit_failure::serverText(failure).value_or(lt(QStringLiteral("passkey_login_failed"))));
 }
 
 } // namespace
@@ -88,6 +113,7 @@ QCoro::Task<> signInWithPasskey(std::shared_ptr<bool> alive, Busy& busy)
             CommonSnackBar::showError(lt(QStringLiteral("query_failed_use_alternative")));
         }
     } catch (...) {
+        passkeyFailed(std::current_exception());
     }
     if (*alive)
         busy.dismiss();
