@@ -36,6 +36,7 @@
 #include "features/red_package/controller/red_package_controller.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/history/futures_history_state.h"
 #include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
@@ -51,6 +52,23 @@
 namespace {
 using test_text::q;
 
+
+FuturesOrderModel order(qint64 id)
+{
+    FuturesOrderModel o;
+    o.id = id;
+    o.profitId = QString::number(id);
+    o.symbol = q("btc_usdt");
+    return o;
+}
+
+/// The history screen's current orders on the given tab.
+FuturesHistoryListState* historyOn(FuturesHistoryListState::Kind tab)
+{
+    auto* h = new FuturesHistoryListState();
+    h->selectKind(tab);
+    return h;
+}
 
 FuturesPositionModel position()
 {
@@ -136,6 +154,7 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
     using Close = FuturesClosePopWidgetState;
     using Positions = FuturesPositionPageWidgetState;
     using Orders = FuturesCurrentDelegationPageWidgetState;
+    using History = FuturesHistoryListState;
     using Pin = VisaCreatePinController;
     using Notices = PreferenceNotificationController;
     using NewAlert = PriceWarningCreateLogic;
@@ -188,6 +207,18 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
              order.symbol = q("btc_usdt");
              return o->cancelOrder(order, FuturesEntrustTabType::stopPL);
          })},
+        {"futures history cancel", "POST", q("/v1/future-u/trade/order-entrust/cancel"),
+         make<History>([] { return historyOn(History::Kind::limit); }),
+         tap<History, bool>([](History* h) { return h->cancelOneOrder(order(44)); })},
+        {"futures history TP/SL cancel", "POST", q("/v1/future-u/trade/entrust/cancel-profit-stop"),
+         make<History>([] { return historyOn(History::Kind::stopPL); }),
+         tap<History, bool>([](History* h) { return h->cancelOneOrder(order(45)); })},
+        {"futures history cancel all", "POST", q("/v1/future-u/trade/order/cancel-all"),
+         make<History>([] { return historyOn(History::Kind::limit); }),
+         tap<History, bool>([](History* h) { return h->confirmCancelAll(); })},
+        {"futures history TP/SL cancel all", "POST", q("/v1/future-u/trade/entrust/cancel-all-profit-stop"),
+         make<History>([] { return historyOn(History::Kind::stopPL); }),
+         tap<History, bool>([](History* h) { return h->confirmCancelAll(); })},
         {"physical card activation", "POST", q("/v1/spot/account/visa/physical/active"),
          make<Pin>([] { return new Pin(true, q("fa-1")); }),
          tap<Pin, bool>([](Pin* p) { return p->submitActivateCard(q("135790"), q("135790"), q("12345678")); }),

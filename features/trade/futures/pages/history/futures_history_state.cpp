@@ -15,6 +15,7 @@
 #include "features/trade/futures/pages/history/futures_history_rows.h"
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "features/trade/futures/utils/futures_pick.h"
+#include "features/trade/futures/utils/futures_run_action.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/core/property_update.h"
@@ -519,6 +520,9 @@ void FuturesHistoryListState::cancelAll()
 
 QCoro::Task<bool> FuturesHistoryListState::confirmCancelAll()
 {
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     std::weak_ptr<int> alive = _alive;
     const auto symbol = cancelAllScope();
     const bool tpsl = _filter.kind == Kind::stopPL;
@@ -559,29 +563,36 @@ void FuturesHistoryListState::cancelOrder(int index)
 {
     if (index < 0 || index >= _orders.size())
         return;
-    const FuturesOrderModel o = _orders.at(index);
+    runFuturesAction(this, &FuturesHistoryListState::cancelOneOrder, _orders.at(index));
+}
+
+QCoro::Task<bool> FuturesHistoryListState::cancelOneOrder(FuturesOrderModel o)
+{
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
+    std::weak_ptr<int> alive = _alive;
     const bool tpsl = _filter.kind == Kind::stopPL;
-    [](std::weak_ptr<int> alive, FuturesHistoryListState* self, KlineMarketType kind, FuturesOrderModel o,
-       bool tpsl) -> QCoro::Task<> {
-        std::optional<bool> r;
-        try {
-            FuturesRepository repo(kind);
-            if (tpsl)
-                r = co_await repo.cancelStopPL(o.profitId);
-            else
-                r = co_await repo.cancelEntrust(QString::number(o.id), QStringLiteral("ORDER"));
-        } catch (...) {
-            if (!alive.expired())
-                self->cancelFailed(std::current_exception());
-            co_return;
-        }
-        if (alive.expired())
-            co_return;
-        if (r.value_or(false))
-            CommonSnackBar::showSuccess(lt("operation_successful"));
-        // Either way the list shows what the order has become.
-        self->refreshData(true);
-    }(_alive, this, _kindOfMarket, o, tpsl);
+    std::optional<bool> r;
+    try {
+        FuturesRepository repo(_kindOfMarket);
+        if (tpsl)
+            r = co_await repo.cancelStopPL(o.profitId);
+        else
+            r = co_await repo.cancelEntrust(QString::number(o.id), QStringLiteral("ORDER"));
+    } catch (...) {
+        if (!alive.expired())
+            cancelFailed(std::current_exception());
+        co_return false;
+    }
+    if (alive.expired())
+        co_return false;
+    const bool cancelled = r.value_or(false);
+    if (cancelled)
+        CommonSnackBar::showSuccess(lt("operation_successful"));
+    // Either way the list shows what the order has become.
+    refreshData(true);
+    co_return cancelled;
 }
 
 void FuturesHistoryListState::openRow(int index)

@@ -3,6 +3,7 @@
 // own filters, paging by page number or by the last row's id. A failed page keeps the rows and
 // offers a retry; a response of a superseded request is dropped.
 #include "common/market/kline_market_type.h"
+#include "common/network/submit_guard.h"
 #include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/common/apis/user_repositories.h"
@@ -124,6 +125,8 @@ public:
     void refreshData(bool isRefresh);
     /// The confirmed cancel-all: the chosen contract's orders when one is chosen, else all.
     QCoro::Task<bool> confirmCancelAll();
+    /// One order's cancel (its TP/SL on the TP/SL tab); true when the back end cancelled it.
+    QCoro::Task<bool> cancelOneOrder(FuturesOrderModel order);
     QString cancelAllContent() const;
 
     void didReceiveFuturesUserOrderData(const FuturesOrder&) override;
@@ -162,6 +165,8 @@ private:
     RefreshController _refresher;
     std::unique_ptr<FuturesUserRepository> _user;
     Subscription _contracts;
+    /// One cancel at a time, single or all: a second tap while one is on its way sends nothing.
+    SubmitGuard _submit;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
