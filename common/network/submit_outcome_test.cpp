@@ -71,6 +71,36 @@ bool waitLoaded(const std::function<bool()>& loaded)
     return QTest::qWaitFor(loaded, 8000);
 }
 
+
+// The invite hub and the reward list claim alike: the first reward not claimed, a claim by its id, and
+// whether it shows as claimed.
+template <class C>
+std::pair<QObject*, QVariant> firstUnclaimedReward(C* c)
+{
+    for (const InviteRewardItem& r : c->rewardList())
+        if (!r.hasClaimed())
+            return {c, r.id.value_or(0)};
+    ADD_FAILURE() << "no reward to claim";
+    return {c, {}};
+}
+
+template <class C>
+void claimReward(QObject* o, const QVariant& id)
+{
+    auto* c = static_cast<C*>(o);
+    for (qsizetype i = 0; i < c->rewardList().size(); ++i)
+        if (c->rewardList().at(i).id == id.toLongLong())
+            c->claim(int(i));
+}
+
+template <class C>
+bool rewardClaimed(QObject* o, const QVariant& id)
+{
+    for (const InviteRewardItem& r : static_cast<C*>(o)->rewardList())
+        if (r.id == id.toLongLong())
+            return r.hasClaimed();
+    return false;
+}
 } // namespace
 
 TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimedWithoutASecondClaim)
@@ -112,24 +142,9 @@ TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimed
              auto* c = Get::put(new InvitePageController());
              c->changeTab(2);
              EXPECT_TRUE(waitLoaded([&] { return !c->rewardList().isEmpty(); }));
-             for (const InviteRewardItem& r : c->rewardList())
-                 if (!r.hasClaimed())
-                     return std::pair<QObject*, QVariant>(c, r.id.value_or(0));
-             ADD_FAILURE() << "no reward to claim";
-             return std::pair<QObject*, QVariant>(c, {});
+             return firstUnclaimedReward(c);
          },
-         [](QObject* o, const QVariant& id) {
-             auto* c = static_cast<InvitePageController*>(o);
-             for (qsizetype i = 0; i < c->rewardList().size(); ++i)
-                 if (c->rewardList().at(i).id == id.toLongLong())
-                     c->claim(int(i));
-         },
-         [](QObject* o, const QVariant& id) {
-             for (const InviteRewardItem& r : static_cast<InvitePageController*>(o)->rewardList())
-                 if (r.id == id.toLongLong())
-                     return r.hasClaimed();
-             return false;
-         }},
+         claimReward<InvitePageController>, rewardClaimed<InvitePageController>},
         {"invite reward list, opened by a link", QStringLiteral("/v1/invite/fund-retention-rebate/receive"),
          QStringLiteral("/v1/invite/fund-retention-rebate/list"),
          [] {
@@ -137,24 +152,9 @@ TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimed
              Get::remove<InvitePageController>();
              auto* c = Get::put(new RewardDetailPageController());
              EXPECT_TRUE(waitLoaded([&] { return c->rewardCount() > 0; }));
-             for (const InviteRewardItem& r : c->rewardList())
-                 if (!r.hasClaimed())
-                     return std::pair<QObject*, QVariant>(c, r.id.value_or(0));
-             ADD_FAILURE() << "no reward to claim";
-             return std::pair<QObject*, QVariant>(c, {});
+             return firstUnclaimedReward(c);
          },
-         [](QObject* o, const QVariant& id) {
-             auto* c = static_cast<RewardDetailPageController*>(o);
-             for (qsizetype i = 0; i < c->rewardList().size(); ++i)
-                 if (c->rewardList().at(i).id == id.toLongLong())
-                     c->claim(int(i));
-         },
-         [](QObject* o, const QVariant& id) {
-             for (const InviteRewardItem& r : static_cast<RewardDetailPageController*>(o)->rewardList())
-                 if (r.id == id.toLongLong())
-                     return r.hasClaimed();
-             return false;
-         }},
+         claimReward<RewardDetailPageController>, rewardClaimed<RewardDetailPageController>},
         {"staking bonus by code", QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), QStringLiteral("/v1/earn/stakCoupon/myCoupon"),
          [] {
              auto* c = Get::put(new FinanceBonusLogic());
