@@ -520,19 +520,25 @@ void FuturesHistoryListState::cancelAll()
 
 QCoro::Task<bool> FuturesHistoryListState::confirmCancelAll()
 {
+    const std::optional<QString> symbol = cancelAllScope();
+    const bool tpsl = _filter.kind == Kind::stopPL;
+    // Named, not a temporary of the co_await: GCC 12 destroys such temporaries twice.
+    const CancelSend send = [tpsl, symbol](FuturesRepository& repo) {
+        return tpsl ? repo.cancelAllStopPL(symbol) : repo.cancelAllEntrust(symbol);
+    };
+    co_return co_await sendCancel(send, tpsl);
+}
+
+QCoro::Task<bool> FuturesHistoryListState::sendCancel(const CancelSend& send, bool refreshPositions)
+{
     auto hold = _submit.tryHold();
     if (!hold)
         co_return false;
     std::weak_ptr<int> alive = _alive;
-    const auto symbol = cancelAllScope();
-    const bool tpsl = _filter.kind == Kind::stopPL;
     std::optional<bool> r;
     try {
         FuturesRepository repo(_kindOfMarket);
-        if (tpsl)
-            r = co_await repo.cancelAllStopPL(symbol);
-        else
-            r = co_await repo.cancelAllEntrust(symbol);
+        r = co_await send(repo);
     } catch (...) {
         if (!alive.expired())
             cancelFailed(std::current_exception());
@@ -540,16 +546,16 @@ QCoro::Task<bool> FuturesHistoryListState::confirmCancelAll()
     }
     if (alive.expired())
         co_return false;
-    if (!r.value_or(false)) {
-        // The request layer has said why; some orders may have gone all the same.
-        refreshData(true);
-        co_return false;
+    const bool cancelled = r.value_or(false);
+    if (cancelled) {
+        CommonSnackBar::showSuccess(lt("operation_successful"));
+        if (refreshPositions)
+            pulse(refreshPositionDataProvoider());
     }
-    CommonSnackBar::showSuccess(lt("operation_successful"));
-    if (tpsl)
-        pulse(refreshPositionDataProvoider());
+    // Either way the list shows what the orders have become: on a refusal some may have gone all the
+    // same (the request layer has said why).
     refreshData(true);
-    co_return true;
+    co_return cancelled;
 }
 
 void FuturesHistoryListState::cancelFailed(const std::exception_ptr& failure)
@@ -568,31 +574,11 @@ void FuturesHistoryListState::cancelOrder(int index)
 
 QCoro::Task<bool> FuturesHistoryListState::cancelOneOrder(FuturesOrderModel o)
 {
-    auto hold = _submit.tryHold();
-    if (!hold)
-        co_return false;
-    std::weak_ptr<int> alive = _alive;
     const bool tpsl = _filter.kind == Kind::stopPL;
-    std::optional<bool> r;
-    try {
-        FuturesRepository repo(_kindOfMarket);
-        if (tpsl)
-            r = co_await repo.cancelStopPL(o.profitId);
-        else
-            r = co_await repo.cancelEntrust(QString::number(o.id), QStringLiteral("ORDER"));
-    } catch (...) {
-        if (!alive.expired())
-            cancelFailed(std::current_exception());
-        co_return false;
-    }
-    if (alive.expired())
-        co_return false;
-    const bool cancelled = r.value_or(false);
-    if (cancelled)
-        CommonSnackBar::showSuccess(lt("operation_successful"));
-    // Either way the list shows what the order has become.
-    refreshData(true);
-    co_return cancelled;
+    const CancelSend send = [tpsl, o](FuturesRepository& repo) {
+        return tpsl ? repo.cancelStopPL(o.profitId) : repo.cancelEntrust(QString::number(o.id), QStringLiteral("ORDER"));
+    };
+    co_return co_await sendCancel(send, false);
 }
 
 void FuturesHistoryListState::openRow(int index)

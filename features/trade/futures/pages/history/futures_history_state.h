@@ -19,7 +19,11 @@
 #include <QStringList>
 #include <QVariantList>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
+
+class FuturesRepository;
 
 class FuturesHistoryPageState : public QObject
 {
@@ -137,6 +141,10 @@ Q_SIGNALS:
 
 private:
     /// A cancel that ended in a throw (already said by the request layer): logged, and the list read again.
+    using CancelSend = std::function<QCoro::Task<std::optional<bool>>(FuturesRepository&)>;
+    /// One cancel under the screen's guard: told on success, the list read again either way. The
+    /// caller keeps send alive until the task ends.
+    QCoro::Task<bool> sendCancel(const CancelSend& send, bool refreshPositions);
     void cancelFailed(const std::exception_ptr& failure);
     static QCoro::Task<> run(std::weak_ptr<int> alive, FuturesHistoryListState* self, quint64 generation,
                              futures_history::HistoryQuery q, bool isRefresh);
