@@ -1,5 +1,6 @@
 #include "common/widgets/alert.h"
 
+#include "common/utils/navigation.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -21,8 +22,10 @@ QCoro::Task<std::optional<QString>> open(AlertBasicController* controller, bool 
     RoutePage page{kAlertUrl, {{QStringLiteral("alert"), QVariant::fromValue(static_cast<QObject*>(controller))}}};
     DialogOptions options;
     options.dismissible = dismissible;
+    // One that cannot open is logged and reported like any route, and reads as closed with nothing.
+    // Named first: this compiler destroys a temporary passed to a coroutine's by-value parameter twice.
     QCoro::Task<QVariant> shown = sheet ? Router::instance().bottomSheet(page, options) : Router::instance().dialog(page, options);
-    const QVariant result = co_await shown;
+    const QVariant result = co_await Navigation::await(QStringLiteral("alert"), std::move(shown));
     if (guard)
         guard->deleteLater();
     co_return textOf(result);

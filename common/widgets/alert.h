@@ -82,7 +82,8 @@ private:
     AlertOptions _o;
 };
 
-/// Completes with the text the alert was closed with; nothing when a button closed it by itself.
+/// Completes with the text the alert was closed with; nothing when a button closed it by itself, or
+/// when it could not open (logged and reported through Navigation, never thrown at the caller).
 QCoro::Task<std::optional<QString>> showBasicDialog(QString positiveText, AlertOptions options = {});
 QCoro::Task<std::optional<QString>> showBasicV2Dialog(QString positiveText, QString title, AlertOptions options = {});
 QCoro::Task<std::optional<QString>> showBasicBottomDialog(QUrl content, QString positiveText, QString title, AlertOptions options = {});

@@ -265,12 +265,7 @@ void FuturesHeadMarketWidgetState::claimDemoFunds()
         o.content = lt("futures_contract_receive_bonus");
         o.negativeText = lt("cancel");
         o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
-        std::optional<QString> r;
-        try {
-            r = co_await showBasicDialog(lt("sure"), o);
-        } catch (const std::exception&) {
-            co_return;
-        }
+        const std::optional<QString> r = co_await showBasicDialog(lt("sure"), o);
         if (!r || *r != QLatin1String("confirm"))
             co_return;
         try {

@@ -164,12 +164,7 @@ QCoro::Task<> showOpenFuturesAlert(KlineMarketType kind)
     o.negativeText = lt("not_open_futures");
     o.negativeOnPressed = [] { closeAlert(QStringLiteral("refuse")); };
     o.positiveOnPressed = [] { closeAlert(QStringLiteral("open")); };
-    std::optional<QString> r;
-    try {
-        r = co_await showBasicDialog(lt("future_open_confirm"), o);
-    } catch (const std::exception&) {
-        co_return;
-    }
+    const std::optional<QString> r = co_await showBasicDialog(lt("future_open_confirm"), o);
     if (r == QStringLiteral("refuse")) {
         KlineMarketTypeOpenFuture::setIsRefuseOpenFuture(kind, true);
         co_return;

@@ -68,12 +68,7 @@ QCoro::Task<bool> confirmCancelAll(bool onTradePage = false)
     o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
     o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
     const QString positive = onTradePage ? Lt::of().sure() : Lt::of().confirm();
-    std::optional<QString> answer;
-    try {
-        answer = co_await showBasicDialog(positive, o);
-    } catch (const std::exception&) {
-        co_return false; // no dialog, no cancellation
-    }
+    const std::optional<QString> answer = co_await showBasicDialog(positive, o);
     co_return answer == std::optional<QString>(QStringLiteral("confirm"));
 }
 
