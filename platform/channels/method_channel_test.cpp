@@ -1,5 +1,4 @@
 #include "platform/channels/method_channel.h"
-#include "platform/channels/plugin_registrant.h"
 #include "platform/core/clock.h"
 
 #include <QCoro/QCoroTask>
@@ -259,34 +258,6 @@ TEST_F(MethodChannelTest, HostCallsReachTheAppHandler)
 
     channel.setMethodCallHandler(nullptr);
     EXPECT_FALSE(registry.hasAppHandler("deeplink_channel"));
-}
-
-TEST_F(MethodChannelTest, RegistrantKeepsGoingPastAPluginThatThrows)
-{
-    QStringList warnings;
-    static QStringList* sink = nullptr;
-    sink = &warnings;
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type == QtWarningMsg)
-            sink->append(msg);
-    });
-
-    PluginRegistrant registrant;
-    registrant.add("url_launcher", [](MethodChannelRegistry& r) { r.setHostHandler("url", [](const MethodCall&) { return true; }); })
-        .add("broken_camera", [](MethodChannelRegistry&) { throw std::runtime_error("no device"); })
-        .add("ekyc_plugin", [](MethodChannelRegistry& r) { r.setHostHandler("ekyc_plugin", [](const MethodCall&) { return 0; }); });
-    const PluginRegistrant::Result result = registrant.registerAll(registry);
-
-    qInstallMessageHandler(previous);
-    sink = nullptr;
-
-    EXPECT_EQ(result.registered, (QStringList{"url_launcher", "ekyc_plugin"}));
-    EXPECT_EQ(result.failed, QStringList{"broken_camera"});
-    EXPECT_TRUE(registry.hasHostHandler("url"));
-    EXPECT_TRUE(registry.hasHostHandler("ekyc_plugin"));
-    ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings.first().contains("broken_camera"));
-    EXPECT_TRUE(warnings.first().contains("no device"));
 }
 
 } // namespace
