@@ -29,8 +29,8 @@ public:
     static FakeWebViewController* lastCreated();
 
     void reload() override { ++_reloadCount; }
-    bool canGoBack() const override { return _canGoBack; }
-    void goBack() override { ++_goBackCount; }
+    bool canGoBack() const override { return false; }
+    void goBack() override {}
     QString title() const override { return _title; }
     QUrl currentUrl() const override { return _currentUrl; }
     QCoro::Task<QVariant> runJavaScriptReturningResult(QString js) override;
@@ -38,13 +38,11 @@ public:
     // What the app asked.
     const QList<LoadRecord>& loads() const { return _loads; }
     int reloadCount() const { return _reloadCount; }
-    int goBackCount() const { return _goBackCount; }
     const QStringList& scripts() const { return _scripts; }
 
     // The page's side.
     void setTitle(const QString& title) { _title = title; }
     void setCurrentUrl(const QUrl& url) { _currentUrl = url; }
-    void setCanGoBack(bool canGoBack) { _canGoBack = canGoBack; }
     void setScriptHandler(ScriptHandler handler) { _scriptHandler = std::move(handler); }
     /// Every script from now on gives this value.
     void setScriptResult(const QVariant& result);
@@ -56,16 +54,10 @@ public:
     /// Asks the navigation delegate about url, as the view does before opening it.
     NavigationDecision simulateNavigationRequest(const QUrl& url, bool isMainFrame = true);
     void simulatePageStarted(const QUrl& url);
-    void simulateProgress(int percent) { Q_EMIT progress(percent); }
     void simulatePageFinished(const QUrl& url) { Q_EMIT pageFinished(url); }
     /// A whole main-frame visit: the navigation decision, then started, 100 % and finished when
     /// allowed. False when the delegate prevented it.
     bool simulateNavigation(const QUrl& url);
-    void simulateWebResourceError(const QString& description, const QUrl& url, int code = -1)
-    {
-        Q_EMIT webResourceError(description, url, code);
-    }
-    void simulateHttpError(int status, const QUrl& url) { Q_EMIT httpError(status, url); }
     /// The page calls window.<name>.postMessage(message); false when no such channel exists.
     bool postChannelMessage(const QString& name, const QString& message);
     /// A frame calls prompt(message, defaultValue); gives the prompt handler's answer. frameOrigin
@@ -87,11 +79,9 @@ private:
 
     QList<LoadRecord> _loads;
     int _reloadCount = 0;
-    int _goBackCount = 0;
     QStringList _scripts;
     QString _title;
     QUrl _currentUrl;
-    bool _canGoBack = false;
     ScriptHandler _scriptHandler;
     bool _holdScripts = false;
     std::vector<Held> _held;

@@ -69,7 +69,6 @@ public:
     bool started() const { return _started; }
     /// The configuration of the last start, callbacks included (tests play them).
     const AdjustConfig& config() const { return _config; }
-    void setAdid(QString adid) { _adid = std::move(adid); }
 
 private:
     bool _started = false;

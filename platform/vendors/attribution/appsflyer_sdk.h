@@ -60,8 +60,6 @@ public:
     QCoro::Task<bool> logEvent(QString name, QVariantMap values) override;
 
     bool started() const { return _started; }
-    /// Test hook: the id the SDK reports once started.
-    void setUid(QString uid) { _uid = std::move(uid); }
     /// Test hook: plays the SDK's install-conversion callback.
     void emitInstallConversionData(const QJsonObject& data) const;
 

@@ -56,7 +56,6 @@ public:
     void setStatus(Permission permission, PermissionStatus status) { _status.insert(permission, status); }
     /// What the user picks when the prompt shows (default: granted).
     void setAnswer(Permission permission, PermissionStatus answer) { _answer.insert(permission, answer); }
-    void setTrackingStatus(TrackingStatus status) { _tracking = status; }
     /// What the user picks in the tracking prompt (default: authorized).
     void setTrackingAnswer(TrackingStatus answer) { _trackingAnswer = answer; }
 
