@@ -201,7 +201,6 @@ void AppThemeData::bumpRevision()
 void AppThemeData::resetForTest()
 {
     _appliedOverlay.reset();
-    _appliedThemeMode.reset();
     if (_brightness) {
         _brightness.reset();
         Q_EMIT themeChanged();
@@ -228,7 +227,6 @@ void updateTheme(Brightness brightness)
     theme._appliedOverlay = overlay;
     if (platformHooks().applySystemOverlay)
         platformHooks().applySystemOverlay(overlay);
-    theme._appliedThemeMode = brightness;
     if (platformHooks().setAppThemeMode)
         platformHooks().setAppThemeMode(brightness);
     if (platformHooks().setChatBrightness)

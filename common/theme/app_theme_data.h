@@ -163,7 +163,6 @@ public:
 
     /// What the last updateTheme applied; for the window and the tests.
     std::optional<SystemUiOverlayStyle> appliedSystemOverlay() const { return _appliedOverlay; }
-    std::optional<Brightness> appliedThemeMode() const { return _appliedThemeMode; }
 
     /// Tests: back to the state before initTheme, green up.
     void resetForTest();
@@ -180,7 +179,6 @@ private:
 
     std::optional<Brightness> _brightness;
     std::optional<SystemUiOverlayStyle> _appliedOverlay;
-    std::optional<Brightness> _appliedThemeMode;
     int _revision = 0;
 };
 
