@@ -120,11 +120,6 @@ QString FutureSymbol::closePrice() const
     return StringDecimalExtension::formatDown(*close, int(pricePrecision.value_or(8)), true);
 }
 
-QString FutureSymbol::displayContractTypeNameKey() const
-{
-    return isPerpetual() ? QStringLiteral("futures_perpetual") : QStringLiteral("futures_delivery");
-}
-
 QString FutureSymbol::displayChangePercent() const { return change_display::percent(changeRate); }
 
 ChangeTone FutureSymbol::displayChangeTone() const { return change_display::tone(changeRate); }

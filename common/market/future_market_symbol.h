@@ -42,8 +42,6 @@ struct FutureSymbol
     /// "BTCUSDT".
     QString displayPair() const { return baseCoin.value_or(QString()).toUpper() + quoteCoin.value_or(QString()).toUpper(); }
     bool isPerpetual() const { return contractType == QLatin1String("PERPETUAL"); }
-    /// The localisation key of the short type name: "futures_perpetual" or "futures_delivery".
-    QString displayContractTypeNameKey() const;
     QString displayChangePercent() const;
     ChangeTone displayChangeTone() const;
     /// "positive", "negative" or "emptyGrey".

@@ -79,7 +79,6 @@ TEST(FutureSymbolModel, ParsesAndShows)
                                                               {QStringLiteral("contractType"), QStringLiteral("perpetual")},
                                                               {QStringLiteral("pricePrecision"), QStringLiteral("1")}});
     EXPECT_FALSE(f.isPerpetual());
-    EXPECT_EQ(f.displayContractTypeNameKey(), QStringLiteral("futures_delivery"));
     EXPECT_EQ(f.closePrice(), QStringLiteral("-"));
     EXPECT_EQ(f.displayChangePercentColor(), QStringLiteral("emptyGrey"));
     EXPECT_THROW(FutureSymbol::fromJson(QJsonObject{{QStringLiteral("minPrice"), 1}}), RecordParseError);
