@@ -436,8 +436,7 @@ TEST_F(FuturesMathTest, FiguresReadFromTheIndexEqualThoseOfTheContractGiven)
         return QStringList{m.mathFloatProfit().toString(), m.mathFloatProfit(true).toString(),
                            m.mathProfitRate().toString(), m.mathMarginsRate().toString(), m.mathForcePrice(),
                            m.mathMaintainMarginsRate(), m.mathMaintainMargins().toString(),
-                           m.mathIsolatedCanReducedMargins().toString(),
-                           FuturesPositionMathEx::mathForcePrice_cross(m), FuturesPositionMathEx::mathForcePrice_isolated(m)};
+                           m.mathIsolatedCanReducedMargins().toString()};
     };
     for (const CoinSelectedPrice kind : {CoinSelectedPrice::MARK, CoinSelectedPrice::NEW}) {
         priceTypeProvider().set(kind);

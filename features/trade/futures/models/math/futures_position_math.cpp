@@ -396,13 +396,3 @@ Decimal FuturesPositionMath::mathIsolatedCanReducedMargins() const
     const Decimal r = _m - _getMinPositionMargin();
     return DecimalEx::max(Decimal(), DecimalEx::min(r, r + uMin));
 }
-
-QString FuturesPositionMathEx::mathForcePrice_isolated(const FuturesPositionMath& m, std::optional<Decimal> margins)
-{
-    return m.forcePriceIsolated(std::move(margins));
-}
-
-QString FuturesPositionMathEx::mathForcePrice_cross(const FuturesPositionMath& m)
-{
-    return m.forcePriceCross();
-}

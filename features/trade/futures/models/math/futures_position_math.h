@@ -118,7 +118,4 @@ inline Decimal mathFloatProfit_cross(const FuturesPositionMath& m, bool containO
     return m.mathFloatProfit_cross(containOwn);
 }
 inline Decimal mathMinPNL_cross(const FuturesPositionMath& m) { return m.mathMinPNL_cross(); }
-/// The isolated (11a) and cross (11b) liquidation prices, whatever the position's own margin mode.
-QString mathForcePrice_isolated(const FuturesPositionMath& m, std::optional<Decimal> margins = std::nullopt);
-QString mathForcePrice_cross(const FuturesPositionMath& m);
 } // namespace FuturesPositionMathEx
