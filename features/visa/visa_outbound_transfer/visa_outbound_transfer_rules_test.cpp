@@ -309,7 +309,6 @@ TEST(VisaOutboundFigures, DisplayTexts)
 
     f.c.setCalculatorFiat(FiatCurrency{QString(), QString(), {}});
     EXPECT_EQ(str(f.c.lockedExchangeRateLine()), "1 USDT ≈ 0.00");
-    EXPECT_EQ(f.c.previewFiatCode(), "USD");
 
     // The payer's nationality and dialling code.
     using C = VisaOutboundTransferFlowController;

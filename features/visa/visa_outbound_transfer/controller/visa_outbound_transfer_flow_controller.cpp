@@ -345,12 +345,6 @@ QCoro::Task<> VisaOutboundTransferFlowController::applyRemittanceCalculatorFiat(
         _touch();
 }
 
-QString VisaOutboundTransferFlowController::previewFiatCode() const
-{
-    const QString code = _calculatorFiat.symbol.value_or(QString());
-    return code.isEmpty() ? QStringLiteral("USD") : code;
-}
-
 void VisaOutboundTransferFlowController::setRemittanceParams(const std::optional<VisaRemittanceParams>& params)
 {
     _remittanceParams = params;

@@ -111,7 +111,6 @@ public:
     const FiatCurrency& calculatorFiat() const { return _calculatorFiat; }
     void setCalculatorFiat(const FiatCurrency& fiat);
     QCoro::Task<> applyRemittanceCalculatorFiat();
-    QString previewFiatCode() const;
 
     // Parameters and quote.
     const std::optional<VisaRemittanceParams>& remittanceParams() const { return _remittanceParams; }
