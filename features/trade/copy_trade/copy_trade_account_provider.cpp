@@ -19,11 +19,6 @@ void CopyTradeAccountState::set(const std::optional<QString>& value)
     updateProperty(this, _value, value, &CopyTradeAccountState::changed);
 }
 
-void CopyTradeAccountState::resetForTest()
-{
-    _value = signedInUserId();
-}
-
 CopyTradeAccountState& copyTradeAccountProvider()
 {
     static CopyTradeAccountState* state = [] {

@@ -12,7 +12,6 @@ public:
     using QObject::QObject;
     std::optional<QString> value() const { return _value; }
     void set(const std::optional<QString>& value);
-    void resetForTest();
 
 Q_SIGNALS:
     void changed();
