@@ -8,6 +8,9 @@
 //   options.errorCallback = SubmitOutcome::keptIn(outcome);   // the client still says the failure
 //   const auto data = co_await ApiClient::instance().get(path, std::move(options));
 //   co_return data ? SubmitOutcome::bookedOne() : *outcome;
+//
+// An answer that came back as a success but does not read as what was booked is no refusal either:
+//   if (!parsed) co_return SubmitOutcome::ofUnreadableAnswer(path, options.errorCallback);
 #include "common/network/api_exception.h"
 
 #include <QString>
@@ -37,4 +40,12 @@ struct SubmitOutcome
     /// An error callback that keeps the failure's outcome in *into and leaves saying it to the client,
     /// which says a submit's failure once (the unknown outcome as unknown).
     static std::function<bool(const ApiException&)> keptIn(std::shared_ptr<SubmitOutcome> into);
+    /// A success answer to the submit at path whose data does not read: the server may have booked
+    /// it. Hands errorCallback the failure of an unreadable answer, as the client hands a failure,
+    /// says the unknown outcome unless the callback handled it, and returns the unknown outcome.
+    static SubmitOutcome ofUnreadableAnswer(const QString& path,
+                                            const std::function<bool(const ApiException&)>& errorCallback = {});
+    /// The same for a caller that reads failures as exceptions: says it, then raises a failure that
+    /// submit_failure::isOutcomeUnknown reads as unknown.
+    [[noreturn]] static void raiseUnreadableAnswer(const QString& path);
 };

@@ -1,6 +1,7 @@
-// A reward claim whose answer is a 5xx after the server booked it: the user reads "outcome unknown"
-// once, the screen asks the server again and then shows the reward as claimed, its claim button is off
-// until that answer is in, and the claim went on the wire once, also when tapped again meanwhile.
+// A reward claim whose answer is a 5xx after the server booked it, or a success the screen cannot
+// read: the user reads "outcome unknown" once, the screen asks the server again and then shows the
+// reward as claimed, its claim button is off until that answer is in, and the claim went on the wire
+// once, also when tapped again meanwhile.
 #include "common/network/network_fixture_test.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
@@ -17,14 +18,20 @@
 #include "tests/support/await_task.h"
 #include "tests/support/demo_session.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
+struct Claim;
+
 class SubmitOutcomeTest : public NetworkTest
 {
 protected:
+    /// Claims once, its answer replaced by fault (after booking): the outcome must read as unknown.
+    void checkUnknownOutcome(const Claim& c, const SandboxHttpFault& fault);
+
     void SetUp() override
     {
         NetworkTest::SetUp();
@@ -101,11 +108,11 @@ bool rewardClaimed(QObject* o, const QVariant& id)
             return r.hasClaimed();
     return false;
 }
-} // namespace
 
-TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimedWithoutASecondClaim)
+/// Every claim screen, each with the reward it claims.
+std::vector<Claim> claims()
 {
-    const std::vector<Claim> claims{
+    return {
         {"activity task reward", QStringLiteral("/v1/activity/act/info/receive"), QStringLiteral("/v1/activity/act/info/task"),
          [] {
              auto* c = Get::put(new ActivityCenterController());
@@ -206,35 +213,65 @@ TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimed
          },
          "redeeming"},
     };
-    for (const Claim& c : claims) {
-        SCOPED_TRACE(c.name);
-        const std::pair<QObject*, QVariant> opened = c.open();
-        QObject* screen = opened.first;
-        const QVariant reward = opened.second;
-        ASSERT_TRUE(screen);
-        ASSERT_FALSE(c.claimed(screen, reward));
-        drainRequests();
-        SnackBarState::instance().resetForTest();
-        sandbox().clearReceived();
-        sandbox().injectHttpFault(c.path, SandboxHttpFault::failedAfterHandling(500, 1));
-        sandbox().injectHttpFault(c.reload, SandboxHttpFault::held(1));
+}
 
-        c.tap(screen, reward);
-        if (!waitFor([&] { return sandbox().answered(c.path) == 1 && !sandbox().requests(c.reload).isEmpty(); })) {
-            ADD_FAILURE() << "the screen does not ask the server again";
-            sandbox().releaseHeld(c.reload);
-            continue;
-        }
-        // Tapped again while that answer is out: the button is off and nothing goes.
-        EXPECT_TRUE(screen->property(c.busy).toBool());
-        c.tap(screen, reward);
-        drainRequests();
-        EXPECT_EQ(sandbox().requests(c.path).size(), 1);
-        EXPECT_EQ(sandbox().releaseHeld(c.reload), 1);
-        ASSERT_TRUE(waitFor([&] { return c.claimed(screen, reward); })) << "the reload shows it claimed";
-        EXPECT_TRUE(waitFor([&] { return !screen->property(c.busy).toBool(); })) << "the button is on again";
-        drainRequests();
-        EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
-        EXPECT_EQ(sandbox().requests(c.path).size(), 1) << "never sent again by itself";
+} // namespace
+
+void SubmitOutcomeTest::checkUnknownOutcome(const Claim& c, const SandboxHttpFault& fault)
+{
+    SCOPED_TRACE(c.name);
+    const std::pair<QObject*, QVariant> opened = c.open();
+    QObject* screen = opened.first;
+    const QVariant reward = opened.second;
+    ASSERT_TRUE(screen);
+    ASSERT_FALSE(c.claimed(screen, reward));
+    drainRequests();
+    SnackBarState::instance().resetForTest();
+    sandbox().clearReceived();
+    sandbox().injectHttpFault(c.path, fault);
+    sandbox().injectHttpFault(c.reload, SandboxHttpFault::held(1));
+
+    c.tap(screen, reward);
+    if (!waitFor([&] { return sandbox().answered(c.path) == 1 && !sandbox().requests(c.reload).isEmpty(); })) {
+        ADD_FAILURE() << "the screen does not ask the server again";
+        sandbox().releaseHeld(c.reload);
+        return;
+    }
+    // Tapped again while that answer is out: the button is off and nothing goes.
+    EXPECT_TRUE(screen->property(c.busy).toBool());
+    c.tap(screen, reward);
+    drainRequests();
+    EXPECT_EQ(sandbox().requests(c.path).size(), 1);
+    EXPECT_EQ(sandbox().releaseHeld(c.reload), 1);
+    ASSERT_TRUE(waitFor([&] { return c.claimed(screen, reward); })) << "the reload shows it claimed";
+    EXPECT_TRUE(waitFor([&] { return !screen->property(c.busy).toBool(); })) << "the button is on again";
+    drainRequests();
+    EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
+    EXPECT_EQ(sandbox().requests(c.path).size(), 1) << "never sent again by itself";
+}
+
+TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimedWithoutASecondClaim)
+{
+    for (const Claim& c : claims())
+        checkUnknownOutcome(c, SandboxHttpFault::failedAfterHandling(500, 1));
+}
+
+TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredOkInAShapeThatDoesNotReadIsUnknownNotRefused)
+{
+    // The claims that read what the answer says was granted.
+    const struct
+    {
+        const char* claim;
+        QByteArray data;
+    } rows[] = {
+        {"trade coupon from its list", R"({"couponNo":7,"distributeAmount":"a lot"})"},
+        {"trade coupon by typed code", R"({"couponNo":["SPOT"]})"},
+    };
+    const std::vector<Claim> all = claims();
+    for (const auto& row : rows) {
+        const auto named = [&](const Claim& one) { return qstrcmp(one.name, row.claim) == 0; };
+        const auto c = std::find_if(all.begin(), all.end(), named);
+        ASSERT_NE(c, all.end()) << row.claim;
+        checkUnknownOutcome(*c, SandboxHttpFault::bookedAnswering(row.data, 1));
     }
 }

@@ -109,6 +109,14 @@ struct SandboxHttpFault
         f.handleFirst = true;
         return f;
     }
+    /// The request is handled (booked), then answered as a success whose data is the given JSON text
+    /// instead of the route's: an answer of a shape the app cannot read.
+    static SandboxHttpFault bookedAnswering(const QByteArray& dataJson, int times = -1)
+    {
+        SandboxHttpFault f = failedAfterHandling(200, times);
+        f.body = R"({"code":0,"msg":"success","data":)" + dataJson + '}';
+        return f;
+    }
     static SandboxHttpFault delayed(int ms, int times = -1) { SandboxHttpFault f; f.delayMs = ms; f.times = times; return f; }
     /// The answer waits for the test's releaseHeld(): a request pending for exactly as long as it needs.
     static SandboxHttpFault held(int times = -1) { SandboxHttpFault f; f.hold = true; f.times = times; return f; }

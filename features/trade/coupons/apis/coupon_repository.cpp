@@ -2,6 +2,7 @@
 
 #include "common/network/api_client.h"
 #include "common/network/signed_in_request.h"
+#include "common/network/submit_outcome.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 
@@ -62,9 +63,14 @@ QCoro::Task<std::optional<CouponPageItem>> CouponRepository::exchangeCoupon(Coup
 {
     const QJsonObject body{{QStringLiteral("bizType"), couponBizTypeKey(bizType)}, {QStringLiteral("bonusCode"), bonusCode}};
     ApiClient::PostOptions options = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
-    options.errorCallback = std::move(errorCallback);
-    const auto data = co_await signedInPost(QStringLiteral("/v1/invite/bonus/grant"), std::move(options));
+    options.errorCallback = errorCallback;
+    const QString path = QStringLiteral("/v1/invite/bonus/grant");
+    const auto data = co_await signedInPost(path, std::move(options));
     if (!data)
         co_return std::nullopt;
-    co_return CouponPageItem::fromJson(*data);
+    auto granted = CouponPageItem::fromJson(*data);
+    // Answered as granted, in a shape we cannot read: it may be granted all the same.
+    if (!granted)
+        (void)SubmitOutcome::ofUnreadableAnswer(path, errorCallback);
+    co_return granted;
 }

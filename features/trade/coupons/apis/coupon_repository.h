@@ -20,7 +20,8 @@ public:
     /// One page of coupons; nothing after a failure or an ill-typed answer.
     static QCoro::Task<std::optional<CouponPageListResp>> couponPageList(CouponPageListReq request, bool isShowLoading);
     /// Claims a coupon by its code (an unclaimed coupon's couponNo, or a typed code). errorCallback
-    /// sees a failure first; true means it handled it and nothing is shown.
+    /// sees a failure first; true means it handled it and nothing is shown. A success answer that
+    /// does not read as a coupon is handed to it as a failure of unknown outcome (it may be granted).
     static QCoro::Task<std::optional<CouponPageItem>> exchangeCoupon(CouponBizType bizType, QString bonusCode,
                                                                      ApiErrorCallback errorCallback = {});
 };
