@@ -464,7 +464,26 @@ TEST(EventContractCouponTicket, PanelOutlineInBothDirections)
 
 // The queue outlives the event-contract screens: a draw granted to one account must not be offered
 // to the next, however that account came (a sign-out, or a switch to a saved account).
-TEST_F(EventContractRewardTest, ADrawBookedButAnsweredWith5xxAsksWhatIsPendingAndClosesWithoutASecondDraw)
+// A draw the server made whose answer leaves its outcome unknown.
+struct UnknownDraw
+{
+    const char* name;
+    SandboxHttpFault answer;
+};
+
+class EventContractUnknownDrawTest : public EventContractRewardTest, public ::testing::WithParamInterface<UnknownDraw>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, EventContractUnknownDrawTest,
+    ::testing::Values(UnknownDraw{"Http500", SandboxHttpFault::failedAfterHandling(500, 1)},
+                      UnknownDraw{"OkWithDataNoObject", SandboxHttpFault::bookedAnswering(R"("drawn")", 1)},
+                      UnknownDraw{"OkWithoutTheRecord",
+                                  SandboxHttpFault::bookedAnswering(R"({"prizeType":"RANDOM_POINTS"})", 1)}),
+    [](const ::testing::TestParamInfo<UnknownDraw>& info) { return std::string(info.param.name); });
+
+TEST_P(EventContractUnknownDrawTest, ADrawBookedButAnsweredSoAsksWhatIsPendingAndClosesWithoutASecondDraw)
 {
     start();
     engine().setNextPrize("RANDOM_POINTS");
@@ -477,7 +496,7 @@ TEST_F(EventContractRewardTest, ADrawBookedButAnsweredWith5xxAsksWhatIsPendingAn
     drainRequests();
     SnackBarState::instance().resetForTest();
     sandbox().clearReceived();
-    sandbox().injectHttpFault(draw, SandboxHttpFault::failedAfterHandling(500, 1));
+    sandbox().injectHttpFault(draw, GetParam().answer);
     sandbox().injectHttpFault(pending, SandboxHttpFault::held(1));
 
     flow().tapTile(2);

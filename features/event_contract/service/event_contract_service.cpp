@@ -252,11 +252,16 @@ QCoro::Task<std::optional<EventContractLotteryDrawResult>> EventContractService:
         *outcome = SubmitOutcome::ofFailure(e);
         return !outcome->unknown();
     };
-    const auto envelope = co_await client().rawPost(QString::fromLatin1(event_contract_paths::lotteryDraw),
-                                                    RequestBody(QJsonValue(body)), false, options);
-    if (!envelope || !envelopeOk(*envelope) || !envelope->data.isObject())
+    const QString path = QString::fromLatin1(event_contract_paths::lotteryDraw);
+    const auto envelope = co_await client().rawPost(path, RequestBody(QJsonValue(body)), false, options);
+    if (!envelope || !envelopeOk(*envelope))
         co_return std::nullopt;
-    co_return EventContractLotteryDrawResult::tryParse(envelope->data.toObject());
+    auto drawn = envelope->data.isObject() ? EventContractLotteryDrawResult::tryParse(envelope->data.toObject())
+                                           : std::nullopt;
+    // Drawn, in a shape we cannot read: it may have been drawn all the same.
+    if (!drawn)
+        *outcome = SubmitOutcome::ofUnreadableAnswer(path, options.errorCallback);
+    co_return drawn;
 }
 
 QCoro::Task<QList<EventContractLotteryPrizeConfigItem>> EventContractService::fetchLotteryPrizeConfig(CancelTokenPtr cancelToken)

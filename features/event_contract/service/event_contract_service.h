@@ -87,8 +87,9 @@ public:
     /// 50 winners published before the given time (the newest without one).
     QCoro::Task<QList<EventContractMarqueeItem>> fetchMarqueeList(std::optional<qint64> beforePublishTime = std::nullopt);
     QCoro::Task<std::optional<EventContractLotteryPending>> fetchLotteryPending(CancelTokenPtr cancelToken);
-    /// Nothing for an id below 1 (no request), a failed request or a malformed answer. Quiet but for
-    /// a failure of unknown outcome (it may have been drawn), which the client says and outcome keeps.
+    /// Nothing for an id below 1 (no request), a failed request or an answer that does not read. Quiet
+    /// but for an outcome that is unknown (a lost answer, a 5xx, an ok one that does not read: it may
+    /// have been drawn), which is said once and outcome keeps.
     QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawLottery(CancelTokenPtr cancelToken, qint64 lotteryRecordId,
                                                                          std::shared_ptr<SubmitOutcome> outcome = nullptr);
     /// The community grand prize table, sorted.
