@@ -1,6 +1,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 
 #include "common/market/decimal_ext.h"
+#include "common/network/submit_outcome.h"
 #include "common/utils/put_if.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "platform/core/clock.h"
@@ -84,6 +85,15 @@ QCoro::Task<Request::Response> postAt(QString path, Pairs body, PostOpts o = {})
 std::optional<bool> flagOf(const Request::Response& r)
 {
     return r && r->isBool() ? std::optional<bool>(r->toBool()) : std::nullopt;
+}
+
+// A move of money or of a position answers true or false. Any other success answer does not tell
+// whether it was booked: said once and raised as of unknown outcome, so the caller reloads.
+std::optional<bool> movedFlagOf(const Request::Response& r, const QString& path)
+{
+    if (r && !r->isBool())
+        SubmitOutcome::raiseUnreadableAnswer(path);
+    return flagOf(r);
 }
 
 QJsonObject requireObject(const Request::Response& r)
@@ -506,7 +516,8 @@ QCoro::Task<std::optional<bool>> FuturesRepository::modifyMargin(QString margin,
                                       {QStringLiteral("margin"), margin},
                                       {QStringLiteral("positionSide"), positionSide},
                                       {QStringLiteral("type"), type}};
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/position/margin"), a34));
+    const QString path = tradeBase() + QStringLiteral("/position/margin");
+    co_return movedFlagOf(co_await postAt(path, a34), path);
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::closeAllPositions(std::optional<QString> symbol)
@@ -623,7 +634,8 @@ QCoro::Task<std::optional<bool>> FuturesRepository::createPlanOrder(QString entr
         body.append({QStringLiteral("price"), *price});
     // Covered while it runs, as a limit or market order is.
     PostOpts covered{.loading = true};
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/create-plan"), body, covered));
+    const QString path = tradeBase() + QStringLiteral("/entrust/create-plan");
+    co_return movedFlagOf(co_await postAt(path, body, covered), path);
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::createTrackOrder(std::optional<QString> activationPrice,
@@ -639,7 +651,8 @@ QCoro::Task<std::optional<bool>> FuturesRepository::createTrackOrder(std::option
     if (activationPrice && !activationPrice->isEmpty())
         body.append({QStringLiteral("activationPrice"), *activationPrice});
     PostOpts covered{.loading = true};
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/create-track"), body, covered));
+    const QString path = tradeBase() + QStringLiteral("/entrust/create-track");
+    co_return movedFlagOf(co_await postAt(path, body, covered), path);
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::createStopProfitLoss(QString closeType, QString quantity,
@@ -659,7 +672,8 @@ QCoro::Task<std::optional<bool>> FuturesRepository::createStopProfitLoss(QString
         else
             body.append({k, v});
     }
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/create-profit"), asPairs(body)));
+    const QString path = tradeBase() + QStringLiteral("/entrust/create-profit");
+    co_return movedFlagOf(co_await postAt(path, asPairs(body)), path);
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::cancelEntrust(QString id, QString type)

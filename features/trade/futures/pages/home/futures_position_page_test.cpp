@@ -1,4 +1,5 @@
 #include "common/market/decimal_ext.h"
+#include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/futures/models/futures_contract_fixture_test.h"
@@ -456,6 +457,74 @@ TEST_F(FuturesPositionsTest, ASecondConfirmWhileTheAnswerIsSlowSendsNoSecondMarg
     EXPECT_EQ(calls(creates), 1);
     EXPECT_EQ(sandbox().requests(createPath).size(), 1) << "one TP/SL order on the wire";
     sandbox().clearHttpFaults();
+}
+
+// A margin change or a TP/SL order answered ok with something other than true or false may have been
+// booked: the user is told the outcome is unknown, once, the positions are read again, the sheet stays
+// open and nothing is sent again by itself.
+TEST_F(FuturesPositionsTest, AChangeAnsweredOkButNeitherTrueNorFalseIsUnknownAndReadsThePositionsAgain)
+{
+    signIn();
+    FuturesPositionModel p = listedPosition("btc_usdt", "LONG", "10");
+    p.isolatedMargin = q("100");
+    const QString positionsPath = q("/v1/future-u/trade/position/list");
+    int pulses = 0;
+    Subscription watch =
+        refreshPositionDataProvoider().listen([&](const std::optional<bool>& v) { pulses += v.value_or(false); });
+    struct Row
+    {
+        const char* name;
+        QString path;
+        QJsonValue data;
+        std::function<std::unique_ptr<QObject>()> open;
+        std::function<void(QObject*)> confirm;
+        /// The TP/SL sheet reads the positions itself; the margin sheet asks the position page to.
+        bool readsPositions;
+    };
+    const auto margin = [p] {
+        auto sheet = std::make_unique<FuturesAdjustMarginDialogState>();
+        sheet->setup(KlineMarketType::uType, p);
+        await(sheet->loadBalance());
+        sheet->editAmount(q("5"));
+        return std::unique_ptr<QObject>(std::move(sheet));
+    };
+    const auto tpsl = [p] {
+        auto& slot = stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::all);
+        slot.set(FuturesStopPLState{}.copyWith({.priceType = CoinSelectedPrice::NEW, .pTriggerPrice = q("70000")}));
+        auto sheet = std::make_unique<FuturesStopPLSettingsPositionDialogState>();
+        sheet->setup(KlineMarketType::uType, p);
+        sheet->setConfirmEnabled(true);
+        return std::unique_ptr<QObject>(std::move(sheet));
+    };
+    const auto tapMargin = [](QObject* o) { static_cast<FuturesAdjustMarginDialogState*>(o)->tapConfirm(); };
+    const auto tapTpsl = [](QObject* o) { static_cast<FuturesStopPLSettingsPositionDialogState*>(o)->tapConfirm(); };
+    const QString marginPath = q("/v1/future-u/trade/position/margin");
+    const std::vector<Row> rows{
+        {"margin change, an object", marginPath, QJsonObject{{"margin", "5"}}, margin, tapMargin, false},
+        {"margin change, no data", marginPath, QJsonValue(QJsonValue::Null), margin, tapMargin, false},
+        {"tp/sl order, a number", q("/v1/future-u/trade/entrust/create-profit"), QJsonValue(7.5), tpsl, tapTpsl, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int h = answer(row.path, row.data);
+        std::unique_ptr<QObject> sheet = row.open();
+        QSignalSpy closes(sheet.get(), SIGNAL(closed()));
+        drainRequests();
+        SnackBarState::instance().resetForTest();
+        const auto readsBefore = sandbox().requests(positionsPath).size();
+        const int pulsesBefore = pulses;
+        row.confirm(sheet.get());
+        const auto reloaded = [&] {
+            advance(5);
+            return row.readsPositions ? sandbox().requests(positionsPath).size() > readsBefore : pulses > pulsesBefore;
+        };
+        EXPECT_TRUE(waitFor(reloaded, 5000)) << "the positions are read again";
+        drainRequests();
+        EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
+        EXPECT_EQ(closes.count(), 0) << "no success: the sheet stays";
+        EXPECT_EQ(calls(h), 1) << "never sent again by itself";
+        sandbox().removeRoute("POST", row.path);
+    }
 }
 
 // A TP/SL sheet closed while its order is unanswered: a 5xx after that is an unknown outcome, so the
