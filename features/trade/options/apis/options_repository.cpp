@@ -2,6 +2,7 @@
 
 #include "common/network/api_client.h"
 #include "common/network/signed_in_request.h"
+#include "common/network/submit_outcome.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 
@@ -25,9 +26,15 @@ QCoro::Task<std::optional<OptionsOrder>> OptionsRepository::createOptionsOrder(O
     options.data = req.toJson();
     options.isShowLoading = true;
     const auto data = co_await signedInPost(orderPath, std::move(options));
-    if (!data || data->isEmpty())
+    if (!data)
         co_return std::nullopt;
-    co_return OptionsOrder::fromJson(*data);
+    OptionsOrder order = OptionsOrder::fromJson(*data);
+    // Answered as placed but without the order: it may be placed all the same.
+    if (order.id <= 0) {
+        (void)SubmitOutcome::ofUnreadableAnswer(orderPath);
+        co_return std::nullopt;
+    }
+    co_return order;
 }
 
 QCoro::Task<std::optional<OptionsOrder>> OptionsRepository::getOptionsOrder(qint64 id)

@@ -20,6 +20,7 @@ public:
 
     /// Nothing when the call failed or its data is not a list.
     static QCoro::Task<std::optional<QList<OptionsConfig>>> getOptionsConfig();
+    /// Nothing after a failure, or after a success answer without the order (said as of unknown outcome).
     static QCoro::Task<std::optional<OptionsOrder>> createOptionsOrder(OptionsCreateOrderReq req);
     static QCoro::Task<std::optional<OptionsOrder>> getOptionsOrder(qint64 id);
     /// Open orders (status 0 and 1).

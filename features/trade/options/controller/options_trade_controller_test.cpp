@@ -1,6 +1,8 @@
 #include "features/trade/options/controller/options_trade_controller.h"
 
 #include "common/network/network_fixture_test.h"
+#include "common/network/submit_failure.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/network/websocket/ws_connection_core.h"
@@ -12,6 +14,7 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,6 +202,39 @@ TEST_F(OptionsTradeControllerTest, AnOrderIsPolledUntilSettledAndClosingStopsThe
     waitFor([&] { return closedDone; }, 500);
     EXPECT_TRUE(closedDone);
     EXPECT_EQ(closed.reads(), 0) << "closed during the countdown: nothing is read";
+}
+
+// An order answered as placed but without the order may be placed all the same: the user is told the
+// outcome is unknown, once, the balance is read again, no position opens and nothing is sent again.
+TEST_F(OptionsTradeControllerTest, AnOrderAnsweredOkWithoutTheOrderIsUnknownAndReadsTheBalanceAgain)
+{
+    signIn();
+    await(ctl._initData());
+    const struct
+    {
+        const char* name;
+        QByteArray data;
+    } rows[] = {
+        {"no data", "null"},
+        {"no order id", R"({"symbol":"btc_usdt","amount":"20"})"},
+    };
+    QSignalSpy opened(&ctl, &OptionsTradeController::orderCreated);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ctl.handleAmountChanged("20");
+        ASSERT_TRUE(ctl.amountValid());
+        const QString before = ctl.availableText();
+        drainRequests();
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(OptionsRepository::orderPath, SandboxHttpFault::bookedAnswering(row.data, 1));
+        ctl.submit();
+        EXPECT_TRUE(waitFor([&] { return ctl.availableText() != before; })) << "the balance is read again";
+        drainRequests();
+        EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
+        EXPECT_EQ(sandbox().requests(OptionsRepository::orderPath).size(), 1) << "never sent again by itself";
+        EXPECT_EQ(opened.count(), 0) << "no position of an order it did not describe";
+    }
 }
 
 TEST(OptionsTickerCardTest, FiguresSignsAndMissingParts)
