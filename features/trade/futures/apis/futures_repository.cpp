@@ -522,7 +522,8 @@ QCoro::Task<std::optional<bool>> FuturesRepository::modifyMargin(QString margin,
 
 QCoro::Task<std::optional<bool>> FuturesRepository::closeAllPositions(std::optional<QString> symbol)
 {
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/position/close-all"), predictDeliveryTexts(symbol)));
+    const QString path = tradeBase() + QStringLiteral("/position/close-all");
+    co_return movedFlagOf(co_await postAt(path, predictDeliveryTexts(symbol)), path);
 }
 
 QCoro::Task<QList<FuturesPositionModel>> FuturesRepository::allPositionList()
@@ -728,13 +729,15 @@ QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllPlanEntrust(std::op
 QCoro::Task<std::optional<bool>> FuturesRepository::closeCopyTrade(bool leaderOrder, QString trackNo)
 {
     Pairs a48{{QStringLiteral("leaderOrder"), leaderOrder}, {QStringLiteral("trackNo"), trackNo}};
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/copy-trade/close"), a48));
+    const QString path = tradeBase() + QStringLiteral("/copy-trade/close");
+    co_return movedFlagOf(co_await postAt(path, a48), path);
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::closeAllCopyTrade(QString closeSide, QString symbol)
 {
     Pairs a49{{QStringLiteral("closeLongShortType"), closeSide}, {QStringLiteral("symbol"), symbol}};
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/copy-trade/close-all"), a49));
+    const QString path = tradeBase() + QStringLiteral("/copy-trade/close-all");
+    co_return movedFlagOf(co_await postAt(path, a49), path);
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::updateCopyTradeStopPL(bool leaderOrder, QString trackNo,
@@ -757,8 +760,8 @@ QCoro::Task<std::optional<bool>> FuturesRepository::updateCopyTradeStopPL(bool l
     if (StringDecimal::decimal(stopLossPrice) > zero)
         body.append({QStringLiteral("triggerStopPrice"), stopLossPrice});
     PostOpts a50{.form = true};
-    co_return flagOf(
-        co_await postAt(tradeBase() + QStringLiteral("/copy-trade/update-profit-stop"), body, a50));
+    const QString path = tradeBase() + QStringLiteral("/copy-trade/update-profit-stop");
+    co_return movedFlagOf(co_await postAt(path, body, a50), path);
 }
 
 QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::entrustList()

@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QLoggingCategory>
 #include <exception>
+#include <functional>
 #include <optional>
 
 using FuturesLogCategory = const QLoggingCategory& (*)();
@@ -20,4 +21,7 @@ QCoro::Task<> guardedFuturesLoad(FuturesLogCategory log, const char* what, Fn fn
 }
 
 /// True only for an answer of true; a failed request is logged after `failure` and counts as not done.
-QCoro::Task<bool> answeredTrue(QCoro::Task<std::optional<bool>> request, FuturesLogCategory log, const char* failure);
+/// A failure that leaves the outcome unknown (it may have been done) also runs onUnknown, which
+/// reloads what shows it.
+QCoro::Task<bool> answeredTrue(QCoro::Task<std::optional<bool>> request, FuturesLogCategory log, const char* failure,
+                               std::function<void()> onUnknown = {});

@@ -298,8 +298,9 @@ QCoro::Task<bool> FuturesPositionPageWidgetState::closeAllPositions()
     if (!hold)
         co_return false;
     const std::optional<QString> symbol = allActionSymbol(_market);
+    // Perhaps closed: the positions show what became of them.
     const bool done = co_await answeredTrue(FuturesRepository(_market).closeAllPositions(symbol), lcFuturesPositions,
-                                            "close all failed:");
+                                            "close all failed:", [] { pulse(refreshPositionDataProvoider()); });
     if (!done)
         co_return false;
     CommonSnackBar::showSuccess(lt("operation_successful"));

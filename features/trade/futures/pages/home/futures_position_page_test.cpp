@@ -1,3 +1,4 @@
+#include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
@@ -459,9 +460,9 @@ TEST_F(FuturesPositionsTest, ASecondConfirmWhileTheAnswerIsSlowSendsNoSecondMarg
     sandbox().clearHttpFaults();
 }
 
-// A margin change or a TP/SL order answered ok with something other than true or false may have been
-// booked: the user is told the outcome is unknown, once, the positions are read again, the sheet stays
-// open and nothing is sent again by itself.
+// A margin change, a TP/SL order or a close of all positions answered ok with something other than true
+// or false may have been booked: the user is told the outcome is unknown, once, the positions are read
+// again, a sheet stays open and nothing is sent again by itself.
 TEST_F(FuturesPositionsTest, AChangeAnsweredOkButNeitherTrueNorFalseIsUnknownAndReadsThePositionsAgain)
 {
     signIn();
@@ -478,9 +479,10 @@ TEST_F(FuturesPositionsTest, AChangeAnsweredOkButNeitherTrueNorFalseIsUnknownAnd
         QJsonValue data;
         std::function<std::unique_ptr<QObject>()> open;
         std::function<void(QObject*)> confirm;
-        /// The TP/SL sheet reads the positions itself; the margin sheet asks the position page to.
+        /// The TP/SL sheet reads the positions itself; the margin sheet and the page ask the page to.
         bool readsPositions;
     };
+    n().updateAllPositionList({p});
     const auto margin = [p] {
         auto sheet = std::make_unique<FuturesAdjustMarginDialogState>();
         sheet->setup(KlineMarketType::uType, p);
@@ -498,17 +500,26 @@ TEST_F(FuturesPositionsTest, AChangeAnsweredOkButNeitherTrueNorFalseIsUnknownAnd
     };
     const auto tapMargin = [](QObject* o) { static_cast<FuturesAdjustMarginDialogState*>(o)->tapConfirm(); };
     const auto tapTpsl = [](QObject* o) { static_cast<FuturesStopPLSettingsPositionDialogState*>(o)->tapConfirm(); };
+    const auto page = [] { return std::unique_ptr<QObject>(std::make_unique<FuturesPositionPageWidgetState>()); };
+    const auto closeAll = [](QObject* o) {
+        AppErrorZone::run([](FuturesPositionPageWidgetState* s) -> QCoro::Task<> { co_await s->closeAllPositions(); }(
+            static_cast<FuturesPositionPageWidgetState*>(o)));
+    };
     const QString marginPath = q("/v1/future-u/trade/position/margin");
     const std::vector<Row> rows{
         {"margin change, an object", marginPath, QJsonObject{{"margin", "5"}}, margin, tapMargin, false},
         {"margin change, no data", marginPath, QJsonValue(QJsonValue::Null), margin, tapMargin, false},
         {"tp/sl order, a number", q("/v1/future-u/trade/entrust/create-profit"), QJsonValue(7.5), tpsl, tapTpsl, true},
+        {"close all, a text", q("/v1/future-u/trade/position/close-all"), QJsonValue("closing"), page, closeAll, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const int h = answer(row.path, row.data);
         std::unique_ptr<QObject> sheet = row.open();
-        QSignalSpy closes(sheet.get(), SIGNAL(closed()));
+        // The page has no sheet to close.
+        std::unique_ptr<QSignalSpy> closes;
+        if (sheet->metaObject()->indexOfSignal("closed()") >= 0)
+            closes = std::make_unique<QSignalSpy>(sheet.get(), SIGNAL(closed()));
         drainRequests();
         SnackBarState::instance().resetForTest();
         const auto readsBefore = sandbox().requests(positionsPath).size();
@@ -521,7 +532,8 @@ TEST_F(FuturesPositionsTest, AChangeAnsweredOkButNeitherTrueNorFalseIsUnknownAnd
         EXPECT_TRUE(waitFor(reloaded, 5000)) << "the positions are read again";
         drainRequests();
         EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
-        EXPECT_EQ(closes.count(), 0) << "no success: the sheet stays";
+        if (closes)
+            EXPECT_EQ(closes->count(), 0) << "no success: the sheet stays";
         EXPECT_EQ(calls(h), 1) << "never sent again by itself";
         sandbox().removeRoute("POST", row.path);
     }
