@@ -2,6 +2,7 @@
 // late rate after a switch, the poll timer, the recommendation per user, the minimum of the type
 // chosen after the limits, a payee deleted in the book, and the submit checks.
 #include "common/utils/storage/key_value_storage.h"
+#include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/account_fixture_test.h"
 #include "features/ravu_card/apis/ravu_card_payee_repository.h"
@@ -117,6 +118,43 @@ TEST_F(RavuCardFundsControllerTest, TopUpAcceptedAndRefused)
     EXPECT_FALSE(await(ctl->deposit())) << "the fresh balance sets the amount over";
     EXPECT_TRUE(ctl->isAmountOver());
     EXPECT_EQ(sandbox().requests(RavuCardRepository::topUpPath).size(), 1);
+    Get::remove<RavuCardDepositController>();
+}
+
+// A top-up whose answer leaves its outcome unknown (a 5xx after booking, an ok answer that is neither
+// true nor false): the user is told so once, the balance is read again before the form takes another
+// tap, and nothing is sent again by itself.
+TEST_F(RavuCardFundsControllerTest, ATopUpOfUnknownOutcomeIsToldOnceAndReadsTheBalanceAgain)
+{
+    const struct
+    {
+        const char* name;
+        SandboxHttpFault answer;
+    } rows[] = {
+        {"5xx after booking", SandboxHttpFault::failedAfterHandling(500, 1)},
+        {"ok, no data", SandboxHttpFault::bookedAnswering("null", 1)},
+        {"ok, an object", SandboxHttpFault::bookedAnswering(R"({"orderId":"7"})", 1)},
+    };
+    auto* ctl = Get::put(new RavuCardDepositController());
+    ctl->start({});
+    ASSERT_TRUE(waitFor([&] { return ctl->hasCard() && !ctl->exchangeRate().isZero(); }));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ctl->setDepositAmount(QStringLiteral("10"));
+        ASSERT_FALSE(ctl->isAmountOver());
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(RavuCardRepository::topUpPath, row.answer);
+        EXPECT_FALSE(await(ctl->deposit()));
+        EXPECT_EQ(sandbox().requests(RavuCardRepository::balancesPath).size(), 2)
+            << "read before the top-up and after it";
+        QStringList said;
+        for (const auto& m : SnackBarState::instance().calls())
+            if (m.kind == SnackBarKind::error)
+                said << m.text;
+        EXPECT_EQ(said, QStringList{submit_failure::outcomeUnknownText()});
+        EXPECT_EQ(sandbox().requests(RavuCardRepository::topUpPath).size(), 1) << "never sent again by itself";
+    }
     Get::remove<RavuCardDepositController>();
 }
 

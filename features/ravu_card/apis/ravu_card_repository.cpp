@@ -213,13 +213,22 @@ QCoro::Task<std::optional<RavuCardAssets>> RavuCardRepository::getRavuCardAssets
     co_return co_await ownRecord<RavuCardAssets>(balancesPath);
 }
 
-QCoro::Task<std::optional<bool>> RavuCardRepository::deposit(ravuCardDepositReq request)
+QCoro::Task<std::optional<bool>> RavuCardRepository::deposit(ravuCardDepositReq request,
+                                                             std::shared_ptr<SubmitOutcome> outcome)
 {
+    if (!outcome)
+        outcome = std::make_shared<SubmitOutcome>();
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(request.toJson()));
-    const auto data = co_await signedInPost(topUpPath, std::move(o));
-    if (!data || !data->value(QLatin1String("data")).isBool())
+    o.errorCallback = SubmitOutcome::keptIn(outcome);
+    const auto data = co_await signedInPost(topUpPath, o);
+    if (!data)
         co_return std::nullopt;
-    co_return data->value(QLatin1String("data")).toBool();
+    const QJsonValue accepted = data->value(QLatin1String("data"));
+    if (!accepted.isBool()) {
+        *outcome = SubmitOutcome::ofUnreadableAnswer(topUpPath, o.errorCallback);
+        co_return std::nullopt;
+    }
+    co_return accepted.toBool();
 }
 
 QCoro::Task<std::optional<QList<CardPayeeLimitItem>>> RavuCardRepository::payeeLimit()

@@ -4,6 +4,7 @@
 // give nothing (or false); calls about the user's own cards send nothing while signed out.
 #include "common/network/api_response.h"
 #include "common/network/http/http_types.h"
+#include "common/network/submit_outcome.h"
 #include "features/ravu_card/models/card_center_item.h"
 #include "features/ravu_card/models/create_order_req.h"
 #include "features/ravu_card/models/open_card_req.h"
@@ -100,8 +101,10 @@ public:
 
     /// The card account's balances; nothing signed out or on failure.
     static QCoro::Task<std::optional<RavuCardAssets>> getRavuCardAssets();
-    /// True only when "data" is the boolean true; nothing signed out, on failure or otherwise.
-    static QCoro::Task<std::optional<bool>> deposit(ravuCardDepositReq request);
+    /// True only when "data" is the boolean true; nothing signed out, on failure or otherwise. An ok
+    /// answer that is neither true nor false is of unknown outcome, as a 5xx is: said once, kept in outcome.
+    static QCoro::Task<std::optional<bool>> deposit(ravuCardDepositReq request,
+                                                    std::shared_ptr<SubmitOutcome> outcome = nullptr);
     static QCoro::Task<std::optional<QList<CardPayeeLimitItem>>> payeeLimit();
     static QCoro::Task<std::optional<QList<CardPayeeRate>>> cardPayeeExchangeRate();
     /// The remittance; true when the server accepted it.

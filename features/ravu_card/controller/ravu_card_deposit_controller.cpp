@@ -246,7 +246,11 @@ QCoro::Task<bool> RavuCardDepositController::deposit()
     req.type = ravu_card_type::code(_selectedCard->cardType());
     req.id = _selectedCard->id;
     req.amount = ravuCardDepositReq::amountOf(_depositAmount);
-    const auto accepted = co_await RavuCardRepository::deposit(req);
+    auto outcome = std::make_shared<SubmitOutcome>();
+    const auto accepted = co_await RavuCardRepository::deposit(req, outcome);
+    // Perhaps topped up: the balance tells, and no top-up goes until it has.
+    if (self && !accepted && outcome->unknown())
+        co_await _getAvailableAmount();
     co_return accepted.value_or(false);
 }
 
