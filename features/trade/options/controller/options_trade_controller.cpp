@@ -468,7 +468,13 @@ QCoro::Task<std::optional<OptionsOrder>> OptionsTradeController::createOrder(QSt
     req.up = _orderTypeUp;
     req.configId = config.id.value_or(0);
     req.amount = amount;
-    co_return co_await OptionsRepository::createOptionsOrder(req);
+    const QPointer<OptionsTradeController> self(this);
+    std::optional<OptionsOrder> order = co_await OptionsRepository::createOptionsOrder(req);
+    // The client has said why; the balance shows whether an unanswered order was booked after all,
+    // and the form takes no second order until it is in.
+    if (!order && self)
+        co_await _getSpotAssets(false);
+    co_return order;
 }
 
 void OptionsTradeController::submit()
@@ -480,11 +486,8 @@ void OptionsTradeController::submit()
         const auto order = co_await self->createOrder(amount, config);
         if (!guard)
             co_return;
-        if (!order) {
-            // The client has said why; the balance shows whether an unanswered order was booked after all.
-            guard->_getSpotAssets(false);
+        if (!order)
             co_return;
-        }
         guard->_lastOrder = order;
         // The balance channel may be down: the paid amount shows from the balance read too.
         guard->_getSpotAssets(false);

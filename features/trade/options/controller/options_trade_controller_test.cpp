@@ -208,6 +208,7 @@ TEST_F(OptionsTradeControllerTest, AnOrderIsPolledUntilSettledAndClosingStopsThe
 // outcome is unknown, once, the balance is read again, no position opens and nothing is sent again.
 TEST_F(OptionsTradeControllerTest, AnOrderAnsweredOkWithoutTheOrderIsUnknownAndReadsTheBalanceAgain)
 {
+    const QString kBalances = QStringLiteral("/v1/spot/balance/balances");
     signIn();
     await(ctl._initData());
     const struct
@@ -228,7 +229,13 @@ TEST_F(OptionsTradeControllerTest, AnOrderAnsweredOkWithoutTheOrderIsUnknownAndR
         SnackBarState::instance().resetForTest();
         sandbox().clearReceived();
         sandbox().injectHttpFault(OptionsRepository::orderPath, SandboxHttpFault::bookedAnswering(row.data, 1));
+        sandbox().injectHttpFault(kBalances, SandboxHttpFault::held(1));
         ctl.submit();
+        ASSERT_TRUE(waitFor([&] { return sandbox().requests(kBalances).size() == 1; }));
+        ctl.submit();
+        drainRequests();
+        EXPECT_EQ(sandbox().requests(OptionsRepository::orderPath).size(), 1) << "no second order while the balance is read";
+        sandbox().releaseHeld(kBalances);
         EXPECT_TRUE(waitFor([&] { return ctl.availableText() != before; })) << "the balance is read again";
         drainRequests();
         EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
