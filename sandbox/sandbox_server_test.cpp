@@ -19,46 +19,6 @@ namespace {
 
 using HttpResult = SandboxHttpAnswer;
 
-/// A socket client that keeps every text frame it receives.
-class WsClient
-{
-public:
-    explicit WsClient(const QUrl& url)
-    {
-        QObject::connect(&ws, &QWebSocket::textMessageReceived, [this](const QString& t) { texts << t; });
-        ws.open(url);
-    }
-    bool waitConnected()
-    {
-        return QTest::qWaitFor([&] { return ws.state() == QAbstractSocket::ConnectedState; }, 5000);
-    }
-    bool waitClosed()
-    {
-        return QTest::qWaitFor([&] { return ws.state() == QAbstractSocket::UnconnectedState; }, 5000);
-    }
-    bool waitTexts(qsizetype n)
-    {
-        return QTest::qWaitFor([&] { return texts.size() >= n; }, 5000);
-    }
-    void send(const QByteArray& text) { ws.sendTextMessage(QString::fromUtf8(text)); }
-    /// Texts from index `from` up to the next "pong": since frames keep their order, everything the server
-    /// sent before answering this ping is in the result.
-    QStringList drain(qsizetype from = 0)
-    {
-        const qsizetype before = texts.size();
-        send("ping");
-        const bool ok = QTest::qWaitFor([&] { return texts.mid(before).contains(QStringLiteral("pong")); }, 5000);
-        EXPECT_TRUE(ok) << "no pong";
-        QStringList out = texts.mid(from);
-        out.removeAll(QStringLiteral("pong"));
-        return out;
-    }
-    QJsonObject frame(qsizetype i) const { return QJsonDocument::fromJson(texts.at(i).toUtf8()).object(); }
-
-    QWebSocket ws;
-    QStringList texts;
-};
-
 class SandboxServerTest : public SandboxHttpTest
 {
 protected:
@@ -69,18 +29,6 @@ protected:
     {
         return finish(start(method, path, body));
     }
-
-    std::unique_ptr<WsClient> connectTo(SandboxSocketKind kind)
-    {
-        auto c = std::make_unique<WsClient>(server->wsUrl(kind));
-        EXPECT_TRUE(c->waitConnected()) << sandboxSocketName(kind).toStdString();
-        return c;
-    }
-    bool waitSubscribed(SandboxSocketKind kind, const QString& key, bool subscribed = true)
-    {
-        return QTest::qWaitFor([&] { return server->subscriptions(kind).contains(key) == subscribed; }, 5000);
-    }
-
 };
 
 std::vector<std::string> keysOf(const QByteArray& json)

@@ -1,6 +1,6 @@
 #pragma once
-// A sandbox on a free port with a still market, and plain HTTP calls to it: the set-up of the
-// sandbox's own route tests.
+// A sandbox on a free port with a still market, plain HTTP calls to it and socket clients on it:
+// the set-up of the sandbox's own route tests.
 #include "sandbox/src/sandbox_server.h"
 
 #include <QJsonDocument>
@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
+#include <QWebSocket>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,6 +19,54 @@ struct SandboxHttpAnswer
     QByteArray body;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+};
+
+/// A socket client that keeps every text frame it receives.
+class WsClient
+{
+public:
+    explicit WsClient(const QUrl& url)
+    {
+        QObject::connect(&ws, &QWebSocket::textMessageReceived, [this](const QString& t) { texts << t; });
+        ws.open(url);
+    }
+    bool waitConnected()
+    {
+        return QTest::qWaitFor([&] { return ws.state() == QAbstractSocket::ConnectedState; }, 5000);
+    }
+    bool waitClosed()
+    {
+        return QTest::qWaitFor([&] { return ws.state() == QAbstractSocket::UnconnectedState; }, 5000);
+    }
+    bool waitTexts(qsizetype n)
+    {
+        return QTest::qWaitFor([&] { return texts.size() >= n; }, 5000);
+    }
+    void send(const QByteArray& text) { ws.sendTextMessage(QString::fromUtf8(text)); }
+    /// Texts from index `from` up to the next "pong": since frames keep their order, everything the server
+    /// sent before answering this ping is in the result.
+    QStringList drain(qsizetype from = 0)
+    {
+        const qsizetype before = texts.size();
+        send("ping");
+        const bool ok = QTest::qWaitFor([&] { return texts.mid(before).contains(QStringLiteral("pong")); }, 5000);
+        EXPECT_TRUE(ok) << "no pong";
+        QStringList out = texts.mid(from);
+        out.removeAll(QStringLiteral("pong"));
+        return out;
+    }
+    QJsonObject frame(qsizetype i) const { return QJsonDocument::fromJson(texts.at(i).toUtf8()).object(); }
+    /// Every frame so far as an object ("pong" and other bare texts read as empty ones).
+    QList<QJsonObject> frames() const
+    {
+        QList<QJsonObject> out;
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            out << frame(i);
+        return out;
+    }
+
+    QWebSocket ws;
+    QStringList texts;
 };
 
 class SandboxHttpTest : public ::testing::Test
@@ -68,6 +117,17 @@ protected:
                      const QByteArray& token = {})
     {
         return send(method, path, body, token).json();
+    }
+
+    std::unique_ptr<WsClient> connectTo(SandboxSocketKind kind)
+    {
+        auto c = std::make_unique<WsClient>(server->wsUrl(kind));
+        EXPECT_TRUE(c->waitConnected()) << sandboxSocketName(kind).toStdString();
+        return c;
+    }
+    bool waitSubscribed(SandboxSocketKind kind, const QString& key, bool subscribed = true)
+    {
+        return QTest::qWaitFor([&] { return server->subscriptions(kind).contains(key) == subscribed; }, 5000);
     }
 
     std::unique_ptr<SandboxServer> server;

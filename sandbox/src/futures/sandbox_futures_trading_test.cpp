@@ -3,8 +3,6 @@
 #include "sandbox/src/kline/sandbox_kline.h"
 #include "sandbox/src/sandbox_http_fixture_test.h"
 
-#include <QTest>
-#include <QWebSocket>
 #include <gtest/gtest.h>
 #include "tests/support/test_text.h"
 
@@ -245,27 +243,19 @@ TEST_F(SandboxFuturesTradingTest, UnpinnedTheSimulatorMovesTheMarkAndTheProfitOf
 namespace {
 TEST_F(SandboxFuturesTradingTest, PrivateEventsReachOnlyTheSocketsFollowingThem)
 {
-    QWebSocket follower, stranger;
-    QStringList heard, overheard;
-    QObject::connect(&follower, &QWebSocket::textMessageReceived, [&](const QString& t) { heard << t; });
-    QObject::connect(&stranger, &QWebSocket::textMessageReceived, [&](const QString& t) { overheard << t; });
-    follower.open(server->wsUrl(SandboxSocketKind::FuturesPrivate));
-    stranger.open(server->wsUrl(SandboxSocketKind::FuturesPrivate));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return follower.state() == QAbstractSocket::ConnectedState && stranger.state() == QAbstractSocket::ConnectedState;
-    }, 5000));
-    follower.sendTextMessage(q(R"({"method":"SUBSCRIBE","params":["profit@key","position@key","balance@key"]})"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server->subscriptions(SandboxSocketKind::FuturesPrivate).contains(q("profit@key")); }, 5000));
+    const auto follower = connectTo(SandboxSocketKind::FuturesPrivate);
+    const auto stranger = connectTo(SandboxSocketKind::FuturesPrivate);
+    follower->send(R"({"method":"SUBSCRIBE","params":["profit@key","position@key","balance@key"]})");
+    ASSERT_TRUE(waitSubscribed(SandboxSocketKind::FuturesPrivate, q("profit@key")));
     ASSERT_TRUE(e().open(A::Ordinary, q("btc_usdt"), S::Long, Decimal(10), d("60000"), true));
     ASSERT_TRUE(ok(call("POST", "/entrust/create-profit", {{"symbol", q("btc_usdt")}, {"positionSide", q("LONG")}, {"closeType", q("ALL")},
                                                             {"triggerPriceType", q("MARK_PRICE")}, {"triggerProfitPrice", q("61000")}})));
     // The profit, position and balance events, then a ping's answer on both sockets.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() >= 3; }, 5000));
-    stranger.sendTextMessage(q("ping"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return overheard.contains(q("pong")); }, 5000));
-    overheard.removeAll(q("pong"));
+    ASSERT_TRUE(follower->waitTexts(3));
+    const QStringList overheard = stranger->drain();
     EXPECT_TRUE(overheard.isEmpty()) << overheard.join(u'\n').toStdString();
-    EXPECT_TRUE(heard.front().startsWith(q(R"x({"event":"profit")x"))) << heard.front().toStdString();
+    const QString heard = follower->texts.front();
+    EXPECT_TRUE(heard.startsWith(q(R"x({"event":"profit")x"))) << heard.toStdString();
 }
 
 // The demo account holds isolated positions: the contract is in isolated mode, so the side it does

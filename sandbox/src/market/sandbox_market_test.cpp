@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
-#include <QWebSocket>
 
 #include <gtest/gtest.h>
 
@@ -15,13 +14,8 @@ using SandboxMarketTest = SandboxHttpTest;
 
 TEST_F(SandboxMarketTest, DepthUpdatesContinueTheSnapshotUntilAGapIsInjected)
 {
-    QWebSocket ws;
-    QList<QJsonObject> frames;
-    QObject::connect(&ws, &QWebSocket::textMessageReceived,
-                     [&](const QString& t) { frames << QJsonDocument::fromJson(t.toUtf8()).object(); });
-    ws.open(server->wsUrl(SandboxSocketKind::FuturesPublic));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ws.state() == QAbstractSocket::ConnectedState; }, 5000));
-    ws.sendTextMessage(QStringLiteral(R"({"method":"subscribe","params":["depth_update@btc_usdt","kline@btc_usdt,1m"]})"));
+    const auto ws = connectTo(SandboxSocketKind::FuturesPublic);
+    ws->send(R"({"method":"subscribe","params":["depth_update@btc_usdt","kline@btc_usdt,1m"]})");
     ASSERT_TRUE(QTest::qWaitFor([&] { return server->subscriptions(SandboxSocketKind::FuturesPublic).size() == 2; }, 5000));
 
     auto& market = SandboxMarket::of(*server);
@@ -30,9 +24,9 @@ TEST_F(SandboxMarketTest, DepthUpdatesContinueTheSnapshotUntilAGapIsInjected)
         server->tick();
     market.injectDepthGap(QStringLiteral("btc_usdt"));
     server->tick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 8; }, 5000));
+    ASSERT_TRUE(ws->waitTexts(8));
     QList<QJsonObject> depth;
-    for (const auto& f : frames) {
+    for (const auto& f : ws->frames()) {
         if (f.value(QStringLiteral("event")).toString() == QLatin1String("depth_update@btc_usdt"))
             depth << f.value(QStringLiteral("data")).toObject();
     }

@@ -9,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
-#include <QWebSocket>
 
 #include <gtest/gtest.h>
 
@@ -73,13 +72,8 @@ TEST_F(SandboxSpotTradingTest, LimitBuyFreezesRestsThenCancelRestoresTheBalance)
 
 TEST_F(SandboxSpotTradingTest, CrossedLimitFillsOnTheTickAndPushesUnderTheListenKey)
 {
-    QWebSocket ws;
-    QList<QJsonObject> frames;
-    QObject::connect(&ws, &QWebSocket::textMessageReceived,
-                     [&](const QString& t) { frames << QJsonDocument::fromJson(t.toUtf8()).object(); });
-    ws.open(server->wsUrl(SandboxSocketKind::SpotPrivate));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ws.state() == QAbstractSocket::ConnectedState; }, 5000));
-    ws.sendTextMessage(QStringLiteral(R"({"method":"subscribe","params":["order","balance","trade"],"listenKey":"tok-alice"})"));
+    const auto ws = connectTo(SandboxSocketKind::SpotPrivate);
+    ws->send(R"({"method":"subscribe","params":["order","balance","trade"],"listenKey":"tok-alice"})");
     ASSERT_TRUE(QTest::qWaitFor([&] { return server->subscriptions(SandboxSocketKind::SpotPrivate).size() == 3; }, 5000));
 
     const Decimal twice = Decimal::fromString(lastPrice()) * Decimal(2);
@@ -103,7 +97,9 @@ TEST_F(SandboxSpotTradingTest, CrossedLimitFillsOnTheTickAndPushesUnderTheListen
     EXPECT_TRUE(call("GET", "/v1/spot/order/trade?orderSide=SELL")["data"].toObject()["items"].toArray().isEmpty());
     EXPECT_EQ(call("GET", "/v1/spot/order/trade?orderSide=BUY")["data"].toObject()["items"].toArray().size(), 1);
 
+    QList<QJsonObject> frames;
     ASSERT_TRUE(QTest::qWaitFor([&] {
+        frames = ws->frames();
         return std::any_of(frames.begin(), frames.end(), [](const QJsonObject& f) {
             return f["event"] == "order" && f["data"].toObject()["st"] == "FILLED";
         });
