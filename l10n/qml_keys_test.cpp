@@ -2,8 +2,8 @@
 // key would silently show the key itself on screen.
 #include "l10n/intl/message_table.h"
 
-#include <QDirIterator>
-#include <QFile>
+#include "tests/support/app_qml_sources.h"
+
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -104,19 +104,13 @@ Text { text: Lt.text(root.key) }
 TEST(QmlKeysTest, EveryKeyNamedInTheAppModulesQmlIsInTheCatalogue)
 {
     QStringList unknown;
-    int files = 0;
     int uses = 0;
-    QDirIterator it(QStringLiteral(":/App"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QString qml = QString::fromUtf8(file.readAll());
-        ++files;
-        uses += int(keysIn(qml).size());
-        unknown << unknownKeys(qml, path.mid(2));
+    const QList<AppQmlSource> files = appQmlSources();
+    for (const AppQmlSource& file : files) {
+        uses += int(keysIn(file.text).size());
+        unknown << unknownKeys(file.text, file.path.mid(2));
     }
-    EXPECT_GT(files, 50) << "the App module's QML was not found in the resources";
+    EXPECT_GT(files.size(), 50) << "the App module's QML was not found in the resources";
     EXPECT_GT(uses, 0);
     EXPECT_TRUE(unknown.isEmpty()) << "keys missing from the catalogue:\n" << unknown.join(u'\n').toStdString();
 }

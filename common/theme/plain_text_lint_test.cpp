@@ -3,8 +3,8 @@
 // but a literal or a catalogue lookup, or is set through an alias or an assignment, is plain (an inline
 // component counts as its base), and an item that shows markup passes it through SafeMarkup.
 // This scans the app's QML for text items that break that rule.
-#include <QDirIterator>
-#include <QFile>
+#include "tests/support/app_qml_sources.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -501,14 +501,10 @@ TEST(PlainTextLint, AppQmlDrawsBoundStringsAsPlainText)
 {
     QHash<QString, QString> files;
     QHash<QString, QString> paths;
-    QDirIterator it(QStringLiteral(":/App"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QString name = QFileInfo(path).completeBaseName();
-        files.insert(name, QString::fromUtf8(f.readAll()));
-        paths.insert(name, path);
+    for (const AppQmlSource& file : appQmlSources()) {
+        const QString name = QFileInfo(file.path).completeBaseName();
+        files.insert(name, file.text);
+        paths.insert(name, file.path);
     }
     ASSERT_GT(files.size(), 100);
     const Defaults defaults = componentDefaults(files);

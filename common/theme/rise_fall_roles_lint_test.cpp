@@ -1,8 +1,8 @@
 // Every colour that tells a side or a direction (buy/sell, rise/fall, gainers/losers) comes from the
 // theme's rise and fall roles, so the user's rise/fall choice recolours all of them at once. This
 // scans the app's QML for colour bindings that name a side or direction and take a fixed colour.
-#include <QDirIterator>
-#include <QFile>
+#include "tests/support/app_qml_sources.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -138,20 +138,15 @@ TEST(RiseFallRolesLint, RuleTellsFixedSideColoursFromRoles)
 TEST(RiseFallRolesLint, AppQmlTakesSideAndDirectionColoursFromTheRoles)
 {
     QStringList faults;
-    int files = 0;
-    QDirIterator it(QStringLiteral(":/App"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        ++files;
-        for (const auto& [line, statement] : statements(QString::fromUtf8(f.readAll()))) {
+    const QList<AppQmlSource> files = appQmlSources();
+    for (const AppQmlSource& file : files) {
+        for (const auto& [line, statement] : statements(file.text)) {
             const QString why = fault(statement);
             if (!why.isEmpty())
-                faults.append(QStringLiteral("%1:%2: %3: %4").arg(path).arg(line).arg(why, statement.trimmed()));
+                faults.append(QStringLiteral("%1:%2: %3: %4").arg(file.path).arg(line).arg(why, statement.trimmed()));
         }
     }
-    EXPECT_GT(files, 100);
+    EXPECT_GT(files.size(), 100);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
