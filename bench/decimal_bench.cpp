@@ -9,6 +9,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +38,18 @@ std::vector<std::string> makeTexts(int decimals, unsigned seed)
         texts.push_back(std::move(t));
     }
     return texts;
+}
+
+// One operation on two sets of values, a pair at a time: the loop every arithmetic bench times.
+template <class Value, class Op>
+void timePairs(benchmark::State& state, const std::vector<Value>& a, const std::vector<Value>& b, Op op)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ & (kValues - 1);
+        Value result = op(a[k], b[k]);
+        benchmark::DoNotOptimize(result);
+    }
 }
 
 std::vector<Decimal> makeValues(int decimals, unsigned seed)
@@ -85,27 +98,15 @@ BENCHMARK(BM_ToString)->Arg(8)->Arg(18);
 
 void BM_Add(benchmark::State& state)
 {
-    const auto a = makeValues(static_cast<int>(state.range(0)), 3);
-    const auto b = makeValues(static_cast<int>(state.range(0)), 4);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const std::size_t k = i++ & (kValues - 1);
-        Decimal sum = a[k] + b[k];
-        benchmark::DoNotOptimize(sum);
-    }
+    const int decimals = static_cast<int>(state.range(0));
+    timePairs(state, makeValues(decimals, 3), makeValues(decimals, 4), std::plus<>());
 }
 BENCHMARK(BM_Add)->Arg(8)->Arg(18);
 
 void BM_Multiply(benchmark::State& state)
 {
-    const auto a = makeValues(static_cast<int>(state.range(0)), 5);
-    const auto b = makeValues(static_cast<int>(state.range(0)), 6);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const std::size_t k = i++ & (kValues - 1);
-        Decimal product = a[k] * b[k];
-        benchmark::DoNotOptimize(product);
-    }
+    const int decimals = static_cast<int>(state.range(0));
+    timePairs(state, makeValues(decimals, 5), makeValues(decimals, 6), std::multiplies<>());
 }
 BENCHMARK(BM_Multiply)->Arg(8)->Arg(18);
 
@@ -113,14 +114,9 @@ BENCHMARK(BM_Multiply)->Arg(8)->Arg(18);
 void BM_DivideToScale(benchmark::State& state)
 {
     const int decimals = static_cast<int>(state.range(0));
-    const auto a = makeValues(decimals, 7);
-    const auto b = makeValues(decimals, 8);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const std::size_t k = i++ & (kValues - 1);
-        Decimal quotient = a[k].divide(b[k], decimals, Decimal::Rounding::Down);
-        benchmark::DoNotOptimize(quotient);
-    }
+    timePairs(state, makeValues(decimals, 7), makeValues(decimals, 8), [decimals](const Decimal& a, const Decimal& b) {
+        return a.divide(b, decimals, Decimal::Rounding::Down);
+    });
 }
 BENCHMARK(BM_DivideToScale)->Arg(8)->Arg(18);
 
@@ -227,40 +223,22 @@ BENCHMARK(BM_BoostToString)->Arg(8)->Arg(18);
 
 void BM_BoostAdd(benchmark::State& state)
 {
-    const auto a = makeBoostValues(static_cast<int>(state.range(0)), 3);
-    const auto b = makeBoostValues(static_cast<int>(state.range(0)), 4);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const std::size_t k = i++ & (kValues - 1);
-        BoostDecimal sum = a[k] + b[k];
-        benchmark::DoNotOptimize(sum);
-    }
+    const int decimals = static_cast<int>(state.range(0));
+    timePairs(state, makeBoostValues(decimals, 3), makeBoostValues(decimals, 4), std::plus<>());
 }
 BENCHMARK(BM_BoostAdd)->Arg(8)->Arg(18);
 
 void BM_BoostMultiply(benchmark::State& state)
 {
-    const auto a = makeBoostValues(static_cast<int>(state.range(0)), 5);
-    const auto b = makeBoostValues(static_cast<int>(state.range(0)), 6);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const std::size_t k = i++ & (kValues - 1);
-        BoostDecimal product = a[k] * b[k];
-        benchmark::DoNotOptimize(product);
-    }
+    const int decimals = static_cast<int>(state.range(0));
+    timePairs(state, makeBoostValues(decimals, 5), makeBoostValues(decimals, 6), std::multiplies<>());
 }
 BENCHMARK(BM_BoostMultiply)->Arg(8)->Arg(18);
 
 void BM_BoostDivide(benchmark::State& state)
 {
-    const auto a = makeBoostValues(static_cast<int>(state.range(0)), 7);
-    const auto b = makeBoostValues(static_cast<int>(state.range(0)), 8);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const std::size_t k = i++ & (kValues - 1);
-        BoostDecimal quotient = a[k] / b[k];
-        benchmark::DoNotOptimize(quotient);
-    }
+    const int decimals = static_cast<int>(state.range(0));
+    timePairs(state, makeBoostValues(decimals, 7), makeBoostValues(decimals, 8), std::divides<>());
 }
 BENCHMARK(BM_BoostDivide)->Arg(8)->Arg(18);
 
