@@ -123,11 +123,7 @@ TEST(DatePickerState, ReportsOncePerRestingWheelAndRefusesAnEndBeforeTheStart)
 }
 
 namespace {
-class DatePickerComponentTest : public ThemedPageTest
-{
-protected:
-    QmlFiles files;
-};
+using DatePickerComponentTest = ThemedQmlFilesTest;
 } // namespace
 
 TEST_P(DatePickerComponentTest, ShowsBothFieldsAndTheWheels)

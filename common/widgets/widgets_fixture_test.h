@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for the shared widgets' page tests: small QML hosts written to a temporary folder, and a
 // virtual clock that page tests can move.
+#include "tests/support/page_harness.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -21,4 +23,11 @@ public:
 
 private:
     QTemporaryDir _dir;
+};
+
+/// A page test in each theme whose QML hosts are written to a folder of its own.
+class ThemedQmlFilesTest : public ThemedPageTest
+{
+protected:
+    QmlFiles files;
 };

@@ -103,11 +103,7 @@ Rectangle {
 }
 )";
 
-class AmountFieldsPageTest : public ThemedPageTest
-{
-protected:
-    QmlFiles files;
-};
+using AmountFieldsPageTest = ThemedQmlFilesTest;
 
 } // namespace
 

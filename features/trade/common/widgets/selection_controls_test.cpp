@@ -26,11 +26,7 @@ Rectangle {
 }
 )";
 
-class SelectionControlsTest : public ThemedPageTest
-{
-protected:
-    QmlFiles files;
-};
+using SelectionControlsTest = ThemedQmlFilesTest;
 
 } // namespace
 

@@ -96,11 +96,7 @@ Rectangle {
 }
 )";
 
-class SelectionTabsPageTest : public ThemedPageTest
-{
-protected:
-    QmlFiles files;
-};
+using SelectionTabsPageTest = ThemedQmlFilesTest;
 
 } // namespace
 

@@ -63,11 +63,7 @@ Rectangle {
 }
 )";
 
-class SmallComponentsTest : public ThemedPageTest
-{
-protected:
-    QmlFiles files;
-};
+using SmallComponentsTest = ThemedQmlFilesTest;
 
 } // namespace
 

@@ -7,11 +7,7 @@
 #include <QTest>
 
 namespace {
-class TradeKitGalleryTest : public ThemedPageTest
-{
-protected:
-    QmlFiles files;
-};
+using TradeKitGalleryTest = ThemedQmlFilesTest;
 } // namespace
 
 TEST_P(TradeKitGalleryTest, ShowsEveryKitComponent)
