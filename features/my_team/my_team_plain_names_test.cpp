@@ -6,13 +6,13 @@
 #include "features/my_team/my_team_page_fixture_test.h"
 #include "platform/router/router.h"
 #include "sandbox/src/my_team/sandbox_my_team.h"
+#include "tests/support/picture_server.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTcpServer>
 #include <memory>
 
 namespace {
@@ -24,19 +24,16 @@ protected:
     /// is in, the names on screen have had every chance to fetch theirs.
     void waitForAProbeFetch()
     {
-        QTcpServer control;
-        ASSERT_TRUE(control.listen(QHostAddress::LocalHost));
-        int controlFetches = 0;
-        QObject::connect(&control, &QTcpServer::newConnection, [&] { ++controlFetches; });
+        PictureServer control;
         QQmlComponent probe(&page->engine());
         probe.setData("import QtQuick\nText { textFormat: Text.RichText }", QUrl());
         std::unique_ptr<QObject> probeObject(probe.create());
         auto* probeText = qobject_cast<QQuickItem*>(probeObject.get());
         ASSERT_NE(probeText, nullptr) << probe.errorString().toStdString();
-        probeText->setProperty("text", QStringLiteral("<img src=\"http://127.0.0.1:%1/x.png\">").arg(control.serverPort()));
+        probeText->setProperty("text", control.imgTag());
         probeText->setParentItem(page->window()->contentItem());
         (void)page->grab();
-        ASSERT_TRUE(page->waitFor([&] { return controlFetches > 0; })) << "the rich text probe fetched its picture";
+        ASSERT_TRUE(page->waitFor([&] { return control.fetches > 0; })) << "the rich text probe fetched its picture";
         page->settle();
     }
     /// The shown text items that read exactly text.
@@ -60,11 +57,8 @@ protected:
 
 TEST_P(MyTeamPlainNamesTest, AMarkupNicknameShowsAsTextAndFetchesNothing)
 {
-    QTcpServer pixel;
-    ASSERT_TRUE(pixel.listen(QHostAddress::LocalHost));
-    int fetches = 0;
-    QObject::connect(&pixel, &QTcpServer::newConnection, [&] { ++fetches; });
-    const QString name = QStringLiteral("<b>x</b><img src=\"http://127.0.0.1:%1/x.png\">").arg(pixel.serverPort());
+    PictureServer pixel;
+    const QString name = QStringLiteral("<b>x</b>") + pixel.imgTag();
     const QJsonObject member{{"uid", sandbox_my_team::kBusyMemberUid}, {"username", "m@x.com"}, {"nickName", name},
                              {"level", 3}, {"levelName", "VIP3"}, {"referralType", "DIRECT"}, {"vipDiff", "RATING"},
                              {"directContributionProfit", 1}, {"directContributionProfitDiff", 0},
@@ -82,16 +76,13 @@ TEST_P(MyTeamPlainNamesTest, AMarkupNicknameShowsAsTextAndFetchesNothing)
     EXPECT_EQ(page->item("myTeamDetailName")->property("textFormat").toInt(), 0) << "plain text";
 
     waitForAProbeFetch();
-    EXPECT_EQ(fetches, 0) << "the markup name fetched nothing";
+    EXPECT_EQ(pixel.fetches, 0) << "the markup name fetched nothing";
 }
 
 TEST_P(MyTeamPlainNamesTest, AMarkupRemarkShowsAsTextInTheMemberAndOrderLists)
 {
-    QTcpServer pixel;
-    ASSERT_TRUE(pixel.listen(QHostAddress::LocalHost));
-    int fetches = 0;
-    QObject::connect(&pixel, &QTcpServer::newConnection, [&] { ++fetches; });
-    const QString name = QStringLiteral("<b>x</b><img src=\"http://127.0.0.1:%1/x.png\">").arg(pixel.serverPort());
+    PictureServer pixel;
+    const QString name = QStringLiteral("<b>x</b>") + pixel.imgTag();
 
     Router::instance().toNamed("/myTeam/main");
     ASSERT_TRUE(at("/myTeam/main"));
@@ -126,7 +117,7 @@ TEST_P(MyTeamPlainNamesTest, AMarkupRemarkShowsAsTextInTheMemberAndOrderLists)
         EXPECT_EQ(t->property("textFormat").toInt(), 0) << "plain text";
     page->screenshot(shot("my_team_order_markup_name"));
     waitForAProbeFetch();
-    EXPECT_EQ(fetches, 0) << "the markup name fetched nothing";
+    EXPECT_EQ(pixel.fetches, 0) << "the markup name fetched nothing";
 }
 
 INSTANTIATE_PAGE_THEMES(MyTeamPlainNamesTest);
