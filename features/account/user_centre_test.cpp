@@ -32,6 +32,7 @@
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
 #include "tests/support/submit_failure_cases.h"
+#include "tests/support/test_images.h"
 #include "platform/vendors/recording/recording_vendor.h"
 
 #include <algorithm>
@@ -40,7 +41,6 @@
 #include <QGuiApplication>
 #include <QTextLayout>
 #include <QFile>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -250,11 +250,8 @@ TEST_F(UserCentreTest, AnUploadedAvatarIsServedAndPatchesTheSavedAccounts)
                      QJsonObject{{"userId", 42}, {"avatar", "keep"}}};
     KeyValueStorage::instance().putString(SavedAccounts::key, QString::fromUtf8(QJsonDocument(saved).toJson()), true);
 
-    QImage picture(40, 40, QImage::Format_ARGB32);
-    picture.fill(Qt::cyan);
-    const QString file = QDir(AppPaths::temp()).filePath("avatar_test.png");
-    QDir().mkpath(AppPaths::temp());
-    ASSERT_TRUE(picture.save(file));
+    const QString file = test_images::savedPicture("avatar_test.png", {40, 40}, Qt::cyan);
+    ASSERT_FALSE(file.isEmpty());
 
     EditProfileController controller;
     ASSERT_TRUE(await(controller.updateHeadImage(file, false)));
@@ -320,11 +317,8 @@ TEST_F(UserCentreTest, TheCameraWaitsForItsPermissionAndTheAlbumDoesNot)
 {
     LocalImagePicker picker;
     ScopedVendor<ImagePicker> usePicker{picker};
-    QImage picture(64, 48, QImage::Format_ARGB32);
-    picture.fill(Qt::cyan);
-    QDir().mkpath(AppPaths::temp());
-    const QString file = QDir(AppPaths::temp()).filePath("avatar_source.png");
-    ASSERT_TRUE(picture.save(file));
+    const QString file = test_images::savedPicture("avatar_source.png", {64, 48}, Qt::cyan);
+    ASSERT_FALSE(file.isEmpty());
 
     struct Case
     {

@@ -6,14 +6,12 @@
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/ravu_card_fixture_test.h"
 #include "l10n/lt_runtime.h"
-#include "platform/core/app_paths.h"
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
 #include "platform/vendors/recording/recording_vendor.h"
 #include "tests/support/test_images.h"
 #include "tests/support/virtual_time.h"
 
-#include <QDir>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -139,12 +137,7 @@ protected:
     QString shownError(const QString& row) { return page->find<QObject>(row + "Field")->property("shownError").toString(); }
     QString picture()
     {
-        QImage picture(120, 80, QImage::Format_ARGB32);
-        picture.fill(Qt::darkCyan);
-        QDir().mkpath(AppPaths::temp());
-        const QString file = QDir(AppPaths::temp()).filePath("card_kyc_front.png");
-        picture.save(file);
-        return file;
+        return test_images::savedPicture("card_kyc_front.png", {120, 80}, Qt::darkCyan);
     }
 };
 
@@ -288,11 +281,8 @@ TEST_F(RavuCardKycRoadTest, IdentityUploadAddressThenSubmitted)
 
     LocalImagePicker picker;
     ScopedVendor<ImagePicker> usePicker{picker};
-    QImage image(64, 40, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QDir().mkpath(AppPaths::temp());
-    const QString file = QDir(AppPaths::temp()).filePath("card_kyc_passport.png");
-    ASSERT_TRUE(image.save(file));
+    const QString file = test_images::savedPicture("card_kyc_passport.png", {64, 40}, Qt::blue);
+    ASSERT_FALSE(file.isEmpty());
     form->chooseAuthType(0);
     picker.supply({file});
     form->pickImage(1, 0);
