@@ -44,10 +44,6 @@ protected:
         SandboxAppTest::TearDown();
         useConnectivity.reset();
     }
-    void signIn()
-    {
-        ASSERT_TRUE(demo_session::useToken());
-    }
     qsizetype count(const QString& path) { return sandbox().requests(path).size(); }
     bool snackShown(const QString& text)
     {

@@ -95,10 +95,6 @@ protected:
         market_test::resetMarketSide();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
     }
-    void signIn()
-    {
-        ASSERT_TRUE(demo_session::useToken());
-    }
 };
 
 } // namespace home_test

@@ -3,6 +3,7 @@
 // UserService: the start most sandbox-backed feature tests share. Once as a page test in both themes
 // (SandboxPageTest) and once without a page (SandboxAppTest).
 #include "common/utils/storage/temp_storage_test.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
@@ -31,6 +32,8 @@ protected:
     void TearDown() override;
     /// Runs once the page has gone, before the services are dropped: wait here for background work.
     virtual void beforeServicesGo() {}
+    /// Signed in with the tokens of the sandbox's session at `session` (the demo account's by default).
+    void signIn(const QString& session = demo_session::kDemo) { ASSERT_TRUE(demo_session::useToken(session)); }
 
     ScopedSandbox sandbox;
     TempStorage storage;
@@ -43,6 +46,8 @@ protected:
     void TearDown() override;
     /// Runs before the services are dropped: wait here for background work.
     virtual void beforeServicesGo() {}
+    /// Signed in with the tokens of the sandbox's session at `session` (the demo account's by default).
+    void signIn(const QString& session = demo_session::kDemo) { ASSERT_TRUE(demo_session::useToken(session)); }
 
     TempStorage storage;
 };

@@ -38,10 +38,6 @@ protected:
         SandboxPageTest::TearDown();
         useConnectivity.reset();
     }
-    void signIn()
-    {
-        ASSERT_TRUE(demo_session::useToken());
-    }
     const PageLoadOptions tall{{375, 1600}, true};
 
     RecordingConnectivity connectivity;

@@ -37,7 +37,6 @@ protected:
         SandboxPageTest::TearDown();
         LoadingState::instance().resetForTest();
     }
-    void signIn(const QString& session = demo_session::kDemo) { ASSERT_TRUE(demo_session::useToken(session)); }
     SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox.server()); }
     /// Waits until the route on top is of this kind and, when given, shows a document ending so.
     bool topIs(RouteKind kind, const QString& component = QString())

@@ -58,10 +58,6 @@ protected:
         market_test::resetMarketSide();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
     }
-    void signIn()
-    {
-        ASSERT_TRUE(demo_session::useToken());
-    }
     HomeController* home() { return Get::tryFind<HomeController>(); }
     /// Every network picture on the page has finished loading (or failed).
     bool picturesLoaded()
