@@ -21,6 +21,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/page_theme.h"
 #include "tests/support/sandbox_app_fixture.h"
 
 #include <QFile>
@@ -174,8 +175,7 @@ protected:
     {
         AccountSandboxTest::SetUp();
         locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        usePageTheme(GetParam());
         if (_signedIn)
             signInDemo();
         page = std::make_unique<PageHarness>();

@@ -4,7 +4,6 @@
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
-#include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "features/account/account_fixture_test.h"
 #include "features/asset/controller/asset_controller.h"
@@ -19,6 +18,7 @@
 #include "platform/router/router.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/scoped_instance.h"
+#include "tests/support/page_theme.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -40,8 +40,7 @@ protected:
     {
         AccountSandboxTest::SetUp();
         locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        usePageTheme(GetParam());
         page = std::make_unique<PageHarness>();
     }
     void TearDown() override

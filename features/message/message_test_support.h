@@ -17,6 +17,7 @@
 #include "sandbox/src/chat/sandbox_chat.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/page_theme.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -109,8 +110,7 @@ protected:
     {
         MessageSandboxTest::SetUp();
         locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        usePageTheme(GetParam());
         SnackBarState::instance().resetForTest();
     }
     void TearDown() override

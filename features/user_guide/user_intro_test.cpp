@@ -2,12 +2,12 @@
 
 #include "common/network/network_fixture_test.h"
 #include "common/service/user_service.h"
-#include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "platform/get/get.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/page_theme.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -105,8 +105,7 @@ protected:
     void SetUp() override
     {
         TourTest::SetUp();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        usePageTheme(GetParam());
     }
     void TearDown() override
     {

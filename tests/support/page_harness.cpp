@@ -1,4 +1,5 @@
 #include "tests/support/page_harness.h"
+#include "tests/support/page_theme.h"
 
 #include "app/app_wiring.h"
 #include "common/theme/app_colors.h"
@@ -626,6 +627,12 @@ QString pageThemeName(PageTheme theme)
     return theme == PageTheme::Dark ? QStringLiteral("dark") : QStringLiteral("light");
 }
 
+void usePageTheme(PageTheme theme)
+{
+    loadAppFonts();
+    updateTheme(theme == PageTheme::Dark ? Brightness::dark : Brightness::light);
+}
+
 void ThemedPageTest::setThemeHook(ThemeHook hook)
 {
     themeHook() = std::move(hook);
@@ -639,8 +646,7 @@ void ThemedPageTest::SetUp()
         themeHook()(*_page, theme());
         return;
     }
-    loadAppFonts();
-    updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    usePageTheme(theme());
 }
 
 void ThemedPageTest::TearDown()

@@ -4,13 +4,13 @@
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
-#include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/common_snack_bar.h"
 #include "platform/get/get.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
+#include "tests/support/page_theme.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ void useAppRoutes()
 
 std::unique_ptr<PageHarness> openAppNavigator(PageTheme theme, bool okDialogs)
 {
-    loadAppFonts();
-    updateTheme(theme == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    usePageTheme(theme);
     if (okDialogs)
         RouterOkDialogPresenter::install();
     Router::instance().setRoutes(RouterName::routerNames());

@@ -1,7 +1,6 @@
 // The deposit-method sheet: when the purchase choice shows, where each choice leads, and the sheet
 // as the trade screens open it, in both themes.
 #include "common/network/network_fixture_test.h"
-#include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "features/asset/deposit/otc_payment_method_controller.h"
 #include "common/service/event_bus.h"
@@ -9,6 +8,7 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/page_theme.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,8 +68,7 @@ protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        usePageTheme(GetParam());
         Router& router = Router::instance();
         router.reset();
         router.setRoutes({GetPage("/", kBlank), GetPage("/deposit", kBlank), GetPage("/deposit/selectCurrency", kBlank),

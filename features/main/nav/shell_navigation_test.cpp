@@ -5,7 +5,6 @@
 #include "common/constant/router_name.h"
 #include "common/service/deep_link_service.h"
 #include "common/service/url_router_service.h"
-#include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "features/main/nav/check_update_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
@@ -21,6 +20,7 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/virtual_time.h"
 #include "tests/support/scoped_instance.h"
+#include "tests/support/page_theme.h"
 
 #include <QQuickItem>
 
@@ -205,8 +205,7 @@ protected:
     void SetUp() override
     {
         ShellLinks::SetUp();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        usePageTheme(GetParam());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/page_theme.h"
 
 #include <memory>
 
@@ -46,8 +47,7 @@ protected:
     /// The last step of a SetUp: the page harness in the test's theme.
     void openHarness()
     {
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        usePageTheme(GetParam());
         _page = std::make_unique<PageHarness>();
     }
     void TearDown() override

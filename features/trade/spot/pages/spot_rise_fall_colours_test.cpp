@@ -1,9 +1,9 @@
 // The buy and sell looks of the spot screens follow the user's rise/fall choice in both themes: the
 // confirmation sheet's side tag and the form's submit button take the rise colour for a buy and the
 // fall colour for a sell, whichever of green-up or red-up is chosen.
-#include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/page_theme.h"
 
 #include <QQuickItem>
 
@@ -20,8 +20,7 @@ class SpotRiseFallColours : public ::testing::TestWithParam<Look>
 protected:
     void SetUp() override
     {
-        loadAppFonts();
-        updateTheme(GetParam().theme == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        usePageTheme(GetParam().theme);
         AppThemeData::changeKlineTypeColor(GetParam().greenUp);
         _page = std::make_unique<PageHarness>();
     }

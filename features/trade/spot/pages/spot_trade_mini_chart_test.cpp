@@ -1,7 +1,6 @@
 // The trade page's mini price chart: shown only with the header switch and the chart preference on,
 // fed with the traded symbol's prices, book and open orders, and a chart tap filling a limit price
 // when the preference allows it; the explanation sheet and the chart on the page in both themes.
-#include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/utils/preference_util.h"
 #include "features/trade/common/apis/config_repositories.h"
@@ -17,6 +16,7 @@
 #include "platform/router/router.h"
 #include "sandbox/src/sandbox_server.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/page_theme.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -112,8 +112,7 @@ protected:
     void SetUp() override
     {
         SpotMiniChart::SetUp();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        usePageTheme(GetParam());
         _page = std::make_unique<PageHarness>();
     }
     void TearDown() override
