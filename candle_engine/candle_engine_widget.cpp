@@ -73,8 +73,14 @@ void KChartWidget::build()
         _showCross = false;
         _lastIntervalMs = _klineIntervalMs;
     }
-    Q_EMIT inputsChanged();
+    tellDerived();
     repaint();
+}
+
+void KChartWidget::tellDerived()
+{
+    updateProperty(this, _toldCandleCount, candleCount(), &KChartWidget::candleCountChanged);
+    updateProperty(this, _toldLowerPanesHeight, lowerPanesHeight(), &KChartWidget::lowerPanesHeightChanged);
 }
 
 void KChartWidget::reset()
@@ -120,7 +126,7 @@ void KChartWidget::setSecondaryStates(std::vector<SecondaryState> states)
 {
     _secondaryStates = std::move(states);
     updateImplicitHeight();
-    Q_EMIT inputsChanged();
+    tellDerived();
     repaint();
 }
 
@@ -174,12 +180,13 @@ void KChartWidget::setKlineIntervalMs(std::optional<qint64> ms)
     if (_klineIntervalMs == ms)
         return;
     _klineIntervalMs = ms;
+    Q_EMIT klineIntervalMsChanged();
     build();
 }
 
 void KChartWidget::setCandleType(CandleType type)
 {
-    if (updateProperty(this, _candleType, type, &KChartWidget::inputsChanged))
+    if (updateProperty(this, _candleType, type, &KChartWidget::candleTypeChanged))
         repaint();
 }
 
@@ -189,19 +196,20 @@ void KChartWidget::setSecondaryHeight(double h)
         return;
     _secondaryHeight = h;
     updateImplicitHeight();
-    Q_EMIT inputsChanged();
+    Q_EMIT secondaryHeightChanged();
+    tellDerived();
     repaint();
 }
 
 void KChartWidget::setIsLine(bool on)
 {
-    if (updateProperty(this, _isLine, on, &KChartWidget::inputsChanged))
+    if (updateProperty(this, _isLine, on, &KChartWidget::isLineChanged))
         repaint();
 }
 
 void KChartWidget::setLineOnZoomOut(bool on)
 {
-    updateProperty(this, _lineOnZoomOut, on, &KChartWidget::inputsChanged);
+    updateProperty(this, _lineOnZoomOut, on, &KChartWidget::lineOnZoomOutChanged);
 }
 
 void KChartWidget::setSymbol(const QString& symbol)
@@ -209,26 +217,29 @@ void KChartWidget::setSymbol(const QString& symbol)
     if (_symbol == symbol)
         return;
     _symbol = symbol;
+    Q_EMIT symbolChanged();
     build();
 }
 
 void KChartWidget::setMainChartHeight(double h)
 {
-    _mainChartHeight = h > 0 ? std::optional<double>(h) : std::nullopt;
+    if (!assignIfChanged(_mainChartHeight, h > 0 ? std::optional<double>(h) : std::nullopt))
+        return;
     updateImplicitHeight();
-    Q_EMIT inputsChanged();
+    Q_EMIT mainChartHeightChanged();
 }
 
 void KChartWidget::setTotalHeight(double h)
 {
-    _totalHeight = h > 0 ? std::optional<double>(h) : std::nullopt;
+    if (!assignIfChanged(_totalHeight, h > 0 ? std::optional<double>(h) : std::nullopt))
+        return;
     updateImplicitHeight();
-    Q_EMIT inputsChanged();
+    Q_EMIT totalHeightChanged();
 }
 
 void KChartWidget::setShowInfoWindowAmount(bool on)
 {
-    if (updateProperty(this, _showInfoWindowAmount, on, &KChartWidget::inputsChanged))
+    if (updateProperty(this, _showInfoWindowAmount, on, &KChartWidget::showInfoWindowAmountChanged))
         repaint();
 }
 

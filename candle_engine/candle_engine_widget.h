@@ -22,19 +22,21 @@ class KChartWidget : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double secondaryHeight READ secondaryHeight WRITE setSecondaryHeight NOTIFY inputsChanged)
-    Q_PROPERTY(bool isLine READ isLine WRITE setIsLine NOTIFY inputsChanged)
-    Q_PROPERTY(bool lineOnZoomOut READ lineOnZoomOut WRITE setLineOnZoomOut NOTIFY inputsChanged)
-    Q_PROPERTY(qint64 klineIntervalMs READ klineIntervalMsOrZero WRITE setKlineIntervalMsOrZero NOTIFY inputsChanged)
-    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY inputsChanged)
-    Q_PROPERTY(double mainChartHeight READ mainChartHeight WRITE setMainChartHeight NOTIFY inputsChanged)
-    Q_PROPERTY(double totalHeight READ totalHeight WRITE setTotalHeight NOTIFY inputsChanged)
-    Q_PROPERTY(bool showInfoWindowAmount READ showInfoWindowAmount WRITE setShowInfoWindowAmount NOTIFY inputsChanged)
-    Q_PROPERTY(int candleType READ candleTypeInt WRITE setCandleTypeInt NOTIFY inputsChanged)
+    // Each input tells only its own change: a live push moves the candle count at most, and a host
+    // binding one of them is not woken by the others.
+    Q_PROPERTY(double secondaryHeight READ secondaryHeight WRITE setSecondaryHeight NOTIFY secondaryHeightChanged)
+    Q_PROPERTY(bool isLine READ isLine WRITE setIsLine NOTIFY isLineChanged)
+    Q_PROPERTY(bool lineOnZoomOut READ lineOnZoomOut WRITE setLineOnZoomOut NOTIFY lineOnZoomOutChanged)
+    Q_PROPERTY(qint64 klineIntervalMs READ klineIntervalMsOrZero WRITE setKlineIntervalMsOrZero NOTIFY klineIntervalMsChanged)
+    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
+    Q_PROPERTY(double mainChartHeight READ mainChartHeight WRITE setMainChartHeight NOTIFY mainChartHeightChanged)
+    Q_PROPERTY(double totalHeight READ totalHeight WRITE setTotalHeight NOTIFY totalHeightChanged)
+    Q_PROPERTY(bool showInfoWindowAmount READ showInfoWindowAmount WRITE setShowInfoWindowAmount NOTIFY showInfoWindowAmountChanged)
+    Q_PROPERTY(int candleType READ candleTypeInt WRITE setCandleTypeInt NOTIFY candleTypeChanged)
     /// Height of the lower panes, so a host can lay its overlay over the candle area only.
-    Q_PROPERTY(double lowerPanesHeight READ lowerPanesHeight NOTIFY inputsChanged)
+    Q_PROPERTY(double lowerPanesHeight READ lowerPanesHeight NOTIFY lowerPanesHeightChanged)
     Q_PROPERTY(QString countDownText READ countDownText NOTIFY countDownTextChanged)
-    Q_PROPERTY(int candleCount READ candleCount NOTIFY inputsChanged)
+    Q_PROPERTY(int candleCount READ candleCount NOTIFY candleCountChanged)
     /// What the last paint drew of each indicator series: {"BOLL.UP": segments, "MACD.BAR": bars, …}.
     Q_PROPERTY(QVariantMap drawnSeries READ drawnSeries NOTIFY drawnSeriesChanged)
 
@@ -57,6 +59,8 @@ public:
     void setNumberFormatter(NumberFormatter f);
     void setChartTranslations(ChartTranslations t);
     void setBidAsk(std::optional<double> bid, std::optional<double> ask);
+    std::optional<double> bidPrice() const { return _bid; }
+    std::optional<double> askPrice() const { return _ask; }
     void setCurrentOrders(std::optional<std::vector<CurrentOrderEntity>> orders);
     void setPositions(std::optional<std::vector<PositionEntity>> positions);
     void setHistoryOrders(std::optional<std::vector<HistoryOrderEntity>> orders);
@@ -132,7 +136,17 @@ public:
     std::optional<qint64> remainingMs(qint64 nowMs) const;
 
 Q_SIGNALS:
-    void inputsChanged();
+    void secondaryHeightChanged();
+    void isLineChanged();
+    void lineOnZoomOutChanged();
+    void klineIntervalMsChanged();
+    void symbolChanged();
+    void mainChartHeightChanged();
+    void totalHeightChanged();
+    void showInfoWindowAmountChanged();
+    void candleTypeChanged();
+    void lowerPanesHeightChanged();
+    void candleCountChanged();
     void countDownTextChanged();
     void drawnSeriesChanged();
     void reachEdge(bool newest);
@@ -154,6 +168,8 @@ private:
     void paintChart(QPainter& painter, QSizeF size);
     void paintInfoWindow(QPainter& painter, QSizeF size);
     void updateImplicitHeight();
+    /// Tells the figures that follow the candles and lower panes, when they moved.
+    void tellDerived();
 
     KLineListPtr _datas;
     ChartStyle _style;
@@ -190,6 +206,8 @@ private:
     std::optional<QString> _lastSymbol;
     std::optional<qint64> _lastIntervalMs;
     QString _countDownText;
+    int _toldCandleCount = 0;
+    double _toldLowerPanesHeight = 0;
     std::optional<InfoWindowEntity> _info;
     double _maxScrollX = 0;
     std::unique_ptr<ChartPainter> _painter;

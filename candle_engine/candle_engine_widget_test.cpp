@@ -9,7 +9,10 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -273,6 +276,69 @@ TEST(KChartWidgetTest, ResetsOnANewSymbolOrIntervalOnly)
     EXPECT_NE(chart.defaultScrollX(), reset) << "the reset measures the newest close";
     chart.onScaleUpdate(1.5);
     EXPECT_DOUBLE_EQ(chart.scaleX(), 3) << "the next pinch continues from the last pinch's zoom";
+}
+
+TEST(KChartWidgetTest, EachInputTellsOnlyItsOwnChange)
+{
+    KChartWidget chart;
+    chart.setSymbol("btc_usdt");
+    chart.setKlineIntervalMs(60000);
+    chart.setSecondaryStates({SecondaryState::VOL});
+    chart.setMainChartHeight(300);
+    chart.setTotalHeight(364);
+    chart.setDatas(candles(100));
+    // One spy per notifying property of the chart's own, each on that property's signal.
+    std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
+    const QMetaObject* meta = chart.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        if (const QMetaProperty p = meta->property(i); p.hasNotifySignal())
+            spies[p.name()] = std::make_unique<QSignalSpy>(&chart, p.notifySignal());
+    ASSERT_GE(spies.size(), 11u);
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        std::set<std::string> told;
+    };
+    const std::vector<Step> steps{
+        {"a live candle in place", [&] { chart.setDatas(candles(100, 101)); }, {}},
+        {"the host sets again what it holds",
+         [&] {
+             chart.setSymbol("btc_usdt");
+             chart.setKlineIntervalMs(60000);
+             chart.setSecondaryStates({SecondaryState::MACD});
+             chart.setSecondaryHeight(64);
+             chart.setMainChartHeight(300);
+             chart.setTotalHeight(364);
+             chart.setIsLine(false);
+             chart.setLineOnZoomOut(false);
+             chart.setShowInfoWindowAmount(true);
+             chart.setCandleType(CandleType::Default);
+             chart.setChartStyle(ChartStyle());
+         },
+         {}},
+        {"a new candle", [&] { chart.setDatas(candles(101)); }, {"candleCount"}},
+        {"another symbol", [&] { chart.setSymbol("eth_usdt"); }, {"symbol"}},
+        {"another interval", [&] { chart.setKlineIntervalMs(300000); }, {"klineIntervalMs"}},
+        {"a second lower pane", [&] { chart.setSecondaryStates({SecondaryState::VOL, SecondaryState::KDJ}); },
+         {"lowerPanesHeight"}},
+        {"shallower panes", [&] { chart.setSecondaryHeight(40); }, {"secondaryHeight", "lowerPanesHeight"}},
+        {"a taller chart", [&] { chart.setMainChartHeight(320); }, {"mainChartHeight"}},
+        {"a taller host", [&] { chart.setTotalHeight(400); }, {"totalHeight"}},
+        {"a line", [&] { chart.setIsLine(true); }, {"isLine"}},
+        {"hollow candles", [&] { chart.setCandleTypeInt(1); }, {"candleType"}},
+    };
+    for (const Step& step : steps) {
+        for (auto& [name, spy] : spies)
+            spy->clear();
+        step.act();
+        std::set<std::string> told;
+        for (const auto& [name, spy] : spies)
+            if (!spy->isEmpty())
+                told.insert(name);
+        EXPECT_EQ(told, step.told) << step.what;
+    }
 }
 
 TEST(KChartWidgetTest, TapsLongPressAndPinchInteract)

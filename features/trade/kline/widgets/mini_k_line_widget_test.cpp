@@ -12,6 +12,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/kline/models/k_line_data_prefs.h"
+#include "features/trade/kline/notifier/kline_params_state.h"
 #include "l10n/localization_host.h"
 #include "platform/preferences/preferences.h"
 #include "sandbox/src/sandbox_server.h"
@@ -157,25 +158,26 @@ TEST_F(MiniKlineFollow, FollowsOnlyWhileShownAndSwitchesWithTheSymbol)
 // to be shown, and then it has the newest.
 TEST_F(MiniKlineFollow, AHiddenChartTakesThePagesBestPricesOnlyOnceShown)
 {
+    klineParamsProvider()->updateDepthPrice(true); // the chart draws the best prices
     MiniKlineMarketController controller;
     MiniKlineWidgetState state;
     KChartWidget chart;
     state.attach(&chart);
     state.setController(&controller);
     controller.changeMiniKChartSymbol("1", "btc_usdt");
-    QSignalSpy drawn(&chart, &KChartWidget::inputsChanged);
     for (int i = 0; i < 3; ++i)
         controller.updateFistAskBid(65010.5 + i, 65009.5 + i);
-    EXPECT_EQ(drawn.count(), 0) << "hidden: the chart is left alone";
+    EXPECT_EQ(chart.askPrice(), std::nullopt) << "hidden: the chart is left alone";
     EXPECT_EQ(state.firstAsk(), 65012.5);
 
     state.setActive(true);
-    EXPECT_GE(drawn.count(), 1) << "shown: it takes what waited at once";
+    EXPECT_EQ(chart.askPrice(), 65012.5) << "shown: it takes what waited at once";
+    EXPECT_EQ(chart.bidPrice(), 65011.5);
     ASSERT_TRUE(waitFor([&] { return state.candleCount() > 0; }));
-    const qsizetype shown = drawn.count();
     controller.updateFistAskBid(65020.5, 65019.5);
-    EXPECT_GT(drawn.count(), shown);
+    EXPECT_EQ(chart.askPrice(), 65020.5);
     state.setActive(false);
+    klineParamsProvider()->updateDepthPrice(false);
 }
 
 TEST_F(MiniKlineFollow, PickingAnotherPeriodStoresItAndFollowsItTheSameOneDoesNothing)
