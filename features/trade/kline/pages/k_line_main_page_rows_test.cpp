@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +62,7 @@ TEST(KLinePageRows, ANewTradeIsInsertedOnTopAndTheRowsBelowStay)
     SpotMarketConfigRepository::resetForTest();
     KLineMainPageState s;
     s.setSymbol("eth_usdt");
+    s.setBookTabIndex(1); // the trades tab is the one shown
     QAbstractItemModelTester check(s.tradeRowModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QList<TradeModel> full;
     for (int i = KLineMainPageState::kMaxTradeRows; i > 0; --i)
@@ -138,6 +140,60 @@ TEST(KLinePageRows, ABookPushTellsOnlyTheLevelsAndFieldsThatMoved)
         EXPECT_EQ(ModelSpy::spans(spy.changed, 0), c.changed) << c.what;
         EXPECT_EQ(spy.roles(), c.roles) << c.what;
         EXPECT_EQ(spy.inserted.size() + spy.removed.size() + spy.reset.size(), 0) << c.what;
+    }
+}
+
+// A tab not shown (the other book tab, or both under the Info tab) takes no rows while live data comes;
+// chosen, its model holds the newest rows before the page is told, so the list binds them at once.
+TEST(KLinePageRows, AHiddenTabTakesNoRowsAndHasTheNewestWhenChosen)
+{
+    SpotMarketConfigRepository::resetForTest();
+    KLineMainPageState s;
+    s.setSymbol("eth_usdt");
+    QAbstractItemModelTester checkTrades(s.tradeRowModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester checkBook(s.depthRowModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto book = [&](const char* bestBid) {
+        QSignalSpy ready(&s, &KLineMainPageState::depthRowsChanged);
+        s.didReceiveFormattedDepthData({level(bestBid, "3", 0.75), level("9.8", "1", 0.25)}, {level("10.1", "1.5", 0.25)});
+        ASSERT_TRUE(ready.wait(5000));
+    };
+    struct Case
+    {
+        const char* what;
+        int pageTab, bookTab; ///< the tabs shown while the data comes
+        std::function<void()> push;
+        RoleListModel* model;
+        int chosenBookTab;
+        QByteArray role;
+        std::function<QVariant()> newest;
+    };
+    const Case cases[] = {
+        {"trades under the book tab", 0, 0,
+         [&] { s.didReceiveTradeRecentDatas({trade(2000, "11"), trade(1000, "10", true)}, true, "eth_usdt"); },
+         s.tradeRowModel(), 1, "price", [&] { return s.tradeRows().first().toMap().value("price"); }},
+        {"a book under the trades tab", 0, 1, [&] { book("9.9"); }, s.depthRowModel(), 0, "buyPrice",
+         [] { return QVariant(QStringLiteral("9.9")); }},
+        {"a book under the Info tab", 1, 0, [&] { book("9.95"); }, s.depthRowModel(), 0, "buyPrice",
+         [] { return QVariant(QStringLiteral("9.95")); }},
+        {"trades under the Info tab", 1, 1, [&] { s.didReceiveTradeRecentDatas({trade(3000, "12")}, false, "eth_usdt"); },
+         s.tradeRowModel(), 1, "price", [&] { return s.tradeRows().first().toMap().value("price"); }},
+    };
+    for (const Case& c : cases) {
+        s.setPageTabIndex(c.pageTab);
+        s.setBookTabIndex(c.bookTab);
+        ModelSpy spy(c.model);
+        c.push();
+        EXPECT_EQ(spy.changed.size() + spy.inserted.size() + spy.removed.size() + spy.reset.size(), 0) << c.what;
+        QVariant shownWhenTold;
+        const auto told = QObject::connect(&s, &KLineMainPageState::stateChanged, [&] {
+            if (c.model->count() > 0)
+                shownWhenTold = c.model->get(0).value(QString::fromUtf8(c.role));
+        });
+        s.setPageTabIndex(0);
+        s.setBookTabIndex(c.chosenBookTab);
+        QObject::disconnect(told);
+        EXPECT_EQ(shownWhenTold, c.newest()) << c.what;
+        EXPECT_EQ(c.model->get(0).value(QString::fromUtf8(c.role)), c.newest()) << c.what;
     }
 }
 

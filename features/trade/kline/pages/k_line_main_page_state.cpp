@@ -59,25 +59,8 @@ KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
     _market = Subscription(connect(&MarketNotifier::instance(), &MarketNotifier::changed, this, [this] {
         getFavorites();
     }));
-    connect(this, &KLineMainPageState::depthRowsChanged, this, [this] {
-        QList<RoleListModel::Row> rows;
-        rows.reserve(_depthRows.size());
-        for (const KlinePageFeeds::DepthRow& r : _depthRows) {
-            const DepthItemModel none;
-            const DepthItemModel& buy = r.buy ? *r.buy : none;
-            const DepthItemModel& sell = r.sell ? *r.sell : none;
-            rows.append({buy.price, buy.amountAbbr, buy.ratio, sell.price, sell.amountAbbr, sell.ratio});
-        }
-        _depthRowModel.setRows(std::move(rows));
-    });
-    connect(this, &KLineMainPageState::tradeRowsChanged, this, [this] {
-        QList<RoleListModel::Row> rows;
-        rows.reserve(_tradeRows.size());
-        for (const TradeRow& r : _tradeRows)
-            rows.append({r.display.value(QStringLiteral("time")), r.display.value(QStringLiteral("price")),
-                         r.display.value(QStringLiteral("amount")), r.display.value(QStringLiteral("isSell"))});
-        _tradeRowModel.setRows(std::move(rows), true);
-    });
+    connect(this, &KLineMainPageState::depthRowsChanged, this, &KLineMainPageState::fillDepthRowModel);
+    connect(this, &KLineMainPageState::tradeRowsChanged, this, &KLineMainPageState::fillTradeRowModel);
     connect(&_rowsCalculator, &DepthRowsCalculator::rowsReady, this, [this](const QList<KlinePageFeeds::DepthRow>& rows) {
         _depthRows = rows;
         Q_EMIT depthRowsChanged();
@@ -91,6 +74,34 @@ KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
                 Q_EMIT headerChanged();
         });
     }
+}
+
+void KLineMainPageState::fillDepthRowModel()
+{
+    // The book tab not shown takes no rows; it catches up when chosen.
+    if (!bookTabShown(0))
+        return;
+    QList<RoleListModel::Row> rows;
+    rows.reserve(_depthRows.size());
+    for (const KlinePageFeeds::DepthRow& r : _depthRows) {
+        const DepthItemModel none;
+        const DepthItemModel& buy = r.buy ? *r.buy : none;
+        const DepthItemModel& sell = r.sell ? *r.sell : none;
+        rows.append({buy.price, buy.amountAbbr, buy.ratio, sell.price, sell.amountAbbr, sell.ratio});
+    }
+    _depthRowModel.setRows(std::move(rows));
+}
+
+void KLineMainPageState::fillTradeRowModel()
+{
+    if (!bookTabShown(1))
+        return;
+    QList<RoleListModel::Row> rows;
+    rows.reserve(_tradeRows.size());
+    for (const TradeRow& r : _tradeRows)
+        rows.append({r.display.value(QStringLiteral("time")), r.display.value(QStringLiteral("price")),
+                     r.display.value(QStringLiteral("amount")), r.display.value(QStringLiteral("isSell"))});
+    _tradeRowModel.setRows(std::move(rows), true);
 }
 
 KLineMainPageState::~KLineMainPageState()
@@ -172,13 +183,22 @@ void KLineMainPageState::setPageTabIndex(int i)
 {
     // An NFT pair has no Info tab; the choice stays within the tabs shown.
     const int clamped = std::clamp(i, 0, isNft() ? 0 : 1);
-    updateProperty(this, _pageTabIndex, clamped, &KLineMainPageState::stateChanged);
+    if (!assignIfChanged(_pageTabIndex, clamped))
+        return;
+    // The rows of a tab coming into view are the newest before its list binds them.
+    fillDepthRowModel();
+    fillTradeRowModel();
+    Q_EMIT stateChanged();
 }
 
 void KLineMainPageState::setBookTabIndex(int i)
 {
     const int clamped = std::clamp(i, 0, 1);
-    updateProperty(this, _bookTabIndex, clamped, &KLineMainPageState::stateChanged);
+    if (!assignIfChanged(_bookTabIndex, clamped))
+        return;
+    fillDepthRowModel();
+    fillTradeRowModel();
+    Q_EMIT stateChanged();
 }
 
 bool KLineMainPageState::isNft() const

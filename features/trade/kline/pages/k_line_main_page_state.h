@@ -301,6 +301,10 @@ private:
     void followSettings();
     void applyStyle();
     void pushToChart();
+    /// The book and trade tabs' row models, each filled only while its tab is the one shown.
+    void fillDepthRowModel();
+    void fillTradeRowModel();
+    bool bookTabShown(int tab) const { return _pageTabIndex == 0 && _bookTabIndex == tab; }
     void pushDepthChart();
     QString formatPrice(double value) const;
     QVariantMap tradeRow(const TradeModel& t) const;
