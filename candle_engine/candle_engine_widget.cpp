@@ -52,11 +52,29 @@ void KChartWidget::followScreen()
     updateCountDown(); // the time went on while hidden
 }
 
-KChartWidget::~KChartWidget() = default;
+KChartWidget::~KChartWidget()
+{
+    // The item's own teardown leaves the window and tells it; this part is gone by then.
+    disconnect(this, &QQuickItem::windowChanged, this, nullptr);
+    disconnect(PageVisibility::of(this), &PageVisibility::shownChanged, this, nullptr);
+}
 
 void KChartWidget::repaint()
 {
-    update();
+    // A hidden item that changes still makes the window draw: the chart paints once shown again.
+    if (isVisible())
+        update();
+    else
+        _stale = true;
+}
+
+void KChartWidget::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickPaintedItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue && _stale) {
+        _stale = false;
+        update();
+    }
 }
 
 void KChartWidget::build()

@@ -159,6 +159,7 @@ protected:
     void touchEvent(QTouchEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void build();
@@ -210,6 +211,7 @@ private:
     double _toldLowerPanesHeight = 0;
     std::optional<InfoWindowEntity> _info;
     double _maxScrollX = 0;
+    bool _stale = false; ///< changed while hidden: paints when shown
     std::unique_ptr<ChartPainter> _painter;
     QVariantMap _drawnSeries;
 

@@ -341,6 +341,45 @@ TEST(KChartWidgetTest, EachInputTellsOnlyItsOwnChange)
     }
 }
 
+// Behind the depth chart the candle chart is hidden: its live candles and best prices paint nothing (a
+// hidden item that changes still makes the window draw) until it shows again with the newest.
+TEST(KChartWidgetTest, AHiddenChartPaintsOnlyOnceShownAgain)
+{
+    struct Counting : KChartWidget
+    {
+        int paints = 0;
+        void paint(QPainter* painter) override
+        {
+            ++paints;
+            KChartWidget::paint(painter);
+        }
+    };
+    QQuickWindow window;
+    window.resize(375, 400);
+    Counting chart;
+    chart.setSize(QSizeF(375, 400));
+    chart.setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    chart.setDatas(candles(100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chart.paints > 0; }));
+
+    chart.setVisible(false);
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }));
+    const int hidden = chart.paints;
+    frames.clear();
+    chart.setDatas(candles(101));
+    chart.setBidAsk(150, 151);
+    window.update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }));
+    EXPECT_EQ(chart.paints, hidden);
+
+    chart.setVisible(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chart.paints > hidden; })) << "shown, it paints the newest candles";
+}
+
 TEST(KChartWidgetTest, TapsLongPressAndPinchInteract)
 {
     KChartWidget chart;
