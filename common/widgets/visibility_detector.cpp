@@ -27,7 +27,8 @@ bool onlyMoves(const QQuickItem* item)
 
 // The part of item's rectangle on screen, in scene coordinates, found in one walk up the parents
 // while each only moves its children (as nearly always); nothing when one scales, rotates or
-// transforms them. This runs after every animated frame, so it must not map each clip anew.
+// transforms them. This runs after every frame that moves an ancestor (each step of a scroll), so
+// it must not map each clip anew.
 std::optional<QRectF> seenByTranslation(const QQuickItem* item)
 {
     QRectF seen(0, 0, item->width(), item->height());
@@ -56,6 +57,8 @@ VisibilityDetector::VisibilityDetector(QQuickItem* parent) : QQuickItem(parent)
 VisibilityDetector::~VisibilityDetector()
 {
     disconnect(_frame);
+    for (const QMetaObject::Connection& c : _watches)
+        disconnect(c);
 }
 
 void VisibilityDetector::setKey(const QString& key)
@@ -88,6 +91,7 @@ void VisibilityDetector::measure()
     // Nothing to tell before the item is in a window.
     if (!window())
         return;
+    ++_measures;
     const double f = fractionOnScreen(this);
     if (!updateProperty(this, _fraction, f, &VisibilityDetector::visibleFractionChanged))
         return;
@@ -97,10 +101,66 @@ void VisibilityDetector::measure()
 
 void VisibilityDetector::watchWindow(QQuickWindow* window)
 {
-    disconnect(_frame);
     _window = window;
-    if (window)
-        _frame = connect(window, &QQuickWindow::afterAnimating, this, &VisibilityDetector::measure);
+    watchAncestors();
+}
+
+void VisibilityDetector::watchAncestors()
+{
+    for (const QMetaObject::Connection& c : _watches)
+        disconnect(c);
+    _watches.clear();
+    disconnect(_frame);
+    _pending = false;
+    _everyFrame = false;
+    if (!_window)
+        return;
+    const auto later = [this] { measureAfterFrame(); };
+    const auto hasTransforms = [](QQuickItem* item) {
+        QQmlListProperty<QQuickTransform> transforms = item->transform();
+        return transforms.count && transforms.count(&transforms) > 0;
+    };
+    _watches.push_back(connect(_window, &QWindow::widthChanged, this, later));
+    _watches.push_back(connect(_window, &QWindow::heightChanged, this, later));
+    _watches.push_back(connect(this, &QQuickItem::scaleChanged, this, later));
+    _watches.push_back(connect(this, &QQuickItem::rotationChanged, this, later));
+    _everyFrame = hasTransforms(this);
+    for (QQuickItem* p = parentItem(); p; p = p->parentItem()) {
+        for (auto changed : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                             &QQuickItem::heightChanged, &QQuickItem::visibleChanged, &QQuickItem::opacityChanged,
+                             &QQuickItem::scaleChanged, &QQuickItem::rotationChanged})
+            _watches.push_back(connect(p, changed, this, later));
+        _watches.push_back(connect(p, &QQuickItem::clipChanged, this, later));
+        _watches.push_back(connect(p, &QQuickItem::parentChanged, this, [this] {
+            watchAncestors();
+            measureAfterFrame();
+        }));
+        _everyFrame = _everyFrame || hasTransforms(p);
+    }
+    // Nothing tells when a transform's own properties move, so below one every frame is measured.
+    if (_everyFrame)
+        _frame = connect(_window, &QQuickWindow::afterAnimating, this, &VisibilityDetector::measure);
+}
+
+void VisibilityDetector::measureAfterFrame()
+{
+    // The change schedules a frame; measuring after its layout sees where everything settled.
+    if (_everyFrame || _pending || !_window)
+        return;
+    _pending = true;
+    _frame = connect(_window, &QQuickWindow::afterAnimating, this, [this] {
+        disconnect(_frame);
+        _pending = false;
+        measure();
+    });
+}
+
+void VisibilityDetector::componentComplete()
+{
+    QQuickItem::componentComplete();
+    // The ancestors' transform lists are filled by now.
+    if (_window)
+        watchAncestors();
 }
 
 void VisibilityDetector::itemChange(ItemChange change, const ItemChangeData& data)
@@ -109,7 +169,10 @@ void VisibilityDetector::itemChange(ItemChange change, const ItemChangeData& dat
     if (change == ItemSceneChange) {
         watchWindow(data.window);
         measure();
-    } else if (change == ItemVisibleHasChanged || change == ItemParentHasChanged) {
+    } else if (change == ItemParentHasChanged) {
+        watchAncestors();
+        measure();
+    } else if (change == ItemVisibleHasChanged) {
         measure();
     }
 }
@@ -117,8 +180,7 @@ void VisibilityDetector::itemChange(ItemChange change, const ItemChangeData& dat
 void VisibilityDetector::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (window())
-        window()->update();
+    measureAfterFrame();
 }
 
 LifecycleWrapper::LifecycleWrapper(QQuickItem* parent) : VisibilityDetector(parent)

@@ -3,9 +3,13 @@
 //
 // VisibilityDetector reports, under its key, the fraction of its own rectangle that is on screen:
 // inside the window and inside every clipping ancestor, 0 while it or an ancestor is hidden or
-// fully transparent. The fraction is measured after each frame the window animates and whenever
-// the item's visibility changes; it is reported only when it changes, and a fraction that is
-// within 0.001 of 0 or 1 is reported as exactly 0 or 1.
+// fully transparent. The fraction is measured whenever the item's visibility changes, and after
+// the frame that follows a change which can move it on screen: its own or an ancestor's geometry,
+// visibility, opacity, clip, scale, rotation or parent (a flickable's scroll moves its content
+// item), or the window's size. An animation elsewhere costs no measurement; only an ancestor with a
+// transform list (whose changes nothing announces) keeps it measuring after every frame. The
+// fraction is reported only when it changes, and a fraction that is within 0.001 of 0 or 1 is
+// reported as exactly 0 or 1.
 //
 // LifecycleWrapper adds the app's foreground state: it counts as visible while fully on screen
 // with the app in front and as invisible when fully hidden or the app is not in front (fractions
@@ -16,6 +20,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 class VisibilityDetector : public QQuickItem
 {
@@ -36,6 +41,8 @@ public:
     Q_INVOKABLE void measure();
     /// The fraction of item's rectangle on screen (the rule above).
     static double fractionOnScreen(const QQuickItem* item);
+    /// How many times it has measured, for counting what a frame costs.
+    int measureCount() const { return _measures; }
 
 Q_SIGNALS:
     void keyChanged();
@@ -43,17 +50,26 @@ Q_SIGNALS:
     void visibilityChanged(const QString& key, double fraction);
 
 protected:
+    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     virtual void onFraction(double) {}
 
 private:
     void watchWindow(QQuickWindow* window);
+    /// Follows the window and every ancestor for the changes that can move the item on screen.
+    void watchAncestors();
+    /// Measures after the next frame's layout, once however many changes come before it.
+    void measureAfterFrame();
 
     QString _key;
     double _fraction = -1;
+    int _measures = 0;
+    bool _everyFrame = false;
+    bool _pending = false;
     QPointer<QQuickWindow> _window;
     QMetaObject::Connection _frame;
+    std::vector<QMetaObject::Connection> _watches;
 };
 
 class LifecycleWrapper : public VisibilityDetector
