@@ -9,6 +9,10 @@ Item {
     objectName: "futuresPositionPage"
     property int marketType: 2
     property FuturesPositionPageWidgetState pageState: FuturesPositionPageWidgetState { marketType: root.marketType }
+    /// The part of the page its scroller shows, in the page's own coordinates (all of it by default):
+    /// a card outside it is told its new figures only when it comes into view.
+    property real viewTop: -Infinity
+    property real viewBottom: Infinity
     signal symbolTapped(string symbol)
     signal closeTapped(int index)
     signal marginTapped(int index)
@@ -183,6 +187,9 @@ Item {
                 required property string sl
                 required property int adlRank
                 readonly property color profitColor: card.profitRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive
+                readonly property bool inView: card.visible && card.y + card.height > root.viewTop && card.y < root.viewBottom
+                onInViewChanged: root.pageState.cardModel.setRowInView(card.index, card.inView)
+                Component.onCompleted: root.pageState.cardModel.setRowInView(card.index, card.inView)
                 objectName: "positionCard_" + index
                 Layout.fillWidth: true
                 Layout.preferredHeight: cardColumn.implicitHeight + 24

@@ -119,6 +119,8 @@ Rectangle {
             FuturesPositionPageWidget {
                 id: positions
                 visible: root.body.tabIndex === 0
+                viewTop: scroll.contentY - positions.y
+                viewBottom: positions.viewTop + scroll.height
                 Layout.fillWidth: true
                 marketType: root.marketType
                 onSymbolTapped: (symbol) => root.body.changeSymbolData(symbol)

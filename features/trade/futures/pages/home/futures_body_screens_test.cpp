@@ -6,6 +6,7 @@
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
@@ -282,6 +283,37 @@ TEST_P(FuturesBodyScreens, SignedOutTheListsAreEmpty)
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentDelegationPageWidget.qml"), {{q("width"), 375}}));
     EXPECT_TRUE(page().item(q("ordersEmpty"))->isVisible());
     page().screenshot(shot(q("futures_orders_empty")));
+}
+
+// A card below the fold takes no tick (none of its texts is laid out again for it); scrolled into view
+// it shows the figures of now.
+TEST_P(FuturesBodyScreens, ACardBelowTheFoldShowsTheFiguresOfNowWhenScrolledIntoView)
+{
+    signIn();
+    n().updateAllSymbolList({btcUsdtPerpetualForTest()});
+    n().updateSymbol(btcUsdtPerpetualForTest());
+    n().updateUnitType(UnitType::cont);
+    const auto markAt = [](const char* p) { return FuturesPriceModel{q("btc_usdt"), q(p), 1, CoinSelectedPrice::MARK}; };
+    n().updateAllMarkPriceList({markAt("61000")});
+    FuturesPositionModel shortOne = btcUsdtIsolatedLongForTest();
+    shortOne.positionSide = q("SHORT");
+    n().updateAllPositionList({btcUsdtIsolatedLongForTest(), shortOne});
+    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesPositionPageWidget.qml"), {{q("width"), 375}}));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists(q("positionCard_1")); }));
+    page().settle();
+    const auto markShown = [&](int card) { return page().item(q("positionMark_%1").arg(card))->property("value").toString(); };
+    QObject* widget = page().root();
+    const double fold = page().item(q("positionCard_1"))->y();
+    ASSERT_TRUE(widget->setProperty("viewBottom", fold));
+    const QString before = markShown(1);
+
+    n().updateAllMarkPriceList({markAt("62000")});
+    ASSERT_TRUE(page().waitFor([&] { return markShown(0) != before; }));
+    page().settle();
+    EXPECT_EQ(markShown(1), before) << "below the fold";
+
+    widget->setProperty("viewBottom", fold + 1);
+    EXPECT_TRUE(page().waitFor([&] { return markShown(1) == markShown(0); })) << markShown(1).toStdString();
 }
 
 TEST_P(FuturesBodyScreens, TheCardsShowBehindTheAccountGateAndChangeInPlace)

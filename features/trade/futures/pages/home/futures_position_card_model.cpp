@@ -1,5 +1,7 @@
 #include "features/trade/futures/pages/home/futures_position_card_model.h"
 
+#include <utility>
+
 namespace {
 using Card = FuturesPositionCard;
 using Role = FuturesPositionCardModel::Role;
@@ -64,6 +66,7 @@ void FuturesPositionCardModel::setCards(std::vector<FuturesPositionCard> cards)
     if (newCount < oldCount) {
         beginRemoveRows({}, newCount, oldCount - 1);
         _cards.resize(size_t(newCount));
+        _views.resize(size_t(newCount));
         endRemoveRows();
     }
     const int kept = std::min(oldCount, newCount);
@@ -72,16 +75,42 @@ void FuturesPositionCardModel::setCards(std::vector<FuturesPositionCard> cards)
         if (roles.isEmpty())
             continue;
         _cards[size_t(i)] = std::move(cards[size_t(i)]);
+        RowView& view = _views[size_t(i)];
+        if (!view.inView) {
+            for (int role : roles) {
+                if (!view.untold.contains(role))
+                    view.untold << role;
+            }
+            continue;
+        }
         Q_EMIT dataChanged(index(i), index(i), roles);
     }
     if (newCount > oldCount) {
         beginInsertRows({}, oldCount, newCount - 1);
         for (int i = oldCount; i < newCount; ++i)
             _cards.push_back(std::move(cards[size_t(i)]));
+        _views.resize(size_t(newCount));
         endInsertRows();
     }
     if (newCount != oldCount)
         Q_EMIT countChanged();
+}
+
+void FuturesPositionCardModel::setRowInView(int row, bool inView)
+{
+    if (row < 0 || row >= count())
+        return;
+    RowView& view = _views[size_t(row)];
+    view.inView = inView;
+    if (!inView || view.untold.isEmpty())
+        return;
+    const QList<int> roles = std::exchange(view.untold, {});
+    Q_EMIT dataChanged(index(row), index(row), roles);
+}
+
+bool FuturesPositionCardModel::rowInView(int row) const
+{
+    return row >= 0 && row < count() && _views[size_t(row)].inView;
 }
 
 int FuturesPositionCardModel::rowCount(const QModelIndex& parent) const

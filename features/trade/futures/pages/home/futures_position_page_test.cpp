@@ -226,6 +226,45 @@ TEST_F(FuturesPositionsTest, ATickTellsOnlyTheMovedFiguresOfTheMovedCard)
     EXPECT_EQ(model.data(model.index(2), R::SideTextRole).toString(), page.cardList().at(2).sideText);
 }
 
+// A card its view shows out of view is told no tick, and everything that moved meanwhile, once, when
+// it comes back; read anew it always has the figures of now.
+TEST_F(FuturesPositionsTest, ACardOutOfViewIsToldWhatMovedOnlyWhenItComesBack)
+{
+    n().updateAllPositionList({listedPosition("btc_usdt", "LONG", "10"), listedPosition("btc_usdt", "SHORT", "3")});
+    FuturesPositionPageWidgetState page;
+    FuturesPositionCardModel& model = *page.cardModel();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(model.rowCount(), 2);
+    using R = FuturesPositionCardModel::Role;
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const auto rowsTold = [&] {
+        QList<int> rows;
+        for (const QList<QVariant>& call : changed)
+            rows << call.at(0).toModelIndex().row();
+        changed.clear();
+        return rows;
+    };
+    model.setRowInView(1, false);
+    n().updateAllMarkPriceList({mark("62000")});
+    n().updateAllMarkPriceList({mark("62500")});
+    EXPECT_EQ(rowsTold(), QList<int>({0, 0})) << "the card out of view is not told";
+    EXPECT_EQ(model.data(model.index(1), R::MarkRole).toString(), q("62,500.0"));
+
+    model.setRowInView(1, true);
+    ASSERT_EQ(changed.size(), 1);
+    const auto roles = changed.front().at(2).value<QList<int>>();
+    for (int role : {R::PnlRole, R::YieldRole, R::MarkRole})
+        EXPECT_TRUE(roles.contains(role)) << model.roleNames().value(role).toStdString();
+    EXPECT_FALSE(roles.contains(R::NameRole)) << "only what moved";
+    EXPECT_EQ(rowsTold(), QList<int>({1}));
+    model.setRowInView(1, true);
+    model.setRowInView(7, false);
+    EXPECT_EQ(rowsTold(), QList<int>()) << "told once; a row that is not there changes nothing";
+
+    n().updateAllMarkPriceList({mark("63000")});
+    EXPECT_EQ(rowsTold(), QList<int>({0, 1})) << "in view again, it is told each tick";
+}
+
 TEST_F(FuturesPositionsTest, EdgeCardsBonusCrossTpSlAndNoMargin)
 {
     FuturesPositionModel bonus = listedPosition("btc_usdt", "LONG", "1");
