@@ -60,7 +60,11 @@ void FuturesBuySellButtonWidgetState::setMarketType(int kind)
 
 void FuturesBuySellButtonWidgetState::setPageVisible(bool visible)
 {
-    updateProperty(this, _pageVisible, visible, &FuturesBuySellButtonWidgetState::changed);
+    if (!updateProperty(this, _pageVisible, visible, &FuturesBuySellButtonWidgetState::changed))
+        return;
+    // What changed while hidden was skipped: shown again, the rows catch up at once.
+    if (visible)
+        recompute();
 }
 
 void FuturesBuySellButtonWidgetState::follow()
@@ -125,8 +129,6 @@ QVariantMap FuturesBuySellButtonWidgetState::rowsOf(const FuturesState& s, Kline
         return StringDecimal::decimal(removeGroupingSeparator(FuturesSateNotifierEx::getShowAmounts(
             s, UnitConverter::wholeContracts(StringDecimal::decimal(p.positionSize)), side == LongShortDirection::LONG)));
     };
-    const Decimal closeLong = closable(*longMath, LongShortDirection::LONG);
-    const Decimal closeShort = closable(*shortMath, LongShortDirection::SHORT);
     const Decimal typed = StringDecimal::decimal(removeGroupingSeparator(s.countInputValue));
     auto liq = [&](LongShortDirection side, const Decimal& margin, const Decimal& max) {
         if (StringDecimal::decimal(removeGroupingSeparator(FuturesSateNotifierEx::getFinalOrderCount(s, side))) <= Decimal() || typed > max)
@@ -145,11 +147,15 @@ QVariantMap FuturesBuySellButtonWidgetState::rowsOf(const FuturesState& s, Kline
     t[QStringLiteral("maxShort")] = dash(withUnit(DecimalEx::formatString(maxShort, countPrecision, RoundingMode::floor), unit));
     t[QStringLiteral("marginLong")] = dash(withUnit(DecimalEx::formatString(longMargin, coinPrecision, RoundingMode::ceil), coinUnit));
     t[QStringLiteral("marginShort")] = dash(withUnit(DecimalEx::formatString(shortMargin, coinPrecision, RoundingMode::ceil), coinUnit));
-    const RoundingMode closeMode = cost ? RoundingMode::ceil : RoundingMode::floor;
-    t[QStringLiteral("closeLong")] = dash(withUnit(DecimalEx::formatString(closeLong, countPrecision, closeMode), unit));
-    t[QStringLiteral("closeShort")] = dash(withUnit(DecimalEx::formatString(closeShort, countPrecision, closeMode), unit));
-
+    // The closable sizes show only while closing: opening, each tick would work them out for nothing.
     const bool open = s.orderSide == PositionDirection::OPEN;
+    const RoundingMode closeMode = cost ? RoundingMode::ceil : RoundingMode::floor;
+    auto closeRow = [&](const FuturesMath& m, LongShortDirection side) {
+        return open ? none : dash(withUnit(DecimalEx::formatString(closable(m, side), countPrecision, closeMode), unit));
+    };
+    t[QStringLiteral("closeLong")] = closeRow(*longMath, LongShortDirection::LONG);
+    t[QStringLiteral("closeShort")] = closeRow(*shortMath, LongShortDirection::SHORT);
+
     t[QStringLiteral("buyLabel")] = !in ? lt("login") : open ? lt("futures_buy_open_long") : lt("futures_buy_close_short");
     t[QStringLiteral("sellLabel")] = !in ? lt("login") : open ? lt("futures_sell_open_short") : lt("futures_sell_close_long");
     auto caption = [&](LongShortDirection side) {

@@ -54,11 +54,12 @@ public:
     QString sellCaption() const { return text("sellCaption"); }
     bool canPlace() const { return _texts.value(QStringLiteral("canPlace")).toBool(); }
     QString strategy() const { return text("strategy"); }
-    /// While the page is hidden changes are skipped; the first change after it shows again counts.
+    /// While the page is hidden changes are skipped; shown again, the rows are worked out anew.
     bool pageVisible() const { return _pageVisible; }
     void setPageVisible(bool visible);
 
-    /// The rows and labels for the state as it is; writes both liquidation prices to their providers.
+    /// The rows and labels for the state as it is (the closable sizes only while closing, "--" else);
+    /// writes both liquidation prices to their providers.
     static QVariantMap rowsOf(const FuturesState& state, KlineMarketType kind, bool signedIn);
 
 Q_SIGNALS:

@@ -6,6 +6,7 @@
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "common/constant/router_name.h"
@@ -370,6 +371,39 @@ TEST_P(FuturesEntryScreens, ANewPriceTellsOnlyOfTheButtonRowsItMoved)
     EXPECT_EQ(formChanged.count(), 0) << "the form's own bindings are not run for the buttons' rows";
     EXPECT_EQ(textsChanged.count(), 1);
     EXPECT_EQ(form.texts().value(QStringLiteral("maxLong")).toString(), rows->maxLong()) << "the whole map keeps the rows";
+}
+
+// The closable sizes show only while closing: opening, a new position works out and tells neither of
+// them; closing, or back from a hidden page, they show the position of now.
+TEST_P(FuturesEntryScreens, TheClosableRowsAreWorkedOutOnlyWhileShown)
+{
+    auto& n = ready();
+    FuturesTradeFormStackWidgetState form;
+    form.selectOrderType(int(FuturesOrderType::MARKET));
+    FuturesBuySellButtonWidgetState* rows = form.buttons();
+    ASSERT_TRUE(waitFor([&] { return !rows->maxLong().startsWith(QLatin1String("--")); }));
+    QSignalSpy closeLong(rows, &FuturesBuySellButtonWidgetState::closeLongChanged);
+    QSignalSpy closeShort(rows, &FuturesBuySellButtonWidgetState::closeShortChanged);
+    const auto hold = [&](const char* size) {
+        FuturesPositionModel p = btcUsdtIsolatedLongForTest();
+        p.positionSize = QString::fromLatin1(size);
+        n.updateAllPositionList({p});
+    };
+    hold("20");
+    hold("30");
+    EXPECT_EQ(closeLong.count() + closeShort.count(), 0) << "hidden while opening";
+
+    form.selectOrderSide(1);
+    const QString closing = rows->closeLong();
+    EXPECT_FALSE(closing.startsWith(QLatin1String("--"))) << closing.toStdString();
+    EXPECT_EQ(closeLong.count(), 1);
+
+    rows->setPageVisible(false);
+    hold("10");
+    EXPECT_EQ(rows->closeLong(), closing) << "nothing is worked out while the page is hidden";
+    rows->setPageVisible(true);
+    EXPECT_NE(rows->closeLong(), closing) << "shown again, the rows are of now";
+    EXPECT_EQ(closeLong.count(), 2);
 }
 
 INSTANTIATE_PAGE_THEMES(FuturesEntryScreens);
