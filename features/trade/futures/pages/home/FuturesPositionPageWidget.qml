@@ -195,8 +195,11 @@ Item {
                 Layout.preferredHeight: cardColumn.implicitHeight + 24
                 color: AppTheme.colors.bgCommonPrimary
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+                // Out of view the figures are not drawn: the renderer walks every node on each frame, and a
+                // card below the fold would cost every frame of the book's sliding bars. The card keeps its height.
                 ColumnLayout {
                     id: cardColumn
+                    visible: card.inView
                     x: 16; y: 12
                     width: parent.width - 32
                     spacing: 10

@@ -285,8 +285,8 @@ TEST_P(FuturesBodyScreens, SignedOutTheListsAreEmpty)
     page().screenshot(shot(q("futures_orders_empty")));
 }
 
-// A card below the fold takes no tick (none of its texts is laid out again for it); scrolled into view
-// it shows the figures of now.
+// A card below the fold takes no tick (none of its texts is laid out again for it) and draws no figure,
+// at the height it has in view; scrolled into view it shows the figures of now.
 TEST_P(FuturesBodyScreens, ACardBelowTheFoldShowsTheFiguresOfNowWhenScrolledIntoView)
 {
     signIn();
@@ -311,9 +311,15 @@ TEST_P(FuturesBodyScreens, ACardBelowTheFoldShowsTheFiguresOfNowWhenScrolledInto
     ASSERT_TRUE(page().waitFor([&] { return markShown(0) != before; }));
     page().settle();
     EXPECT_EQ(markShown(1), before) << "below the fold";
+    QQuickItem* second = page().item(q("positionCard_1"));
+    const double height = second->height();
+    EXPECT_FALSE(page().item(q("positionMark_1"))->isVisible()) << "nothing of it is drawn";
+    EXPECT_EQ(page().item(q("positionCard_1"))->height(), page().item(q("positionCard_0"))->height()) << "it keeps its height";
 
     widget->setProperty("viewBottom", fold + 1);
     EXPECT_TRUE(page().waitFor([&] { return markShown(1) == markShown(0); })) << markShown(1).toStdString();
+    EXPECT_TRUE(page().item(q("positionMark_1"))->isVisible());
+    EXPECT_EQ(second->height(), height);
 }
 
 TEST_P(FuturesBodyScreens, TheCardsShowBehindTheAccountGateAndChangeInPlace)
