@@ -131,15 +131,14 @@ void VisibilityDetector::watchAncestors()
                              &QQuickItem::scaleChanged, &QQuickItem::rotationChanged})
             _watches.push_back(connect(p, changed, this, later));
         _watches.push_back(connect(p, &QQuickItem::clipChanged, this, later));
-        _watches.push_back(connect(p, &QQuickItem::parentChanged, this, [this] {
-            watchAncestors();
-            measureAfterFrame();
-        }));
+        _watches.push_back(connect(p, &QQuickItem::parentChanged, this, [this] { watchAncestors(); }));
         _everyFrame = _everyFrame || hasTransforms(p);
     }
     // Nothing tells when a transform's own properties move, so below one every frame is measured.
     if (_everyFrame)
         _frame = connect(_window, &QQuickWindow::afterAnimating, this, &VisibilityDetector::measure);
+    // New ancestors may not be laid out yet: their settled place is measured after the next frame.
+    measureAfterFrame();
 }
 
 void VisibilityDetector::measureAfterFrame()
