@@ -117,6 +117,14 @@ void collectAll(QQuickItem* item, QList<QQuickItem*>& out)
         collectAll(child, out);
 }
 
+/// As collectAll, hidden items too.
+void collectEvery(QQuickItem* item, QList<QQuickItem*>& out)
+{
+    out << item;
+    for (QQuickItem* child : paintOrder(item))
+        collectEvery(child, out);
+}
+
 int depth(const QQuickItem* item)
 {
     int d = 0;
@@ -293,7 +301,13 @@ QJsonObject JourneyDriver::handle(const QJsonObject& command)
         QList<QQuickItem*> all;
         if (root)
             collectAll(root, all);
-        const auto it = std::find_if(all.begin(), all.end(), [&](QQuickItem* i) { return i->objectName() == name; });
+        auto it = std::find_if(all.begin(), all.end(), [&](QQuickItem* i) { return i->objectName() == name; });
+        if (it == all.end() && root) {
+            // A list may leave what is out of view undrawn (hidden) until it scrolls in, as a user's scroll brings it.
+            all.clear();
+            collectEvery(root, all);
+            it = std::find_if(all.begin(), all.end(), [&](QQuickItem* i) { return i->objectName() == name; });
+        }
         if (it == all.end())
             return fail(QStringLiteral("nothing named %1 is visible").arg(name));
         for (QQuickItem* f = (*it)->parentItem(); f; f = f->parentItem()) {
