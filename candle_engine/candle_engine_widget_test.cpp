@@ -69,6 +69,25 @@ ChartPainter painterFor(KLineListPtr data, double scrollX = 0, double scaleX = 1
     return ChartPainter(std::move(in));
 }
 
+/// A chart that counts its paints, shown in a window of its size.
+template <class Chart>
+struct PaintCounting : Chart
+{
+    int paints = 0;
+    void paint(QPainter* painter) override
+    {
+        ++paints;
+        Chart::paint(painter);
+    }
+    void showIn(QQuickWindow& window, QSizeF size)
+    {
+        window.resize(size.toSize());
+        this->setSize(size);
+        this->setParentItem(window.contentItem());
+        window.show();
+    }
+};
+
 } // namespace
 
 TEST(ChartPainterTest, GeometryOfOneCandleAndSelections)
@@ -345,21 +364,9 @@ TEST(KChartWidgetTest, EachInputTellsOnlyItsOwnChange)
 // hidden item that changes still makes the window draw) until it shows again with the newest.
 TEST(KChartWidgetTest, AHiddenChartPaintsOnlyOnceShownAgain)
 {
-    struct Counting : KChartWidget
-    {
-        int paints = 0;
-        void paint(QPainter* painter) override
-        {
-            ++paints;
-            KChartWidget::paint(painter);
-        }
-    };
     QQuickWindow window;
-    window.resize(375, 400);
-    Counting chart;
-    chart.setSize(QSizeF(375, 400));
-    chart.setParentItem(window.contentItem());
-    window.show();
+    PaintCounting<KChartWidget> chart;
+    chart.showIn(window, QSizeF(375, 400));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     chart.setDatas(candles(100));
     ASSERT_TRUE(QTest::qWaitFor([&] { return chart.paints > 0; }));
@@ -512,21 +519,9 @@ TEST(DepthChartTest, BlankWithoutBothSidesAndAReadoutThatStaysUntilATap)
 // picture and a frame); shown again, it paints the latest one.
 TEST(DepthChartTest, AHiddenChartPaintsOnlyOnceShownAgain)
 {
-    struct Counting : DepthChart
-    {
-        int paints = 0;
-        void paint(QPainter* painter) override
-        {
-            ++paints;
-            DepthChart::paint(painter);
-        }
-    };
     QQuickWindow window;
-    window.resize(300, 200);
-    Counting chart;
-    chart.setSize(QSizeF(300, 200));
-    chart.setParentItem(window.contentItem());
-    window.show();
+    PaintCounting<DepthChart> chart;
+    chart.showIn(window, QSizeF(300, 200));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     chart.setData({{100, 5}}, {{102, 1}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return chart.paints > 0; }));
