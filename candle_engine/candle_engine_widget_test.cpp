@@ -86,6 +86,23 @@ struct PaintCounting : Chart
         this->setParentItem(window.contentItem());
         window.show();
     }
+    /// Hides the chart and lets a frame pass, makes the change and lets another pass: the paints the
+    /// change cost while hidden (-1 when a frame never came).
+    int paintsWhileHidden(QQuickWindow& window, const std::function<void()>& change)
+    {
+        this->setVisible(false);
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        if (!QTest::qWaitFor([&] { return frames.count() > 0; }))
+            return -1;
+        const int before = paints;
+        frames.clear();
+        change();
+        window.update();
+        if (!QTest::qWaitFor([&] { return frames.count() > 0; }))
+            return -1;
+        return paints - before;
+    }
 };
 
 } // namespace
@@ -371,17 +388,11 @@ TEST(KChartWidgetTest, AHiddenChartPaintsOnlyOnceShownAgain)
     chart.setDatas(candles(100));
     ASSERT_TRUE(QTest::qWaitFor([&] { return chart.paints > 0; }));
 
-    chart.setVisible(false);
-    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-    window.update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }));
+    EXPECT_EQ(chart.paintsWhileHidden(window, [&] {
+        chart.setDatas(candles(101));
+        chart.setBidAsk(150, 151);
+    }), 0);
     const int hidden = chart.paints;
-    frames.clear();
-    chart.setDatas(candles(101));
-    chart.setBidAsk(150, 151);
-    window.update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }));
-    EXPECT_EQ(chart.paints, hidden);
 
     chart.setVisible(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return chart.paints > hidden; })) << "shown, it paints the newest candles";
@@ -526,17 +537,11 @@ TEST(DepthChartTest, AHiddenChartPaintsOnlyOnceShownAgain)
     chart.setData({{100, 5}}, {{102, 1}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return chart.paints > 0; }));
 
-    chart.setVisible(false);
-    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-    window.update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }));
+    EXPECT_EQ(chart.paintsWhileHidden(window, [&] {
+        chart.setData({{100, 6}}, {{102, 2}});
+        chart.setDepthColors(DepthChartColors::light());
+    }), 0);
     const int hidden = chart.paints;
-    frames.clear();
-    chart.setData({{100, 6}}, {{102, 2}});
-    chart.setDepthColors(DepthChartColors::light());
-    window.update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }));
-    EXPECT_EQ(chart.paints, hidden);
 
     chart.setVisible(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return chart.paints > hidden; })) << "shown, it paints the latest book";
