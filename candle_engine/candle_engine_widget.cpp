@@ -26,7 +26,7 @@ double decelerate(double t)
 
 } // namespace
 
-KChartWidget::KChartWidget(QQuickItem* parent) : QQuickPaintedItem(parent), _gesture(std::make_unique<KChartGesture>(*this))
+KChartWidget::KChartWidget(QQuickItem* parent) : ShownPaintedItem(parent), _gesture(std::make_unique<KChartGesture>(*this))
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
@@ -59,23 +59,6 @@ KChartWidget::~KChartWidget()
     disconnect(PageVisibility::of(this), &PageVisibility::shownChanged, this, nullptr);
 }
 
-void KChartWidget::repaint()
-{
-    // A hidden item that changes still makes the window draw: the chart paints once shown again.
-    if (isVisible())
-        update();
-    else
-        _stale = true;
-}
-
-void KChartWidget::itemChange(ItemChange change, const ItemChangeData& data)
-{
-    QQuickPaintedItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue && _stale) {
-        _stale = false;
-        update();
-    }
-}
 
 void KChartWidget::build()
 {
@@ -552,7 +535,7 @@ QImage KChartWidget::renderToImage(QSize size)
 
 void KChartWidget::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    ShownPaintedItem::geometryChange(newGeometry, oldGeometry);
     update();
 }
 

@@ -9,7 +9,7 @@
 #include "platform/core/clock.h"
 
 #include <QImage>
-#include <QQuickPaintedItem>
+#include "candle_engine/shown_painted_item.h"
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -18,7 +18,7 @@
 
 class KChartGesture;
 
-class KChartWidget : public QQuickPaintedItem
+class KChartWidget : public ShownPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -159,12 +159,10 @@ protected:
     void touchEvent(QTouchEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void build();
     void reset();
-    void repaint();
     void priceCallback();
     void paintChart(QPainter& painter, QSizeF size);
     void paintInfoWindow(QPainter& painter, QSizeF size);
@@ -211,7 +209,6 @@ private:
     double _toldLowerPanesHeight = 0;
     std::optional<InfoWindowEntity> _info;
     double _maxScrollX = 0;
-    bool _stale = false; ///< changed while hidden: paints when shown
     std::unique_ptr<ChartPainter> _painter;
     QVariantMap _drawnSeries;
 

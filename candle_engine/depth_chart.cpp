@@ -160,7 +160,7 @@ void DepthChartPainter::paint(QPainter& canvas, QSizeF size)
     canvas.restore();
 }
 
-DepthChart::DepthChart(QQuickItem* parent) : QQuickPaintedItem(parent)
+DepthChart::DepthChart(QQuickItem* parent) : ShownPaintedItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAntialiasing(true);
@@ -195,22 +195,6 @@ void DepthChart::setAmountFormatter(NumberFormatter f)
     repaint();
 }
 
-void DepthChart::repaint()
-{
-    if (isVisible())
-        update();
-    else
-        _stale = true;
-}
-
-void DepthChart::itemChange(ItemChange change, const ItemChangeData& data)
-{
-    QQuickPaintedItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue && _stale) {
-        _stale = false;
-        update();
-    }
-}
 
 void DepthChart::onLongPressStart(QPointF p)
 {

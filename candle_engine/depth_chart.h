@@ -5,7 +5,7 @@
 #include "candle_engine/entity/depth_entity.h"
 #include "candle_engine/utils/number_util.h"
 
-#include <QQuickPaintedItem>
+#include "candle_engine/shown_painted_item.h"
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
@@ -48,7 +48,7 @@ private:
     bool _isLongPress;
 };
 
-class DepthChart : public QQuickPaintedItem
+class DepthChart : public ShownPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -76,15 +76,11 @@ Q_SIGNALS:
     void pressChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Hidden (the candles are shown instead), a change waits for the chart to be shown: a hidden
-    // painted item that is told to update still paints its whole picture and draws a frame.
-    void repaint();
 
     std::vector<DepthEntity> _bids, _asks;
     DepthChartColors _colors = DepthChartColors::light();
@@ -96,5 +92,4 @@ private:
     bool _pressIsLong = false;
     QPointF _down;
     quint64 _timerId = 0;
-    bool _stale = false;
 };
