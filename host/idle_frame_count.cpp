@@ -2,6 +2,8 @@
 
 #include <QMetaMethod>
 #include <QQuickItem>
+#include <QSGNode>
+#include <array>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -73,6 +75,55 @@ Census census(QQuickItem* item, int depth, int maxDepth, int minDrawn, QStringLi
     return c;
 }
 
+// The window's scene graph, counted once: the software renderer walks every node of it on each frame,
+// item or not (each item is a transform node, a text one node a run). The graph has no public root, so
+// a tiny item of this kind climbs from its own node, once that node is in the tree.
+class NodeCensus : public QQuickItem
+{
+public:
+    explicit NodeCensus(QQuickItem* parent) : QQuickItem(parent)
+    {
+        setFlag(ItemHasContents);
+        setSize({1, 1});
+        setOpacity(0.5); // drawn nothing, but in the graph
+    }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override
+    {
+        if (!old) { // not in the tree until this returns
+            update();
+            return new QSGNode;
+        }
+        if (!_told) {
+            _told = true;
+            QSGNode* root = old;
+            while (root->parent())
+                root = root->parent();
+            std::array<int, QSGNode::RenderNodeType + 1> byType{};
+            int total = 0;
+            countNodes(root, byType, total);
+            std::fprintf(stderr, "census nodes=%d geometry=%d transform=%d clip=%d opacity=%d\n", total,
+                         byType[QSGNode::GeometryNodeType], byType[QSGNode::TransformNodeType],
+                         byType[QSGNode::ClipNodeType], byType[QSGNode::OpacityNodeType]);
+            deleteLater();
+        }
+        return old;
+    }
+
+private:
+    static void countNodes(const QSGNode* node, std::array<int, QSGNode::RenderNodeType + 1>& byType, int& total)
+    {
+        ++total;
+        if (node->type() < int(byType.size()))
+            ++byType[node->type()];
+        for (const QSGNode* child = node->firstChild(); child; child = child->nextSibling())
+            countNodes(child, byType, total);
+    }
+
+    bool _told = false;
+};
+
 } // namespace
 
 // Every notifying property of every item under the window reports to changed().
@@ -119,6 +170,7 @@ void IdleFrameCount::start()
         const int least = qEnvironmentVariableIntValue("RAVU_IDLE_CENSUS_MIN", &set);
         census(_window->contentItem(), 0, depth, set ? least : 10, lines);
         std::fprintf(stderr, "%s\n", qPrintable(lines.join(u'\n')));
+        new NodeCensus(_window->contentItem());
     }
     if (_window)
         _frameConnection = connect(_window, &QQuickWindow::frameSwapped, this, [this] {
