@@ -33,6 +33,7 @@ QString role(const Decimal& v) { return v.isNegative() ? QStringLiteral("negativ
 struct KeptLists
 {
     qint64 owner = 0; // the signed-in user the lists belong to (0: nobody)
+    int generation = 0; // a read begun before the lists were dropped brings nothing
     QHash<int, QList<FuturesLeaderOrderModel>> leader, follower;
     QHash<int, bool> loading;
     std::vector<std::function<void()>> listeners;
@@ -42,11 +43,55 @@ struct KeptLists
         for (const auto& fn : now)
             fn();
     }
+    void drop()
+    {
+        ++generation;
+        leader.clear();
+        follower.clear();
+        loading.clear();
+    }
 };
 KeptLists& kept()
 {
     static KeptLists k;
     return k;
+}
+
+// Another account's kept orders are never shown.
+qint64 keptForSignedInUser()
+{
+    qint64 user = 0;
+    if (auto* u = Get::tryFind<UserService>(); u && u->isLogin())
+        user = u->getUserId();
+    if (user != kept().owner) {
+        kept().drop();
+        kept().owner = user;
+    }
+    return user;
+}
+
+QCoro::Task<> loadKept(qint64 user, bool leader, int code)
+{
+    const int loadKey = leader ? code : -code;
+    const int generation = kept().generation;
+    kept().loading.insert(loadKey, true);
+    QList<FuturesLeaderOrderModel> list;
+    try {
+        if (leader)
+            list = co_await leaderListProvider(code);
+        else
+            list = co_await followerListProvider(code);
+    } catch (const std::exception& e) {
+        if (generation == kept().generation)
+            kept().loading.remove(loadKey);
+        qCWarning(lcFuturesCopyTrade) << "copy-trade list not loaded:" << e.what();
+        co_return; // the shown list stays
+    }
+    if (generation != kept().generation || kept().owner != user)
+        co_return; // dropped meanwhile: a later read lands instead
+    kept().loading.remove(loadKey);
+    (leader ? kept().leader : kept().follower).insert(code, list);
+    kept().changed(); // every page, the asking one too when it is still there
 }
 
 void openOrderSheet(const char* file, KlineMarketType market, const QVariantMap& order)
@@ -169,6 +214,28 @@ FuturesLeaderOrderModel orderFromMap(const QVariantMap& map)
 
 bool isLeader() { return leaderApplyStateProvider()() == 2; }
 
+QCoro::Task<> readAgain()
+{
+    // The futures body reads the positions, orders and balances a copied order moves.
+    pulse(refreshPositionDataProvoider());
+    const qint64 user = keptForSignedInUser();
+    kept().drop();
+    const bool leader = isLeader();
+    auto details = loadKept(user, leader, CurrentTrackTypeEx::typeCode(CurrentTrackType::details));
+    auto summary = loadKept(user, leader, CurrentTrackTypeEx::typeCode(CurrentTrackType::summary));
+    co_await details;
+    co_await summary;
+}
+
+QCoro::Task<bool> moved(QCoro::Task<std::optional<bool>> request, FuturesLogCategory log, const char* failure)
+{
+    bool unknown = false;
+    const bool done = co_await answeredTrue(std::move(request), log, failure, [&unknown] { unknown = true; });
+    if (unknown)
+        co_await readAgain();
+    co_return done;
+}
+
 QCoro::Task<bool> closeOrder(KlineMarketType market, FuturesLeaderOrderModel order)
 {
     if (order.trackNo <= 0) {
@@ -176,9 +243,14 @@ QCoro::Task<bool> closeOrder(KlineMarketType market, FuturesLeaderOrderModel ord
         qCWarning(lcFuturesCopyTrade) << "copy-trade close refused: the order has no valid track number";
         co_return false;
     }
-    const bool done = co_await answeredTrue(
-        FuturesRepository(market).closeCopyTrade(isLeader(), QString::number(order.trackNo)), lcFuturesCopyTrade,
-        "copy-trade close failed:");
+    // The sheet is gone before the answer: one close at a time, held until an unknown one is read again.
+    static SubmitGuard closing;
+    auto hold = closing.tryHold();
+    if (!hold)
+        co_return false;
+    const bool done =
+        co_await moved(FuturesRepository(market).closeCopyTrade(isLeader(), QString::number(order.trackNo)),
+                       lcFuturesCopyTrade, "copy-trade close failed:");
     if (!done)
         co_return false;
     CommonSnackBar::showSuccess(lt("operation_successful"));
@@ -191,9 +263,7 @@ FuturesCurrentTrackingPageWidgetState::~FuturesCurrentTrackingPageWidgetState() 
 
 void FuturesCurrentTrackingPageWidgetState::resetKeptListsForTest()
 {
-    kept().leader.clear();
-    kept().follower.clear();
-    kept().loading.clear();
+    kept().drop();
     kept().owner = 0;
 }
 
@@ -240,40 +310,15 @@ QCoro::Task<> FuturesCurrentTrackingPageWidgetState::_changeListType(CurrentTrac
     rebuild();
     const int code = CurrentTrackTypeEx::typeCode(kind);
     const bool leader = FuturesCurrentTrackingPageWidget::isLeader();
-    // Another account's kept orders are never shown.
-    qint64 user = 0;
-    if (auto* u = Get::tryFind<UserService>(); u && u->isLogin())
-        user = u->getUserId();
-    if (user != kept().owner) {
-        kept().leader.clear();
-        kept().follower.clear();
-        kept().owner = user;
-    }
-    auto& lists = leader ? kept().leader : kept().follower;
+    const qint64 user = keptForSignedInUser();
+    const auto& lists = leader ? kept().leader : kept().follower;
     if (lists.contains(code)) {
         _updateShowListData(lists.value(code));
         co_return;
     }
-    const int loadKey = leader ? code : -code;
-    if (kept().loading.value(loadKey))
+    if (kept().loading.value(leader ? code : -code))
         co_return; // the running load tells every page when it lands
-    kept().loading.insert(loadKey, true);
-    QList<FuturesLeaderOrderModel> list;
-    try {
-        if (leader)
-            list = co_await leaderListProvider(code);
-        else
-            list = co_await followerListProvider(code);
-    } catch (const std::exception& e) {
-        kept().loading.remove(loadKey);
-        qCWarning(lcFuturesCopyTrade) << "copy-trade list not loaded:" << e.what();
-        co_return; // the shown list stays
-    }
-    kept().loading.remove(loadKey);
-    if (kept().owner != user)
-        co_return; // signed out or switched meanwhile
-    lists.insert(code, list);
-    kept().changed(); // this page too, when it is still there
+    co_await loadKept(user, leader, code);
 }
 
 void FuturesCurrentTrackingPageWidgetState::_updateShowListData(const QList<FuturesLeaderOrderModel>& list)
@@ -334,9 +379,9 @@ QCoro::Task<bool> FuturesCurrentTrackingPageWidgetState::closeAllOrders(FuturesL
     auto hold = _submit.tryHold();
     if (!hold)
         co_return false;
-    const bool done =
-        co_await answeredTrue(FuturesRepository(_market).closeAllCopyTrade(order.positionSide, order.symbolName),
-                              lcFuturesCopyTrade, "copy-trade close-all failed:");
+    const bool done = co_await FuturesCurrentTrackingPageWidget::moved(
+        FuturesRepository(_market).closeAllCopyTrade(order.positionSide, order.symbolName), lcFuturesCopyTrade,
+        "copy-trade close-all failed:");
     if (!done)
         co_return false;
     CommonSnackBar::showSuccess(lt("operation_successful"));

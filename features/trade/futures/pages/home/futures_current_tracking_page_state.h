@@ -7,6 +7,7 @@
 #include "features/trade/copy_trade/copy_trade_order_model.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/futures/utils/futures_guarded.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
@@ -44,7 +45,14 @@ QVariantMap orderMap(const FuturesLeaderOrderModel& order);
 FuturesLeaderOrderModel orderFromMap(const QVariantMap& map);
 /// Market close of one copied order. A track number that is not a positive whole number names
 /// no order: the close is refused and logged, and nothing is sent. True only for an answer of true.
+/// One close at a time: another while one is on its way, or being read again, sends nothing.
 QCoro::Task<bool> closeOrder(KlineMarketType market, FuturesLeaderOrderModel order);
+/// A copy-trade move: true only for an answer of true. One of unknown outcome (it may have been
+/// done) reads the orders and the positions again before it returns, so the hold of the move's
+/// form keeps it from taking a tap until they are in; nothing is sent again.
+QCoro::Task<bool> moved(QCoro::Task<std::optional<bool>> request, FuturesLogCategory log, const char* failure);
+/// Drops the kept lists and reads both views again; the futures body reads the positions again.
+QCoro::Task<> readAgain();
 /// Whether the user leads (leader-application state 2).
 bool isLeader();
 } // namespace FuturesCurrentTrackingPageWidget

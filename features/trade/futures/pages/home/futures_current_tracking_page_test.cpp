@@ -1,7 +1,10 @@
+#include "common/base/error_zone.h"
 #include "common/log/console_capture_test.h"
+#include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/tag_debouncer.h"
 #include "common/service/event_bus.h"
+#include "features/trade/common/trade_navigator_fixture_test.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -145,6 +148,82 @@ TEST_F(FuturesCopyTradeTest, ClosesSendTheirBodiesAndOnlyTrueIsASuccess)
                        [](const SandboxRequest&) { return SandboxReply::okJson(nlohmann::ordered_json(false)); });
     EXPECT_FALSE(await(page.closeAllOrders(order("eth_usdt", "LONG", "880003"))));
     EXPECT_EQ(successes(), done) << "a refusal is no success";
+}
+
+// A close, close-all or TP/SL change whose outcome is unknown (a 5xx, a lost answer, an ok answer that
+// is neither true nor false) may have been done: the user is told so once, the orders and the positions
+// are read again, the move takes no tap until the orders are in, and nothing is sent again by itself.
+TEST_F(FuturesCopyTradeTest, AMoveOfUnknownOutcomeReadsTheOrdersAgainAndTakesNoTapUntilTheyAreIn)
+{
+    leaderApplyStateProvider().set(2);
+    FuturesCurrentTrackingPageWidgetState page;
+    await(page._changeListType(CurrentTrackType::details));
+    ASSERT_EQ(page.count(), 3);
+    const auto shownOrder = [&](qint64 track) -> std::optional<int> {
+        for (int i = 0; i < page.shown().size(); ++i)
+            if (page.shown().at(i).trackNo == track)
+                return i;
+        return std::nullopt;
+    };
+    FuturesCopyTradeDialogState dialog;
+    dialog.setup(K::uType, page.shown().at(*shownOrder(880003)));
+    QSignalSpy dialogClosed(&dialog, &FuturesCopyTradeDialogState::closed);
+    stopPLProvider(K::uType, FuturesStopPLSettingsTabType::copyTrade)
+        .set(FuturesStopPLState{.pTriggerPrice = q("4200")});
+    int pulses = 0;
+    Subscription watch =
+        refreshPositionDataProvoider().listen([&](const std::optional<bool>& v) { pulses += v.value_or(false); });
+
+    enum class Move { stopPL, closeAll, close };
+    struct Row
+    {
+        const char* name;
+        Move move;
+        const char* path;
+        SandboxHttpFault fault;
+        int shownAfter;
+    };
+    const Row rows[] = {
+        {"TP/SL change booked, answered neither true nor false", Move::stopPL, "update-profit-stop",
+         SandboxHttpFault::bookedAnswering("\"done\""), 3},
+        {"close-all answered 500 before it was done", Move::closeAll, "close-all", SandboxHttpFault::withStatus(500),
+         3},
+        {"close done, its answer lost", Move::close, "close", SandboxHttpFault::lostAfterHandling(), 2},
+    };
+    const QString listPath = q("/v1/future-u/trade/copy-trade/leader-order-list");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto send = [&]() -> QCoro::Task<bool> {
+            switch (row.move) {
+            case Move::stopPL:
+                return dialog.fetchCreate();
+            case Move::closeAll:
+                return page.closeAllOrders(page.shown().at(*shownOrder(880002)));
+            case Move::close:
+                break;
+            }
+            return FuturesCurrentTrackingPageWidget::closeOrder(K::uType, page.shown().at(*shownOrder(880001)));
+        };
+        sandbox().clearHttpFaults();
+        sandbox().clearReceived();
+        SnackBarState::instance().resetForTest();
+        sandbox().injectHttpFault(q("/v1/future-u/trade/copy-trade/") + q(row.path), row.fault);
+        sandbox().injectHttpFault(listPath, SandboxHttpFault::held(1));
+        const int pulsesBefore = pulses;
+        QCoro::Task<bool> first = send();
+        ASSERT_TRUE(waitFor([&] { return !sent("leader-order-list").isEmpty(); })) << "the orders are read again";
+        EXPECT_FALSE(await(send())) << "a tap while they are read sends nothing";
+        EXPECT_EQ(sandbox().releaseHeld(listPath), 1);
+        EXPECT_FALSE(await(std::move(first)));
+        EXPECT_EQ(sent(row.path).size(), 1) << "never sent again";
+        EXPECT_EQ(sent("leader-order-list").size(), 2) << "both views";
+        EXPECT_GT(pulses, pulsesBefore) << "the positions are read again";
+        EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
+        EXPECT_EQ(page.count(), row.shownAfter) << "the page shows the orders as they stand";
+    }
+    EXPECT_EQ(dialogClosed.count(), 0) << "no success: the TP/SL sheet stays";
+    EXPECT_NE(page.cards().at(*shownOrder(880003)).toMap().value("tp").toString(), q("--")) << "the change shows";
+    EXPECT_FALSE(shownOrder(880001)) << "the closed order is gone";
 }
 
 TEST_F(FuturesCopyTradeTest, AnOrderWhoseTrackNumberDoesNotReadIsNeverChanged)
@@ -345,4 +424,56 @@ TEST_P(FuturesCopyTradeScreens, TheCloseTpSlAndHistorySheets)
 }
 
 INSTANTIATE_PAGE_THEMES(FuturesCopyTradeScreens);
+
+// The page under the app's navigator, where its sheets open as they do for a user.
+class FuturesCopyTradeFlow : public TradeNavigatorTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        signIn();
+        sandbox().tick();
+        n().updateAllSymbolList(await(FuturesRepository(K::uType).allSymbolList()));
+        n().updateSymbol(FuturesDataCenter::getSymbolModel(K::uType, q("btc_usdt")));
+        n().updateAllCoinTickerList(await(FuturesRepository(K::uType).allCoinTicker()));
+        n().updateAllMarkPriceList(await(FuturesRepository(K::uType).allMarkPrice()));
+        n().updateUnitType(UnitType::cont);
+        leaderApplyStateProvider().set(2);
+        openNavigator();
+        AppErrorZone::run([]() -> QCoro::Task<> {
+            (void)co_await Router::instance().to(
+                RoutePage{QUrl(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentTrackingPageWidget.qml")), {}},
+                q("/"));
+        }());
+    }
+    void TearDown() override
+    {
+        resetCopyTradeForTest();
+        TradeNavigatorTest::TearDown();
+    }
+    static FuturesSateNotifier& n() { return futuresStateProvider(K::uType); }
+};
+
+// The user closes an order whose answer is lost on the way back: the page says the outcome is unknown
+// and, once the orders are read again, shows the closed order gone instead of inviting another close.
+TEST_P(FuturesCopyTradeFlow, AMarketCloseWhoseAnswerIsLostShowsTheOrdersAsTheyStand)
+{
+    ASSERT_TRUE(page().waitFor([&] { return shows(q("trackingCell_2")); }));
+    ASSERT_TRUE(page().tapShown(q("trackingView_0")));
+    ASSERT_TRUE(page().waitFor([&] { return shows(q("trackingMarketClose_0")); }));
+    const QString closePath = q("/v1/future-u/trade/copy-trade/close");
+    sandbox().injectHttpFault(closePath, SandboxHttpFault::lostAfterHandling());
+    ASSERT_TRUE(page().tapShown(q("trackingMarketClose_0")));
+    ASSERT_TRUE(page().waitFor([&] { return shows(q("copyCloseConfirm")); }));
+    ASSERT_TRUE(page().tapShown(q("copyCloseConfirm")));
+    EXPECT_TRUE(page().waitFor([&] { return !shows(q("trackingCell_2")) && shows(q("trackingCell_1")); }))
+        << "the closed order is gone";
+    EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
+    EXPECT_EQ(sandbox().requests(closePath).size(), 1) << "never sent again";
+    settle();
+    page().screenshot(shot(q("futures_copy_trade_close_unknown")));
+}
+
+INSTANTIATE_PAGE_THEMES(FuturesCopyTradeFlow);
 } // namespace

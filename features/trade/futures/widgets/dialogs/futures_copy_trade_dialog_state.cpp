@@ -185,7 +185,7 @@ QCoro::Task<bool> FuturesCopyTradeDialogState::fetchCreate()
     const QString tp = priceOr(s.pTriggerPrice, _order.triggerProfitPrice);
     const QString sl = priceOr(s.lTriggerPrice, _order.triggerStopPrice);
     std::weak_ptr<int> alive = _alive;
-    const bool done = co_await answeredTrue(
+    const bool done = co_await FuturesCurrentTrackingPageWidget::moved(
         FuturesRepository(_market).updateCopyTradeStopPL(FuturesCurrentTrackingPageWidget::isLeader(),
                                                          QString::number(_order.trackNo),
                                                          CoinSelectedPriceEx::key(s.priceType), tp, sl),
