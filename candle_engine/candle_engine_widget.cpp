@@ -432,6 +432,7 @@ void KChartWidget::paintChart(QPainter& painter, QSizeF size)
     in.historyOrders = _historyOrders;
     in.klineIntervalMs = _klineIntervalMs;
     in.isAiSignal = _isAiSignal;
+    in.dateLabels = &_dateLabels;
     _painter = std::make_unique<ChartPainter>(std::move(in));
     painter.fillRect(QRectF(QPointF(0, 0), size), argb(_colors.backgroundColor));
     _painter->paint(painter, size);

@@ -92,6 +92,8 @@ public:
     QString countDownText() const { return _countDownText; }
     int candleCount() const { return _datas ? int(_datas->size()) : 0; }
     QVariantMap drawnSeries() const { return _drawnSeries; }
+    /// Date labels formatted since the chart was made (a repaint reuses those still shown).
+    int dateLabelsFormatted() const { return _dateLabels.formatted(); }
 
     // ---- state ----
     double scaleX() const { return _scaleX; }
@@ -209,6 +211,7 @@ private:
     double _toldLowerPanesHeight = 0;
     std::optional<InfoWindowEntity> _info;
     double _maxScrollX = 0;
+    DateLabels _dateLabels;
     std::unique_ptr<ChartPainter> _painter;
     QVariantMap _drawnSeries;
 

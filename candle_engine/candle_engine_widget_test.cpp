@@ -377,6 +377,44 @@ TEST(KChartWidgetTest, EachInputTellsOnlyItsOwnChange)
     }
 }
 
+// A repaint for a live candle, a tick or the cross line reuses the date labels still shown; only what
+// moves the candles under them (scroll, a new candle, size) or their texts (the format) formats again.
+TEST(KChartWidgetTest, DateLabelsAreFormattedOnlyWhenWhatTheyShowChanges)
+{
+    KChartWidget chart;
+    chart.setSymbol("btc_usdt");
+    chart.setDatas(candles(100));
+    QSize size(375, 400);
+    ChartStyle hoursOnly;
+    hoursOnly.dateFormats = {"HH", ":", "nn"};
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        int formatted;
+    };
+    const Step steps[] = {
+        {"the first paint", [] {}, 3},
+        {"a repaint with nothing changed", [] {}, 0},
+        {"the newest candle moves", [&] { chart.setDatas(candles(100, 101)); }, 0},
+        {"the bid and ask lines move", [&] { chart.setBidAsk(150, 151); }, 0},
+        {"a scroll", [&] {
+             chart.onHorizontalDragDown();
+             chart.onHorizontalDragUpdate(60);
+         }, 3},
+        {"a new candle", [&] { chart.setDatas(candles(101)); }, 3},
+        {"another date format", [&] { chart.setChartStyle(hoursOnly); }, 3},
+        {"another size", [&] { size = QSize(300, 400); }, 3},
+        {"the same again", [] {}, 0},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const int before = chart.dateLabelsFormatted();
+        chart.renderToImage(size);
+        EXPECT_EQ(chart.dateLabelsFormatted() - before, step.formatted) << step.what;
+    }
+}
+
 // Behind the depth chart the candle chart is hidden: its live candles and best prices paint nothing (a
 // hidden item that changes still makes the window draw) until it shows again with the newest.
 TEST(KChartWidgetTest, AHiddenChartPaintsOnlyOnceShownAgain)

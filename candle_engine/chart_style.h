@@ -17,6 +17,7 @@ struct ChartTextStyle
     int weight = 400;
 
     QFont font() const;
+    bool operator==(const ChartTextStyle&) const = default;
 };
 
 struct MainChartStyle

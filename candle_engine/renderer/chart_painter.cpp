@@ -72,6 +72,14 @@ QString ChartPainter::getDate(std::optional<qint64> time) const
     return dateFormat(t, mFormats);
 }
 
+TextPainter ChartPainter::dateLabel(std::optional<qint64> time, std::optional<quint32> color) const
+{
+    if (!in.dateLabels || !time)
+        return getTextPainter(getDate(time), color);
+    return in.dateLabels->label(*time, mFormats, in.chartStyle.mainStyle.textStyle,
+                                argb(color.value_or(in.chartColors.axisTextColor)));
+}
+
 TextPainter ChartPainter::getTextPainter(const QString& text, std::optional<quint32> color) const
 {
     return TextPainter(text, in.chartStyle.mainStyle.textStyle, argb(color.value_or(in.chartColors.axisTextColor)));
@@ -191,7 +199,7 @@ void ChartPainter::drawDate(QPainter& canvas, QSizeF size)
         if (chartX < getX(mStartIndex) - mPointWidth / 2 || chartX > getX(mStopIndex) + mPointWidth / 2)
             continue;
         const int index = _indexOfTranslateX(0, mItemCount - 1, chartX);
-        const TextPainter tp = getTextPainter(getDate(getItem(index).time));
+        const TextPainter tp = dateLabel(getItem(index).time);
         const double left = std::clamp(x - tp.width / 2, 0.0, std::max(0.0, size.width() - tp.width));
         tp.paint(canvas, QPointF(left, size.height() - (kBottomDateHigh - tp.height) / 2 - tp.height));
     }
@@ -238,7 +246,7 @@ void ChartPainter::drawCrossLineText(QPainter& canvas, QSizeF size)
         tp.paint(canvas, QPointF(mWidth - w - 6, selectY - h / 2));
         isLeft = true;
     }
-    const TextPainter date = getTextPainter(getDate(point.time), in.chartColors.crossTextColor);
+    const TextPainter date = dateLabel(point.time, in.chartColors.crossTextColor);
     const double dw = date.width;
     double cx = getX(index) + mTranslateX;
     if (dw + 10 > cx)

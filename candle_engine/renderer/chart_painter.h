@@ -7,6 +7,7 @@
 #include "candle_engine/entity/info_window_entity.h"
 #include "candle_engine/entity/order_entity.h"
 #include "candle_engine/renderer/base_chart_painter.h"
+#include "candle_engine/renderer/date_labels.h"
 #include "candle_engine/renderer/main_renderer.h"
 #include "candle_engine/renderer/text_painter.h"
 #include "candle_engine/utils/number_util.h"
@@ -48,6 +49,8 @@ struct ChartPainterInputs
     std::optional<std::vector<HistoryOrderEntity>> historyOrders;
     std::optional<qint64> klineIntervalMs;
     bool isAiSignal = false;
+    /// The host's labels of earlier paints, reused while they still fit; none formats every label anew.
+    DateLabels* dateLabels = nullptr;
 };
 
 class ChartPainter : public BaseChartPainter
@@ -91,6 +94,7 @@ private:
     void _drawSinglePositions(QPainter& canvas, const PositionEntity& position);
     TextPainter _eventContractOpenLineLabelPainter(const QString& text, bool white, quint32 color) const;
     void dashes(QPainter& canvas, double from, double to, double y, const QColor& color) const;
+    TextPainter dateLabel(std::optional<qint64> time, std::optional<quint32> color = std::nullopt) const;
 
     ChartPainterInputs in;
     std::unique_ptr<MainRenderer> mMainRenderer;
