@@ -10,6 +10,7 @@
 #include "features/trade/kline/utils/k_line_chart_data.h"
 #include "features/trade/spot/utils/nft_utils.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 #include <QDateTime>
@@ -144,31 +145,6 @@ QString KLineMainPageState::formatPrice(double value) const
     return KlineChartData::formatPrice(value, pricePrecision());
 }
 
-QString KLineMainPageState::lastPrice() const { return formatHeaderPrice(_headerPrice); }
-QString KLineMainPageState::high() const { return formatHeaderPrice(_ticker ? _ticker->high : std::nullopt); }
-QString KLineMainPageState::low() const { return formatHeaderPrice(_ticker ? _ticker->low : std::nullopt); }
-QString KLineMainPageState::markPriceText() const { return formatHeaderPrice(_markPrice); }
-
-// A rate of 0 or more reads "+", in the rise colour.
-QString KLineMainPageState::changeText() const
-{
-    if (!_ticker || !_ticker->changeRate)
-        return QStringLiteral("--");
-    return (changeSign() > 0 ? QStringLiteral("+") : QString()) + _ticker->getCrValue() + u'%';
-}
-
-int KLineMainPageState::changeSign() const
-{
-    if (!_ticker || !_ticker->changeRate)
-        return 0;
-    return Decimal::fromString(*_ticker->changeRate).isNegative() ? -1 : 1;
-}
-
-int KLineMainPageState::priceSign() const
-{
-    return _headerPrice ? _priceCompare.value_or(0) : 0;
-}
-
 bool KLineMainPageState::setHeaderPrice(const std::optional<QString>& price)
 {
     if (!price || price == _headerPrice)
@@ -182,16 +158,6 @@ bool KLineMainPageState::setHeaderPrice(const std::optional<QString>& price)
     }
     _headerPrice = price;
     return true;
-}
-
-QString KLineMainPageState::fiatText() const
-{
-    const auto* currency = Get::tryFind<CurrencyService>();
-    if (!currency)
-        return QStringLiteral("≈--");
-    return QStringLiteral("≈")
-           + CurrencyService::getFiatAmount(_headerPrice.value_or(QString()), quoteCoin().toLower(),
-                                            currency->currentFiatCurrency(), currency->convertMap());
 }
 
 // Contracts traded times the contract size, exactly; none without both.
@@ -229,33 +195,67 @@ std::optional<QString> KLineMainPageState::tradedValue() const
     return contractsTraded();
 }
 
-QString KLineMainPageState::quoteVolume() const
+KLineMainPageState::HeaderTexts KLineMainPageState::headerTexts() const
 {
-    const std::optional<QString> v = tradedValue();
-    if (!v)
-        return QStringLiteral("--");
-    // The portrait header writes two decimals; the landscape row the quote coin's own.
-    std::optional<int> digits;
-    if (!_fullscreen)
-        digits = 2;
-    else if (isSpotGroup(_marketType))
-        digits = pricePrecision();
-    else if (_futuresConfig)
-        digits = int(_futuresConfig->quoteCoinDisplayPrecision);
-    return StringNullExtension::ifNull(StringExt::toAbbreviationString(*v, digits.value_or(0), digits.value_or(18)));
+    HeaderTexts t;
+    t.lastPrice = formatHeaderPrice(_headerPrice);
+    t.high = formatHeaderPrice(_ticker ? _ticker->high : std::nullopt);
+    t.low = formatHeaderPrice(_ticker ? _ticker->low : std::nullopt);
+    t.markPrice = formatHeaderPrice(_markPrice);
+    t.priceSign = _headerPrice ? _priceCompare.value_or(0) : 0;
+    // A rate of 0 or more reads "+", in the rise colour.
+    if (_ticker && _ticker->changeRate) {
+        t.changeSign = Decimal::fromString(*_ticker->changeRate).isNegative() ? -1 : 1;
+        t.changeText = (t.changeSign > 0 ? QStringLiteral("+") : QString()) + _ticker->getCrValue() + u'%';
+    } else {
+        t.changeText = QStringLiteral("--");
+    }
+    if (const auto* currency = Get::tryFind<CurrencyService>())
+        t.fiatText = QStringLiteral("≈")
+                     + CurrencyService::getFiatAmount(_headerPrice.value_or(QString()), quoteCoin().toLower(),
+                                                      currency->currentFiatCurrency(), currency->convertMap());
+    else
+        t.fiatText = QStringLiteral("≈--");
+
+    // The portrait header writes the traded value with two decimals; the landscape row the quote coin's own.
+    t.quoteVolume = QStringLiteral("--");
+    if (const std::optional<QString> v = tradedValue()) {
+        std::optional<int> digits;
+        if (!_fullscreen)
+            digits = 2;
+        else if (isSpotGroup(_marketType))
+            digits = pricePrecision();
+        else if (_futuresConfig)
+            digits = int(_futuresConfig->quoteCoinDisplayPrecision);
+        t.quoteVolume = StringNullExtension::ifNull(StringExt::toAbbreviationString(*v, digits.value_or(0), digits.value_or(18)));
+    }
+    t.baseVolume = QStringLiteral("--");
+    if (const std::optional<QString> v = tradedQuantity()) {
+        std::optional<int> digits;
+        if (isSpotGroup(_marketType))
+            digits = _spotConfig && _spotConfig->quantityPrecision ? std::optional<int>(int(*_spotConfig->quantityPrecision))
+                                                                    : std::nullopt;
+        else if (_futuresConfig)
+            digits = int(_fullscreen ? _futuresConfig->quantityPrecision : _futuresConfig->baseCoinDisplayPrecision);
+        t.baseVolume = StringNullExtension::ifNull(StringExt::toAbbreviationString(*v, digits.value_or(0), digits.value_or(18)));
+    }
+    return t;
 }
 
-QString KLineMainPageState::baseVolume() const
+void KLineMainPageState::updateHeader()
 {
-    const std::optional<QString> v = tradedQuantity();
-    if (!v)
-        return QStringLiteral("--");
-    std::optional<int> digits;
-    if (isSpotGroup(_marketType))
-        digits = _spotConfig && _spotConfig->quantityPrecision ? std::optional<int>(int(*_spotConfig->quantityPrecision)) : std::nullopt;
-    else if (_futuresConfig)
-        digits = int(_fullscreen ? _futuresConfig->quantityPrecision : _futuresConfig->baseCoinDisplayPrecision);
-    return StringNullExtension::ifNull(StringExt::toAbbreviationString(*v, digits.value_or(0), digits.value_or(18)));
+    HeaderTexts t = headerTexts();
+    using S = KLineMainPageState;
+    updateProperty(this, _header.lastPrice, std::move(t.lastPrice), &S::lastPriceChanged);
+    updateProperty(this, _header.priceSign, t.priceSign, &S::priceSignChanged);
+    updateProperty(this, _header.fiatText, std::move(t.fiatText), &S::fiatTextChanged);
+    updateProperty(this, _header.changeText, std::move(t.changeText), &S::changeTextChanged);
+    updateProperty(this, _header.changeSign, t.changeSign, &S::changeSignChanged);
+    updateProperty(this, _header.high, std::move(t.high), &S::highChanged);
+    updateProperty(this, _header.low, std::move(t.low), &S::lowChanged);
+    updateProperty(this, _header.quoteVolume, std::move(t.quoteVolume), &S::quoteVolumeChanged);
+    updateProperty(this, _header.baseVolume, std::move(t.baseVolume), &S::baseVolumeChanged);
+    updateProperty(this, _header.markPrice, std::move(t.markPrice), &S::markPriceChanged);
 }
 
 // ---- intervals and indicators ---------------------------------------------------------------------

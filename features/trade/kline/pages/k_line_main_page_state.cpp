@@ -68,12 +68,13 @@ KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
     getFavorites();
     // The fiat line follows the chosen currency and the rates.
     if (auto* currency = Get::tryFind<CurrencyService>()) {
-        connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &KLineMainPageState::headerChanged);
+        connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &KLineMainPageState::updateHeader);
         connect(currency, &CurrencyService::convertMapChanged, this, [this](const QStringList& coins) {
             if (CurrencyService::rateMoved(coins, quoteCoin()))
-                Q_EMIT headerChanged();
+                updateHeader();
         });
     }
+    updateHeader();
 }
 
 void KLineMainPageState::fillDepthRowModel()
@@ -176,6 +177,7 @@ void KLineMainPageState::setFullscreen(bool on)
         return;
     _fullscreen = on;
     applyStyle();
+    updateHeader(); // the landscape row writes the volumes at other decimals
     Q_EMIT symbolChanged();
 }
 
@@ -326,7 +328,7 @@ void KLineMainPageState::clearData()
     _positionEntities.reset();
     _positions.reset();
     _infoIsEtf = false;
-    Q_EMIT headerChanged();
+    updateHeader();
     Q_EMIT candlesChanged();
     Q_EMIT depthRowsChanged();
     Q_EMIT tradeRowsChanged();
@@ -476,6 +478,7 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
     if (isSpotGroup(_marketType)) {
         _spotConfig = SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol);
         Q_EMIT configChanged();
+        updateHeader(); // the pair's precisions
         std::optional<QList<QJsonObject>> plates;
         if (!_fullscreen) {
             // Whether the Info tab describes an ETF token.
@@ -524,7 +527,7 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
     _plateNames = names.mid(0, 3);
     Q_EMIT configChanged();
     Q_EMIT stateChanged();
-    Q_EMIT headerChanged();
+    updateHeader();
     co_await checkIsOpen();
 }
 
@@ -729,7 +732,7 @@ void KLineMainPageState::didReceiveTickerData(const TickerModel& ticker)
         return;
     _ticker = ticker;
     setHeaderPrice(ticker.lastPrice);
-    Q_EMIT headerChanged();
+    updateHeader();
     calculatePositionPnl();
 }
 
@@ -738,7 +741,7 @@ void KLineMainPageState::didReceiveMarkIndexPriceData(const FuturesMarkIndexPric
     if (event.kind != MarkIndexKind::markPrice || !event.s || !matches(*event.s) || !event.p)
         return;
     _markPrice = event.p;
-    Q_EMIT headerChanged();
+    updateHeader();
     calculatePositionPnl();
 }
 
@@ -814,7 +817,7 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
     if (!newest.price.isEmpty()) {
         // The ticker has mostly shown this price already: the header is told only of a new one.
         if (setHeaderPrice(newest.price)) {
-            Q_EMIT headerChanged();
+            updateHeader();
             calculatePositionPnl();
         }
         const std::optional<double> p = KlineChartData::readNumber(newest.price);

@@ -69,20 +69,21 @@ class KLineMainPageState : public QObject,
     Q_PROPERTY(QString infoCoin READ infoCoin NOTIFY configChanged)
     Q_PROPERTY(bool infoIsEtf READ infoIsEtf NOTIFY configChanged)
     Q_PROPERTY(EtfNetAssetController* etfNetAssetController READ etfNetAssetController CONSTANT)
-    // Header figures.
-    Q_PROPERTY(QString lastPrice READ lastPrice NOTIFY headerChanged)
-    Q_PROPERTY(QString changeText READ changeText NOTIFY headerChanged)
+    // Header figures: each text is worked out once per change of what it shows, and each tells only
+    // its own change, so a ticker wakes only the bindings of the figures it moved.
+    Q_PROPERTY(QString lastPrice READ lastPrice NOTIFY lastPriceChanged)
+    Q_PROPERTY(QString changeText READ changeText NOTIFY changeTextChanged)
     /// The change's colour: 1 for a rate of 0 or more, -1 below, 0 without a rate.
-    Q_PROPERTY(int changeSign READ changeSign NOTIFY headerChanged)
+    Q_PROPERTY(int changeSign READ changeSign NOTIFY changeSignChanged)
     /// The price's colour: the direction of its last move, 0 before the first move.
-    Q_PROPERTY(int priceSign READ priceSign NOTIFY headerChanged)
+    Q_PROPERTY(int priceSign READ priceSign NOTIFY priceSignChanged)
     /// "≈" and the price in the user's fiat currency.
-    Q_PROPERTY(QString fiatText READ fiatText NOTIFY headerChanged)
-    Q_PROPERTY(QString high READ high NOTIFY headerChanged)
-    Q_PROPERTY(QString low READ low NOTIFY headerChanged)
-    Q_PROPERTY(QString quoteVolume READ quoteVolume NOTIFY headerChanged)
-    Q_PROPERTY(QString baseVolume READ baseVolume NOTIFY headerChanged)
-    Q_PROPERTY(QString markPrice READ markPriceText NOTIFY headerChanged)
+    Q_PROPERTY(QString fiatText READ fiatText NOTIFY fiatTextChanged)
+    Q_PROPERTY(QString high READ high NOTIFY highChanged)
+    Q_PROPERTY(QString low READ low NOTIFY lowChanged)
+    Q_PROPERTY(QString quoteVolume READ quoteVolume NOTIFY quoteVolumeChanged)
+    Q_PROPERTY(QString baseVolume READ baseVolume NOTIFY baseVolumeChanged)
+    Q_PROPERTY(QString markPrice READ markPriceText NOTIFY markPriceChanged)
     // Display states.
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY stateChanged)
     Q_PROPERTY(qint64 nextStateTime READ nextStateTime NOTIFY stateChanged)
@@ -152,17 +153,17 @@ public:
     bool infoIsEtf() const;
     EtfNetAssetController* etfNetAssetController() const { return _etfNetAssetController; }
 
-    QString lastPrice() const;
-    QString changeText() const;
-    int changeSign() const;
-    QString high() const;
-    QString low() const;
-    int priceSign() const;
-    QString fiatText() const;
+    QString lastPrice() const { return _header.lastPrice; }
+    QString changeText() const { return _header.changeText; }
+    int changeSign() const { return _header.changeSign; }
+    QString high() const { return _header.high; }
+    QString low() const { return _header.low; }
+    int priceSign() const { return _header.priceSign; }
+    QString fiatText() const { return _header.fiatText; }
     /// The 24-hour traded value in the quote coin and quantity in the base coin, abbreviated.
-    QString quoteVolume() const;
-    QString baseVolume() const;
-    QString markPriceText() const;
+    QString quoteVolume() const { return _header.quoteVolume; }
+    QString baseVolume() const { return _header.baseVolume; }
+    QString markPriceText() const { return _header.markPrice; }
 
     bool isOpen() const { return _isOpen; }
     qint64 nextStateTime() const { return _nextStateTime.value_or(0); }
@@ -265,7 +266,16 @@ public:
 Q_SIGNALS:
     void symbolChanged();
     void configChanged();
-    void headerChanged();
+    void lastPriceChanged();
+    void changeTextChanged();
+    void changeSignChanged();
+    void priceSignChanged();
+    void fiatTextChanged();
+    void highChanged();
+    void lowChanged();
+    void quoteVolumeChanged();
+    void baseVolumeChanged();
+    void markPriceChanged();
     void stateChanged();
     void settingsChanged();
     void candlesChanged();
@@ -309,6 +319,15 @@ private:
     QString formatPrice(double value) const;
     QVariantMap tradeRow(const TradeModel& t) const;
     QString formatHeaderPrice(const std::optional<QString>& text) const;
+    struct HeaderTexts
+    {
+        QString lastPrice, changeText, fiatText, high, low, quoteVolume, baseVolume, markPrice;
+        int changeSign = 0, priceSign = 0;
+    };
+    /// The header's texts from the ticker, prices and configuration held now.
+    HeaderTexts headerTexts() const;
+    /// Works the header texts out again and tells each one that changed.
+    void updateHeader();
     /// Whether the price shown changed.
     bool setHeaderPrice(const std::optional<QString>& price);
     std::optional<QString> contractsTraded() const;
@@ -340,6 +359,7 @@ private:
     std::optional<QString> _headerPrice; ///< last trade or ticker price
     std::optional<int> _priceCompare;    ///< 1 or -1: how the price last moved
     std::optional<QString> _markPrice;
+    HeaderTexts _header;
     KLineListPtr _klineDatas;
     IndicatorCalculator _calculator;
     std::vector<DepthEntity> _depthBids, _depthAsks;

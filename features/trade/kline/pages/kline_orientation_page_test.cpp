@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QQuickWindow>
@@ -664,7 +665,7 @@ TEST(KLineMainPageState, OnlyATradeAtANewPriceTellsTheHeader)
     KLineMainPageState s;
     s.setSymbol("eth_usdt");
     s.didReceiveTradeRecentDatas({TradeModel{1000, "10", "1", "eth_usdt", false}}, true, "eth_usdt");
-    QSignalSpy header(&s, &KLineMainPageState::headerChanged);
+    QSignalSpy header(&s, &KLineMainPageState::lastPriceChanged);
     struct Case
     {
         qint64 time;
@@ -686,6 +687,57 @@ TEST(KLineMainPageState, OnlyATradeAtANewPriceTellsTheHeader)
         EXPECT_EQ(s.priceSign(), c.sign) << c.time;
         EXPECT_EQ(s.tradeRows().first().toMap().value("price").toString(), c.shown) << c.time;
     }
+}
+
+// Each header figure tells only its own change: a ticker wakes the bindings of the figures it moved and
+// no others. (The fiat line depends on the currency service, which the page test covers.)
+TEST(KLineMainPageState, AHeaderFigureIsToldOnlyWhenItsTextChanges)
+{
+    SpotMarketConfigRepository::resetForTest();
+    KLineMainPageState s;
+    s.setSymbol("eth_usdt");
+    const char* figures[] = {"lastPrice", "priceSign",   "changeText", "changeSign", "high",
+                             "low",       "quoteVolume", "baseVolume", "markPrice"};
+    const QMetaObject* meta = s.metaObject();
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const char* name : figures)
+        spies.push_back(std::make_unique<QSignalSpy>(&s, meta->property(meta->indexOfProperty(name)).notifySignal()));
+    const auto ticker = [](const char* close, const char* rate, const char* high, const char* volume) {
+        return TickerModel{"eth_usdt", QString(rate), QString("8"), QString(high), QString(close), QString(volume), QString("500")};
+    };
+    FuturesMarkIndexPrice mark{QString("eth_usdt"), QString("10.5"), 0, MarkIndexKind::markPrice};
+    struct Case
+    {
+        const char* what;
+        std::function<void()> push;
+        QStringList told;
+    } cases[] = {
+        {"the first ticker", [&] { s.didReceiveTickerData(ticker("10", "0.005", "12", "40")); },
+         {"lastPrice", "changeText", "changeSign", "high", "low", "quoteVolume", "baseVolume"}},
+        {"the same ticker again", [&] { s.didReceiveTickerData(ticker("10", "0.005", "12", "40")); }, {}},
+        {"the price moves", [&] { s.didReceiveTickerData(ticker("11", "0.005", "12", "40")); }, {"lastPrice", "priceSign"}},
+        {"it moves on the same way", [&] { s.didReceiveTickerData(ticker("11.5", "0.005", "12", "40")); }, {"lastPrice"}},
+        {"more is traded", [&] { s.didReceiveTickerData(ticker("11.5", "0.005", "12", "41")); }, {"baseVolume"}},
+        {"the rate moves", [&] { s.didReceiveTickerData(ticker("11.5", "0.006", "12", "41")); }, {"changeText"}},
+        {"the rate turns negative", [&] { s.didReceiveTickerData(ticker("11.5", "-0.006", "12", "41")); },
+         {"changeText", "changeSign"}},
+        {"a new high", [&] { s.didReceiveTickerData(ticker("11.5", "-0.006", "13", "41")); }, {"high"}},
+        {"a mark price", [&] { s.didReceiveMarkIndexPriceData(mark); }, {"markPrice"}},
+    };
+    for (const Case& c : cases) {
+        for (auto& spy : spies)
+            spy->clear();
+        c.push();
+        QStringList told;
+        for (size_t i = 0; i < spies.size(); ++i)
+            for (int n = 0; n < spies[i]->count(); ++n)
+                told << figures[i];
+        EXPECT_EQ(told.join(u','), c.told.join(u',')) << c.what;
+    }
+    EXPECT_EQ(s.lastPrice(), "11.5");
+    EXPECT_EQ(s.changeText(), "-0.60%");
+    EXPECT_EQ(s.high(), "13");
+    EXPECT_EQ(s.markPriceText(), "10.5");
 }
 
 TEST(KLineMainPageState, TheDrawerSwitchesBetweenSpotAndFuturesClearingWhatWasShown)
