@@ -411,6 +411,15 @@ void DepthProducer::changeDepthStp(const QString& step)
         _pushBook();
 }
 
+void DepthProducer::setNeedFormatted(bool on)
+{
+    if (on == _o.needFormatted)
+        return;
+    _o.needFormatted = on;
+    if (on && _book)
+        _depthDataGot(true);
+}
+
 void DepthProducer::_pushBook()
 {
     if (_throttle.isActive()) {
@@ -442,7 +451,7 @@ void DepthProducer::_pushSnapshot()
     _openThrottleWindow();
 }
 
-void DepthProducer::_depthDataGot()
+void DepthProducer::_depthDataGot(bool inlineRun)
 {
     DepthComputeMessage m;
     m.isChinese = AppInfoManager::instance().languageIsChinese();
@@ -474,7 +483,7 @@ void DepthProducer::_depthDataGot()
         _deliver(seq, DepthComputeResp{{}, {}, _o.needFormatted, {}, {}, _book->symbol});
         return;
     }
-    if (_o.synchronous) {
+    if (_o.synchronous || inlineRun) {
         _deliver(seq, computeDepth(*_book, m)); // nothing changes the book meanwhile: no copy
         return;
     }
@@ -505,6 +514,7 @@ void DepthProducer::_deliver(quint64 seq, const std::optional<DepthComputeResp>&
     if (!listener)
         return;
     listener->didReceiveDepthData(resp->asks, resp->bids, resp->symbol);
-    if (_o.needFormatted)
+    // Rows only while still wanted, and only from a run that made them.
+    if (resp->needFormatted && _o.needFormatted)
         listener->didReceiveFormattedDepthData(resp->bidModels, resp->askModels);
 }

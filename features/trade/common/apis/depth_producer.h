@@ -166,6 +166,10 @@ public:
     void wsDataCome(const DepthBook& update);
     void setDepthLevel();
     void changeDepthStp(const QString& step);
+    /// Whether the levels are also written out as display rows. Turned on while a book is held, the
+    /// rows of that book are made and handed over before this returns, so a list coming into view
+    /// shows the newest book without waiting for a worker or the next update.
+    void setNeedFormatted(bool on);
 
     const std::optional<DepthBook>& book() const { return _book; }
     const QList<DepthBook>& pending() const { return _pending; }
@@ -178,7 +182,8 @@ private:
     void _pushBook();
     void _pushSnapshot();
     void _openThrottleWindow();
-    void _depthDataGot();
+    /// inlineRun: aggregates on this thread, whatever the options say.
+    void _depthDataGot(bool inlineRun = false);
     void _deliver(quint64 seq, const std::optional<DepthComputeResp>& resp);
     DepthBook _mergeDepthData(DepthBook snapshot);
 

@@ -2,6 +2,7 @@
 #include "features/trade/common/decimal_fixture_test.h"
 #include "tests/support/virtual_time.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 class DepthProducerTestAccess
@@ -47,10 +48,10 @@ struct Recorder : DepthListener
 class DepthProducerTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<DepthProducer> make(bool formatted = false)
+    std::unique_ptr<DepthProducer> make(bool formatted = false, bool synchronous = true)
     {
         DepthProducer::Options o;
-        o.synchronous = true;
+        o.synchronous = synchronous;
         o.needFormatted = formatted;
         o.getPricePrecision = [] { return std::optional<int>(2); };
         o.getAmountPrecision = [] { return std::optional<int>(3); };
@@ -272,6 +273,30 @@ TEST_F(DepthProducerTest, FormatsRowsWhenAsked)
     EXPECT_EQ(rec.askModels.last()[0].amountAbbr, QStringLiteral("2.5K"));
     EXPECT_DOUBLE_EQ(rec.askModels.last()[0].ratio, 1.0);
     EXPECT_DOUBLE_EQ(rec.bidModels.last()[0].ratio, 1.25 / 2500);
+}
+
+// Rows are written out only while a list shows them: updates meanwhile cost no formatting, and turned on,
+// the held book's rows come before the call returns, even from a producer that aggregates in a worker.
+TEST_F(DepthProducerTest, FormatsRowsOnlyWhileWantedAndTheHeldBookAtOnceWhenTurnedOn)
+{
+    auto p = make(false, false);
+    p->historyCome(book(0, 1, {{"99.5", "1"}}, {{"100.5", "2"}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.bids.size() == 1; }));
+    EXPECT_TRUE(rec.bidModels.isEmpty());
+
+    p->setNeedFormatted(true);
+    ASSERT_EQ(rec.bidModels.size(), 1) << "the held book's rows, before the call returns";
+    EXPECT_EQ(rec.bidModels.last()[0].price, QStringLiteral("99.50"));
+    EXPECT_EQ(rec.askModels.last()[0].amount, QStringLiteral("2.000"));
+    p->setNeedFormatted(true);
+    EXPECT_EQ(rec.bidModels.size(), 1) << "asked again, nothing new";
+
+    p->setNeedFormatted(false);
+    clock.advance(DepthProducer::throttleMs);
+    p->wsDataCome(book(2, 2, {{"99.5", "3"}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.bids.size() == 3; }));
+    EXPECT_DOUBLE_EQ(rec.bids.last()[0].amount, 3);
+    EXPECT_EQ(rec.bidModels.size(), 1) << "an update while no list shows the rows formats none";
 }
 
 TEST_F(DepthProducerTest, ABookAfterASymbolChangeStartsEmpty)

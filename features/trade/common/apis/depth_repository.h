@@ -39,6 +39,8 @@ public:
     void stopDepthFollow(const std::optional<QString>& symbol = std::nullopt);
     void setLevelSize() { _depthProducer->setDepthLevel(); }
     void changeDepthStep(const QString& step) { _depthProducer->changeDepthStp(step); }
+    /// See DepthProducer::setNeedFormatted.
+    void setNeedFormatted(bool on) { _depthProducer->setNeedFormatted(on); }
 
     DepthProducer& producer() { return *_depthProducer; }
     const std::optional<QString>& symbol() const { return _symbol; }

@@ -93,6 +93,18 @@ void KLineMainPageState::fillDepthRowModel()
     _depthRowModel.setRows(std::move(rows));
 }
 
+void KLineMainPageState::followBookRows()
+{
+    if (!_depthRepository)
+        return;
+    const bool wanted = bookRowsWanted();
+    if (!wanted)
+        _rowsCalculator.reset(); // rows still being made would only be dropped
+    _bookRowsAtOnce = true;
+    _depthRepository->setNeedFormatted(wanted);
+    _bookRowsAtOnce = false;
+}
+
 void KLineMainPageState::fillTradeRowModel()
 {
     if (!bookTabShown(1))
@@ -178,6 +190,7 @@ void KLineMainPageState::setFullscreen(bool on)
     _fullscreen = on;
     applyStyle();
     updateHeader(); // the landscape row writes the volumes at other decimals
+    followBookRows();
     Q_EMIT symbolChanged();
 }
 
@@ -188,6 +201,7 @@ void KLineMainPageState::setPageTabIndex(int i)
     if (!assignIfChanged(_pageTabIndex, clamped))
         return;
     // The rows of a tab coming into view are the newest before its list binds them.
+    followBookRows();
     fillDepthRowModel();
     fillTradeRowModel();
     Q_EMIT stateChanged();
@@ -198,6 +212,7 @@ void KLineMainPageState::setBookTabIndex(int i)
     const int clamped = std::clamp(i, 0, 1);
     if (!assignIfChanged(_bookTabIndex, clamped))
         return;
+    followBookRows();
     fillDepthRowModel();
     fillTradeRowModel();
     Q_EMIT stateChanged();
@@ -219,7 +234,7 @@ void KLineMainPageState::initData()
 {
     QPointer<KLineMainPageState> self(this);
     DepthRepository::Options o;
-    o.needFormatted = !_fullscreen;
+    o.needFormatted = bookRowsWanted();
     o.getPricePrecision = [self] { return self ? std::optional<int>(self->pricePrecision().value_or(4)) : std::nullopt; };
     o.getAmountPrecision = [self]() -> std::optional<int> {
         if (!self)
@@ -780,6 +795,13 @@ void KLineMainPageState::didReceiveFormattedDepthData(const QList<DepthItemModel
     m.config = _futuresConfig;
     m.unit = _unitType;
     m.isChinese = AppInfoManager::instance().languageIsChinese();
+    if (_bookRowsAtOnce) {
+        // A tab being chosen shows these before it binds; runs still in flight are older.
+        _rowsCalculator.reset();
+        _depthRows = KlinePageFeeds::recalculateDepthAmount(m);
+        Q_EMIT depthRowsChanged();
+        return;
+    }
     _rowsCalculator.recalculate(std::move(m));
 }
 

@@ -315,6 +315,9 @@ private:
     void fillDepthRowModel();
     void fillTradeRowModel();
     bool bookTabShown(int tab) const { return _pageTabIndex == 0 && _bookTabIndex == tab; }
+    /// The book's display rows are made only while its tab is shown; chosen, it gets the held book's at once.
+    bool bookRowsWanted() const { return !_fullscreen && bookTabShown(0); }
+    void followBookRows();
     void pushDepthChart();
     QString formatPrice(double value) const;
     QVariantMap tradeRow(const TradeModel& t) const;
@@ -365,6 +368,7 @@ private:
     std::vector<DepthEntity> _depthBids, _depthAsks;
     std::optional<double> _bidPrice, _askPrice;
     QList<KlinePageFeeds::DepthRow> _depthRows;
+    bool _bookRowsAtOnce = false; ///< the book tab came into view: its rows are made on this thread now
     RoleListModel _depthRowModel{kDepthRowRoles};
     RoleListModel _tradeRowModel{kTradeRowRoles};
     struct TradeRow

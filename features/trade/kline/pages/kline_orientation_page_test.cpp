@@ -201,6 +201,43 @@ TEST_P(KlinePageScreens, TheHiddenBookTabHoldsNoRowsAndShowsTheNewestWhenChosen)
     EXPECT_TRUE(page().waitFor([&] { return !page().exists("klineTradeRow_0"); }));
 }
 
+// Under the trades tab the book's updates still reach the chart but make no rows; chosen, the book tab
+// shows the rows of the newest book the moment the page tells of the switch.
+TEST_P(KlinePageScreens, TheHiddenBookTabMakesNoRowsPerUpdateAndTheNewestWhenChosen)
+{
+    open(KlineMarketType::spot, "eth_usdt");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
+    KLineMainPageState* s = upright();
+    ASSERT_TRUE(page().waitFor([&] { return !s->depthRows().isEmpty(); }, 8000));
+    klineParamsProvider()->updateDepthPrice(true); // the chart's best-bid line tells that a book arrived
+    auto* chart = qobject_cast<KChartWidget*>(page().item("klineChart"));
+    ASSERT_TRUE(chart);
+    ASSERT_TRUE(page().waitFor([&] { return chart->bidPrice().has_value(); }));
+    page().tap("klineBookTab_1");
+    QSignalSpy rows(s, &KLineMainPageState::depthRowsChanged);
+    for (int move = 0; move < 2; ++move) {
+        const std::optional<double> before = chart->bidPrice();
+        ASSERT_TRUE(page().waitFor([&] {
+            sandbox().tick();
+            advance(DepthProducer::throttleMs); // the book's updates are drawn at most once a window
+            return chart->bidPrice() != before;
+        })) << move;
+    }
+    EXPECT_EQ(rows.count(), 0) << "rows were made for the hidden tab";
+
+    QVariant shownWhenTold;
+    std::optional<double> bidWhenTold;
+    const auto told = QObject::connect(s, &KLineMainPageState::stateChanged, [&] {
+        bidWhenTold = chart->bidPrice();
+        if (s->depthRowModel()->count() > 0)
+            shownWhenTold = s->depthRowModel()->get(0).value("buyPrice");
+    });
+    page().tap("klineBookTab_0");
+    QObject::disconnect(told);
+    ASSERT_TRUE(bidWhenTold && shownWhenTold.isValid());
+    EXPECT_NEAR(shownWhenTold.toString().remove(',').toDouble(), *bidWhenTold, 1e-9);
+}
+
 TEST_P(KlinePageScreens, TheInfoTabDescribesAnEtfTokenAsAnEtfAndACoinByItsBase)
 {
     registerSandboxSpotListings(sandbox());
