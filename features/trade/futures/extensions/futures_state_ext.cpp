@@ -54,43 +54,107 @@ QString getZhangPrice(const FuturesState& s, LongShortDirection side)
     return getMathPrice(s, side);
 }
 
-qint64 getZhang(const FuturesState& s, LongShortDirection side)
+namespace {
+// The order's contracts typed into the count field (the slider at 0).
+qint64 typedZhang(const FuturesState& s, LongShortDirection side)
 {
-    if (s.sliderValue == 0) {
-        const QString price = getZhangPrice(s, side);
-        return UnitConverter::getZhang(s.countInputValue, price, FuturesSymbolModelEx::isRUVUased(s.symbolM),
-                                       getLeverage(s, side), s.tickerM.c, parText(s), side, s.unitType);
-    }
-    Decimal d = safeQuotient(Decimal(getMaxOpenOrCloseZhang(s, side) * s.sliderValue), Decimal(100));
+    return UnitConverter::getZhang(s.countInputValue, getZhangPrice(s, side), FuturesSymbolModelEx::isRUVUased(s.symbolM),
+                                   getLeverage(s, side), s.tickerM.c, parText(s), side, s.unitType);
+}
+
+// The slider's share of the most contracts, at least 1.
+qint64 sliderZhang(const FuturesState& s, qint64 maxZhang)
+{
+    Decimal d = safeQuotient(Decimal(maxZhang * s.sliderValue), Decimal(100));
     if (d < Decimal(1))
         d = Decimal(1);
     return d.integerPart().toInt64().value_or(0);
 }
 
+qint64 closableZhang(const FuturesState& s, LongShortDirection side)
+{
+    const FuturesPositionModel* p = sidePosition(s, side);
+    return (p ? dec(p->positionSize) : Decimal()).integerPart().toInt64().value_or(0);
+}
+
+// The slider's share of the most the side can open or close, in the chosen unit.
+QString sliderCount(const FuturesState& s, LongShortDirection side, qint64 maxZhang, const QString& price)
+{
+    const bool closingInMargin = s.orderSide == PositionDirection::CLOSE
+                                 && (s.unitType == UnitType::costValue || s.unitType == UnitType::usdtCost);
+    Decimal a = dec(getShowAmounts(s, maxZhang, side == LongShortDirection::LONG, price));
+    if (closingInMargin) {
+        const FuturesPositionModel* p = sidePosition(s, side);
+        a = p ? dec(p->isolatedMargin) : Decimal();
+    }
+    return DecimalEx::scaleString(safeQuotient((a * Decimal(s.sliderValue)), Decimal(100)),
+                                  FuturesDataCenter::getCountPrecision(s.marketType, s.symbolM),
+                                  closingInMargin ? RoundingMode::ceil : RoundingMode::floor);
+}
+
+Decimal availableBalance(const FuturesState& s) { return dec(getRealAvailableBalance(s, 16)); }
+} // namespace
+
+qint64 getZhang(const FuturesState& s, LongShortDirection side)
+{
+    if (s.sliderValue == 0)
+        return typedZhang(s, side);
+    return sliderZhang(s, getMaxOpenOrCloseZhang(s, side));
+}
+
 std::unique_ptr<FuturesMath> getMaxOpenOrCloseMath(const FuturesState& s, LongShortDirection side)
 {
     return FuturesMath::init(s.marketType, s.symbolM, dec(getMathPrice(s, side)), {}, {},
-                             DoubleDecimal::decimal(s.symbolM.contractSize), getMathTakerFee(s),
-                             dec(getRealAvailableBalance(s, 16)));
+                             DoubleDecimal::decimal(s.symbolM.contractSize), getMathTakerFee(s), availableBalance(s));
 }
 
 qint64 getMaxOpenOrCloseZhang(const FuturesState& s, LongShortDirection side)
 {
-    Decimal max;
-    if (s.orderSide == PositionDirection::OPEN) {
-        max = getMaxOpenOrCloseMath(s, side)->openAmounts(side);
-    } else {
-        const FuturesPositionModel* p = sidePosition(s, side);
-        max = p ? dec(p->positionSize) : Decimal();
-    }
-    return max.integerPart().toInt64().value_or(0);
+    if (s.orderSide == PositionDirection::OPEN)
+        return getMaxOpenOrCloseMath(s, side)->openAmounts(side).integerPart().toInt64().value_or(0);
+    return closableZhang(s, side);
 }
 
 std::unique_ptr<FuturesMath> getMath(const FuturesState& s, LongShortDirection side)
 {
-    return FuturesMath::init(s.marketType, s.symbolM, dec(getMathPrice(s, side)), Decimal(getZhang(s, side)),
-                             dec(getFinalOrderCount(s, side)), DoubleDecimal::decimal(s.symbolM.contractSize),
-                             getMathTakerFee(s), dec(getRealAvailableBalance(s, 16)));
+    return SideSizing::of(s, side, getMathTakerFee(s), availableBalance(s)).math;
+}
+
+SideSizing SideSizing::of(const FuturesState& s, LongShortDirection side, const Decimal& takerFee,
+                          const Decimal& balance)
+{
+    SideSizing z;
+    z.side = side;
+    z.price = getMathPrice(s, side);
+    // The engine's maximum does not depend on the order's contracts: they are filled in once known.
+    z.math = FuturesMath::init(s.marketType, s.symbolM, dec(z.price), {}, {},
+                               DoubleDecimal::decimal(s.symbolM.contractSize), takerFee, balance);
+    if (s.sliderValue == 0) {
+        z.zhang = typedZhang(s, side);
+        z.orderCount = s.countInputValue;
+    } else {
+        z.maxZhang = s.orderSide == PositionDirection::OPEN ? z.openAmounts().integerPart().toInt64().value_or(0)
+                                                            : closableZhang(s, side);
+        z.zhang = sliderZhang(s, z.maxZhang);
+        z.orderCount = sliderCount(s, side, z.maxZhang, z.price);
+    }
+    z.math->zhang = Decimal(z.zhang);
+    z.math->orderCount = dec(z.orderCount);
+    return z;
+}
+
+const Decimal& SideSizing::openAmounts() const
+{
+    if (!_openAmounts)
+        _openAmounts = math->openAmounts(side);
+    return *_openAmounts;
+}
+
+Sizing getSizing(const FuturesState& s)
+{
+    const Decimal fee = getMathTakerFee(s), balance = availableBalance(s);
+    return {SideSizing::of(s, LongShortDirection::LONG, fee, balance),
+            SideSizing::of(s, LongShortDirection::SHORT, fee, balance)};
 }
 
 QString getShowAmounts(const FuturesState& s, qint64 zhang, bool isLong, std::optional<QString> price)
@@ -110,16 +174,7 @@ QString getFinalOrderCount(const FuturesState& s, LongShortDirection side)
 {
     if (s.sliderValue == 0)
         return s.countInputValue;
-    const bool closingInMargin = s.orderSide == PositionDirection::CLOSE
-                                 && (s.unitType == UnitType::costValue || s.unitType == UnitType::usdtCost);
-    Decimal a = dec(getShowAmounts(s, getMaxOpenOrCloseZhang(s, side), side == LongShortDirection::LONG));
-    if (closingInMargin) {
-        const FuturesPositionModel* p = sidePosition(s, side);
-        a = p ? dec(p->isolatedMargin) : Decimal();
-    }
-    return DecimalEx::scaleString(safeQuotient((a * Decimal(s.sliderValue)), Decimal(100)),
-                                  FuturesDataCenter::getCountPrecision(s.marketType, s.symbolM),
-                                  closingInMargin ? RoundingMode::ceil : RoundingMode::floor);
+    return sliderCount(s, side, getMaxOpenOrCloseZhang(s, side), getMathPrice(s, side));
 }
 
 QString getValidAmounts(const FuturesState& s, LongShortDirection side, const Decimal& amount, RoundingMode mode)
@@ -145,8 +200,13 @@ QString getFinalStepPrice(const FuturesState& s, const QString& price)
 
 bool isShowLiquidatePrice(const FuturesState& s)
 {
+    return isShowLiquidatePrice(s, getZhang(s, LongShortDirection::LONG));
+}
+
+bool isShowLiquidatePrice(const FuturesState& s, qint64 longZhang)
+{
     return s.orderSide == PositionDirection::OPEN && s.orderType != FuturesOrderType::TRIGGER
-           && s.orderType != FuturesOrderType::TRACKING && getZhang(s, LongShortDirection::LONG) > 0;
+           && s.orderType != FuturesOrderType::TRACKING && longZhang > 0;
 }
 
 QString sideLabel(const FuturesState& state, LongShortDirection side)

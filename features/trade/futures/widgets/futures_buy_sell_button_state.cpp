@@ -113,14 +113,18 @@ QVariantMap FuturesBuySellButtonWidgetState::rowsOf(const FuturesState& s, Kline
     const QString none = QStringLiteral("--");
     auto dash = [&](const QString& v) { return in && !sym.symbol.isEmpty() ? v : none; };
 
-    const auto longMath = FuturesSateNotifierEx::getMath(s, LongShortDirection::LONG);
-    const auto shortMath = FuturesSateNotifierEx::getMath(s, LongShortDirection::SHORT);
-    const Decimal maxLong = StringDecimal::decimal(removeGroupingSeparator(
-        FuturesSateNotifierEx::getShowAmounts(s, UnitConverter::wholeContracts(longMath->openLongAmounts()), true)));
-    const Decimal maxShort = StringDecimal::decimal(removeGroupingSeparator(
-        FuturesSateNotifierEx::getShowAmounts(s, UnitConverter::wholeContracts(shortMath->openShortAmounts()), false)));
-    const Decimal longMargin = longMath->openLongMargins().setScale(coinPrecision, Decimal::Rounding::Up);
-    const Decimal shortMargin = shortMath->openShortMargins().setScale(coinPrecision, Decimal::Rounding::Up);
+    // Each side is sized once; every row below reads its figures from here.
+    const FuturesSateNotifierEx::Sizing sizing = FuturesSateNotifierEx::getSizing(s);
+    const FuturesSateNotifierEx::SideSizing& longSide = sizing.longSide;
+    const FuturesSateNotifierEx::SideSizing& shortSide = sizing.shortSide;
+    auto maxOf = [&](const FuturesSateNotifierEx::SideSizing& z) {
+        return StringDecimal::decimal(removeGroupingSeparator(FuturesSateNotifierEx::getShowAmounts(
+            s, UnitConverter::wholeContracts(z.openAmounts()), z.side == LongShortDirection::LONG, z.price)));
+    };
+    const Decimal maxLong = maxOf(longSide);
+    const Decimal maxShort = maxOf(shortSide);
+    const Decimal longMargin = longSide.math->openLongMargins().setScale(coinPrecision, Decimal::Rounding::Up);
+    const Decimal shortMargin = shortSide.math->openShortMargins().setScale(coinPrecision, Decimal::Rounding::Up);
     const bool cost = s.unitType == UnitType::costValue || s.unitType == UnitType::usdtCost;
     auto closable = [&](const FuturesMath& m, LongShortDirection side) {
         const FuturesPositionModel p = m._getPosition(side);
@@ -130,17 +134,18 @@ QVariantMap FuturesBuySellButtonWidgetState::rowsOf(const FuturesState& s, Kline
             s, UnitConverter::wholeContracts(StringDecimal::decimal(p.positionSize)), side == LongShortDirection::LONG)));
     };
     const Decimal typed = StringDecimal::decimal(removeGroupingSeparator(s.countInputValue));
-    auto liq = [&](LongShortDirection side, const Decimal& margin, const Decimal& max) {
-        if (StringDecimal::decimal(removeGroupingSeparator(FuturesSateNotifierEx::getFinalOrderCount(s, side))) <= Decimal() || typed > max)
+    auto liq = [&](const FuturesSateNotifierEx::SideSizing& z, const Decimal& margin, const Decimal& max) {
+        if (StringDecimal::decimal(removeGroupingSeparator(z.orderCount)) <= Decimal() || typed > max)
             return none;
-        return FuturesLiquidatePriceMath(kind, margin, side, FuturesDataCenter::getPositionModel(kind, side, sym.symbol), sym)
+        return FuturesLiquidatePriceMath(kind, margin, z.side, FuturesDataCenter::getPositionModel(kind, z.side, sym.symbol),
+                                         sym, z.zhang)
             .mathLiquidatePrice();
     };
-    const QString liqLong = sym.symbol.isEmpty() ? none : liq(LongShortDirection::LONG, longMargin, maxLong);
-    const QString liqShort = sym.symbol.isEmpty() ? none : liq(LongShortDirection::SHORT, shortMargin, maxShort);
+    const QString liqLong = sym.symbol.isEmpty() ? none : liq(longSide, longMargin, maxLong);
+    const QString liqShort = sym.symbol.isEmpty() ? none : liq(shortSide, shortMargin, maxShort);
     longLiqPriceProvider() = liqLong;
     shortLiqPriceProvider() = liqShort;
-    t[QStringLiteral("showLiq")] = FuturesSateNotifierEx::isShowLiquidatePrice(s);
+    t[QStringLiteral("showLiq")] = FuturesSateNotifierEx::isShowLiquidatePrice(s, longSide.zhang);
     t[QStringLiteral("liqLong")] = dash(withUnit(liqLong, priceUnit));
     t[QStringLiteral("liqShort")] = dash(withUnit(liqShort, priceUnit));
     t[QStringLiteral("maxLong")] = dash(withUnit(DecimalEx::formatString(maxLong, countPrecision, RoundingMode::floor), unit));
@@ -153,13 +158,13 @@ QVariantMap FuturesBuySellButtonWidgetState::rowsOf(const FuturesState& s, Kline
     auto closeRow = [&](const FuturesMath& m, LongShortDirection side) {
         return open ? none : dash(withUnit(DecimalEx::formatString(closable(m, side), countPrecision, closeMode), unit));
     };
-    t[QStringLiteral("closeLong")] = closeRow(*longMath, LongShortDirection::LONG);
-    t[QStringLiteral("closeShort")] = closeRow(*shortMath, LongShortDirection::SHORT);
+    t[QStringLiteral("closeLong")] = closeRow(*longSide.math, LongShortDirection::LONG);
+    t[QStringLiteral("closeShort")] = closeRow(*shortSide.math, LongShortDirection::SHORT);
 
     t[QStringLiteral("buyLabel")] = !in ? lt("login") : open ? lt("futures_buy_open_long") : lt("futures_buy_close_short");
     t[QStringLiteral("sellLabel")] = !in ? lt("login") : open ? lt("futures_sell_open_short") : lt("futures_sell_close_long");
     auto caption = [&](LongShortDirection side) {
-        const QString q = FuturesSateNotifierEx::getFinalOrderCount(s, side);
+        const QString& q = sizing.of(side).orderCount;
         if (!in || s.sliderValue <= 0 || StringDecimal::decimal(removeGroupingSeparator(q)) <= Decimal())
             return QString();
         return QStringLiteral("≈") + withUnit(q, unit);

@@ -406,5 +406,35 @@ TEST_P(FuturesEntryScreens, TheClosableRowsAreWorkedOutOnlyWhileShown)
     EXPECT_EQ(closeLong.count(), 2);
 }
 
+// A new price sizes each side of the order once, however many rows read the side (its maximum,
+// margin, liquidation price, quantity caption), the slider's share of the maximum included.
+TEST_P(FuturesEntryScreens, ANewPriceSizesEachSideOfTheOrderOnce)
+{
+    auto& n = ready();
+    n.updateAllPositionList({btcUsdtIsolatedLongForTest()});
+    FuturesBuySellButtonWidgetState rows;
+    struct Case
+    {
+        const char* what;
+        FuturesStateCopy form;
+    };
+    const Case cases[] = {
+        {"a typed market order", {.orderSide = PositionDirection::OPEN, .orderType = FuturesOrderType::MARKET,
+                                  .countInputValue = QStringLiteral("0.01"), .sliderValue = 0}},
+        {"half the most by the slider", {.orderType = FuturesOrderType::LIMIT,
+                                         .priceInputValue = n.state().tickerM.c, .sliderValue = 50}},
+        {"closing half the position", {.orderSide = PositionDirection::CLOSE, .sliderValue = 50}},
+    };
+    for (const Case& c : cases) {
+        n.apply(c.form);
+        FuturesPriceModel mark = n.state().markPriceM;
+        mark.p = (Decimal::fromString(mark.p) * Decimal(2)).toString();
+        const quint64 built = FuturesMath::builtCount();
+        n.updateMarkPrice(mark);
+        EXPECT_EQ(FuturesMath::builtCount() - built, 2u) << c.what << ": one engine per side";
+        EXPECT_FALSE(rows.maxLong().startsWith(QLatin1String("--"))) << c.what;
+    }
+}
+
 INSTANTIATE_PAGE_THEMES(FuturesEntryScreens);
 } // namespace

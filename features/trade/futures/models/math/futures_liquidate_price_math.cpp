@@ -10,9 +10,9 @@ using namespace FuturesRiskRules;
 
 FuturesLiquidatePriceMath::FuturesLiquidatePriceMath(KlineMarketType market, Decimal orderMargin,
                                                      LongShortDirection side, FuturesPositionModel position,
-                                                     FuturesSymbolModel symbol)
+                                                     FuturesSymbolModel symbol, std::optional<qint64> zhang)
     : _market(market), _side(side), _position(std::move(position)), _symbol(std::move(symbol)),
-      _orderMargin(std::move(orderMargin))
+      _orderMargin(std::move(orderMargin)), _zhang(zhang)
 {
     _usdt = FuturesSymbolModelEx::isRUVUased(_symbol);
     _s0 = StringDecimal::decimal(_position.positionSize);
@@ -28,7 +28,7 @@ const FuturesLiquidatePriceMath::Inputs& FuturesLiquidatePriceMath::inputs() con
         return *_inputs;
     Inputs in;
     in.revision = revision;
-    in.zhang = Decimal(FuturesSateNotifierEx::getZhang(state(), _side));
+    in.zhang = Decimal(_zhang ? *_zhang : FuturesSateNotifierEx::getZhang(state(), _side));
     in.price = StringDecimal::decimal(state().orderType == FuturesOrderType::MARKET ? state().tickerM.c
                                                                                    : state().priceInputValue);
     const Decimal& q = in.zhang;

@@ -9,8 +9,10 @@
 class FuturesLiquidatePriceMath
 {
 public:
+    /// zhang: the order's contracts when the caller has worked them out already (else read from the state).
     FuturesLiquidatePriceMath(KlineMarketType market, Decimal orderMargin, LongShortDirection side,
-                              FuturesPositionModel position, FuturesSymbolModel symbol);
+                              FuturesPositionModel position, FuturesSymbolModel symbol,
+                              std::optional<qint64> zhang = std::nullopt);
 
     /// At the contract's price precision, or "--".
     QString mathLiquidatePrice() const;
@@ -33,6 +35,7 @@ private:
     FuturesPositionModel _position;
     FuturesSymbolModel _symbol;
     Decimal _orderMargin;
+    std::optional<qint64> _zhang;
     bool _usdt = false;
     Decimal _s0, _e0, _m0, _par;
     /// The order's contracts, price and resulting entry, read once per record of the state.

@@ -12,6 +12,7 @@ FuturesMath::FuturesMath(KlineMarketType market_, FuturesSymbolModel symbolM_, D
       orderCount(std::move(orderCount_)), contractSize(std::move(contractSize_)), takerFee(std::move(takerFee_)),
       availableBalance(std::move(availableBalance_))
 {
+    ++_built;
 }
 
 std::unique_ptr<FuturesMath> FuturesMath::init(KlineMarketType market, FuturesSymbolModel symbolM, Decimal price,

@@ -19,6 +19,9 @@ public:
                                              Decimal zhang, Decimal orderCount, Decimal contractSize,
                                              Decimal takerFee, Decimal availableBalance);
 
+    /// How many engines have been built so far: a reader can tell how often it sized an order.
+    static quint64 builtCount() { return _built; }
+
     FuturesPositionModel _getPosition(LongShortDirection side) const;
     Decimal lever(LongShortDirection side) const;
     UnitType unitType() const;
@@ -42,6 +45,7 @@ public:
 
 protected:
     const FuturesState& state() const;
+    inline static quint64 _built = 0;
     /// Orders on book of the side's position, as notional: F | (1 | (lever + fee)).
     Decimal onBook(const FuturesPositionModel& p, LongShortDirection side) const;
 };
