@@ -59,10 +59,32 @@ QList<int> FuturesPositionCardModel::changedRoles(const FuturesPositionCard& a, 
     return out;
 }
 
-void FuturesPositionCardModel::setCards(std::vector<FuturesPositionCard> cards)
+QList<int> FuturesPositionCardModel::workOut(int row) const
 {
+    FuturesPositionCard card = _build(row);
+    const QList<int> roles = changedRoles(_cards[size_t(row)], card);
+    if (!roles.isEmpty())
+        _cards[size_t(row)] = std::move(card);
+    return roles;
+}
+
+void FuturesPositionCardModel::settle(int row) const
+{
+    RowView& view = _views[size_t(row)];
+    if (!view.due)
+        return;
+    view.due = false;
+    for (int role : workOut(row)) {
+        if (!view.untold.contains(role))
+            view.untold << role;
+    }
+}
+
+bool FuturesPositionCardModel::setRows(int newCount, Build build)
+{
+    _build = std::move(build);
     const int oldCount = count();
-    const int newCount = int(cards.size());
+    bool moved = newCount != oldCount;
     if (newCount < oldCount) {
         beginRemoveRows({}, newCount, oldCount - 1);
         _cards.resize(size_t(newCount));
@@ -71,29 +93,32 @@ void FuturesPositionCardModel::setCards(std::vector<FuturesPositionCard> cards)
     }
     const int kept = std::min(oldCount, newCount);
     for (int i = 0; i < kept; ++i) {
-        const QList<int> roles = changedRoles(_cards[size_t(i)], cards[size_t(i)]);
-        if (roles.isEmpty())
-            continue;
-        _cards[size_t(i)] = std::move(cards[size_t(i)]);
         RowView& view = _views[size_t(i)];
         if (!view.inView) {
-            for (int role : roles) {
-                if (!view.untold.contains(role))
-                    view.untold << role;
-            }
+            moved = moved || !view.due;
+            view.due = true;
             continue;
         }
+        const QList<int> roles = workOut(i);
+        if (roles.isEmpty())
+            continue;
+        moved = true;
         Q_EMIT dataChanged(index(i), index(i), roles);
     }
     if (newCount > oldCount) {
-        beginInsertRows({}, oldCount, newCount - 1);
+        std::vector<FuturesPositionCard> added;
+        added.reserve(size_t(newCount - oldCount));
         for (int i = oldCount; i < newCount; ++i)
-            _cards.push_back(std::move(cards[size_t(i)]));
+            added.push_back(_build(i));
+        beginInsertRows({}, oldCount, newCount - 1);
+        for (FuturesPositionCard& card : added)
+            _cards.push_back(std::move(card));
         _views.resize(size_t(newCount));
         endInsertRows();
     }
     if (newCount != oldCount)
         Q_EMIT countChanged();
+    return moved;
 }
 
 void FuturesPositionCardModel::setRowInView(int row, bool inView)
@@ -102,7 +127,10 @@ void FuturesPositionCardModel::setRowInView(int row, bool inView)
         return;
     RowView& view = _views[size_t(row)];
     view.inView = inView;
-    if (!inView || view.untold.isEmpty())
+    if (!inView)
+        return;
+    settle(row);
+    if (view.untold.isEmpty())
         return;
     const QList<int> roles = std::exchange(view.untold, {});
     Q_EMIT dataChanged(index(row), index(row), roles);
@@ -111,6 +139,13 @@ void FuturesPositionCardModel::setRowInView(int row, bool inView)
 bool FuturesPositionCardModel::rowInView(int row) const
 {
     return row >= 0 && row < count() && _views[size_t(row)].inView;
+}
+
+const std::vector<FuturesPositionCard>& FuturesPositionCardModel::cards() const
+{
+    for (int i = 0; i < count(); ++i)
+        settle(i);
+    return _cards;
 }
 
 int FuturesPositionCardModel::rowCount(const QModelIndex& parent) const
@@ -123,6 +158,7 @@ QVariant FuturesPositionCardModel::data(const QModelIndex& index, int role) cons
     const Field* f = fieldOf(role);
     if (!f || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
+    settle(index.row());
     return f->read(_cards[size_t(index.row())]);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// The position cards as rows with one role per figure. A new set of cards changes the rows in
-// place and tells only the roles that moved, so a mark tick re-draws a card's mark and profit
-// texts and leaves its labels, buttons and the other cards alone; a change of count adds or
-// removes rows at the end. A row its view reports out of view (below the fold, say) takes new
-// figures without telling them, so its card neither lays out nor reshapes a text for a tick; it is
-// told everything that moved meanwhile when it comes back into view.
+// The position cards as rows with one role per figure. A change works the rows out again in place
+// and tells only the roles that moved, so a mark tick re-draws a card's mark and profit texts and
+// leaves its labels, buttons and the other cards alone; a change of count adds or removes rows at
+// the end. A row its view reports out of view (below the fold, say) is not worked out for a change:
+// it is worked out when something reads it (untold) or when it comes back into view (told
+// everything that moved meanwhile), so a tick costs it neither figures nor a text laid out.
 #include <QAbstractListModel>
 #include <QString>
+#include <functional>
 #include <vector>
 
 /// The texts of one position card.
@@ -40,13 +41,17 @@ public:
 
     explicit FuturesPositionCardModel(QObject* parent = nullptr);
 
-    /// Takes the new cards: equal rows are not told, changed rows are told with the roles that differ
-    /// (a row out of view later, when it comes into view).
-    void setCards(std::vector<FuturesPositionCard> cards);
+    /// Works out a row's card from what is there now.
+    using Build = std::function<FuturesPositionCard(int row)>;
+    /// Takes the new rows: a row in view is worked out at once, told only when it changed, with the
+    /// roles that differ; a row out of view is worked out when read or when it comes into view; a new
+    /// row at once. Returns whether a row changed, came or went, or was left to be worked out.
+    bool setRows(int count, Build build);
     /// What the view shows of a row; a row is in view until its view says otherwise.
     Q_INVOKABLE void setRowInView(int row, bool inView);
     bool rowInView(int row) const;
-    const std::vector<FuturesPositionCard>& cards() const { return _cards; }
+    /// Every card as of now (the rows left to be worked out are worked out first).
+    const std::vector<FuturesPositionCard>& cards() const;
     int count() const { return int(_cards.size()); }
     /// The roles whose values differ between two cards.
     static QList<int> changedRoles(const FuturesPositionCard& a, const FuturesPositionCard& b);
@@ -62,8 +67,13 @@ private:
     struct RowView
     {
         bool inView = true;
+        bool due = false;  // changed since worked out; not in view
         QList<int> untold; // roles changed while out of view
     };
-    std::vector<FuturesPositionCard> _cards;
-    std::vector<RowView> _views;
+    /// Works the row out again; the roles that moved, told or kept for later.
+    QList<int> workOut(int row) const;
+    void settle(int row) const;
+    mutable std::vector<FuturesPositionCard> _cards;
+    mutable std::vector<RowView> _views;
+    Build _build;
 };

@@ -194,9 +194,13 @@ void FuturesPositionPageWidgetState::rebuild()
 void FuturesPositionPageWidgetState::onPrices()
 {
     // Tickers of every contract land here each second; only those of listed positions move a card.
-    if (FuturesPositionPageWidget::heldPrices(futuresStateProvider(_market).state()) == _pricesShown)
+    const FuturesState& s = futuresStateProvider(_market).state();
+    QStringList prices = FuturesPositionPageWidget::heldPrices(s);
+    if (prices == _pricesShown)
         return;
-    rebuildCards(false);
+    _pricesShown = std::move(prices);
+    // A price moves figures, not which positions are listed.
+    tellCards(false);
 }
 
 void FuturesPositionPageWidgetState::rebuildCards(bool tell)
@@ -204,20 +208,23 @@ void FuturesPositionPageWidgetState::rebuildCards(bool tell)
     const FuturesState& s = futuresStateProvider(_market).state();
     _pricesShown = FuturesPositionPageWidget::heldPrices(s);
     _shown = FuturesPositionPageWidget::shownPositions(s);
-    std::vector<FuturesPositionCard> cards;
-    cards.reserve(size_t(_shown.size()));
-    const CoinSelectedPrice kind = priceTypeProvider()();
-    for (const FuturesPositionModel& p : _shown)
-        cards.push_back(FuturesPositionPageWidget::card(_market, s, p, kind, _labels));
-    _cardsWorkedOut += int(cards.size());
+    tellCards(tell);
+}
+
+void FuturesPositionPageWidgetState::tellCards(bool tell)
+{
+    const int countBefore = _model.count();
+    // Rows change in place, each telling only the figures that moved; a card out of view is worked
+    // out when it is read or comes into view, at the state of then.
+    const bool cardsMoved = _model.setRows(int(_shown.size()), [this](int row) {
+        ++_cardsWorkedOut;
+        return FuturesPositionPageWidget::card(_market, futuresStateProvider(_market).state(), _shown.at(row),
+                                               priceTypeProvider()(), _labels);
+    });
     const bool in = signedIn();
     const int kindShown = priceKind();
-    const bool cardsMoved = cards != _model.cards();
     if (!tell && !cardsMoved && in == _signedInShown && kindShown == _priceKindShown)
         return;
-    const int countBefore = _model.count();
-    // Rows change in place, each telling only the figures that moved.
-    _model.setCards(std::move(cards));
     if (_model.count() != countBefore)
         emit countChanged();
     if (std::exchange(_signedInShown, in) != in)

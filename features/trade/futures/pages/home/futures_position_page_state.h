@@ -52,9 +52,11 @@ public:
     void setMarketType(int v);
     FuturesPositionCardModel* cardModel() { return &_model; }
     int count() const { return _model.count(); }
+    /// Every card's figures as of now.
     const std::vector<FuturesPositionCard>& cardList() const { return _model.cards(); }
     const QList<FuturesPositionModel>& shown() const { return _shown; }
-    /// How many cards have been worked out so far (each rebuild works out every shown card).
+    /// How many cards have been worked out so far (a change works out the cards in view; one out of
+    /// view is worked out when read or back in view).
     int cardsWorkedOut() const { return _cardsWorkedOut; }
     bool hideOthers() const;
     void setHideOthers(bool v);
@@ -94,7 +96,8 @@ public:
     Q_INVOKABLE void openShareSheet(int index);
 
 Q_SIGNALS:
-    /// Some card, the sign-in or the price kind changed.
+    /// Some card changed (one out of view: may have, and is worked out when read), the sign-in or
+    /// the price kind.
     void cardsChanged();
     void marketTypeChanged();
     void countChanged();
@@ -105,6 +108,8 @@ Q_SIGNALS:
 private:
     void follow();
     void rebuildCards(bool tell);
+    /// Works the shown cards out again and tells what moved.
+    void tellCards(bool tell);
     /// A price tick: the cards are worked out again only when a listed contract's price moved.
     void onPrices();
 

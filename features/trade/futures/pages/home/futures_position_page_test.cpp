@@ -265,6 +265,44 @@ TEST_F(FuturesPositionsTest, ACardOutOfViewIsToldWhatMovedOnlyWhenItComesBack)
     EXPECT_EQ(rowsTold(), QList<int>({0, 1})) << "in view again, it is told each tick";
 }
 
+// A tick works out only the cards in view: one out of view is worked out once when something reads
+// it or when it comes back, with the figures an eager rebuild would have given it.
+TEST_F(FuturesPositionsTest, ACardOutOfViewIsWorkedOutOnlyWhenReadOrBackInView)
+{
+    n().updateAllPositionList({listedPosition("btc_usdt", "LONG", "10"), listedPosition("btc_usdt", "SHORT", "3")});
+    FuturesPositionPageWidgetState page;
+    FuturesPositionCardModel& model = *page.cardModel();
+    using R = FuturesPositionCardModel::Role;
+    model.setRowInView(1, false);
+    const auto markOf = [&](int row) { return model.data(model.index(row), R::MarkRole).toString(); };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        int cardsWorkedOut;
+    };
+    const Step steps[] = {
+        {"a tick", [&] { n().updateAllMarkPriceList({mark("62000")}); }, 1},
+        {"another tick", [&] { n().updateAllMarkPriceList({mark("62500")}); }, 1},
+        {"the card out of view read", [&] { EXPECT_EQ(markOf(1), q("62,500.0")); }, 1},
+        {"read again", [&] { EXPECT_EQ(markOf(1), q("62,500.0")); }, 0},
+        {"a tick after the read", [&] { n().updateAllMarkPriceList({mark("63000")}); }, 1},
+        {"the whole list read", [&] { EXPECT_EQ(page.cardList().at(1).mark, q("63,000.0")); }, 1},
+        {"a tick, then back in view", [&] {
+             n().updateAllMarkPriceList({mark("63500")});
+             model.setRowInView(1, true);
+         }, 2},
+        {"a tick with both in view", [&] { n().updateAllMarkPriceList({mark("64000")}); }, 2},
+    };
+    for (const Step& step : steps) {
+        const int before = page.cardsWorkedOut();
+        step.act();
+        EXPECT_EQ(page.cardsWorkedOut() - before, step.cardsWorkedOut) << step.what;
+    }
+    FuturesPositionPageWidgetState eager;
+    EXPECT_EQ(page.cardList(), eager.cardList()) << "the figures a rebuild of now gives";
+}
+
 TEST_F(FuturesPositionsTest, EdgeCardsBonusCrossTpSlAndNoMargin)
 {
     FuturesPositionModel bonus = listedPosition("btc_usdt", "LONG", "1");
