@@ -442,9 +442,8 @@ protected:
         leaderApplyStateProvider().set(2);
         openNavigator();
         AppErrorZone::run([]() -> QCoro::Task<> {
-            (void)co_await Router::instance().to(
-                RoutePage{QUrl(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentTrackingPageWidget.qml")), {}},
-                q("/"));
+            const RoutePage page{QUrl(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentTrackingPageWidget.qml")), {}};
+            (void)co_await Router::instance().to(page, q("/"));
         }());
     }
     void TearDown() override
