@@ -341,6 +341,17 @@ TEST_F(FuturesCopyTradeTest, TheEntryPriceHistoryAndTheCloseSheetRows)
     EXPECT_EQ(odd.closeRows()[2].toMap().value("value").toString(), q("1,200 Lot"));
 }
 
+// The futures market the copy-trade page reads, loaded from the sandbox as the futures tab loads it.
+void loadCopyTradeMarket()
+{
+    FuturesSateNotifier& n = futuresStateProvider(K::uType);
+    n.updateAllSymbolList(test_tasks::await(FuturesRepository(K::uType).allSymbolList()));
+    n.updateSymbol(FuturesDataCenter::getSymbolModel(K::uType, q("btc_usdt")));
+    n.updateAllCoinTickerList(test_tasks::await(FuturesRepository(K::uType).allCoinTicker()));
+    n.updateAllMarkPriceList(test_tasks::await(FuturesRepository(K::uType).allMarkPrice()));
+    n.updateUnitType(UnitType::cont);
+}
+
 // The page and its sheets on screen, in both themes.
 class FuturesCopyTradeScreens : public TradeScreensTest
 {
@@ -355,16 +366,11 @@ protected:
         resetCopyTradeForTest();
         TradeScreensTest::TearDown();
     }
-    static FuturesSateNotifier& n() { return futuresStateProvider(K::uType); }
     void loadMarket()
     {
         signIn();
         sandbox().tick();
-        n().updateAllSymbolList(await(FuturesRepository(K::uType).allSymbolList()));
-        n().updateSymbol(FuturesDataCenter::getSymbolModel(K::uType, q("btc_usdt")));
-        n().updateAllCoinTickerList(await(FuturesRepository(K::uType).allCoinTicker()));
-        n().updateAllMarkPriceList(await(FuturesRepository(K::uType).allMarkPrice()));
-        n().updateUnitType(UnitType::cont);
+        loadCopyTradeMarket();
     }
 };
 
@@ -434,11 +440,7 @@ protected:
         TradeScreensTest::SetUp();
         signIn();
         sandbox().tick();
-        n().updateAllSymbolList(await(FuturesRepository(K::uType).allSymbolList()));
-        n().updateSymbol(FuturesDataCenter::getSymbolModel(K::uType, q("btc_usdt")));
-        n().updateAllCoinTickerList(await(FuturesRepository(K::uType).allCoinTicker()));
-        n().updateAllMarkPriceList(await(FuturesRepository(K::uType).allMarkPrice()));
-        n().updateUnitType(UnitType::cont);
+        loadCopyTradeMarket();
         leaderApplyStateProvider().set(2);
         openNavigator();
         AppErrorZone::run([]() -> QCoro::Task<> {
@@ -451,7 +453,6 @@ protected:
         resetCopyTradeForTest();
         TradeNavigatorTest::TearDown();
     }
-    static FuturesSateNotifier& n() { return futuresStateProvider(K::uType); }
 };
 
 // The user closes an order whose answer is lost on the way back: the page says the outcome is unknown
