@@ -5,10 +5,12 @@
 #include "candle_engine/utils/data_util.h"
 #include "tests/support/virtual_time.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -387,6 +389,22 @@ TEST(KChartWidgetTest, DateLabelsAreFormattedOnlyWhenWhatTheyShowChanges)
     QSize size(375, 400);
     ChartStyle hoursOnly;
     hoursOnly.dateFormats = {"HH", ":", "nn"};
+    // The machine moves to a zone of another offset (a traveller's clock); put back at the end.
+    struct Zone
+    {
+        const QByteArray was = qgetenv("TZ");
+        const bool had = qEnvironmentVariableIsSet("TZ");
+        ~Zone()
+        {
+            had ? qputenv("TZ", was) : qunsetenv("TZ");
+            tzset();
+        }
+        static void move()
+        {
+            qputenv("TZ", QDateTime::currentDateTime().offsetFromUtc() == 9 * 3600 ? "UTC0" : "JST-9");
+            tzset();
+        }
+    } zone;
     struct Step
     {
         const char* what;
@@ -405,6 +423,7 @@ TEST(KChartWidgetTest, DateLabelsAreFormattedOnlyWhenWhatTheyShowChanges)
         {"a new candle", [&] { chart.setDatas(candles(101)); }, 3},
         {"another date format", [&] { chart.setChartStyle(hoursOnly); }, 3},
         {"another size", [&] { size = QSize(300, 400); }, 3},
+        {"another time zone", [] { Zone::move(); }, 3},
         {"the same again", [] {}, 0},
     };
     for (const Step& step : steps) {

@@ -13,13 +13,16 @@ TextPainter DateLabels::label(qint64 time, const QStringList& formats, const Cha
         _style = style;
     }
     const QRgb rgba = color.rgba();
-    const auto held = std::find_if(_entries.cbegin(), _entries.cend(),
-                                   [&](const Entry& e) { return e.time == time && e.color == rgba; });
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(time);
+    const int offset = at.offsetFromUtc();
+    const auto held = std::find_if(_entries.cbegin(), _entries.cend(), [&](const Entry& e) {
+        return e.time == time && e.utcOffset == offset && e.color == rgba;
+    });
     if (held != _entries.cend())
         return held->painter;
     if (_entries.size() >= kKept)
         _entries.erase(_entries.begin());
     ++_formatted;
-    _entries.push_back(Entry{time, rgba, TextPainter(dateFormat(QDateTime::fromMSecsSinceEpoch(time), formats), style, color)});
+    _entries.push_back(Entry{time, offset, rgba, TextPainter(dateFormat(at, formats), style, color)});
     return _entries.back().painter;
 }

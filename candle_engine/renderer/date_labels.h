@@ -1,7 +1,8 @@
 #pragma once
 // The date axis's labels, kept from one paint to the next. The chart repaints on every push, tick and
 // gesture, but the candles under its few labels change only with the visible range, the interval or the
-// size, and their texts with the date format or text style; a label is formatted and measured only then.
+// size, and their texts with the date format, the text style or the machine's time zone; a label is
+// formatted and measured only then.
 #include "candle_engine/renderer/text_painter.h"
 
 #include <QStringList>
@@ -21,6 +22,7 @@ private:
     struct Entry
     {
         qint64 time;
+        int utcOffset; ///< of the local time it shows: a new time zone formats again
         QRgb color;
         TextPainter painter;
     };
