@@ -85,7 +85,6 @@ public:
     {
         setFlag(ItemHasContents);
         setSize({1, 1});
-        setOpacity(0.5); // drawn nothing, but in the graph
     }
 
 protected:
