@@ -3,7 +3,9 @@
 // rendering. Once the start has settled, each counts the frames it draws over 30 s (longer than the
 // home carousel's period) and the CPU time it spends meanwhile, for each bottom tab and the K-line
 // page, once with the sandbox's market simulator off (sockets quiet: a screen that changes nothing
-// should draw no frame) and once with live tickers at one frame a second; then the reference list.
+// should draw no frame) and once with live tickers at one frame a second; then the reference list,
+// and a bare book whose 16 depth bars all slide each second as the live trade tabs' bars do (the
+// frames their design asks for, drawn the plain way), to tell what a live tab adds to those frames.
 // Every run starts from the same app home, so no figure hangs on the runs before it: that of a
 // returning user, who has seen the introduction, the tours and the sandbox's start-up notices.
 #include "common/utils/storage/key_value_storage.h"
@@ -274,6 +276,13 @@ void BM_ReferenceListTicking12Rows(benchmark::State& state)
            measure(RAVU_MINIMAL_WINDOW_PATH, {"--idle-frames", std::to_string(kSeconds)}, {}));
 }
 
+// The book's slides drawn the plain way: what the live trade tabs' frames cost in bare Qt Quick.
+void BM_ReferenceBookSliding16Rows(benchmark::State& state)
+{
+    report(state, "reference: bare Qt Quick book sliding 2 x 8 depth bars each second",
+           measure(RAVU_MINIMAL_WINDOW_PATH, {"--idle-book", std::to_string(kSeconds)}, {}));
+}
+
 } // namespace
 
 BENCHMARK(BM_IdleScreen)
@@ -281,3 +290,4 @@ BENCHMARK(BM_IdleScreen)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceListTicking12Rows)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceBookSliding16Rows)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,10 @@
 // The reference for the start-up and idle benches: the smallest Qt Quick window (one coloured
 // rectangle) that prints "first-frame" when it has drawn its first frame and quits; with
 // --idle-frames SECONDS, a bare list of 12 rows whose prices tick once a second, which counts the
-// frames it draws over SECONDS after settling and prints them with its CPU time.
+// frames it draws over SECONDS after settling and prints them with its CPU time; with --idle-book
+// SECONDS, the same count for a bare order book of 2 × 8 levels whose depths all move once a second,
+// each bar sliding to its new width over 500 ms, eased in and out: the frames the book's design asks
+// for, drawn the plain way (a rectangle a bar, a frame an animation step).
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -40,15 +43,53 @@ Window {
     }
 })";
 
+const char* kSlidingBook = R"(import QtQuick
+import QtQuick.Window
+Window {
+    width: 375; height: 812; visible: true
+    property int tick: 0
+    Timer { interval: 1000; repeat: true; running: true; onTriggered: ++tick }
+    component Side: Column {
+        property bool ask: true
+        width: 160
+        Repeater {
+            model: 8
+            delegate: Item {
+                required property int index
+                readonly property int seed: (index * 7 + tick * 13 + (ask ? 3 : 0)) % 17
+                width: 160; height: 20
+                Rectangle {
+                    anchors.right: parent.right; anchors.top: parent.top; anchors.bottom: parent.bottom
+                    anchors.topMargin: 1; anchors.bottomMargin: 1
+                    width: parent.width * (seed + 1) / 18
+                    color: ask ? "#1af6465d" : "#1a2ebd85"
+                    Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                }
+                Text { x: 4; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 12
+                       text: (ask ? 30120.5 + index : 30110.5 - index).toFixed(1); color: ask ? "#f6465d" : "#2ebd85" }
+                Text { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 12
+                       text: (seed * 0.137 + 0.01).toFixed(4) }
+            }
+        }
+    }
+    Column {
+        x: 207; y: 120
+        Side { ask: true }
+        Text { height: 32; text: (30115 + tick % 5).toFixed(1); font.pixelSize: 16 }
+        Side { ask: false }
+    }
+})";
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const int seconds = argc == 3 && std::strcmp(argv[1], "--idle-frames") == 0 ? std::atoi(argv[2]) : 0;
+    const bool book = argc == 3 && std::strcmp(argv[1], "--idle-book") == 0;
+    const int seconds = argc == 3 && (book || std::strcmp(argv[1], "--idle-frames") == 0) ? std::atoi(argv[2]) : 0;
     QQmlApplicationEngine engine;
     if (seconds > 0)
-        engine.loadData(kTickingList);
+        engine.loadData(book ? kSlidingBook : kTickingList);
     else
         engine.loadData("import QtQuick\nimport QtQuick.Window\n"
                         "Window { width: 375; height: 812; visible: true; Rectangle { anchors.fill: parent; color: \"black\" } }");
