@@ -25,8 +25,8 @@ struct PairSpan
 struct SpotMarketUiItem
 {
     SpotSymbol symbol;
-    std::optional<bool> isStar, checked;
-    std::optional<QList<PairSpan>> baseSpans, quoteSpans;
+    std::optional<bool> isStar{}, checked{};
+    std::optional<QList<PairSpan>> baseSpans{}, quoteSpans{};
     /// Base runs, then "/" and the quote runs smaller in the tertiary colour.
     QList<PairSpan> getPairHighlightSpans() const;
     friend bool operator==(const SpotMarketUiItem& a, const SpotMarketUiItem& b);
@@ -35,8 +35,8 @@ struct SpotMarketUiItem
 struct FutureMarketUiItem
 {
     FutureSymbol symbol;
-    std::optional<bool> isStar, checked;
-    std::optional<QList<PairSpan>> pairSpans;
+    std::optional<bool> isStar{}, checked{};
+    std::optional<QList<PairSpan>> pairSpans{};
     QList<PairSpan> getPairHighlightSpans() const;
     friend bool operator==(const FutureMarketUiItem& a, const FutureMarketUiItem& b);
 };

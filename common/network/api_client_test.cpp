@@ -232,8 +232,9 @@ TEST_F(ApiClientTest, AnAnswerOfASignInThatHasEndedNeverReachesTheCaller)
         EXPECT_EQ(sandbox().releaseHeld(path), 1);
         const ApiClient::Data data = await(std::move(answer));
         EXPECT_EQ(data.has_value(), c.arrives);
-        if (data)
+        if (data) {
             EXPECT_EQ(data->value("total").toString(), QStringLiteral("12.5"));
+        }
         EXPECT_TRUE(shownErrors().isEmpty());
         EXPECT_EQ(sandbox().requests(path).size(), 1) << "a dropped answer is not asked again";
         EXPECT_EQ(signOuts, signOutsBefore);

@@ -69,8 +69,9 @@ protected:
             await(tap());
             ASSERT_TRUE(waitFor([&] { return !sandbox().requests(path).isEmpty() && !Loading::isShowing(); }));
             EXPECT_EQ(shownErrors(), QStringList{f.shown});
-            if (!isRead)
+            if (!isRead) {
                 EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
+            }
             sandbox().clearHttpFaults();
             EXPECT_EQ(Router::instance().currentRoute(), route) << "the form stays";
             EXPECT_EQ(user().isLogin(), signedIn);

@@ -38,8 +38,9 @@ protected:
         }, 8000));
         EXPECT_EQ(snack_test::asked(SnackBarKind::error), QStringList{shownForMoney(f)});
         EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
-        if (!unknown)
+        if (!unknown) {
             EXPECT_TRUE(sandbox().requests(shows).isEmpty());
+        }
     }
 };
 

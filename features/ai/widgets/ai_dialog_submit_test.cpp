@@ -98,8 +98,9 @@ TEST_F(AiDialogSubmitTest, AFailedRequestIsSaidAndTheNextTapSendsAgain)
             ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(dialog.path) == 1 && !dialog.busy(); }, 5000))
                 << "the dialog takes taps again";
             EXPECT_FALSE(snack_test::asked(SnackBarKind::error).isEmpty());
-            if (QLatin1String(f.what) == QLatin1String("unreadable flag"))
+            if (QLatin1String(f.what) == QLatin1String("unreadable flag")) {
                 EXPECT_TRUE(snack_test::asked(SnackBarKind::error).contains(f.shown)) << snack_test::asked(SnackBarKind::error).join(u'|').toStdString();
+            }
             dialog.tap();
             ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(dialog.path) == 2 && !dialog.busy(); }, 5000));
             sandbox().clearHttpFaults();

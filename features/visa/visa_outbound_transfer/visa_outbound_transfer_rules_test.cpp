@@ -163,8 +163,9 @@ TEST(VisaOutboundRules, RiskGuardAndRoutes)
         EXPECT_EQ(visaOutboundTransferWithdrawRiskBlocked(r), c.blocked) << str(c.rule).toStdString();
         const auto message = visaOutboundTransferRiskBlockMessage(r);
         EXPECT_EQ(message.has_value(), c.messageStart != nullptr) << str(c.rule).toStdString();
-        if (message && c.messageStart)
+        if (message && c.messageStart) {
             EXPECT_TRUE(message->startsWith(QString::fromUtf8(c.messageStart))) << message->toStdString();
+        }
     }
     EXPECT_EQ(WithdrawRiskReasonResp::fromJson(obj(R"({"banned":true,"riskRule":"MOBILE"})")).bannedHours, 24);
 

@@ -245,8 +245,9 @@ TEST_P(FuturesHeadScreen, TheMenuSheetDrawsEachEntryWithItsOwnIcon)
         QQuickItem* icon = page().shown("uiIcon_" + name);
         ASSERT_NE(icon, nullptr) << name.toStdString();
         // Without the fetched icon set the placeholder stands in; with it, the icon itself.
-        if (QFile::exists(":/icons/ui/" + name + ".svg"))
+        if (QFile::exists(":/icons/ui/" + name + ".svg")) {
             EXPECT_TRUE(icon->property("drawn").toBool()) << name.toStdString();
+        }
     }
     EXPECT_EQ(icons.size(), entries.size()) << "no two entries share an icon";
     page().screenshot(shot("futures_more_sheet"));

@@ -454,8 +454,9 @@ TEST_P(KlinePageScreens, TheHeaderCountsEachFuturesKindsVolumesInItsOwnCoinsAndC
             << page().text("klineBaseVol").toStdString();
         // The traded value of a coin-margined contract needs its contract size, which the page does
         // not hold yet for that kind; the USDT-margined value is the ticker's own.
-        if (c.kind == KlineMarketType::uType)
+        if (c.kind == KlineMarketType::uType) {
             EXPECT_EQ(page().text("klineQuoteVol"), c.quoteVol);
+        }
         // A new figure changes its text in place: the figures grid keeps its cells.
         const QPointer<QQuickItem> high = page().item("klineHigh");
         const QString highBefore = page().text("klineHigh");

@@ -127,8 +127,9 @@ TEST_P(MarketTabEditingTest, TheFavouritesTabOpensTheEditPageOnItsShownKind)
     page().tap("marketStarSubTab1");
     page().tap("marketStarEdit");
     EXPECT_TRUE(page().waitFor([&] { return router.currentRoute() == "/trade-market/editStar"; }));
-    if (!router.stack().isEmpty())
+    if (!router.stack().isEmpty()) {
         EXPECT_EQ(router.stack().last().parameters.value("tab"), "future");
+    }
     router.reset();
 }
 

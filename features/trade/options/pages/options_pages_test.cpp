@@ -220,8 +220,9 @@ TEST_P(OptionsTradePages, PlaceCountDownSettleAndFindTheHistoryRow)
     page().screenshot(shot(win ? "options_result_win" : "options_result_fail"));
     page().tap("optionsResultContinue");
     ASSERT_TRUE(page().waitFor([&] { return !shows("optionsResultContinue"); }));
-    if (win)
+    if (win) {
         ASSERT_TRUE(page().waitFor([&] { return c->availableText() != "9,949.88"; })) << "the income is credited";
+    }
 
     OptionsOrderPageState* const orders = openOrderHistory();
     ASSERT_NE(orders, nullptr);

@@ -96,8 +96,9 @@ TEST_F(PriceWarningListLogicTest, SelectAllMarksOnlyShownAlertsAndDeleteSendsThe
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (QList<qint64>{11, 13, 21})) << "hidden alerts (999, the futures one) stay unmarked";
     for (const auto& a : logic.warningList())
-        if (a.id == 99 || a.id == 31)
+        if (a.id == 99 || a.id == 31) {
             EXPECT_FALSE(a.checked.value_or(false)) << a.id;
+        }
 
     // No confirmation: the manage bar's Delete sends at once.
     logic.deleteChecked();

@@ -202,8 +202,9 @@ TEST_F(SpotOrderFormTest, ALimitBuyIsWeighedAtPriceTimesQuantityNotAtTheRoundedT
         EXPECT_EQ(form.totalText().toStdString(), c.shownTotal) << c.name;
         EXPECT_EQ(placed, c.sentQuantity != nullptr) << c.name;
         EXPECT_EQ(sent.size(), c.sentQuantity ? 1 : 0) << c.name;
-        if (c.sentQuantity && !sent.isEmpty())
+        if (c.sentQuantity && !sent.isEmpty()) {
             EXPECT_EQ(sent.front().value("quantity").toString().toStdString(), c.sentQuantity) << c.name;
+        }
     }
 }
 

@@ -90,8 +90,9 @@ TEST_P(SpotTradeWidgetScreens, OrderBookColumn)
         for (int i = 0; i < shown.size(); ++i) {
             const QRectF bar = sides[side]->barRect(i);
             EXPECT_NEAR(bar.width(), std::round(shown[i].toMap().value("ratio").toDouble() * span), 1.0) << side << i;
-            if (!bar.isEmpty())
+            if (!bar.isEmpty()) {
                 EXPECT_NEAR(bar.right(), sides[side]->width(), 0.01) << side << i;
+            }
         }
     }
     page().screenshot(shotName("spot_order_book"));

@@ -38,7 +38,7 @@ const Field kFields[] = {
 #undef CARD_FIELD
 #undef CARD_FIELD_NAMED
 
-static_assert(std::size(kFields) == size_t(Role::LastRole - Qt::UserRole), "a role without a field");
+static_assert(std::size(kFields) == size_t(int(Role::LastRole) - int(Qt::UserRole)), "a role without a field");
 
 const Field* fieldOf(int role)
 {

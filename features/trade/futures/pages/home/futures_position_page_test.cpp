@@ -609,8 +609,9 @@ TEST_F(FuturesPositionsTest, AChangeAnsweredOkButNeitherTrueNorFalseIsUnknownAnd
         EXPECT_TRUE(waitFor(reloaded, 5000)) << "the positions are read again";
         drainRequests();
         EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
-        if (closes)
+        if (closes) {
             EXPECT_EQ(closes->count(), 0) << "no success: the sheet stays";
+        }
         EXPECT_EQ(calls(h), 1) << "never sent again by itself";
         sandbox().removeRoute("POST", row.path);
     }
