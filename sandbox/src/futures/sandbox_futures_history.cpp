@@ -224,8 +224,10 @@ qint64 SandboxFuturesHistory::addOrder(const QString& api, json order, const std
     for (json f : fills) {
         f["orderId"] = std::to_string(id);
         kept.push_back(f);
+        // Named first: GCC 12 misreads "-" + a temporary string as an overflowing copy.
+        const std::string fee = f.value("fee", std::string("0"));
         b.bills.insert(b.bills.begin(), json{{"id", std::to_string(b.nextId++)}, {"symbol", symbol}, {"coin", coin},
-                                             {"type", "FEE"}, {"amount", "-" + f.value("fee", std::string("0"))},
+                                             {"type", "FEE"}, {"amount", "-" + fee},
                                              {"afterAmount", "10000"}, {"createdTime", f.value("timestamp", at)}});
     }
     const std::string pnl = order.value("closeProfit", std::string());
