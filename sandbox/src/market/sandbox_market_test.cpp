@@ -57,4 +57,29 @@ TEST_F(SandboxMarketTest, CandlesAndBooksAreWellFormed)
     EXPECT_EQ(SandboxMarket::intervalMs(QStringLiteral("1M")), 30LL * 86400000);
 }
 
+TEST_F(SandboxMarketTest, TheNewestTradeIsAtTheTickersLastPrice)
+{
+    const auto ws = connectTo(SandboxSocketKind::FuturesPublic);
+    ws->send(R"({"method":"subscribe","params":["ticker@btc_usdt","trade@btc_usdt"]})");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->subscriptions(SandboxSocketKind::FuturesPublic).size() == 2; }, 5000));
+    for (int i = 0; i < 4; ++i)
+        server->tick();
+    ASSERT_TRUE(ws->waitTexts(8));
+    QStringList tickers, trades;
+    for (const auto& f : ws->frames()) {
+        const QString event = f.value(QStringLiteral("event")).toString();
+        const QJsonObject data = f.value(QStringLiteral("data")).toObject();
+        if (event == QLatin1String("ticker@btc_usdt"))
+            tickers << data.value(QStringLiteral("c")).toString();
+        else if (event == QLatin1String("trade@btc_usdt"))
+            trades << data.value(QStringLiteral("p")).toString();
+    }
+    ASSERT_EQ(tickers.size(), 4);
+    EXPECT_EQ(trades.join(u' ').toStdString(), tickers.join(u' ').toStdString())
+        << "each tick's trade prints at that tick's last price";
+    const auto recent = SandboxMarket::of(*server).recentTrades(QStringLiteral("btc_usdt"), 5, true);
+    ASSERT_EQ(recent.size(), 5u);
+    EXPECT_EQ(recent[0]["p"].get<std::string>(), tickers.last().toStdString()) << "the list's newest too";
+}
+
 } // namespace
