@@ -313,7 +313,7 @@ const RowTexts::Contract& RowTexts::contract(KlineMarketType kind, const Futures
     _contracts.push_back({c.symbol, kind, unit,
                           FuturesSymbolModelEx::contractName(c) + u' ' + FuturesSymbolModelEx::contractTypeDec(c),
                           c.quoteCoin.toUpper(), quantityUnit(kind, c, unit), StringDecimal::decimal(sizeText(c)),
-                          quantityDigits(kind, c, unit), QString(), QString()});
+                          quantityDigits(kind, c, unit)});
     Contract& k = _contracts.back();
     k.quoteSuffix = u' ' + k.quote;
     k.unitSuffix = u' ' + k.quantityUnit;

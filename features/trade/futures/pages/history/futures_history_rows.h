@@ -75,7 +75,7 @@ public:
         Decimal size;
         int quantityDigits = 0;
         /// " USDT", " BTC": what the limit rows' values end with.
-        QString quoteSuffix, unitSuffix;
+        QString quoteSuffix{}, unitSuffix{};
     };
     /// Worked out once per contract, kind and unit.
     const Contract& contract(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit);
