@@ -294,7 +294,7 @@ json SandboxMarket::recentTrades(const QString& symbol, int limit, bool futures)
         t["t"] = now - i * 1500;
         // The newest trade is what made the last price, as on an exchange: the ticker, the live candle and
         // the trade feed agree, and a screen following two of them does not flip between two last prices.
-        const qint64 step = d(rng);
+        const qint64 step = d(rng); // drawn for the newest too, so the older trades keep their prices
         const qint64 price = i == 0 ? inst->price : std::max<qint64>(1, inst->price + step);
         t["p"] = str(MarketSimulator::formatScaled(price, inst->priceScale));
         t["q"] = str(MarketSimulator::formatScaled(q(rng), futures ? 0 : inst->qtyScale));
