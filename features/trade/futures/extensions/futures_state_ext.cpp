@@ -93,6 +93,14 @@ QString sliderCount(const FuturesState& s, LongShortDirection side, qint64 maxZh
 }
 
 Decimal availableBalance(const FuturesState& s) { return dec(getRealAvailableBalance(s, 16)); }
+
+// The sizing engine at a price, before the order's contracts are known: its maximum does not depend on them.
+std::unique_ptr<FuturesMath> engineAt(const FuturesState& s, const QString& price, const Decimal& takerFee,
+                                      const Decimal& balance)
+{
+    return FuturesMath::init(s.marketType, s.symbolM, dec(price), {}, {},
+                             DoubleDecimal::decimal(s.symbolM.contractSize), takerFee, balance);
+}
 } // namespace
 
 qint64 getZhang(const FuturesState& s, LongShortDirection side)
@@ -104,8 +112,7 @@ qint64 getZhang(const FuturesState& s, LongShortDirection side)
 
 std::unique_ptr<FuturesMath> getMaxOpenOrCloseMath(const FuturesState& s, LongShortDirection side)
 {
-    return FuturesMath::init(s.marketType, s.symbolM, dec(getMathPrice(s, side)), {}, {},
-                             DoubleDecimal::decimal(s.symbolM.contractSize), getMathTakerFee(s), availableBalance(s));
+    return engineAt(s, getMathPrice(s, side), getMathTakerFee(s), availableBalance(s));
 }
 
 qint64 getMaxOpenOrCloseZhang(const FuturesState& s, LongShortDirection side)
@@ -126,9 +133,8 @@ SideSizing SideSizing::of(const FuturesState& s, LongShortDirection side, const 
     SideSizing z;
     z.side = side;
     z.price = getMathPrice(s, side);
-    // The engine's maximum does not depend on the order's contracts: they are filled in once known.
-    z.math = FuturesMath::init(s.marketType, s.symbolM, dec(z.price), {}, {},
-                               DoubleDecimal::decimal(s.symbolM.contractSize), takerFee, balance);
+    // The order's contracts are filled in once known.
+    z.math = engineAt(s, z.price, takerFee, balance);
     if (s.sliderValue == 0) {
         z.zhang = typedZhang(s, side);
         z.orderCount = s.countInputValue;
