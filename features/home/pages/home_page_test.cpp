@@ -36,6 +36,7 @@
 #include <functional>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 using test_tasks::await;
 
@@ -103,6 +104,34 @@ protected:
         ASSERT_TRUE(page().waitFor([&] { return page().exists("carouselPage2"); }, 5000));
     }
 
+    /// Scrolls the home list until the carousel rests inside the window and its strip is still.
+    void placeCarousel()
+    {
+        auto* carousel = page().find<QQuickItem>("ravuCarousel");
+        QQuickItem* list = page().item("homeList");
+        QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
+        // Blocks above and below the carousel may still be arriving: one above pushes it down, and a
+        // list not yet long enough holds the scroll short of it. Place it until it stays inside the window.
+        const auto place = [&] {
+            QPointF last(-1, -1);
+            return page().waitFor([&] {
+                list->setProperty("contentY", carousel->mapToItem(content, QPointF(0, 0)).y() - 200);
+                const QPointF centre = carousel->mapToScene(QPointF(carousel->width() / 2, carousel->height() / 2));
+                const bool placed = centre == last && centre.y() > 0 && centre.y() < page().window()->height();
+                last = centre;
+                return placed;
+            });
+        };
+        ASSERT_TRUE(place()) << "the carousel never came to rest inside the window";
+        page().settle();
+        ASSERT_TRUE(place()) << "the carousel never came to rest inside the window";
+        QQuickItem* strip = page().item("ravuCarouselStrip");
+        ASSERT_TRUE(page().waitFor([&] {
+            const double offset = strip->property("offset").toDouble();
+            return !strip->property("moving").toBool() && std::fmod(offset, 1.0) == 0.0;
+        }, 5000));
+    }
+
 private:
     QTemporaryDir _coverDir;
 };
@@ -151,6 +180,20 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
         }
     }
     EXPECT_EQ(icons.size(), 8);
+
+    // Each hot coin's change is followed by the rising arrow exactly when it rises.
+    const QVariantList coins = home()->property("hotCoinList").toList();
+    ASSERT_FALSE(coins.isEmpty());
+    for (const QVariant& v : coins) {
+        const QVariantMap coin = v.toMap();
+        QQuickItem* card = page().item("hotCoin_" + coin.value("symbol").toString());
+        QString arrow;
+        for (QQuickItem* child : card->findChildren<QQuickItem*>())
+            if (child->objectName().startsWith("exImage_icon_arrow_up"))
+                arrow = child->objectName().mid(8);
+        EXPECT_EQ(arrow, coin.value("sign").toInt() > 0 ? "icon_arrow_up_up" : "icon_arrow_up_small")
+            << coin.value("symbol").toString().toStdString();
+    }
 
     auto* market = Get::find<HomeMarketController>();
     EXPECT_FALSE(page().item("marketCard")->isVisible()) << "the market card is for signed-in users";
@@ -211,25 +254,8 @@ TEST_P(HomePageTest, ABannerTapOpensItsPageOnce)
     ASSERT_NO_FATAL_FAILURE(loadUnderRouter("/ravu/ai/home"));
     Router& router = Router::instance();
     // The sandbox's second banner leads to the AI home.
-    auto* carousel = page().find<QQuickItem>("ravuCarousel");
-    carousel->setProperty("current", 1);
-    QQuickItem* list = page().item("homeList");
-    QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
-    // Blocks above and below the carousel may still be arriving: one above pushes it down, and a list
-    // not yet long enough holds the scroll short of it. Place it until it stays inside the window.
-    const auto placeCarousel = [&] {
-        QPointF last(-1, -1);
-        return page().waitFor([&] {
-            list->setProperty("contentY", carousel->mapToItem(content, QPointF(0, 0)).y() - 200);
-            const QPointF centre = carousel->mapToScene(QPointF(carousel->width() / 2, carousel->height() / 2));
-            const bool placed = centre == last && centre.y() > 0 && centre.y() < page().window()->height();
-            last = centre;
-            return placed;
-        });
-    };
-    ASSERT_TRUE(placeCarousel()) << "the carousel never came to rest inside the window";
-    page().settle();
-    ASSERT_TRUE(placeCarousel()) << "the carousel never came to rest inside the window";
+    page().find<QQuickItem>("ravuCarousel")->setProperty("current", 1);
+    ASSERT_NO_FATAL_FAILURE(placeCarousel());
     page().tap("ravuCarousel");
     ASSERT_TRUE(page().waitFor([&] { return router.currentRoute() == "/ravu/ai/home"; }, 5000));
     page().settle();
@@ -237,6 +263,61 @@ TEST_P(HomePageTest, ABannerTapOpensItsPageOnce)
     for (const RouteInfo& r : router.stack())
         opened += r.name == "/ravu/ai/home";
     EXPECT_EQ(opened, 1);
+    page().expectWarning(QStringLiteral("Cannot read property 'ad' of null"));
+    page().expectWarning(QStringLiteral("Cannot read property 'width' of null"));
+}
+
+// A drag over the banners pages them with a snap, the last wraps on to the first, and nothing
+// opens; the box and its bars keep their drawn sizes and colours.
+TEST_P(HomePageTest, ASwipeOverTheBannersPagesThemAndOpensNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(loadUnderRouter("/ravu/ai/home"));
+    Router& router = Router::instance();
+    auto* carousel = page().find<QQuickItem>("ravuCarousel");
+    QQuickItem* strip = page().item("ravuCarouselStrip");
+    ASSERT_NO_FATAL_FAILURE(placeCarousel());
+    EXPECT_DOUBLE_EQ(strip->width(), 375 - 32);
+    EXPECT_DOUBLE_EQ(strip->height(), 66.0) << "(W - 32) x 66 / 343 at 375 wide";
+    EXPECT_DOUBLE_EQ(carousel->height(), 66.0) << "no space of its own around the box";
+
+    const auto bar = [&](int i) { return page().item(QStringLiteral("ravuCarouselBar%1").arg(i)); };
+    const auto barsRead = [&](int lit) {
+        for (int i = 0; i < 3; ++i) {
+            const QColor want(i == lit ? "#A0A3A7" : "#D9D9D9");
+            if (bar(i)->property("color").value<QColor>() != want)
+                return false;
+        }
+        return true;
+    };
+    const QRectF last = bar(2)->mapRectToItem(carousel, QRectF(0, 0, bar(2)->width(), bar(2)->height()));
+    EXPECT_EQ(QSizeF(bar(0)->width(), bar(0)->height()), QSizeF(8, 2));
+    EXPECT_DOUBLE_EQ(carousel->width() - last.right(), 30.0);
+    EXPECT_DOUBLE_EQ(carousel->height() - last.bottom(), 10.0);
+    EXPECT_TRUE(barsRead(carousel->property("current").toInt()));
+
+    const auto cameTo = [&](int index) {
+        return page().waitFor([&] {
+            return carousel->property("current").toInt() == index && !strip->property("moving").toBool()
+                && !strip->property("dragging").toBool();
+        }, 5000);
+    };
+    // Three swipes from wherever auto-play stands pass every banner, the last on to the first.
+    for (int swipe = 0; swipe < 3; ++swipe) {
+        const QPointF centre = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2));
+        const QPoint from = QPoint(int(centre.x()) + 120, int(centre.y()));
+        QTest::mousePress(page().window(), Qt::LeftButton, {}, from);
+        // Held, the strip no longer turns by itself.
+        const int next = (carousel->property("current").toInt() + 1) % 3;
+        for (int dx = 10; dx <= 240; dx += 10)
+            QTest::mouseMove(page().window(), from - QPoint(dx, 0), 8);
+        QTest::mouseRelease(page().window(), Qt::LeftButton, {}, from - QPoint(240, 0), 8);
+        ASSERT_TRUE(cameTo(next)) << "a swipe pages to banner " << next;
+        EXPECT_TRUE(barsRead(next));
+        EXPECT_DOUBLE_EQ(std::fmod(strip->property("offset").toDouble(), 1.0), 0.0) << "snapped to a page";
+    }
+    page().settle();
+    EXPECT_EQ(router.currentRoute(), QStringLiteral("/")) << "a drag opens no banner";
+    EXPECT_EQ(router.stack().size(), 1);
     page().expectWarning(QStringLiteral("Cannot read property 'ad' of null"));
     page().expectWarning(QStringLiteral("Cannot read property 'width' of null"));
 }

@@ -61,16 +61,9 @@ Column {
                         radius: width / 2
                         url: card.modelData.logo
                         placeholder: Component {
-                            Rectangle {
-                                radius: width / 2
-                                color: AppTheme.colors.bg3
-                                StyledText {
-                                    anchors.centerIn: parent
-                                    text: (card.modelData.base || "").substring(0, 1)
-                                    weight: "bold"
-                                    pixelSize: ScreenUtil.sp(11)
-                                    color: AppTheme.colors.textSecondary
-                                }
+                            ThemedImage {
+                                objectName: "hotCoinEmptyLogo"
+                                source: ImageLoader.emptyCoin(card, ScreenUtil.w(24), ScreenUtil.w(24)).source
                             }
                         }
                     }
@@ -91,11 +84,20 @@ Column {
                     pixelSize: ScreenUtil.sp(14)
                     color: AppTheme.colors.textPrimary
                 }
-                StyledText {
-                    objectName: "hotCoinChange"
-                    text: card.modelData.changeText
-                    pixelSize: ScreenUtil.sp(12)
-                    color: ChangeColors.of(card.modelData.sign)
+                Row {
+                    spacing: 2
+                    StyledText {
+                        objectName: "hotCoinChange"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: card.modelData.changeText
+                        pixelSize: ScreenUtil.sp(12)
+                        color: ChangeColors.of(card.modelData.sign)
+                    }
+                    // The rising arrow goes with the rise colour only.
+                    ExImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: card.modelData.sign > 0 ? "icon_arrow_up_up" : "icon_arrow_up_small"
+                    }
                 }
             }
             MouseArea { anchors.fill: parent; onClicked: root.home.openHotCoin(card.modelData.symbol) }

@@ -3,7 +3,8 @@ import App
 import App.features.home
 
 // The banner carousel of the "HOME_BANNER_NEW" slot: a page every 5 s (sliding for 800 ms), round
-// and round, held while touched; dots under it. A tap opens the banner's link.
+// and round, held while touched, swiped by hand with a snap; bars at the box's lower right. A tap
+// opens the banner's link; a drag only pages.
 Item {
     id: root
 
@@ -13,15 +14,18 @@ Item {
     property bool touching: false
     // Slides only while Home is on screen: not under a pushed page, another tab or the background.
     readonly property bool onScreen: PageVisibility.shown
+    readonly property real boxHeight: Math.max(0, root.width - 32) * 66 / 343
 
     objectName: "ravuCarousel"
     visible: root.banners.length > 0
-    implicitHeight: visible ? ScreenUtil.h(110) + ScreenUtil.h(24) : 0
+    implicitHeight: visible ? root.boxHeight : 0
 
-    // The first banner's view is reported once per list that fills, then each page change.
+    // The first banner's view is reported once per list that fills, then each page change. The
+    // banner in view stays across a new list while the list still reaches it.
     property bool loggedFirstView: false
     onBannersChanged: {
-        current = 0
+        if (root.banners.length > 0 && root.current >= root.banners.length)
+            root.current = root.current % root.banners.length
         if (root.banners.length === 0) {
             root.loggedFirstView = false
         } else if (!root.loggedFirstView) {
@@ -29,69 +33,104 @@ Item {
             Qt.callLater(() => { if (root.visible && root.home) root.home.logBannerView(0) })
         }
     }
-    onCurrentChanged: if (root.home && root.banners.length > 0) root.home.logBannerView(root.current)
+    onCurrentChanged: {
+        if (strip.currentIndex !== root.current && root.current < strip.count)
+            strip.currentIndex = root.current
+        if (root.home && root.banners.length > 0)
+            root.home.logBannerView(root.current)
+    }
 
     ClockTimer {
+        id: autoPlay
         objectName: "ravuCarouselTimer"
         interval: 5000
         repeat: true
-        running: root.onScreen && root.banners.length > 1 && !root.touching
-        onTriggered: root.current = (root.current + 1) % root.banners.length
+        running: root.onScreen && root.banners.length > 1 && !root.touching && !strip.dragging && !strip.flicking
+        onTriggered: {
+            advance.from = strip.offset
+            advance.to = strip.offset - 1
+            advance.restart()
+        }
     }
 
-    Item {
-        id: frame
+    PathView {
+        id: strip
+        objectName: "ravuCarouselStrip"
         x: 16
-        y: ScreenUtil.h(8)
-        width: parent.width - 32
-        height: ScreenUtil.h(110)
+        width: Math.max(0, root.width - 32)
+        height: root.boxHeight
         clip: true
-
-        Row {
-            id: strip
-            x: -root.current * frame.width
-            Behavior on x { NumberAnimation { duration: 800; easing.type: Easing.InOutCubic } }
-            Repeater {
-                model: root.banners
-                Item {
-                    id: page
-                    required property var modelData
-                    required property int index
-                    objectName: "carouselPage" + index
-                    width: frame.width
-                    height: frame.height
-                    NetWorkImage {
-                        anchors.fill: parent
-                        radius: ScreenUtil.r(8)
-                        // The theme's own picture, never the other one's.
-                        url: AppTheme.isDarkMode ? (page.modelData.blackPic || "") : (page.modelData.pic || "")
-                        placeholder: Component { Rectangle { radius: ScreenUtil.r(8); color: AppTheme.colors.bg2 } }
-                    }
-                }
+        model: root.banners
+        interactive: root.banners.length > 1
+        snapMode: PathView.SnapOneItem
+        highlightRangeMode: PathView.StrictlyEnforceRange
+        preferredHighlightBegin: 0.5
+        preferredHighlightEnd: 0.5
+        highlightMoveDuration: 800
+        // One page per banner along a line count pages long, the one in view centred: after the last
+        // comes the first.
+        path: Path {
+            startX: strip.width / 2 - Math.max(1, strip.count) * strip.width / 2
+            startY: strip.height / 2
+            PathLine {
+                x: strip.width / 2 + Math.max(1, strip.count) * strip.width / 2
+                y: strip.height / 2
             }
         }
-        MouseArea {
-            anchors.fill: parent
-            onPressed: root.touching = true
-            onReleased: root.touching = false
-            onCanceled: root.touching = false
-            onClicked: root.home.openBanner(root.current)
+        onCurrentIndexChanged: if (strip.count > 0 && root.current !== strip.currentIndex) root.current = strip.currentIndex
+        onDraggingChanged: if (strip.dragging) advance.stop()
+        Component.onCompleted: if (root.current < strip.count) strip.currentIndex = root.current
+
+        NumberAnimation {
+            id: advance
+            target: strip
+            property: "offset"
+            duration: 800
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
+        }
+
+        delegate: Item {
+            id: page
+            required property var modelData
+            required property int index
+            objectName: "carouselPage" + index
+            width: strip.width
+            height: strip.height
+            NetWorkImage {
+                anchors.fill: parent
+                radius: ScreenUtil.r(8)
+                // The theme's own picture, never the other one's.
+                url: AppTheme.isDarkMode ? (page.modelData.blackPic || "") : (page.modelData.pic || "")
+                placeholder: Component { Rectangle { radius: ScreenUtil.r(8); color: AppTheme.colors.bg2 } }
+            }
+            // The strip takes a drag over from this area (it is cancelled then), so only a tap opens.
+            MouseArea {
+                anchors.fill: parent
+                onPressed: root.touching = true
+                onReleased: root.touching = false
+                onCanceled: root.touching = false
+                onClicked: if (!strip.moving && root.home) root.home.openBanner(page.index)
+            }
         }
     }
 
     Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: frame.bottom
-        anchors.topMargin: ScreenUtil.h(8)
+        objectName: "ravuCarouselIndicator"
+        anchors.right: parent.right
+        anchors.rightMargin: 30
+        anchors.bottom: strip.bottom
+        anchors.bottomMargin: 10
         spacing: 4
         Repeater {
             model: root.banners.length
             Rectangle {
                 required property int index
-                width: index === root.current ? 12 : 4
-                height: 4
-                radius: 2
-                color: index === root.current ? AppTheme.colors.textPrimary : AppTheme.colors.bg3
+                objectName: "ravuCarouselBar" + index
+                width: 8
+                height: 2
+                radius: 1
+                color: index === root.current ? "#A0A3A7" : "#D9D9D9"
             }
         }
     }
