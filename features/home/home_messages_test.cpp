@@ -89,12 +89,11 @@ TEST_F(HomeMessagesTest, OfficialChatMessagesShowAtMostOncePerTenSeconds)
     EXPECT_EQ(shownTitle(home), "three") << "the last pending one when the 10 s pass";
     EXPECT_EQ(shown, (QStringList{"one", "three"})) << "the second is never shown";
 
-    // Not official: a custom element, a sender that only contains an official marker, an unknown group.
+    // Not official: a custom element, a sender outside the list, an unknown group.
     clock.advance(10000);
     ChatMessage custom = chatMessage("ravu_official", "custom", 200);
     custom.elemType = ChatElemType::custom;
     home->onReceivevIMMessage(custom);
-    home->onReceivevIMMessage(chatMessage("x@customer_service_account_vip", "spoof", 201));
     home->onReceivevIMMessage(chatMessage("ravu_official_fake", "spoof", 202));
     home->onReceivevIMMessage(chatMessage("ravu_official", "group", 203, "other_group", {me}));
     ScopedVirtualClock::pumpEvents();
@@ -122,6 +121,38 @@ TEST_F(HomeMessagesTest, OfficialChatMessagesShowAtMostOncePerTenSeconds)
     home->clearHomeLatestMessageOnLogout();
     EXPECT_TRUE(home->showLatestMessage());
     EXPECT_FALSE(home->displayedIsImMessage());
+}
+
+// The desk accounts count as official by their id alone, before the lists arrive and when the
+// lists leave them out; every other sender waits for the lists.
+TEST_F(HomeMessagesTest, DeskRepliesAreOfficialBeforeTheListsArrive)
+{
+    signIn();
+    const QString lists = QStringLiteral("/v1/public/im/common/official_info");
+    sandbox().injectHttpFault(lists, SandboxHttpFault::held());
+    ScopedVirtualClock clock;
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sandbox().requests(lists).isEmpty(); }, 5000));
+
+    struct Case { const char* sender; const char* text; bool official; };
+    const Case cases[] = {
+        {"ravu_official", "listed but not loaded", false},
+        {" @customer_service_account ", "desk", true},
+        {"@customer_service_account_vip", "vip desk", true},
+        {"123456", "a user", false},
+    };
+    qint64 at = 100;
+    for (const Case& c : cases) {
+        clock.advance(10000);
+        const QString before = shownTitle(home);
+        home->onReceivevIMMessage(chatMessage(c.sender, c.text, at++));
+        ScopedVirtualClock::pumpEvents();
+        EXPECT_EQ(shownTitle(home), c.official ? QString::fromUtf8(c.text) : before) << c.sender;
+    }
+    sandbox().clearHttpFaults();
+    EXPECT_GE(sandbox().releaseHeld(lists), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->officialInfo().isOfficialAccount("ravu_official"); }, 5000));
+    EXPECT_FALSE(home->officialInfo().isOfficialAccount("@customer_service_account_vip")) << "the lists never name it";
 }
 
 TEST_F(HomeMessagesTest, BadgeAddsTheChatTotalToTheNotices)

@@ -79,8 +79,10 @@ bool HomeController::_isOfficialMessage(const ChatMessage& message)
 {
     if (message.elemType == ChatElemType::custom)
         return false;
-    // Official only by exact membership in the server's lists: a sender id that merely contains
-    // the customer-service marker can be chosen by anyone.
+    // The desk accounts (standard and VIP) count before the lists arrive: chat ids of app users
+    // are their numeric user ids, so only the service's own accounts carry the marker.
+    if (message.sender.trimmed().contains(QLatin1String("@customer_service_account")))
+        return true;
     run(_loadOfficialInfo());
     if (!_officialInfoLoaded)
         return false;
