@@ -17,7 +17,9 @@ Item {
     // picture, so the top of the page never holds an empty box.
     property bool clipFailed: false
     readonly property string stillUrl: (AppTheme.isDarkMode ? root.ad.stillDark : root.ad.stillLight) || ""
-    readonly property bool useStill: root.video && (!root.canPlay || root.clipFailed) && root.stillUrl !== ""
+    // The still also stands under a clip that plays but has drawn no frame yet (or never draws one).
+    readonly property bool clipShowing: root.canPlay && !root.clipFailed && !!clip.item && clip.item.showing
+    readonly property bool useStill: root.video && !root.clipShowing && root.stillUrl !== ""
     property bool transitioning: false
     property bool showVideo: false
 
@@ -49,6 +51,12 @@ Item {
             GradientStop { position: 1; color: "#06323F" }
         }
     }
+    NetWorkImage {
+        objectName: "homeAdStill"
+        visible: root.useStill
+        anchors.fill: parent
+        url: visible ? root.stillUrl : ""
+    }
     Loader {
         id: clip
         objectName: "homeAdVideo"
@@ -64,16 +72,11 @@ Item {
     // While the clip gets ready: a veil over the background.
     Rectangle {
         objectName: "homeAdVeil"
-        visible: root.video && !root.useStill && !root.showVideo
+        visible: root.video && !root.showVideo && (root.canPlay || !root.useStill)
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.3)
     }
-    NetWorkImage {
-        objectName: "homeAdStill"
-        visible: root.useStill
-        anchors.fill: parent
-        url: visible ? root.stillUrl : ""
-    }
+
     Column {
         visible: root.video && root.transitioning
         anchors.centerIn: parent

@@ -6,6 +6,9 @@ Item {
     id: root
 
     property string url
+    /// The clip is drawing frames; until then the banner keeps its still in view.
+    readonly property bool showing: media.playbackState === MediaPlayer.PlayingState && media.hasVideo
+                                    && media.position > 0 && media.error === MediaPlayer.NoError
     /// The clip cannot be played; the banner shows its picture instead.
     signal failed()
 
