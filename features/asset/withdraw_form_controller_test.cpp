@@ -14,6 +14,7 @@
 #include "common/utils/date_util.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
 #include "common/widgets/tag_debouncer.h"
 #include "features/asset/utils/allowed_characters_filter.h"
 #include "l10n/lt_runtime.h"
@@ -511,33 +512,42 @@ TEST_F(WithdrawFormTest, SaveTakesThePendingInputsSoTheSavedEntryIsWhatTheInputs
               R"({"accountType":3,"address":"10000000999","name":"Friend","faResultId":"r-1","isWhiteList":0})");
 }
 
-TEST_F(WithdrawFormTest, ARemarkOverTwentyCharactersIsRefusedNotCut)
+TEST_F(WithdrawFormTest, ARemarkKeepsItsFirstTwentyCharacters)
 {
     auto* add = Get::put(new AddWithdrawAddressController());
     await(add->setInitData(QVariantMap{{"type", "internal"}}));
     add->editInternalAccount("10000000999");
+    const QString pair = QString::fromUtf8("\xF0\x9F\x92\xB0");
     const struct
     {
-        QString remark;
-        bool saves;
-    } cases[] = {{QStringLiteral("Cold wallet of the office"), false},
-                 {QStringLiteral("Cold wallet of the o"), true},
-                 {QString::fromUtf8("Wallet \xF0\x9F\x92\xB0 of mine 123"), true}}; // 20 characters, one of them a pair
+        QString typed;
+        QString kept;
+    } cases[] = {{QStringLiteral("Cold wallet of the office"), QStringLiteral("Cold wallet of the o")},
+                 {QStringLiteral("Cold wallet of the o"), QStringLiteral("Cold wallet of the o")},
+                 // 21 characters, one of them a pair: the pair counts once and is never split.
+                 {"Wallet " + pair + " of mine 1234", "Wallet " + pair + " of mine 123"},
+                 {QStringLiteral("Mine"), QStringLiteral("Mine")}};
     for (const auto& k : cases) {
-        add->editNote(k.remark);
+        add->editNote(k.typed);
         add->flushPendingInputs();
-        EXPECT_EQ(add->addEnabled(), k.saves) << k.remark.toStdString();
-        EXPECT_EQ(add->note(), k.remark) << "kept as typed";
-        EXPECT_EQ(add->noteError().isEmpty(), k.saves);
+        EXPECT_EQ(add->note(), k.kept) << k.typed.toStdString();
+        EXPECT_TRUE(add->addEnabled()) << k.typed.toStdString();
     }
+    EXPECT_EQ(QString::fromUtf8(dumpCompact(add->internalRequest("r-1").toJson())),
+              R"({"accountType":3,"address":"10000000999","name":"Mine","faResultId":"r-1","isWhiteList":0})");
+
+    // The rename sends only the first twenty; one that cuts down to the old name is no change.
+    Get::put(new WithdrawAddressBookController());
+    EditWithdrawAddressController same(QVariantMap{{"id", "1"}, {"name", "Cold wallet of the o"}});
+    same.edit(QStringLiteral("Cold wallet of the office"));
+    EXPECT_FALSE(same.saveEnabled());
     EditWithdrawAddressController sheet(QVariantMap{{"id", "1"}, {"name", "Old"}});
     sheet.edit(QStringLiteral("Cold wallet of the office"));
-    EXPECT_FALSE(sheet.saveEnabled());
-    EXPECT_EQ(sheet.remarkCounter(), "25/20");
-    sheet.save(QStringLiteral("Cold wallet of the office"));
-    EXPECT_TRUE(sandbox().requests(WithdrawRepository::addressPath + "/1").isEmpty()) << "nothing is sent";
-    sheet.edit(QStringLiteral("Cold wallet"));
     EXPECT_TRUE(sheet.saveEnabled());
+    sheet.save(QStringLiteral("Cold wallet of the office"));
+    ASSERT_TRUE(waitFor([this] { return !sandbox().requests(WithdrawRepository::addressPath + "/1").isEmpty(); }));
+    EXPECT_TRUE(sandbox().requests(WithdrawRepository::addressPath + "/1").last().body.contains("\"Cold wallet of the o\""))
+        << sandbox().requests(WithdrawRepository::addressPath + "/1").last().body.toStdString();
 }
 
 TEST_F(WithdrawFormTest, SaveWaitsForTheAddressMatchAndTheBookGetsOnlyTheEntryFrozenThen)
@@ -695,45 +705,49 @@ TEST_F(WithdrawFormTest, OnlyASuccessfulOnChainWithdrawalOffersThePromotionAndOn
     EXPECT_TRUE(sandbox().requests(banners).first().query.toString().contains("withdraw_success"));
 }
 
-TEST_F(WithdrawFormTest, DetailsOnTheResultOpensThatWithdrawalsOwnRecordInPlaceOfTheResult)
+TEST_F(WithdrawFormTest, DetailsOnTheResultOpensTheWithdrawalRecordsInPlaceOfTheResult)
 {
     const QUrl none("qrc:/App/none.qml");
-    Router::instance().setRoutes({GetPage("/", none), GetPage("/withdraw/result", none),
-                                  GetPage("/asset/fundRecord/withdrawDetail", none), GetPage("/asset/fundRecord", none)});
-    clock().setNow(QDateTime::fromMSecsSinceEpoch(sandbox().nowMs())); // the phone's days are the server's
-    const DateRange range = lastThirtyDays();
-    const auto page = await(AssetRepository::instance().getWithdrawHistoryList(std::nullopt, std::nullopt, std::nullopt,
-                                                                                range.startTime, range.endTime, 1, false));
-    ASSERT_TRUE(page && page->items && page->items->size() > 2);
-    // Not the newest: the record is the one named, not whichever is on top.
-    const QString older = page->items->at(1).id.value_or(QString());
-    ASSERT_FALSE(older.isEmpty());
-    const struct
-    {
-        const char* name;
-        std::optional<QString> orderId;
-        const char* route;
-    } cases[] = {{"named and listed", older, "/asset/fundRecord/withdrawDetail"},
-                 {"named but not listed", QStringLiteral("999999999"), "/asset/fundRecord"},
-                 {"not named", std::nullopt, "/asset/fundRecord"}};
-    for (const auto& k : cases) {
+    const QString history = QStringLiteral("/v1/spot/wallet/withdraw/history");
+    Router::instance().setRoutes({GetPage("/", none), GetPage("/withdraw/result", none), GetPage("/asset/fundRecord", none)});
+    const auto openResult = [](std::optional<QString> orderId) {
         Router::instance().offAllNamed("/");
         WithdrawResult r;
         r.isSuccess = true;
         r.amount = QStringLiteral("25");
-        r.orderId = k.orderId;
+        r.orderId = std::move(orderId);
         Router::instance().toNamed("/withdraw/result", r.toVariant());
+    };
+    // Whether or not the answer named the withdrawal, the records list replaces the result, unasked.
+    const struct
+    {
+        const char* name;
+        std::optional<QString> orderId;
+    } cases[] = {{"named", QStringLiteral("1001")}, {"not named", std::nullopt}};
+    for (const auto& k : cases) {
+        const qsizetype asked = sandbox().requests(history).size();
+        openResult(k.orderId);
         WithdrawResultController c(Router::instance().arguments());
         c.primary();
+        EXPECT_FALSE(Loading::isShowing()) << k.name << ": nothing is loaded first";
         c.primary();
-        ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == QLatin1String(k.route); })) << k.name;
+        EXPECT_EQ(Router::instance().currentRoute(), QStringLiteral("/asset/fundRecord")) << k.name;
+        EXPECT_EQ(Router::instance().parameters().value("tab"), "withdraw") << k.name;
         EXPECT_EQ(Router::instance().depth(), 2) << k.name << ": the result is replaced, once";
-        if (k.orderId == older) {
-            EXPECT_EQ(Router::instance().arguments().toMap().value("id").toString(), older);
-        } else {
-            EXPECT_EQ(Router::instance().parameters().value("tab"), "withdraw") << k.name;
-        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sandbox().requests(history).size(), asked) << k.name << ": the page asks for its own records";
     }
+
+    // A list that cannot open leaves the result in place, and Details tries again on the next tap.
+    Router::instance().setRoutes({GetPage("/", none), GetPage("/withdraw/result", none)});
+    openResult(QStringLiteral("1001"));
+    WithdrawResultController c(Router::instance().arguments());
+    c.primary();
+    EXPECT_EQ(Router::instance().currentRoute(), QStringLiteral("/withdraw/result"));
+    Router::instance().setRoutes({GetPage("/", none), GetPage("/withdraw/result", none), GetPage("/asset/fundRecord", none)});
+    c.primary();
+    EXPECT_EQ(Router::instance().currentRoute(), QStringLiteral("/asset/fundRecord"));
+    EXPECT_EQ(Router::instance().depth(), 2);
 }
 
 namespace {

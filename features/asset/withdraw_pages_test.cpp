@@ -21,6 +21,8 @@
 #include "platform/router/router.h"
 #include "features/asset/snack_bar_said_test.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 
 using asset_test::said;
@@ -194,19 +196,11 @@ TEST_P(WithdrawPagesTest, AnInternalTransferThroughTheFirstGenerationEndsOnTheRe
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("result_success"));
     const int below = Router::instance().depth() - 1;
-    clock().setNow(QDateTime::fromMSecsSinceEpoch(sandbox().nowMs())); // the phone's days are the server's
     page->tap("withdrawResultButton");
-    // "Details" is this withdrawal's own record, in place of the result.
-    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawDetailAmount"); }, 5000));
-    EXPECT_EQ(page->text("withdrawDetailAmount"), "30");
-    EXPECT_EQ(Router::instance().currentRoute(), "/asset/fundRecord/withdrawDetail");
-    EXPECT_FALSE(Router::instance().arguments().toMap().value("id").toString().isEmpty());
+    // "Details" puts the withdrawal records in place of the result, on their withdrawals tab.
+    EXPECT_EQ(Router::instance().currentRoute(), "/asset/fundRecord");
+    EXPECT_EQ(Router::instance().parameters().value("tab"), "withdraw");
     EXPECT_EQ(Router::instance().depth(), below + 1) << "no result page left beneath";
-    ASSERT_TRUE(page->waitForRest());
-    page->screenshot(shot("result_details"));
-    RouteParameters tab;
-    tab.insert("tab", "withdraw");
-    Router::instance().offNamed("/asset/fundRecord", QVariant(), tab);
     ASSERT_TRUE(page->waitFor([&] { return Get::isRegistered<WithdrawHistoryController>(); }, 5000));
     DateRange range;
     range.startTime = 0;
@@ -268,38 +262,30 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
     ASSERT_TRUE(page->waitFor([&] { return shows("editWithdrawAddressNote"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("address_edit"));
-    // A remark over the limit is kept as typed and refused with its reason, never cut.
-    const QColor error = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).accentError();
+    // A remark takes twenty characters, typed or pasted; the rest is dropped.
     const QString longRemark = QStringLiteral("Cold wallet of the office");
-    const auto refuses = [&](const QString& field, const QString& counter, const QString& message, const QString& text) {
+    const auto cuts = [&](const QString& field) {
         page->setText(field, QString());
-        page->typeText(field, text);
-        const bool over = text.size() > 20;
-        EXPECT_EQ(page->text(field), text) << "nothing typed is dropped";
-        EXPECT_EQ(page->text(counter), QString::number(text.size()) + "/20");
-        EXPECT_EQ(page->item(counter)->property("color").value<QColor>() == error, over) << text.toStdString();
-        EXPECT_EQ(shows(message), over);
-        if (over) {
-            EXPECT_EQ(page->text(message), "Remarks can have at most 20 characters");
-        }
+        page->typeText(field, longRemark);
+        EXPECT_EQ(page->text(field), longRemark.left(20)) << "typed";
+        page->setText(field, QStringLiteral("My "));
+        QGuiApplication::clipboard()->setText(longRemark);
+        QQuickItem* input = page->item(field);
+        input->setProperty("cursorPosition", 3);
+        QMetaObject::invokeMethod(input, "paste");
+        EXPECT_EQ(page->text(field), QStringLiteral("My ") + longRemark.left(17)) << "pasted: its first characters stay";
     };
-    refuses("editWithdrawAddressNote", "editWithdrawAddressNoteCounter", "editWithdrawAddressNoteError", longRemark);
+    cuts("editWithdrawAddressNote");
     auto* rename = qobject_cast<EditWithdrawAddressController*>(page->item("editWithdrawAddressSheet")->property("ctl").value<QObject*>());
     ASSERT_NE(rename, nullptr);
-    EXPECT_FALSE(rename->saveEnabled()) << "refused";
-    ASSERT_TRUE(page->waitForRest());
-    page->screenshot(shot("address_edit_remark_too_long"));
-    refuses("editWithdrawAddressNote", "editWithdrawAddressNoteCounter", "editWithdrawAddressNoteError", longRemark.left(20));
-    EXPECT_TRUE(rename->saveEnabled()) << "twenty fit";
+    EXPECT_TRUE(rename->saveEnabled());
     Router::instance().closeBottomSheet();
     ASSERT_TRUE(page->waitForRest());
     page->tap("withdrawBookAdd");
     ASSERT_TRUE(page->waitFor([&] { return shows("addWithdrawAddressPage"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("address_add"));
-    refuses("addAddressNote", "addAddressNoteCounter", "addAddressNoteError", longRemark);
-    ASSERT_TRUE(page->waitForRest());
-    page->screenshot(shot("address_add_remark_too_long"));
+    cuts("addAddressNote");
     page->setText("addAddressNote", QString());
     page->tap("addAddressCurrency");
     ASSERT_TRUE(page->waitFor([&] { return shows("addressCurrencyRow1"); }, 5000));

@@ -317,24 +317,12 @@ QVariantList WithdrawAddressBookController::editRows(const WithdrawAddress& e)
 
 // ---- remark ------------------------------------------------------------------------------------
 
-int address_remark::length(const QString& text)
+QString address_remark::cut(const QString& text)
 {
-    return int(text.toUcs4().size());
-}
-
-bool address_remark::fits(const QString& text)
-{
-    return length(text) <= limit;
-}
-
-QString address_remark::counter(const QString& text)
-{
-    return QStringLiteral("%1/%2").arg(length(text)).arg(limit);
-}
-
-QString address_remark::error(const QString& text)
-{
-    return fits(text) ? QString() : lt("withdraw_remark_too_long", {limit});
+    const QList<uint> points = text.toUcs4();
+    if (points.size() <= limit)
+        return text;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), limit);
 }
 
 // ---- rename ------------------------------------------------------------------------------------
@@ -344,13 +332,13 @@ EditWithdrawAddressController::EditWithdrawAddressController(const QVariant& ent
 {
 }
 
-void EditWithdrawAddressController::edit(const QString& text)
+void EditWithdrawAddressController::edit(const QString& typed)
 {
-    const bool next = !text.trimmed().isEmpty() && text != _entry.name.value_or(QString()) && address_remark::fits(text);
-    if (next == _enabled && text == _typed)
+    const QString text = address_remark::cut(typed);
+    const bool next = !text.trimmed().isEmpty() && text != _entry.name.value_or(QString());
+    if (next == _enabled)
         return;
     _enabled = next;
-    _typed = text;
     Q_EMIT changed();
 }
 
@@ -369,7 +357,7 @@ void EditWithdrawAddressController::save(const QString& text)
         hold.release();
         if (self && ok)
             Router::instance().closeBottomSheet();
-    }(book, _entry, text.trimmed(), self, _submit.tryHold()));
+    }(book, _entry, address_remark::cut(text).trimmed(), self, _submit.tryHold()));
 }
 
 // ---- add ---------------------------------------------------------------------------------------
@@ -446,7 +434,7 @@ bool AddWithdrawAddressController::emailError() const
 
 bool AddWithdrawAddressController::addEnabled() const
 {
-    if (_note.isEmpty() || !address_remark::fits(_note) || !address_remark::fits(_noteTyped))
+    if (_note.isEmpty())
         return false;
     return isChain() ? !_chainAddress.isEmpty() && _chainNetwork.has_value() : !_internalAccount.isEmpty();
 }
@@ -600,9 +588,9 @@ void AddWithdrawAddressController::scanInto(const QString& field)
     }(field, this, alive));
 }
 
-void AddWithdrawAddressController::editNote(const QString& text)
+void AddWithdrawAddressController::editNote(const QString& typed)
 {
-    updateProperty(this, _noteTyped, text, &AddWithdrawAddressController::changed);
+    const QString text = address_remark::cut(typed);
     debounceEdit(_pending, _alive, "note", "withdraw_note", 300, text, [this](QString t) {
         _note = t;
         Q_EMIT changed();

@@ -71,18 +71,14 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-/// The rename sheet of one entry.
-/// An address book entry's remark: a longer one is refused with a reason, never cut.
+/// An address book entry's remark takes at most 20 characters; what goes beyond is dropped.
 namespace address_remark {
 constexpr int limit = 20;
-/// Characters as the user counts them (a pair of surrogates is one).
-int length(const QString& text);
-bool fits(const QString& text);
-/// "n/20".
-QString counter(const QString& text);
-/// Why Save is refused; empty while the remark fits.
-QString error(const QString& text);
+/// The first 20 characters (a pair of surrogates is one, never split).
+QString cut(const QString& text);
 } // namespace address_remark
+
+/// The rename sheet of one entry.
 
 class EditWithdrawAddressController : public QObject
 {
@@ -90,15 +86,11 @@ class EditWithdrawAddressController : public QObject
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY changed)
-    Q_PROPERTY(QString remarkCounter READ remarkCounter NOTIFY changed)
-    Q_PROPERTY(QString remarkError READ remarkError NOTIFY changed)
 public:
     EditWithdrawAddressController(const QVariant& entry, QObject* parent = nullptr);
     QVariantList rows() const { return WithdrawAddressBookController::editRows(_entry); }
     QString name() const { return _entry.name.value_or(QString()); }
     bool saveEnabled() const { return !_submit.busy() && _enabled; }
-    QString remarkCounter() const { return address_remark::counter(_typed); }
-    QString remarkError() const { return address_remark::error(_typed); }
     Q_INVOKABLE void edit(const QString& text);
     Q_INVOKABLE void save(const QString& text);
 
@@ -107,7 +99,6 @@ Q_SIGNALS:
 
 private:
     WithdrawAddress _entry;
-    QString _typed = _entry.name.value_or(QString());
     bool _enabled = false;
     SubmitGuard _submit{[this] { Q_EMIT changed(); }};
 };
@@ -129,8 +120,6 @@ class AddWithdrawAddressController : public BaseController, public ChainWithdraw
     Q_PROPERTY(bool emailError READ emailError NOTIFY changed)
     Q_PROPERTY(bool addEnabled READ addEnabled NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    Q_PROPERTY(QString noteCounter READ noteCounter NOTIFY changed)
-    Q_PROPERTY(QString noteError READ noteError NOTIFY changed)
 public:
     explicit AddWithdrawAddressController(QObject* parent = nullptr);
     ~AddWithdrawAddressController() override;
@@ -153,8 +142,6 @@ public:
     bool saving() const { return _submit.busy(); }
     QString memo() const { return _memo; }
     QString note() const { return _note; }
-    QString noteCounter() const { return address_remark::counter(_noteTyped); }
-    QString noteError() const { return address_remark::error(_noteTyped); }
     QString internalAccount() const { return _internalAccount; }
 
     const std::optional<QList<WithdrawNetwork>>& relationNetworkList() const override { return _networks; }
@@ -205,7 +192,6 @@ private:
     WithdrawType _type = WithdrawType::chain;
     std::optional<TokenModel> _token;
     QString _chainAddress, _memo, _note, _internalAccount;
-    QString _noteTyped; // as typed, before the debounce: the counter follows every key
     QString _inputTexts[3];
     std::optional<QList<WithdrawNetwork>> _networks;
     std::optional<QList<WithdrawAddressMatch>> _matches;

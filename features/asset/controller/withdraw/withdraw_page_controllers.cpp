@@ -665,31 +665,15 @@ void WithdrawResultController::primary()
     if (_opening)
         return;
     _opening = true;
-    AppErrorZone::run([](std::optional<QString> orderId) -> QCoro::Task<> {
-        // This withdrawal's own record when the answer named it and the records hold it; else the list.
-        std::optional<WithdrawHistory> record;
-        if (orderId) {
-            const DateRange range = lastThirtyDays();
-            const auto page = co_await AssetRepository::instance().getWithdrawHistoryList(
-                std::nullopt, std::nullopt, std::nullopt, range.startTime, range.endTime, 1, true);
-            if (page && page->items)
-                for (const WithdrawHistory& h : *page->items)
-                    if (h.id == orderId)
-                        record = h;
-        }
-        try {
-            if (record) {
-                co_await Router::instance().offNamed(QStringLiteral("/asset/fundRecord/withdrawDetail"),
-                                                     record->toJson().toVariantMap());
-            } else {
-                RouteParameters params;
-                params.insert(QStringLiteral("tab"), QStringLiteral("withdraw"));
-                co_await Router::instance().offNamed(QStringLiteral("/asset/fundRecord"), QVariant(), params);
-            }
-        } catch (const std::exception& e) {
-            logger.e(QString::fromUtf8(e.what()));
-        }
-    }(_result.orderId));
+    const std::optional<RouteInfo> before = Router::instance().top();
+    RouteParameters params;
+    params.insert(QStringLiteral("tab"), QStringLiteral("withdraw"));
+    Navigation::replace(QStringLiteral("/asset/fundRecord"), QVariant(), params);
+    // The replacement happens at once; a route that did not open leaves this page on top, and the
+    // button has to stay usable for another try.
+    const std::optional<RouteInfo> after = Router::instance().top();
+    if (before && after && before->key == after->key)
+        _opening = false;
 }
 
 void WithdrawResultController::close()

@@ -177,8 +177,7 @@ public:
     QString message() const;
     QString amount() const { return _result.amount; }
     QString currencyName() const { return _result.currencyName; }
-    /// Success: this withdrawal's detail in place of the result (the records when it cannot be
-    /// found); failure: back to the form.
+    /// Success: the withdrawal records in place of the result; failure: back to the form.
     Q_INVOKABLE void primary();
     Q_INVOKABLE void close();
     /// Whether the promotion pop-up of the slot is due (a successful on-chain withdrawal).

@@ -237,34 +237,13 @@ BasePage {
 
             Label { text: Lt.text("withdraw_address_note") }
             Box {
-                // Nothing typed is dropped: a remark over the limit stays visible and is refused.
                 Field {
                     objectName: "addAddressNote"
-                    width: parent.width - 36 - noteCounter.width
+                    width: parent.width - 24
+                    maximumLength: 20
                     hint: Lt.text("add_address_placeholder_remark")
                     onTextChanged: page.ctl.editNote(text)
                 }
-                Text {
-                    id: noteCounter
-                    objectName: "addAddressNoteCounter"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    text: page.ctl ? page.ctl.noteCounter : ""
-                    color: page.ctl && page.ctl.noteError !== "" ? AppTheme.colors.accentError : AppTheme.colors.textTertiary
-                    font.pointSize: ScreenUtil.spFont(12)
-                }
-            }
-            Text {
-                objectName: "addAddressNoteError"
-                visible: !!page.ctl && page.ctl.noteError !== ""
-                width: parent.width
-                wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
-                text: page.ctl ? page.ctl.noteError : ""
-                color: AppTheme.colors.accentError
-                font.pointSize: ScreenUtil.spFont(12)
             }
         }
     }

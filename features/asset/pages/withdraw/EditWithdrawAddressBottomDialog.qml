@@ -46,13 +46,13 @@ Column {
         height: 45
         radius: 8
         color: AppTheme.colors.inputBg
-        // Nothing typed is dropped: a remark over the limit stays visible and is refused.
         TextInput {
             id: note
             objectName: "editWithdrawAddressNote"
             x: 12
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 36 - noteCounter.width
+            width: parent.width - 24
+            maximumLength: 20
             clip: true
             text: root.ctl ? root.ctl.name : ""
             color: AppTheme.colors.textPrimary
@@ -65,28 +65,6 @@ Column {
                 font: note.font
             }
         }
-        Text {
-            id: noteCounter
-            objectName: "editWithdrawAddressNoteCounter"
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: root.ctl ? root.ctl.remarkCounter : ""
-            color: root.ctl && root.ctl.remarkError !== "" ? AppTheme.colors.accentError : AppTheme.colors.textTertiary
-            font.pointSize: ScreenUtil.spFont(12)
-        }
-    }
-    Text {
-        objectName: "editWithdrawAddressNoteError"
-        visible: !!root.ctl && root.ctl.remarkError !== ""
-        x: 16
-        width: root.width - 32
-        wrapMode: Text.WordWrap
-        textFormat: Text.PlainText
-        text: root.ctl ? root.ctl.remarkError : ""
-        color: AppTheme.colors.accentError
-        font.pointSize: ScreenUtil.spFont(12)
     }
     XTextButton {
         objectName: "editWithdrawAddressSave"
