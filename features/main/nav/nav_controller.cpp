@@ -22,6 +22,7 @@
 #include "features/message/controller/set_group_face_dialog.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "common/service/event_bus.h"
+#include "l10n/locale_controller.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
@@ -31,7 +32,6 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
-#include <QLocale>
 #include <QPointer>
 
 namespace {
@@ -103,8 +103,7 @@ void NavController::onMessageEvent(const MessageEvent& event)
         break;
     case 216:
     case 217:
-        // The message menu's delete and recall belong to the chat kit's own data provider.
-        logger.d(QStringLiteral("message bus: %1 left to the chat kit").arg(event.code));
+        AppErrorZone::run(confirmMessageAction(event.code, data.toMap()));
         break;
     case 218:
         AppErrorZone::run(getKYCCheck());
@@ -161,6 +160,24 @@ QCoro::Task<> NavController::confirmGroupAction(int code, QString groupId)
                 if (self)
                     co_await self->openMessageListLater();
             }(self, dismiss, groupId));
+    };
+    co_await showOkDialog(this, std::move(options));
+}
+
+QCoro::Task<> NavController::confirmMessageAction(int code, QVariantMap payload)
+{
+    const bool recall = code == 217;
+    QPointer<QObject> provider = payload.value(QStringLiteral("dataProvider")).value<QObject*>();
+    const QString message = payload.value(QStringLiteral("message")).toString();
+    OkDialogOptions options;
+    options.title = LtRuntime::textByKey(recall ? QStringLiteral("chat_message_recall_hint") : QStringLiteral("chat_message_delete_hint"));
+    options.content = LtRuntime::textByKey(recall ? QStringLiteral("chat_message_recall_confirm") : QStringLiteral("chat_message_delete_confirm"));
+    options.cancelText = LtRuntime::textByKey(QStringLiteral("cancel"));
+    options.okText = LtRuntime::textByKey(recall ? QStringLiteral("chat_menu_recall") : QStringLiteral("confirm"));
+    options.onTapOk = [provider, recall, message]() {
+        // The chat page may have closed while the dialog was up; then there is nothing to change.
+        if (provider)
+            QMetaObject::invokeMethod(provider.data(), recall ? "recallMessage" : "deleteMessage", Q_ARG(QString, message));
     };
     co_await showOkDialog(this, std::move(options));
 }
@@ -224,9 +241,9 @@ QJsonObject NavController::appInfoRecord()
 {
     UserService* user = Get::tryFind<UserService>();
     const QString uid = user && user->isLogin() ? QString::number(user->getUserId()) : QString();
-    const QString country = QLocale().territory() == QLocale::AnyTerritory
-        ? QStringLiteral("null")
-        : QLocale::territoryToCode(QLocale().territory());
+    const LocaleController* locale = Get::tryFind<LocaleController>();
+    const std::optional<QString> code = locale ? locale->locale().countryCode() : std::nullopt;
+    const QString country = code && !code->isEmpty() ? *code : QStringLiteral("null");
     SpeedTestDomainManager& lines = SpeedTestDomainManager::instance();
     QJsonObject record;
     record.insert(QStringLiteral("eventName"), QStringLiteral("AppInfo"));

@@ -52,6 +52,7 @@ private:
     int _currentIndex = 0;
     bool _physicalCardFlow = true;
     QCoro::Task<> confirmGroupAction(int code, QString groupId);
+    QCoro::Task<> confirmMessageAction(int code, QVariantMap payload);
     QCoro::Task<> openMessageListLater();
 
     Subscription _login;

@@ -16,11 +16,40 @@
 #include "features/trade/market/controller/market_notifier.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 #include "tests/support/await_task.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "l10n/locale_controller.h"
+#include "l10n/lt_runtime.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
+
+// Stands in for the chat page's message list: records what the confirmed dialog asks it to do.
+class ChatDataProviderStub : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+    Q_INVOKABLE void deleteMessage(const QString& id) { calls << QStringLiteral("delete ") + id; }
+    Q_INVOKABLE void recallMessage(const QString& id) { calls << QStringLiteral("recall ") + id; }
+};
+
+// Records each confirm dialog asked for; the test presses its buttons.
+class DialogRecorder : public OkDialogPresenter
+{
+public:
+    DialogRecorder() { setOkDialogPresenter(this); }
+    ~DialogRecorder() override { setOkDialogPresenter(nullptr); }
+    QCoro::Task<> present(const QObject*, OkDialogOptions options) override
+    {
+        shown.push_back(std::move(options));
+        co_return;
+    }
+    QList<OkDialogOptions> shown;
+};
 
 class NavTest : public FirstScreensTest
 {
@@ -196,6 +225,63 @@ TEST_F(NavTest, NavControllerSwitchesTabsWithinRangeAndGuardsAssets)
     EXPECT_EQ(record.value("uid").toString(), "");
 }
 
+// The app's own locale names the country in the start-up record, whatever the system's is.
+TEST_F(NavTest, TheAppInfoRecordTakesItsCountryFromTheAppsLocale)
+{
+    EXPECT_EQ(NavController::appInfoRecord().value("countryCode").toString(), "null") << "no locale";
+    const struct
+    {
+        AppLocale locale;
+        const char* country;
+    } cases[] = {{AppLocale(QStringLiteral("pt"), QStringLiteral("BR")), "BR"},
+                 {AppLocale(QStringLiteral("en")), "null"},
+                 {AppLocale(QStringLiteral("ja"), QString()), "null"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.toString().toStdString());
+        Get::put(new LocaleController(c.locale), {}, true);
+        EXPECT_EQ(NavController::appInfoRecord().value("countryCode").toString(), c.country);
+        Get::remove<LocaleController>({}, true);
+    }
+}
+
+// A chat message is deleted or recalled only once the user confirms; cancelling leaves it.
+TEST_F(NavTest, ChatMessageDeleteAndRecallAskFirst)
+{
+    DialogRecorder dialogs;
+    auto* nav = Get::put(new NavController(), {}, true);
+    ChatDataProviderStub provider;
+    const struct
+    {
+        int code;
+        const char* title;
+        const char* content;
+        const char* ok;
+        const char* call;
+    } cases[] = {{216, "chat_message_delete_hint", "chat_message_delete_confirm", "confirm", "delete m-1"},
+                 {217, "chat_message_recall_hint", "chat_message_recall_confirm", "chat_menu_recall", "recall m-1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        provider.calls.clear();
+        const QVariantMap payload{{"dataProvider", QVariant::fromValue<QObject*>(&provider)}, {"message", "m-1"}};
+        dialogs.shown.clear();
+        EventBus::eventBus().fire(MessageEvent{c.code, payload});
+        pump();
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        const OkDialogOptions& shown = dialogs.shown.first();
+        EXPECT_EQ(shown.title, LtRuntime::textByKey(QString::fromLatin1(c.title)));
+        EXPECT_EQ(shown.content, LtRuntime::textByKey(QString::fromLatin1(c.content)));
+        EXPECT_EQ(shown.okText.value_or(QString()), LtRuntime::textByKey(QString::fromLatin1(c.ok)));
+        EXPECT_EQ(shown.cancelText.value_or(QString()), LtRuntime::textByKey(QStringLiteral("cancel")));
+        EXPECT_TRUE(shown.dismissOnTapOk);
+        EXPECT_FALSE(shown.onTapCancel) << "cancel only closes";
+        EXPECT_TRUE(provider.calls.isEmpty()) << "nothing happens before the answer";
+        ASSERT_TRUE(shown.onTapOk);
+        shown.onTapOk();
+        EXPECT_EQ(provider.calls, QStringList{QString::fromLatin1(c.call)});
+    }
+    (void)nav;
+}
+
 TEST(AppVersionInfoTest, ReadsTypedFieldsAndPicksTheLatestVersion)
 {
     AppVersionInfo info = AppVersionInfo::fromJson(
@@ -298,3 +384,5 @@ TEST_F(NavTest, AnUpdateAnswersStoreAddressOpensOnlyOverHttps)
     EXPECT_EQ(launcher.launched(), (QList<QUrl>{QUrl("https://store.example/app"), QUrl("https://store.example/app")}));
     CheckUpdateController::setVersionFetcher({});
 }
+
+#include "nav_test.moc"

@@ -533,7 +533,21 @@ void MessageChatController::recall(int row)
 {
     if (row < 0 || row >= _messages.size())
         return;
-    const QString id = _messages.at(row).msgID;
+    EventBus::eventBus().fire(MessageEvent{217, QVariantMap{{QStringLiteral("dataProvider"), QVariant::fromValue<QObject*>(this)},
+                                                            {QStringLiteral("message"), _messages.at(row).msgID}}});
+}
+
+void MessageChatController::remove(int row)
+{
+    if (row < 0 || row >= _messages.size())
+        return;
+    EventBus::eventBus().fire(MessageEvent{216, QVariantMap{{QStringLiteral("dataProvider"), QVariant::fromValue<QObject*>(this)},
+                                                            {QStringLiteral("message"), _messages.at(row).msgID}}});
+}
+
+void MessageChatController::recallMessage(const QString& msgID)
+{
+    const QString id = msgID;
     AppErrorZone::run(messageChatSdkStep(
         this, [id] { return ChatSdk::instance().revokeMessage(id); },
         [id](MessageChatController& c) {
@@ -544,11 +558,9 @@ void MessageChatController::recall(int row)
         }));
 }
 
-void MessageChatController::remove(int row)
+void MessageChatController::deleteMessage(const QString& msgID)
 {
-    if (row < 0 || row >= _messages.size())
-        return;
-    const QString id = _messages.at(row).msgID;
+    const QString id = msgID;
     AppErrorZone::run(messageChatSdkStep(
         this, [id] { return ChatSdk::instance().deleteMessages(QStringList{id}); },
         [id](MessageChatController& c) {

@@ -88,8 +88,13 @@ public:
     Q_INVOKABLE void send(const QString& text);
     Q_INVOKABLE void loadMore();
     Q_INVOKABLE void copyText(int row);
+    /// The menu's recall and delete ask first: they hand the row's message to the app's navigation
+    /// controller (bus events 217 and 216), which confirms and then calls back below.
     Q_INVOKABLE void recall(int row);
     Q_INVOKABLE void remove(int row);
+    /// The confirmed steps, by message id: recall for everyone, delete for this user only.
+    Q_INVOKABLE void recallMessage(const QString& msgID);
+    Q_INVOKABLE void deleteMessage(const QString& msgID);
     Q_INVOKABLE void copyUid();
     /// Translates a text message into the app's language; the row shows it below the text.
     Q_INVOKABLE void translate(int row);
