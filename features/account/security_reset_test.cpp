@@ -128,6 +128,14 @@ TEST_F(SecurityResetTest, VerifyingTheItemsSendsCodesCountsDownAndOpensTheQuesti
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty());
     EXPECT_EQ(state.codeError("12345", "placeholder_input_mobile_verification_code"),
               LtRuntime::textByKey("error_message_6_digit_verification_code"));
+    // The checks before a send pass no hint; an empty code must fail them too.
+    EXPECT_FALSE(state.codeError("", QString()).isEmpty());
+    EXPECT_FALSE(c->codeError("", QString()).isEmpty());
+    state.setEmailCode(QString());
+    state.setMobileCode(QString());
+    EXPECT_FALSE(await(state.handleNext()));
+    EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty()) << "empty codes went to the server";
+    state.setEmailCode(kFixedCode);
 
     // A sent code counts down on its own channel; a second tap while it runs sends nothing.
     state.sendCode(true);

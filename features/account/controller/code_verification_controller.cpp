@@ -37,8 +37,9 @@ void CodeVerificationController::stopCountdowns()
 
 QString CodeVerificationController::codeError(const QString& code, const QString& hintKey) const
 {
+    // The submit checks pass no hint: an empty code is refused all the same.
     if (code.isEmpty())
-        return lt(hintKey);
+        return lt(hintKey.isEmpty() ? QStringLiteral("error_message_6_digit_verification_code") : hintKey);
     if (code.size() != 6)
         return lt(QStringLiteral("error_message_6_digit_verification_code"));
     return {};

@@ -107,8 +107,9 @@ void VerifySecurityItemState::_recalcEnable()
 
 QString VerifySecurityItemState::codeError(const QString& code, const QString& hintKey) const
 {
+    // The next step's check passes no hint: an empty code is refused all the same.
     if (code.isEmpty())
-        return lt(hintKey);
+        return lt(hintKey.isEmpty() ? QStringLiteral("error_message_6_digit_verification_code") : hintKey);
     if (code.size() == 6)
         return {};
     return lt(QStringLiteral("error_message_6_digit_verification_code"));
