@@ -385,12 +385,13 @@ protected:
     static void resetSingletons() { started_app::resetSingletons(); }
 
     /// The Runner's start: its version, the plug-ins, then App on the engine; then on to the tab
-    /// shell (a later run: the onboarding was seen).
-    bool startToTabShell(const QStringList& links = {})
+    /// shell (a later run: the onboarding was seen, unless firstLaunch).
+    bool startToTabShell(const QStringList& links = {}, bool firstLaunch = false)
     {
         setHostVersion();
         storage().open();
-        OnboardingController::saveLocalOnboardingKey();
+        if (!firstLaunch)
+            OnboardingController::saveLocalOnboardingKey();
         storage().reopen();
         KeyValueStorage::resetForTest();
         // What host/main.cpp installs around App: the web view's module and the link host.
@@ -410,7 +411,7 @@ protected:
         return reaches([&] { return Router::instance().currentRoute() == QLatin1String("/") && item(QStringLiteral("navBarPage")); });
     }
     QQuickItem* item(const QString& name) const { return started_app::shownIn(*engine, name); }
-    bool reaches(const std::function<bool()>& p) { return started_app::runFramesUntil(time(), p, 10000); }
+    bool reaches(const std::function<bool()>& p, int limitMs = 10000) { return started_app::runFramesUntil(time(), p, limitMs); }
     bool routeBecomes(const QString& route)
     {
         return reaches([&] { return Router::instance().currentRoute() == route; });
@@ -609,6 +610,16 @@ TEST_F(AppWiringTest, ASignedInStartStartsTheChatAndItsListener)
     EXPECT_TRUE(reaches([] { return InjectionPoints::isFilled(QStringLiteral("IMInitService::onMessageEvent")).value_or(false); }))
         << "the chat never started after sign-in";
     expectFilled(checkedList(), {QStringLiteral("session")});
+}
+
+TEST_F(AppWiringTest, ADemoRunOpensSignedInOnTheShellEvenOnItsFirstLaunch)
+{
+    qputenv("RAVU_DEMO_SIGN_IN", "1");
+    ASSERT_TRUE(startToTabShell({}, true)) << "the first-launch pages stood in the way: " << Router::instance().currentRoute().toStdString();
+    ASSERT_TRUE(reaches([] { return UserSession::signedIn(); }));
+    // Nothing leads on to Log In once the user is in.
+    EXPECT_FALSE(reaches([] { return Router::instance().currentRoute() == QLatin1String("/login"); }, 1500));
+    EXPECT_EQ(Router::instance().currentRoute(), QStringLiteral("/"));
 }
 
 TEST_F(AppWiringTest, TheRunnersRequestsCarryTheAppVersion)
