@@ -108,6 +108,8 @@ TEST(RedPacketRules, ContinueChecksInOrder)
         {"3", "1e3", &none, "red_package_amount_must_greater_than_zero"},
         {"3", "Infinity", &none, "red_package_amount_must_greater_than_zero"},
         {"3", "1 2", &none, "red_package_amount_must_greater_than_zero"},
+        {"3", "x6", &none, "red_package_amount_must_greater_than_zero"},
+        {"3", "6x", &none, "red_package_amount_must_greater_than_zero"},
         {"3", "-1", &none, "red_package_amount_must_greater_than_zero"},
         {"3", " 12.5 ", &none, nullptr},
         {"3", "10", &capped, nullptr},
