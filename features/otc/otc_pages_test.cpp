@@ -133,6 +133,7 @@ TEST_F(OtcTest, BuyingChecksAvailabilityAndIdentityAndOpensOnlyAnHttpsAddressOnc
     ASSERT_TRUE(waitFor([&] { return !c.buying(); }));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].scheme(), "https");
+    EXPECT_NE(opened[0].host(), "127.0.0.1") << "an https address on the sandbox's plain-http port opens nothing";
 
     SandboxDeposit::of(sandbox()).buyStatus = 0;
     await(c.getSupportCoin());
@@ -170,7 +171,7 @@ TEST_F(OtcTest, APurchasePageNoBrowserTakesSaysSo)
         await(c.otcTrade());
         ASSERT_TRUE(waitFor([&] { return launches.callsOf("launch").size() == before + 1; })) << "the address is handed on";
         advance(SnackBarState::debounceMs);
-        EXPECT_EQ(warnings(), browser ? QStringList() : QStringList{"App not installed"});
+        EXPECT_EQ(warnings(), browser ? QStringList() : QStringList{"No browser available"});
     }
 }
 

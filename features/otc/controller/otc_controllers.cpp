@@ -50,7 +50,7 @@ OtcSelectCryptoController::OtcSelectCryptoController(QObject* parent) : QObject(
         AppErrorZone::run([](QUrl u) -> QCoro::Task<> {
             // Without a browser to take the address the tap would otherwise do nothing at all.
             if (!co_await UrlLauncher::instance().launch(u, LaunchMode::externalApplication))
-                CommonSnackBar::showWarn(lt("app_not_installed"));
+                CommonSnackBar::showWarn(lt("no_browser_available"));
         }(url));
     };
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonArray>
+#include <QUrlQuery>
 #include <nlohmann/json.hpp>
 
 void installSandboxTransfer(SandboxServer& server);
@@ -271,11 +272,15 @@ void SandboxDeposit::installRoutes()
         const QString fiat = r.query.queryItemValue(QStringLiteral("faitCoin"));
         if (crypto.isEmpty() || fiat.isEmpty())
             return SandboxReply::fail(3001, QStringLiteral("Please choose a coin and a currency"));
-        // The provider's page is a local page that sends the user back through the app link.
-        const QString page = QStringLiteral("https://127.0.0.1:%1/h5/otc/provider.html?crypto=%2&fiat=%3")
-                                 .arg(_server.port())
-                                 .arg(crypto, fiat);
-        return SandboxReply::ok(QJsonObject{{"url_app", page}, {"url", page + QStringLiteral("&web=1")}});
+        // The provider's page is on the provider's own https site (the app opens no other scheme);
+        // the sandbox serves plain http only, so no local address would open.
+        QUrl page(QStringLiteral("https://buy.example-ravu.com/checkout"));
+        page.setQuery(QUrlQuery{{QStringLiteral("crypto"), crypto}, {QStringLiteral("fiat"), fiat}});
+        QUrl web = page;
+        QUrlQuery webQuery(page);
+        webQuery.addQueryItem(QStringLiteral("web"), QStringLiteral("1"));
+        web.setQuery(webQuery);
+        return SandboxReply::ok(QJsonObject{{"url_app", page.toString()}, {"url", web.toString()}});
     });
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/third-deposit/buy-coin-history"), [this, user](const SandboxRequest& r) {
