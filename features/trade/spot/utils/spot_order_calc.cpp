@@ -155,35 +155,6 @@ std::optional<QString> warehouseCalculation(int percent, int side, int orderType
     return divided(A * pct, hundred, qp, R::Floor);
 }
 
-int sliderShare(int side, int orderType, int unitIndex, const QString& quantity, const QString& available,
-                const QString& price, const std::optional<QString>& last)
-{
-    const auto q = tryParse(quantity);
-    const Decimal A = parseOrZero(available);
-    if (!q || !q->isPositive() || !A.isPositive())
-        return 0;
-    // What the typed figure spends, in the currency of the available balance.
-    Decimal spent;
-    Decimal of = A;
-    if (orderType == market) {
-        const Decimal l = lastOr(last, 0);
-        if (side == buy)
-            spent = unitIndex == baseUnit ? *q * l : *q;
-        else if (unitIndex == baseUnit)
-            spent = *q;
-        else {
-            spent = *q;
-            of = A * l;
-        }
-    } else {
-        spent = side == buy ? *q * parseOrZero(StringExt::doubleSubmit(price)) : *q;
-    }
-    if (!of.isPositive())
-        return 0;
-    const Decimal share = (spent * Decimal(100)).divide(of, 0, R::HalfUp);
-    return share > Decimal(100) ? 100 : int(share.toDouble());
-}
-
 QString marketBuyQuoteQty(const QString& quantity, const std::optional<QString>& last, const Precisions& p)
 {
     return format(parseOrZero(quantity) * lastOr(last, 0), p.price(), R::Ceiling, p.price());

@@ -69,11 +69,6 @@ std::optional<QString> warehouseCalculation(int percent, int side, int orderType
                                             const QString& available, const QString& price,
                                             const std::optional<QString>& last, const Precisions& p);
 
-/// Where the slider stands for a typed quantity (or amount): the share of the side's available
-/// balance it takes, as a whole percentage from 0 to 100 (0 when nothing can be worked out).
-int sliderShare(int side, int orderType, int unitIndex, const QString& quantity, const QString& available,
-                const QString& price, const std::optional<QString>& last);
-
 /// Market buy entered in base units: the quote quantity sent (rounded up, padded).
 QString marketBuyQuoteQty(const QString& quantity, const std::optional<QString>& last, const Precisions& p);
 

@@ -239,14 +239,6 @@ void SpotTradeLeftWidgetState::canBuyOrCanSell()
                                       _last, precisions());
 }
 
-void SpotTradeLeftWidgetState::followQuantity()
-{
-    // A typed figure moves the slider to the share of the balance it takes.
-    _slider = _nft ? 0
-                   : sliderShare(_side, _orderType, _unitIndex, _quantity,
-                                 available(_side == buy ? quoteCurrency() : baseCurrency()), _price, _last);
-}
-
 void SpotTradeLeftWidgetState::stepCheck()
 {
     _conforms = SpotTradeRepository::tickerSizeConform(_quantity, _step);
@@ -351,22 +343,7 @@ QString maxRowText(const std::optional<QString>& v)
 } // namespace
 
 QString SpotTradeLeftWidgetState::canBuyText() const { return maxRowText(_max.canBuyValue); }
-QString SpotTradeLeftWidgetState::canSellText() const
-{
-    const auto d = _max.canSellValue ? spot_calc::tryParse(*_max.canSellValue) : std::nullopt;
-    if (!d)
-        return QStringLiteral("0");
-    // Worked out from the last price, so its digits would come and go as the price ticks: always the
-    // quote coin's own decimals, never more than the figure was cut to.
-    int digits = precisions().quoteCurrency();
-    if (const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(quoteCurrency()); c && c->maxPrecision)
-        digits = std::min(digits, int(*c->maxPrecision));
-    DecimalFormat f;
-    f.scale = digits;
-    f.minDigits = digits;
-    f.mode = RoundingMode::floor;
-    return StringExt::toDecimalString(*d, f).value_or(QStringLiteral("0"));
-}
+QString SpotTradeLeftWidgetState::canSellText() const { return maxRowText(_max.canSellValue); }
 
 QString SpotTradeLeftWidgetState::baseUnitName() const { return configuredName(baseCurrency()); }
 QString SpotTradeLeftWidgetState::quoteUnitName() const { return configuredName(quoteCurrency()); }
@@ -493,11 +470,14 @@ void SpotTradeLeftWidgetState::editQuantity(const QString& text)
     if (text == _quantity)
         return;
     _quantity = text;
-    if (_nft)
+    if (_nft) {
         nftCount();
-    else if (_orderType == limit)
-        recomputeTotal(precisions().uiVolume());
-    followQuantity();
+    } else {
+        // A typed figure is the user's own: the slider no longer stands for it.
+        _slider = 0;
+        if (_orderType == limit)
+            recomputeTotal(precisions().uiVolume());
+    }
     if (!(_orderType == market && _unitIndex == quoteUnit) && !_sliderDragging)
         stepCheck();
     Q_EMIT changed();
@@ -509,8 +489,8 @@ void SpotTradeLeftWidgetState::editTotal(const QString& text)
     if (_nft || text == _total)
         return;
     _total = text;
+    _slider = 0;
     _quantity = totalTransactionQuantity(_price, _total, _side, precisions());
-    followQuantity();
     Q_EMIT changed();
 }
 
@@ -548,7 +528,6 @@ void SpotTradeLeftWidgetState::quantityFocusLost()
         _adjusted.reset();
         if (_orderType == limit)
             recomputeTotal(precisions().uiVolume());
-        followQuantity();
     }
     Q_EMIT changed();
 }

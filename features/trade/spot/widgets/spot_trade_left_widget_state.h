@@ -213,7 +213,6 @@ Q_SIGNALS:
 private:
     void canBuyOrCanSell();
     void stepCheck();
-    void followQuantity();
     void recomputeTotal(int precision);
     void nftCount();
     /// Empties the amount, the total and the slider (an NFT form counts its pieces again).

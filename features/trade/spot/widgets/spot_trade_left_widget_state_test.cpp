@@ -426,69 +426,66 @@ TEST_F(SpotOrderFormTest, ConfirmationSummaryUsesDisplayFormats)
     EXPECT_TRUE(form.confirmationSummary().value("feeAmount").toString().startsWith("0.000"));
 }
 
-TEST_F(SpotOrderFormTest, TheSliderFollowsATypedAmountAsAShareOfWhatIsAvailable)
+TEST_F(SpotOrderFormTest, ATypedAmountResetsTheSlider)
 {
-    // 1,000 USDT and 2 BTC available, last price 100.
+    // 1,000 USDT and 2 BTC available, last price 100; the slider stood at 60 % before each edit.
     struct Case
     {
         const char* name;
         int side, orderType, unitIndex;
         const char* price;
         const char* quantity;
-        int percent;
+        const char* total; // typed into the total instead, when set
     };
     const Case cases[] = {
-        {"limit buy spends price x quantity of the USDT", 0, 0, 0, "100", "2.5", 25},
-        {"limit buy without a price", 0, 0, 0, "", "2.5", 0},
-        {"limit sell spends the BTC", 1, 0, 0, "100", "0.5", 25},
-        {"more than is held stops at the end", 1, 0, 0, "100", "3", 100},
-        {"a small share rounds to the nearest percent", 1, 0, 0, "100", "0.011", 1},
-        {"market buy of an amount in USDT", 0, 1, 1, "", "500", 50},
-        {"market buy of a quantity at the last price", 0, 1, 0, "", "1", 10},
-        {"market sell of a quantity", 1, 1, 0, "", "1", 50},
-        {"market sell of an amount at the last price", 1, 1, 1, "", "50", 25},
-        {"an emptied field", 1, 0, 0, "100", "", 0},
+        {"limit buy quantity", 0, 0, 0, "100", "2.5", nullptr},
+        {"limit sell quantity", 1, 0, 0, "100", "0.5", nullptr},
+        {"more than is held", 1, 0, 0, "100", "3", nullptr},
+        {"market buy of an amount in USDT", 0, 1, 1, "", "500", nullptr},
+        {"market sell of a quantity", 1, 1, 0, "", "1", nullptr},
+        {"an emptied field", 1, 0, 0, "100", "", nullptr},
+        {"a limit buy total", 0, 0, 0, "100", nullptr, "750"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         form.selectOrderType(c.orderType);
         form.tapSide(c.side);
         form.selectUnit(c.unitIndex);
         form.editPrice(c.price);
-        form.sliderMoved(60); // wherever it stood before, the typed figure decides
-        form.editQuantity(QString());
-        form.editQuantity(c.quantity);
-        EXPECT_EQ(form.sliderPercent(), c.percent) << c.name;
+        form.sliderMoved(60);
+        form.sliderReleased();
+        ASSERT_EQ(form.sliderPercent(), 60);
+        if (c.total)
+            form.editTotal(c.total);
+        else
+            form.editQuantity(c.quantity);
+        EXPECT_EQ(form.sliderPercent(), 0);
     }
-
-    // A total typed into a limit buy moves it through the quantity it gives.
-    form.selectOrderType(0);
-    form.tapSide(0);
-    form.editPrice("100");
-    form.editTotal("750");
-    EXPECT_EQ(form.quantityText(), "7.5");
-    EXPECT_EQ(form.sliderPercent(), 75);
+    EXPECT_EQ(form.quantityText(), "7.5") << "the total still gives its quantity";
     // Dragging still fills from the slider.
     form.sliderMoved(50);
     EXPECT_EQ(form.sliderPercent(), 50);
     EXPECT_EQ(form.quantityText(), "5");
 }
 
-TEST_F(SpotOrderFormTest, MaxSellKeepsItsDecimalsAsThePriceTicks)
+TEST_F(SpotOrderFormTest, MaxSellIsWrittenWithoutPadding)
 {
-    // 2 BTC to sell; the USDT figure has the pair's two quote decimals whatever the price.
+    // 2 BTC to sell; the USDT figure is cut at the pair's two quote decimals and gains none.
     form.selectOrderType(1);
     form.tapSide(1);
     const std::pair<const char*, const char*> ticks[] = {
-        {"100", "200.00"}, {"100.5", "201.00"}, {"100.123", "200.24"}, {"1234.5", "2,469.00"}};
+        {"100", "200"}, {"100.5", "201"}, {"100.123", "200.24"}, {"1234.5", "2,469"}, {"0.0001", "0"}};
     for (const auto& [last, shown] : ticks) {
         form.setTicker("btc_usdt", QString(last));
         EXPECT_EQ(form.canSellText(), shown) << last;
     }
     form.selectOrderType(0);
     form.editPrice("3.1");
-    EXPECT_EQ(form.canSellText(), "6.20");
+    EXPECT_EQ(form.canSellText(), "6.2");
+    form.editPrice("3.14159");
+    EXPECT_EQ(form.canSellText(), "6.28");
     form.editPrice("");
-    EXPECT_EQ(form.canSellText(), "0.00");
+    EXPECT_EQ(form.canSellText(), "0");
     // the buy side is not worked out while selling
     EXPECT_EQ(form.canBuyText(), "0");
 }

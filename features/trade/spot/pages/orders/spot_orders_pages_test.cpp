@@ -310,7 +310,7 @@ TEST_P(SpotOrdersScreens, TradePagePlacesSeesModifiesCancelsAndTheBalanceIsBack)
     EXPECT_EQ(page().text("spotPositionTabText"), "Orders(0)");
 }
 
-TEST_P(SpotOrdersScreens, ATypedQuantityMovesTheSliderAndTheToastLeavesTheButtonFree)
+TEST_P(SpotOrdersScreens, ATypedQuantityResetsTheSliderAndTheToastLeavesTheButtonFree)
 {
     // The page with the app's overlay layer, where toasts are drawn.
     UserIntro::saveStatus(QStringLiteral("spot"));
@@ -337,13 +337,15 @@ TEST_P(SpotOrdersScreens, ATypedQuantityMovesTheSliderAndTheToastLeavesTheButton
     state->form()->editPrice(QString());
     page().settle();
     page().typeText("priceField", price);
+    // a typed quantity puts the slider back to 0 %, wherever a drag had left it
+    state->form()->sliderMoved(40);
+    state->form()->sliderReleased();
+    page().settle();
+    EXPECT_EQ(qRound(page().item("percentSlider")->property("value").toDouble()), 40);
+    page().setText("quantityField", QString());
     page().typeText("quantityField", "0.05");
-    // the slider stands at the share of the 10,000 USDT the order takes
-    const int share = int((Decimal::fromString(price) * Decimal::fromString("0.05"))
-                              .divide(Decimal(100), 0, Decimal::Rounding::HalfUp)
-                              .toDouble());
-    ASSERT_GT(share, 0);
-    EXPECT_EQ(qRound(page().item("percentSlider")->property("value").toDouble()), share);
+    EXPECT_EQ(page().text("quantityField"), "0.05");
+    EXPECT_EQ(qRound(page().item("percentSlider")->property("value").toDouble()), 0);
     page().settle();
     page().screenshot(shot("trade_page_typed_quantity"));
 
@@ -362,11 +364,11 @@ TEST_P(SpotOrdersScreens, ATypedQuantityMovesTheSliderAndTheToastLeavesTheButton
         << "a second order can be placed while the toast shows";
     page().screenshot(shot("trade_page_order_placed"));
 
-    // Selling: Max. Sell in USDT at the coin's six decimals, as the price ticks.
+    // Selling: Max. Sell in USDT cut at the coin's decimals, with no padding zeros.
     page().tap("sideSell");
     page().settle();
-    static const QRegularExpression sixDecimals(QStringLiteral("^[0-9,]+\\.[0-9]{6} USDT$"));
-    EXPECT_TRUE(sixDecimals.match(page().text("maxText")).hasMatch()) << page().text("maxText").toStdString();
+    static const QRegularExpression unpadded(QStringLiteral("^[0-9,]+(\\.[0-9]{0,5}[1-9])? USDT$"));
+    EXPECT_TRUE(unpadded.match(page().text("maxText")).hasMatch()) << page().text("maxText").toStdString();
     page().screenshot(shot("trade_page_sell"));
 }
 

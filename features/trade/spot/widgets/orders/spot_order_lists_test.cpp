@@ -283,37 +283,40 @@ TEST_F(SpotOrderListsTest, HistoryPagesByCursorAndFilters)
     EXPECT_FALSE(SpotTradePrefs::getTradeHistorySelectCancelBtn());
 }
 
-TEST_F(SpotOrderListsTest, FeesShowAtTheirCoinsDecimalsOnEveryOrderScreen)
+TEST_F(SpotOrderListsTest, FeesShowAsReceivedOnEveryOrderScreen)
 {
-    // USDT is configured with 6 decimals and BTC with 8; a fee is never shown as less than charged.
+    // USDT is configured with 6 decimals and BTC with 8: neither precision cuts or rounds a fee. The
+    // fills show it as received; the detail head writes it in the shared decimal form, every digit kept.
     await(CurrencyConfigRepository::instance().getCurrencyConfigFromApi());
     struct Case
     {
-        std::optional<QString> fee;
+        const char* fee;
         const char* coin;
-        const char* shown;
+        const char* head;
     };
     const Case cases[] = {
-        {QString("0.6335612"), "usdt", "0.633562"},
-        {QString("0.00001235"), "btc", "0.00001235"},
-        {QString("1234.5000"), "usdt", "1,234.5"},
-        {QString("0.00000000"), "usdt", "0"},
-        {QString("0.1234567"), "zzz", "0.1234567"}, // a coin not configured keeps the fee's digits
+        {"0.6335612", "usdt", "0.6335612"}, // more digits than the coin's precision
+        {"0.00001235", "btc", "0.00001235"},
+        {"1234.5000", "usdt", "1,234.5"},
+        {"0.00000000", "usdt", "0"},
+        {"0.1234567", "zzz", "0.1234567"}, // a coin not configured
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.fee);
         SpotDealHistoryItemModel deal;
         deal.symbol = "btc_usdt";
-        deal.fee = c.fee;
+        deal.fee = QString(c.fee);
         deal.feeCurrency = QString(c.coin);
-        SpotOrderInfo order = SpotOrderInfo::fromJson({{"symbol", "btc_usdt"}, {"fee", *c.fee}, {"feeCurrency", c.coin}});
+        SpotOrderInfo order = SpotOrderInfo::fromJson({{"symbol", "btc_usdt"}, {"fee", c.fee}, {"feeCurrency", c.coin}});
         const QString unit = spot_orders::currencyName(QString(c.coin));
-        EXPECT_EQ(spot_orders::dealRow(deal).value("feeValue").toString(), c.shown) << c.shown;
-        EXPECT_EQ(spot_orders::detailDealRow(deal).value("fee").toString(), QString(c.shown) + ' ' + unit) << c.shown;
-        EXPECT_EQ(spot_orders::detailHead(order).value("fee").toString(), QString(c.shown) + ' ' + unit) << c.shown;
+        EXPECT_EQ(spot_orders::dealRow(deal).value("feeValue").toString(), c.fee);
+        EXPECT_EQ(spot_orders::detailDealRow(deal).value("fee").toString(), QString(c.fee) + ' ' + unit);
+        EXPECT_EQ(spot_orders::detailHead(order).value("fee").toString(), QString(c.head) + ' ' + unit);
     }
     SpotDealHistoryItemModel none;
     none.feeCurrency = QString("usdt");
     EXPECT_EQ(spot_orders::dealRow(none).value("feeValue").toString(), "--");
+    EXPECT_EQ(spot_orders::detailDealRow(none).value("fee").toString(), " USDT") << "an absent fee is empty on the detail's fills";
     EXPECT_EQ(spot_orders::detailHead(SpotOrderInfo::fromJson({{"symbol", "btc_usdt"}})).value("fee").toString(), "--");
 }
 

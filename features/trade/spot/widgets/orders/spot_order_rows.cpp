@@ -36,20 +36,6 @@ std::optional<SpotMarketConfig> configOf(const std::optional<QString>& symbol)
         return std::nullopt;
     return SpotMarketConfigRepository::instance().getSpotMarketConfig(*symbol);
 }
-// A fee at its coin's own decimals, rounded up so it never reads less than was charged; a coin
-// that is not configured keeps the fee's own digits.
-std::optional<QString> feeAmount(const std::optional<QString>& fee, const std::optional<QString>& coin)
-{
-    if (!fee)
-        return std::nullopt;
-    DecimalFormat f;
-    f.mode = RoundingMode::ceil;
-    if (coin && !coin->isEmpty()) {
-        if (const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(*coin); c && c->maxPrecision)
-            f.scale = int(*c->maxPrecision);
-    }
-    return StringExt::toDecimalString(*fee, f);
-}
 bool positive(const std::optional<QString>& v)
 {
     const auto d = v ? Decimal::parse(*v) : std::nullopt;
@@ -167,7 +153,8 @@ QVariantMap dealRow(const SpotDealHistoryItemModel& x)
             {QStringLiteral("quoteLabel"), paren(lt.trade_amount(), quoteName)},
             {QStringLiteral("quoteValue"), orDash(x.quoteQty)},
             {QStringLiteral("feeLabel"), SpotOrderSymbolDisplay::labelWithUnit(lt.fee(), feeName)},
-            {QStringLiteral("feeValue"), feeAmount(x.fee, x.feeCurrency).value_or(kDash)},
+            // The fee as the server wrote it: a cut or a rounding would show another amount than was charged.
+            {QStringLiteral("feeValue"), x.fee.value_or(kDash)},
             {QStringLiteral("roleLabel"), lt.spot_role()},
             {QStringLiteral("roleValue"), roleText(x.takerMaker)}};
 }
@@ -179,7 +166,7 @@ QVariantMap detailHead(const SpotOrderInfo& o)
     const QString avgText = (!avg || avg->isZero()) ? kDash : orDash(o.avgPrice);
     const QString priceText = o.type.value_or(QString()) == QLatin1String("MARKET") ? QStringLiteral("Market") : orDash(o.price);
     const QString feeText =
-        o.fee ? feeAmount(o.fee, o.feeCurrency).value_or(kDash) + QLatin1Char(' ') + currencyName(o.feeCurrency) : kDash;
+        o.fee ? orDash(o.fee) + QLatin1Char(' ') + currencyName(o.feeCurrency) : kDash;
     return {{QStringLiteral("orderId"), o.orderId.value_or(QString())},
             {QStringLiteral("pair"), d.label},
             {QStringLiteral("status"), statusLabel(o.state, o.executedQty)},
@@ -203,7 +190,7 @@ QVariantMap detailDealRow(const SpotDealHistoryItemModel& x)
             {QStringLiteral("price"), orEmpty(x.price)},
             {QStringLiteral("quantity"), orEmpty(x.quantity)},
             {QStringLiteral("quoteQty"), orEmpty(x.quoteQty)},
-            {QStringLiteral("fee"), feeAmount(x.fee, x.feeCurrency).value_or(x.fee.value_or(QString())) + QLatin1Char(' ') + currencyName(x.feeCurrency)},
+            {QStringLiteral("fee"), x.fee.value_or(QString()) + QLatin1Char(' ') + currencyName(x.feeCurrency)},
             {QStringLiteral("isNft"), x.symbolType.value_or(QString()) == QLatin1String("nft")},
             {QStringLiteral("nftId"), x.nftId.value_or(QString())},
             {QStringLiteral("role"), roleText(x.takerMaker)}};
