@@ -185,6 +185,15 @@ SpotTradeRepository::getHistoryDealRaw(std::optional<QString> fromId, ScreenData
     co_return r->toObject();
 }
 
+QCoro::Task<std::optional<SpotDealHistoryModel>>
+SpotTradeRepository::getHistoryDeal(std::optional<QString> fromId, ScreenData f, std::optional<QString> orderId)
+{
+    const auto r = co_await getHistoryDealRaw(fromId, f, orderId);
+    if (!r)
+        co_return std::nullopt;
+    co_return SpotDealHistoryModel::fromJson(*r);
+}
+
 QCoro::Task<std::optional<SpotOrderInfo>> SpotTradeRepository::getSpotOrderDetail(QString orderId)
 {
     const auto segment = url_path::segment(orderId);
@@ -220,6 +229,11 @@ QCoro::Task<std::optional<QList<CouponModel>>> SpotTradeRepository::getCouponLis
     args.queryParameters = {{QStringLiteral("currency"), currency}};
     const auto r = co_await Request::instance().get(QStringLiteral("/v1/spot/balance/nft/position"), args);
     co_return listPayload<CouponModel>(r, [](const QJsonObject& o) { return CouponModel::fromJson(o); });
+}
+
+QCoro::Task<QList<QJsonObject>> SpotTradeRepository::getSymbolList()
+{
+    co_return QList<QJsonObject>();
 }
 
 bool SpotTradeRepository::tickerSizeConform(const QString& amountText, std::optional<double> step)

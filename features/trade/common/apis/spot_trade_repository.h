@@ -77,6 +77,8 @@ public:
     QCoro::Task<std::optional<QList<SpotOrderInfo>>> getTradeEntrust();
     QCoro::Task<std::optional<SpotHistoryOrderModel>> getSpotHistoryList(std::optional<QString> fromId,
                                                                          bool hideCancelled, ScreenData filter);
+    QCoro::Task<std::optional<SpotDealHistoryModel>> getHistoryDeal(std::optional<QString> fromId, ScreenData filter,
+                                                           std::optional<QString> orderId = std::nullopt);
     /// The two history answers as the server sent them (the lists need to see which keys came).
     QCoro::Task<std::optional<QJsonObject>> getSpotHistoryListRaw(std::optional<QString> fromId, bool hideCancelled,
                                                                   ScreenData filter);
@@ -85,6 +87,7 @@ public:
     QCoro::Task<std::optional<SpotOrderInfo>> getSpotOrderDetail(QString orderId);
     QCoro::Task<std::optional<SpotCoinAmountModel>> getCoinAmount();
     QCoro::Task<std::optional<QList<CouponModel>>> getCouponList(QString currency);
+    QCoro::Task<QList<QJsonObject>> getSymbolList();
 
     /// Whether amount is a whole multiple of step (no step or an empty amount conforms).
     static bool tickerSizeConform(const QString& amount, std::optional<double> step);

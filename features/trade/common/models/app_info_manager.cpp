@@ -35,3 +35,9 @@ bool AppInfoManager::languageIsSimpleChinese() const
     const auto l = _locale();
     return l && l->languageCode() == QLatin1String("zh") && l->countryCode().value_or(QString()) == QLatin1String("CN");
 }
+
+bool AppInfoManager::languageIsEn() const
+{
+    const auto l = _locale();
+    return l && l->languageCode() == QLatin1String("en");
+}

@@ -14,6 +14,9 @@ public:
     bool languageIsChinese() const;
     /// Language "zh" and country "CN".
     bool languageIsSimpleChinese() const;
+    bool languageIsEn() const;
+    /// Top domain of the futures demo markets.
+    QString getFuturesDemoTopDomain() const { return QStringLiteral("app"); }
 
     /// Tests pin the locale here; nothing pinned reads the app's.
     static void setLocaleForTest(std::optional<AppLocale> locale, bool pinned = true);

@@ -132,6 +132,31 @@ TEST_F(RequestTest, OrdersCarryTheirSideTypeAndTimeInForce)
     EXPECT_EQ(marketSell.value(QStringLiteral("nftId")).toString(), QStringLiteral("v1"));
 }
 
+TEST_F(RequestTest, TheFillsPageIsReadIntoItsRecordAndTheSymbolListIsEmpty)
+{
+    route(QStringLiteral("/v1/spot/order/trade"),
+          nlohmann::ordered_json{{"hasPrev", false}, {"hasNext", true},
+                                 {"items", {{{"tradeId", "7"}, {"orderId", "3"}, {"fee", "0.6335612"}, {"time", 1700000000000}}}}});
+    SpotTradeRepository repo;
+    ScreenData filter;
+    filter.symbol = QStringLiteral("btc_usdt");
+    const auto page = await(repo.getHistoryDeal(QStringLiteral("41"), filter, QStringLiteral("3")));
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->hasNext);
+    ASSERT_EQ(page->items.size(), 1);
+    EXPECT_EQ(page->items[0].fee, QStringLiteral("0.6335612"));
+    const QUrlQuery q = sandbox().requests(QStringLiteral("/v1/spot/order/trade")).last().query;
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("symbol")), QStringLiteral("btc_usdt"));
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("bizType")), QStringLiteral("SPOT"));
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("fromId")), QStringLiteral("41"));
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("orderId")), QStringLiteral("3"));
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("limit")), QStringLiteral("20"));
+
+    const int before = int(sandbox().requests().size());
+    EXPECT_TRUE(await(repo.getSymbolList()).isEmpty());
+    EXPECT_EQ(int(sandbox().requests().size()), before) << "answered at once, nothing sent";
+}
+
 TEST(AmountSteps, AreCheckedInExactDecimals)
 {
     struct C

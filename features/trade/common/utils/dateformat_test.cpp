@@ -242,6 +242,28 @@ TEST(DecimalStringFormat, Abbreviates)
     AppInfoManager::setLocaleForTest(std::nullopt, false);
 }
 
+TEST(AppInfoManagerTest, LanguageTestsAndTheDemoDomain)
+{
+    struct Case
+    {
+        const char* language;
+        const char* country;
+        bool chinese, simpleChinese, english;
+    };
+    const Case cases[] = {{"zh", "TW", true, false, false}, {"zh", "CN", true, true, false},
+                          {"en", "GB", false, false, true}, {"en", "", false, false, true}, {"de", "DE", false, false, false}};
+    const AppInfoManager& m = AppInfoManager::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + "_" + c.country);
+        AppInfoManager::setLocaleForTest(AppLocale(QString::fromLatin1(c.language), QString::fromLatin1(c.country)));
+        EXPECT_EQ(m.languageIsChinese(), c.chinese);
+        EXPECT_EQ(m.languageIsSimpleChinese(), c.simpleChinese);
+        EXPECT_EQ(m.languageIsEn(), c.english);
+    }
+    AppInfoManager::setLocaleForTest(std::nullopt, false);
+    EXPECT_EQ(m.getFuturesDemoTopDomain(), QStringLiteral("app"));
+}
+
 TEST(DecimalStringFormat, PercentSeparatorsAndScaleString)
 {
     EXPECT_EQ(numToPercentValue(0.1), QStringLiteral("10.00%"));
