@@ -245,6 +245,31 @@ TEST_F(SpotTradeExtrasFlow, ShownAgainWritesTheAccountAndAsksForTheCouponsAgain)
     page.stop();
 }
 
+// A pull past the header runs the page's refresh; the header shows for two seconds, finished or not.
+TEST_F(SpotTradeExtrasFlow, APullRefreshesUnderTheSharedHeaderForTwoSeconds)
+{
+    signIn();
+    SpotTradePageState page;
+    page.start("btc_usdt");
+    const QString summary = QStringLiteral("/v1/invite/bonus/status/summary");
+    ASSERT_TRUE(waitFor([&] { return page.unclaimedCouponCount() == 2; }));
+    const auto before = sandbox().requests(summary).size();
+    RefreshController* header = page.refreshController();
+    EXPECT_FALSE(header->attach()) << "no refresh of its own when it first shows";
+    header->setCanRefresh(true);
+    header->beginRefresh();
+    EXPECT_EQ(header->headerStateName(), "refreshing");
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(summary).size() == before + 1; })) << "the page reloaded";
+    advance(SpotTradePageState::refreshIndicatorMs - 1);
+    EXPECT_EQ(header->headerStateName(), "refreshing");
+    advance(1);
+    EXPECT_EQ(header->headerStateName(), "completed");
+    advance(RefreshController::headerHoldMs);
+    EXPECT_EQ(header->headerStateName(), "idle");
+    header->detach();
+    page.stop();
+}
+
 TEST_F(SpotTradeExtrasFlow, IncreaseBalanceAsksForTheShownCurrencyOrSignIn)
 {
     SpotTradeLeftWidgetState form;

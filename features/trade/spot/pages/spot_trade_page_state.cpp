@@ -132,8 +132,11 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
             }
             if (!alive.expired() && self->_config)
                 co_await self->changeSymbol(self->_config->symbol.value_or(kFallback), true);
+            if (!alive.expired() && self->_refresh.isRefreshing())
+                self->_refresh.refreshCompleted();
         }(this, _alive);
     });
+    connect(&_refresh, &RefreshController::refreshRequested, this, &SpotTradePageState::pullRefresh);
     connect(&MarketNotifier::instance(), &MarketNotifier::changed, this, &SpotTradePageState::favouriteChanged);
     connect(&_sideChange, &StateChangeController::announced, this, [this] {
         if (_sideChange.side() == QLatin1String("BUY"))
@@ -429,6 +432,10 @@ void SpotTradePageState::pullRefresh()
     if (_config)
         changeSymbol(_config->symbol.value_or(kFallback), true);
     _getCouponUnclaimedCount();
+    _refreshEnd = Timer::singleShot(refreshIndicatorMs, [this] {
+        if (_refresh.isRefreshing())
+            _refresh.refreshCompleted();
+    }, this);
 }
 
 void SpotTradePageState::onSignInChanged()

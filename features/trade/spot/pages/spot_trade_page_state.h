@@ -18,6 +18,8 @@
 
 #include "common/extensions/string_ext.h"
 #include "common/utils/reload_guard.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "platform/core/clock.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>
@@ -59,6 +61,8 @@ class SpotTradePageState : public QObject, public TickerListener, public SpotUse
     /// The mini price chart's notifier, and whether the chart is shown (switch on and preference on).
     Q_PROPERTY(MiniKlineMarketController* miniKline READ miniKline CONSTANT)
     Q_PROPERTY(bool showMiniChart READ showMiniChart NOTIFY chartChanged)
+    /// The pull-to-refresh header of the page's scrolling area.
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
 
 public:
     explicit SpotTradePageState(QObject* parent = nullptr);
@@ -67,6 +71,9 @@ public:
     SpotTradeLeftWidgetState* form() { return &_form; }
     SpotTradeRightWidgetState* book() { return &_book; }
     SpotAdvanceOpenWidgetState* countdown() { return &_countdown; }
+    RefreshController* refreshController() { return &_refresh; }
+    /// The pull-to-refresh header shows this long after the reloads started, finished or not.
+    static constexpr qint64 refreshIndicatorMs = 2000;
     SpotTradeAssetState* assets() { return &_assets; }
     QString symbol() const { return _symbol; }
     QString displayName() const;
@@ -177,6 +184,8 @@ private:
     SpotTradeLeftWidgetState _form;
     SpotTradeRightWidgetState _book;
     SpotAdvanceOpenWidgetState _countdown;
+    RefreshController _refresh;
+    Timer _refreshEnd;
     SpotTradeAssetState _assets;
     StateChangeController _sideChange;
     TickersChangeController _tickers;
