@@ -1,5 +1,6 @@
 #include "features/trade/market/controller/market_symbol_list_controller.h"
 
+#include "common/base/error_zone.h"
 #include "common/market/market_symbol_header_sort_controller.h"
 #include "common/service/market_data/market_data_source.h"
 #include "features/trade/market/controller/market_controller.h"
@@ -60,6 +61,9 @@ void MarketSymbolListController::setActive(bool active)
     if (active) {
         subscribe();
         recompute();
+        // A favourites tab brings the server's copy up to date each time it shows.
+        if (_star && _source == Source::stars)
+            AppErrorZone::run(_kind == Kind::spot ? _star->_loadUserSpotStarList() : _star->_loadUserFutureStarList());
     } else {
         unsubscribe();
     }

@@ -1,3 +1,4 @@
+#include "features/trade/market/controller/market_symbol_list_controller.h"
 #include "common/constant/router_name.h"
 // The market tab against the in-process sandbox's wide market: filled live lists in both themes,
 // sorting and searching through the page, favourites for guests and signed-in users, and the live
@@ -302,6 +303,37 @@ TEST_F(MarketNotifierTest, SigningOutGoesBackToTheDeviceListAndNeverStoresTheSer
     EXPECT_EQ(added, true);
     EXPECT_EQ(KeyValueStorage::instance().getStringList(StarSymbolController::localFutureKey), (QStringList{"sol_usdt", "xrp_usdt"}))
         << "the last account's favourites never reach the device list";
+}
+
+// Each favourites sub-tab reads the server's copy whenever it shows; the shown list stays the device's.
+TEST_F(MarketNotifierTest, AFavouritesSubTabReadsTheServersListEachTimeItShows)
+{
+    signIn();
+    star->updateFutureStarSymbolList({"sol_usdt"});
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<MarketSymbolListController>()> make;
+        QString path;
+    };
+    const Case cases[] = {
+        {"spot", [] { return std::make_unique<StarSpotSubTabController>(); }, "/v1/spot/account/symbol-star/list"},
+        {"futures", [] { return std::make_unique<StarFutureSubTabController>(); }, "/v1/future-u/user/user/collection/list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox().clearReceived();
+        const auto tab = c.make();
+        tab->onInit();
+        EXPECT_TRUE(sandbox().requests(c.path).isEmpty()) << "nothing before it shows";
+        tab->setActive(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(c.path) == 1; }));
+        tab->setActive(false);
+        tab->setActive(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(c.path) == 2; })) << "again on the next show";
+        tab->onClose();
+    }
+    EXPECT_EQ(star->futureStars(), QStringList{"sol_usdt"}) << "the shown favourites stay the device's";
 }
 
 TEST_F(MarketNotifierTest, AStarChangeReportsSuccessOnlyForATrueAnswer)
