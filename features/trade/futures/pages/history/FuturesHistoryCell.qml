@@ -2,8 +2,8 @@ import QtQuick
 import App
 import App.features.trade
 
-// A finished order (limit, liquidation or take-over) or, with showCancel, an open one: contract
-// with status, tags and the figures of its kind.
+// A finished order (limit, liquidation or take-over): contract with status, tags and the figures
+// of its kind.
 Item {
     id: root
     objectName: "futuresHistoryCell"
@@ -16,9 +16,7 @@ Item {
     property var lineTitles: []
     property var lineValues: []
     property var lineRoles: []
-    property bool showCancel: false
     signal tapped()
-    signal cancelTapped()
     implicitHeight: column.implicitHeight + 24 + 1
 
     CustomInkWell {
@@ -46,7 +44,7 @@ Item {
             }
             Text {
                 objectName: "historyCellStatus"
-                visible: root.showStatus && !root.showCancel
+                visible: root.showStatus
                 anchors.right: parent.right
                 anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
@@ -56,26 +54,12 @@ Item {
                 color: AppTheme.colors.textTertiary
             }
             SafeSvgAsset {
-                visible: root.showStatus && !root.showCancel
+                visible: root.showStatus
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: 10; height: 10
                 path: "assets/images/common/icon_setting_arrow.svg"
                 colorFilter: AppTheme.colors.textTertiary
-            }
-            XOutlinedButton {
-                objectName: "historyCellCancel"
-                visible: root.showCancel
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                radius: 4
-                topPadding: 2; bottomPadding: 2
-                onPressed: root.cancelTapped()
-                Text {
-                    text: Lt.text("cancel")
-                    font.pointSize: ScreenUtil.spFont(12)
-                    color: AppTheme.colors.textPrimary
-                }
             }
         }
         FuturesHistoryTags { texts: root.tagTexts; roles: root.tagRoles }

@@ -4,7 +4,7 @@ import App.features.trade
 
 // One tab of the futures history screen: ten placeholder rows while the first page loads, then the
 // filter bar (with "All Cancelled" on the Orders tab) over the pull-to-refresh list; a failed page
-// keeps the rows and adds a retry row.
+// keeps the rows and adds a retry row. Open orders are the trade screen's open-order cells.
 Item {
     id: root
     objectName: "futuresHistoryList"
@@ -100,14 +100,24 @@ Item {
                 required property var lineTitles
                 required property var lineValues
                 required property var lineRoles
+                required property var current
                 width: list.width
                 height: rowLoader.item ? rowLoader.item.implicitHeight : 0
                 Loader {
                     id: rowLoader
                     width: parent.width
                     sourceComponent: root.rowKind === "bill" ? billRow
+                                   : root.rowKind === "current" ? currentRow
                                    : root.rowKind === "tpsl" ? tpSlRow
                                    : root.rowKind === "adl" ? adlRow : orderRow
+                }
+                Component {
+                    id: currentRow
+                    FuturesCurrentCell {
+                        order: rowItem.current
+                        cellIndex: rowItem.index
+                        onCancelTapped: listData.cancelOrder(rowItem.index)
+                    }
                 }
                 Component {
                     id: orderRow
@@ -121,9 +131,7 @@ Item {
                         lineTitles: rowItem.lineTitles
                         lineValues: rowItem.lineValues
                         lineRoles: rowItem.lineRoles
-                        showCancel: root.pageType === 0
                         onTapped: listData.openRow(rowItem.index)
-                        onCancelTapped: listData.cancelOrder(rowItem.index)
                     }
                 }
                 Component {

@@ -53,6 +53,7 @@ QVariant FuturesHistoryRowModel::data(const QModelIndex& index, int role) const
     case LineTitlesRole: return r.lineTitles;
     case LineValuesRole: return r.lineValues;
     case LineRolesRole: return r.lineRoles;
+    case CurrentRole: return r.current;
     default: return {};
     }
 }
@@ -62,5 +63,6 @@ QHash<int, QByteArray> FuturesHistoryRowModel::roleNames() const
     return {{NameRole, "contractName"}, {StatusRole, "status"},      {TimeRole, "time"},
             {CoinRole, "coin"},         {ShowStatusRole, "showStatus"}, {TappableRole, "tappable"},
             {TagTextsRole, "tagTexts"}, {TagRolesRole, "tagRoles"},  {LineTitlesRole, "lineTitles"},
-            {LineValuesRole, "lineValues"}, {LineRolesRole, "lineRoles"}};
+            {LineValuesRole, "lineValues"}, {LineRolesRole, "lineRoles"},
+            {CurrentRole, "current"}};
 }

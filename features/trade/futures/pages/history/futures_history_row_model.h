@@ -23,6 +23,7 @@ public:
         LineTitlesRole,
         LineValuesRole,
         LineRolesRole,
+        CurrentRole,
     };
     using Row = futures_history::HistoryRow;
 

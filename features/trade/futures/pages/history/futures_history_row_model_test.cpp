@@ -28,12 +28,13 @@ TEST(FuturesHistoryRowModel, EveryRoleReadsItsOwnField)
     r.tagTexts = {QStringLiteral("Limit"), QStringLiteral("Buy")};
     r.tagRoles = {QStringLiteral("positive"), QStringLiteral("positive")};
     r.lineRoles = {QStringLiteral("negative")};
+    r.current = {{QStringLiteral("name"), r.name}, {QStringLiteral("kindTag"), QStringLiteral("Limit")}};
     FuturesHistoryRowModel model;
     model.append({r});
     const QVariantMap expected{{"contractName", r.name},         {"status", r.status},         {"time", r.time},
                                {"coin", r.coin},                 {"showStatus", true},         {"tappable", true},
                                {"tagTexts", r.tagTexts},         {"tagRoles", r.tagRoles},     {"lineTitles", r.lineTitles},
-                               {"lineValues", r.lineValues},     {"lineRoles", r.lineRoles}};
+                               {"lineValues", r.lineValues},     {"lineRoles", r.lineRoles},   {"current", r.current}};
     const auto names = model.roleNames();
     ASSERT_EQ(names.size(), expected.size());
     for (auto it = names.begin(); it != names.end(); ++it)

@@ -45,6 +45,8 @@ struct HistoryRow
     bool tappable = false;
     QStringList tagTexts, tagRoles;
     QStringList lineTitles, lineValues, lineRoles;
+    /// Orders tab: the open-order cell's fields, as the trade screen's Orders tab draws them.
+    QVariantMap current;
 
     bool operator==(const HistoryRow&) const = default;
 };

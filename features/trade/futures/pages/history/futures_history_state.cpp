@@ -12,6 +12,7 @@
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/home/futures_confirm_all.h"
+#include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
 #include "features/trade/futures/pages/history/futures_history_rows.h"
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "features/trade/futures/utils/futures_pick.h"
@@ -216,6 +217,20 @@ QList<futures_history::HistoryRow> FuturesHistoryListState::buildRows(qsizetype 
         }
         return out;
     }
+    if (_page == HistoryPageType::current) {
+        // The open-order cells of the trade screen's Orders tab: their price and amounts at the
+        // order's own price, not at a fill price an open order does not have yet.
+        const auto tab = _filter.kind == Kind::stopPL ? FuturesEntrustTabType::stopPL : FuturesEntrustTabType::limit;
+        const QVariantList cells = FuturesCurrentDelegationPageWidgetState::rows(_kindOfMarket, tab, _orders.mid(first));
+        out.reserve(cells.size());
+        for (const QVariant& cell : cells) {
+            futures_history::HistoryRow r;
+            r.current = cell.toMap();
+            r.name = r.current.value(QStringLiteral("name")).toString();
+            out << std::move(r);
+        }
+        return out;
+    }
     const auto& state = futuresStateProvider(_kindOfMarket).state();
     futures_history::RowTexts texts;
     out.reserve(std::max<qsizetype>(0, _orders.size() - first));
@@ -228,9 +243,7 @@ QList<futures_history::HistoryRow> FuturesHistoryListState::buildRows(qsizetype 
                 _kindOfMarket, c, unit, FuturesDataCenter::getMathPrice(state, o.symbol, priceTypeProvider().value()), o);
             break;
         case Kind::deleverage: out << futures_history::deleverageCell(_kindOfMarket, c, unit, o); break;
-        default:
-            out << futures_history::historyCell(_kindOfMarket, c, unit, o,
-                                                _page == HistoryPageType::current ? Kind::limit : _filter.kind, texts);
+        default: out << futures_history::historyCell(_kindOfMarket, c, unit, o, _filter.kind, texts);
         }
     }
     return out;
@@ -248,6 +261,11 @@ void FuturesHistoryListState::start()
     });
     ensureContracts(_kindOfMarket);
     if (_page == HistoryPageType::current) {
+        // The open-order cells follow the prices and the chosen unit, as on the trade screen.
+        futuresStateProvider(_kindOfMarket)
+            .selectEach(_follows, {FuturesStateField::allCoinTickersMap, FuturesStateField::allMarkPriceMap,
+                                   FuturesStateField::allIndexPriceMap, FuturesStateField::unitType},
+                        [this](const FuturesState&) { _rowModel.setRows(buildRows(0)); });
         _user = std::make_unique<FuturesUserRepository>(_kindOfMarket, this);
         [](std::weak_ptr<int> alive, FuturesHistoryListState* self, KlineMarketType kind) -> QCoro::Task<> {
             std::optional<bool> open;

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class FuturesRepository;
 
@@ -173,6 +174,8 @@ private:
     RefreshController _refresher;
     std::unique_ptr<FuturesUserRepository> _user;
     Subscription _contracts;
+    /// Orders tab: the prices and unit its cells show their figures in.
+    std::vector<Subscription> _follows;
     /// One cancel at a time, single or all: a second tap while one is on its way sends nothing.
     SubmitGuard _submit;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

@@ -1,6 +1,8 @@
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "common/market/decimal_ext.h"
+#include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/controller/history/futures_history_query.h"
 #include "features/trade/futures/global_state/futures_state.h"
@@ -463,6 +465,58 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
     ASSERT_TRUE(page().waitFor([&] { return !funds->isRefreshing(); }));
     EXPECT_EQ(asked("/v1/future-u/user/balance/bills").last().query.queryItemValue(QStringLiteral("type")), QStringLiteral("FUND"));
     EXPECT_EQ(history->rows().size(), 25) << "each tab keeps its rows";
+}
+
+// A resting order has no fills yet: it reads its own price, and its amount valued in USDT, as on the
+// trade screen's Orders tab.
+TEST_P(FuturesHistoryScreen, ARestingOrderReadsItsPriceAndItsAmountInUsdt)
+{
+    const QString symbol = QStringLiteral("btc_usdt");
+    sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(10000));
+    sandbox().tick();
+    FuturesRepository::CreateOrderOptions o;
+    o.price = (sandboxFuturesEngine().markPrice(symbol) * Decimal::fromString(QStringLiteral("0.5"))).setScale(1, Decimal::Rounding::Down).toPlainString();
+    ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType)
+                          .createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("5"), QStringLiteral("LONG"), symbol,
+                                       QStringLiteral("GTC"), o)));
+    futuresStateProvider(KlineMarketType::uType).updateUnitType(UnitType::usdtValue);
+    ASSERT_TRUE(openPage(0));
+    auto* orders = list("futuresHistoryOrders");
+    const auto& state = futuresStateProvider(KlineMarketType::uType).state();
+    ASSERT_TRUE(page().waitFor([&] {
+        return !orders->isRefreshing() && orders->rows().size() == 1 && !state.allSymbolList.isEmpty()
+               && drawn("futuresHistoryOrders", "orderName_0") == QStringLiteral("BTCUSDT Perp");
+    }));
+    const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(state, symbol);
+    ASSERT_GT(c.contractSize, 0);
+    const auto value = [&](const QString& price) {
+        return DecimalEx::formatString(Decimal(5) * Decimal::fromString(QString::number(c.contractSize)) * Decimal::fromString(price), 2,
+                                       RoundingMode::floor);
+    };
+
+    const struct { int line; const char* title; } titles[] = {{0, "Order Price"}, {1, "Filled(USDT)"}, {2, "Order Amt(USDT)"}};
+    for (const auto& t : titles)
+        EXPECT_EQ(drawn("futuresHistoryOrders", ("orderLineTitle_0_" + std::to_string(t.line)).c_str()), QString::fromLatin1(t.title));
+    EXPECT_EQ(drawn("futuresHistoryOrders", "orderLineValue_0_0"),
+              DecimalEx::formatString(Decimal::fromString(*o.price), int(c.pricePrecision)));
+    EXPECT_EQ(drawn("futuresHistoryOrders", "orderLineValue_0_1"), QStringLiteral("0.00")) << "nothing filled";
+    // Opened before any price of the contract is known: the five contracts at the order's own price.
+    EXPECT_EQ(drawn("futuresHistoryOrders", "orderLineValue_0_2"), value(*o.price));
+
+    // Once the contract's prices follow (the trade screen's feed), at its current price.
+    FuturesHomeLoader loader(KlineMarketType::uType);
+    ASSERT_TRUE(await(loader.changeSymbol(symbol)));
+    const auto current = [&] { return FuturesDataCenter::getMathPrice(state, symbol, priceTypeProvider().value()); };
+    EXPECT_TRUE(page().waitFor([&] {
+        return Decimal::fromString(current()).isPositive() && drawn("futuresHistoryOrders", "orderLineValue_0_2") == value(current());
+    })) << drawn("futuresHistoryOrders", "orderLineValue_0_2").toStdString() << " vs " << value(current()).toStdString();
+    EXPECT_EQ(drawn("futuresHistoryOrders", "orderCancel_0"), QStringLiteral("Cancel Order"));
+    page().screenshot(shot("futures_history_orders_resting"));
+
+    // Its "Cancel Order" cancels it and the list reads the orders again.
+    ASSERT_TRUE(page().tapShown(QStringLiteral("orderCancel_0")));
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().isEmpty(); }));
+    EXPECT_EQ(asked("/v1/future-u/trade/order-entrust/cancel").size(), 1);
 }
 
 TEST_P(FuturesHistoryScreen, CancelAllReachesEveryContractUnlessOtherSymbolsAreHidden)

@@ -103,10 +103,16 @@ using FuturesOrderModelExt::triggerPriceKindTitle;
 
 QVariantList FuturesCurrentDelegationPageWidgetState::rows() const
 {
+    return rows(_market, _tab, shown());
+}
+
+QVariantList FuturesCurrentDelegationPageWidgetState::rows(KlineMarketType market, FuturesEntrustTabType tab,
+                                                           const QList<FuturesOrderModel>& orders)
+{
     QVariantList out;
-    const FuturesState& s = futuresStateProvider(_market).state();
-    const bool stop = _tab == FuturesEntrustTabType::stopPL;
-    for (const FuturesOrderModel& o : shown()) {
+    const FuturesState& s = futuresStateProvider(market).state();
+    const bool stop = tab == FuturesEntrustTabType::stopPL;
+    for (const FuturesOrderModel& o : orders) {
         const FuturesSymbolModel m = FuturesDataCenter::getSymbolModel(s, o.symbol);
         const int places = int(m.pricePrecision);
         auto price = [&](const QString& t) {
@@ -114,10 +120,10 @@ QVariantList FuturesCurrentDelegationPageWidgetState::rows() const
         };
         auto above0 = [](const QString& t) { return StringDecimal::decimal(t).isPositive(); };
         // The contract's unit as the user chose it, and its decimals.
-        const int maxF = FuturesDataCenter::getCountPrecision(_market, m);
-        const QString unit = FuturesTypeEx::amountsUnit(_market, m, s.unitType);
+        const int maxF = FuturesDataCenter::getCountPrecision(market, m);
+        const QString unit = FuturesTypeEx::amountsUnit(market, m, s.unitType);
         auto amount = [&](qint64 contracts, std::optional<QString> at, RoundingMode mode) {
-            const QString shown = FuturesDataCenter::zhangToShowAmounts(_market, m, contracts, std::move(at));
+            const QString shown = FuturesDataCenter::zhangToShowAmounts(market, m, contracts, std::move(at));
             return DecimalEx::formatString(StringDecimal::decimal(shown), maxF, mode);
         };
         const QString time = o.createdTime > 0
@@ -132,15 +138,20 @@ QVariantList FuturesCurrentDelegationPageWidgetState::rows() const
         QString tp, sl;
         const bool tpSet = above0(o.triggerProfitPrice), slSet = above0(o.triggerStopPrice);
         if (!stop) {
-            const bool market = o.entrustType.contains(QLatin1String("MARKET"));
+            const bool marketOrder = o.entrustType.contains(QLatin1String("MARKET"));
             QString reference = o.price;
-            if (market) {
+            if (marketOrder) {
                 const auto it = s.allCoinTickersMap.constFind(o.symbol);
                 reference = it != s.allCoinTickersMap.constEnd() && !it->c.isEmpty() ? it->c : QStringLiteral("0");
             }
-            lines << line(lt("order_price"), market ? lt("market_price") : price(o.price))
+            // The amount is valued at the contract's current price; before any is known (a screen
+            // opened without the trade screen's prices) at the order's own, not at 0.
+            std::optional<QString> valuedAt;
+            if (!marketOrder && !StringDecimal::decimal(FuturesDataCenter::getMathPrice(market, o.symbol)).isPositive())
+                valuedAt = o.price;
+            lines << line(lt("order_price"), marketOrder ? lt("market_price") : price(o.price))
                   << line(lt("trade_quantity") + u'(' + unit + u')', amount(zhang(o.executedQty), reference, RoundingMode::floor))
-                  << line(lt("order_quantity") + u'(' + unit + u')', amount(zhang(o.origQty), std::nullopt, RoundingMode::floor))
+                  << line(lt("order_quantity") + u'(' + unit + u')', amount(zhang(o.origQty), valuedAt, RoundingMode::floor))
                   << line(lt("time"), time);
             if (tpSet || slSet) {
                 tp = tpSet ? price(o.triggerProfitPrice) : QStringLiteral("--");

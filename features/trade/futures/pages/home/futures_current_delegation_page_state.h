@@ -40,6 +40,9 @@ public:
     int stopPLCount() const { return int(_stopPL.size()); }
     const QList<FuturesOrderModel>& shown() const { return _tab == FuturesEntrustTabType::stopPL ? _stopPL : _limit; }
     QVariantList rows() const;
+    /// The cells of orders on tab (limit or TP/SL) of market, as FuturesCurrentCell draws them; the
+    /// history screen's Orders tab draws its rows with them too.
+    static QVariantList rows(KlineMarketType market, FuturesEntrustTabType tab, const QList<FuturesOrderModel>& orders);
     bool hideOthers() const;
     void setHideOthers(bool v);
 
