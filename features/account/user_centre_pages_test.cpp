@@ -17,6 +17,9 @@
 #include "platform/router/router.h"
 #include "tests/support/submit_failure_cases.h"
 
+#include <QFile>
+#include <QHash>
+#include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -37,6 +40,25 @@ int countEntries(PageHarness& page)
             ++n;
     }
     return n;
+}
+
+/// The picture an icon draws: the icon set's file of its name when bundled, else the app's own file.
+QByteArray drawnPicture(QQuickItem* icon)
+{
+    const QString bundled = ":/icons/ui/" + icon->property("iconName").toString() + ".svg";
+    QFile file(QFile::exists(bundled) ? bundled : ":/" + icon->property("name").toString());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QQuickItem* childNamed(QQuickItem* item, const QString& name)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = childNamed(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 class GuestPagesTest : public AccountPageTest
@@ -87,6 +109,22 @@ TEST_P(GuestPagesTest, UserCentreForAGuest)
     EXPECT_EQ(page->text("vipCustomerServiceName"), QStringLiteral("Morventa Lina"));
     EXPECT_GT(page->item("vipCustomerServiceEntry")->height(), 0);
     page->screenshot(shot("user_home_signed_in"));
+    // Every entry and the switch-account button draw a picture of their own.
+    QHash<QByteArray, QString> drawnBy;
+    const auto ownPicture = [&](const QString& who, QQuickItem* icon) {
+        ASSERT_NE(icon, nullptr) << who.toStdString();
+        EXPECT_TRUE(icon->property("drawn").toBool()) << who.toStdString();
+        const QByteArray picture = drawnPicture(icon);
+        EXPECT_FALSE(picture.isEmpty()) << who.toStdString();
+        EXPECT_FALSE(drawnBy.contains(picture)) << who.toStdString() << " draws the picture of " << drawnBy.value(picture).toStdString();
+        drawnBy.insert(picture, who);
+    };
+    for (const char* type : {"level", "invite", "redPackage", "activity", "notice", "preferenceSetting", "clear", "network",
+                             "share", "help", "contractRebate", "twoFaFundSecurity"}) {
+        const QString entry = QStringLiteral("userHomeEntry_") + QLatin1String(type);
+        ownPicture(entry, childNamed(page->item(entry), QStringLiteral("userHomeEntryIcon")));
+    }
+    ownPicture(QStringLiteral("userHomeSwitchAccount"), page->item("userHomeSwitchAccount"));
     Router::instance().addRoute(GetPage(QStringLiteral("/home/message/messageChatPage"), QUrl()));
     page->tap("vipCustomerServiceStartChat");
     ASSERT_TRUE(page->waitFor([&] { return Router::instance().currentRoute() == "/home/message/messageChatPage"; }));

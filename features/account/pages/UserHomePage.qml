@@ -40,13 +40,13 @@ BasePage {
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.openScan() }
                     }
-                    ThemedImage {
+                    UiIcon {
                         objectName: "userHomeSwitchAccount"
                         visible: page.ctl ? page.ctl.isLogin : false
                         width: 30
                         height: 30
-                        source: "assets/image/svg/icon_home_arrow_enter.svg"
-                        tint: AppTheme.colors.textPrimary
+                        name: "assets/images/account/ic_switch_account.svg"
+                        color: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.showSwitchAccountPage() }
                     }
                     ExImage {
@@ -118,10 +118,14 @@ BasePage {
                             id: cellColumn
                             width: parent.width
                             spacing: 4
-                            ExImage {
+                            // The open icon set's picture of the entry, else the app's own.
+                            UiIcon {
+                                objectName: "userHomeEntryIcon"
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                name: cell.modelData.icon
-                                args: ({ "width": 32, "height": 32, "color": AppTheme.colors.textPrimary })
+                                width: 32
+                                height: 32
+                                name: "assets/image/svg/" + cell.modelData.icon + ".svg"
+                                color: AppTheme.colors.textPrimary
                             }
                             StyledText {
                                 objectName: "userHomeEntryTitle"
