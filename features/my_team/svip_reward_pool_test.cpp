@@ -152,14 +152,27 @@ TEST_P(SvipRewardPoolPageTest, TheRewardPoolShowsItsRecordsAndTheRetryView)
     page().screenshot(shotName("svip_pool_claims"));
     scroll->setProperty("contentY", 0);
 
-    sandbox.server().injectHttpFault(SvipRewardPoolRepository::settleOutPath, SandboxHttpFault::withStatus(500));
-    await(c->fetchEdgePoolData());
-    sandbox.server().clearHttpFaults();
-    page().settle();
-    EXPECT_TRUE(page().item("svipPoolRetry")->isVisible());
-    page().screenshot(shotName("svip_pool_retry"));
-    c->retry();
-    ASSERT_TRUE(page().waitFor([c] { return !c->isLoading() && !c->showRetry(); }, 8000));
+    // A missing part leaves only the retry view, in sight: no header, no total that never arrived.
+    for (const QString& failing : {SvipRewardPoolRepository::settleOutPath, SvipRewardPoolRepository::overviewPath}) {
+        sandbox.server().injectHttpFault(failing, SandboxHttpFault::withStatus(500));
+        await(c->fetchEdgePoolData());
+        sandbox.server().clearHttpFaults();
+        page().settle();
+        EXPECT_TRUE(c->showRetry()) << failing.toStdString();
+        EXPECT_TRUE(page().item("svipPoolRetry")->isVisible()) << failing.toStdString();
+        for (const char* hidden : {"svipPoolMemberCard", "svipPoolTotal", "svipPoolExplanation", "svipPoolInjectRules", "svipPoolPinnedBar"})
+            EXPECT_FALSE(page().item(hidden)->isVisible()) << hidden << " over " << failing.toStdString();
+        QQuickItem* link = page().item("svipPoolRetryButton");
+        QQuickItem* pageItem = page().item("svipRewardPoolPage");
+        const QRectF at = link->mapRectToItem(pageItem, QRectF(0, 0, link->width(), link->height()));
+        EXPECT_TRUE(QRectF(0, 0, pageItem->width(), pageItem->height()).contains(at)) << "the link is in view";
+        if (failing == SvipRewardPoolRepository::settleOutPath)
+            page().screenshot(shotName("svip_pool_retry"));
+        page().tap("svipPoolRetryButton");
+        ASSERT_TRUE(page().waitFor([c] { return !c->isLoading() && !c->showRetry(); }, 8000)) << failing.toStdString();
+        page().settle();
+        EXPECT_EQ(page().text("svipPoolTotal"), "25,800.75 USDQ");
+    }
 }
 
 INSTANTIATE_PAGE_THEMES(SvipRewardPoolPageTest);

@@ -113,6 +113,7 @@ BasePage {
         id: flick
         objectName: "svipPoolScroll"
         anchors.fill: parent
+        visible: !(root.ctrl && root.ctrl.showRetry)
         contentHeight: body.height + ScreenUtil.w(24)
         clip: true
         onAtYEndChanged: if (atYEnd && root.ctrl && !root.ctrl.showRetry) root.ctrl.loadMore(root.ctrl.tabIndex)
@@ -250,28 +251,9 @@ BasePage {
                 }
             }
 
-            // The retry view stands in for the records when a part of the pool is missing.
-            Column {
-                objectName: "svipPoolRetry"
-                visible: root.ctrl ? root.ctrl.showRetry : false
-                width: parent.width
-                spacing: ScreenUtil.w(8)
-                EmptyDataWidget { width: parent.width }
-                Text {
-                    objectName: "svipPoolRetryButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: Lt.text("TENANT_MANAGE_UAA_000")
-                    color: "#00BDDE"
-                    font.family: AppTheme.fontFamily
-                    font.pointSize: ScreenUtil.spFont(14)
-                    TapHandler { onTapped: root.ctrl.retry() }
-                }
-            }
-
             Column {
                 id: records
                 objectName: "svipPoolRecords"
-                visible: root.ctrl ? !root.ctrl.showRetry : false
                 width: parent.width
                 spacing: ScreenUtil.w(8)
                 PoolTabBar {
@@ -401,9 +383,30 @@ BasePage {
         }
     }
 
+    // When a part of the pool is missing the retry view stands alone, centred: no header or total
+    // is drawn over figures that never arrived.
+    Column {
+        objectName: "svipPoolRetry"
+        visible: root.ctrl ? root.ctrl.showRetry : false
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: ScreenUtil.w(8)
+        EmptyDataWidget { width: parent.width }
+        Text {
+            objectName: "svipPoolRetryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Lt.text("TENANT_MANAGE_UAA_000")
+            color: "#00BDDE"
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(14)
+            TapHandler { onTapped: root.ctrl.retry() }
+        }
+    }
+
     // The tab bar stays at the top once its place has scrolled away.
     StickyTabBarDelegate {
         objectName: "svipPoolPinnedBar"
+        visible: flick.visible && flick.contentY > records.y
         width: parent.width
         flickable: flick
         anchorItem: records
