@@ -3,7 +3,6 @@
 #include "common/extensions/number_format_extension.h"
 
 #include <algorithm>
-#include <variant>
 
 namespace market_sort {
 
@@ -19,33 +18,26 @@ Decimal dec(const QString& t)
 template<class S>
 QList<S> sorted(MarketSymbolSortType t, const QList<S>& in)
 {
-    using T = MarketSymbolSortType;
-    if (t == T::none)
+    if (t == MarketSymbolSortType::none)
         return in;
     QList<S> out = in;
-    const bool asc = t == T::nameAscending || t == T::volAscending || t == T::priceAscending || t == T::chgAscending;
-    auto key = [t](const S& s) -> std::variant<QString, Decimal> {
-        switch (t) {
-        case T::nameAscending:
-        case T::nameDescending:
-            if constexpr (std::is_same_v<S, SpotSymbol>)
-                return s.symbol;
-            else
-                return s.symbol.value_or(QString());
-        case T::volAscending:
-        case T::volDescending: return dec(s.volume.value_or(QString()));
-        case T::priceAscending:
-        case T::priceDescending: {
+    const auto name = [](const S& s) -> QString {
+        if constexpr (std::is_same_v<S, SpotSymbol>)
+            return s.symbol;
+        else
+            return s.symbol.value_or(QString());
+    };
+    const auto figure = [](const S& s, Key key) -> Decimal {
+        switch (key) {
+        case Key::volume: return dec(s.volume.value_or(QString()));
+        case Key::price: {
             const QString p = s.closePrice();
             return p == QLatin1String("-") ? Decimal() : dec(p);
         }
         default: return dec(s.changeRate.value_or(QString()));
         }
     };
-    std::stable_sort(out.begin(), out.end(), [&](const S& a, const S& b) {
-        const auto ka = key(a), kb = key(b);
-        return asc ? ka < kb : kb < ka;
-    });
+    sortBy(t, out.begin(), out.end(), name, figure);
     return out;
 }
 } // namespace
@@ -66,9 +58,42 @@ MarketSymbolSortType fromValue(const std::optional<QString>& text)
     return MarketSymbolSortType::none;
 }
 
+Key keyOf(MarketSymbolSortType t)
+{
+    using T = MarketSymbolSortType;
+    switch (t) {
+    case T::nameAscending:
+    case T::nameDescending: return Key::name;
+    case T::volAscending:
+    case T::volDescending: return Key::volume;
+    case T::priceAscending:
+    case T::priceDescending: return Key::price;
+    case T::chgAscending:
+    case T::chgDescending: return Key::change;
+    case T::none: break;
+    }
+    return Key::none;
+}
+
+bool isAscending(MarketSymbolSortType t)
+{
+    using T = MarketSymbolSortType;
+    return t == T::nameAscending || t == T::volAscending || t == T::priceAscending || t == T::chgAscending;
+}
+
 QList<SpotSymbol> sortSpotSymbolList(MarketSymbolSortType t, const QList<SpotSymbol>& symbols)
 {
     return sorted(t, symbols);
+}
+
+QList<FutureSymbol> sortFutureSymbolList(MarketSymbolSortType t, const QList<FutureSymbol>& symbols)
+{
+    return sorted(t, symbols);
+}
+
+QList<SpotSymbol> sortSpotSymbolListHome(const SpotMarketSymbolList& list, MarketSymbolSortType type)
+{
+    return sorted(type, list.list());
 }
 
 QList<SpotMarketUiItem> sortBySpotMarketData(MarketSymbolSortType t, const QList<SpotMarketUiItem>& rows)

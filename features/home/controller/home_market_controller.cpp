@@ -68,29 +68,20 @@ QList<MarketListRow> topRows(const QList<TopSymbolModel>& tops, const SpotMarket
     return out;
 }
 
-// A list's order by the header's sort type; `none` keeps the given order. Missing figures count as 0.
+// A list's order by the header's sort type, through the market lists' one sort; `none` keeps the
+// given order. Missing figures count as 0.
 template <class Entry, class Change>
 void sortEntries(QList<Entry>& list, MarketSymbolSortType type, Change change)
 {
-    using T = MarketSymbolSortType;
-    if (type == T::none)
-        return;
-    const auto by = [&](auto key, bool ascending) {
-        std::stable_sort(list.begin(), list.end(), [&](const Entry& a, const Entry& b) {
-            return ascending ? key(a) < key(b) : key(b) < key(a);
+    market_sort::sortBy(
+        type, list.begin(), list.end(), [](const Entry& e) { return e->name; },
+        [&](const Entry& e, market_sort::Key key) {
+            switch (key) {
+            case market_sort::Key::volume: return figure(e->ticker.v);
+            case market_sort::Key::price: return figure(e->ticker.c);
+            default: return change(e);
+            }
         });
-    };
-    switch (type) {
-    case T::nameAscending: by([](const Entry& e) { return e->name.toLower(); }, true); break;
-    case T::nameDescending: by([](const Entry& e) { return e->name.toLower(); }, false); break;
-    case T::volAscending: by([](const Entry& e) { return figure(e->ticker.v); }, true); break;
-    case T::volDescending: by([](const Entry& e) { return figure(e->ticker.v); }, false); break;
-    case T::priceAscending: by([](const Entry& e) { return figure(e->ticker.c); }, true); break;
-    case T::priceDescending: by([](const Entry& e) { return figure(e->ticker.c); }, false); break;
-    case T::chgAscending: by(change, true); break;
-    case T::chgDescending: by(change, false); break;
-    case T::none: break;
-    }
 }
 
 const auto spotChange = [](const SpotMarketEntryPtr& e) { return figure(e->ticker.cr); };
@@ -407,12 +398,9 @@ QList<MarketListRow> HomeMarketController::rowsFor(int marketTab, int starTab, c
     case 4: {
         // The hot and new lists follow only a change order, over the whole list before the first rows.
         QList<MarketListRow> rows = topRows(marketTab == 1 ? hot : newest, spot, spotStars, marketTab == 4);
-        if (sort == MarketSymbolSortType::chgAscending || sort == MarketSymbolSortType::chgDescending) {
-            const bool ascending = sort == MarketSymbolSortType::chgAscending;
-            std::stable_sort(rows.begin(), rows.end(), [ascending](const MarketListRow& a, const MarketListRow& b) {
-                return ascending ? figure(a.changeRate) < figure(b.changeRate) : figure(b.changeRate) < figure(a.changeRate);
-            });
-        }
+        if (market_sort::keyOf(sort) == market_sort::Key::change)
+            market_sort::sortBy(sort, rows.begin(), rows.end(), [](const MarketListRow& r) { return r.symbol; },
+                                [](const MarketListRow& r, market_sort::Key) { return figure(r.changeRate); });
         if (rows.size() > kRankRows)
             rows.resize(kRankRows);
         return rows;
@@ -421,12 +409,11 @@ QList<MarketListRow> HomeMarketController::rowsFor(int marketTab, int starTab, c
     case 3:
     case 5: {
         QList<SpotMarketEntryPtr> all(spot.displaySymbols.begin(), spot.displaySymbols.end());
-        const auto key = [marketTab](const SpotMarketEntryPtr& e) {
-            return marketTab == 5 ? figure(e->ticker.v) : figure(e->ticker.cr);
-        };
-        std::stable_sort(all.begin(), all.end(), [&](const SpotMarketEntryPtr& a, const SpotMarketEntryPtr& b) {
-            return marketTab == 3 ? key(a) < key(b) : key(b) < key(a);
-        });
+        // The rank lists' own orders: gainers, losers, volume.
+        const MarketSymbolSortType order = marketTab == 5   ? MarketSymbolSortType::volDescending
+                                           : marketTab == 3 ? MarketSymbolSortType::chgAscending
+                                                            : MarketSymbolSortType::chgDescending;
+        sortEntries(all, order, spotChange);
         for (const SpotMarketEntryPtr& e : all) {
             MarketListRow row = MarketListRow::fromSpot(*e);
             row.isStar = spotStars.contains(e->name);

@@ -207,35 +207,16 @@ bool MarketListRow::sameDisplay(const MarketListRow& o) const
 
 void sortMarketListRows(std::vector<const MarketListRow*>& rows, MarketSymbolSortType type)
 {
-    using T = MarketSymbolSortType;
-    if (type == T::none)
-        return;
+    // The one table of the orders, over the figures each row keeps ready.
     const auto orZero = [](const std::optional<Decimal>& d) -> const Decimal& { return d ? *d : zero(); };
-    auto byDecimal = [&](auto key, bool ascending) {
-        std::stable_sort(rows.begin(), rows.end(), [&](const MarketListRow* a, const MarketListRow* b) {
-            const int c = key(*a).compare(key(*b));
-            return ascending ? c < 0 : c > 0;
+    market_sort::sortBy(
+        type, rows.begin(), rows.end(), [](const MarketListRow* r) -> const QString& { return r->symbol; },
+        [&](const MarketListRow* r, market_sort::Key key) -> const Decimal& {
+            switch (key) {
+            case market_sort::Key::volume: return orZero(r->volume);
+            case market_sort::Key::price: return r->priceKey;
+            default: return orZero(r->changeRate);
+            }
         });
-    };
-    const auto vol = [&](const MarketListRow& r) -> const Decimal& { return orZero(r.volume); };
-    const auto chg = [&](const MarketListRow& r) -> const Decimal& { return orZero(r.changeRate); };
-    const auto price = [](const MarketListRow& r) -> const Decimal& { return r.priceKey; };
-    switch (type) {
-    case T::nameAscending:
-    case T::nameDescending: {
-        const bool asc = type == T::nameAscending;
-        std::stable_sort(rows.begin(), rows.end(), [asc](const MarketListRow* a, const MarketListRow* b) {
-            return asc ? a->symbol < b->symbol : b->symbol < a->symbol;
-        });
-        break;
-    }
-    case T::volAscending: byDecimal(vol, true); break;
-    case T::volDescending: byDecimal(vol, false); break;
-    case T::priceAscending: byDecimal(price, true); break;
-    case T::priceDescending: byDecimal(price, false); break;
-    case T::chgAscending: byDecimal(chg, true); break;
-    case T::chgDescending: byDecimal(chg, false); break;
-    case T::none: break;
-    }
 }
 

@@ -157,6 +157,42 @@ TEST(MarketSorting, OrdersByTheChosenKey)
     EXPECT_EQ(names(market_sort::sortSpotSymbolList(T::priceAscending, list)).first(), QString()) << "no price sorts as 0";
     EXPECT_EQ(names(market_sort::sortSpotSymbolList(T::volDescending, list)).first(), QStringLiteral("btc_usdt"));
     EXPECT_EQ(names(market_sort::sortSpotSymbolList(T::chgDescending, list)).first(), QStringLiteral("eth_usdt"));
+    // Home's lists and the futures lists go by the same table.
+    const SpotMarketSymbolList home(list);
+    EXPECT_EQ(names(market_sort::sortSpotSymbolListHome(home, T::none)), names(list));
+    EXPECT_EQ(names(market_sort::sortSpotSymbolListHome(home, T::chgAscending)),
+              (QStringList{QString(), QStringLiteral("btc_usdt"), QStringLiteral("eth_usdt")}));
+    EXPECT_EQ(names(market_sort::sortSpotSymbolListHome(home, T::volDescending)).first(), QStringLiteral("btc_usdt"));
+    const auto future = [](const char* name, const char* close, const char* rate, const char* volume) {
+        FutureSymbol f;
+        f.symbol = QString::fromLatin1(name);
+        f.close = QString::fromLatin1(close);
+        f.changeRate = QString::fromLatin1(rate);
+        f.volume = QString::fromLatin1(volume);
+        return f;
+    };
+    const QList<FutureSymbol> futures{future("eth_usdt", "3000", "0.1", "5"), future("btc_usdt", "65000", "-0.3", "900"),
+                                      future("sol_usdt", "150", "0.2", "20")};
+    struct Case
+    {
+        T type;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {T::none, {"eth_usdt", "btc_usdt", "sol_usdt"}},
+        {T::nameAscending, {"btc_usdt", "eth_usdt", "sol_usdt"}},
+        {T::nameDescending, {"sol_usdt", "eth_usdt", "btc_usdt"}},
+        {T::volAscending, {"eth_usdt", "sol_usdt", "btc_usdt"}},
+        {T::priceDescending, {"btc_usdt", "eth_usdt", "sol_usdt"}},
+        {T::priceAscending, {"sol_usdt", "eth_usdt", "btc_usdt"}},
+        {T::chgDescending, {"sol_usdt", "eth_usdt", "btc_usdt"}},
+    };
+    for (const Case& c : cases) {
+        QStringList got;
+        for (const FutureSymbol& f : market_sort::sortFutureSymbolList(c.type, futures))
+            got << f.symbol.value_or(QString());
+        EXPECT_EQ(got, c.order) << market_sort::value(c.type).toStdString();
+    }
     const QList<SpotMarketUiItem> rows{SpotMarketUiItem{list[0]}, SpotMarketUiItem{list[1]}};
     EXPECT_EQ(market_sort::sortBySpotMarketData(T::priceDescending, rows), rows);
     EXPECT_EQ(market_sort::sortBySpotMarketData(T::chgAscending, rows).first().symbol.symbol, QString());
