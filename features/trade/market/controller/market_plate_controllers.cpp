@@ -3,6 +3,7 @@
 #include "common/utils/safe_convert.h"
 
 #include "common/service/market_data/market_repositories.h"
+#include "l10n/locale_controller.h"
 
 #include <QPointer>
 
@@ -45,6 +46,12 @@ QVariantList MarketPlateController::platesVariant() const
 QCoro::Task<std::optional<QList<QJsonObject>>> SpotMarketPlateController::fetch()
 {
     return SpotMarketRepository::getSpotMarketPlateList();
+}
+
+void FutureMarketPlateController::onInit()
+{
+    MarketPlateController::onInit();
+    addStremSub(LocaleController::localeStream().listen([this](const AppLocale&) { loadPlates(); }));
 }
 
 QCoro::Task<std::optional<QList<QJsonObject>>> FutureMarketPlateController::fetch()

@@ -1,6 +1,6 @@
 #pragma once
-// The sector ("plate") lists of the spot and futures markets, loaded once when registered; a failed
-// load keeps the list as it was. The market page registers one of each under its tags.
+// The sector ("plate") lists of the spot and futures markets, loaded when registered (the futures one
+// also on a change of locale); a failed load keeps the list as it was. The market page registers one of each under its tags.
 #include "common/base/base_controller.h"
 
 #include <QList>
@@ -54,6 +54,8 @@ class FutureMarketPlateController : public MarketPlateController
 public:
     static inline const QString marketPageTag = QStringLiteral("market_page_future_plate");
     using MarketPlateController::MarketPlateController;
+    /// Loads the sectors, and again on every change of the app's locale (their names are localised).
+    void onInit() override;
 protected:
     QCoro::Task<std::optional<QList<QJsonObject>>> fetch() override;
 };

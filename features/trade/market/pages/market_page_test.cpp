@@ -1,3 +1,4 @@
+#include "l10n/locale_controller.h"
 #include "features/trade/market/controller/market_symbol_list_controller.h"
 #include "common/constant/router_name.h"
 // The market tab against the in-process sandbox's wide market: filled live lists in both themes,
@@ -334,6 +335,27 @@ TEST_F(MarketNotifierTest, AFavouritesSubTabReadsTheServersListEachTimeItShows)
         tab->onClose();
     }
     EXPECT_EQ(star->futureStars(), QStringList{"sol_usdt"}) << "the shown favourites stay the device's";
+}
+
+// The futures sectors are named in the user's language: a change of locale reads them again.
+TEST_F(MarketNotifierTest, TheFuturesSectorsAreReadAgainWhenTheLocaleChanges)
+{
+    const QString spotPath = QStringLiteral("/v1/spot/market/public/plate");
+    const QString futurePath = QStringLiteral("/v1/future-u/market/public/plate/list");
+    SpotMarketPlateController spot;
+    FutureMarketPlateController future;
+    spot.onInit();
+    future.onInit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spot.plates().isEmpty() && !future.plates().isEmpty(); }, 5000));
+    EXPECT_EQ(sandbox().requests(futurePath).size(), 1);
+    LocaleController::updateAppLocale(AppLocale(QStringLiteral("zh"), QStringLiteral("CN")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(futurePath) == 2; }, 5000));
+    EXPECT_EQ(sandbox().requests(spotPath).size(), 1) << "the spot sectors are read once";
+    future.onClose();
+    LocaleController::updateAppLocale(AppLocale(QStringLiteral("en")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sandbox().requests(futurePath).size(), 2) << "a closed controller no longer listens";
+    spot.onClose();
 }
 
 TEST_F(MarketNotifierTest, AStarChangeReportsSuccessOnlyForATrueAnswer)
