@@ -121,6 +121,12 @@ TEST_P(FirstScreenPages, TabShellShowsFiveTabsWithTheirPages)
     }
     EXPECT_TRUE(page().exists(QStringLiteral("rvauHomePage"))) << "the home tab hosts the home page";
     EXPECT_FALSE(page().exists(QStringLiteral("commonAppBarBack"))) << "a tab is a root: nothing to go back to";
+    // The selected Home item's logo stays inside its own 20 x 20 place, not over the bar's other tabs.
+    QQuickItem* logo = page().item(QStringLiteral("bottomTabHomeLogo"));
+    QQuickItem* picture = page().item(QStringLiteral("bottomTabHomeLogoPicture"));
+    const QRectF place = logo->mapRectToScene(QRectF(0, 0, logo->width(), logo->height()));
+    EXPECT_TRUE(place.contains(picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()))));
+    EXPECT_LE(place.width(), 24.0);
     page().screenshot(shotName(QStringLiteral("tab_shell_home")));
     page().tap(QStringLiteral("bottomTab_market"));
     page().settle();

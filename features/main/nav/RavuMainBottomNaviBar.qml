@@ -76,10 +76,13 @@ Rectangle {
                             visible: cell.showLogo
                             radius: width / 2
                             color: AppTheme.colors.whiteBlack
+                            // The splash logo's entry is 200 wide: sized here, or it spills over the bar.
                             ExImage {
+                                objectName: "bottomTabHomeLogoPicture"
                                 anchors.centerIn: parent
                                 name: "icon_splash"
-                                args: ({ "width": 14, "height": 14 })
+                                width: parent.width * 0.7
+                                height: parent.height * 0.7
                             }
                         }
                     }
