@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -42,6 +43,53 @@ protected:
             r.userAuthInfoVo->failReason = reason;
         status->applyRecord(r, user().getUserId());
         sandbox().injectHttpFault(KycRepository::infoPath, httpFault(503));
+    }
+
+    /// The country page on the router's stack, so its sheet has a holder.
+    void openCountryPageUnderRouter()
+    {
+        Router::instance().setRoutes({GetPage("/kyc/selectCountryAndIdTypePage", QUrl(kKycPages + "KycSelectCountryAndIdTypePage.qml"))});
+        Router::instance().toNamed("/kyc/selectCountryAndIdTypePage", {}, {{"fromAdvanced", "true"}});
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        ASSERT_TRUE(page->waitFor([&] { return page->exists("kycSelectCountryPage"); }, 5000));
+    }
+    void openSheet()
+    {
+        page->tap("kycCountryBox");
+        ASSERT_TRUE(page->waitFor([&] { return page->findAll("countryAlertRow").size() == 8; }, 5000));
+        ASSERT_TRUE(page->waitForRest());
+    }
+    QQuickItem* countryRow(const QString& nameEn)
+    {
+        for (QObject* o : page->findAll("countryAlertRow"))
+            if (o->property("modelData").toMap().value("name").toString() == nameEn)
+                return qobject_cast<QQuickItem*>(o);
+        return nullptr;
+    }
+    void tapCountry(const QString& nameEn)
+    {
+        QQuickItem* row = countryRow(nameEn);
+        ASSERT_NE(row, nullptr) << nameEn.toStdString();
+        // Brought into view as a user scrolls to it.
+        QQuickItem* list = page->item("countryAlertList");
+        const QPointF top = row->mapToItem(list, QPointF(0, 0));
+        if (top.y() < 0 || top.y() + row->height() > list->height()) {
+            const double contentY = list->property("contentY").toDouble();
+            list->setProperty("contentY", contentY + top.y() - row->height());
+            ASSERT_TRUE(page->waitForRest());
+        }
+        const QPointF centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+        QTest::mouseClick(page->window(), Qt::LeftButton, {}, centre.toPoint());
+        advance(120); // the sheet closes a moment after the tick moves
+
+    }
+    QStringList markedCountries()
+    {
+        QStringList out;
+        for (QObject* o : page->findAll("countryAlertRow"))
+            if (o->property("modelData").toMap().value("isSelected").toBool())
+                out << o->property("modelData").toMap().value("name").toString();
+        return out;
     }
 
     KycStatusService* status = nullptr;
@@ -100,7 +148,7 @@ TEST_P(KycPagesTest, CentreOpensTheFlowWithItsEntryValues)
 
 TEST_P(KycPagesTest, CountryAndDocumentPage)
 {
-    ASSERT_TRUE(open("KycSelectCountryAndIdTypePage.qml", {{"fromAdvanced", "true"}}));
+    ASSERT_NO_FATAL_FAILURE(openCountryPageUnderRouter());
     ASSERT_TRUE(page->waitFor([&] { return !page->text("kycCountryName").isEmpty(); }, 5000));
     EXPECT_EQ(page->text("kycStepBadge"), "1/4");
     EXPECT_TRUE(page->item("kycCountryNext")->isEnabled());
@@ -109,28 +157,44 @@ TEST_P(KycPagesTest, CountryAndDocumentPage)
     EXPECT_EQ(ctl->selectIdIndex(), 1);
     EXPECT_EQ(ctl->picTypes().size(), 2);
     page->screenshot(shot("kyc_country_passport"));
-    page->tap("kycCountryBox");
-    EXPECT_TRUE(page->item("kycCountrySheet")->isVisible());
+
+    // The shared sheet: grouped A to Z, no dialling codes; a tapped country replaces the page's.
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+    EXPECT_TRUE(page->item("countryAlertGroup_A")->isVisible());
+    EXPECT_TRUE(page->item("countryAlertGroup_U")->isVisible());
+    EXPECT_TRUE(page->item("countryAlertSearch")->isVisible());
+    ASSERT_NO_FATAL_FAILURE(tapCountry("United States"));
+    ASSERT_TRUE(page->waitFor([&] { return !page->exists("selectCountryAlert"); }));
+    EXPECT_EQ(ctl->countryInfo().shortName, "US");
+    EXPECT_EQ(ctl->selectIdIndex(), 1) << "a new country keeps the document type";
+
+    // Marked by its id: Canada shares the United States' dialling code but is not marked.
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+    EXPECT_EQ(markedCountries(), QStringList{"United States"});
     page->screenshot(shot("kyc_country_sheet"));
-    page->tap("kycCountryRow1");
-    EXPECT_EQ(ctl->countryInfo().shortName, "AU");
-    EXPECT_FALSE(page->item("kycCountrySheet")->isVisible());
+    ASSERT_NO_FATAL_FAILURE(tapCountry("Canada"));
+    ASSERT_TRUE(page->waitFor([&] { return !page->exists("selectCountryAlert"); }));
+    EXPECT_EQ(ctl->countryInfo().shortName, "CA");
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+    EXPECT_EQ(markedCountries(), QStringList{"Canada"});
 }
 
 TEST_P(KycPagesTest, ACountryListThatFailedIsAskedAgainWhenTheSheetOpens)
 {
     // Refused once (a business failure, so nothing asks again by itself).
     sandbox().injectHttpFault("/v1/user/country/countryInfos", httpFault(std::nullopt, 1, 5001, "busy"));
-    ASSERT_TRUE(open("KycSelectCountryAndIdTypePage.qml", {{"fromAdvanced", "true"}}));
+    ASSERT_NO_FATAL_FAILURE(openCountryPageUnderRouter());
     auto* ctl = Get::find<KycController>();
     ASSERT_TRUE(page->waitFor([&] { return sandbox().requests("/v1/user/country/countryInfos").size() == 1; }, 5000));
     EXPECT_TRUE(ctl->countries().isEmpty());
     EXPECT_FALSE(page->item("kycCountryNext")->isEnabled()) << "no country yet";
-    page->tap("kycCountryBox");
-    EXPECT_TRUE(page->item("kycCountrySheet")->isVisible());
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("kycCountryRow1"); }, 5000)) << "the list came on the second ask";
-    page->tap("kycCountryRow1");
-    EXPECT_TRUE(ctl->hasCountry());
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+    ASSERT_NO_FATAL_FAILURE(tapCountry("Japan"));
+    ASSERT_TRUE(page->waitFor([&] { return ctl->hasCountry(); }));
+    EXPECT_EQ(ctl->countryInfo().shortName, "JP");
+    ASSERT_TRUE(page->waitFor([&] { return !ctl->countries().isEmpty(); })) << "the page asked again";
+    EXPECT_EQ(ctl->countryInfo().shortName, "JP") << "the late list does not undo the pick";
+    EXPECT_TRUE(page->item("kycCountryNext")->isEnabled());
 }
 
 TEST_P(KycPagesTest, PhotoSlotsEmptyUploadingAndFilled)

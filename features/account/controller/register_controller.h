@@ -304,6 +304,8 @@ private:
     QString _keyword;
     bool _showCountryCode = false;
     QString _currentCountryCode;
+    // Marks by id when the caller gives one: several countries share a dialling code.
+    std::optional<qint64> _currentCountryId;
     bool _inSheet = false;
     Timer _close;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

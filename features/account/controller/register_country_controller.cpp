@@ -102,7 +102,8 @@ QVariantList SelectCountryController::filterCountryVariant() const
     for (const CountryInfo& c : _filterCountryList) {
         QVariantMap row = c.toVariant();
         row.insert(QStringLiteral("isHead"), first || c.tagIndex != previous);
-        row.insert(QStringLiteral("isSelected"), !_currentCountryCode.isEmpty() && c.code == _currentCountryCode);
+        row.insert(QStringLiteral("isSelected"), _currentCountryId ? c.countryId == _currentCountryId
+                                                                   : !_currentCountryCode.isEmpty() && c.code == _currentCountryCode);
         out.append(row);
         previous = c.tagIndex;
         first = false;
@@ -116,6 +117,9 @@ void SelectCountryController::getArgumentsCountryList(const QVariantMap& argumen
     QString code = arguments.value(QStringLiteral("currentCountryCode")).toString();
     code.remove(QLatin1Char('+'));
     _currentCountryCode = code.trimmed();
+    bool idRead = false;
+    const qint64 id = arguments.value(QStringLiteral("currentCountryId")).toLongLong(&idRead);
+    _currentCountryId = idRead && id > 0 ? std::optional<qint64>(id) : std::nullopt;
     const QVariant passed = arguments.value(QStringLiteral("registerCountryResp"));
     if (passed.metaType() == QMetaType::fromType<RegisterCountryResp>())
         constructCountryList(passed.value<RegisterCountryResp>());

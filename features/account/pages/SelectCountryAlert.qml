@@ -3,13 +3,15 @@ import App
 import App.features.account
 
 // The country list as the body of a bottom sheet ("Select country/region"): search, the located
-// country and every country. The tick stays on the caller's country; the sheet closes with the
-// tapped one.
+// country and every country grouped A to Z with an index bar. The tick stays on the caller's
+// country (by its id when given, else by its dialling code); the sheet closes with the tapped one.
 Rectangle {
     id: sheet
 
     property bool showCountryCode: false
     property string currentCountryCode
+    /// The caller's country id; several countries share one dialling code.
+    property var currentCountryId
     readonly property var ctl: binding.safeController
 
     objectName: "selectCountryAlert"
@@ -31,7 +33,8 @@ Rectangle {
             return
         sheet.ctl.setInSheet(true)
         sheet.ctl.getArgumentsCountryList({ "showCountryCode": sheet.showCountryCode,
-                                            "currentCountryCode": sheet.currentCountryCode })
+                                            "currentCountryCode": sheet.currentCountryCode,
+                                            "currentCountryId": sheet.currentCountryId })
     }
     Component.onDestruction: if (sheet.ctl) sheet.ctl.doFilterCountry("")
 
@@ -78,33 +81,85 @@ Rectangle {
         width: parent.width - 32
         clip: true
         model: sheet.ctl ? sheet.ctl.filterCountryList : []
-        delegate: Rectangle {
-            id: row
+        delegate: Column {
+            id: entry
             required property var modelData
             required property int index
-            objectName: "countryAlertRow"
             width: list.width
-            height: 44
-            radius: 12
-            color: row.modelData.isSelected ? (AppThemeData.isDarkMode ? "#0FFFFFFF" : "#0F000000") : "transparent"
-            Row {
-                x: 12
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                StyledText {
+            StyledText {
+                objectName: "countryAlertGroup_" + (entry.modelData.tag || "")
+                visible: !!entry.modelData.isHead
+                width: parent.width
+                height: visible ? 28 : 0
+                verticalAlignment: Text.AlignVCenter
+                text: entry.modelData.tag || ""
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textSecondary
+            }
+            Rectangle {
+                id: row
+                readonly property var modelData: entry.modelData
+                objectName: "countryAlertRow"
+                width: list.width
+                height: 44
+                radius: 12
+                color: row.modelData.isSelected ? (AppThemeData.isDarkMode ? "#0FFFFFFF" : "#0F000000") : "transparent"
+                Row {
+                    x: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.modelData.name
-                    pixelSize: ScreenUtil.sp(16)
-                    color: AppTheme.colors.textPrimary
+                    spacing: 8
+                    StyledText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.modelData.name
+                        pixelSize: ScreenUtil.sp(16)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    TickMark {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !!row.modelData.isSelected
+                        size: 15
+                        color: AppTheme.colors.textPrimary
+                    }
+                    StyledText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: sheet.showCountryCode && !!row.modelData.code
+                        text: "+" + (row.modelData.code || "")
+                        pixelSize: ScreenUtil.sp(16)
+                        color: AppTheme.colors.textSecondary
+                    }
                 }
-                TickMark {
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: row.modelData.isSelected
-                    size: 15
-                    color: AppTheme.colors.textPrimary
+                MouseArea { anchors.fill: parent; onClicked: sheet.ctl.choose(entry.index) }
+            }
+        }
+    }
+
+    // The letters at the right edge, where the list has room for them; a touch jumps to the group.
+    Column {
+        objectName: "countryAlertIndexBar"
+        visible: list.height > 400
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.top: list.top
+        Repeater {
+            model: "ABCDEFGHIJKLMNOPQRSTUVWXYZ".split("")
+            StyledText {
+                required property string modelData
+                objectName: "countryAlertIndex_" + modelData
+                width: 16
+                height: 16
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData
+                pixelSize: ScreenUtil.sp(10)
+                color: AppTheme.colors.textSecondary
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        const at = sheet.ctl ? sheet.ctl.indexOfTag(parent.modelData) : -1
+                        if (at >= 0)
+                            list.positionViewAtIndex(at, ListView.Beginning)
+                    }
                 }
             }
-            MouseArea { anchors.fill: parent; onClicked: sheet.ctl.choose(row.index) }
         }
     }
 }

@@ -72,7 +72,9 @@ QCoro::Task<> KycController::preselectCountry()
             break;
         }
     }
-    setCountryInfo(chosen);
+    // A country the user picked meanwhile stays.
+    if (!hasCountry())
+        setCountryInfo(chosen);
 }
 
 void KycController::reloadCountries()

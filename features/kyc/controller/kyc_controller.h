@@ -71,6 +71,9 @@ public:
     Q_INVOKABLE void setCountry(const QVariantMap& countryJson);
     /// The country list again when it is still empty (its first request failed).
     Q_INVOKABLE void reloadCountries();
+    /// The shared country sheet without dialling codes, the present country marked; a tapped
+    /// country replaces it, a sheet closed without one changes nothing.
+    Q_INVOKABLE void pickCountry();
     QVariantMap countryVariant() const;
     bool hasCountry() const { return _countryInfo.countryId.has_value(); }
     /// The country list of the dialog, as the server ordered it.

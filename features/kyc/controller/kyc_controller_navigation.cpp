@@ -9,6 +9,7 @@
 #include "common/utils/app_permission.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/loading.h"
+#include "platform/router/router.h"
 #include "features/kyc/apis/kyc_repository.h"
 #include "features/account/apis/user_repository.h"
 #include "features/kyc/kyc_flow.h"
@@ -148,6 +149,25 @@ QCoro::Task<> KycController::startLivenessDetectionForAdvanced()
 }
 
 // ---- page actions ------------------------------------------------------------------------------
+
+void KycController::pickCountry()
+{
+    // An earlier request that failed left the page without a country: ask again.
+    reloadCountries();
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/account/pages/SelectCountryAlert.qml"));
+    page.properties.insert(QStringLiteral("showCountryCode"), false);
+    page.properties.insert(QStringLiteral("currentCountryCode"), _countryInfo.code.value_or(QString()));
+    if (_countryInfo.countryId)
+        page.properties.insert(QStringLiteral("currentCountryId"), *_countryInfo.countryId);
+    AppErrorZone::run([](QPointer<KycController> self, RoutePage page) -> QCoro::Task<> {
+        DialogOptions options;
+        options.dismissible = false;
+        const QVariant result = co_await Router::instance().bottomSheet(page, options);
+        if (self && result.metaType() == QMetaType::fromType<CountryInfo>())
+            self->setCountryInfo(result.value<CountryInfo>());
+    }(QPointer<KycController>(this), page));
+}
 
 void KycController::nextFromCountryPage(const QString& fromAdvanced)
 {

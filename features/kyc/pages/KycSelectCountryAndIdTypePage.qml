@@ -69,12 +69,7 @@ BasePage {
             StyledText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary }
             MouseArea {
                 anchors.fill: parent
-                onClicked: {
-                    // An earlier request that failed left the list empty: ask again.
-                    if (page.ctl && page.ctl.countries.length === 0)
-                        page.ctl.reloadCountries()
-                    countrySheet.visible = true
-                }
+                onClicked: if (page.ctl) page.ctl.pickCountry()
             }
         }
         StyledText { text: Lt.text("kyc_veirfy_type"); color: AppTheme.colors.textSecondary }
@@ -85,7 +80,7 @@ BasePage {
                 model: page.ctl ? page.ctl.idList : []
                 Rectangle {
                     objectName: "kycIdType" + index
-                    width: parent.width
+                    width: parent ? parent.width : 0
                     height: 56
                     radius: 8
                     color: AppTheme.colors.cardBg1
@@ -140,53 +135,4 @@ BasePage {
         }
     }
 
-    // The country list (without dialling codes), the current one marked.
-    Item {
-        id: countrySheet
-        objectName: "kycCountrySheet"
-        anchors.fill: parent
-        visible: false
-        z: 100
-        Rectangle { anchors.fill: parent; color: AppTheme.colors.paletteBlackA40; MouseArea { anchors.fill: parent; onClicked: countrySheet.visible = false } }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: parent.height * 0.7
-            radius: 12
-            color: AppTheme.colors.bgCommonPrimary
-            MouseArea { anchors.fill: parent }
-            StyledText {
-                x: 16
-                y: 16
-                text: Lt.text("select_country_area")
-                weight: "semiBold"
-                pixelSize: ScreenUtil.sp(16)
-                color: AppTheme.colors.textPrimary
-            }
-            ListView {
-                objectName: "kycCountryList"
-                x: 0
-                y: 52
-                width: parent.width
-                height: parent.height - 52
-                clip: true
-                model: page.ctl ? page.ctl.countries : []
-                delegate: Item {
-                    objectName: "kycCountryRow" + index
-                    width: ListView.view.width
-                    height: 48
-                    StyledText {
-                        x: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.name || modelData.nameEn || ""
-                        color: page.ctl && page.ctl.country.code === modelData.code ? AppTheme.colors.brand : AppTheme.colors.textPrimary
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: { page.ctl.setCountry(modelData); countrySheet.visible = false }
-                    }
-                }
-            }
-        }
-    }
 }
