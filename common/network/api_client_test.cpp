@@ -1,5 +1,5 @@
 // The HTTP client against the sandbox over loopback: headers, envelope results, failures, 401,
-// retries, uploads and what reaches the request log.
+// retries, uploads, what reaches the request log, and every submit under a fault after booking.
 #include "tests/support/refusing_port.h"
 #include "common/config/flavors.h"
 #include "common/network/api_client.h"
@@ -7,6 +7,9 @@
 #include "common/network/interceptors/curl_logger_interceptor.h"
 #include "common/network/interceptors/mvt_log_interceptor.h"
 #include "common/network/network_fixture_test.h"
+#include "l10n/lt.h"
+#include "common/network/submit_paths.h"
+#include "common/network/submit_failure.h"
 #include "common/service/upload_repository.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "l10n/locale_controller.h"
@@ -17,6 +20,7 @@
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryFile>
+#include <memory>
 #include "tests/support/test_text.h"
 
 namespace {
@@ -704,6 +708,129 @@ TEST_F(ApiClientTest, AProductionBuildIgnoresAStoredProxy)
         EXPECT_TRUE(api().proxyRule().isEmpty());
         EXPECT_NE(api().engine().proxy().hostName(), QStringLiteral("10.0.0.2"));
     }
+}
+
+// Every submit through the client against a back end that books it and then fails to answer: no
+// answer in time, a 500, a closed or a reset connection. Each goes on the wire once and is booked
+// once, with a body or none; a money-moving one reads "outcome unknown", any other the network text.
+class SubmitFaultWireTest : public NetworkTest
+{
+protected:
+    ApiClient& api() { return ApiClient::instance(); }
+
+    /// Sends one request as a tap does, moving virtual time past the client's time-outs while it waits.
+    bool send(const QByteArray& method, const QString& path, bool withBody, bool* unknown)
+    {
+        ApiClient::Data data;
+        bool done = false;
+        const auto callback = [unknown](const ApiException& e) {
+            *unknown = submit_failure::isOutcomeUnknown(e);
+            return false; // the client says it, as for a tap
+        };
+        const RequestBody body = withBody ? RequestBody(QJsonValue(QJsonObject{{"amount", "1"}})) : RequestBody();
+        const auto run = [&]() -> QCoro::Task<> {
+            if (method == "GET") {
+                ApiClient::GetOptions o;
+                o.isShowLoading = false;
+                o.errorCallback = callback;
+                data = co_await api().get(path, o);
+            } else if (method == "PUT") {
+                ApiClient::PutOptions o;
+                o.isShowLoading = false;
+                o.data = body;
+                o.errorCallback = callback;
+                data = co_await api().put(path, o);
+            } else if (method == "DELETE") {
+                ApiClient::DeleteOptions o;
+                o.isShowLoading = false;
+                o.data = body;
+                o.errorCallback = callback;
+                data = co_await api().delete_(path, o);
+            } else {
+                ApiClient::PostOptions o;
+                o.isShowLoading = false;
+                o.data = body;
+                o.errorCallback = callback;
+                data = co_await api().post(path, o);
+            }
+            done = true;
+        };
+        auto task = run();
+        // The request reaches the back end, which books it; a held answer then runs out the clock.
+        EXPECT_TRUE(waitFor([&] { return done || !sandbox().requests(path).isEmpty(); }));
+        // Past the longest wait: connecting and answering, for a request whose write goes unseen.
+        for (int round = 0; round < 3 && !done; ++round) {
+            advance(25'000);
+            waitFor([&] { return done; }, 2000);
+        }
+        EXPECT_TRUE(waitFor([&] { return done; }));
+        return data.has_value();
+    }
+};
+
+/// The path as a request asks for it: one id for each "*".
+QString concreteSubmitPath(const SubmitPath& p)
+{
+    QString path = p.path;
+    return path.replace(QStringLiteral("*"), QStringLiteral("7"));
+}
+
+TEST_F(SubmitFaultWireTest, EverySubmitBookedThenUnansweredGoesOnceAndReadsAsItsOutcome)
+{
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+    } faults[] = {
+        {"no answer in time", SandboxHttpFault::heldAnswer(1)},
+        {"500", SandboxHttpFault::failedAfterHandling(500, 1)},
+        {"connection closed", SandboxHttpFault::lostAfterHandling(1)},
+        {"connection reset", SandboxHttpFault::resetAfterHandling(1)},
+    };
+    F::currentFlavor = Flavor::qa;
+    // The rows the app sends without a body, which once went twice, must be among the list.
+    for (const char* bodyless : {"/v1/spot/account/visa/cardApplies", "/v1/spot/account/visa/physical/cardApplies",
+                                 "/v1/redpacket/digital-bonus/receive/7", "/v1/activity/act/info/receive",
+                                 "/v1/invest/productorder/cancel", "/v1/invest/productorder/cancelrenewal"})
+        EXPECT_TRUE(submit_paths::match({}, QString::fromLatin1(bodyless))) << bodyless;
+
+    int rows = 0;
+    for (const SubmitPath& entry : submit_paths::all()) {
+        const QString path = concreteSubmitPath(entry);
+        const auto booked = std::make_shared<int>(0);
+        sandbox().addRoute(entry.method, path, [booked](const SandboxRequest&) {
+            ++*booked;
+            return SandboxReply::ok(QJsonValue(true));
+        });
+        // A GET carries no body; the others go with one and without.
+        const QList<bool> bodies = entry.method == "GET" ? QList<bool>{false} : QList<bool>{false, true};
+        for (const bool withBody : bodies) {
+            for (const auto& f : faults) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3, %4")
+                                 .arg(QString::fromLatin1(entry.method), path,
+                                      withBody ? QStringLiteral("with a body") : QStringLiteral("without a body"),
+                                      QString::fromLatin1(f.what))
+                                 .toStdString());
+                SnackBarState::instance().resetForTest();
+                sandbox().clearReceived();
+                sandbox().clearHttpFaults();
+                sandbox().injectHttpFault(path, f.fault);
+                *booked = 0;
+                bool unknown = false;
+                EXPECT_FALSE(send(entry.method, path, withBody, &unknown));
+                EXPECT_EQ(sandbox().requests(path).size(), 1) << "on the wire once";
+                EXPECT_EQ(*booked, 1);
+                EXPECT_TRUE(unknown) << "booked, then no answer: the outcome is not known";
+                const QString said = entry.movesMoney ? submit_failure::outcomeUnknownText()
+                                                      : Lt::of().network_exception_tip();
+                EXPECT_EQ(shownErrors(), QStringList{said});
+                sandbox().releaseHeld(path);
+                ++rows;
+            }
+        }
+    }
+    EXPECT_GT(rows, 4 * 100);
+    drainRequests();
 }
 
 } // namespace

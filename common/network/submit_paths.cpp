@@ -40,6 +40,9 @@ const QList<SubmitPath>& all()
         {"POST", QStringLiteral("/v1/spot/account/qv-card/card-payee"), true},
         {"POST", QStringLiteral("/v1/spot/account/qv-card/create-order"), true},
         {"POST", QStringLiteral("/v1/spot/account/visa/remittance/orders"), true},
+        // a card application charges its fee (both carry no body)
+        {"POST", QStringLiteral("/v1/spot/account/visa/cardApplies"), true},
+        {"POST", QStringLiteral("/v1/spot/account/visa/physical/cardApplies"), true},
         {"POST", QStringLiteral("/v1/spot/account/visa/physical/active"), false},
         {"POST", QStringLiteral("/v1/spot/account/visa/physical/modify-pin"), false},
         {"POST", QStringLiteral("/v1/user/payee/create"), false},
@@ -52,6 +55,7 @@ const QList<SubmitPath>& all()
         {"POST", QStringLiteral("/v1/invest/productorder/add"), true},
         {"POST", QStringLiteral("/v1/invest/productorder/cancel"), true},
         {"PUT", QStringLiteral("/v1/invest/productorder/reorder/*"), true},
+        {"POST", QStringLiteral("/v1/invest/productorder/cancelrenewal"), false},
         {"POST", QStringLiteral("/v1/invest/productorder/upgrade"), true},
         {"POST", QStringLiteral("/v1/invest-pledge/order/create"), true},
         {"POST", QStringLiteral("/v1/invest-pledge/repayment/repay"), true},

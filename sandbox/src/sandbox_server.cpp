@@ -45,6 +45,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <exception>
+#include <sys/socket.h>
 
 #ifndef RAVU_SANDBOX_FIXTURES
 #define RAVU_SANDBOX_FIXTURES "sandbox/fixtures"
@@ -318,7 +319,7 @@ void SandboxServer::installBuiltins()
     registerSandboxCoinLogos(*this);
 
     // Failures on demand for a running sandbox (what injectHttpFault does in-process), e.g.
-    // {"path": "/v1/spot/order/order", "status": 500 | "code": 3010, "msg": "..." | "drop": true,
+    // {"path": "/v1/spot/order/order", "status": 500 | "code": 3010, "msg": "..." | "drop": true | "reset": true,
     //  "handleFirst": true (with status or drop: the route books first), "delayMs": 0, "times": 1};
     // DELETE clears every fault.
     addRoute("POST", QStringLiteral("/sandbox/http-fault"), [this](const SandboxRequest& r) {
@@ -335,6 +336,8 @@ void SandboxServer::installBuiltins()
             f.msg = o.value(QStringLiteral("msg")).toString(QStringLiteral("sandbox: refused"));
         }
         f.drop = o.value(QStringLiteral("drop")).toBool();
+        f.reset = o.value(QStringLiteral("reset")).toBool();
+        f.drop = f.drop || f.reset;
         f.delayMs = std::max(0, o.value(QStringLiteral("delayMs")).toInt());
         f.times = o.value(QStringLiteral("times")).toInt(-1);
         injectHttpFault(path, f);
@@ -460,7 +463,13 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
         if (fault && fault->drop) {
             if (fault->handleFirst)
                 (void)SandboxBookings::of(this).dispatch(req, [this](const SandboxRequest& r) { return dispatch(r); });
-            log(QStringLiteral("%1 %2 -> dropped").arg(QString::fromLatin1(req.method), req.path));
+            log(QStringLiteral("%1 %2 -> %3").arg(QString::fromLatin1(req.method), req.path,
+                                                  fault->reset ? QStringLiteral("reset") : QStringLiteral("dropped")));
+            if (fault->reset) {
+                // A zero linger time makes the close a reset, as a crashed or cut-off back end does.
+                const linger hard{1, 0};
+                ::setsockopt(int(sock->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+            }
             sock->abort();
             ++_answered[req.path];
             return;

@@ -85,6 +85,7 @@ struct SandboxHttpFault
     std::optional<QByteArray> body;  ///< body sent with status instead of the envelope
     int delayMs = 0;                 ///< wait this long before answering (or dropping)
     bool drop = false;               ///< close the connection without an answer
+    bool reset = false;              ///< with drop: reset the connection (RST) instead of closing it
     bool handleFirst = false;        ///< with drop: the route runs (books what it books), then no answer;
                                      ///< with hold: the route answers on arrival, the answer waits for release;
                                      ///< with status: the route runs, then the status is the answer
@@ -134,6 +135,13 @@ struct SandboxHttpFault
     {
         SandboxHttpFault f = dropped(times);
         f.handleFirst = true;
+        return f;
+    }
+    /// The request is handled, then its connection is reset instead of answered.
+    static SandboxHttpFault resetAfterHandling(int times = -1)
+    {
+        SandboxHttpFault f = lostAfterHandling(times);
+        f.reset = true;
         return f;
     }
 };

@@ -265,6 +265,7 @@ QCoro::Task<HttpResponse> HttpEngine::send(RequestOptions options)
     const bool hasBody = !body.isEmpty();
 
     ReplyPtr reply;
+    bool oneShot = false;
     // A tap's request goes once even when its method would let the transport repeat it (a claim by GET).
     if (isIdempotent(options.method) && !submit_paths::match(options.method, options.uri().path())) {
         if (options.method.toUpper() == "GET" && !hasBody)
@@ -272,6 +273,7 @@ QCoro::Task<HttpResponse> HttpEngine::send(RequestOptions options)
         else
             reply.reset(nam()->sendCustomRequest(request, options.method, body));
     } else {
+        oneShot = true;
         request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
         request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
         auto* device = new OneShotBody(std::move(body));
@@ -297,7 +299,20 @@ QCoro::Task<HttpResponse> HttpEngine::send(RequestOptions options)
         arm(options.receiveTimeoutMs, HttpErrorType::receiveTimeout);
     };
 
-    arm(options.connectTimeoutMs, HttpErrorType::connectionTimeout);
+    // Without a body the transport never says when a one-shot request was written: from the start it
+    // may have left, so its time-out is one of an unanswered request, after time to connect and answer.
+    const bool writeUnseen = oneShot && !hasBody;
+    if (writeUnseen)
+        arm(options.connectTimeoutMs + options.receiveTimeoutMs, HttpErrorType::receiveTimeout);
+    else
+        arm(options.connectTimeoutMs, HttpErrorType::connectionTimeout);
+    if (writeUnseen) {
+        // Once encrypted the request goes out at once: from then on only the receive time-out runs.
+        connect(reply.get(), &QNetworkReply::encrypted, this, [transfer, startReceiving]() {
+            if (transfer->stage == Stage::connecting)
+                startReceiving();
+        });
+    }
     connect(reply.get(), &QNetworkReply::requestSent, this, [this, transfer, hasBody, arm, startReceiving, &options]() {
         ++_written;
         if (transfer->stage == Stage::connecting) {

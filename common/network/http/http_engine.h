@@ -5,6 +5,8 @@
 // Time-outs run on the app clock (virtual in tests) and are told apart by the stage the request
 // has reached: until the request has been written it is connecting, then it is sending its body,
 // then it waits for the response (the receive time-out restarts whenever response data arrives).
+// A request that may have been written is never reported unsent (neverSent): a request sent once
+// only and carrying no body, whose write the transport does not report, counts as possibly written.
 // A status outside 200-299 is a badResponse failure that carries the response.
 #include "common/network/http/http_types.h"
 

@@ -1,12 +1,14 @@
 // The engine's network manager is made with its first request; a proxy set before then must still
 // carry that request, and aborting an engine that never sent anything is harmless. Aborting ends
-// every running request, also one sent by the awaiter of another as that one is aborted.
+// every running request, also one sent by the awaiter of another as that one is aborted. A request
+// that went out, with a body or none, never counts as unsent when its answer does not come.
 #include "common/network/http/http_engine.h"
 #include "tests/support/answering_server.h"
 #include "tests/support/await_task.h"
 
 #include <QCoro/QCoroTask>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -69,6 +71,68 @@ TEST(HttpEngineTest, AbortAllEndsARequestSentByAnAbortedOnesAwaiter)
     engine.reset(); // as the client goes right after aborting
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 2000)) << "the second request outlived the engine";
     EXPECT_EQ(ended, 2);
+}
+
+// A server that reads every request and never answers: the request has left the client.
+class SilentServer
+{
+public:
+    SilentServer()
+    {
+        _server.listen(QHostAddress::LocalHost);
+        QObject::connect(&_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = _server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    received += socket->readAll();
+                });
+            }
+        });
+    }
+    quint16 port() const { return _server.serverPort(); }
+    QByteArray received;
+
+private:
+    QTcpServer _server;
+};
+
+TEST(HttpEngineTest, AWrittenRequestIsNeverReportedUnsentWhateverItsBody)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray method;
+        const char* path;
+        QByteArray body;
+    } cases[] = {
+        {"POST without a body", "POST", "/v1/spot/account/visa/card-applies", {}},
+        {"POST with a body", "POST", "/v1/spot/fund/balance/transfer", R"({"amount":"1"})"},
+        {"GET submit without a body", "GET", "/v1/redpacket/digital-bonus/receive/7", {}},
+        {"PUT without a body", "PUT", "/v1/invest/productorder/reorder/9", {}},
+        {"plain GET", "GET", "/v1/ping", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SilentServer server;
+        HttpEngine engine;
+        RequestOptions options;
+        options.method = c.method;
+        options.url = QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(QLatin1String(c.path));
+        if (!c.body.isEmpty())
+            options.data = c.body;
+        options.connectTimeoutMs = 400;
+        options.sendTimeoutMs = 400;
+        options.receiveTimeoutMs = 400;
+        std::optional<HttpError> failure;
+        try {
+            test_tasks::await(engine.send(options));
+        } catch (const HttpError& e) {
+            failure = e;
+        }
+        ASSERT_TRUE(failure);
+        EXPECT_TRUE(server.received.startsWith(c.method + ' ' + c.path)) << server.received.constData();
+        EXPECT_EQ(failure->type, HttpErrorType::receiveTimeout);
+        EXPECT_FALSE(failure->neverSent) << "the request left: a retry could book it twice";
+    }
 }
 
 } // namespace
