@@ -20,6 +20,9 @@
 #include "features/account/security/user_fa_repository.h"
 #include "features/account/service/passkey_service.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
+#include "platform/vendors/analytics/analytics_sdk.h"
+#include "common/service/analytics_service.h"
+#include "platform/vendors/recording/recording_vendor.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "platform/vendors/captcha/captcha_plugin.h"
@@ -364,7 +367,17 @@ TEST(AccountFlowCheckTest, AMaskedNameIsComparedByItsVisibleParts)
                           Case{"d***@ravu.test", "d@ravu.test", false}, Case{"d***@ravu.test", "demo@ravu.test.evil", false},
                           Case{"138****78", "13812345678", true}, Case{"138****78", "13912345678", false},
                           Case{"de**@r***.test", "demo@ravu.test", true}, Case{"***", "demo@ravu.test", false},
-                          Case{"", "demo@ravu.test", false}}) {
+                          Case{"", "demo@ravu.test", false},
+                          // Masks that name nobody: only punctuation or a single character shows.
+                          Case{"***@***", "demo@ravu.test", false}, Case{"*@*.*", "demo@ravu.test", false},
+                          Case{"***.***", "demo.x", false}, Case{"a*", "anyone", false}, Case{"*-*", "a-b", false},
+                          Case{"d*@*.*", "demo@ravu.test", false},
+                          // A hidden run never spans a space or an "@": one account only.
+                          Case{"a***@ravu.test", "a@evil.test x@ravu.test", false},
+                          Case{"a***@ravu.test", "a@evil.test@ravu.test", false},
+                          Case{"a***@ravu.test", "ab cd@ravu.test", false},
+                          Case{"138****78", "138 1234 78", false}, Case{"de***", "demo@ravu.test", false},
+                          Case{"a***@ravu.test", "alice@ravu.test", true}, Case{"ab*", "abc", true}}) {
         FaCheckItemResp check;
         check.accountName = QString::fromUtf8(c.named);
         EXPECT_EQ(account_flow::checkIsFor(check, QString::fromUtf8(c.typed)), c.isFor) << c.named << " / " << c.typed;
@@ -593,6 +606,42 @@ TEST_F(AccountFlowTest, BothFormsTakeAGoogleSignInAlike)
         ASSERT_TRUE(pumpUntil(toldFailed));
         advance(2000);
     }
+}
+
+// The funnel counts each provider tap of the form it was made on, once per attempt.
+TEST_F(AccountFlowTest, ProviderTapsAreCountedByTheirForm)
+{
+    GoogleSheet sheet;
+    ScopedVendor<ThirdPartySignIn> use(sheet);
+    RecordingAnalyticsSdk analytics;
+    ScopedVendor<AnalyticsSdk> useAnalytics(analytics);
+    AnalyticsService::instance().resetForTest();
+    const auto count = [&](const QString& name) {
+        int n = 0;
+        for (const VendorCall& call : analytics.callsOf(QStringLiteral("logEvent")))
+            n += call.args.value(QStringLiteral("name")) == name;
+        return n;
+    };
+    LoginController login;
+    RegisterController signUp;
+    struct Case
+    {
+        const char* event;
+        std::function<void()> tap;
+    };
+    const Case cases[] = {{"register_google_click", [&] { signUp.handleGoogleSignIn(); }},
+                          {"register_apple_click", [&] { signUp.handleAppleSignIn(); }},
+                          {"login_google_click", [&] { login.handleGoogleSignIn(); }}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.event);
+        k.tap();
+        k.tap(); // while the first attempt runs: not counted again
+        EXPECT_TRUE(pumpUntil([&] { return count(k.event) == 1; }));
+        advance(2000);
+        ScopedVirtualClock::pumpEvents();
+        EXPECT_EQ(count(k.event), 1);
+    }
+    AnalyticsService::instance().resetForTest();
 }
 
 /// A device with passkeys whose user dismisses the sheet.

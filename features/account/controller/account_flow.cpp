@@ -136,15 +136,21 @@ bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount)
     if (!named.contains(QLatin1Char('*')))
         return !named.isEmpty() && named.compare(typed, Qt::CaseInsensitive) == 0;
     // A masked name ("a***@ravu.test", "138****78"): its visible parts in their places, each run
-    // of stars at least one hidden character. With nothing visible it cannot be told apart.
+    // of stars at least one hidden character. An account with a space or a second "@" is none.
+    if (typed.contains(QRegularExpression(QStringLiteral("\\s"))) || typed.count(QLatin1Char('@')) > 1)
+        return false;
     const QStringList visible = named.split(QRegularExpression(QStringLiteral("\\*+")));
+    // Only stars, only punctuation or a single letter or digit visible: it names nobody in particular.
+    int telling = 0;
+    for (const QChar c : visible.join(QString()))
+        telling += c.isLetterOrNumber() ? 1 : 0;
+    if (telling < 2)
+        return false;
+    // A hidden run stands for characters of one account: no space, and not the "@" the mask shows.
     QString pattern;
     for (qsizetype i = 0; i < visible.size(); ++i)
-        pattern += (i > 0 ? QStringLiteral(".+") : QString()) + QRegularExpression::escape(visible[i]);
-    if (visible.join(QString()).isEmpty())
-        return false;
-    const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern),
-                                   QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        pattern += (i > 0 ? QStringLiteral("[^\\s@]+") : QString()) + QRegularExpression::escape(visible[i]);
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern), QRegularExpression::CaseInsensitiveOption);
     return whole.match(typed).hasMatch();
 }
 

@@ -54,8 +54,9 @@ QCoro::Task<std::optional<FaCheckItemResp>> loginByFaBeforeCheck(QString userNam
 QCoro::Task<std::optional<SendCodeResp>> sendCode(SendCodeReq req, bool withoutSession = false);
 
 /// Whether a two-factor check answered for the account typed: a check that names another account
-/// belongs to someone else. A masked name is compared by its visible parts; a check that names
-/// nobody, or only stars, cannot be told apart and is refused.
+/// belongs to someone else. A masked name is compared by its visible parts, its hidden runs within
+/// one account (no space, no second "@"); a check that names nobody, or shows only stars,
+/// punctuation or a single letter, cannot be told apart and is refused.
 bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount);
 
 /// After a completed sign-in: the pending destination (taken and cleared) or back to "/".
