@@ -3,11 +3,11 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/network/api_client.h"
+#include "common/service/app_repository.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/log/logger.h"
 #include "common/widgets/common_snack_bar.h"
 #include "platform/router/router.h"
-#include "platform/vendors/package_info/package_info.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 
 namespace {
@@ -35,21 +35,10 @@ std::function<void(const AppVersionInfo&)>& presenterSlot()
     return present;
 }
 
+// The flavour's own client name goes with the request, so each build is offered its own update.
 QCoro::Task<std::optional<AppVersionInfo>> fetchFromBackEnd()
 {
-    const PackageInfoData package = co_await PackageInfo::instance().packageInfo();
-    bool ok = false;
-    const qint64 build = package.buildNumber.toLongLong(&ok);
-    const ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(
-        {{QStringLiteral("client"), QStringLiteral("ios-enterprise")}, {QStringLiteral("build"), ok ? build : 0}});
-    QCoro::Task<ApiClient::Data> request = ApiClient::instance().get(QStringLiteral("/v1/app/public/app-info/version"), options);
-    const ApiClient::Data data = co_await request;
-    if (!data)
-        co_return std::nullopt;
-    AppVersionInfo info = AppVersionInfo::fromJson(*data);
-    info.currentBuild = ok ? build : 0;
-    info.currentVersion = package.version;
-    co_return info;
+    co_return co_await AppRepository::getAppVersionInfo();
 }
 
 void showDialog(const AppVersionInfo& info)

@@ -1,8 +1,11 @@
+#include "common/config/flavors.h"
 #include "common/models/app_version_info.h"
+#include "common/service/app_repository.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
 #include "features/account/preference/preference_about_controller.h"
+#include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/main_fixture_test.h"
 #include "features/main/nav/check_update_controller.h"
@@ -164,11 +167,39 @@ TEST_F(NavTest, ArrivingAtHomeFromAnotherTabIsAnnouncedOnce)
 {
     RavuBottomNavBarController* bar = shell();
     QSignalSpy home(bar, &RavuBottomNavBarController::arrivedAtHome);
+    int reloads = 0;
+    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { reloads += e.code == 229; });
     bar->switchTabWithId(BottomTabId::home);
+    pump();
     EXPECT_EQ(home.count(), 0);
+    EXPECT_EQ(reloads, 0) << "home while home is shown";
     bar->switchTabWithId(BottomTabId::market);
+    pump();
+    EXPECT_EQ(reloads, 0);
     bar->switchTabWithId(BottomTabId::home);
+    pump();
     EXPECT_EQ(home.count(), 1);
+    EXPECT_EQ(reloads, 1) << "home's AI order lists reload";
+    sub.cancel();
+}
+
+// The asset shortcut of a web page lands on the card account, for a signed-in user only.
+TEST_F(NavTest, TheAssetShortcutOpensTheCardAccount)
+{
+    RavuBottomNavBarController* bar = shell();
+    AssetController* assets = AssetController::find();
+    ASSERT_NE(assets, nullptr);
+    bar->switchQvAssetTab();
+    EXPECT_EQ(routes().last(), "/login");
+    EXPECT_EQ(bar->currentIndex(), 0);
+    EXPECT_EQ(assets->tabIndex(), 0);
+
+    auto* user = Get::isRegistered<UserService>() ? Get::find<UserService>() : Get::put(new UserService(), {}, true);
+    user->setAuthToken(AuthorizeToken::fromJson(
+        {{"accessToken", "access-1"}, {"refreshToken", "refresh-1"}, {"userVO", QJsonObject{{"userId", 7}}}}));
+    bar->switchQvAssetTab();
+    EXPECT_EQ(bar->currentIndex(), RavuBottomNavBarController::positionOf(BottomTabId::asset));
+    EXPECT_EQ(assets->tabIndex(), 4) << "the card account";
 }
 
 TEST_F(NavTest, TradeSubTabIsStoredEvenWhenItsTabIsShown)
@@ -355,6 +386,32 @@ TEST_F(NavTest, VersionCheckOffersANewerBuildUntilDismissed)
     controller.toggleNotShowAgain();
     EXPECT_FALSE(KeyValueStorage::instance().containsKey(CheckUpdateController::notShowAgainKey));
     CheckUpdateController::setVersionFetcher({});
+    CheckUpdateController::setPresenter({});
+}
+
+// Each build asks for its own flavour's version; a test-flight build asks as the enterprise one.
+TEST_F(NavTest, TheVersionCheckAsksForTheFlavoursOwnClient)
+{
+    CheckUpdateController::setPresenter([](const AppVersionInfo&) {});
+    const struct
+    {
+        std::optional<Flavor> flavor;
+        const char* client;
+    } cases[] = {{Flavor::prod, "ios"}, {Flavor::prodOfficialLine2, "ios-test-flight-line2"}, {Flavor::qa, "ios-enterprise"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.client);
+        F::currentFlavor = c.flavor;
+        const qsizetype before = sandbox().received().size();
+        CheckUpdateController controller;
+        test_tasks::await(controller.checkVersionUpdate());
+        QStringList clients;
+        const QList<SandboxRecord> received = sandbox().received();
+        for (qsizetype i = before; i < received.size(); ++i)
+            if (received.at(i).path == AppRepository::versionPath)
+                clients << received.at(i).query.queryItemValue(QStringLiteral("client"));
+        EXPECT_EQ(clients, QStringList{QString::fromLatin1(c.client)});
+    }
+    F::resetForTest();
     CheckUpdateController::setPresenter({});
 }
 

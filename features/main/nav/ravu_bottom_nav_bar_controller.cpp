@@ -10,6 +10,7 @@
 #include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
+#include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
@@ -77,8 +78,11 @@ void RavuBottomNavBarController::setIndex(int index)
     const bool toHome = index == 0 && _currentIndex != 0;
     _currentIndex = index;
     Q_EMIT currentIndexChanged();
-    if (toHome)
+    if (toHome) {
         Q_EMIT arrivedAtHome();
+        // Home's market list and AI order lists reload on this event.
+        EventBus::eventBus().fire(MessageEvent{229, {}});
+    }
 }
 
 void RavuBottomNavBarController::showPosition(int position)
@@ -121,6 +125,8 @@ void RavuBottomNavBarController::goToTradeTabWidthId(BottomTradeId id)
 void RavuBottomNavBarController::switchQvAssetTab()
 {
     if (UserSession::signedIn()) {
+        if (AssetController* assets = AssetController::find())
+            assets->goToRavuCardAssetTab();
         _currentKey = idAsset;
         setIndex(positionOf(BottomTabId::asset));
         return;
