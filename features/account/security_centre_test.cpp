@@ -487,6 +487,23 @@ TEST_F(SecurityCentreTest, ResultOutcomesAndWhereTheyLead)
             EXPECT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/user/editProfile"; }, 1000)) << k.outcome;
     }
 
+    // A flow the withdrawal's prompt began at the security centre returns there, by the button and by
+    // the back control, and the withdrawal below it stays.
+    for (const bool byButton : {true, false}) {
+        Router::instance().reset();
+        blank_routes::add({"/withdraw", "/security/centerHome", "/security/gaHome", "/security/gaSuccess"});
+        for (const char* route : {"/withdraw", "/security/centerHome", "/security/gaSuccess"})
+            Router::instance().push(route);
+        ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/security/gaSuccess"; }, 1000));
+        SecurityGASuccessController c;
+        c.setArguments({{"0", 0}});
+        const QStringList expected = byButton ? QStringList{"/withdraw", "/security/centerHome"}
+                                              : QStringList{"/withdraw", "/security/centerHome", "/security/gaHome"};
+        byButton ? c.handleButton() : c.handleBack();
+        EXPECT_TRUE(waitFor([&] { return Router::instance().stackNames() == expected; }, 1000))
+            << byButton << " " << Router::instance().stackNames().join(",").toStdString();
+    }
+
     SecurityGASuccessController withdraw;
     withdraw.setArguments({{"0", 4}, {"fromWithdraw", true}, {"fromVisa", false}});
     EXPECT_EQ(withdraw.buttonText(), LtRuntime::textByKey("back_to_withdrawal"));

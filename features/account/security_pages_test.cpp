@@ -5,6 +5,7 @@
 #include "features/account/controller/security_logout_account_controller.h"
 #include "features/account/security_setup.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "tests/support/blank_routes.h"
 
 
 namespace {
@@ -97,6 +98,22 @@ TEST_P(SecurityPagesTest, ResultPage)
     EXPECT_EQ(page->text("successMessage"), LtRuntime::textByKey("security_modify_email_success"));
     EXPECT_EQ(page->text("successButtonLabel"), LtRuntime::textByKey("back_to_security_center"));
     page->screenshot(shot("security_result"));
+}
+
+TEST_P(SecurityPagesTest, ResultPageReturnsToTheCentreTheWithdrawalOpened)
+{
+    blank_routes::add({"/withdraw", "/security/centerHome", "/security/gaSuccess"});
+    for (const char* route : {"/withdraw", "/security/centerHome", "/security/gaSuccess"})
+        Router::instance().push(route);
+    ASSERT_TRUE(page->waitFor([&] { return Router::instance().currentRoute() == "/security/gaSuccess"; }));
+    ASSERT_TRUE(load("SecurityGASuccessPage.qml", {{"0", 0}}));
+    ASSERT_TRUE(page->waitForRest());
+    EXPECT_EQ(page->text("successMessage"), LtRuntime::textByKey("security_bind_ga_success"));
+    EXPECT_EQ(page->text("successButtonLabel"), "Return to Security Center");
+    page->tap("successButton");
+    EXPECT_TRUE(page->waitFor([&] { return Router::instance().currentRoute() == "/security/centerHome"; }))
+        << Router::instance().stackNames().join(",").toStdString();
+    EXPECT_EQ(Router::instance().stackNames(), QStringList({"/withdraw", "/security/centerHome"}));
 }
 
 TEST_P(SecurityPagesTest, AuthenticatorScreens)

@@ -21,6 +21,22 @@ bool isWithdrawRoute(const QString& name)
     return name == QLatin1String("/withdraw_v1") || name == QLatin1String("/withdraw_v2") || name == QLatin1String("/withdraw");
 }
 
+const QString kSecurityCentreRoute = QStringLiteral("/security/centerHome");
+const QString kEditProfileRoute = QStringLiteral("/user/editProfile");
+
+// Where the flow began: the security centre when it sits above the profile page (the withdrawal's
+// prompt opens it directly), else the profile page. Popping to a route that is not on the stack
+// would land on the root and lose the screen the user came from.
+QString flowStartRoute()
+{
+    const QStringList names = Router::instance().stackNames();
+    for (qsizetype i = names.size() - 1; i >= 0; --i) {
+        if (names.at(i) == kSecurityCentreRoute || names.at(i) == kEditProfileRoute)
+            return names.at(i);
+    }
+    return kEditProfileRoute;
+}
+
 } // namespace
 
 void postSecurityFlowEndedToCardFlow()
@@ -85,7 +101,8 @@ void SecurityGASuccessController::backToWithdraw()
 
 void SecurityGASuccessController::openHome(const QString& route)
 {
-    Router::instance().popUntil([](const RouteInfo& r) { return r.name == QLatin1String("/user/editProfile"); });
+    const QString start = flowStartRoute();
+    Router::instance().popUntil([start](const RouteInfo& r) { return r.name == start; });
     Navigation::open(route);
 }
 
@@ -102,8 +119,11 @@ void SecurityGASuccessController::handleButton()
         } else if (!self->_fromVisa.isEmpty()) {
             Router::instance().back(true);
         } else {
-            Router::instance().popUntil([](const RouteInfo& r) { return r.name == QLatin1String("/user/editProfile"); });
-            Router::instance().back();
+            const QString start = flowStartRoute();
+            Router::instance().popUntil([start](const RouteInfo& r) { return r.name == start; });
+            // The security centre is where the user returns to; the profile page is closed as well.
+            if (start == kEditProfileRoute)
+                Router::instance().back();
         }
     }(this, alive));
 }
