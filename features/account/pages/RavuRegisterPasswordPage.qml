@@ -40,10 +40,11 @@ BasePage {
                 hintText: Lt.text("placeholder_input_password")
                 onChanged: (text) => page.ctl.onTextsChanged(text, confirm.text, false)
             }
-            // Shown the whole time, so meeting the last rule does not pull the fields below up.
+            // Shown while a rule still fails; a password meeting all four needs no list.
             PasswordRuleList {
                 objectName: "registerPasswordRules"
                 width: parent.width
+                visible: page.ctl ? !page.ctl.isPasswordValid : true
                 strength: page.ctl ? page.ctl.passwordStrength : ({})
             }
             Item { width: 1; height: 8 }

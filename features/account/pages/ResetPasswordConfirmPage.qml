@@ -29,14 +29,8 @@ BasePage {
             id: password
             objectName: "resetNewPassword"
             hintText: Lt.text("placeholder_input_new_password")
-            // The rules below say what a valid password needs; under the field only an empty one is named.
-            errorText: page.ctl && password.touched && password.text.length === 0 ? page.ctl.passwordError : ""
+            errorText: page.ctl && password.touched ? page.ctl.passwordError : ""
             onChanged: (text) => page.ctl.validate(text, confirm.text)
-        }
-        PasswordRuleList {
-            objectName: "resetPasswordRules"
-            width: parent.width
-            strength: AccountRules.passwordStrength(password.text)
         }
         Item { width: 1; height: 8 }
         StyledText { text: Lt.text("confirm_new_login_password"); weight: "medium"; color: AppTheme.colors.white78 }

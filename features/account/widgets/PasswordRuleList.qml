@@ -1,8 +1,7 @@
 import QtQuick
 import App
 
-// The four password rules of sign-up and reset, each ticked once the password meets it. The list
-// stays in place while the user types, so the fields below it never move.
+// The four password rules of sign-up, each ticked once the password meets it.
 Column {
     id: root
 
