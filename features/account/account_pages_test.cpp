@@ -31,6 +31,7 @@ protected:
         check.faCheckId = "fa-check-x";
         check.email = "de***@ravu.test";
         check.mobile = "812****67";
+        check.countryCode = "65";
         check.faItems = QList<FaItems>{FaItems{0, 0, {}}, FaItems{1, 1, {}}, FaItems{2, 2, {}}};
         return QVariant::fromValue(check);
     }
@@ -84,6 +85,8 @@ TEST_P(AccountPagesTest, VerificationShowsTheCheckedItems)
     EXPECT_TRUE(page->item("googleBlock")->isVisible());
     EXPECT_EQ(page->text("emailSendText"), "60s") << "the e-mail code sent by the pre-check counts down";
     EXPECT_EQ(page->text("mobileSendText"), LtRuntime::textByKey("send"));
+    EXPECT_EQ(page->text("emailLabel"), "de***@ravu.test Email Verification");
+    EXPECT_EQ(page->text("mobileLabel"), "812****67 Mobile Verification");
     advance(1000);
     EXPECT_EQ(page->text("emailSendText"), "59s");
     page->screenshot(shot("login_verification"));
@@ -100,6 +103,29 @@ TEST_P(AccountPagesTest, ResetVerification)
     ASSERT_TRUE(load("ResetPasswordVerificationPage.qml", {{"faCheckItem", demoCheck()}, {"userName", "demo@ravu.test"}}));
     ASSERT_TRUE(page->waitForRest());
     EXPECT_TRUE(page->item("googleBlock")->isVisible());
+    // The reset step's own labels, not the sign-in step's.
+    EXPECT_EQ(page->text("emailLabel"), "de***@ravu.test  Email Verification");
+    EXPECT_EQ(page->text("mobileLabel"), "+65 812****67 6-Digit Verification Code Sent to Phone");
+    struct Case
+    {
+        const char* field;
+        const char* typed;
+        QString error;
+    };
+    const QList<Case> cases{
+        {"googleCode", "", "Please enter the Google Authentication Code"},
+        {"googleCode", "12345", LtRuntime::textByKey("error_message_6_digit_verification_code")},
+        {"googleCode", "123456", ""},
+        {"emailCode", "", LtRuntime::textByKey("placeholder_input_email_verification_code")},
+        {"mobileCode", "", LtRuntime::textByKey("placeholder_input_mobile_verification_code")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.field) + " " + k.typed);
+        page->setText(QString::fromLatin1(k.field) + "TextInput", k.typed);
+        page->find<QObject>(k.field)->setProperty("touched", true);
+        page->settle();
+        EXPECT_EQ(page->text(QString::fromLatin1(k.field) + "Error"), k.error);
+    }
     page->screenshot(shot("reset_verification"));
 }
 

@@ -11,6 +11,11 @@ BasePage {
     property var routeArguments: ({})
     readonly property var ctl: page.safeController
 
+    // The reset step words its labels and its empty authenticator field its own way.
+    property string emailLabel: (page.ctl ? page.ctl.email : "") + " " + Lt.text("ravu_email_verification_code")
+    property string mobileLabel: (page.ctl ? page.ctl.mobile : "") + " " + Lt.text("mobile_vericode")
+    property string googleEmptyKey: "placeholder_input_google_verify"
+
     objectName: "loginVerificationPage"
     controllerType: "LoginVerificationController"
 
@@ -74,7 +79,8 @@ BasePage {
                 width: parent.width
                 spacing: 8
                 StyledText {
-                    text: (page.ctl ? page.ctl.email : "") + " " + Lt.text("ravu_email_verification_code")
+                    objectName: "emailLabel"
+                    text: page.emailLabel
                     weight: "medium"
                     color: AppTheme.colors.white78
                 }
@@ -112,7 +118,8 @@ BasePage {
                 spacing: 8
                 topPadding: 8
                 StyledText {
-                    text: (page.ctl ? page.ctl.mobile : "") + " " + Lt.text("mobile_vericode")
+                    objectName: "mobileLabel"
+                    text: page.mobileLabel
                     weight: "medium"
                     color: AppTheme.colors.white78
                 }
@@ -152,7 +159,7 @@ BasePage {
                     hintText: Lt.text("placeholder_input_google_verify")
                     maxLength: 6
                     field.inputMethodHints: Qt.ImhDigitsOnly
-                    validator: function(text) { return page.ctl ? page.ctl.codeError(text, "placeholder_input_google_verify") : "" }
+                    validator: function(text) { return page.ctl ? page.ctl.codeError(text, page.googleEmptyKey) : "" }
                     onChanged: page.validate()
                     suffixIcon: Component {
                         SendLabel {
