@@ -83,6 +83,49 @@ TEST_F(SecuritySubmitFailureTest, APasswordChangeTheServerDidNotTakeSaysWhyAndKe
         path, change, [&] { return sandbox().requests(path).size() == 1; }));
 }
 
+TEST_F(SecuritySubmitFailureTest, APasswordChangeWhoseCheckGaveNoResultIdSendsNothing)
+{
+    signInDemo();
+    SecurityChangePasswordController c;
+    const QString check = QStringLiteral("/v1/user/fa/getFaResult");
+    for (const QByteArray& answer : {QByteArray(R"({"faResultId":""})"), QByteArray("{}"), QByteArray(R"({"faResultId":null})")}) {
+        SCOPED_TRACE(answer.toStdString());
+        sandbox().clearHttpFaults();
+        sandbox().injectHttpFault(check, SandboxHttpFault::bookedAnswering(answer, 1));
+        await(c._getFaCheckItem(FaBizType::UPDATE_PASSWD));
+        const auto changed = await(c.handleChangePassword(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
+                                                          sandbox_accounts::kDemoPassword, "Newpass123", c.faCheckId()));
+        EXPECT_FALSE(changed.has_value()) << "stopped before the change, as a missing result";
+        EXPECT_FALSE(Loading::isShowing());
+        EXPECT_TRUE(user().isLogin());
+    }
+    EXPECT_EQ(sandbox().requests(check).size(), 3);
+    EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/updatePasswd").isEmpty());
+}
+
+TEST_F(SecuritySubmitFailureTest, AnEmailBindWhoseAnswersCannotBeReadEndsWithTheOverlayGone)
+{
+    signInDemo();
+    standOn("/security/emailForm");
+    for (const bool update : {false, true}) {
+        SCOPED_TRACE(update ? "replace" : "bind");
+        SecurityEmailFormController form;
+        form.setArguments({{"emailFaBizType", update ? "UPDATE_BIND" : "BIND"}});
+        ASSERT_TRUE(waitFor([&] { return !form.faCheckId().isEmpty(); }));
+        sandbox().clearHttpFaults();
+        sandbox().injectHttpFault("/v1/user/fa/getFaResult", SandboxHttpFault::bookedAnswering(R"({"faResultId":[1]})", 1));
+        const QString code = sandbox_accounts::kFixedCode;
+        const bool ok = update ? await(form.handleUpdateBindEmail("second@ravu.test", code, code, code, "", form.faCheckId()))
+                               : await(form.handleBindEmail("second@ravu.test", code, code, code, "", form.faCheckId()));
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(Loading::isShowing());
+        EXPECT_EQ(Router::instance().currentRoute(), "/security/emailForm");
+    }
+    EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/bindEmail").isEmpty());
+    EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/updateBindEmail").isEmpty());
+    EXPECT_TRUE(user().isLogin());
+}
+
 TEST_F(SecuritySubmitFailureTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysOnItsForm)
 {
     signInDemo();

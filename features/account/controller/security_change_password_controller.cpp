@@ -91,12 +91,14 @@ QCoro::Task<std::optional<bool>> SecurityChangePasswordController::handleChangeP
         }
         const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(
             faCheckId, faBizTypeCode(FaBizType::UPDATE_PASSWD), emailCode, mobileCode, googleCode);
-        if (!result) {
+        // A check that gave no result id authorises nothing: the change would only be refused.
+        const QString faResultId = result ? result->faResultId.value_or(QString()) : QString();
+        if (faResultId.isEmpty()) {
             Loading::dismiss();
             co_return std::nullopt;
         }
         UpdatePasswordReq update;
-        update.faResultId = result->faResultId.value_or(QString());
+        update.faResultId = faResultId;
         update.newPassword = *newEncrypted;
         update.oldPassword = *oldEncrypted;
         update.passwdId = key->passwdId.value_or(QString());

@@ -5,6 +5,7 @@
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/loading_scope.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/controller/security_email_home_controller.h"
@@ -39,6 +40,19 @@ void SecurityEmailFormController::sendFormCode(bool isMobile, bool isNew, const 
     sendCode(isMobile, isNew, newEmail, MsgType::USER_2006, MsgType::USER_2007);
 }
 
+QCoro::Task<bool> SecurityEmailFormController::handleBindEmail(QString email, QString emailCode, QString oldEmailCode,
+                                                              QString googleCode, QString mobileCode, QString faCheckId)
+{
+    co_return co_await submitEmail(false, email, emailCode, oldEmailCode, googleCode, mobileCode, faCheckId);
+}
+
+QCoro::Task<bool> SecurityEmailFormController::handleUpdateBindEmail(QString email, QString emailCode, QString oldEmailCode,
+                                                                    QString googleCode, QString mobileCode,
+                                                                    QString faCheckId)
+{
+    co_return co_await submitEmail(true, email, emailCode, oldEmailCode, googleCode, mobileCode, faCheckId);
+}
+
 QCoro::Task<bool> SecurityEmailFormController::submitEmail(bool update, QString email, QString emailCode,
                                                            QString oldEmailCode, QString googleCode, QString mobileCode,
                                                            QString faCheckId)
@@ -46,24 +60,28 @@ QCoro::Task<bool> SecurityEmailFormController::submitEmail(bool update, QString 
     const auto hold = _submit.tryHold();
     if (!hold)
         co_return false;
-    Loading::show(LoadingMaskType::clear);
-    logger.d(update ? QStringLiteral(">>>faBizType:UPDATE_EMAIL") : QStringLiteral(">>>faBizType:BIND_EMAIL"));
-    const FaBizType biz = update ? FaBizType::UPDATE_EMAIL : FaBizType::BIND_EMAIL;
-    const std::optional<QString> resultId =
-        co_await fetchFaResultId(biz, faCheckId, oldEmailCode, mobileCode, googleCode);
-    if (!resultId) {
-        Loading::dismiss();
-        co_return false;
+    // The overlay goes with the scope on every path, a throw included.
+    const LoadingScope loading(LoadingMaskType::clear);
+    try {
+        logger.d(update ? QStringLiteral(">>>faBizType:UPDATE_EMAIL") : QStringLiteral(">>>faBizType:BIND_EMAIL"));
+        const FaBizType biz = update ? FaBizType::UPDATE_EMAIL : FaBizType::BIND_EMAIL;
+        const std::optional<QString> resultId =
+            co_await fetchFaResultId(biz, faCheckId, oldEmailCode, mobileCode, googleCode);
+        if (!resultId)
+            co_return false;
+        std::optional<QJsonObject> answer;
+        if (update)
+            answer = co_await UserFaRepository::shared().updateBindEmail(*resultId, email, emailCode);
+        else
+            answer = co_await UserFaRepository::shared().bindEmail(*resultId, email, emailCode);
+        if (answer)
+            co_await afterBound(update);
+        co_return answer.has_value();
+    } catch (const std::exception& e) {
+        logger.e((update ? QStringLiteral(">>>>handleUpdateBindEmail:") : QStringLiteral(">>>>handleBindEmail:"))
+                 + QString::fromUtf8(e.what()));
     }
-    std::optional<QJsonObject> answer;
-    if (update)
-        answer = co_await UserFaRepository::shared().updateBindEmail(*resultId, email, emailCode);
-    else
-        answer = co_await UserFaRepository::shared().bindEmail(*resultId, email, emailCode);
-    if (answer)
-        co_await afterBound(update);
-    Loading::dismiss();
-    co_return answer.has_value();
+    co_return false;
 }
 
 void SecurityEmailFormController::submitForm(const QString& email, const QString& emailCode, const QString& oldEmailCode,
@@ -75,7 +93,8 @@ void SecurityEmailFormController::submitForm(const QString& email, const QString
     account_flow::start([](SecurityEmailFormController* self, std::shared_ptr<bool> alive, bool update, QString email,
                            QString emailCode, QString oldEmailCode, QString googleCode, QString mobileCode) -> QCoro::Task<> {
         const QString checkId = self->faCheckId();
-        const bool ok = co_await self->submitEmail(update, email, emailCode, oldEmailCode, googleCode, mobileCode, checkId);
+        const bool ok = update ? co_await self->handleUpdateBindEmail(email, emailCode, oldEmailCode, googleCode, mobileCode, checkId)
+                               : co_await self->handleBindEmail(email, emailCode, oldEmailCode, googleCode, mobileCode, checkId);
         if (!ok)
             co_return;
         if (SecurityCenterHomeController* centre = Get::tryFind<SecurityCenterHomeController>())

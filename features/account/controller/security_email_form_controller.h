@@ -28,9 +28,17 @@ public:
     Q_INVOKABLE void submitForm(const QString& email, const QString& emailCode, const QString& oldEmailCode,
                                 const QString& googleCode, const QString& mobileCode);
 
+    /// Binds the new address (check, bind, user refresh); false when any step failed or threw.
+    QCoro::Task<bool> handleBindEmail(QString email, QString emailCode, QString oldEmailCode, QString googleCode,
+                                      QString mobileCode, QString faCheckId);
+    /// Replaces the bound address (check, replace, sign-out); false when any step failed or threw.
+    QCoro::Task<bool> handleUpdateBindEmail(QString email, QString emailCode, QString oldEmailCode, QString googleCode,
+                                            QString mobileCode, QString faCheckId);
+
 protected:
     QString newAddressError(const QString& address) const override { return emailError(address); }
     bool newAddressIsMobile() const override { return false; }
+
 
 private:
     QCoro::Task<bool> submitEmail(bool update, QString email, QString emailCode, QString oldEmailCode,
