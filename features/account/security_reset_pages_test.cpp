@@ -1,5 +1,6 @@
 // The lost-authenticator flow, passkeys, the authenticator guide, mobile binding and the profile's
 // security tab, in both themes against the sandbox, signed in as the demo account.
+#include "features/account/controller/verify_security_item_state.h"
 #include "features/account/account_fixture_test.h"
 #include "features/account/controller/login_verification_controller.h"
 #include "features/account/controller/passkey_management_controller.h"
@@ -42,13 +43,17 @@ TEST_P(SecurityResetPagesTest, ResetItemAndVerification)
     page->screenshot(shot("verify_security_item"));
     page.reset();
 
-    // Opened above the sign-in step, the page works on that step's controller and leaves it there.
+    // Opened above the sign-in step, the page works on a controller of its own, so the sign-in step
+    // keeps its check for when the user returns to it; its own goes with the page.
     auto* signInStep = Get::put(new LoginVerificationController());
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("VerifySecurityItemPage.qml", {{"msgType", "USER_2017"}}));
-    ASSERT_TRUE(page->waitFor([&] { return signInStep->isBindMobile(); }, 10000));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("mobileCode")->isVisible(); }, 10000));
+    EXPECT_FALSE(signInStep->isBindMobile()) << "the sign-in step's check is not overwritten";
+    EXPECT_FALSE(signInStep->faCheckItem().has_value());
     page.reset();
     EXPECT_EQ(Get::tryFind<LoginVerificationController>(), signInStep);
+    EXPECT_FALSE(Get::isRegistered<LoginVerificationController>(VerifySecurityItemState::tag()));
     Get::remove<LoginVerificationController>();
 }
 

@@ -189,6 +189,39 @@ TEST_F(SecurityResetTest, ASignedOutUserVerifiesThroughTheCheckOfTheSignInStep)
     EXPECT_EQ(sandbox().requests("/v1/user/fa/getFaResult").last().query.queryItemValue("faBizType"), "43");
 }
 
+TEST_F(SecurityResetTest, TheSignInStepBelowKeepsItsOwnCheckAndAccount)
+{
+    // The sign-in step lies below, holding the check of its own sign-in.
+    const auto signInCheck =
+        await(UserFaRepository::shared().getFaCheckItemResp(sandbox_accounts::kDemoEmail, FaBizType::RESET_PASSWD, ""));
+    ASSERT_TRUE(signInCheck.has_value());
+    auto* signIn = Get::put(new LoginVerificationController());
+    signIn->setUserName(sandbox_accounts::kDemoEmail);
+    signIn->holdCheckItem(*signInCheck);
+    signInDemo();
+
+    blank_routes::add({"/security/verifySecurityItem", "/security/infoVerification"});
+    Router::instance().push("/security/verifySecurityItem");
+    {
+        VerifySecurityItemState state;
+        state.start(QVariantMap{{"msgType", "USER_2017"}});
+        ASSERT_TRUE(waitFor([&] { return state.verification() && state.verification()->isBindMobile(); }));
+        EXPECT_NE(state.verification(), signIn) << "a controller of its own";
+        state.sendCode(true);
+        ASSERT_TRUE(waitFor([&] { return state.verification()->mobileCounting(); }));
+        state.setEmailCode(kFixedCode);
+        state.setMobileCode(kFixedCode);
+        ASSERT_TRUE(await(state.handleNext()));
+        state.release();
+        EXPECT_FALSE(Get::isRegistered<LoginVerificationController>(VerifySecurityItemState::tag())) << "removed on release";
+        EXPECT_FALSE(Get::isRegistered<CaptchaController>(VerifySecurityItemState::tag()));
+    }
+    ASSERT_EQ(Get::tryFind<LoginVerificationController>(), signIn);
+    EXPECT_EQ(signIn->userName(), sandbox_accounts::kDemoEmail);
+    ASSERT_TRUE(signIn->faCheckItem().has_value());
+    EXPECT_EQ(signIn->faCheckItem()->faCheckId, signInCheck->faCheckId) << "the sign-in step submits its own check";
+}
+
 TEST(ResetQuestionnaire, TheRequestCarriesEveryKeyInOrder)
 {
     ResetSecurityInfoVerificationController c;

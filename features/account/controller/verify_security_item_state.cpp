@@ -56,11 +56,10 @@ void VerifySecurityItemState::setMobileCode(const QString& code)
 
 void VerifySecurityItemState::start(const QVariant& arguments)
 {
-    _captchaController = CaptchaController::shared();
-    // The sign-in verification screen below may hold one: this screen works on the same instance.
-    if (!Get::isRegistered<LoginVerificationController>())
-        Get::put(new LoginVerificationController());
-    _controller = Get::tryFind<LoginVerificationController>();
+    // Instances of its own, under its own tag: the sign-in verification screen below keeps its check
+    // and account name for when the user returns to it.
+    _captchaController = Get::put(new CaptchaController(), tag());
+    _controller = Get::put(new LoginVerificationController(), tag());
     Q_EMIT controllerChanged();
     const QVariantMap args = arguments.toMap();
     _msgType = msgTypeOf(args.value(QStringLiteral("msgType"))).value_or(MsgType::USER_2017);
@@ -120,7 +119,7 @@ void VerifySecurityItemState::sendCode(bool isMobile)
     LoginVerificationController* c = _controller.data();
     if (!c || (isMobile ? c->mobileCounting() : c->emailCounting()))
         return;
-    CaptchaController* captcha = _captchaController ? _captchaController.data() : Get::put(new CaptchaController());
+    CaptchaController* captcha = _captchaController ? _captchaController.data() : Get::put(new CaptchaController(), tag());
     const std::shared_ptr<bool> alive = _alive;
     account_flow::start(captcha->verify([this, alive, isMobile](const QVariantMap& result) {
         if (!*alive)
@@ -197,4 +196,13 @@ void VerifySecurityItemState::release()
         _controller->cancelMobileTimer();
         _controller->cancelEmailTimer();
     }
+    _controller.clear();
+    _captchaController.clear();
+    Get::remove<LoginVerificationController>(tag());
+    Get::remove<CaptchaController>(tag());
+}
+
+QString VerifySecurityItemState::tag()
+{
+    return QStringLiteral("verifySecurityItem");
 }

@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE QString codeError(const QString& code, const QString& hintKey) const;
     /// Cancels both countdowns (the screen closes).
     Q_INVOKABLE void release();
+    /// The tag of the screen's own verification and captcha controllers.
+    static QString tag();
 
 Q_SIGNALS:
     void controllerChanged();
