@@ -301,12 +301,13 @@ std::optional<QList<FuturesSymbolModel>> FuturesMarketConfigRepository::_handle(
     std::optional<QList<FuturesSymbolModel>> list = rec ? rec->symbols : std::nullopt;
     if (list) {
         ConfigPrefs::setFuturesMarketConfig(coin, *payload);
-        if (!list->isEmpty())
-            futuresStateProvider(coin ? KlineMarketType::cType : KlineMarketType::uType).updateAllSymbolList(*list);
+        // The cache first: a screen told of the new list reads its contract from here.
         for (const FuturesSymbolModel& m : *list) {
             if (!m.symbol.isEmpty())
                 side.map.put(m.symbol, m);
         }
+        if (!list->isEmpty())
+            futuresStateProvider(coin ? KlineMarketType::cType : KlineMarketType::uType).updateAllSymbolList(*list);
     }
     side.clock.lastUpdateMs = nowMs();
     return list;

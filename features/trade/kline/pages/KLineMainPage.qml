@@ -238,6 +238,7 @@ Rectangle {
                 width: parent.width
                 visible: ps.bookTabIndex === 1
                 records: visible ? ps.tradeRowModel : null
+                loaded: ps.tradesLoaded
                 quoteCoin: ps.quoteCoin
             }
         }

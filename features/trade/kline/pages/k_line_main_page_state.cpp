@@ -66,6 +66,11 @@ KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
         Q_EMIT depthRowsChanged();
     });
     getFavorites();
+    // A page opened before its contract table was loaded gets its contract once the table lands.
+    _usdtContracts = futuresStateProvider(KlineMarketType::uType)
+                         .select(FuturesStateField::allSymbolList, [this](const FuturesState&) { contractTableArrived(false); });
+    _coinContracts = futuresStateProvider(KlineMarketType::cType)
+                         .select(FuturesStateField::allSymbolList, [this](const FuturesState&) { contractTableArrived(true); });
     // The fiat line follows the chosen currency and the rates.
     if (auto* currency = Get::tryFind<CurrencyService>()) {
         connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &KLineMainPageState::updateHeader);
@@ -338,6 +343,7 @@ void KLineMainPageState::clearData()
     _depthRows.clear();
     _rowsCalculator.reset();
     _tradeRows.clear();
+    _tradesLoaded = false;
     _historyOrders.reset();
     _openOrders.reset();
     _positionEntities.reset();
@@ -528,7 +534,8 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
     } else {
         const auto kind = FuturesTypeEx::fromMarket(_marketType);
         const bool coin = kind && FuturesTypeEx::isCoinMargined(*kind);
-        _futuresConfig = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(coin, _symbol, false);
+        // With the cache check: a table not loaded yet, or gone stale, is asked for.
+        _futuresConfig = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(coin, _symbol);
         if (_futuresConfig) {
             finest = _futuresConfig->pricePrecision;
             steps = _futuresConfig->depthPrecisionMerge > 0 ? std::optional<qint64>(_futuresConfig->depthPrecisionMerge)
@@ -544,6 +551,18 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
     Q_EMIT stateChanged();
     updateHeader();
     co_await checkIsOpen();
+}
+
+void KLineMainPageState::contractTableArrived(bool coinMargined)
+{
+    if (isSpotGroup(_marketType) || _symbol.isEmpty())
+        return;
+    const auto kind = FuturesTypeEx::fromMarket(_marketType);
+    if ((kind && FuturesTypeEx::isCoinMargined(*kind)) != coinMargined)
+        return;
+    const auto config = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(coinMargined, _symbol, false);
+    if (config && config != _futuresConfig)
+        updateMarketConfig();
 }
 
 QCoro::Task<> KLineMainPageState::checkIsOpen()
@@ -822,8 +841,18 @@ QVariantList KLineMainPageState::depthRows() const
 void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& trades, bool isSnapshot,
                                                     const QString& symbol)
 {
-    if (!matches(symbol) || trades.isEmpty())
+    if (!matches(symbol))
         return;
+    if (trades.isEmpty()) {
+        // A market without recent trades: its list is read, and empty.
+        if (isSnapshot && (!_tradesLoaded || !_tradeRows.isEmpty())) {
+            _tradeRows.clear();
+            _tradesLoaded = true;
+            Q_EMIT tradeRowsChanged();
+        }
+        return;
+    }
+    _tradesLoaded = true;
     // Each row is written once, when it arrives (with the price known then); held rows are kept.
     QList<TradeRow> rows;
     rows.reserve(trades.size() + (isSnapshot ? 0 : _tradeRows.size()));

@@ -119,6 +119,8 @@ class KLineMainPageState : public QObject,
     // amount, isSell.
     Q_PROPERTY(RoleListModel* depthRowModel READ depthRowModel CONSTANT)
     Q_PROPERTY(RoleListModel* tradeRowModel READ tradeRowModel CONSTANT)
+    /// The symbol's latest trades have been read (possibly none): an empty list is then no longer "loading".
+    Q_PROPERTY(bool tradesLoaded READ tradesLoaded NOTIFY tradeRowsChanged)
     Q_PROPERTY(QVariantList positionMarks READ positionMarks NOTIFY overlaysChanged)
     Q_PROPERTY(int openOrderCount READ openOrderCount NOTIFY overlaysChanged)
     Q_PROPERTY(bool showFuturesShortcut READ showFuturesShortcut NOTIFY symbolChanged)
@@ -204,6 +206,7 @@ public:
     QVariantList tradeRows() const;
     RoleListModel* depthRowModel() { return &_depthRowModel; }
     RoleListModel* tradeRowModel() { return &_tradeRowModel; }
+    bool tradesLoaded() const { return _tradesLoaded; }
     QVariantList positionMarks() const;
     int openOrderCount() const { return _openOrders ? int(_openOrders->size()) : 0; }
     const std::optional<std::vector<PositionEntity>>& positionEntities() const { return _positionEntities; }
@@ -292,6 +295,8 @@ private:
     void clearData();
     void getFavorites();
     QCoro::Task<> updateMarketConfig();
+    /// A contract table arrived: the page reads its contract again when it changed.
+    void contractTableArrived(bool coinMargined);
     QCoro::Task<> checkIsOpen();
     void selectedNewInterval(KlineInterval interval);
     void receiveCandles(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol);
@@ -377,6 +382,7 @@ private:
         QVariantMap display;
     };
     QList<TradeRow> _tradeRows;
+    bool _tradesLoaded = false;
     std::optional<std::vector<HistoryOrderEntity>> _historyOrders;
     std::optional<std::vector<CurrentOrderEntity>> _openOrders;
     std::optional<std::vector<PositionEntity>> _positionEntities;
@@ -394,6 +400,7 @@ private:
     QPointer<DepthChart> _depthChart;
     ChartColors _colors = ChartColors::light();
     Subscription _holders, _params, _dataParams, _indicatorParams, _market;
+    Subscription _usdtContracts, _coinContracts;
     ReloadGuard _symbolAnswers; ///< each symbol change drops the late answers of the older symbol
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

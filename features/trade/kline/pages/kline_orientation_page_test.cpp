@@ -393,6 +393,15 @@ TEST_P(KlinePageScreens, FuturesMarksFollowWhatChangedWhileTheUserSocketWasDown)
 TEST_P(KlinePageScreens, TheHeaderCountsEachFuturesKindsVolumesInItsOwnCoinsAndColoursThePriceByItsLastMove)
 {
     await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
+    // The coin-margined table, which only the page itself asks for: btc_usd counts 100 USD a contract.
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-c/market/v2/public/symbol/list"), [](const SandboxRequest&) {
+        using json = nlohmann::ordered_json;
+        const json contract{{"id", 101}, {"symbol", "btc_usd"}, {"pair", "btc_usd"}, {"contractType", "PERPETUAL"},
+                            {"underlyingType", "COIN_BASED"}, {"contractSize", "100"}, {"baseCoin", "btc"}, {"quoteCoin", "usd"},
+                            {"baseCoinDisplayPrecision", 4}, {"quoteCoinDisplayPrecision", 2}, {"pricePrecision", 1},
+                            {"depthPrecisionMerge", 3}, {"onboardDate", 1704067200000}};
+        return SandboxReply::okJson(json{{"version", "2"}, {"symbols", json::array({contract})}});
+    });
     const QString convert = QStringLiteral("/v1/spot/balance/public/price/currency/convert");
     const int asked = sandbox().answered(convert);
     auto* currency = Get::put(new CurrencyService(), {}, true);
@@ -452,11 +461,12 @@ TEST_P(KlinePageScreens, TheHeaderCountsEachFuturesKindsVolumesInItsOwnCoinsAndC
                    && page().text("klineBaseVol").contains('.');
         }))
             << page().text("klineBaseVol").toStdString();
-        // The traded value of a coin-margined contract needs its contract size, which the page does
-        // not hold yet for that kind; the USDT-margined value is the ticker's own.
-        if (c.kind == KlineMarketType::uType) {
-            EXPECT_EQ(page().text("klineQuoteVol"), c.quoteVol);
-        }
+        // A coin-margined page asks for its contract table itself: its traded value counts the
+        // contracts at their size; the USDT-margined value is the ticker's own.
+        EXPECT_TRUE(page().waitFor([&] {
+            ticker(p0 + Decimal(100));
+            return page().text("klineQuoteVol") == c.quoteVol;
+        })) << page().text("klineQuoteVol").toStdString();
         // A new figure changes its text in place: the figures grid keeps its cells.
         const QPointer<QQuickItem> high = page().item("klineHigh");
         const QString highBefore = page().text("klineHigh");

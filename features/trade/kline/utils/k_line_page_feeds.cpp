@@ -71,7 +71,7 @@ std::optional<QString> acceptedSymbol(const QString& text, KlineMarketType marke
     } else {
         const auto kind = FuturesTypeEx::fromMarket(marketType);
         const bool coin = kind && FuturesTypeEx::isCoinMargined(*kind);
-        if (FuturesMarketConfigRepository::instance().getFuturesMarketConfig(coin, s, false))
+        if (FuturesMarketConfigRepository::instance().getFuturesMarketConfig(coin, s))
             return s;
     }
     return std::nullopt;

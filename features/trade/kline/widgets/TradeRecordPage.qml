@@ -9,6 +9,8 @@ Column {
     // A row model by field: a new trade is inserted on top, the rows below keep their delegates.
     property RoleListModel records: null
     property string quoteCoin: ""
+    /// The trades have been read: with none, the rows read "--" instead of shimmering.
+    property bool loaded: false
 
     Item {
         width: parent.width
@@ -75,17 +77,55 @@ Column {
             }
         }
     }
-    // Until the first trades, 30 shimmering rows.
+    // Until the first trades, 30 shimmering rows; a market without trades shows 30 rows of "--".
     readonly property int recordCount: records ? records.count : 0
+    Column {
+        objectName: "klineTradeEmpty"
+        visible: root.recordCount === 0 && root.loaded
+        width: root.width
+        Repeater {
+            model: root.recordCount === 0 && root.loaded ? 30 : 0
+            delegate: Item {
+                required property int index
+                objectName: "klineTradeEmptyRow_" + index
+                width: root.width
+                height: 25
+                Text {
+                    textFormat: Text.PlainText
+                    anchors.left: parent.left; anchors.leftMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "--"
+                    font.pointSize: ScreenUtil.spFont(11)
+                    color: AppTheme.colors.textSecondary
+                }
+                Text {
+                    textFormat: Text.PlainText
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "--"
+                    font.pointSize: ScreenUtil.spFont(11)
+                    color: AppTheme.colors.positive
+                }
+                Text {
+                    textFormat: Text.PlainText
+                    anchors.right: parent.right; anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "--"
+                    font.pointSize: ScreenUtil.spFont(11)
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+        }
+    }
     IntoShimmer {
         objectName: "klineTradePlaceholder"
-        visible: root.recordCount === 0
+        visible: root.recordCount === 0 && !root.loaded
         width: root.width
         height: visible ? 30 * 25 : 0
         Column {
             width: root.width
             Repeater {
-                model: root.recordCount === 0 ? 30 : 0
+                model: root.recordCount === 0 && !root.loaded ? 30 : 0
                 delegate: Item {
                     width: root.width
                     height: 25

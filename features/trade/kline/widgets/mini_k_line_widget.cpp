@@ -33,6 +33,23 @@ MiniKlineWidgetState::MiniKlineWidgetState(QObject* parent) : QObject(parent), _
     followHolders();
     if (auto* host = LocalizationHost::instance())
         _locale = Subscription(connect(host, &LocalizationHost::revisionChanged, this, [this] { retranslate(); }));
+    _usdtContracts = futuresStateProvider(KlineMarketType::uType)
+                         .select(FuturesStateField::allSymbolList, [this](const FuturesState&) { contractTableArrived(false); });
+    _coinContracts = futuresStateProvider(KlineMarketType::cType)
+                         .select(FuturesStateField::allSymbolList, [this](const FuturesState&) { contractTableArrived(true); });
+}
+
+void MiniKlineWidgetState::contractTableArrived(bool coinMargined)
+{
+    if (isSpotGroup(_marketType) || _symbol.isEmpty() || !_active)
+        return;
+    const auto kind = FuturesTypeEx::fromMarket(_marketType);
+    if ((kind && FuturesTypeEx::isCoinMargined(*kind)) != coinMargined)
+        return;
+    calculatePositionPnl();
+    const auto* user = Get::tryFind<UserService>();
+    if (user && user->isLogin())
+        loadFuturesOpenOrder();
 }
 
 void MiniKlineWidgetState::retranslate()
@@ -509,7 +526,7 @@ QCoro::Task<> MiniKlineWidgetState::calculatePositionPnl()
     KlinePageFeeds::PnlInputs in;
     in.marketType = _marketType;
     in.symbol = _symbol;
-    in.config = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(coin, _symbol, false);
+    in.config = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(coin, _symbol);
     in.unit = futuresStateProvider(_marketType).state().unitType;
     in.priceCode = code;
     in.lastPrice = decimal(_newPrice);
@@ -570,7 +587,7 @@ QCoro::Task<> MiniKlineWidgetState::loadFuturesOpenOrder()
     in.symbol = _symbol;
     const auto kind = FuturesTypeEx::fromMarket(_marketType);
     in.config = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(kind && FuturesTypeEx::isCoinMargined(*kind),
-                                                                                 _symbol, false);
+                                                                                 _symbol);
     in.unit = futuresStateProvider(_marketType).state().unitType;
     std::vector<CurrentOrderEntity> lines;
     try {

@@ -129,6 +129,8 @@ private:
     void setHistoryOrders(std::optional<std::vector<HistoryOrderEntity>> marks);
     QCoro::Task<> loadFuturesPosition();
     QCoro::Task<> calculatePositionPnl();
+    /// A contract table arrived: the marks made without the contract are made again.
+    void contractTableArrived(bool coinMargined);
     void applyStyle();
     void pushToChart();
     void ensureRepository();
@@ -153,4 +155,5 @@ private:
     std::unique_ptr<DepthRepository> _depthRepository;
     ChartColors _colors = ChartColors::light();
     Subscription _notify, _holders, _params, _dataParams, _indicatorParams, _locale;
+    Subscription _usdtContracts, _coinContracts;
 };
