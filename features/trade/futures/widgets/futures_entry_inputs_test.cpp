@@ -165,10 +165,15 @@ TEST_P(FuturesEntryInputsScreen, DormantTypesSendTheirOwnBodiesPerSide)
     // Trailing orders: callback kind and value, margin mode, activation price only when set.
     n.updateOrderType(FuturesOrderType::TRACKING);
     n.updateActivationPriceType(CoinSelectedPrice::INDEX);
-    const struct { FuturesTrackType type; const char* value; const char* activation; bool buy; const char* callback; } tracks[] = {
-        {FuturesTrackType::ratio, "0.015", "", true, "PROPORTION"},
-        {FuturesTrackType::distance, "50", "0", false, "FIXED"},
-        {FuturesTrackType::distance, "25.5", "61000.5", true, "FIXED"},
+    // Typed figures go out as plain decimals without trailing fraction zeros.
+    const struct { FuturesTrackType type; const char* value; const char* activation; bool buy; const char* callback;
+                   const char* sentValue; const char* sentActivation; } tracks[] = {
+        {FuturesTrackType::ratio, "0.015", "", true, "PROPORTION", "0.015", ""},
+        {FuturesTrackType::distance, "50", "0", false, "FIXED", "50", ""},
+        {FuturesTrackType::distance, "25.5", "61000.5", true, "FIXED", "25.5", "61000.5"},
+        {FuturesTrackType::distance, "25.50", "65000.10", true, "FIXED", "25.5", "65000.1"},
+        {FuturesTrackType::ratio, "0.0150", "61000.000", false, "PROPORTION", "0.015", "61000"},
+        {FuturesTrackType::distance, "30", "0.00", true, "FIXED", "30", ""},
     };
     for (const auto& c : tracks) {
         n.rx().update([&](FuturesState& s) { s.trackType = c.type; });
@@ -177,14 +182,14 @@ TEST_P(FuturesEntryInputsScreen, DormantTypesSendTheirOwnBodiesPerSide)
         ASSERT_TRUE(await(form.fetchAddOrder(c.buy))) << c.value;
         const QUrlQuery b = sent("/entrust/create-track").last();
         EXPECT_EQ(b.queryItemValue("callback"), QLatin1String(c.callback));
-        EXPECT_EQ(b.queryItemValue("callbackVal"), QLatin1String(c.value));
+        EXPECT_EQ(b.queryItemValue("callbackVal"), QLatin1String(c.sentValue)) << c.value;
         EXPECT_EQ(b.queryItemValue("positionType"), "CROSSED");
         EXPECT_EQ(b.queryItemValue("triggerPriceType"), "INDEX_PRICE");
         EXPECT_EQ(b.queryItemValue("orderSide"), c.buy ? "BUY" : "SELL");
         const bool withActivation = !Decimal::fromString(c.activation).isZero();
         EXPECT_EQ(b.hasQueryItem("activationPrice"), withActivation) << c.activation;
         if (withActivation) {
-            EXPECT_EQ(b.queryItemValue("activationPrice"), QLatin1String(c.activation));
+            EXPECT_EQ(b.queryItemValue("activationPrice"), QLatin1String(c.sentActivation)) << c.activation;
         }
         EXPECT_FALSE(b.hasQueryItem("triggerProfitPrice"));
     }

@@ -606,8 +606,9 @@ QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(bool isBuy)
                                              ? QStringLiteral("CROSSED") : QStringLiteral("ISOLATED");
             const Decimal activation = StringDecimal::decimal(s.activationPrice);
             std::optional<QString> activationText;
+            // A plain decimal without trailing fraction zeros, as every price goes out.
             if (!activation.isZero())
-                activationText = activation.toString();
+                activationText = FuturesStopPLStateEx::requestPrice(s.activationPrice);
             const QString callback = FuturesTrackTypeEx::callbackType(s.trackType);
             const QString callbackVal = FuturesStopPLStateEx::requestPrice(s.callbackVal);
             const QString priceKind = CoinSelectedPriceEx::key(s.activationPriceType);
