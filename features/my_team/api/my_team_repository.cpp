@@ -119,6 +119,45 @@ QCoro::Task<std::optional<MyTeamLineChart2Data>> MyTeamRepository::getLineChartD
     return getRecord<MyTeamLineChart2Data>(totalTrendPath, false, std::move(query));
 }
 
+QCoro::Task<std::optional<MyTeamUserProfitInfoData>> MyTeamRepository::getUserIncomeInfoData(QVariantMap query)
+{
+    co_return co_await AiRepository::getTeamUserProfitInfo(query.value(QStringLiteral("user-id")).toString());
+}
+
+QCoro::Task<std::optional<MyTeamMemberBeanData>> MyTeamRepository::getUserMemberData(QVariantMap query, bool isShowLoading)
+{
+    co_return co_await AiRepository::getTeamMembers(isShowLoading, std::move(query));
+}
+
+QCoro::Task<std::optional<TeamOrderEntity>> MyTeamRepository::getUserMemberOrderData(QVariantMap query, bool isShowLoading)
+{
+    co_return co_await AiRepository::getTeamOrders(isShowLoading, std::move(query));
+}
+
+QCoro::Task<std::optional<TeamPerformanceInfoEntity>> MyTeamRepository::getTeamPerformanceInfo(bool isShowLoading)
+{
+    co_return ai_frame::recordOf<TeamPerformanceInfoEntity>(co_await AiRepository::getTeamPerformanceInfo(isShowLoading));
+}
+
+QCoro::Task<std::optional<TeamVipConfigEntity>> MyTeamRepository::getTeamVipConfig(QVariantMap query)
+{
+    const std::optional<QJsonObject> answer =
+        co_await AiRepository::getTeamVipConfig(query.value(QStringLiteral("level")).toString());
+    if (!answer)
+        co_return std::nullopt;
+    try {
+        co_return TeamVipConfigEntity::fromJson(*answer);
+    } catch (const RecordParseError& e) {
+        qCWarning(lcMyTeamRepository) << "unreadable answer of" << AiRepository::vipConfigPath << e.what();
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<ProductListEntity>> MyTeamRepository::getAiProductList()
+{
+    co_return co_await AiRepository::getAiProductList(true);
+}
+
 QCoro::Task<QList<TeamVipConfigEntity>> MyTeamRepository::getVipConfigList()
 {
     const ApiClient::Data data = co_await ai_frame::getData(vipConfigListPath, false);

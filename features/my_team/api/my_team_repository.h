@@ -51,6 +51,18 @@ public:
     static inline const QString inviteDetailPath = QStringLiteral("/v1/invite/team/invite/detail");
     static inline const QString directDetailPath = QStringLiteral("/v1/invite/team/direct/detail");
 
+    // The team's own names for the calls it shares with the AI page; each goes through AiRepository's
+    // request, so both pages send the same one.
+    /// The signed-in user's team earnings; the query carries "user-id".
+    static QCoro::Task<std::optional<MyTeamUserProfitInfoData>> getUserIncomeInfoData(QVariantMap query);
+    static QCoro::Task<std::optional<MyTeamMemberBeanData>> getUserMemberData(QVariantMap query, bool isShowLoading);
+    static QCoro::Task<std::optional<TeamOrderEntity>> getUserMemberOrderData(QVariantMap query, bool isShowLoading);
+    /// Throws on an answer that does not read.
+    static QCoro::Task<std::optional<TeamPerformanceInfoEntity>> getTeamPerformanceInfo(bool isShowLoading = true);
+    /// One level's configuration; the query carries "level".
+    static QCoro::Task<std::optional<TeamVipConfigEntity>> getTeamVipConfig(QVariantMap query);
+    static QCoro::Task<std::optional<ProductListEntity>> getAiProductList();
+
     static QCoro::Task<std::optional<TeamDertailEntity>> userTeamDetail(QVariantMap query);
     static QCoro::Task<std::optional<TeamDertailEntity>> userTeamDetailNew(QVariantMap query);
     static QCoro::Task<std::optional<YesProfitEntity>> userTeamYejiDetail(QVariantMap query);

@@ -69,7 +69,7 @@ void MyTeamController::setOrderTab(bool orders)
 QCoro::Task<> MyTeamController::getAiProductList()
 {
     QPointer<MyTeamController> self(this);
-    const std::optional<ProductListEntity> list = co_await ai_frame::quietly(AiRepository::getAiProductList(true));
+    const std::optional<ProductListEntity> list = co_await ai_frame::quietly(MyTeamRepository::getAiProductList());
     if (!self || !list || !list->items)
         co_return;
     for (const ProductListItems& p : *list->items) {
@@ -138,7 +138,9 @@ QCoro::Task<> MyTeamMainPageState::_getData()
     const QString uid = userIdText();
     QVariantMap detailQuery;
     detailQuery.insert(QStringLiteral("userId"), uid);
-    std::optional<MyTeamUserProfitInfoData> income = co_await ai_frame::quietly(AiRepository::getTeamUserProfitInfo(uid));
+    QVariantMap incomeQuery;
+    incomeQuery.insert(QStringLiteral("user-id"), uid);
+    std::optional<MyTeamUserProfitInfoData> income = co_await ai_frame::quietly(MyTeamRepository::getUserIncomeInfoData(incomeQuery));
     if (!self || _closed)
         co_return;
     _income = income;
@@ -208,7 +210,7 @@ QCoro::Task<> MyTeamMainPageState::_getMemberData(bool reset)
     query.insert(QStringLiteral("pageSize"), pageSize);
 
     QPointer<MyTeamMainPageState> self(this);
-    const std::optional<MyTeamMemberBeanData> page = co_await ai_frame::quietly(AiRepository::getTeamMembers(reset, query));
+    const std::optional<MyTeamMemberBeanData> page = co_await ai_frame::quietly(MyTeamRepository::getUserMemberData(query, reset));
     if (!self || _closed)
         co_return;
     const QList<MyTeamMemberBeanDataContent> content = page && page->content ? *page->content : QList<MyTeamMemberBeanDataContent>();
@@ -234,7 +236,7 @@ QCoro::Task<> MyTeamMainPageState::_getUserMemberOrderData(bool reset)
     query.insert(QStringLiteral("endTime"), _orderEnd);
 
     QPointer<MyTeamMainPageState> self(this);
-    const std::optional<TeamOrderEntity> page = co_await ai_frame::quietly(AiRepository::getTeamOrders(reset, query));
+    const std::optional<TeamOrderEntity> page = co_await ai_frame::quietly(MyTeamRepository::getUserMemberOrderData(query, reset));
     if (!self || _closed)
         co_return;
     const QList<TeamOrderItems> items = page && page->items ? *page->items : QList<TeamOrderItems>();

@@ -32,7 +32,7 @@ const bool kMyTeamUserLevelControllerRegistered = PageControllerRegistry::add<My
 /// The team's performance read into this page's record; throws on an answer that does not read.
 QCoro::Task<std::optional<TeamPerformanceInfoEntity>> teamPerformance()
 {
-    co_return ai_frame::recordOf<TeamPerformanceInfoEntity>(co_await AiRepository::getTeamPerformanceInfo(false));
+    co_return co_await MyTeamRepository::getTeamPerformanceInfo(false);
 }
 
 QString plainAmount(double v)
