@@ -1,6 +1,6 @@
 #include "features/ravu_card/ravu_card_feature.h"
 
-#include "features/visa/apis/visa_repository.h"
+#include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/visa/visa_transfer_accounts.h"
 
 namespace {
@@ -10,7 +10,7 @@ public:
     TransferAccountKind kind() const override { return TransferAccountKind::virtualCard; }
     QCoro::Task<std::optional<QList<TransferBalance>>> balances() override
     {
-        const auto reply = co_await VisaRepository::getVisaBalances();
+        const auto reply = co_await RavuCardRepository::getVisaBalances();
         co_return reply ? std::optional(visa_transfer::balances(*reply)) : std::nullopt;
     }
 };

@@ -6,6 +6,7 @@
 #include "platform/core/url_path.h"
 #include "common/utils/safe_convert.h"
 #include "platform/core/ordered_json.h"
+#include "features/visa/apis/visa_repository.h"
 
 #include <QJsonArray>
 
@@ -42,6 +43,11 @@ std::optional<Decimal> decimalOfData(const QJsonObject& data)
 }
 
 } // namespace
+
+QCoro::Task<std::optional<VisaAccountBalanceData>> RavuCardRepository::getVisaBalances()
+{
+    co_return co_await VisaRepository::getVisaBalances();
+}
 
 QCoro::Task<std::optional<QList<RavuCardCardItem>>> RavuCardRepository::getMyCardList()
 {

@@ -12,6 +12,7 @@
 #include "features/ravu_card/models/ravu_card_fund_records.h"
 #include "features/ravu_card/models/ravu_card_fund_models.h"
 #include "features/ravu_card/models/ravu_card_models.h"
+#include "features/visa/models/visa_account_balance_entity.h"
 #include "features/ravu_card/models/ravu_card_transaction_detail.h"
 #include "features/ravu_card/models/ravu_card_transaction_records.h"
 #include "platform/core/ordered_json.h"
@@ -47,6 +48,9 @@ public:
     /// The user's cards in the server's order; nothing when signed out, failed or "data" is no list.
     static QCoro::Task<std::optional<QList<RavuCardCardItem>>> getMyCardList();
     static QCoro::Task<std::optional<RavuCardCardItem>> getMyCardDetail(qint64 id);
+    /// The virtual card account's balances; the payment card's request, so both read one answer.
+    /// Nothing when signed out or failed.
+    static QCoro::Task<std::optional<VisaAccountBalanceData>> getVisaBalances();
     static QCoro::Task<std::optional<QList<CardCenterItem>>> cardCenterList(bool isShowLoading = false);
     /// The user's staked total.
     static QCoro::Task<std::optional<double>> userPledge(qint64 userId);
