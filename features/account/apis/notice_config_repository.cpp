@@ -3,25 +3,6 @@
 #include "common/network/api_client.h"
 #include "common/network/submit_failure.h"
 
-QCoro::Task<std::optional<QList<NoticeConfigDTO>>> NoticeConfigRepository::getNotificationConfig()
-{
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/message/private/user-notice-config/list"),
-                                                         ApiClient::GetOptions::withoutLoading());
-    if (!data || !data->value(QStringLiteral("data")).isArray())
-        co_return std::nullopt;
-    co_return NoticeConfigDTO::listFromJson(data->value(QStringLiteral("data")).toArray());
-}
-
-QCoro::Task<bool> NoticeConfigRepository::setNotificationConfig(NoticeConfigDTO dto)
-{
-    ApiClient::PutOptions o;
-    o.isShowLoading = true;
-    o.data = QJsonValue(dto.toJson());
-    const auto data = co_await ApiClient::instance().put(QStringLiteral("/v1/message/private/user-notice-config"),
-                                                         std::move(o));
-    co_return data.has_value();
-}
-
 QCoro::Task<QString> NoticeConfigRepository::getNotificationLanguages()
 {
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/message/private/user-lang"),

@@ -9,6 +9,7 @@
 #include "common/utils/preference_util.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/apis/notice_config_repository.h"
+#include "features/message/apis/message_repository.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/preference/preference_language_controller.h"
 #include "platform/core/property_update.h"
@@ -54,7 +55,7 @@ QCoro::Task<> PreferenceNotificationController::getNotificationConfig()
     if (!UserSession::signedIn())
         co_return;
     QPointer<PreferenceNotificationController> self(this);
-    const auto list = co_await NoticeConfigRepository::getNotificationConfig();
+    const auto list = co_await MessageRepository::getNotificationConfig();
     if (!self || !list)
         co_return;
     for (const NoticeConfigDTO& dto : *list) {
@@ -89,7 +90,7 @@ QCoro::Task<bool> PreferenceNotificationController::setNotificationConfig(Notice
 {
     if (!UserSession::signedIn())
         co_return false;
-    co_return co_await NoticeConfigRepository::setNotificationConfig(dto);
+    co_return co_await MessageRepository::setNotificationConfig(dto);
 }
 
 QCoro::Task<> PreferenceNotificationController::change(QString channel, QString type, bool value)

@@ -98,3 +98,22 @@ QCoro::Task<bool> MessageRepository::checkUserId(QString text)
         co_return false;
     }
 }
+
+QCoro::Task<std::optional<QList<NoticeConfigDTO>>> MessageRepository::getNotificationConfig()
+{
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/message/private/user-notice-config/list"),
+                                                         ApiClient::GetOptions::withoutLoading());
+    if (!data || !data->value(QStringLiteral("data")).isArray())
+        co_return std::nullopt;
+    co_return NoticeConfigDTO::listFromJson(data->value(QStringLiteral("data")).toArray());
+}
+
+QCoro::Task<bool> MessageRepository::setNotificationConfig(NoticeConfigDTO dto)
+{
+    ApiClient::PutOptions o;
+    o.isShowLoading = true;
+    o.data = QJsonValue(dto.toJson());
+    const auto data = co_await ApiClient::instance().put(QStringLiteral("/v1/message/private/user-notice-config"),
+                                                         std::move(o));
+    co_return data.has_value();
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The REST calls of notices, notification preferences and the chat service's server side. All go
 // through the one HTTP client, which shows failures itself; each call then answers its empty result.
+#include "features/account/models/notice_config_dto.h"
 #include "features/message/models/message_category_model.h"
 #include "features/message/models/message_model.h"
 
@@ -19,6 +20,10 @@ public:
     static QCoro::Task<std::optional<MessageCategoryModel>> getMessageCategories();
     /// Without an id every letter is marked read.
     static QCoro::Task<bool> setRead(std::optional<QString> userLetterId = std::nullopt);
+    /// GET "/v1/message/private/user-notice-config/list"; nothing after a failure or an unreadable list.
+    static QCoro::Task<std::optional<QList<NoticeConfigDTO>>> getNotificationConfig();
+    /// PUT "/v1/message/private/user-notice-config" behind the loading overlay; whether it was accepted.
+    static QCoro::Task<bool> setNotificationConfig(NoticeConfigDTO dto);
     static QCoro::Task<QString> getNotificationLanguages();
     static QCoro::Task<std::optional<QJsonObject>> setNotificationLanguage(QString lang);
     /// The chat user signature; empty after a failure. Never logged.
