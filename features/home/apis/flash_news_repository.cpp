@@ -1,4 +1,5 @@
 #include "features/home/apis/flash_news_repository.h"
+#include "common/utils/safe_convert.h"
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
@@ -44,8 +45,8 @@ QCoro::Task<std::optional<FlashNewsListModel>> FlashNewsRepository::getFlashNews
         FlashNewsListModel page = FlashNewsListModel::fromJson(*data);
         if (!page.hasMore) {
             const QJsonValue count = data->value(QLatin1String("pageCount"));
-            if (count.isDouble())
-                page.hasMore = pageIndex < qint64(count.toDouble());
+            if (const std::optional<qint64> pages = count.isDouble() ? exactInt64(count.toDouble()) : std::nullopt)
+                page.hasMore = pageIndex < *pages;
         }
         co_return page;
     } catch (const std::exception& e) {

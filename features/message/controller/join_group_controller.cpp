@@ -1,4 +1,5 @@
 #include "features/message/controller/join_group_controller.h"
+#include "common/utils/safe_convert.h"
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
@@ -70,8 +71,8 @@ bool JoinGroupPageState::applyInvitation(const QString& jsonText)
     _groupFaceUrl = record::textIf(info, "groupFaceUrl");
     const QJsonValue count = info.value(QLatin1String("groupMemberNum"));
     _memberCount.reset();
-    if (count.isDouble() && count.toDouble() == double(qint64(count.toDouble())))
-        _memberCount = qint64(count.toDouble());
+    if (count.isDouble())
+        _memberCount = exactInt64(count.toDouble());
     else if (count.isString()) {
         bool ok = false;
         const qint64 n = count.toString().trimmed().toLongLong(&ok);

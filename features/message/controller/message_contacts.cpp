@@ -1,4 +1,5 @@
 #include "features/message/controller/message_contacts.h"
+#include "common/utils/safe_convert.h"
 
 #include "common/utils/phone_number_module.h"
 
@@ -103,8 +104,10 @@ QList<QVariantMap> merge(const QJsonArray& registered, const QList<QVariantMap>&
     const auto text = [](const QJsonValue& v) {
         if (v.isString())
             return v.toString();
-        if (v.isDouble())
-            return QString::number(qint64(v.toDouble()));
+        if (v.isDouble()) {
+            const std::optional<qint64> whole = exactInt64(v.toDouble());
+            return whole ? QString::number(*whole) : QString();
+        }
         return QString();
     };
     for (const QJsonValue& v : registered) {
