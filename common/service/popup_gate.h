@@ -1,7 +1,8 @@
 #pragma once
 // Pop-ups (promotions, back-end announcements) never cover the outcome of a money flow: while the
-// result page of a withdrawal, transfer, deposit, purchase or conversion is the top page, a pop-up
-// waits, and opens once that page has closed.
+// result page of a withdrawal, transfer, deposit, purchase or conversion, or the fund records and a
+// record's detail that its "Details" opens, is the top page, a pop-up waits, and opens once the
+// user has left them.
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>

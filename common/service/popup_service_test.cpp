@@ -16,7 +16,8 @@ protected:
     {
         NetworkTest::SetUp();
         route_history_fixture::start(route_history_fixture::blankPages(
-                                         {"/splash", "/", "/ravu/ai/home", "/asset/overview", "/webView", "/withdraw/result"}))
+                                         {"/splash", "/", "/ravu/ai/home", "/asset/overview", "/webView", "/withdraw/result",
+                                          "/asset/fundRecord", "/asset/fundRecord/withdrawDetail"}))
             .setHasContextForTesting(true);
         PopupService::setLinkHandler([this](const QString& url) { opened << url; });
     }
@@ -117,8 +118,19 @@ TEST_F(PopupServiceTest, AnAnnouncementWaitsWhileAMoneyFlowsResultIsOnTop)
     EXPECT_TRUE(dialogs.shown.empty()) << "the result is not covered";
     EXPECT_EQ(reads(), 0) << "nor counted as read";
 
+    // "Details" puts the records in its place, and a record's detail over them: still the flow.
+    Router::instance().offNamed("/asset/fundRecord");
+    Router::instance().toNamed("/asset/fundRecord/withdrawDetail");
+    advance(PopupService::kRouteDelayMs);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.shown.empty()) << "the withdrawal's detail is covered";
     Router::instance().back();
-    ASSERT_TRUE(waitFor([&] { return dialogs.shown.size() == 1u; })) << "shown once the result has closed";
+    advance(PopupService::kRouteDelayMs);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.shown.empty()) << "the records are covered";
+
+    Router::instance().back();
+    ASSERT_TRUE(waitFor([&] { return dialogs.shown.size() == 1u; })) << "shown once the flow's pages are left";
     EXPECT_EQ(dialogs.last().options.okText, QStringLiteral("View"));
     ASSERT_TRUE(waitFor([&] { return reads() == 1; }));
 }
