@@ -142,6 +142,10 @@ TEST_P(FinancePledgeOrderTest, StakesAfterBindingTheInviteCode)
     EXPECT_TRUE(book().hasParent);
     EXPECT_EQ(book().balances["USDT"], Decimal::fromString("720.5"));
     ASSERT_TRUE(page->waitFor([&] { return c->balanceView().value("coin").toString() == "720.50 USDT"; }));
+    // The code ends in the copy picture, not in a character the fonts may lack.
+    EXPECT_TRUE(page->text("financeSuccessCodeText").startsWith("Invitation Code: ")) << page->text("financeSuccessCodeText").toStdString();
+    EXPECT_FALSE(page->text("financeSuccessCodeText").contains(QChar(0x29C9)));
+    EXPECT_TRUE(page->item("financeSuccessCodeCopy")->isVisible());
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("finance_pledge_order2_success"));
     page->tap("financeSuccessLater");
@@ -156,6 +160,9 @@ TEST_P(FinancePledgeOrderTest, NotNowLeavesOnlyTheOrderScreenThatAsked)
     Router::instance().toNamed("/finance/pledge/order2", QVariantMap{{"productId", "1001"}});
     ASSERT_TRUE(page->waitFor([] { return Router::instance().isDialogOpen(); }, 8000));
     ASSERT_TRUE(page->waitForRest());
+    // The title carries the error mark before "Reminder".
+    ASSERT_TRUE(page->shown("financeRateChangeTitle"));
+    EXPECT_EQ(page->item("financeRateChangeTitle")->property("title").toString(), "Reminder");
     page->screenshot(shot("finance_account_open_dialog"));
     page->tap("okDialogCancel");
     ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() != "/finance/pledge/order2"; }));

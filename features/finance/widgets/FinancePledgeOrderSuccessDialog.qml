@@ -5,11 +5,14 @@ import App
 Rectangle {
     id: root
     property QtObject actions: null
+    // The background picture is light in both themes: the dialog keeps the light theme's colours on it.
+    readonly property color ink: "#070808"
+    readonly property color panel: "#F7F7F7"
     objectName: "financePledgeSuccessDialog"
     width: ScreenUtil.w(315)
     height: column.implicitHeight + 58
     radius: 12
-    color: AppTheme.colors.pagePrimary
+    color: "white"
     clip: true
     ThemedImage {
         anchors.fill: parent
@@ -25,13 +28,13 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 4
             Text { text: "✓"; color: "#00ADCB"; font.pointSize: ScreenUtil.spFont(16) }
-            Text { text: Lt.text("finance_order_tip_success_title"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            Text { text: Lt.text("finance_order_tip_success_title"); color: root.ink; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
         }
         Rectangle {
             width: parent.width
             height: 186
             radius: 8
-            color: AppTheme.colors.bgCommonSecondary
+            color: root.panel
             QrImageWithLogo {
                 objectName: "financeSuccessQr"
                 anchors.centerIn: parent
@@ -39,16 +42,22 @@ Rectangle {
                 qrData: root.actions ? root.actions.link : ""
             }
         }
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("finance_order_tip_success_invite_friend"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.bold: true; font.italic: true }
-        Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("finance_order_tip_success_invite_reward"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(22); font.bold: true; font.italic: true }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("finance_order_tip_success_invite_friend"); color: root.ink; font.pointSize: ScreenUtil.spFont(14); font.bold: true; font.italic: true }
+        Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("finance_order_tip_success_invite_reward"); color: root.ink; font.pointSize: ScreenUtil.spFont(22); font.bold: true; font.italic: true }
         Rectangle {
             objectName: "financeSuccessCode"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: codeText.implicitWidth + 24
+            width: codeRow.implicitWidth + 24
             height: 30
             radius: 15
             color: "#00ADCB"
-            Text { id: codeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_invite_code") + ": " + (root.actions ? root.actions.inviteCode : "") + " ⧉"; color: "white"; font.pointSize: ScreenUtil.spFont(12) }
+            Row {
+                id: codeRow
+                anchors.centerIn: parent
+                spacing: 0
+                Text { id: codeText; objectName: "financeSuccessCodeText"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_invite_code") + ": " + (root.actions ? root.actions.inviteCode : "") + " "; color: "white"; font.pointSize: ScreenUtil.spFont(12) }
+                ThemedImage { objectName: "financeSuccessCodeCopy"; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/common/ic_copy.svg"; tint: "white" }
+            }
             TapHandler { onTapped: root.actions.copyCode() }
         }
         Item { width: 1; height: 25 }
@@ -58,16 +67,16 @@ Rectangle {
             XTextButton {
                 objectName: "financeSuccessLater"
                 width: (parent.width - 12) / 2
-                backgroundColor: AppTheme.colors.bgCommonSecondary
+                backgroundColor: root.panel
                 onPressed: root.actions.later()
-                Text { text: Lt.text("finance_order_tip_success_cancel"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                Text { text: Lt.text("finance_order_tip_success_cancel"); color: root.ink; font.pointSize: ScreenUtil.spFont(14) }
             }
             XTextButton {
                 objectName: "financeSuccessInvite"
                 width: (parent.width - 12) / 2
-                backgroundColor: AppTheme.colors.btnPrimary
+                backgroundColor: root.ink
                 onPressed: root.actions.invite()
-                Text { text: Lt.text("finance_order_tip_success_ok"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14) }
+                Text { text: Lt.text("finance_order_tip_success_ok"); color: "white"; font.pointSize: ScreenUtil.spFont(14) }
             }
         }
     }
