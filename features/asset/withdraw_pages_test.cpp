@@ -210,6 +210,37 @@ TEST_P(WithdrawPagesTest, AnInternalTransferThroughTheFirstGenerationEndsOnTheRe
     EXPECT_EQ(page->text("withdrawRowStatus0"), "Done");
 }
 
+TEST_P(WithdrawPagesTest, AnUnknownRecipientEndsOnTheServersReasonAndEmptyCodesAreNeverSent)
+{
+    openType(1);
+    chooseCurrency("USDT");
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawPage") && shows("withdrawInternalSection"); }, 5000));
+    page->setText("withdrawUidField", "10000009999");
+    page->setText("withdrawAmountField", "30");
+    pass();
+    auto* form = Get::find<WithdrawController>();
+    form->withdraw();
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawConfirmButton"); }, 5000));
+    ASSERT_TRUE(page->waitForRest());
+    page->tap("withdrawConfirmButton");
+    ASSERT_TRUE(page->waitFor([&] { return shows("securitySubmit"); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return shows("emailCode") || shows("mobileCode") || shows("googleCode"); }, 5000));
+
+    // A required code left empty: the page says so and sends nothing.
+    page->tap("securitySubmit");
+    pass();
+    EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty()) << "empty codes went to the server";
+    EXPECT_EQ(booked(), 0);
+    EXPECT_TRUE(shows("securitySubmit"));
+
+    submitCodes();
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawResultPage"); }, 10000));
+    EXPECT_EQ(page->text("withdrawResultMessage"), "The receiving account does not exist.");
+    EXPECT_EQ(booked(), 1);
+    ASSERT_TRUE(page->waitForRest());
+    page->screenshot(shot("result_unknown_recipient"));
+}
+
 TEST_P(WithdrawPagesTest, WithdrawOnTheCoinPageOpensTheTypeSheetAndThenTheFormOfThatCoin)
 {
     CurrencyService* currency = CurrencyService::find();

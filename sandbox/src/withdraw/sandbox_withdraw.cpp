@@ -308,7 +308,10 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
     });
 
     // ---- the withdrawal ----------------------------------------------------------------------
-    server.addRoute("POST", QStringLiteral("/v1/spot/wallet/withdraw"), [s, srv, user](const SandboxRequest& r) {
+    // A refusal carries its text as the message key with no arguments, as the service's localised
+    // refusals do, so the app shows it as the reason on the result page.
+    const QJsonValue kSayAsIs = QJsonArray();
+    server.addRoute("POST", QStringLiteral("/v1/spot/wallet/withdraw"), [s, srv, user, kSayAsIs](const SandboxRequest& r) {
         const auto id = user(r);
         const QString session = SandboxSpotTrading::userOf(r);
         if (!id || session.isEmpty())
@@ -318,12 +321,12 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
         if (!granted || *granted != *id)
             return SandboxReply::verificationExpired();
         if (s->banned)
-            return SandboxReply::fail(3101, QStringLiteral("Withdrawals are locked for this account for now."));
+            return SandboxReply::fail(3101, QStringLiteral("Withdrawals are locked for this account for now."), kSayAsIs);
         const qint64 currencyId = o.value("currencyId").toInteger();
         const QString coin = coinOf(*srv, currencyId);
         const std::optional<Decimal> amount = Decimal::parse(o.value("amount").toString());
         if (coin.isEmpty() || !amount || !amount->isPositive())
-            return SandboxReply::fail(3102, QStringLiteral("Please enter a valid amount."));
+            return SandboxReply::fail(3102, QStringLiteral("Please enter a valid amount."), kSayAsIs);
         const int type = o.value("type").toInt(-1);
         const QString address = o.value("address").toString();
         QJsonObject info{{"type", type}, {"address", address}, {"currencyId", currencyId}};
@@ -334,14 +337,14 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
                 if (v.toObject().value("id").toInteger() == o.value("id").toInteger(-1))
                     network = v.toObject();
             if (network.isEmpty() || network.value("withdrawStatus").toInt() != 1 || network.value("relationWithdrawStatus").toInt() != 1)
-                return SandboxReply::fail(3103, QStringLiteral("This network is not available for withdrawals."));
+                return SandboxReply::fail(3103, QStringLiteral("This network is not available for withdrawals."), kSayAsIs);
             const QString chain = network.value("chain").toString();
             if (!sandbox_withdraw::addressFits(chain, address))
-                return SandboxReply::fail(3104, QStringLiteral("The address does not fit the network."));
+                return SandboxReply::fail(3104, QStringLiteral("The address does not fit the network."), kSayAsIs);
             if (network.value("isNeedMemo").toInt() == 1 && o.value("memo").toString().trimmed().isEmpty())
-                return SandboxReply::fail(3105, QStringLiteral("Please enter the Tag of the address."));
+                return SandboxReply::fail(3105, QStringLiteral("Please enter the Tag of the address."), kSayAsIs);
             if (amount->strippedScale() > network.value("withdrawPrecision").toInt(8))
-                return SandboxReply::fail(3106, QStringLiteral("The amount has more decimals than the network takes."));
+                return SandboxReply::fail(3106, QStringLiteral("The amount has more decimals than the network takes."), kSayAsIs);
             Decimal min = Decimal::fromString(network.value("withdrawMinAmount").toString());
             for (const Fee& f : feesOf(coin))
                 if (chain == QLatin1String(f.chain)) {
@@ -352,7 +355,7 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
                     min = std::max(min, Decimal::fromString(text(f.min)));
                 }
             if (*amount < std::max(min, fee))
-                return SandboxReply::fail(3107, QStringLiteral("Less than minimum withdrawal qty."));
+                return SandboxReply::fail(3107, QStringLiteral("Less than minimum withdrawal qty."), kSayAsIs);
             info.insert("chain", chain);
             info.insert("chainId", network.value("chainId"));
             info.insert("memo", o.value("memo").toString());
@@ -362,9 +365,9 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
             const int accountType = o.value("countryCode").isString() ? 2 : address.contains('@') ? 1 : 3;
             const auto receiver = receiverOf(*s, accountType, address);
             if (!receiver)
-                return SandboxReply::fail(3108, QStringLiteral("The receiving account does not exist."));
+                return SandboxReply::fail(3108, QStringLiteral("The receiving account does not exist."), kSayAsIs);
             if (*receiver == *id)
-                return SandboxReply::fail(3109, QStringLiteral("You cannot transfer to your own account."));
+                return SandboxReply::fail(3109, QStringLiteral("You cannot transfer to your own account."), kSayAsIs);
             info.insert("accountType", accountType);
             info.insert("toUserId", *receiver);
             info.insert("chain", "");
@@ -373,14 +376,14 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
             if (o.value("countryCode").isString())
                 info.insert("countryCode", o.value("countryCode").toString());
         } else {
-            return SandboxReply::fail(3110, QStringLiteral("Unknown withdrawal type."));
+            return SandboxReply::fail(3110, QStringLiteral("Unknown withdrawal type."), kSayAsIs);
         }
         const Decimal usdt = *amount * SandboxAsset::of(*srv).priceUsdt(coin.toLower());
         if (usedToday(*s, *id) + usdt > s->dailyLimit)
-            return SandboxReply::fail(3111, QStringLiteral("Insufficient withdrawal limit"));
+            return SandboxReply::fail(3111, QStringLiteral("Insufficient withdrawal limit"), kSayAsIs);
         SandboxSpotTrading::Holding& h = SandboxSpotTrading::of(*srv).account(session).coins[coin.toLower()];
         if (h.total - h.frozen < *amount)
-            return SandboxReply::fail(3112, QStringLiteral("Insufficient Available Balance"));
+            return SandboxReply::fail(3112, QStringLiteral("Insufficient Available Balance"), kSayAsIs);
 
         SandboxAsset::Bill bill;
         bill.currency = coin.toLower();
