@@ -430,13 +430,18 @@ void SandboxAsset::installHistoryRoutes()
             if ((!wanted.isEmpty() && !wanted.contains(QString::number(state))) || (hasType && type != kind))
                 continue;
             const Decimal fee = Decimal(1);
+            // A review is never later than now: an internal transfer is through at once, and one still
+            // under review has none yet.
+            const qint64 now = _server.nowMs();
+            const QJsonValue reviewed = state == 0 ? QJsonValue() : QJsonValue(std::min(b.timestamp + (kind == 1 ? 0 : 300'000), now));
+            const qint64 updated = std::min(b.timestamp + (kind == 1 ? 0 : 900'000), std::max(now, b.timestamp));
             QJsonObject row{{"id", QString::number(b.id)}, {"type", 0}, {"currency", b.currency.toUpper()},
                             {"chain", "TRC20"}, {"status", state}, {"amount", b.amount.toPlainString(true)},
                             {"realAmount", (b.amount - fee).toPlainString(true)}, {"fee", fee.toPlainString(true)},
                             {"address", "TXsandboxWithdrawAddress00000000002"}, {"transactionId", txid(b.id)},
                             {"completeTradeLink", "https://explorer.example-ravu.com/tx/" + txid(b.id)},
-                            {"createdTimes", b.timestamp}, {"auditTimes", b.timestamp + 300'000},
-                            {"updatedTimes", b.timestamp + 900'000}, {"isAllowUrge", 0}, {"isUrge", 0}};
+                            {"createdTimes", b.timestamp}, {"auditTimes", reviewed}, {"updatedTimes", updated},
+                            {"isAllowUrge", 0}, {"isUrge", 0}};
             for (auto it = info.begin(); it != info.end(); ++it)
                 row.insert(it.key(), it.value());
             all.append(row);

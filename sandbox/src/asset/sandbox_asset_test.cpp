@@ -120,3 +120,21 @@ TEST_F(SandboxBalancesTest, TheRateTablePricesCoinsAtTheMarketsPrice)
     }
     EXPECT_TRUE(seen) << "the demo holds BTC";
 }
+
+TEST_F(SandboxBalancesTest, WithdrawalRecordsNeverTellATimeStillToCome)
+{
+    ASSERT_EQ(call("POST", "/sandbox/withdraw/create", {{"currency", "usdt"}, {"amount", "10"}}).value("code").toInt(-1), 0);
+    const QJsonArray rows = call("GET", "/v1/spot/wallet/withdraw/history?page=1&size=20").value("data").toObject().value("items").toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    const qint64 now = server->nowMs();
+    for (const QJsonValue& v : rows) {
+        const QJsonObject row = v.toObject();
+        const qint64 sent = row.value("createdTimes").toInteger();
+        EXPECT_LE(sent, now);
+        EXPECT_LE(row.value("updatedTimes").toInteger(), now) << row.value("id").toString().toStdString();
+        if (row.value("status").toInt() == 0)
+            EXPECT_TRUE(row.value("auditTimes").isNull()) << "a withdrawal under review has no review time yet";
+        else
+            EXPECT_LE(row.value("auditTimes").toInteger(), now) << row.value("id").toString().toStdString();
+    }
+}
