@@ -21,6 +21,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "features/asset/repository/balance_service_setup.h"
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
+#include "features/asset/deposit/otc_payment_method_controller.h"
 #include "features/asset/utils/asset_services.h"
 #include "features/home/controller/home_controller.h"
 #include "features/home/utils/home_promotion_popup_helper.h"
@@ -37,6 +38,7 @@
 #include "features/share/controller/invite_share_actions.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/market/seckill/seckill_invite_code_dialog.h"
+#include "features/visa/apis/visa_repository.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "platform/router/router.h"
 #include "platform/vendors/badge/app_badge.h"
@@ -75,10 +77,17 @@ void installJsBridgeServices()
     s.inviteLink = [](const QString& code) { return BaseInviteController::getInviteLink(code); };
     s.inviteNewLink = [](const QString& code) { return BaseInviteController::getInviteNewLink(code); };
     s.showShareSheet = [](QString link) -> QCoro::Task<> { co_await SimpleShareDialog::show(std::move(link)); };
-    // A web page's card call opens the identity confirmation sheet; its flows return to the page.
-    s.cardOpeningCheck = [](bool physical) -> QCoro::Task<> {
-        VisaConfirmIdentitySheet::show(false, false, QString(), physical);
-        co_return;
+    s.cardOpenParamsKyc = [](QString cardType) -> QCoro::Task<std::optional<bool>> {
+        const std::optional<VisaAccountConfigData> params = co_await VisaRepository::visaGetOpenParams(std::move(cardType));
+        if (!params)
+            co_return std::nullopt;
+        co_return params->kyc.value_or(false);
+    };
+    // The identity sheet's flows return to the web page that asked.
+    s.cardOpeningCheck = [](bool physical) { VisaConfirmIdentitySheet::show(false, false, QString(), physical); };
+    s.removeDepositMethodController = []() {
+        if (Get::isRegistered<OtcPaymentMethodController>())
+            Get::remove<OtcPaymentMethodController>({}, true);
     };
     s.refreshUserInfo = []() -> QCoro::Task<> {
         QCoro::Task<std::optional<UserInfo>> refresh = AuthorizeController::instance().getCurrentUserInfo(true);

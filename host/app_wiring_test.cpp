@@ -655,8 +655,9 @@ TEST_F(AppWiringTest, TheWebBridgeJumpsWhereItsTargetsSay)
                                      || Router::instance().currentRoute() == QLatin1String("/login"); }));
 
     Router::instance().popUntil(QStringLiteral("/"));
+    // A card call needs the opening parameters first, and a guest has none: no identity sheet opens.
     api.jumpTo(QStringLiteral("/getMvtCard"));
-    EXPECT_TRUE(sheetBecomes(QStringLiteral("visaConfirmIdentitySheet")));
+    EXPECT_FALSE(sheetBecomes(QStringLiteral("visaConfirmIdentitySheet")));
     Router::instance().popUntil(QStringLiteral("/"));
     api.jumpTo(QStringLiteral("/nodePlanShare"));
     EXPECT_TRUE(reaches([] { return Router::instance().isDialogOpen(); })) << "the node poster sheet";

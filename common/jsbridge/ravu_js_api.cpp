@@ -4,14 +4,17 @@
 #include "common/jsbridge/social_external_opener.h"
 #include "common/jsbridge/web_origin_policy.h"
 #include "common/jsbridge/web_path_join.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/kyc_status.h"
 #include "common/service/url_router_service.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "l10n/localization_host.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/build_settings.h"
@@ -108,7 +111,7 @@ void RavuJsApi::setServices(JsBridgeServices services)
 {
     JsBridgeServices& s = installedServices<JsBridgeServices>();
     s = std::move(services);
-    InjectionPoints::report(QStringLiteral("RavuJsApi::setServices"), {{"goToTradeTab", bool(s.goToTradeTab)}, {"switchAssetTab", bool(s.switchAssetTab)}, {"showNodeInvitePoster", bool(s.showNodeInvitePoster)}, {"inviteCode", bool(s.inviteCode)}, {"inviteLink", bool(s.inviteLink)}, {"inviteNewLink", bool(s.inviteNewLink)}, {"showShareSheet", bool(s.showShareSheet)}, {"cardOpeningCheck", bool(s.cardOpeningCheck)}, {"refreshUserInfo", bool(s.refreshUserInfo)}, {"markNextRouteEntrySource", bool(s.markNextRouteEntrySource)}, {"setLoginJumpPage", bool(s.setLoginJumpPage)}, {"osVersion", bool(s.osVersion)}});
+    InjectionPoints::report(QStringLiteral("RavuJsApi::setServices"), {{"goToTradeTab", bool(s.goToTradeTab)}, {"switchAssetTab", bool(s.switchAssetTab)}, {"showNodeInvitePoster", bool(s.showNodeInvitePoster)}, {"inviteCode", bool(s.inviteCode)}, {"inviteLink", bool(s.inviteLink)}, {"inviteNewLink", bool(s.inviteNewLink)}, {"showShareSheet", bool(s.showShareSheet)}, {"cardOpenParamsKyc", bool(s.cardOpenParamsKyc)}, {"cardOpeningCheck", bool(s.cardOpeningCheck)}, {"removeDepositMethodController", bool(s.removeDepositMethodController)}, {"refreshUserInfo", bool(s.refreshUserInfo)}, {"markNextRouteEntrySource", bool(s.markNextRouteEntrySource)}, {"setLoginJumpPage", bool(s.setLoginJumpPage)}, {"osVersion", bool(s.osVersion)}});
 }
 
 JsBridgeServices& RavuJsApi::services()
@@ -243,10 +246,7 @@ void RavuJsApi::jumpTo(const QString& target)
         if (s.markNextRouteEntrySource)
             s.markNextRouteEntrySource(source, event);
     };
-    auto card = [&s](bool physical) {
-        if (s.cardOpeningCheck)
-            s.cardOpeningCheck(physical);
-    };
+    auto card = [](bool physical) { AppErrorZone::run(visaGetOpenParams(physical)); };
 
     if (target == QLatin1String("/login")) {
         router.toNamed(kLoginRoute);
@@ -369,12 +369,45 @@ QCoro::Task<> RavuJsApi::_openOtcDepositFromH5(std::optional<int> tokenId, QStri
         router.toNamed(kLoginRoute);
         co_return;
     }
+    if (const auto& drop = services().removeDepositMethodController)
+        drop();
     QVariantMap arguments;
     if (tokenId)
         arguments.insert(QStringLiteral("id"), *tokenId);
     if (!displayName.isEmpty())
         arguments.insert(QStringLiteral("displayName"), displayName);
     router.toNamed(QStringLiteral("/ravu/otc/payment/method/page"), arguments.isEmpty() ? QVariant() : QVariant(arguments));
+}
+
+QCoro::Task<> RavuJsApi::visaGetOpenParams(bool isPhysicalStatus)
+{
+    const auto ask = services().cardOpenParamsKyc;
+    if (!ask)
+        co_return;
+    const std::optional<bool> kyc = co_await ask(isPhysicalStatus ? QStringLiteral("PHYSICAL") : QString());
+    if (!kyc)
+        co_return;
+    const KycStatusProvider* provider = KycStatusProvider::find();
+    const UserKycAuthStatus status = *kyc && provider ? provider->kycAuthStatus() : UserKycAuthStatus::basicVerification;
+    const bool unverified = status == UserKycAuthStatus::unverified;
+    if (*kyc && (unverified || status == UserKycAuthStatus::basicUnderReview || status == UserKycAuthStatus::basicRejected)) {
+        OkDialogOptions o;
+        o.title = LtRuntime::textByKey(QStringLiteral("visa_card_open"));
+        o.content = LtRuntime::textByKey(unverified ? QStringLiteral("visa_apply_1") : QStringLiteral("visa_kyc_1"));
+        o.okText = LtRuntime::textByKey(unverified ? QStringLiteral("visa_kyc") : QStringLiteral("button_go_now"));
+        o.twoButtons = false;
+        o.onTapOk = [unverified] {
+            if (unverified)
+                Router::instance().toNamed(QStringLiteral("/kyc/verifyPage"), QVariant(),
+                                           RouteParameters{{QStringLiteral("fromVisa"), QStringLiteral("true")}});
+            else
+                Router::instance().toNamed(QStringLiteral("/user/editProfile"));
+        };
+        co_await showOkDialog(nullptr, std::move(o));
+        co_return;
+    }
+    if (const auto& sheet = services().cardOpeningCheck)
+        sheet(isPhysicalStatus);
 }
 
 QCoro::Task<> RavuJsApi::gotoIM(QString groupId)

@@ -34,8 +34,13 @@ struct JsBridgeServices
     std::function<QString(const QString& code)> inviteNewLink;
     /// Shows the plain share sheet for the link; completes when it closes.
     std::function<QCoro::Task<>(QString link)> showShareSheet;
-    /// The card opening check, for a physical card or not.
-    std::function<QCoro::Task<>(bool physical)> cardOpeningCheck;
+    /// Asks the card service for the opening parameters ("PHYSICAL" or no card type); their
+    /// "kyc" flag, nothing when there is no answer.
+    std::function<QCoro::Task<std::optional<bool>>(QString cardType)> cardOpenParamsKyc;
+    /// The identity confirmation sheet of a card opening, for a physical card or not.
+    std::function<void(bool physical)> cardOpeningCheck;
+    /// Drops the deposit method controller, when one is registered, so its page starts fresh.
+    std::function<void()> removeDepositMethodController;
     /// Refreshes the signed-in user's profile from the server.
     std::function<QCoro::Task<>()> refreshUserInfo;
     std::function<void(const QString& source, const QString& event)> markNextRouteEntrySource;
@@ -82,6 +87,9 @@ public:
 private:
     void registerHandlers();
     QCoro::Task<> _openOtcDepositFromH5(std::optional<int> tokenId, QString displayName);
+    /// The card opening check: the opening parameters first, then by the user's identity
+    /// verification a reminder dialog or the identity confirmation sheet.
+    static QCoro::Task<> visaGetOpenParams(bool isPhysicalStatus = false);
     QCoro::Task<> gotoIM(QString groupId);
     enum class InviteLink { New, Normal, Site };
     QCoro::Task<> shareInvite(InviteLink kind, QString path);

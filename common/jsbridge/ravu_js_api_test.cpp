@@ -2,6 +2,9 @@
 #include "common/jsbridge/social_external_opener.h"
 #include "common/jsbridge/web_origin_policy.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/kyc_status.h"
+#include "common/utils/recording_dialogs_test.h"
+#include "l10n/lt_runtime.h"
 #include "common/service/routing_fixture_test.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/common_snack_bar.h"
@@ -182,6 +185,104 @@ TEST_F(RavuJsApiTest, GroupChatAndShareLoginTargets)
     EXPECT_EQ(Router::instance().arguments().toMap(), (QVariantMap{{"fromShare", true}, {"shareUrl", trustedPage.toString()}}));
     ASSERT_TRUE(jump.has_value());
     EXPECT_EQ(*jump, (LoginJumpPage{"/webView", QVariantMap{{"url", trustedPage.toString()}}, "/"}));
+}
+
+class FixedKycStatus : public KycStatusProvider
+{
+public:
+    UserKycAuthStatus status = UserKycAuthStatus::unverified;
+    UserKycAuthStatus kycAuthStatus() const override { return status; }
+    QCoro::Task<> refreshKycStatus() override { co_return; }
+};
+
+// A web page's "get a card" asks for the opening parameters first; a user whose basic
+// verification is missing or pending is told so instead of seeing the identity sheet.
+TEST_F(RavuJsApiTest, CardOpeningChecksTheParametersAndTheUsersVerificationFirst)
+{
+    signIn();
+    FixedKycStatus kyc;
+    KycStatusProvider::setFinder([&kyc] { return &kyc; });
+    RecordingDialogs dialogs;
+    QStringList asked;
+    QStringList sheets;
+    std::optional<bool> answer;
+    JsBridgeServices services;
+    services.cardOpenParamsKyc = [&](QString cardType) -> QCoro::Task<std::optional<bool>> {
+        asked << cardType;
+        co_return answer;
+    };
+    services.cardOpeningCheck = [&](bool physical) { sheets << (physical ? "physical" : "virtual"); };
+    RavuJsApi::setServices(services);
+
+    using S = UserKycAuthStatus;
+    struct Case
+    {
+        const char* name;
+        std::optional<bool> kyc;
+        S status;
+        const char* content; // the reminder's text key, "" = none
+        const char* button;
+        QStringList stack; // after the reminder's button
+    } cases[] = {
+        {"no answer", std::nullopt, S::unverified, "", "", {"/"}},
+        {"no verification needed", false, S::unverified, "", "", {"/"}},
+        {"unverified", true, S::unverified, "visa_apply_1", "visa_kyc", {"/", "/kyc/verifyPage"}},
+        {"under review", true, S::basicUnderReview, "visa_kyc_1", "button_go_now", {"/", "/user/editProfile"}},
+        {"rejected", true, S::basicRejected, "visa_kyc_1", "button_go_now", {"/", "/user/editProfile"}},
+        {"verified", true, S::basicVerification, "", "", {"/"}},
+        {"advanced pending", true, S::advancedUnderReview, "", "", {"/"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool physical : {false, true}) {
+            Router::instance().popUntil("/");
+            asked.clear();
+            sheets.clear();
+            dialogs.shown.clear();
+            answer = c.kyc;
+            kyc.status = c.status;
+            call("jumpTo", physical ? R"({"data":"/getPhysicalCard"})" : R"({"data":"/getMvtCard"})");
+            pumpEvents();
+            EXPECT_EQ(asked, QStringList{physical ? "PHYSICAL" : ""});
+            const bool reminder = *c.content != 0;
+            const bool sheet = c.kyc.has_value() && !reminder;
+            EXPECT_EQ(sheets.join(","), sheet ? (physical ? "physical" : "virtual") : "");
+            ASSERT_EQ(dialogs.shown.size(), reminder ? 1u : 0u);
+            if (!reminder)
+                continue;
+            const OkDialogOptions& o = dialogs.last().options;
+            EXPECT_EQ(o.title, LtRuntime::textByKey("visa_card_open"));
+            EXPECT_EQ(o.content, LtRuntime::textByKey(c.content));
+            EXPECT_EQ(o.okText.value_or(QString()), LtRuntime::textByKey(c.button));
+            EXPECT_FALSE(o.twoButtons);
+            dialogs.tapOk();
+            pumpEvents();
+            EXPECT_EQ(stackNames(), c.stack);
+            if (c.status == S::unverified) {
+                EXPECT_EQ(Router::instance().parameters(), (RouteParameters{{"fromVisa", "true"}}));
+            }
+        }
+    }
+    EXPECT_EQ(LtRuntime::textByKey("visa_apply_1"), "Please complete basic KYC verification before applying for MVT Card.");
+    KycStatusProvider::setFinder({});
+}
+
+// A deposit opened from a web page starts with a fresh payment-method controller.
+TEST_F(RavuJsApiTest, DepositFromAPageDropsTheEarlierPaymentMethodState)
+{
+    int dropped = 0;
+    JsBridgeServices services;
+    services.removeDepositMethodController = [&] { ++dropped; };
+    RavuJsApi::setServices(services);
+    call("jumpTo", R"({"data":"/asset/deposit"})");
+    pumpEvents();
+    EXPECT_EQ(dropped, 0) << "a guest signs in first";
+    signIn();
+    Router::instance().popUntil("/");
+    call("jumpTo", R"({"data":"/asset/deposit"})");
+    pumpEvents();
+    EXPECT_EQ(dropped, 1);
+    EXPECT_EQ(top(), "/ravu/otc/payment/method/page");
 }
 
 TEST(SocialExternalOpenerTest, NormalisesLooseLinks)

@@ -66,7 +66,7 @@ void installSandboxTransfer(SandboxServer& srv)
     srv.addRoute("GET", QStringLiteral("/v1/spot/account/visa/open/params"), [user](const SandboxRequest& r) {
         if (!user(r))
             return SandboxReply::logInAgain();
-        return SandboxReply::ok(QJsonObject{{"cardType", r.query.queryItemValue(QStringLiteral("cardType"))},
+        return SandboxReply::ok(QJsonObject{{"cardType", r.query.queryItemValue(QStringLiteral("cardType"))}, {"kyc", true},
                                             {"transferInFeeRate", SandboxDeposit::feeRate.toDouble()}});
     });
 
