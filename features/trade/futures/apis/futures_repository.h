@@ -142,6 +142,20 @@ public:
     QCoro::Task<QList<FuturesOrderModel>> stopProfitLossList();
 
     // --- History and contract-information lists (FuturesRepositoryTrade).
+    // The history screen's lists: a page of rows as received (its detail screens read the rest of
+    // each record), none when the page failed, so the rows shown stay and the page can be asked
+    // for again. The order and TP/SL lists fail quietly; the others let the request layer say why.
+    QCoro::Task<std::optional<QJsonArray>> entrustListHistory(qint64 endTime, std::optional<bool> forceClose, int page,
+                                                              qint64 startTime, QString state, std::optional<QString> symbol,
+                                                              std::optional<QString> type, bool welfareAccount);
+    QCoro::Task<std::optional<QJsonArray>> stopProfitLossListHistory(qint64 endTime, int page, qint64 startTime, QString state,
+                                                                     std::optional<QString> symbol);
+    QCoro::Task<std::optional<QJsonArray>> takerOverListHistory(std::optional<QString> id, std::optional<QString> symbol,
+                                                                bool welfareAccount);
+    QCoro::Task<std::optional<QJsonArray>> autoDeleverageHistory(qint64 endTime, int page, qint64 startTime,
+                                                                 std::optional<QString> symbol);
+    QCoro::Task<std::optional<QJsonArray>> balanceBillsHistory(qint64 endTime, std::optional<QString> id, qint64 startTime,
+                                                               std::optional<QString> symbol, std::optional<QString> type);
     QCoro::Task<QList<FuturesOrderModel>> planListHistory(std::optional<QString> id, std::optional<QString> symbol);
     QCoro::Task<QList<FuturesOrderModel>> trackListHistory(std::optional<QString> symbol);
     QCoro::Task<QList<FuturesOrderModel>> currentTrackListHistory(int page, QString state,

@@ -1,16 +1,11 @@
 #include "features/trade/futures/controller/history/futures_history_query.h"
 
-#include "common/market/http_request.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <array>
-#include <memory>
-
-Q_LOGGING_CATEGORY(lcFuturesHistory, "ravu.futures.history")
 
 namespace futures_history {
 namespace {
@@ -70,11 +65,6 @@ QString stateOf(HistoryPageType page)
     return page == HistoryPageType::current ? QStringLiteral("UNFINISHED") : QStringLiteral("HISTORY");
 }
 
-void putSymbol(QVariantMap& q, const HistoryFilter& f)
-{
-    if (f.symbol && !f.symbol->isEmpty())
-        q.insert(QStringLiteral("symbol"), *f.symbol);
-}
 } // namespace
 
 QString curEntrustTitle(FuturesEntrustTabType t)
@@ -140,90 +130,30 @@ QList<BalanceBillsType> offered(KlineMarketType kind)
 }
 } // namespace BalanceBillsTypeEx
 
-HistoryQuery historyQuery(KlineMarketType kind, HistoryPageType page, const HistoryFilter& f, int pageNo,
-                          const std::optional<QString>& lastId)
+QCoro::Task<std::optional<QJsonArray>> fetchHistoryPage(KlineMarketType kind, HistoryPageType page, HistoryFilter f,
+                                                        int pageNo, std::optional<QString> lastId)
 {
-    const FuturesRepository repo(kind);
-    const QString start = QString::number(f.startTime);
-    const QString end = QString::number(f.endTime);
-    const QString size = QStringLiteral("20");
-    HistoryQuery out;
-    QVariantMap& q = out.query;
-    auto putCursor = [&] {
-        out.cursor = true;
-        if (lastId && !lastId->isEmpty())
-            q.insert(QStringLiteral("id"), *lastId);
-    };
-    if (page == HistoryPageType::capital) {
-        out.path = repo.userBase() + QStringLiteral("/balance/bills");
-        q = {{QStringLiteral("startTime"), start}, {QStringLiteral("endTime"), end}, {QStringLiteral("limit"), size},
-             // "All Types" is sent as an empty value, never left out.
-             {QStringLiteral("type"), BalanceBillsTypeEx::key(f.billType)}};
-        putSymbol(q, f);
-        putCursor();
-        return out;
-    }
+    FuturesRepository repo(kind);
+    const std::optional<QString> symbol = f.symbol && !f.symbol->isEmpty() ? f.symbol : std::nullopt;
+    if (page == HistoryPageType::capital)
+        co_return co_await repo.balanceBillsHistory(f.endTime, lastId, f.startTime, symbol, BalanceBillsTypeEx::key(f.billType));
     switch (f.kind) {
+    case FuturesEntrustTabType::stopPL:
+        co_return co_await repo.stopProfitLossListHistory(f.endTime, pageNo, f.startTime, stateOf(page), symbol);
+    case FuturesEntrustTabType::takeover:
+        co_return co_await repo.takerOverListHistory(lastId, symbol, false);
+    case FuturesEntrustTabType::deleverage:
+        co_return co_await repo.autoDeleverageHistory(f.endTime, pageNo, f.startTime, symbol);
     case FuturesEntrustTabType::limit:
     case FuturesEntrustTabType::liqEntrust:
-        out.path = repo.tradeBase() + QStringLiteral("/order/list");
-        out.quiet = true;
-        q = {{QStringLiteral("state"), stateOf(page)}, {QStringLiteral("type"), QStringLiteral("ORDER")},
-             {QStringLiteral("startTime"), start},     {QStringLiteral("endTime"), end},
-             {QStringLiteral("welfareAccount"), QStringLiteral("false")},
-             {QStringLiteral("page"), QString::number(pageNo)}, {QStringLiteral("size"), size}};
-        putSymbol(q, f);
-        if (f.kind == FuturesEntrustTabType::liqEntrust && page == HistoryPageType::history)
-            q.insert(QStringLiteral("forceClose"), QStringLiteral("true"));
-        break;
-    case FuturesEntrustTabType::stopPL:
-        out.path = repo.tradeBase() + QStringLiteral("/entrust/profit-list");
-        out.quiet = true;
-        q = {{QStringLiteral("state"), stateOf(page)}, {QStringLiteral("isPredict"), QStringLiteral("true")},
-             {QStringLiteral("isDelivery"), QStringLiteral("true")}, {QStringLiteral("startTime"), start},
-             {QStringLiteral("endTime"), end}, {QStringLiteral("page"), QString::number(pageNo)},
-             {QStringLiteral("size"), size}};
-        putSymbol(q, f);
-        break;
-    case FuturesEntrustTabType::takeover:
-        // Take-overs ignore the date range.
-        out.path = repo.userBase() + QStringLiteral("/taker-over/list");
-        q = {{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), size},
-             {QStringLiteral("welfareAccount"), QStringLiteral("false")}};
-        putSymbol(q, f);
-        putCursor();
-        break;
-    case FuturesEntrustTabType::deleverage:
-        out.path = repo.userBase() + QStringLiteral("/auto-deleverage/history");
-        q = {{QStringLiteral("startTime"), start}, {QStringLiteral("endTime"), end},
-             {QStringLiteral("page"), QString::number(pageNo)}, {QStringLiteral("size"), size}};
-        putSymbol(q, f);
         break;
     }
-    return out;
-}
-
-QCoro::Task<std::optional<QJsonArray>> fetchHistoryPage(HistoryQuery q)
-{
-    Request::GetArgs args;
-    args.queryParameters = std::move(q.query);
-    // Quiet: the client says nothing, and the page still reads as failed, not as empty.
-    const auto quietFailure = std::make_shared<bool>(false);
-    if (q.quiet)
-        args.apiErrorHandler = [quietFailure](const ApiException&) { return *quietFailure = true; };
-    try {
-        const Request::Response r = co_await Request::instance().get(std::move(q.path), std::move(args));
-        if (*quietFailure)
-            co_return std::nullopt;
-        const QJsonArray rows = FuturesRepository::_readPagedItems(r);
-        for (const QJsonValue& v : rows)
-            if (!v.isObject())
-                co_return std::nullopt;
-        co_return rows;
-    } catch (const std::exception& e) {
-        qCWarning(lcFuturesHistory) << "history page not loaded:" << e.what();
-        co_return std::nullopt;
-    }
+    // Liquidations are the history's orders that closed by force.
+    std::optional<bool> forceClose;
+    if (f.kind == FuturesEntrustTabType::liqEntrust && page == HistoryPageType::history)
+        forceClose = true;
+    co_return co_await repo.entrustListHistory(f.endTime, forceClose, pageNo, f.startTime, stateOf(page), symbol,
+                                               QStringLiteral("ORDER"), false);
 }
 
 std::pair<qint64, qint64> defaultRange(qint64 nowMs, int days)

@@ -1,7 +1,7 @@
 #pragma once
-// The futures history lists' kinds, bill types and requests: for each list the path and query of
-// one page. Every list reports a failed page as a failure (never as an empty page), so the rows
-// already shown stay and paging can be tried again.
+// The futures history lists' kinds, bill types and pages: each list's filters turned into the call
+// of its repository operation. Every list reports a failed page as a failure (never as an empty
+// page), so the rows already shown stay and paging can be tried again.
 #include "common/market/futures_enums.h"
 #include "common/market/kline_market_type.h"
 
@@ -55,23 +55,11 @@ struct HistoryFilter
     BalanceBillsType billType = BalanceBillsType::ALL;
 };
 
-/// One page's request.
-struct HistoryQuery
-{
-    QString path;
-    QVariantMap query;
-    /// Paged by the last row's id instead of a page number.
-    bool cursor = false;
-    /// A failure shows no message: the list shows its failed state (order and TP/SL lists).
-    bool quiet = false;
-};
-
-/// The request of page (from 1) of a list; lastId is the cursor lists' last row id (none on page 1).
-HistoryQuery historyQuery(KlineMarketType kind, HistoryPageType page, const HistoryFilter& filter, int pageNo,
-                          const std::optional<QString>& lastId);
-
-/// The rows of one page; none when the request failed (its message shown unless the query is quiet).
-QCoro::Task<std::optional<QJsonArray>> fetchHistoryPage(HistoryQuery q);
+/// One page of a list through the repository's history operation of its kind (page numbers from
+/// 1); lastId is the cursor lists' last row id, none on page 1. None when the page failed (its
+/// message shown unless the list fails quietly).
+QCoro::Task<std::optional<QJsonArray>> fetchHistoryPage(KlineMarketType kind, HistoryPageType page, HistoryFilter filter,
+                                                        int pageNo, std::optional<QString> lastId);
 
 /// The default range: 00:00 local time 179 days ago to 23:59:59.999 today, epoch milliseconds.
 std::pair<qint64, qint64> defaultRange(qint64 nowMs, int days = 180);

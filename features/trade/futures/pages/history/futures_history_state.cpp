@@ -351,14 +351,14 @@ void FuturesHistoryListState::refreshData(bool isRefresh)
     f.symbol = chosenSymbol();
     if (_page == HistoryPageType::current && f.kind != Kind::stopPL)
         f.kind = Kind::limit;
-    run(_alive, this, _answers.current(), futures_history::historyQuery(_kindOfMarket, _page, f, _currentPage, lastId),
-        isRefresh);
+    run(_alive, this, _answers.current(), std::move(f), std::move(lastId), isRefresh);
 }
 
-QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHistoryListState* self,
-                                           quint64 generation, futures_history::HistoryQuery q, bool isRefresh)
+QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHistoryListState* self, quint64 generation,
+                                           futures_history::HistoryFilter filter, std::optional<QString> lastId, bool isRefresh)
 {
-    const auto page = co_await fetchHistoryPage(std::move(q));
+    const auto page = co_await futures_history::fetchHistoryPage(self->_kindOfMarket, self->_page, std::move(filter),
+                                                                 self->_currentPage, std::move(lastId));
     if (alive.expired() || !self->_answers.isCurrent(generation))
         co_return; // superseded by a newer refresh
     if (self->_refresher.isRefreshing())

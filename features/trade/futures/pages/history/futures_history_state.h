@@ -148,7 +148,7 @@ private:
     QCoro::Task<bool> sendCancel(const CancelSend& send, bool refreshPositions);
     void cancelFailed(const std::exception_ptr& failure);
     static QCoro::Task<> run(std::weak_ptr<int> alive, FuturesHistoryListState* self, quint64 generation,
-                             futures_history::HistoryQuery q, bool isRefresh);
+                             futures_history::HistoryFilter filter, std::optional<QString> lastId, bool isRefresh);
     QList<FuturesSymbolModel> symbols() const;
     /// The rows of the records from index first on, with one page's texts.
     QList<futures_history::HistoryRow> buildRows(qsizetype first) const;

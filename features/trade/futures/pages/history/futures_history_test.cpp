@@ -67,55 +67,6 @@ QString lineTitle(const HistoryRow& row, int i)
     return row.lineTitles.value(i);
 }
 
-TEST(FuturesHistoryQueries, EachListSendsItsPathKeysAndPaging)
-{
-    HistoryFilter f;
-    f.startTime = 1700000000000;
-    f.endTime = 1715551999999;
-    struct Case
-    {
-        KlineMarketType market;
-        HistoryPageType page;
-        K kind;
-        std::optional<QString> symbol;
-        int pageNo;
-        std::optional<QString> lastId;
-        const char* path;
-        QVariantMap query;
-        bool cursor;
-    };
-    const QString s = QStringLiteral("1700000000000"), e = QStringLiteral("1715551999999");
-    const std::vector<Case> cases{
-        {KlineMarketType::uType, HistoryPageType::current, K::limit, std::nullopt, 1, std::nullopt, "/v1/future-u/trade/order/list",
-         {{"state", "UNFINISHED"}, {"type", "ORDER"}, {"startTime", s}, {"endTime", e}, {"welfareAccount", "false"}, {"page", "1"}, {"size", "20"}}, false},
-        {KlineMarketType::cType, HistoryPageType::history, K::liqEntrust, QStringLiteral("btc_usd"), 3, std::nullopt, "/dapi/trade/order/list",
-         {{"state", "HISTORY"}, {"type", "ORDER"}, {"startTime", s}, {"endTime", e}, {"welfareAccount", "false"}, {"page", "3"},
-          {"size", "20"}, {"symbol", "btc_usd"}, {"forceClose", "true"}}, false},
-        {KlineMarketType::uType, HistoryPageType::history, K::stopPL, std::nullopt, 2, std::nullopt, "/v1/future-u/trade/entrust/profit-list",
-         {{"state", "HISTORY"}, {"isPredict", "true"}, {"isDelivery", "true"}, {"startTime", s}, {"endTime", e}, {"page", "2"}, {"size", "20"}}, false},
-        // Take-overs page by the last order id and ignore the dates.
-        {KlineMarketType::uType, HistoryPageType::history, K::takeover, QStringLiteral("eth_usdt"), 2, QStringLiteral("6000019"),
-         "/v1/future-u/user/taker-over/list",
-         {{"direction", "NEXT"}, {"limit", "20"}, {"welfareAccount", "false"}, {"symbol", "eth_usdt"}, {"id", "6000019"}}, true},
-        {KlineMarketType::simUType, HistoryPageType::history, K::deleverage, std::nullopt, 1, std::nullopt,
-         "/fapp-mock/fapi/user/auto-deleverage/history", {{"startTime", s}, {"endTime", e}, {"page", "1"}, {"size", "20"}}, false},
-        // "All Types" still sends its key, empty.
-        {KlineMarketType::uType, HistoryPageType::capital, K::limit, std::nullopt, 1, std::nullopt, "/v1/future-u/user/balance/bills",
-         {{"startTime", s}, {"endTime", e}, {"limit", "20"}, {"type", ""}}, true},
-        {KlineMarketType::uType, HistoryPageType::capital, K::limit, std::nullopt, 2, QStringLiteral("5000019"), "/v1/future-u/user/balance/bills",
-         {{"startTime", s}, {"endTime", e}, {"limit", "20"}, {"type", ""}, {"id", "5000019"}}, true},
-    };
-    for (const Case& c : cases) {
-        HistoryFilter g = f;
-        g.kind = c.kind;
-        g.symbol = c.symbol;
-        const HistoryQuery q = historyQuery(c.market, c.page, g, c.pageNo, c.lastId);
-        EXPECT_EQ(q.path, QString::fromLatin1(c.path));
-        EXPECT_EQ(q.query, c.query) << c.path;
-        EXPECT_EQ(q.cursor, c.cursor) << c.path;
-    }
-}
-
 TEST(FuturesHistoryQueries, BillTypesTitlesAndTheOfferedLists)
 {
     for (const auto& [text, title] : std::vector<std::pair<const char*, const char*>>{
@@ -386,6 +337,59 @@ protected:
             << listName << " " << valueObject;
     }
 };
+
+// Each list goes out through its repository operation with its own path, keys and paging.
+TEST_P(FuturesHistoryScreen, EachListSendsItsPathKeysAndPaging)
+{
+    HistoryFilter f;
+    f.startTime = 1700000000000;
+    f.endTime = 1715551999999;
+    struct Case
+    {
+        KlineMarketType market;
+        HistoryPageType page;
+        K kind;
+        std::optional<QString> symbol;
+        int pageNo;
+        std::optional<QString> lastId;
+        const char* path;
+        QVariantMap query;
+    };
+    const QString s = QStringLiteral("1700000000000"), e = QStringLiteral("1715551999999");
+    const std::vector<Case> cases{
+        {KlineMarketType::uType, HistoryPageType::current, K::limit, std::nullopt, 1, std::nullopt, "/v1/future-u/trade/order/list",
+         {{"state", "UNFINISHED"}, {"type", "ORDER"}, {"startTime", s}, {"endTime", e}, {"welfareAccount", "false"}, {"page", "1"}, {"size", "20"}}},
+        {KlineMarketType::cType, HistoryPageType::history, K::liqEntrust, QStringLiteral("btc_usd"), 3, std::nullopt, "/dapi/trade/order/list",
+         {{"state", "HISTORY"}, {"type", "ORDER"}, {"startTime", s}, {"endTime", e}, {"welfareAccount", "false"}, {"page", "3"},
+          {"size", "20"}, {"symbol", "btc_usd"}, {"forceClose", "true"}}},
+        {KlineMarketType::uType, HistoryPageType::history, K::stopPL, std::nullopt, 2, std::nullopt, "/v1/future-u/trade/entrust/profit-list",
+         {{"state", "HISTORY"}, {"isPredict", "true"}, {"isDelivery", "true"}, {"startTime", s}, {"endTime", e}, {"page", "2"}, {"size", "20"}}},
+        // Take-overs page by the last order id and ignore the dates.
+        {KlineMarketType::uType, HistoryPageType::history, K::takeover, QStringLiteral("eth_usdt"), 2, QStringLiteral("6000019"),
+         "/v1/future-u/user/taker-over/list",
+         {{"direction", "NEXT"}, {"limit", "20"}, {"welfareAccount", "false"}, {"symbol", "eth_usdt"}, {"id", "6000019"}}},
+        {KlineMarketType::simUType, HistoryPageType::history, K::deleverage, std::nullopt, 1, std::nullopt,
+         "/fapp-mock/fapi/user/auto-deleverage/history", {{"startTime", s}, {"endTime", e}, {"page", "1"}, {"size", "20"}}},
+        // "All Types" still sends its key, empty.
+        {KlineMarketType::uType, HistoryPageType::capital, K::limit, std::nullopt, 1, std::nullopt, "/v1/future-u/user/balance/bills",
+         {{"startTime", s}, {"endTime", e}, {"limit", "20"}, {"type", ""}}},
+        {KlineMarketType::uType, HistoryPageType::capital, K::limit, std::nullopt, 2, QStringLiteral("5000019"), "/v1/future-u/user/balance/bills",
+         {{"startTime", s}, {"endTime", e}, {"limit", "20"}, {"type", ""}, {"id", "5000019"}}},
+    };
+    for (const Case& c : cases) {
+        HistoryFilter g = f;
+        g.kind = c.kind;
+        g.symbol = c.symbol;
+        const qsizetype before = asked(c.path).size();
+        (void)await(fetchHistoryPage(c.market, c.page, g, c.pageNo, c.lastId));
+        const auto sent = asked(c.path);
+        ASSERT_EQ(sent.size(), before + 1) << c.path;
+        QVariantMap query;
+        for (const auto& [key, value] : sent.last().query.queryItems(QUrl::FullyDecoded))
+            query.insert(key, value);
+        EXPECT_EQ(query, c.query) << c.path;
+    }
+}
 
 TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
 {
