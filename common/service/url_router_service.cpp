@@ -228,13 +228,7 @@ QCoro::Task<QVariant> URLRouterService::dispatch(QString text, std::optional<QSt
     if (path == customerServicePath)
         co_return co_await _openCustomerServiceChat();
     if (path == couponPath) {
-        // A link naming a business (and no trade type) opens the coupon centre itself by name.
-        const QString biz = query.value(QStringLiteral("coupon.bizType"));
-        if (!biz.isEmpty() && !query.contains(QStringLiteral("type"))) {
-            QVariantMap arguments;
-            arguments.insert(QStringLiteral("coupon.bizType"), biz);
-            co_return co_await router.toNamed(path, arguments);
-        }
+        // A coupon link opens a trade tab; the coupon page itself is only opened by the trade screens.
         const QString type = required(query, QStringLiteral("type"));
         const QString symbol = required(query, QStringLiteral("symbol"));
         if (type == QLatin1String("contract")) {

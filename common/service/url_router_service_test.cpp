@@ -83,12 +83,12 @@ TEST_F(URLRouterServiceTest, SpecialPathsOfAppLinks)
     EXPECT_EQ(stackNames(), QStringList{"/"});
 }
 
-TEST_F(URLRouterServiceTest, ACouponLinkNamingItsBusinessOpensTheCentre)
+TEST_F(URLRouterServiceTest, ACouponLinkWithoutATradeTypeIsRefused)
 {
     signIn();
-    EXPECT_FALSE(handleNow("ravuex://app.com/trade/couponTabPage?coupon.bizType=spot").has_value()) << "open until it closes";
-    EXPECT_EQ(stackNames().last(), "/trade/couponTabPage");
-    EXPECT_EQ(topInfo().arguments.toMap().value("coupon.bizType").toString(), "spot");
+    EXPECT_EQ(handleNow("ravuex://app.com/trade/couponTabPage?coupon.bizType=spot"), QVariant(false));
+    EXPECT_TRUE(console.all().contains("URLRouterService: handle error "));
+    EXPECT_EQ(stackNames(), QStringList{"/"}) << "the coupon page is never pushed by a link";
     EXPECT_TRUE(calls.isEmpty()) << "no trade page";
 }
 
