@@ -17,6 +17,7 @@
 #include "features/account/controller/phone_merge_controller.h"
 #include "features/account/controller/register_controller.h"
 #include "features/account/controller/reset_password_controller.h"
+#include "features/account/controller/security_verification_controller.h"
 #include "features/account/security/user_fa_repository.h"
 #include "features/account/service/passkey_service.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
@@ -31,6 +32,7 @@
 #include "tests/support/demo_session.h"
 #include "tests/support/snack_texts.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,6 +165,58 @@ TEST_F(AccountFlowTest, CaptchaPassesOnlyWhatTheBackEndAccepted)
     InstantCaptcha::output = QStringLiteral("solved");
     run(captcha.verify(onSuccess, onError, true));
     EXPECT_EQ(captcha.errorCount(), 0) << "a verify after ten failures starts again";
+}
+
+// Each screen has a captcha of its own: failed answers on one never count on another, and the
+// captcha goes when its screen closes.
+TEST_F(AccountFlowTest, EachScreenHasItsOwnCaptchaReleasedWithIt)
+{
+    LoginController signIn;
+    RegisterController signUp;
+    SecurityVerificationController security;
+    signIn.onInit();
+    signUp.onInit();
+    QPointer<CaptchaController> signInCaptcha = CaptchaController::of(&signIn);
+    QPointer<CaptchaController> signUpCaptcha = CaptchaController::of(&signUp);
+    ASSERT_TRUE(signInCaptcha && signUpCaptcha);
+    EXPECT_NE(signInCaptcha.data(), signUpCaptcha.data());
+    EXPECT_NE(security.captchaController(), signInCaptcha.data());
+    EXPECT_EQ(CaptchaController::of(&signIn), signInCaptcha.data()) << "the same one for the screen's life";
+    signInCaptcha->handleResult({{"status", "0"}});
+    EXPECT_EQ(signInCaptcha->errorCount(), 1);
+    EXPECT_EQ(signUpCaptcha->errorCount(), 0);
+    signIn.onClose();
+    EXPECT_TRUE(pumpUntil([&] { return signInCaptcha.isNull(); })) << "released with its screen";
+    EXPECT_FALSE(signUpCaptcha.isNull());
+    signUp.onClose();
+    EXPECT_TRUE(pumpUntil([&] { return signUpCaptcha.isNull(); }));
+    security.onClose();
+}
+
+/// A challenge that records the configuration changes its channel passes on.
+class ChannelCaptcha : public InstantCaptcha
+{
+public:
+    static inline ChannelCaptcha* last = nullptr;
+    static inline QVariantMap configured;
+    ChannelCaptcha() { last = this; }
+    ~ChannelCaptcha() override { last = last == this ? nullptr : last; }
+    void configurationChanged(const QVariantMap& c) override { configured = c; }
+};
+
+TEST_F(AccountFlowTest, TheCaptchaPassesItsChannelsCallsToTheChallenge)
+{
+    CaptchaPlugin::setFactory([](const CaptchaConfig&) { return std::make_unique<ChannelCaptcha>(); });
+    CaptchaController captcha;
+    QVariantMap passed;
+    run(captcha.verify([&](const QVariantMap& r) { passed = r; }, {}, true));
+    ASSERT_TRUE(pumpUntil([&] { return !passed.isEmpty(); }));
+    ASSERT_NE(ChannelCaptcha::last, nullptr);
+    ASSERT_TRUE(ChannelCaptcha::last->onChannelCall);
+    ChannelCaptcha::last->onChannelCall({{"theme", "dark"}});
+    EXPECT_EQ(ChannelCaptcha::configured.value("theme").toString(), "dark");
+    captcha.close();
+    CaptchaPlugin::setFactory([](const CaptchaConfig&) { return std::make_unique<InstantCaptcha>(); });
 }
 
 TEST_F(AccountFlowTest, PasswordRoadThenTwoStepSignsIn)

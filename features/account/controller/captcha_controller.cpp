@@ -36,6 +36,23 @@ CaptchaController* CaptchaController::shared(const QString& tag)
     return Get::findOrPut<CaptchaController>([] { return new CaptchaController(); }, tag);
 }
 
+namespace {
+QString screenTag(const QObject* screen)
+{
+    return QStringLiteral("captcha:") + QString::number(reinterpret_cast<quintptr>(screen), 16);
+}
+} // namespace
+
+CaptchaController* CaptchaController::of(const QObject* screen)
+{
+    return shared(screenTag(screen));
+}
+
+void CaptchaController::releaseOf(const QObject* screen)
+{
+    Get::remove<CaptchaController>(screenTag(screen));
+}
+
 CaptchaController::~CaptchaController()
 {
     *_alive = false;
@@ -153,6 +170,10 @@ void CaptchaController::initPlatformState()
             if (*alive)
                 handleError(message);
         };
+        _captchaPlugin->onChannelCall = [this, alive](const QVariantMap& call) {
+            if (*alive)
+                _configurationChanged(call);
+        };
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("Event handler exception ") + QString::fromUtf8(e.what()));
     }
@@ -251,6 +272,12 @@ void CaptchaController::close()
         }
         _captchaPlugin.reset();
     }
+}
+
+void CaptchaController::_configurationChanged(const QVariantMap& call)
+{
+    if (_captchaPlugin)
+        _captchaPlugin->configurationChanged(call);
 }
 
 void CaptchaController::_reportStayDuration()

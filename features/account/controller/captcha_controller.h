@@ -28,6 +28,10 @@ public:
     ~CaptchaController() override;
     /// The one registered under tag, which the screens of a road share; made on first use.
     static CaptchaController* shared(const QString& tag = {});
+    /// The screen's own, under a tag of its own (made on first use), so failed attempts on one screen
+    /// never count on another; releaseOf removes it when the screen closes.
+    static CaptchaController* of(const QObject* screen);
+    static void releaseOf(const QObject* screen);
 
     void onInit() override;
     void onClose() override;
@@ -51,6 +55,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> _ensureCaptchaReady();
+    void _configurationChanged(const QVariantMap& call);
     void _reportStayDuration();
     void _reportCaptchaFail(const QString& code);
     void _reportCaptchaSuccess();

@@ -39,7 +39,7 @@ LoginController::~LoginController()
 void LoginController::onInit()
 {
     BaseController::onInit();
-    CaptchaController::shared();
+    CaptchaController::of(this);
     account_flow::start(_getCountryInfo());
     account_flow::start(InitService::instance().applyCaptcha());
     if (!variantB())
@@ -50,12 +50,13 @@ void LoginController::onClose()
 {
     // Leaving the form abandons the pending destination after sign-in.
     AuthorizeController::instance().setLoginJumpPage(std::nullopt);
+    CaptchaController::releaseOf(this);
     BaseController::onClose();
 }
 
 CaptchaController* LoginController::captchaController() const
 {
-    return Get::tryFind<CaptchaController>();
+    return CaptchaController::of(this);
 }
 
 void LoginController::changeLoginType(RegisterType type)

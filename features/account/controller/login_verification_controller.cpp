@@ -38,18 +38,19 @@ LoginVerificationController::~LoginVerificationController()
 void LoginVerificationController::onInit()
 {
     BaseController::onInit();
-    CaptchaController::shared();
+    CaptchaController::of(this);
 }
 
 void LoginVerificationController::onClose()
 {
+    CaptchaController::releaseOf(this);
     BaseController::onClose();
     resetCountdown();
 }
 
 CaptchaController* LoginVerificationController::captchaController() const
 {
-    return Get::tryFind<CaptchaController>();
+    return CaptchaController::of(this);
 }
 
 void LoginVerificationController::setIsEnable(bool enable)

@@ -66,7 +66,7 @@ RegisterController::~RegisterController()
 void RegisterController::onInit()
 {
     BaseController::onInit();
-    CaptchaController::shared();
+    CaptchaController::of(this);
     account_flow::start(_getCountryInfo());
     account_flow::start(InitService::instance().applyCaptcha());
     if (!variantB())
@@ -75,6 +75,7 @@ void RegisterController::onInit()
 
 void RegisterController::onClose()
 {
+    CaptchaController::releaseOf(this);
     BaseController::onClose();
     _registerType = QStringLiteral("email");
 }
@@ -267,7 +268,7 @@ QCoro::Task<> RegisterController::_handleRegister(QString account, QString refer
             : QString();
         Q_EMIT formChanged();
     };
-    CaptchaController* captcha = CaptchaController::shared();
+    CaptchaController* captcha = CaptchaController::of(this);
     // The captcha covers the form from here; a dismissed one must leave Next usable.
     hold.release();
     co_await captcha->verify(onSuccess, onError, false);
@@ -343,6 +344,7 @@ void RegisterController::handleAppleSignIn()
 {
     if (_busy.on())
         return;
+    AnalyticsService::instance().logEvent(QStringLiteral("register_apple_click"));
     account_flow::start(form_sign_in::signInWithApple(_alive, _busy));
 }
 
@@ -350,6 +352,7 @@ void RegisterController::handleGoogleSignIn()
 {
     if (_busy.on())
         return;
+    AnalyticsService::instance().logEvent(QStringLiteral("register_google_click"));
     account_flow::start(form_sign_in::signInWithGoogle(_alive, _busy));
 }
 

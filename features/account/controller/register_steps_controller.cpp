@@ -48,11 +48,12 @@ RegisterVerificationController::~RegisterVerificationController()
 void RegisterVerificationController::onInit()
 {
     BaseController::onInit();
-    CaptchaController::shared();
+    CaptchaController::of(this);
 }
 
 void RegisterVerificationController::onClose()
 {
+    CaptchaController::releaseOf(this);
     BaseController::onClose();
     resetCountdown();
 }
@@ -128,7 +129,7 @@ void RegisterVerificationController::resend()
         return;
     AnalyticsService::instance().logEvent(QStringLiteral("register_code_resend_click"));
     const std::shared_ptr<bool> alive = _alive;
-    account_flow::start(CaptchaController::shared()->verify([this, alive](const QVariantMap& result) {
+    account_flow::start(CaptchaController::of(this)->verify([this, alive](const QVariantMap& result) {
         if (!*alive)
             return;
         account_flow::start([](RegisterVerificationController* self, std::shared_ptr<bool> alive,

@@ -111,7 +111,6 @@ bool security_items::isOn(const std::optional<UserFaModel>& m)
 
 void security_items::openMobileBind(const QString& mode)
 {
-    CaptchaController::shared();
     Navigation::open(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), mode}});
 }
 

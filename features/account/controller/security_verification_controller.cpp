@@ -40,6 +40,7 @@ void SecurityVerificationController::onInit()
 
 void SecurityVerificationController::onClose()
 {
+    CaptchaController::releaseOf(this);
     BaseController::onClose();
     reset();
 }
@@ -312,7 +313,7 @@ void SecurityVerificationController::forgotSecurityItemFromSheet()
 
 CaptchaController* SecurityVerificationController::captchaController() const
 {
-    return CaptchaController::shared();
+    return CaptchaController::of(this);
 }
 
 QCoro::Task<std::optional<QString>> SecurityVerificationController::fetchFaResultId(FaBizType biz, QString faCheckId,

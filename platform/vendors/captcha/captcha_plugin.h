@@ -32,6 +32,8 @@ public:
     std::function<void()> onShow;
     std::function<void(const QVariantMap&)> onResult;
     std::function<void(const QVariantMap&)> onError;
+    /// A call arriving on the plug-in's channel (a configuration change of the challenge).
+    std::function<void(const QVariantMap&)> onChannelCall;
 
     using Factory = std::function<std::unique_ptr<CaptchaPlugin>(const CaptchaConfig&)>;
     static std::unique_ptr<CaptchaPlugin> create(const CaptchaConfig& config);
