@@ -11,6 +11,7 @@
 #include "features/account/controller/security_mobile_bind_controller.h"
 #include "features/account/controller/verify_security_item_state.h"
 #include "features/account/security/user_fa_repository.h"
+#include "features/account/service/passkey_service.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "common/service/event_bus.h"
@@ -394,6 +395,50 @@ TEST_F(SecurityResetTest, TheCoinSheetKeepsTenInTheOrderAdded)
     sheet._toggle("ltc");
     EXPECT_EQ(sheet.selected().last(), "ltc");
     EXPECT_EQ(handed, QStringList{"zzz"}) << "the caller's list is untouched";
+}
+
+// Whatever goes wrong off the device (the options request, its fields, the relying party, the finish
+// call), the user reads the one creation failure, never a raw text.
+TEST_F(SecurityResetTest, AFailedPasskeyCreationSaysSoInTheUsersWords)
+{
+    signInDemo();
+    DevicePasskeys device;
+    ScopedVendor<PasskeyAuthenticator> slot(device);
+    const QJsonObject good{{"challenge", "c1"},
+                           {"rp", QJsonObject{{"id", "www.ravu.test"}, {"name", "Ravu"}}},
+                           {"user", QJsonObject{{"id", "u1"}, {"name", "demo"}, {"displayName", "demo"}}},
+                           {"pubKeyCredParams", QJsonArray{QJsonObject{{"type", "public-key"}, {"alg", -7}}}}};
+    QJsonObject noRp = good;
+    noRp.insert("rp", QJsonObject{{"name", "Ravu"}});
+    QJsonObject missing = good;
+    missing.remove("challenge");
+    struct Case
+    {
+        const char* what;
+        std::optional<QJsonObject> options; // none: the options request fails
+        bool finishFails;
+    };
+    const Case cases[] = {{"options request failed", std::nullopt, false},
+                          {"missing fields", missing, false},
+                          {"empty relying-party id", noRp, false},
+                          {"finish call failed", good, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QJsonObject> options = c.options;
+        sandbox().addRoute("POST", "/v1/uaa/webauthn/register/begin", [options](const SandboxRequest&) {
+            return options ? SandboxReply::ok(*options) : SandboxReply::fail(5001, "busy");
+        });
+        const bool finishFails = c.finishFails;
+        sandbox().addRoute("POST", "/v1/uaa/webauthn/register/finish", [finishFails](const SandboxRequest&) {
+            return finishFails ? SandboxReply::fail(5002, "refused") : SandboxReply::ok(QJsonObject{{"ok", true}});
+        });
+        SnackBarState::instance().resetForTest();
+        EXPECT_FALSE(await(PasskeyService::instance().registerPasskey("demo@ravu.test")));
+        const QStringList told = snack_test::asked(SnackBarKind::error);
+        EXPECT_TRUE(told.contains(LtRuntime::textByKey("passkey_creation_failed"))) << told.join(" | ").toStdString();
+        EXPECT_FALSE(told.contains("registerOptions missing required fields"));
+        EXPECT_FALSE(told.contains("register rp.id is empty"));
+    }
 }
 
 TEST_F(SecurityResetTest, PasskeysAreAddedListedAndDeleted)

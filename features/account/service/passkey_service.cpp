@@ -316,7 +316,9 @@ QCoro::Task<bool> PasskeyService::registerPasskey(QString userName)
         else
             CommonSnackBar::showError(lt(QStringLiteral("passkey_creation_failed")));
     } catch (const std::exception& e) {
-        CommonSnackBar::showError(QString::fromUtf8(e.what()));
+        // The reason stays in the log; the user is told the creation failed, in his own language.
+        logger.e(QStringLiteral("passkey registration failed: ") + QString::fromUtf8(e.what()));
+        CommonSnackBar::showError(lt(QStringLiteral("passkey_creation_failed")));
     }
     co_return false;
 }
