@@ -33,14 +33,48 @@ BasePage {
         }
     }
 
+    // An estimate row: its icon and label at the left (the label dashed when it explains itself),
+    // the value at the right.
     component Row2: Item {
+        id: row2
         property string label
         property string value
         property string valueName: ""
+        property string icon: ""
+        property string explainTitle: ""
+        property string explainContent: ""
         property bool accent: false
         width: parent ? parent.width : 0
         height: ScreenUtil.w(22)
-        AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: parent.label; look: "secondary"; size: 12 }
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: ScreenUtil.w(4)
+            ThemedImage {
+                objectName: row2.valueName.length > 0 ? row2.valueName + "Icon" : ""
+                visible: row2.icon.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                width: 14
+                height: 14
+                source: row2.icon
+                tint: AppTheme.colors.textSecondary
+            }
+            AiLabelText {
+                visible: row2.explainContent.length === 0
+                anchors.verticalCenter: parent.verticalCenter
+                text: row2.label
+                look: "secondary"
+                size: 12
+            }
+            DashedUnderlineText {
+                objectName: row2.valueName.length > 0 ? row2.valueName + "Label" : ""
+                visible: row2.explainContent.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                text: row2.label
+                title: row2.explainTitle
+                content: row2.explainContent
+                size: 12
+            }
+        }
         AiLabelText {
             objectName: parent.valueName
             anchors.right: parent.right
@@ -343,12 +377,6 @@ BasePage {
                                         TapHandler { onTapped: root.ctrl.openAddBalanceSheet() }
                                     }
                                 }
-                                Row2 {
-                                    visible: root.ctrl.showMintAmount
-                                    label: Lt.text("ai_text_mint_amount")
-                                    value: root.ctrl.mintQuantityText + " USDQ"
-                                    valueName: "aiOrderMinted"
-                                }
                                 // The coupon section, always shown; a tap anywhere on it opens the chooser.
                                 Column {
                                     objectName: "aiOrderCouponSection"
@@ -417,30 +445,43 @@ BasePage {
                                     objectName: "aiOrderProfitHeader"
                                     spacing: ScreenUtil.w(4)
                                     AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_text_expected_profit") + "(USDQ)"; bold: true; size: 13 }
-                                    ExImage { anchors.verticalCenter: parent.verticalCenter; name: "icon_ai_info_0" }
+                                    ExImage { objectName: "aiOrderProfitInfo"; anchors.verticalCenter: parent.verticalCenter; name: "icon_ai_info_0" }
                                     TapHandler { onTapped: root.ctrl.openRulesSheet() }
                                 }
                                 Row2 {
+                                    visible: root.ctrl.showMintAmount
+                                    icon: "assets/image/svg/ai_detail_cast.svg"
+                                    label: Lt.text("ai_text_mint_amount")
+                                    explainTitle: Lt.message("ai_text_text_1334bc", [root.ctrl.productName])
+                                    explainContent: Lt.message("ai_text_fee_1", [root.ctrl.productName])
+                                    value: root.ctrl.mintQuantityText + " USDQ"
+                                    valueName: "aiOrderMinted"
+                                }
+                                Row2 {
                                     visible: root.ctrl.isFundingCouponSelected
+                                    icon: "assets/image/svg/ai_detail_fund.svg"
                                     label: Lt.text("ai_order_funding_amount")
                                     value: root.ctrl.selectedFundingCouponAmountText + " USDT"
                                     valueName: "aiOrderFundingAmount"
                                 }
                                 Row2 {
                                     visible: root.ctrl.isFundingCouponSelected
+                                    icon: "assets/image/svg/ai_detail_fund_cash.svg"
                                     label: Lt.text("ai_order_actual_investment_amount")
                                     value: (root.ctrl.amountText.length > 0 ? root.ctrl.amountText : "0.00") + " USDT"
                                     valueName: "aiOrderActualInvestment"
                                 }
-                                Row2 { label: Lt.text("ai_p2_text9"); value: "+" + root.ctrl.estimatedDailyEarnings + " USDQ"; valueName: "aiOrderDaily" }
+                                Row2 { icon: "assets/image/svg/ai_detail_earn.svg"; label: Lt.text("ai_p2_text9"); value: "+" + root.ctrl.estimatedDailyEarnings + " USDQ"; valueName: "aiOrderDaily" }
                                 Row2 {
                                     visible: root.ctrl.isMintProduct
+                                    icon: "assets/image/svg/ai_detail_profit.svg"
                                     label: Lt.text("ai_p2_text11")
                                     value: "+" + root.ctrl.estimatedMaturityEarnings + " USDQ"
                                     valueName: "aiOrderMaturity"
                                 }
                                 Row2 {
                                     visible: !root.ctrl.isMintProduct
+                                    icon: "assets/image/svg/ai_detail_profit.svg"
                                     label: Lt.text("vevoz_detail_estimated_annual_income")
                                     value: "+" + root.ctrl.estimatedAnnualEarnings + " USDQ"
                                     valueName: "aiOrderAnnual"

@@ -314,10 +314,53 @@ TEST_P(AiHomePagesTest, TheSubscriptionCardAddsBalanceGuardsReinvestAndTakesNest
     ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
     // The coupon row is always there: the chosen coupon, "Available (n)" or "No Available Coupons".
     EXPECT_TRUE(page().item("aiOrderCouponSection")->isVisible());
-    EXPECT_EQ(order->couponSummary(), order->hasCoupons() ? order->couponSummary() : QStringLiteral("No Available Coupons"));
-    if (order->hasCoupons() && !order->hasSelectedCoupon()) {
-        EXPECT_TRUE(order->couponSummary().startsWith("Available ("));
+    const auto listed = await(AiRepository::couponList(QStringLiteral("2"), false));
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_EQ(page().text("aiOrderCouponText"),
+              listed->isEmpty() ? QStringLiteral("No Available Coupons") : QStringLiteral("Available (%1)").arg(listed->size()));
+
+    // "Expected Profit(USDQ)" heads the estimates; the Minted Amount comes first under it and explains
+    // the swap and the mint; each estimate has its picture.
+    ASSERT_TRUE(order->showMintAmount());
+    scrollTo("aiOrderProfitHeader");
+    const auto yOf = [this](const char* name) { return page().item(name)->mapToScene(QPointF()).y(); };
+    EXPECT_GT(yOf("aiOrderMinted"), yOf("aiOrderProfitHeader"));
+    EXPECT_LT(yOf("aiOrderMinted"), yOf("aiOrderDaily"));
+    EXPECT_GT(yOf("aiOrderMinted"), yOf("aiOrderCouponSection"));
+    EXPECT_GT(page().item("aiOrderProfitInfo")->width(), 0) << "the header's info icon is drawn";
+    const struct
+    {
+        const char* icon;
+        const char* file;
+    } icons[] = {{"aiOrderMintedIcon", "ai_detail_cast.svg"},
+                 {"aiOrderDailyIcon", "ai_detail_earn.svg"},
+                 {"aiOrderMaturityIcon", "ai_detail_profit.svg"}};
+    for (const auto& k : icons) {
+        EXPECT_TRUE(page().item(k.icon)->isVisible()) << k.icon;
+        EXPECT_TRUE(page().item(k.icon)->property("source").toString().endsWith(k.file)) << k.icon;
     }
+    page().tap("aiOrderMintedLabel");
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
+    {
+        auto* rules = qobject_cast<AlertBasicController*>(topProperties().value("alert").value<QObject*>());
+        ASSERT_TRUE(rules);
+        ASSERT_FALSE(order->productName().isEmpty());
+        EXPECT_EQ(rules->title(), order->productName() + " Product Rules");
+        EXPECT_EQ(rules->content(),
+                  "After hosting " + order->productName() + ", the system will proceed with:\n"
+                  "1. Swap hosted tokens into MVT at spot price (deducting spot exchange fee), MVT is Morventa platform token;\n"
+                  "2. Mint MVT into USDQ for smart invest, USDQ is 1:1 pegged to USDT, and is the main profit certificate for AI Smart Invest.");
+        EXPECT_EQ(rules->positiveText(), "OK");
+        EXPECT_FALSE(rules->hasNegative());
+    }
+    Router::instance().closeDialog();
+    page().settle();
+
+    // With no coupon at all the row says so.
+    sandbox.server().addRoute("GET", AiRepository::couponListPath, [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray{}); });
+    await(order->couponList(QStringLiteral("2"), false));
+    page().settle();
+    EXPECT_EQ(page().text("aiOrderCouponText"), QStringLiteral("No Available Coupons"));
 
     // "Max APY" explains itself and leaves the statistics folded as they were.
     const bool expanded = order->isInfoExpanded();
@@ -338,17 +381,38 @@ TEST_P(AiHomePagesTest, TheSubscriptionCardAddsBalanceGuardsReinvestAndTakesNest
     EXPECT_TRUE(order->autoRenewal()) << "asked first";
     Router::instance().closeDialog();
     EXPECT_TRUE(order->autoRenewal()) << "dismissed: kept";
+    page().tap("aiOrderAutoRenewal");
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
+    {
+        auto* waive = qobject_cast<AlertBasicController*>(topProperties().value("alert").value<QObject*>());
+        ASSERT_TRUE(waive);
+        EXPECT_EQ(waive->negativeText(), "Waiving returns");
+        waive->pressNegative();
+    }
+    page().settle();
+    EXPECT_FALSE(order->autoRenewal()) << "waived: off";
 
     // The add icon: Transfer goes to the transfer page into the paying account with the coin.
-    scrollTo("aiOrderAvailableRow");
-    page().tap("aiOrderAddBalance");
-    ASSERT_TRUE(topIs(RouteKind::BottomSheet, "AddBalanceDialog.qml"));
-    const QString coin = order->selectedCoinName().toLower();
-    const QString toAccount = order->payAccountType() == 1 ? QStringLiteral("INVEST") : QStringLiteral("SPOT");
-    Router::instance().closeBottomSheet(1);
-    ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/transfer"; }, 5000));
-    EXPECT_EQ(Router::instance().parameters().value("toAccount"), toAccount);
-    EXPECT_EQ(Router::instance().parameters().value("coin"), coin);
+    const struct
+    {
+        bool spot, ai;
+        const char* toAccount;
+    } accounts[] = {{false, true, "INVEST"}, {true, false, "SPOT"}};
+    Router::instance().offAllNamed(QStringLiteral("/")); // the transfer page then opens above it, and goes back to it
+    for (const auto& k : accounts) {
+        order->chooseAccounts(k.spot, k.ai);
+        page().settle();
+        scrollTo("aiOrderAvailableRow");
+        page().tap("aiOrderAddBalance");
+        ASSERT_TRUE(topIs(RouteKind::BottomSheet, "AddBalanceDialog.qml")) << k.toAccount;
+        const QString coin = order->selectedCoinName().toLower();
+        Router::instance().closeBottomSheet(1);
+        ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/transfer"; }, 5000)) << k.toAccount;
+        EXPECT_EQ(Router::instance().parameters().value("toAccount"), QString::fromLatin1(k.toAccount));
+        EXPECT_EQ(Router::instance().parameters().value("coin"), coin);
+        Router::instance().back();
+        ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/"; }, 5000));
+    }
 }
 
 TEST_P(AiHomePagesTest, AnAcceptedOrderWhoseRecordDoesNotReadIsStillAnOrder)
