@@ -120,11 +120,10 @@ QVariantMap AITeamOrderDetailPageController::orderView(const AiOrderInfoEntity& 
                   {QStringLiteral("minting"), minting},
                   {QStringLiteral("title"), !name.isEmpty() ? name : QStringLiteral("AI ") + hosting + QStringLiteral("D")},
                   {QStringLiteral("tag"), minting ? over + QStringLiteral("/") + hosting : LtRuntime::messageByKey(QStringLiteral("ai_text_days_1"), {over})},
-                  // Other products name their tier first, in the user's language from the catalogue
-                  // rather than one fixed Chinese text for every language.
+                  // Other products name their tier first, in the fixed tier mark the product tiers carry.
                   {QStringLiteral("rate"), minting ? total + QStringLiteral("% APY")
-                                                   : LtRuntime::messageByKey(QStringLiteral("ai_text_level_num"), {o.grade.text()})
-                                                         + QLatin1Char(' ') + total + QStringLiteral("% APY")},
+                                                   : QString::fromUtf8("\u7B2C") + o.grade.text() + QString::fromUtf8("\u6863")
+                                                         + total + QStringLiteral("% APY")},
                   {QStringLiteral("yearRate"), o.yearReturnRate.text() + QStringLiteral("%")},
                   {QStringLiteral("managed"), ai_figures::amountCut(o.currencyQuantity, 2)},
                   {QStringLiteral("currency"), o.currency.text().toUpper()},

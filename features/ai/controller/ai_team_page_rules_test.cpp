@@ -116,7 +116,7 @@ TEST(AiTeamPageRules, TheOrderDetailShowsTheMintingRowsOnlyForMintingOrders)
     const QVariantMap f = AITeamOrderDetailPageController::orderView(flexible, "0");
     EXPECT_FALSE(f.value("minting").toBool());
     EXPECT_EQ(f.value("title"), "AI 90D") << "no product name";
-    EXPECT_EQ(f.value("rate"), "Tier 2 1.2% APY");
+    EXPECT_EQ(f.value("rate").toString(), QString::fromUtf8("\u7B2C2\u68631.2% APY")) << "the tier mark is fixed text in every language";
     EXPECT_EQ(f.value("orderTime"), "2023/11/14 22:13:20");
 }
 
