@@ -223,6 +223,7 @@ QCoro::Task<> EventContractController::submitOrder(bool isHigher)
         if (stake / available > 0.5) {
             AlertOptions o;
             o.content = lt.event_contract_margin_risk_low();
+            o.customContent = QUrl(QStringLiteral("qrc:/App/features/event_contract/widgets/EventContractMarginRiskContent.qml"));
             o.negativeText = lt.cancel();
             o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
             o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
@@ -305,13 +306,13 @@ QCoro::Task<> EventContractController::submitOrder(bool isHigher)
             EventContractAnalytics::logOrderCreateSuccess(isHigher, orderId, period->period, symbol, stake, rate);
         setSelectedCoupon(std::nullopt);
         CommonSnackBar::showSuccess(lt.event_contract_order_success());
-        co_await _loadPositions();
-        if (!*alive || _closed)
-            co_return;
-        co_await _loadAvailableUsdt();
-        if (!*alive || _closed)
-            co_return;
-        co_await loadCoupons();
+        // The positions, the balance and the coupons are read again side by side.
+        QCoro::Task<> positions = _loadPositions();
+        QCoro::Task<> balance = _loadAvailableUsdt();
+        QCoro::Task<QList<EventContractCoupon>> coupons = loadCoupons();
+        co_await positions;
+        co_await balance;
+        (void)co_await coupons;
         if (!*alive || _closed)
             co_return;
         if (!orderId.isEmpty())

@@ -31,6 +31,23 @@ protected:
     EventContractController* controller = nullptr;
 };
 
+TEST_F(EventContractControllerTest, TheStartUpLoadsRunSideBySide)
+{
+    signInDemo();
+    // The positions are held: the balance, the exchange status and the reward pool are asked for
+    // all the same, and the page counts as started only once every load has answered.
+    const QString positions = QString::fromLatin1(event_contract_paths::historyOrders);
+    holdNext(sandbox(), {positions});
+    controller = Get::put(new EventContractController());
+    ASSERT_TRUE(waitFor([&] { return !sent(positions).isEmpty(); }));
+    for (const QString& path : {QStringLiteral("/v1/spot/balance/balances"), QString::fromLatin1(event_contract_paths::exchangeStatus),
+                                QString::fromLatin1(event_contract_paths::fundBalance)})
+        EXPECT_TRUE(waitFor([&] { return !sent(path).isEmpty(); })) << path.toStdString() << " waited for the positions";
+    EXPECT_FALSE(controller->bootstrapped());
+    EXPECT_EQ(sandbox().releaseHeld(positions), 1);
+    ASSERT_TRUE(waitFor([&] { return controller->bootstrapped(); }));
+}
+
 TEST_F(EventContractControllerTest, StartsOnTheFirstSymbolAndThrottlesThePrice)
 {
     start(false);
@@ -145,7 +162,18 @@ TEST_F(EventContractControllerTest, OrderOpensSettlesAndTheChannelsComeBack)
     controller->setQuantityText("10");
     auto order = controller->submitOrder(true);
     ASSERT_TRUE(waitFor([&] { return controller->confirmationOpen(); }));
+    // Once booked, the positions, the balance and the coupons are read again side by side: the
+    // balance and the coupons are asked for while the positions are still unanswered.
+    const QString balances = QStringLiteral("/v1/spot/balance/balances");
+    ASSERT_TRUE(waitFor([&] { return everyRequestAnswered(); }));
+    const qsizetype balancesBefore = sent(balances).size();
+    const qsizetype couponsBefore = sent(event_contract_paths::couponList).size();
+    holdNext(sandbox(), {QString::fromLatin1(event_contract_paths::openOrders)});
     controller->confirmOrder("10", false);
+    ASSERT_TRUE(waitFor([&] {
+        return sent(balances).size() > balancesBefore && sent(event_contract_paths::couponList).size() > couponsBefore;
+    }));
+    EXPECT_EQ(sandbox().releaseHeld(event_contract_paths::openOrders), 1) << "the positions were still on their way";
     await(std::move(order));
     ASSERT_EQ(controller->openPositions()->count(), 1);
     EXPECT_EQ(sent(event_contract_paths::order).size(), 1);

@@ -118,8 +118,19 @@ BasePage {
         ignoreUnknownSignals: true
         function onScrollToPositionsRequested() {
             const top = positionsSection.mapToItem(column, 0, 0).y
-            scroll.contentY = Math.max(0, Math.min(top, scroll.contentHeight - scroll.height))
+            scrollToPositions.stop()
+            scrollToPositions.to = Math.max(0, Math.min(top, scroll.contentHeight - scroll.height))
+            scrollToPositions.start()
         }
+    }
+    // "My Predictions" glides to the positions.
+    NumberAnimation {
+        id: scrollToPositions
+        objectName: "ecScrollToPositions"
+        target: scroll
+        property: "contentY"
+        duration: 320
+        easing.type: Easing.OutCubic
     }
 
     // Above the keyboard while the stake has focus: the stake range and "Completed".

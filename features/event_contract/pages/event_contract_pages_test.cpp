@@ -53,7 +53,13 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
     const QString countdown = textOf("ecCardRight0");
     advance(1000);
     ASSERT_TRUE(pump([&] { return textOf("ecCardRight0") != countdown; }));
+    // "My Predictions" glides to the positions instead of jumping there.
+    QObject* glide = page->find<QObject>("ecScrollToPositions");
+    ASSERT_NE(glide, nullptr);
+    EXPECT_EQ(glide->property("duration").toInt(), 320);
     Q_EMIT ctl->scrollToPositionsRequested();
+    EXPECT_TRUE(glide->property("running").toBool());
+    ASSERT_TRUE(pump([&] { return !glide->property("running").toBool(); }));
     page->settle();
     page->screenshot(shot("event_contract_open"));
 
