@@ -13,6 +13,7 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
+#include "features/trade/common/apis/spot_trade_repository.h"
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -65,6 +66,24 @@ TEST_F(OptionsTradeControllerTest, FirstStartAndRestoredChoices)
     OptionsTradeController gone;
     await(gone._initData());
     EXPECT_EQ(gone.selectedTime()->id, 1) << "a period no longer offered falls back to the first";
+}
+
+TEST_F(OptionsTradeControllerTest, TheUsersOpenSpotOrdersReachTheMiniChartAndAGuestAsksForNone)
+{
+    // A guest has no orders: nothing is asked and the chart draws none.
+    await(ctl.getTradeEntrust());
+    EXPECT_FALSE(ctl.miniKline()->spotOpenOrders().has_value());
+
+    signIn();
+    SpotTradeRepository repo;
+    await(repo.doOrder(QStringLiteral("btc_usdt"), std::nullopt, 0, QStringLiteral("30000"), QStringLiteral("0.01"),
+                       std::nullopt, 0));
+    await(ctl.getTradeEntrust());
+    const auto& orders = ctl.miniKline()->spotOpenOrders();
+    ASSERT_TRUE(orders.has_value());
+    ASSERT_EQ(orders->size(), 1);
+    EXPECT_EQ(orders->first().symbol.value_or(QString()), "btc_usdt");
+    EXPECT_EQ(orders->first().price.value_or(QString()).toDouble(), 30000);
 }
 
 TEST_F(OptionsTradeControllerTest, AmountChecks)

@@ -141,6 +141,28 @@ TEST_P(OptionsPages, APullDownReplacesTheListThoughItIsScrolledToItsEndBeforeThe
     EXPECT_EQ(top->property("modelData").toMap().value("id").toLongLong(), firstPage.front());
 }
 
+TEST_P(OptionsPages, AFailedFirstPageShowsTheErrorViewAndATapOnItLoadsAgain)
+{
+    const QString path = OptionsRepository::pagePath;
+    sandbox().injectHttpFault(path, SandboxHttpFault::withStatus(500));
+    OptionsOrderPageState* s = openOrders();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(page().waitFor([&] { return s->positionsList()->statusName() == "firstPageError"; }));
+    page().settle();
+    EXPECT_TRUE(page().shown("optionsOrderError_0"));
+    EXPECT_FALSE(page().shown("optionsOrderEmpty_0")) << "a failure is not an empty list";
+    page().screenshot(shot("options_orders_error"));
+
+    sandbox().clearHttpFaults();
+    const qsizetype asked = sandbox().requests(path).size();
+    page().tap("optionsOrderRetry_0");
+    ASSERT_TRUE(page().waitFor([&] { return s->positionsList()->statusName() == "noItemsFound"; }));
+    EXPECT_GT(sandbox().requests(path).size(), asked);
+    page().settle();
+    EXPECT_FALSE(page().shown("optionsOrderError_0"));
+    EXPECT_TRUE(page().shown("optionsOrderEmpty_0"));
+}
+
 INSTANTIATE_PAGE_THEMES(OptionsPages);
 } // namespace
 
