@@ -2,8 +2,10 @@
 
 #include "common/network/api_client.h"
 #include "common/network/signed_in_request.h"
+#include "common/repository/banner_repository.h"
 #include "common/service/user_service.h"
 #include "common/utils/put_if.h"
+#include "features/trade/market/apis/market_indicator_repository.h"
 #include "platform/get/get.h"
 
 #include <QJsonArray>
@@ -228,14 +230,39 @@ QCoro::Task<std::optional<TradeHistoryList>> AssetRepository::getTradeHistoryLis
         QStringLiteral("/v1/spot/order/trade"), std::move(query), showLoading);
 }
 
+QCoro::Task<std::optional<QList<MarketBtcDominanceItem>>> AssetRepository::getMarketBtcDominance()
+{
+    co_return co_await MarketIndicatorRepository::instance().getMarketBtcDominance();
+}
+
+QCoro::Task<std::optional<MarketFearGreedIndex>> AssetRepository::getMarketFearGreedIndex()
+{
+    co_return co_await MarketIndicatorRepository::instance().getMarketFearGreedIndex();
+}
+
+QCoro::Task<std::optional<MarketGainersLosersRange>> AssetRepository::getMarketGainersLosersRange()
+{
+    co_return co_await MarketIndicatorRepository::instance().getMarketGainersLosersRange();
+}
+
+QCoro::Task<std::optional<MarketCapVolumeEntity>> AssetRepository::getMarketCapVolume()
+{
+    co_return co_await MarketIndicatorRepository::instance().getMarketCapVolume();
+}
+
+QCoro::Task<std::optional<MarketEthFlowModel>> AssetRepository::getEthMarketData(QString period, QString type)
+{
+    co_return co_await MarketIndicatorRepository::instance().getEthMarketData(std::move(period), std::move(type));
+}
+
 QCoro::Task<std::optional<HomeBannerListModel>> AssetRepository::getHomeBannerListNew(QString templateCode)
 {
-    const ApiClient::GetOptions options =
-        ApiClient::GetOptions::withoutLoading({{QStringLiteral("templateCode"), templateCode}});
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/app/public/banner/listNew"), options);
-    if (!data)
+    // The banner client raises a failed request; this repository's operations answer nothing instead.
+    try {
+        co_return co_await BannerRepository::getHomeBannerListNew(std::move(templateCode));
+    } catch (const std::exception&) {
         co_return std::nullopt;
-    co_return HomeBannerListModel::fromJson(*data);
+    }
 }
 
 AssetRepository& AssetRepository::instance()

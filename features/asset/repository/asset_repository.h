@@ -1,9 +1,11 @@
 #pragma once
-// The asset REST client: balances, bills, the first-deposit flag and banner templates (the market
-// indicators are trade's MarketIndicatorRepository). Every operation answers nothing (never throws)
-// when the request failed; the private ones send nothing and answer nothing while nobody is signed in.
-// Every failure is reported by the HTTP client (snack bar, sign-out on 401) before the operation
-// answers nothing.
+// The asset REST client: balances, bills, the first-deposit flag, the public market indicators and
+// banner templates. Every operation answers nothing (never throws) when the request failed; the
+// private ones send nothing and answer nothing while nobody is signed in. Every failure is reported
+// by the HTTP client (snack bar, sign-out on 401) before the operation answers nothing. The market
+// indicators are served by trade's MarketIndicatorRepository and the banners by common's
+// BannerRepository, so each endpoint has one client; trade's own market page, which cannot reach up
+// to asset, reads the indicators there directly.
 //
 // Virtual so a test can install a fake (setInstance); the app uses the one real instance.
 #include "features/asset/fund_records/fund_history_records.h"
@@ -12,6 +14,7 @@
 #include "common/models/banner_models.h"
 #include "features/asset/models/balance_history_item.h"
 #include "features/asset/models/transition_currency_model.h"
+#include "features/trade/market/models/market_indicator_models.h"
 
 #include <memory>
 
@@ -83,6 +86,12 @@ public:
                                                                                    bool showLoading);
 
     // ---- public ------------------------------------------------------------------------------
+    virtual QCoro::Task<std::optional<QList<MarketBtcDominanceItem>>> getMarketBtcDominance();
+    virtual QCoro::Task<std::optional<MarketFearGreedIndex>> getMarketFearGreedIndex();
+    virtual QCoro::Task<std::optional<MarketGainersLosersRange>> getMarketGainersLosersRange();
+    virtual QCoro::Task<std::optional<MarketCapVolumeEntity>> getMarketCapVolume();
+    virtual QCoro::Task<std::optional<MarketEthFlowModel>> getEthMarketData(QString period, QString type);
+    /// Nothing, silently, when the request failed.
     virtual QCoro::Task<std::optional<HomeBannerListModel>> getHomeBannerListNew(QString templateCode);
 
     static AssetRepository& instance();

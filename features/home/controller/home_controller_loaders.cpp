@@ -1,7 +1,7 @@
 #include "features/home/controller/home_controller_support.h"
 #include "common/network/quiet_get.h"
 #include "features/trade/market/models/market_list_row.h"
-#include "features/trade/market/apis/market_indicator_repository.h"
+#include "features/asset/repository/asset_repository.h"
 
 // ---- loaders ----------------------------------------------------------------------------------
 
@@ -170,7 +170,7 @@ QCoro::Task<> HomeController::_loadMarketIndicators()
 {
     QPointer<HomeController> self(this);
     try {
-        if (auto index = co_await MarketIndicatorRepository::instance().getMarketFearGreedIndex()) {
+        if (auto index = co_await AssetRepository::instance().getMarketFearGreedIndex()) {
             if (!self)
                 co_return;
             HomeCache::saveMarketFearGreedIndex(*index);
@@ -181,7 +181,7 @@ QCoro::Task<> HomeController::_loadMarketIndicators()
         logFailure("loading the fear and greed index", e);
     }
     try {
-        if (auto list = co_await MarketIndicatorRepository::instance().getMarketBtcDominance()) {
+        if (auto list = co_await AssetRepository::instance().getMarketBtcDominance()) {
             if (!self)
                 co_return;
             HomeCache::saveMarketBtcDominance(*list);
