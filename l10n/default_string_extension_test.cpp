@@ -42,6 +42,19 @@ TEST(StringExtensionTest, FixAutoLines)
     EXPECT_EQ(StringExt::fixAutoLines(flag + accented + "x"), flag + zw + accented + zw + "x");
 }
 
+TEST(StringExtensionTest, PercentValue)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.1234", "12.34"}, {"0.5", "50.00"}, {"1234.5", "123,450.00"}, {"0.123456", "12.35"},
+        {"-0.00004", "0.00"}, {"-0.5", "-50.00"}, {"0", "0.00"}, {"1e-2", "1.00"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(StringExt::getPercentValue(text), expected) << text;
+    EXPECT_THROW(StringExt::getPercentValue("abc"), std::invalid_argument);
+    EXPECT_THROW(StringExt::getPercentValue("1,000"), std::invalid_argument);
+    EXPECT_THROW(StringExt::getPercentValue(QString()), std::invalid_argument);
+}
+
 TEST(StringExtensionTest, WordsOfALineKeepOneBlankBetweenThem)
 {
     const struct {

@@ -56,6 +56,8 @@ QString H5Path::pathLan(const QString& text)
 QString H5Path::ravuCardHelpFAQ() { return site(QStringLiteral("/support/qv-card-help-faq")); }
 QString H5Path::ravuCardHelpTrading() { return site(QStringLiteral("/support/qv-card-help-trading")); }
 QString H5Path::vipFeeUrl() { return site(QStringLiteral("/fees")); }
+QString H5Path::nodePlanHistoryUrl() { return site(QStringLiteral("/nodePlanHistory")); }
+QString H5Path::aiVestFundPoolDocUrl() { return site(QStringLiteral("/aiVest/fundPoolDoc")); }
 QString H5Path::kycUserAgreementUrl() { return site(QStringLiteral("/user/disclaimer")); }
 QString H5Path::privacy() { return site(QStringLiteral("/user/privacy_policy")); }
 QString H5Path::agreement() { return site(QStringLiteral("/user/user_agreement")); }

@@ -16,6 +16,8 @@ public:
     static QString ravuCardHelpFAQ();
     static QString ravuCardHelpTrading();
     static QString vipFeeUrl();
+    static QString nodePlanHistoryUrl();
+    static QString aiVestFundPoolDocUrl();
     static QString kycUserAgreementUrl();
     static QString privacy();
     static QString agreement();

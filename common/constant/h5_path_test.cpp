@@ -61,6 +61,7 @@ TEST_F(H5PathTest, SitePagesCarryTheLanguageInTheSiteForm)
 {
     locale("pt_BR");
     EXPECT_EQ(H5Path::vipFeeUrl(), base() + "/pt-br/fees");
+    EXPECT_EQ(H5Path::nodePlanHistoryUrl(), base() + "/pt-br/nodePlanHistory");
     EXPECT_EQ(H5Path::_getLanguagePath(), "/pt-br");
     locale("vi_VN");
     EXPECT_EQ(H5Path::privacy(), base() + "/vi/user/privacy_policy");

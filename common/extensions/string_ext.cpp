@@ -1,8 +1,10 @@
 #include "common/extensions/string_ext.h"
 
+#include "common/extensions/number_format_extension.h"
 #include "l10n/default_string_extension.h"
 
 #include <QTextBoundaryFinder>
+#include <stdexcept>
 
 namespace StringExt {
 
@@ -24,6 +26,16 @@ QString fixAutoLines(const QString& text)
         start = end;
     }
     return clusters.join(QChar(0x200B));
+}
+
+QString getPercentValue(const QString& text)
+{
+    const std::optional<Decimal> value = Decimal::parse(text);
+    if (!value)
+        throw std::invalid_argument("not a decimal number: " + text.left(40).toStdString());
+    const QString formatted = DecimalNumberFormatExtension::format(value->movePointRight(2), 2, 2, true,
+                                                                   RoundingMode::round);
+    return formatted.isEmpty() ? QStringLiteral("0.00") : formatted;
 }
 
 } // namespace StringExt

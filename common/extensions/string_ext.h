@@ -9,6 +9,9 @@ namespace StringExt {
 QString format(const QString& text, const QStringList& args);
 /// The text's characters (grapheme clusters) joined by zero-width spaces, so a line may break anywhere.
 QString fixAutoLines(const QString& text);
+/// A decimal text as a percentage without the sign: × 100, two decimals rounded, "," grouping
+/// (0.1234 -> "12.34"). Throws std::invalid_argument when the text is not a decimal number.
+QString getPercentValue(const QString& text);
 
 } // namespace StringExt
 

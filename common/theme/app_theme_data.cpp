@@ -146,9 +146,24 @@ void AppThemeData::changeKlineTypeColor(bool isGreenUp)
     lightColors().changeUpDownColors(isGreenUp); // last: the light set's signal tells the app
 }
 
+BoxDecorationSpec AppThemeData::getBoxLineRadius6(const QObject* context)
+{
+    return {1, ContextThemeExtension::themeColors(context).dividerColor(), QColor(), 6};
+}
+
 BoxDecorationSpec AppThemeData::getBoxLineRadius10(const QObject* context)
 {
     return {1, ContextThemeExtension::themeColors(context).dividerColor(), QColor(), 10};
+}
+
+BoxDecorationSpec AppThemeData::getBoxLineRadius10Or50(const QObject* context)
+{
+    return {0.5, ContextThemeExtension::themeColors(context).dividerColor(), QColor(), 10};
+}
+
+BoxDecorationSpec AppThemeData::getBoxFillRadius6(const QObject* context)
+{
+    return {0, QColor(), ContextThemeExtension::themeColors(context).bg2(), 8};
 }
 
 void AppThemeData::setPlatformHooks(ThemePlatformHooks hooks)
@@ -180,6 +195,11 @@ QString AppThemeData::fontFamily() const
 void AppThemeData::setDarkMode(bool dark)
 {
     updateTheme(dark ? Brightness::dark : Brightness::light);
+}
+
+void AppThemeData::setGreenUp(bool isGreenUp)
+{
+    changeKlineTypeColor(isGreenUp);
 }
 
 QString AppThemeData::asset(const QString& path, bool noDark) const

@@ -138,7 +138,11 @@ public:
     /// Applies the rise/fall choice to both sets (green up when true).
     static void changeKlineTypeColor(bool isGreenUp);
 
+    static BoxDecorationSpec getBoxLineRadius6(const QObject* context);
     static BoxDecorationSpec getBoxLineRadius10(const QObject* context);
+    static BoxDecorationSpec getBoxLineRadius10Or50(const QObject* context);
+    /// Filled with bg2; the corners are rounded by 8.
+    static BoxDecorationSpec getBoxFillRadius6(const QObject* context);
 
     static void setPlatformHooks(ThemePlatformHooks hooks);
 
@@ -156,6 +160,8 @@ public:
 
     /// From QML: the same as updateTheme.
     Q_INVOKABLE void setDarkMode(bool dark);
+    /// From QML: the rise/fall choice, as changeKlineTypeColor.
+    Q_INVOKABLE void setGreenUp(bool isGreenUp);
     /// The theme-dependent path of an image asset (see ContextThemeExtension::asset).
     Q_INVOKABLE QString asset(const QString& path, bool noDark = false) const;
     /// The current set's colour of a role by name; invalid for an unknown role.

@@ -179,6 +179,9 @@ TEST_F(ThemeTest, CarrierDecidesTheColourSetButNotTheAssets)
 
     carrier.setDark(true);
     EXPECT_EQ(&ContextThemeExtension::themeColors(&child), &AppThemeData::darkColors());
+    EXPECT_EQ(AppThemeData::getBoxFillRadius6(&child),
+              (BoxDecorationSpec{0, QColor(), AppThemeData::darkColors().bg2(), 8}));
+    EXPECT_EQ(AppThemeData::getBoxLineRadius10Or50(&child).borderWidth, 0.5);
 }
 
 TEST_F(ThemeTest, HexColourTexts)

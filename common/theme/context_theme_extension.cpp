@@ -1,6 +1,7 @@
 #include "common/theme/context_theme_extension.h"
 
 #include "common/theme/app_theme_data.h"
+#include "common/theme/design_text_styles.h"
 
 AppColors& RavuThemeData::colors() const
 {
@@ -59,6 +60,16 @@ Brightness ContextThemeExtension::brightness(const QObject* context)
 AppColorTokensSnapshot ContextThemeExtension::appColorTokens(const QObject* context)
 {
     return AppColorTokensSnapshot{_themeData(context).brightness};
+}
+
+const TextStyles& ContextThemeExtension::textStyles(const QObject*)
+{
+    return TextStyles::instance();
+}
+
+DesignTextStyles ContextThemeExtension::designTextStyles(const QObject* context)
+{
+    return DesignTextStyles(context);
 }
 
 QString ContextThemeExtension::asset(const QObject*, const QString& path, bool noDark)

@@ -8,6 +8,8 @@
 
 #include <QQuickItem>
 
+class DesignTextStyles;
+
 /// The theme data carried down the tree.
 struct RavuThemeData
 {
@@ -61,6 +63,8 @@ public:
     static AppColors& themeColors(const QObject* context);
     static Brightness brightness(const QObject* context);
     static AppColorTokensSnapshot appColorTokens(const QObject* context);
+    static const TextStyles& textStyles(const QObject* context);
+    static DesignTextStyles designTextStyles(const QObject* context);
     /// The path as is when noDark or in light; in dark, the first "." becomes "_dark." unless the
     /// path already holds "_dark.". Follows the app-wide brightness, not the carrier's.
     static QString asset(const QObject* context, const QString& path, bool noDark = false);

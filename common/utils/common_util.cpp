@@ -58,6 +58,11 @@ QCoro::Task<QString> CommonUtil::getUserAgent()
     co_return p.appName + QLatin1Char(' ') + p.version + QLatin1Char('(') + p.buildNumber + QStringLiteral(");") + device;
 }
 
+QCoro::Task<std::optional<QString>> CommonUtil::getClipboardData()
+{
+    co_return co_await Clipboard::instance().getText();
+}
+
 void CommonUtil::setClipboardData(const QString& text)
 {
     Clipboard::instance().setText(text);

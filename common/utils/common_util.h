@@ -18,6 +18,7 @@ public:
     /// "<app name> <version>(<build>);<device name>"
     static QCoro::Task<QString> getUserAgent();
 
+    static QCoro::Task<std::optional<QString>> getClipboardData();
     static void setClipboardData(const QString& text);
     /// Puts the text on the clipboard and confirms it with the success snack bar: every copy
     /// button of the app says it copied, each with its own screen's text.

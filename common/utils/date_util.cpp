@@ -189,6 +189,17 @@ DateRange lastNinetyDays() { return lastNinetyDays(localNow()); }
 DateRange last180Days() { return last180Days(localNow()); }
 DateRange last360Days() { return last360Days(localNow()); }
 
+QString formateDateTimeToString(const QDateTime& time)
+{
+    return DateFormat(QStringLiteral("yyyy-MM-dd")).format(time);
+}
+
+QString long2dateMd(qint64 milliseconds)
+{
+    return DatePickerUtils::dateFormat(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::LocalTime),
+                                       {QStringLiteral("mm"), QStringLiteral("-"), QStringLiteral("dd")});
+}
+
 QString long2dateYmd(std::optional<qint64> milliseconds)
 {
     if (!milliseconds)

@@ -69,5 +69,9 @@ DateRange lastNinetyDays();
 DateRange last180Days();
 DateRange last360Days();
 
+/// "yyyy-MM-dd".
+QString formateDateTimeToString(const QDateTime& time);
+/// Local "MM-dd" of epoch milliseconds.
+QString long2dateMd(qint64 milliseconds);
 /// Local "yyyy-MM-dd" of epoch milliseconds; empty when there are none.
 QString long2dateYmd(std::optional<qint64> milliseconds);

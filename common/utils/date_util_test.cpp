@@ -111,6 +111,7 @@ TEST(DateFormatTest, SharedPatterns)
     };
     for (const auto& [format, expected] : cases)
         EXPECT_EQ(format->format(t), expected) << format->pattern().toStdString();
+    EXPECT_EQ(formateDateTimeToString(t), "2024-03-05");
     EXPECT_EQ(dateTimeFormat.format(QDateTime()), "");
 }
 
@@ -151,11 +152,13 @@ TEST(DateFormatTest, EpochTexts)
     {
         ScopedTimeZone zone("Asia/Kolkata");
         EXPECT_EQ(long2dateYmd(0), "1970-01-01");
+        EXPECT_EQ(long2dateMd(0), "01-01");
         EXPECT_EQ(IntExtension::formatDate(0), "1970/01/01 05:30:00");
     }
     {
         ScopedTimeZone zone("America/Sao_Paulo");
         EXPECT_EQ(long2dateYmd(0), "1969-12-31");
+        EXPECT_EQ(long2dateMd(localMs(2024, 7, 9, 23, 59)), "07-09");
         EXPECT_EQ(IntExtension::formatDate(localMs(2024, 7, 9, 23, 59, 1)), "2024/07/09 23:59:01");
     }
 }

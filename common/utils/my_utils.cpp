@@ -156,6 +156,13 @@ QString MyUtils::formatNumberWithCommas(double value, bool compact)
     return formatNumberWithCommas(value, compact, QLocale());
 }
 
+double MyUtils::getRecommendPercentDouble(double value)
+{
+    if (value == 0)
+        return 0;
+    return QString::number(value, 'f', 2).toDouble();
+}
+
 QString MyUtils::getDateTimeStr(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

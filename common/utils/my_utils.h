@@ -37,6 +37,7 @@ public:
     static bool isInteger(double value);
     static QString formatNumberWithCommas(double value, bool compact, const QLocale& locale);
     static QString formatNumberWithCommas(double value, bool compact = false);
+    static double getRecommendPercentDouble(double value);
 
     // Times (local time).
     static QString getDateTimeStr(qint64 ms);

@@ -89,6 +89,11 @@ TEST(MyUtils, SignsColoursAndNumbers)
         low += MyUtils::formatNumberWithCommas(v, true, en) != want;
     }
     EXPECT_EQ(low, 0) << "multiples of 10 from 1,000 to 999,990 shown a digit low";
+
+    EXPECT_EQ(MyUtils::getRecommendPercentDouble(0), 0);
+    EXPECT_EQ(MyUtils::getRecommendPercentDouble(12.3456), 12.35);
+    EXPECT_EQ(MyUtils::getRecommendPercentDouble(0.004), 0);
+    EXPECT_EQ(MyUtils::getRecommendPercentDouble(99.999), 100);
 }
 
 TEST(MyUtils, TimesInLocalTime)
