@@ -35,7 +35,9 @@ QCoro::Task<> checkFinanceAccountOpenDialog()
     const quint64 orderKey = started->key;
     bool leave = false;
     OkDialogOptions o;
-    o.title = local(QStringLiteral("温馨提示"), QStringLiteral("tips"));
+    // The title is drawn by its own row, with the error mark before it.
+    o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/finance/widgets/FinanceRateChangeTitle.qml"));
+    o.titleWidget.properties = {{QStringLiteral("title"), local(QStringLiteral("温馨提示"), QStringLiteral("tips"))}};
     o.content = local(QStringLiteral("您还未开通理财交易"), QStringLiteral("finance_order_tip_open_account"));
     o.contentTextAlign = Qt::AlignHCenter;
     o.okText = local(QStringLiteral("立即开通"), QStringLiteral("finance_order_tip_open_account_ok"));

@@ -1,7 +1,7 @@
 import QtQuick
 import App
 
-// The rate-change dialog's title: an error mark before the staking period.
+// An earn dialog's title with the error mark before it: the rate change, the account check.
 Row {
     id: root
     property string title
