@@ -277,7 +277,8 @@ void installAppServicesRoutes(SandboxServer& server)
             coins = r.query.queryItemValue("currencyNames").split(',', Qt::SkipEmptyParts);
             units = {"usd", "usdt", "btc"};
         } else {
-            coins = {"btc", "eth", "usdt", "usdc", "bnb", "sol", "xrp", "doge", "trx", "ada", "ltc", "ton"};
+            // "usd" too: a coin-margined contract is quoted in it.
+            coins = {"btc", "eth", "usdt", "usdc", "bnb", "sol", "xrp", "doge", "trx", "ada", "ltc", "ton", "usd"};
             units = r.query.queryItemValue("converts").split(',', Qt::SkipEmptyParts);
         }
         return SandboxReply::ok(ratesFor(*s, coins, units));

@@ -2,6 +2,7 @@
 // entries are what the AI and card services answer, before and after money moves between them.
 // The rate table prices coins as the market does.
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/finance/sandbox_finance.h"
 #include "sandbox/src/sandbox_http_fixture_test.h"
 
 #include <QJsonArray>
@@ -67,6 +68,7 @@ protected:
     }
 
     QByteArray token;
+    static constexpr qint64 kDemoUser = 10000000001;
 };
 
 } // namespace
@@ -96,6 +98,23 @@ TEST_F(SandboxBalancesTest, TheOverviewAndEachAccountsOwnScreenAgreeAsMoneyMoves
     expectAgrees(subscribed);
     EXPECT_NEAR(subscribed.aiTab - moved.aiTab, 200, 1e-6);
     EXPECT_NEAR(subscribed.total, moved.total, 1e-6);
+
+    // A stake from the earn account is still the user's money; so is a matured one once redeemed.
+    ASSERT_EQ(call("POST", "/v1/earn/welfare/rebate/bind", {{"code", SandboxFinance::kInviteCode}}).value("code").toInt(-1), 0);
+    const QJsonObject stake = call("POST", "/v1/earn/order/staking", {{"productId", "1002"}, {"coin", "USDT"}, {"amount", "100"}});
+    ASSERT_EQ(stake.value("code").toInt(-1), 0) << QJsonDocument(stake).toJson().toStdString();
+    const Figures staked = read();
+    expectAgrees(staked);
+    EXPECT_NEAR(staked.total, subscribed.total, 1e-6) << "the stake left the total";
+    QString matured;
+    for (const SandboxFinance::Order& o : SandboxFinance::of(*server).book(kDemoUser).orders)
+        if (o.status == QLatin1String("COMPLETE"))
+            matured = o.id;
+    ASSERT_FALSE(matured.isEmpty()) << "a matured order to redeem";
+    ASSERT_EQ(call("POST", "/v1/earn/order/recycle", {{"orderId", matured}}).value("code").toInt(-1), 0);
+    const Figures redeemed = read();
+    expectAgrees(redeemed);
+    EXPECT_NEAR(redeemed.total, staked.total, 1e-6) << "the redemption changed the total";
 }
 
 TEST_F(SandboxBalancesTest, TheRateTablePricesCoinsAtTheMarketsPrice)
@@ -107,6 +126,8 @@ TEST_F(SandboxBalancesTest, TheRateTablePricesCoinsAtTheMarketsPrice)
     EXPECT_NEAR(num(row.value("usdt")), btc.toDouble(), btc.toDouble() * 1e-6);
     // A coin's fiat value and its USDT value in USD agree: BTC in USD is its USDT price times USDT in USD.
     EXPECT_NEAR(num(row.value("usd")), btc.toDouble() * num(table.value("USDT").toObject().value("usd")), btc.toDouble() * 1e-6);
+    // A price quoted in USD (a coin-margined contract's) converts too.
+    EXPECT_EQ(num(table.value("USD").toObject().value("usd")), 1.0);
 
     // The spot list's own valuation of a BTC holding uses the same price.
     const QJsonArray coins = call("GET", "/v1/spot/balance/balancesV2").value("data").toObject().value("assets").toArray();

@@ -21,6 +21,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QRegularExpression>
 #include <functional>
 #include <memory>
 #include <QQuickItem>
@@ -477,6 +478,14 @@ TEST_P(KlinePageScreens, TheHeaderCountsEachFuturesKindsVolumesInItsOwnCoinsAndC
         EXPECT_EQ(page().item("klineHigh"), high.data()) << "the cell was made again for a new high";
         EXPECT_EQ(page().text("klineChange"), "+0.00%");
         EXPECT_TRUE(page().text("klineFiat").startsWith(QStringLiteral("≈")));
+        // A figure, also for a contract quoted in USD; the mark price on its own line under it.
+        EXPECT_TRUE(Decimal::fromString(page().text("klineFiat").remove(QRegularExpression(QStringLiteral("[^0-9.]")))).isPositive())
+            << page().text("klineFiat").toStdString();
+        const auto top = [&](const char* name) {
+            return page().item(name)->mapToItem(page().item("marketCurrentHeader"), QPointF(0, 0)).y();
+        };
+        EXPECT_GE(top("klineMarkPrice"), top("klineFiat") + page().item("klineFiat")->height());
+        EXPECT_EQ(page().text("klineMarkPriceCaption"), "Mark Price");
         auto colour = [&](const char* name) { return page().item(name)->property("color").value<QColor>(); };
         const QColor rise = colour("klineChange"); // a rate of 0 reads as a rise
         ASSERT_TRUE(page().waitFor([&] { return colour("klineLastPrice") == rise; })) << "a higher price rises";

@@ -3,7 +3,8 @@ import App
 import App.features.trade
 
 // The price header of a K-line page: last price and change at the left, the 24-hour high, low and
-// volumes at the right, the sector chips under the price. Compact, it is the landscape page's row.
+// volumes at the right, under the price a contract's mark price or a pair's sector chips. Compact,
+// it is the landscape page's row, led by the mark price.
 Item {
     id: root
     objectName: "marketCurrentHeader"
@@ -14,6 +15,8 @@ Item {
     // The price takes the direction of its last move, the change the sign of the day's rate.
     readonly property color priceColor: ChangeColors.of(pageState ? pageState.priceSign : 0, AppTheme.colors.textPrimary)
     readonly property color changeColor: ChangeColors.of(pageState ? pageState.changeSign : 0)
+    // Sideways, a contract's quick row starts with its mark price.
+    readonly property bool markColumn: compact && pageState !== null && pageState.isFutures
 
     Column {
         id: left
@@ -67,35 +70,54 @@ Item {
                 font.weight: Font.Medium
                 color: root.changeColor
             }
+        }
+        // The additions line: a futures contract's mark price, else a spot pair's sector chips.
+        Row {
+            objectName: "klineMarkPriceLine"
+            visible: !root.compact && root.pageState && root.pageState.isFutures
+            topPadding: 5
+            spacing: 10
             Text {
-                visible: root.pageState && root.pageState.isFutures
-                objectName: "klineMarkPrice"
+                objectName: "klineMarkPriceCaption"
                 textFormat: Text.PlainText
-                text: Lt.text("futures_mark_price") + " " + (root.pageState ? root.pageState.markPrice : "--")
+                text: Lt.text("flutter_futures_mark_price")
                 font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(11)
+                font.pointSize: ScreenUtil.spFont(10)
                 color: AppTheme.colors.textSecondary
+            }
+            Text {
+                objectName: "klineMarkPrice"
+                readonly property string mark: root.pageState ? root.pageState.markPrice : "--"
+                textFormat: Text.PlainText
+                text: mark
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(10)
+                font.weight: Font.Medium
+                color: mark === "--" ? AppTheme.colors.textTertiary : AppTheme.colors.textPrimary
             }
         }
         Row {
-            visible: !root.compact && root.pageState && root.pageState.plateNames.length > 0
-            spacing: 4
+            objectName: "klineTags"
+            visible: !root.compact && root.pageState && !root.pageState.isFutures && root.pageState.plateNames.length > 0
+            topPadding: 5
+            spacing: 6
             Repeater {
                 model: root.pageState ? root.pageState.plateNames : []
+                // The same near-black chip in both themes.
                 delegate: Rectangle {
                     required property string modelData
-                    width: chip.implicitWidth + 8
-                    height: chip.implicitHeight + 4
+                    width: chip.implicitWidth + 12
+                    height: 16
                     radius: 2
-                    color: AppTheme.colors.inputBackground
+                    color: "#1A151517"
                     Text {
                         id: chip
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
                         text: modelData
                         font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(9)
-                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(11)
+                        color: "#FF151517"
                     }
                 }
             }
@@ -107,22 +129,25 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: root.compact ? 0 : 16
         anchors.verticalCenter: parent.verticalCenter
-        columns: root.compact ? 4 : 1
+        columns: root.compact ? (root.markColumn ? 5 : 4) : 1
         rowSpacing: 3
         columnSpacing: 16
         // A fixed model: a new figure changes one text in place instead of rebuilding the grid.
         Repeater {
-            model: root.pageState ? 4 : 0
+            model: root.pageState ? (root.markColumn ? 5 : 4) : 0
             delegate: Item {
                 id: cell
                 required property int index
-                readonly property string name: ["klineHigh", "klineLow", "klineQuoteVol", "klineBaseVol"][index]
+                // -1: the landscape row's leading mark price.
+                readonly property int slot: root.markColumn ? index - 1 : index
+                readonly property string name: ["klineQuickMarkPrice", "klineHigh", "klineLow", "klineQuoteVol", "klineBaseVol"][slot + 1]
                 readonly property var ps: root.pageState
-                readonly property string caption: !ps ? "" : index === 0 ? Lt.text("k_line_24h_high")
-                                                  : index === 1 ? Lt.text("k_line_24h_low")
-                                                  : Lt.text("k_line_24h_vol").replace("%1$s", index === 2 ? ps.quoteCoin : ps.baseCoin)
-                readonly property string value: !ps ? "" : index === 0 ? ps.high : index === 1 ? ps.low
-                                                : index === 2 ? ps.quoteVolume : ps.baseVolume
+                readonly property string caption: !ps ? "" : slot === -1 ? Lt.text("flutter_futures_mark_price")
+                                                  : slot === 0 ? Lt.text("k_line_24h_high")
+                                                  : slot === 1 ? Lt.text("k_line_24h_low")
+                                                  : Lt.text("k_line_24h_vol").replace("%1$s", slot === 2 ? ps.quoteCoin : ps.baseCoin)
+                readonly property string value: !ps ? "" : slot === -1 ? ps.markPrice : slot === 0 ? ps.high : slot === 1 ? ps.low
+                                                : slot === 2 ? ps.quoteVolume : ps.baseVolume
                 width: root.compact ? captionText.implicitWidth : 150
                 height: root.compact ? 30 : 15
                 Text {
