@@ -400,22 +400,12 @@ QString CurrencyService::getFiatAmount(const QString& amount, const QString& coi
     const Decimal rate =
         rates.value(coin.toLower()).value(fiat.symbol.value_or(QString()).toLower(), Decimal());
     const Decimal product = value * rate;
-    // Cut down at the fiat's own decimals, small values too: a fiat figure never shows more digits
-    // than the currency has.
-    const int decimals = fiatDecimals(fiat);
-    const QString text = DecimalNumberFormatExtension::formatDownOrZeroStr(
-        product, decimals, true, false, DecimalNumberFormatExtension::formatDown(Decimal(), decimals));
+    QString text;
+    if (product.isZero())
+        text = QStringLiteral("0.00");
+    else
+        text = DecimalNumberFormatExtension::formatDown(product, product >= Decimal::fromString("1") ? 2 : 8, true);
     return needFiatSign ? fiat.sign.value_or(QString()) + text : text;
-}
-
-int CurrencyService::fiatDecimals(const FiatCurrency& fiat)
-{
-    // The currencies without minor units; every other one has two decimals.
-    static const QStringList whole = {QStringLiteral("BIF"), QStringLiteral("CLP"), QStringLiteral("DJF"), QStringLiteral("GNF"),
-                                      QStringLiteral("ISK"), QStringLiteral("JPY"), QStringLiteral("KMF"), QStringLiteral("KRW"),
-                                      QStringLiteral("PYG"), QStringLiteral("RWF"), QStringLiteral("UGX"), QStringLiteral("VND"),
-                                      QStringLiteral("VUV"), QStringLiteral("XAF"), QStringLiteral("XOF"), QStringLiteral("XPF")};
-    return whole.contains(fiat.symbol.value_or(QString()).toUpper()) ? 0 : 2;
 }
 
 Decimal CurrencyService::getToUsdtRate(const QString& coin) const

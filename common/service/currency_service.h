@@ -83,12 +83,9 @@ public:
     /// A token-list fetch is under way; tokenListRefreshEnded follows when it ends, whatever came.
     bool isFetchingTokens() const { return _fetchingTokens; }
 
-    /// The fiat value of amount (decimal text) of coin, cut at the fiat's decimals, grouped.
+    /// The fiat value of amount (decimal text) of coin, cut at 2 decimals from 1 up, at 8 below.
     static QString getFiatAmount(const QString& amount, const QString& coin, const FiatCurrency& fiat,
                                  const ConvertMap& rates, bool needFiatSign = true);
-    /// How many decimals the fiat currency has: 0 for the yen, the won, the dong and the others
-    /// without minor units, else 2.
-    static int fiatDecimals(const FiatCurrency& fiat);
     Decimal getToUsdtRate(const QString& coin) const;
     std::optional<TokenModel> getToken(const QString& coin) const;
     /// maxPrecision of the coin, 8 when unknown.

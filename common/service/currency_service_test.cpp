@@ -55,12 +55,13 @@ TEST(CurrencyFormatTest, FiatAmountsAsTheWalletShowsThem)
     const Case cases[] = {
         {"100", rates("btc", "usd", "65000.5"), true, "$6,500,050.00"},
         {"100", rates("btc", "usd", "65000.5"), false, "6,500,050.00"},
-        {"0.123456789", rates("btc", "usd", "1"), true, "$0.12"},
-        {"0.004", rates("btc", "usd", "1"), true, "$0.00"},
+        {"0.123456789", rates("btc", "usd", "1"), true, "$0.12345678"},
+        {"0.004", rates("btc", "usd", "1"), true, "$0.00400000"},
+        {"0", rates("btc", "usd", "1"), true, "$0.00"},
         {"1", rates("btc", "usd", "1"), true, "$1.00"},
         {"1.999", rates("btc", "usd", "1"), true, "$1.99"},
-        {"-5", rates("btc", "usd", "1"), true, "$-5.00"},
-        {"-0.004", rates("btc", "usd", "1"), true, "$0.00"},
+        {"-5", rates("btc", "usd", "1"), true, "$-5.00000000"},
+        {"-0.004", rates("btc", "usd", "1"), true, "$-0.00400000"},
         {"abc", rates("btc", "usd", "1"), true, "$0.00"},
         {"3", rates("eth", "usd", "3600"), true, "$0.00"},
         {"3", rates("btc", "eur", "3600"), true, "$0.00"},
@@ -69,9 +70,9 @@ TEST(CurrencyFormatTest, FiatAmountsAsTheWalletShowsThem)
         EXPECT_EQ(CurrencyService::getFiatAmount(c.amount, QStringLiteral("BTC"), usd, c.table, c.sign), c.expected)
             << c.amount.toStdString();
 
-    // A fiat without minor units shows none, whatever the size of the value.
+    // Every fiat follows the same cut, one without minor units too.
     const FiatCurrency jpy{QStringLiteral("JPY"), QStringLiteral("¥"), {}};
-    const std::pair<const char*, const char*> yen[] = {{"0.5", "¥0"}, {"0.123", "¥0"}, {"1234.99", "¥1,234"}, {"0", "¥0"}};
+    const std::pair<const char*, const char*> yen[] = {{"0.5", "¥0.50000000"}, {"1234.99", "¥1,234.99"}, {"0", "¥0.00"}};
     for (const auto& [amount, expected] : yen)
         EXPECT_EQ(CurrencyService::getFiatAmount(amount, QStringLiteral("btc"), jpy, rates("btc", "jpy", "1")), expected) << amount;
 

@@ -174,7 +174,7 @@ TEST(AssetTexts, AmountsPerValuationPrecisionAndMask)
     rates["usdt"]["usd"] = Decimal(1);
     rates["btc"]["usd"] = Decimal(100000);
     EXPECT_EQ(fiatTotalText(QString("1234.567"), false, usd, rates), "1,234.56");
-    EXPECT_EQ(fiatTotalText(QString("0.5"), false, usd, rates), "0.50");
+    EXPECT_EQ(fiatTotalText(QString("0.5"), false, usd, rates), "0.50000000");
     EXPECT_EQ(fiatTotalText(std::nullopt, false, usd, rates), "--");
     EXPECT_EQ(fiatTotalText(QString("1"), true, usd, rates), "******");
     EXPECT_EQ(fiatRowLine("--", "USDT", usd, rates, false), "≈-- USD");
