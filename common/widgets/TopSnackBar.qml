@@ -1,10 +1,9 @@
 import QtQuick
 import App
 
-// The toast in the overlay layer: centred between the side margins at the top of the screen, below
-// the status bar, sliding in from above. Kept at the top so it never covers the buttons a user taps
-// next (a form's submit button sits mid-screen). Its life (entrance, display, exit) is timed by
-// SnackBarState.
+// The toast in the overlay layer: centred in it between the side margins, sliding in from one toast
+// height above its place. Only its icon takes taps, so a button beneath stays usable. Its life
+// (entrance, display, exit) is timed by SnackBarState.
 Item {
     id: root
 
@@ -52,8 +51,7 @@ Item {
         maxWidth: Math.max(0, root.width - 2 * SnackBarState.sideMargin)
         width: Math.min(implicitWidth, maxWidth)
         x: (root.width - width) / 2
-        readonly property real restY: ScreenUtil.statusBarHeight + ScreenUtil.w(12)
-        y: restY + root.slide * (height + restY)
+        y: (root.height - height) / 2 + root.slide * height
         iconPath: root.iconPath
         message: root.message
         onTap: SnackBarState.tapIcon(root.toastId)

@@ -98,11 +98,13 @@ TEST_P(ComponentsPageTest, ToastInTheOverlayLayer)
     time.advance(900);
     page().settle();
     page().waitFor([&] { return page().find<QObject>("topSnackBar")->property("slide").toDouble() == 0; }, 2000);
-    // It rests at the top, clear of the buttons further down (a form's submit button sits mid-screen).
+    // It rests in the middle of the overlay, both ways.
     QQuickItem* box = page().item("topSnackBarContent");
-    const QRectF rest = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
-    EXPECT_GE(rest.top(), 0);
-    EXPECT_LT(rest.bottom(), 400 / 4.0);
+    QQuickItem* layer = page().item("topSnackBar");
+    const QRectF rest = box->mapRectToItem(layer, QRectF(0, 0, box->width(), box->height()));
+    EXPECT_NEAR(rest.center().x(), layer->width() / 2, 1);
+    EXPECT_NEAR(rest.center().y(), layer->height() / 2, 1);
+    EXPECT_EQ(box->acceptedMouseButtons(), Qt::NoButton) << "taps pass through to the page beneath";
     page().screenshot(shotName("toast"));
 
     page().tap("basicSnackBarIconTap");

@@ -356,11 +356,7 @@ TEST_P(SpotOrdersScreens, ATypedQuantityResetsTheSliderAndTheToastLeavesTheButto
         return page().exists("topSnackBar") && page().find<QObject>("topSnackBar")->property("slide").toDouble() == 0;
     }, 3000));
     EXPECT_EQ(page().text("basicSnackBarMessage"), "Order Placed Successfully");
-    const auto sceneRect = [&](const char* name) {
-        QQuickItem* it = page().item(name);
-        return it->mapRectToScene(QRectF(0, 0, it->width(), it->height()));
-    };
-    EXPECT_FALSE(sceneRect("topSnackBarContent").intersects(sceneRect("submitButton")))
+    EXPECT_EQ(page().item("topSnackBarContent")->acceptedMouseButtons(), Qt::NoButton)
         << "a second order can be placed while the toast shows";
     page().screenshot(shot("trade_page_order_placed"));
 
