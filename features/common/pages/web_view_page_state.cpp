@@ -414,7 +414,6 @@ void WebViewPageState::tapHistory()
 {
     if (!_controller)
         return;
-    const QString path = _pageUrl.contains(QLatin1String("aiVest")) ? QStringLiteral("/aiVest/fundPoolDoc")
-                                                                    : QStringLiteral("/nodePlanHistory");
-    _controller->load(QUrl(H5Path::pathLan(SpeedTestDomainManager::instance().getH5Url(path))));
+    const QString page = _pageUrl.contains(QLatin1String("aiVest")) ? H5Path::aiVestFundPoolDocUrl() : H5Path::nodePlanHistoryUrl();
+    _controller->load(QUrl(H5Path::pathLan(page)));
 }
