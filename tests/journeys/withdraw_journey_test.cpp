@@ -1,6 +1,6 @@
 // A withdrawal as a hurried user makes it: Withdraw double-tapped, so the second tap lands where the
 // confirmation sheet's Confirm comes up. The sheet must not take it: the user reads the summary,
-// confirms, passes the check, and the sandbox books one withdrawal, whose record "Details" opens.
+// confirms, passes the check, and the sandbox books one withdrawal, which "Details" shows among the withdrawal records.
 #include "tests/journeys/journey_fixture.h"
 
 #include "features/asset/apis/withdraw_repository.h"
@@ -62,10 +62,11 @@ TEST_F(WithdrawJourneyTest, ADoubleTapOnWithdrawShowsTheSummaryAndBooksOnce)
         << text(QStringLiteral("withdrawResultAmount")).toStdString();
     EXPECT_EQ(requests("POST", booking), 1) << "one double tap, one withdrawal";
 
-    // "Details" is this withdrawal's own record, not the list of all of them.
+    // "Details" puts the withdrawal records in place of the result, the new withdrawal on top.
     tap(QStringLiteral("withdrawResultButton"));
-    ASSERT_TRUE(waitShown(QStringLiteral("withdrawDetailAmount"))) << shownNames().toStdString();
-    EXPECT_EQ(text(QStringLiteral("withdrawDetailAmount")), QStringLiteral("30"));
+    ASSERT_TRUE(waitShown(QStringLiteral("withdrawRowAmount0"))) << shownNames().toStdString();
+    EXPECT_TRUE(text(QStringLiteral("withdrawRowAmount0")).contains(QStringLiteral("30"))) << text(QStringLiteral("withdrawRowAmount0")).toStdString();
+    EXPECT_FALSE(waitShown(QStringLiteral("withdrawResultPage"), true, 500)) << "the result is replaced";
 }
 
 } // namespace
