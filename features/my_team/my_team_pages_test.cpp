@@ -397,6 +397,11 @@ TEST_P(MyTeamPagesTest, NoticeSwitchesKeepTheirValuesWhileThePageLives)
 
 TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
 {
+    // The member's yesterday figures, fixed so the card's texts can be read.
+    SandboxHttpFault yes = SandboxHttpFault::withStatus(200);
+    yes.body = QByteArray(R"({"code": 0, "data": {"yesterdayTeamProfitUSD": 45.678, "yesterdayTeamDemandUSD": 812.456,
+        "yesterdayTeamFixUSD": 61.5, "comparedToyYesterdayProfitUSD": 0, "teamDemandUSD": 0, "teamFixUSD": 0}})");
+    sandbox().injectHttpFault("/v1/invite/public/user-team/profit/yes/profit", yes);
     MyTeamMainPageState* s = openMain();
     ASSERT_NE(s, nullptr);
     s->openMember(0);
@@ -408,6 +413,21 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     EXPECT_TRUE(d->hasMore());
     EXPECT_EQ(lastQuery("/v1/invite/team/yes/contribute/info").queryItemValue("userId"), d->memberId());
     page->screenshot(shot("my_team_detail_contribution"));
+    // Team Results: the DA30-360 and AI Daily figures side by side, the contribution alone.
+    const auto texts = [&](const char* name) {
+        QStringList out;
+        for (QQuickItem* child : page->find<QQuickItem>(name)->findChildren<QQuickItem*>())
+            if (child->property("text").isValid() && !child->property("text").toString().isEmpty())
+                out << child->property("text").toString();
+        return out;
+    };
+    ASSERT_TRUE(page->waitFor([&] { return texts("myTeamYesterdayPair").contains("812.45"); }));
+    EXPECT_EQ(texts("myTeamYesterdayPair"), (QStringList{"Yesterday Team DA30-360 Performance", "61.50",
+                                                          "Yesterday Team AI Daily Performance", "812.45"}));
+    EXPECT_EQ(texts("myTeamYesterdayContribution"), (QStringList{"Yesterday Team Contribution Performance", "45.67"}));
+    // The order search names what it takes and takes at most 20 characters.
+    EXPECT_EQ(page->find<QQuickItem>("myTeamDetailSearch")->property("hintText").toString(), "Note/UID");
+    EXPECT_EQ(page->find<QQuickItem>("myTeamDetailSearch")->property("maxLength").toInt(), 20);
 
     // Orders: search, then the next page keeps the keyword and goes by the last id.
     d->setTab(1);

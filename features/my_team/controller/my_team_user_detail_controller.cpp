@@ -232,6 +232,7 @@ QVariantMap MyTeamUserDetailController::figures() const
     f.insert("teamFix", twoAi(field(_yesProfit, &YesProfitEntity::teamFixUSD)));
     f.insert("yesterdayFix", twoAi(field(_yesProfit, &YesProfitEntity::yesterdayTeamFixUSD)));
     f.insert("yesterdayDemand", twoAi(field(_yesProfit, &YesProfitEntity::yesterdayTeamDemandUSD)));
+    f.insert("yesterdayProfit", twoAi(field(_yesProfit, &YesProfitEntity::yesterdayTeamProfitUSD)));
     f.insert("personalTotal", twoAi(field(_performance, &TeamDertailEntity::totalPerformance)));
     f.insert("personalDemand", twoAi(field(_performance, &TeamDertailEntity::demandFund)));
     f.insert("personalFix", twoAi(field(_performance, &TeamDertailEntity::fixFund)));

@@ -203,7 +203,16 @@ BasePage {
                     StyledText { text: page.f.teamTotalFiat || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                     StyledText { text: Lt.text("compared_to_yesterday") + " " + (page.f.teamCompared || "0.00"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                     Pair { leftLabel: Lt.text("team_v1_text24"); leftText: page.f.teamDemand || "0.00"; rightLabel: Lt.text("team_v1_text25"); rightText: page.f.teamFix || "0.00" }
-                    Pair { leftLabel: Lt.text("team_v1_text23"); leftText: page.f.yesterdayFix || "0.00"; rightLabel: ""; rightText: "" }
+                    Pair {
+                        objectName: "myTeamYesterdayPair"
+                        leftLabel: Lt.text("team_v1_text23"); leftText: page.f.yesterdayFix || "0.00"
+                        rightLabel: Lt.text("team_v1_text22"); rightText: page.f.yesterdayDemand || "0.00"
+                    }
+                    Pair {
+                        objectName: "myTeamYesterdayContribution"
+                        leftLabel: Lt.text("team_v1_text29"); leftText: page.f.yesterdayProfit || "0.00"
+                        rightLabel: ""; rightText: ""
+                    }
                 }
                 Card {
                     visible: page.ctl && !page.ctl.isTeamResults
@@ -211,23 +220,15 @@ BasePage {
                     StyledText { text: (page.f.personalTotal || "0.00") + "USDT"; weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.brand }
                     Pair { leftLabel: Lt.text("team_v1_text26"); leftText: page.f.personalDemand || "0.00"; rightLabel: Lt.text("team_v1_text27"); rightText: page.f.personalFix || "0.00" }
                 }
-                Rectangle {
+                SearchBox {
+                    id: search
+                    objectName: "myTeamDetailSearch"
                     visible: page.ctl && page.ctl.isTeamResults
                     width: parent.width
-                    height: 35
-                    radius: 16
-                    color: AppTheme.colors.cardBg1
-                    TextInput {
-                        id: search
-                        objectName: "myTeamDetailSearch"
-                        x: 12
-                        width: parent.width - 24
-                        anchors.verticalCenter: parent.verticalCenter
-                        clip: true
-                        color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(13)
-                        onTextChanged: page.ctl.onSearchChanged(text)
-                    }
+                    boxHeight: 32
+                    hintText: Lt.text("my_team_search_hint")
+                    maxLength: 20
+                    onChanged: (text) => page.ctl.onSearchChanged(text)
                 }
                 TeamOrderPage {
                     visible: page.ctl && page.ctl.isTeamResults
