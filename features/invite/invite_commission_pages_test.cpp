@@ -88,6 +88,7 @@ TEST_P(CommissionPagesTest, RebatePageSignedOutInAndOnTheWayUp)
     ASSERT_TRUE(page->waitFor([&] { return c->vipRows().size() == 8; }));
     EXPECT_EQ(textOf("rebateRates"), "--/--");
     EXPECT_EQ(textOf("rebateCodeValue"), "--");
+    EXPECT_TRUE(textOf("rebateSpecialNotice").startsWith("*Special Note: If the activity is adjusted")) << "the rules end with the note";
     page->screenshot(shot("rebate_page_signed_out"));
     reveal("rebateScroll", "rebateRecordSection");
     ASSERT_NE(shown("rebateLoginLink"), nullptr);

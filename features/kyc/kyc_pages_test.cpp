@@ -431,6 +431,7 @@ TEST_P(KycPagesTest, CardHolderPagePrefillsLocksAndChooses)
     await(status->refreshKycStatus());
     ASSERT_TRUE(open("RavuVCardKycVerifyPage.qml", {{"kyc.orderNo", "VC-7"}, {"kyc.backTo", "/ravuCard/center"}}));
     ASSERT_TRUE(page->waitFor([&] { return page->item("vcardBusinessType")->isEnabled(); }, 5000));
+    EXPECT_EQ(page->text("commonAppBarTitle"), "Enter your details");
     // The demo's verified Latin names are locked; the birthday comes from the record.
     EXPECT_EQ(page->text("vcardFirstName"), "Demo");
     EXPECT_FALSE(page->item("vcardFirstName")->isEnabled());

@@ -108,6 +108,7 @@ TEST_P(RavuCardPagesTest, MyCardsFullAndEmpty)
     await(mine->onRefresh());
     ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuMineHint"); }));
     ASSERT_TRUE(answeredAndAtRest());
+    EXPECT_EQ(page->text("commonAppBarTitle"), "My QV Card");
     page->screenshot(shot("ravu_card_mine_full"));
     page.reset();
     page = std::make_unique<PageHarness>();

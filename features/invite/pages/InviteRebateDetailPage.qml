@@ -498,6 +498,15 @@ BasePage {
                     model: ["contract_rebate_rule_1", "contract_rebate_rule_2", "contract_rebate_rule_3", "contract_rebate_rule_4", "contract_rebate_rule_5", "contract_rebate_rule_6"]
                     delegate: StyledText { required property string modelData; required property int index; width: body.width; wrapMode: Text.Wrap; text: (index + 1) + ". " + Lt.text(modelData); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                 }
+                Item { width: 1; height: 16 - parent.spacing }
+                StyledText {
+                    objectName: "rebateSpecialNotice"
+                    width: body.width
+                    wrapMode: Text.Wrap
+                    text: Lt.text("contract_rebate_special_notice")
+                    pixelSize: ScreenUtil.sp(12)
+                    color: AppTheme.colors.textSecondary
+                }
             }
         }
     }

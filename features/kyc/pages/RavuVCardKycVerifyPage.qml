@@ -15,7 +15,7 @@ BasePage {
     objectName: "ravuVCardKycVerifyPage"
     controllerType: "RavuVCardKycController"
 
-    appBar: Component { CommonAppBar { title: Lt.text("ravu_card_basic_info") } }
+    appBar: Component { CommonAppBar { title: Lt.text("ravu_card_kyc_info") } }
 
     Component.onCompleted: {
         if (!page.ctl) return

@@ -14,7 +14,7 @@ BasePage {
     objectName: "ravuCardMinePage"
     controllerType: "RavuCardMineLogic"
 
-    appBar: Component { CommonAppBar { title: Lt.text("ravu_card_my_card") } }
+    appBar: Component { CommonAppBar { title: Lt.text("ravu_mine_title") } }
 
     Connections {
         target: page.ctl
