@@ -2,6 +2,7 @@
 // market card's follow, the first deposit, pledge statuses, the sign-up bonus, reloads on line and
 // language changes, the chat bot, flash-news paging and the withdrawal pop-up.
 #include "features/home/home_test_support.h"
+#include <algorithm>
 
 #include "common/service/url_router_service.h"
 #include "features/account/login/authorize_controller.h"
@@ -26,7 +27,10 @@ TEST_F(HomeSandboxTest, FunctionRepositoryReadsOnlyTheExpectedShape)
 {
     auto list = await(FunctionRepository::instance().getFunctionList());
     ASSERT_TRUE(list.has_value());
-    EXPECT_EQ(list->size(), 22);
+    EXPECT_EQ(list->size(), 23);
+    // The earlier invitation hub is reached by tapping too: the service page lists it.
+    EXPECT_TRUE(std::any_of(list->begin(), list->end(),
+                            [](const HomeFunctionItem& f) { return f.link == "ravuex://app.com/home/invitePageOld"; }));
     sandbox().addRoute("GET", "/v1/app/public/vajra-district/list", [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
     EXPECT_FALSE(await(FunctionRepository::instance().getFunctionList()).has_value()) << "an empty data array";
     sandbox().addRoute("GET", "/v1/app/public/vajra-district/list",
@@ -47,8 +51,8 @@ TEST_F(HomeSandboxTest, CachedListsShowFirstThenTheLiveOnes)
     EXPECT_TRUE(home->homeHelpBannerList().isEmpty());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !home->showSkeleton(); }, 5000));
-    EXPECT_EQ(home->functionList().size(), 22) << "the live list replaced it";
-    EXPECT_EQ(HomeCache::getFunctionList().size(), 22) << "and was stored";
+    EXPECT_EQ(home->functionList().size(), 23) << "the live list replaced it";
+    EXPECT_EQ(HomeCache::getFunctionList().size(), 23) << "and was stored";
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->homeHelpBannerList().size() == 3 && home->homeTopBannerList().size() == 3; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->bannerList().size() == 2; }, 5000)) << "only action type 7";
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->activityH5Enabled(); }, 5000));

@@ -97,6 +97,8 @@ const Shortcut kShortcuts[] = {
     {17, "Card remittance", "QV卡汇款", "ravuex://app.com/ravuCard/transfer", "", 0, true, 0xFF407FF9},
     {20, "Card records", "卡资金记录", "ravuex://app.com/daRara/fundRecord", "", 0, true, 0xFF00ADCB},
     {24, "Options", "期权", "ravuex://app.com/trade/options/trade", "", 0, true, 0xFF17C186},
+    // The earlier invitation hub and its code list, which no other screen links.
+    {25, "Invite codes", "邀请码", "ravuex://app.com/home/invitePageOld", "", 0, true, 0xFFF5A623},
 };
 
 // The app's own icon of a shortcut, by id; a shortcut without one gets a picture URL.
