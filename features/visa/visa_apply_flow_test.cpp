@@ -1,7 +1,7 @@
 // The card application and security controllers against the sandbox: the application sheet's
 // products, fees and submission; the submitted pages' events; the cardholder form's checks and the
-// dialling code it keeps; and the verification sheets handing a single-use proof to the freeze and
-// PIN requests.
+// dialling code it keeps; the verification sheets handing a single-use proof to the freeze and
+// PIN requests; and an application whose outcome is not known.
 #include "features/account/account_fixture_test.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/visa/apis/visa_repository.h"
@@ -14,6 +14,7 @@
 #include "features/visa/widgets/visa_security_verification_sheets.h"
 
 #include "common/constant/router_name.h"
+#include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
@@ -345,4 +346,66 @@ TEST_F(VisaApplyFlowTest, SecretsGoToTheCallerOrToTheDetailsSheet)
     EXPECT_EQ(detail->expiryText(), "07/29");
     EXPECT_EQ(detail->cvvText(), "318");
     Router::instance().closeBottomSheet();
+}
+
+// An application booked and then left unanswered (no answer in time, a 500, a closed or a reset
+// connection) went on the wire once: the user reads "outcome unknown", a second tap while it was out
+// sent nothing, and the card tab reloads to show the card that was applied for.
+TEST_F(VisaApplyFlowTest, AnApplicationOfUnknownOutcomeGoesOnceAndTheTabShowsWhatWasBooked)
+{
+    const struct
+    {
+        const char* what;
+        bool physical;
+        SandboxHttpFault fault;
+    } rows[] = {
+        {"virtual, no answer in time", false, SandboxHttpFault::heldAnswer(1)},
+        {"virtual, 500", false, SandboxHttpFault::failedAfterHandling(500, 1)},
+        {"virtual, connection reset", false, SandboxHttpFault::resetAfterHandling(1)},
+        // One physical application at a time.
+        {"physical, connection closed", true, SandboxHttpFault::lostAfterHandling(1)},
+    };
+    // The demo account holds two live virtual cards of the five it may have.
+    auto* tab = Get::put(new VisaAssetController());
+    await(tab->refreshAllData());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString path = row.physical ? VisaRepository::physicalAppliesPath : VisaRepository::cardAppliesPath;
+        auto* sheet = new VisaApplyVirtualCardController(row.physical);
+        await(sheet->_ensureSheetDataReady());
+        const qsizetype cards = tab->cards().size();
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(path, row.fault);
+
+        bool first = false;
+        auto firstTap = [](VisaApplyVirtualCardController* s, bool* done) -> QCoro::Task<> {
+            if (s->isPhysical())
+                (void)co_await s->visaCardEntityApplies();
+            else
+                (void)co_await s->postCardApplies();
+            *done = true;
+        }(sheet, &first);
+        ASSERT_TRUE(waitFor([&] { return !sandbox().requests(path).isEmpty(); }));
+        EXPECT_TRUE(sheet->applying()) << "the confirm button is off";
+        if (row.physical)
+            EXPECT_FALSE(await(sheet->visaCardEntityApplies())) << "a second tap while it is out sends nothing";
+        else
+            EXPECT_FALSE(await(sheet->postCardApplies())) << "a second tap while it is out sends nothing";
+        for (int round = 0; round < 3 && !first; ++round) {
+            advance(25'000);
+            waitFor([&] { return first; }, 2000);
+        }
+        ASSERT_TRUE(first);
+        sandbox().releaseHeld(path);
+        EXPECT_FALSE(sheet->applying());
+        EXPECT_EQ(sandbox().requests(path).size(), 1) << "on the wire once";
+        EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
+        ASSERT_TRUE(waitFor([&] { return sandbox().answered(VisaRepository::checkPath) > 0; }))
+            << "the card tab asks again";
+        if (!row.physical) {
+            EXPECT_TRUE(waitFor([&] { return tab->cards().size() == cards + 1; })) << "the card applied for shows";
+        }
+        delete sheet;
+    }
 }

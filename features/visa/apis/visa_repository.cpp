@@ -4,6 +4,7 @@
 #include "common/network/api_client.h"
 #include "common/network/signed_in_request.h"
 #include "common/network/submit_failure.h"
+#include "common/network/submit_outcome.h"
 #include "platform/core/url_path.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
@@ -22,13 +23,30 @@ QCoro::Task<ApiClient::Data> getData(QString path, QVariantMap query = {}, bool 
     co_return co_await signedInGet(std::move(path), std::move(options));
 }
 
-QCoro::Task<ApiClient::Data> postData(QString path, RequestBody body = {}, QVariantMap query = {})
+QCoro::Task<ApiClient::Data> postData(QString path, RequestBody body = {}, QVariantMap query = {},
+                                      std::shared_ptr<SubmitOutcome> outcome = {})
 {
     ApiClient::PostOptions options;
     options.isShowLoading = true;
     options.data = std::move(body);
     options.queryParameters = std::move(query);
+    if (outcome)
+        options.errorCallback = SubmitOutcome::keptIn(std::move(outcome));
     co_return co_await signedInPost(std::move(path), std::move(options));
+}
+
+/// An application answered: true when it says so. A success that does not read as true may still have
+/// been booked (its fee charged): that reads as an unknown outcome, said once.
+bool appliedOrUnknown(const ApiClient::Data& data, const QString& path, const std::shared_ptr<SubmitOutcome>& outcome)
+{
+    if (!data)
+        return false;
+    if (VisaRepository::isTrue(data))
+        return true;
+    const SubmitOutcome unknown = SubmitOutcome::ofUnreadableAnswer(path);
+    if (outcome)
+        *outcome = unknown;
+    return false;
 }
 
 /// The body sent with the passed check's proof as "faResultId"; nothing is sent without one.
@@ -183,18 +201,20 @@ QCoro::Task<std::optional<VisaAccountConfigData>> VisaRepository::visaGetOpenPar
     co_return read<VisaAccountConfigData>(co_await getData(openParamsPath, query), openParamsPath);
 }
 
-QCoro::Task<bool> VisaRepository::postCardApplies(QString productCode)
+QCoro::Task<bool> VisaRepository::postCardApplies(QString productCode, std::shared_ptr<SubmitOutcome> outcome)
 {
     QVariantMap query;
     query.insert(QStringLiteral("cardType"), QStringLiteral("VIRTUAL"));
     if (!productCode.isEmpty())
         query.insert(QStringLiteral("productCode"), productCode);
-    co_return isTrue(co_await postData(cardAppliesPath, RequestBody(), query));
+    co_return appliedOrUnknown(co_await postData(cardAppliesPath, RequestBody(), query, outcome), cardAppliesPath,
+                               outcome);
 }
 
-QCoro::Task<bool> VisaRepository::visaCardEntityApplies()
+QCoro::Task<bool> VisaRepository::visaCardEntityApplies(std::shared_ptr<SubmitOutcome> outcome)
 {
-    co_return isTrue(co_await postData(physicalAppliesPath));
+    co_return appliedOrUnknown(co_await postData(physicalAppliesPath, RequestBody(), {}, outcome), physicalAppliesPath,
+                               outcome);
 }
 
 QCoro::Task<bool> VisaRepository::visaPhysicalActive(QString activationCode, QString pin, QString faResultId)

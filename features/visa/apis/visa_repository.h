@@ -9,8 +9,10 @@
 #include "features/visa/visa_outbound_transfer/models/visa_outbound_transfer_models.h"
 
 class CancelToken;
+struct SubmitOutcome;
 
 #include <QCoro/QCoroTask>
+#include <memory>
 #include <optional>
 
 class VisaRepository
@@ -49,8 +51,10 @@ public:
     static QCoro::Task<std::optional<VisaKycCheckEntity>> getKYCCheck();
     /// cardType is left out of the query when empty.
     static QCoro::Task<std::optional<VisaAccountConfigData>> visaGetOpenParams(QString cardType);
-    static QCoro::Task<bool> postCardApplies(QString productCode);
-    static QCoro::Task<bool> visaCardEntityApplies();
+    /// A card application (its fee is charged). With outcome, it learns what a failure came to (the
+    /// client still says it).
+    static QCoro::Task<bool> postCardApplies(QString productCode, std::shared_ptr<SubmitOutcome> outcome = {});
+    static QCoro::Task<bool> visaCardEntityApplies(std::shared_ptr<SubmitOutcome> outcome = {});
     /// Activation and PIN change carry the passed check's proof (business 136 or 137) as
     /// "faResultId" in the body and are not sent without one.
     static QCoro::Task<bool> visaPhysicalActive(QString activationCode, QString pin, QString faResultId);

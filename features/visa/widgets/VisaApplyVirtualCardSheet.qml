@@ -295,7 +295,7 @@ Rectangle {
                 Rectangle {
                     id: confirm
                     objectName: "visaApplyConfirm"
-                    readonly property bool enabled: root.physical || (root.ctl ? root.ctl.hasSelectedProduct : false)
+                    readonly property bool enabled: (root.physical || (root.ctl ? root.ctl.hasSelectedProduct : false)) && !(root.ctl && root.ctl.applying)
                     width: (parent.width - 12) / 2
                     height: 44
                     radius: 22

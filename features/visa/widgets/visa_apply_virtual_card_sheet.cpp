@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
+#include "common/network/submit_outcome.h"
 #include "common/service/analytics_service.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/ai/repository/ai_repository.h"
@@ -332,9 +333,18 @@ QCoro::Task<> VisaApplyVirtualCardController::_proceedWithCardApply()
 QCoro::Task<bool> VisaApplyVirtualCardController::postCardApplies()
 {
     const std::shared_ptr<bool> alive = _alive;
-    const bool ok = co_await VisaRepository::postCardApplies(_getProductCode());
-    if (!ok || !*alive)
+    auto hold = _apply.tryHold();
+    if (!hold)
         co_return false;
+    const auto outcome = std::make_shared<SubmitOutcome>();
+    const bool ok = co_await VisaRepository::postCardApplies(_getProductCode(), outcome);
+    if (!*alive)
+        co_return false;
+    if (!ok) {
+        if (outcome->unknown())
+            _showRecordsAfterUnknownOutcome();
+        co_return false;
+    }
     AnalyticsService::instance().logEvent(QStringLiteral("card_apply_complete"), {{QStringLiteral("card_type"), QStringLiteral("VIRTUAL")}});
     Router::instance().closeBottomSheet();
     Router::instance().push(QStringLiteral("/ravu/visa/submit/success"));
@@ -344,14 +354,32 @@ QCoro::Task<bool> VisaApplyVirtualCardController::postCardApplies()
 QCoro::Task<bool> VisaApplyVirtualCardController::visaCardEntityApplies()
 {
     const std::shared_ptr<bool> alive = _alive;
-    const bool ok = co_await VisaRepository::visaCardEntityApplies();
-    if (!ok || !*alive)
+    auto hold = _apply.tryHold();
+    if (!hold)
         co_return false;
+    const auto outcome = std::make_shared<SubmitOutcome>();
+    const bool ok = co_await VisaRepository::visaCardEntityApplies(outcome);
+    if (!*alive)
+        co_return false;
+    if (!ok) {
+        if (outcome->unknown())
+            _showRecordsAfterUnknownOutcome();
+        co_return false;
+    }
     AnalyticsService::instance().logEvent(QStringLiteral("card_apply_complete"), {{QStringLiteral("card_type"), QStringLiteral("PHYSICAL")}});
     Router::instance().closeBottomSheet();
     Router::instance().push(QStringLiteral("/ravu/visa/physical/submit/success"),
                             QVariantMap{{QStringLiteral("cardType"), QStringLiteral("PHYSICAL")}});
     co_return true;
+}
+
+void VisaApplyVirtualCardController::_showRecordsAfterUnknownOutcome()
+{
+    // The card may have been applied for and its fee charged: the sheet closes rather than take a
+    // second tap unseen, and the card tab reloads its cards and balances to show what was booked.
+    Router::instance().closeBottomSheet();
+    if (VisaAssetController* tab = VisaAssetController::find())
+        tab->refresh();
 }
 
 void VisaApplyVirtualCardController::sendMessage() const

@@ -4,6 +4,7 @@
 // custody promotion, and the application itself. After the identity sheet the card tab's prefetch
 // has the data, so the sheet then opens without requests of its own.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/visa/models/visa_account_models.h"
 
@@ -28,6 +29,8 @@ class VisaApplyVirtualCardController : public BaseController
     Q_PROPERTY(QString promoValue READ promoValue NOTIFY stateChanged)
     Q_PROPERTY(QString holdingsText READ holdingsText NOTIFY stateChanged)
     Q_PROPERTY(QString thresholdText READ thresholdText NOTIFY stateChanged)
+    /// An application is on its way: the confirm button is off.
+    Q_PROPERTY(bool applying READ applying NOTIFY stateChanged)
 
 public:
     explicit VisaApplyVirtualCardController(bool isPhysical, QObject* parent = nullptr);
@@ -54,6 +57,7 @@ public:
     QString promoValue() const;
     QString holdingsText() const;
     QString thresholdText() const;
+    bool applying() const { return _apply.busy(); }
 
     const std::optional<VisaAccountConfigData>& openParams() const { return _openParams; }
     void setVisaCards(QList<VisaAccountCardData> cards) { _visaCards = std::move(cards); Q_EMIT stateChanged(); }
@@ -86,6 +90,7 @@ private:
     void _syncVisaCards();
     QList<VisaAccountCardData> _visaCardsForOpenFee() const;
     QString _getProductCode() const;
+    void _showRecordsAfterUnknownOutcome();
 
     bool _isPhysical = false;
     int _selectedIndex = -1;
@@ -95,6 +100,7 @@ private:
     QList<VisaAccountCardData> _visaCards;
     bool _loadStarted = false, _loaded = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SubmitGuard _apply{[this] { Q_EMIT stateChanged(); }};
 };
 
 class VisaApplyVirtualCardSheet
