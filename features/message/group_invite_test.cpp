@@ -73,7 +73,10 @@ TEST(MessageContacts, OnlyFirstNumbersOfFiveToFifteenDigitsAreChecked)
 TEST(GroupAnnouncement, LinksOpenWithASchemeAndTimesShowInUtc)
 {
     EXPECT_EQ(GroupAnnouncementPageState::linkTarget("www.example.com/rules"), QStringLiteral("https://www.example.com/rules"));
-    EXPECT_EQ(GroupAnnouncementPageState::linkTarget("http://example.com"), QStringLiteral("http://example.com"));
+    // Only https leaves the app: plain http and other schemes from the text open nothing.
+    for (const char* closed : {"http://example.com", "HTTP://example.com", "ftp://example.com/a", "javascript://x%0aalert(1)"})
+        EXPECT_EQ(GroupAnnouncementPageState::linkTarget(closed), QString()) << closed;
+    EXPECT_EQ(GroupAnnouncementPageState::linkTarget("HTTPS://example.com"), QStringLiteral("HTTPS://example.com"));
     EXPECT_EQ(GroupAnnouncementPageState::linkTarget("support@example.com"), QStringLiteral("mailto:support@example.com"));
     const QString html = GroupAnnouncementPageState::linkify("see www.example.com/a, or mail a@b.io <now>");
     EXPECT_TRUE(html.contains("href=\"www.example.com/a\"")) << html.toStdString();

@@ -1,5 +1,6 @@
 #include "features/common/pages/web_view_page_state.h"
 
+#include "common/base/error_zone.h"
 #include "common/config/flavors.h"
 #include "common/constant/h5_path.h"
 #include "common/constant/router_name.h"
@@ -13,11 +14,13 @@
 #include "common/utils/device_utils.h"
 #include "common/utils/network_monitor.h"
 #include "common/utils/web_view_media_picker.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/service/event_bus.h"
 #include "features/common/web_page_title.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/build_settings.h"
 #include "platform/core/clock.h"
+#include "platform/core/injection_points.h"
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -38,6 +41,33 @@ QVariantMap webArguments(const QString& url, const QString& title)
 
 } // namespace
 
+namespace {
+
+WebViewPageState::ScreenshotHooks& webPageScreenshotHooks()
+{
+    static WebViewPageState::ScreenshotHooks hooks;
+    return hooks;
+}
+
+// An address for another application: without one to take it, the user is told rather than left
+// with a page that just closed.
+void launchOutsideOrSay(const QUrl& url)
+{
+    AppErrorZone::run([](QUrl u) -> QCoro::Task<> {
+        if (!co_await UrlLauncher::instance().launch(u, LaunchMode::externalApplication))
+            CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("no_browser_available")));
+    }(url));
+}
+
+} // namespace
+
+void WebViewPageState::setScreenshotHooks(ScreenshotHooks hooks)
+{
+    webPageScreenshotHooks() = std::move(hooks);
+    InjectionPoints::report(QStringLiteral("WebViewPageState::setScreenshotHooks"),
+                            bool(webPageScreenshotHooks().registerWebViewController));
+}
+
 WebViewPageState::WebViewPageState(QObject* parent) : QObject(parent) {}
 
 WebViewPageState::~WebViewPageState()
@@ -45,6 +75,8 @@ WebViewPageState::~WebViewPageState()
     QObject::disconnect(_loginWatch);
     if (!_started)
         return;
+    if (const auto& unregister = webPageScreenshotHooks().unregisterWebViewController)
+        unregister();
     _bridge.reset();
     _controller.reset();
     eventBus().fire(RefreshAssetsEvent{}); // the asset screens reload what the page may have changed
@@ -172,7 +204,7 @@ void WebViewPageState::start(const QVariant& routeArguments)
         if (target == Target::systemBrowser) {
             // Not one of the app's sites: shown where its address is plain to see.
             logger.w(QStringLiteral("web page of another site opens in the browser: ") + url.host());
-            UrlLauncher::instance().launch(url, LaunchMode::externalApplication);
+            launchOutsideOrSay(url);
         } else {
             logger.e(QStringLiteral("web page refused: ") + (url.scheme().isEmpty() ? QStringLiteral("no scheme") : url.scheme())
                      + QStringLiteral(" address") + (url.host().isEmpty() ? QString() : QStringLiteral(" on ") + url.host()));
@@ -199,6 +231,8 @@ void WebViewPageState::start(const QVariant& routeArguments)
 
     const QString agent = args.value(QStringLiteral("UserAgentKey")).toString();
     _controller = WebViewController::create();
+    if (const auto& registerController = webPageScreenshotHooks().registerWebViewController)
+        registerController(_controller.get());
     _controller->setUserAgent(agent.isEmpty() ? BuildSettings::defaultUserAgent() : agent);
     _controller->setJavaScriptEnabled(true);
     _bridge = std::make_unique<RavuJsApi>(_pageUrl, _controller.get(), _activitySelectTaskId, _couponNameSelectCode,
@@ -273,14 +307,16 @@ NavigationDecision WebViewPageState::onNavigation(const QUrl& url)
     // of the links in their query and would start another program.
     for (const QString& social : BuildSettings::socialLinks()) {
         if (!social.isEmpty() && address.contains(social) && isLaunchableServerAddress(url)) {
-            UrlLauncher::instance().launch(url, LaunchMode::externalApplication);
+            launchOutsideOrSay(url);
             return NavigationDecision::Prevent;
         }
     }
+    // The origin rule comes first: a payment result only counts on a page of a trusted site.
+    const Target target = targetOf(url);
     const bool hasReturn = address.contains(QLatin1String("return_url="));
     for (const auto& [marker, success] : {std::pair{QStringLiteral("balance/buy/openc/success"), true},
                                           std::pair{QStringLiteral("balance/buy/openc/fail"), false}}) {
-        if (address.contains(marker) && !hasReturn) {
+        if (target == Target::here && address.contains(marker) && !hasReturn) {
             close();
             Router::instance().toNamed(QStringLiteral("/ravu/otc/payment/result/page"),
                                        QVariantMap{{QStringLiteral("isSuccess"), success},
@@ -289,12 +325,12 @@ NavigationDecision WebViewPageState::onNavigation(const QUrl& url)
         }
     }
     // Every later page and redirect meets the rule of the first address.
-    switch (targetOf(url)) {
+    switch (target) {
     case Target::here:
         return NavigationDecision::Navigate;
     case Target::systemBrowser:
         logger.w(QStringLiteral("web page of another site opens in the browser: ") + url.host());
-        UrlLauncher::instance().launch(url, LaunchMode::externalApplication);
+        launchOutsideOrSay(url);
         return NavigationDecision::Prevent;
     case Target::refused:
         break;

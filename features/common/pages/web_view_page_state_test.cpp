@@ -196,7 +196,11 @@ TEST_F(WebViewPageStateTest, EveryNavigationAndRedirectIsChecked)
                           Case{"http://x.test/2", NavigationDecision::Prevent, false},
                           Case{"http://evil.example/", NavigationDecision::Prevent, false},
                           Case{"file:///etc/passwd", NavigationDecision::Prevent, false},
-                          Case{"data:text/html,<b>x</b>", NavigationDecision::Prevent, false}}) {
+                          Case{"data:text/html,<b>x</b>", NavigationDecision::Prevent, false},
+                          // A payment result counts on a trusted page only: elsewhere the origin rule holds.
+                          Case{"https://evil.example/balance/buy/openc/success", NavigationDecision::Prevent, true},
+                          Case{"http://evil.example/balance/buy/openc/fail", NavigationDecision::Prevent, false},
+                          Case{"file:///balance/buy/openc/success", NavigationDecision::Prevent, false}}) {
         SCOPED_TRACE(c.url);
         launcher.clearCalls();
         EXPECT_EQ(w->simulateNavigationRequest(QUrl(c.url)), c.decision);

@@ -86,8 +86,11 @@ QString GroupAnnouncementPageState::linkTarget(const QString& url)
         return u;
     if (isEmail(u))
         return QStringLiteral("mailto:") + u;
-    if (u.startsWith(QLatin1String("http://")) || u.startsWith(QLatin1String("https://")))
+    if (u.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         return u;
+    // Plain http or another scheme from the announcement's text: only https leaves the app.
+    if (u.contains(QLatin1String("://")))
+        return {};
     return QStringLiteral("https://") + u;
 }
 
@@ -122,6 +125,10 @@ QCoro::Task<> GroupAnnouncementPageState::_openUrl(QString url)
 QCoro::Task<> GroupAnnouncementPageState::openLink(QString url)
 {
     const QUrl target(linkTarget(url));
+    if (target.isEmpty()) {
+        logger.d(QStringLiteral("a link that is not https stays closed"));
+        co_return;
+    }
     try {
         QCoro::Task<bool> launching = UrlLauncher::instance().launch(target, LaunchMode::externalApplication);
         if (!co_await launching)

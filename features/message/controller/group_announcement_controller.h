@@ -38,7 +38,7 @@ public:
     /// Opens a tapped link outside the app (linkTarget); a link that cannot open is logged.
     static QCoro::Task<> openLink(QString url);
     /// What opens outside the app for a link: "mailto:" for an e-mail address, "https://" in front
-    /// of an address without a scheme.
+    /// of an address without a scheme; nothing for one of another scheme (plain http too).
     static QString linkTarget(const QString& url);
     static QString linkify(const QString& text);
 

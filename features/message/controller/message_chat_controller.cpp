@@ -964,9 +964,10 @@ QString MessageChatController::linkedText(const QString& text)
 void MessageChatController::openLink(const QString& url)
 {
     URLRouterService* router = URLRouterService::find();
-    if (!router || url.trimmed().isEmpty())
+    const QString target = GroupAnnouncementPageState::linkTarget(url);
+    if (!router || target.isEmpty())
         return;
     AppErrorZone::run([](URLRouterService* router, QString url) -> QCoro::Task<> {
         co_await router->handle(url);
-    }(router, GroupAnnouncementPageState::linkTarget(url)));
+    }(router, target));
 }
