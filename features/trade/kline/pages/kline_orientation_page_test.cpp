@@ -176,6 +176,26 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     page().settle();
 }
 
+// A market of the other kind picked in the drawer is the one, of its kind, shown after a turn and
+// after turning back.
+TEST_P(KlinePageScreens, TheDrawersKindSurvivesATurn)
+{
+    await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
+    open(KlineMarketType::spot, "eth_usdt");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
+    upright()->changeSymbol("btc_usdt", true);
+    ASSERT_TRUE(page().waitFor([&] { return upright()->marketType() == KlineMarketType::uType && upright()->symbol() == "btc_usdt"; }));
+    turn(812, 375);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineFullscreenPage") && loaded(sideways()); }, 8000));
+    EXPECT_EQ(sideways()->marketType(), KlineMarketType::uType) << "the futures contract, not the spot pair";
+    EXPECT_EQ(sideways()->symbol(), "btc_usdt");
+    EXPECT_TRUE(page().waitFor([&] { return sandbox().subscriptions(SandboxSocketKind::FuturesPublic).contains("ticker@btc_usdt"); }));
+    turn(375, 812);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
+    EXPECT_EQ(upright()->marketType(), KlineMarketType::uType);
+    EXPECT_EQ(upright()->symbol(), "btc_usdt");
+}
+
 // The tab not chosen under the book bar holds no rows, so the book's and the trades' pushes draw nothing
 // there; chosen, it shows the newest rows at once.
 TEST_P(KlinePageScreens, TheHiddenBookTabHoldsNoRowsAndShowsTheNewestWhenChosen)

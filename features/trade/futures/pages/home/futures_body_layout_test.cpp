@@ -1,0 +1,60 @@
+// The contract tab's order form stands on the side the user chose for futures orders: right of the
+// book by default, left when chosen, and it moves at once when the choice changes.
+#include "common/service/init_service.h"
+#include "features/trade/futures/pages/futures_screens_fixture_test.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FuturesBodyLayoutScreen : public FuturesScreensTest
+{
+protected:
+    void TearDown() override
+    {
+        InitService::resetForTest();
+        FuturesScreensTest::TearDown();
+    }
+    // The form's and the book's left edges in the form area.
+    std::pair<double, double> lefts()
+    {
+        QQuickItem* area = page().item(QStringLiteral("contractTabForm"));
+        QQuickItem* form = page().item(QStringLiteral("futuresOrderForm"));
+        QQuickItem* book = page().item(QStringLiteral("futuresOrderBookColumn"));
+        if (!area || !form || !book)
+            return {-1, -1};
+        return {form->mapToItem(area, QPointF(0, 0)).x(), book->mapToItem(area, QPointF(0, 0)).x()};
+    }
+};
+
+TEST_P(FuturesBodyLayoutScreen, TheFormStandsOnTheChosenSideOfTheBook)
+{
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists(QStringLiteral("futuresOrderBookColumn")); }));
+    page().settle();
+    const struct
+    {
+        const char* what;
+        std::optional<OrderLayoutType> layout;
+        bool formLeft;
+    } cases[] = {
+        {"nothing chosen", std::nullopt, false},
+        {"left chosen", OrderLayoutType::left, true},
+        {"right chosen", OrderLayoutType::right, false},
+    };
+    for (const auto& c : cases) {
+        if (c.layout)
+            InitService::instance().setFutureOrderLayoutType(*c.layout);
+        page().settle();
+        const auto [form, book] = lefts();
+        ASSERT_GE(form, 0) << c.what;
+        EXPECT_EQ(form < book, c.formLeft) << c.what << ": form at " << form << ", book at " << book;
+        if (c.layout == OrderLayoutType::left)
+            page().screenshot(shot("futures_body_form_left"));
+    }
+}
+
+INSTANTIATE_PAGE_THEMES(FuturesBodyLayoutScreen);
+
+} // namespace
