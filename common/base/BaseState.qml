@@ -12,6 +12,7 @@ BasePage {
     safeAreaBottom: true
     safeAreaLeft: true
     safeAreaRight: true
-    /// Keep the page alive when its tab or list row scrolls away.
+    /// Keep the page alive when its tab or list row scrolls away: the KeepAliveWrapper holding it
+    /// keeps it once built.
     property bool wantKeepAlive: false
 }

@@ -35,6 +35,9 @@ TEST_P(TradeKeepAliveTest, ATabKeepsItsStateAndScrollAfterItIsLeft)
                 wanted: parent.current === 1; sourceComponent: records }
             KeepAliveWrapper { objectName: "droppedTab"; anchors.fill: parent; visible: wanted; keepAlive: false
                 wanted: parent.current === 2; sourceComponent: records }
+            // A page that asks to stay is kept even where its wrapper would release it.
+            KeepAliveWrapper { objectName: "pageTab"; anchors.fill: parent; visible: wanted; keepAlive: false
+                wanted: parent.current === 3; sourceComponent: Component { BaseState { wantKeepAlive: true } } }
         })"));
     QObject* root = page().root();
     EXPECT_EQ(tabItem("recordsTab"), nullptr) << "a tab is built when first shown";
@@ -45,7 +48,7 @@ TEST_P(TradeKeepAliveTest, ATabKeepsItsStateAndScrollAfterItIsLeft)
     orders->setProperty("contentY", 800);
     page().screenshot(shotName("trade_keep_alive"));
 
-    for (int tab : {1, 2, 0}) {
+    for (int tab : {1, 2, 3, 0}) {
         root->setProperty("current", tab);
         page().settle();
     }
@@ -54,6 +57,7 @@ TEST_P(TradeKeepAliveTest, ATabKeepsItsStateAndScrollAfterItIsLeft)
     EXPECT_DOUBLE_EQ(orders->property("contentY").toDouble(), 800);
     EXPECT_NE(tabItem("recordsTab"), nullptr) << "kept after being shown once";
     EXPECT_EQ(tabItem("droppedTab"), nullptr) << "without keep-alive a left tab is released";
+    EXPECT_NE(tabItem("pageTab"), nullptr) << "a page's own wantKeepAlive keeps it";
 }
 
 INSTANTIATE_PAGE_THEMES(TradeKeepAliveTest);
