@@ -448,7 +448,14 @@ TEST_F(UserCentreTest, UploadedLogsCarryNoSecrets)
     ASSERT_TRUE(await(LogService::instance().flush()));
 
     UploadRepository repository;
+    QStringList said;
+    LogUploadUi ui;
+    ui.showSuccess = [&](const QString& text) { said << text; };
+    ui.showError = [&](const QString& text) { said << text; };
+    LogZipUploader::setUi(ui);
     await(LogZipUploader(&repository).upload(false));
+    LogZipUploader::setUi({});
+    EXPECT_EQ(said, QStringList{"日志上传成功"}) << "the sandbox takes the archive";
     const auto sent = sandbox().requests(UploadRepository::logUploadPath);
     ASSERT_EQ(sent.size(), 1);
     // The archive as it travelled: the multipart part after its headers.
