@@ -2,6 +2,7 @@
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/finance/sandbox_finance.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
@@ -171,9 +172,14 @@ QJsonObject SandboxAsset::totals(const SandboxRequest& r, qint64 userId)
     const Decimal card = SandboxVisa::of(_server).accountTotal(userId);
     QJsonObject assets{{"SPOT", entry(spot)}, {"FUTURES_U", entry(futures)}, {"INVEST", entry(invest)}, {"VISA", entry(card)}};
     sum += invest + card;
-    for (const auto& [key, usdt] : b.accountUsdt) {
+    for (const auto& [key, held] : b.accountUsdt) {
         if (key == QLatin1String("VISA"))
             continue;
+        // The earn account is its own book too, stakes included: staking keeps the total.
+        Decimal usdt = held;
+        SandboxFinance& earn = SandboxFinance::of(_server);
+        if (key == QLatin1String("FINANCE") && (earn.hasBook(userId) || sandboxIsDemoUser(_server, userId)))
+            usdt = earn.accountUsdt(userId);
         assets.insert(key, entry(usdt));
         sum += usdt;
     }

@@ -151,12 +151,22 @@ bool SandboxFinance::transfer(qint64 userId, const QString& coin, const Decimal&
     return true;
 }
 
+Decimal SandboxFinance::accountUsdt(qint64 userId)
+{
+    const Book& b = book(userId);
+    Decimal usdt;
+    for (const auto& [coin, amount] : b.balances)
+        usdt += amount * priceOf(coin);
+    // A stake stays the user's until it is redeemed (or its principal moves on to a reinvestment).
+    for (const Order& o : b.orders)
+        if (o.status == QLatin1String("PROCESS") || o.status == QLatin1String("HOLD") || o.status == QLatin1String("COMPLETE"))
+            usdt += o.coinAmount * priceOf(o.coin) + o.qvAmount * priceOf(QStringLiteral("RAVU"));
+    return usdt;
+}
+
 void SandboxFinance::syncLedger(qint64 userId)
 {
-    Decimal usdt;
-    for (const auto& [coin, amount] : book(userId).balances)
-        usdt += amount * priceOf(coin);
-    SandboxAsset::of(_server).setAccount(userId, QStringLiteral("FINANCE"), usdt);
+    SandboxAsset::of(_server).setAccount(userId, QStringLiteral("FINANCE"), accountUsdt(userId));
 }
 
 QJsonObject SandboxFinance::orderJson(const Order& o) const
@@ -401,6 +411,7 @@ void SandboxFinance::installRoutes()
         o.autoMarket = q.value("autoMake").toBool(true);
         o.createTime = _server.nowMs();
         b.orders.prepend(o);
+        syncLedger(id);
         return SandboxReply::ok(QJsonObject{{"orderId", o.id}});
     }));
 
@@ -556,6 +567,7 @@ void SandboxFinance::installRoutes()
         o.couponCode = bonus->code;
         o.createTime = _server.nowMs();
         b.orders.prepend(o);
+        syncLedger(id);
         bonus->status = 2;
         bonus->orderId = o.id;
         return SandboxReply::ok(QJsonObject{{"orderId", o.id}});

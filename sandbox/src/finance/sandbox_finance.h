@@ -68,6 +68,11 @@ public:
     /// leave the coin below zero. For transfers to and from "FINANCE".
     bool transfer(qint64 userId, const QString& coin, const Decimal& amount);
     Decimal balance(qint64 userId, const QString& coin);
+    /// The earn account in USDT as the asset total counts it: the balances and what the user's
+    /// stakes still hold (staking, queued or matured and not yet redeemed).
+    Decimal accountUsdt(qint64 userId);
+    /// Whether the user has an earn book (the demo user always has one).
+    bool hasBook(qint64 userId) const { return _books.contains(userId); }
     void reset();
     void installRoutes();
 
