@@ -67,12 +67,25 @@ TEST_F(SpotListingsPage, NoteMarketListsTheNotesAndPicksByNoteOrFaceValue)
     EXPECT_EQ(openSheet()->page.properties.value("notes").toList().size(), 3);
     Router::instance().reset();
 
-    // buying picks a face value of the note currency
+    // buying picks a face value of the note currency from a panel right under the quantity field
     page->tap("sideBuy");
     page->tap("quantityUnit");
-    ASSERT_TRUE(waitFor([&] { return openSheet().has_value(); }));
-    EXPECT_TRUE(openSheet()->page.component.toString().endsWith("SelectVOVozCouponValueDialog.qml"));
-    EXPECT_EQ(openSheet()->page.properties.value("values").toStringList(), (QStringList{"100", "500", "1000"}));
+    ASSERT_TRUE(waitFor([&] { return page->exists("faceValuePanel") && page->item("faceValue")->isVisible(); }));
+    EXPECT_FALSE(openSheet().has_value()) << "no bottom sheet";
+    QStringList values;
+    for (QObject* o : page->findAll("faceValue"))
+        values << o->property("modelData").toString();
+    EXPECT_EQ(values, (QStringList{"100", "500", "1000"}));
+    QQuickItem* field = page->item("quantity");
+    const QRectF fieldRect = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+    const QPointF firstRow = page->item("faceValue")->mapToScene(QPointF(0, 0));
+    EXPECT_NEAR(firstRow.y(), fieldRect.bottom(), 1.0) << "the list starts under the field";
+    EXPECT_NEAR(firstRow.x(), fieldRect.left(), 1.0);
+    page->screenshot(QStringLiteral("spot_trade_note_face_values.png"));
+    page->tap("faceValue");
+    EXPECT_TRUE(waitFor([&] { return state->form()->quantityText() == "100"; })) << state->form()->quantityText().toStdString();
+    EXPECT_TRUE(waitFor([&] { return !page->find<QObject>("faceValuePanel")->property("visible").toBool(); }))
+        << "closed by the pick";
 }
 
 TEST_F(SpotListingsPage, PreOpeningPairCountsDownToItsOpening)

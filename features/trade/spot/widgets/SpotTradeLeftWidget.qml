@@ -110,6 +110,7 @@ ColumnLayout {
     }
 
     ChangeUnitEt {
+        id: quantityBox
         objectName: "quantity"
         Layout.fillWidth: true
         readonly property bool quoteAmount: !root.limit && root.form && root.form.unitIndex === 1
@@ -250,5 +251,43 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 10
         form: root.form
+    }
+
+    // Note markets, buying: the face values in a floating panel under the quantity field.
+    Connections {
+        target: root.form
+        ignoreUnknownSignals: true
+        function onFaceValuesRequested() { faceValuePanel.open() }
+    }
+    Popup {
+        id: faceValuePanel
+        objectName: "faceValuePanel"
+        parent: quantityBox
+        y: quantityBox.height
+        width: quantityBox.width
+        height: 148
+        padding: 0
+        dim: false
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        background: Rectangle {
+            color: AppTheme.colors.dialogBackground
+            radius: 3
+            border.width: 1
+            border.color: Qt.rgba(0, 0, 0, 0.06) // the light shadow's edge
+        }
+        contentItem: Flickable {
+            clip: true
+            contentHeight: faceValueList.implicitHeight
+            SelectVOVozCouponValueDialog {
+                id: faceValueList
+                width: parent.width
+                values: root.form ? root.form.faceValues : []
+                onPicked: (value) => {
+                    faceValuePanel.close()
+                    if (root.form)
+                        root.form.chooseFaceValue(value)
+                }
+            }
+        }
     }
 }

@@ -420,25 +420,21 @@ void SpotTradeLeftWidgetState::chooseFaceValue(const QString& value)
 
 void SpotTradeLeftWidgetState::openUnitDialog()
 {
+    if (_nft && _side != sell) {
+        // Buying on a note market: the face values drop down under the quantity field.
+        Q_EMIT faceValuesRequested();
+        return;
+    }
     if (_nft) {
-        // Note markets: selling picks an owned note, buying a face value.
-        [](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, bool selling, QVariantList notes,
-           QStringList values) -> QCoro::Task<> {
-            // Named before the await: g++ 12 frees a conditional's temporary in an awaited call twice.
-            QString qml = selling ? QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml")
-                                  : QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/SelectVOVozCouponValueDialog.qml");
-            QString property = selling ? QStringLiteral("notes") : QStringLiteral("values");
-            QVariant value = selling ? QVariant(notes) : QVariant(values);
-            const auto v = co_await showPage(std::move(qml), std::move(property), std::move(value), PageKind::Sheet);
+        // Selling on a note market picks one of the user's notes.
+        [](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, QVariantList notes) -> QCoro::Task<> {
+            const auto v = co_await showPage(QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml"),
+                                             QStringLiteral("notes"), QVariant(notes), PageKind::Sheet);
             if (!v || alive.expired() || !v->isValid() || v->isNull())
                 co_return;
-            if (selling) {
-                const QVariantMap note = v->toMap();
-                self->chooseNote(note.value(QStringLiteral("nftId")).toString(), note.value(QStringLiteral("amount")).toString());
-            } else {
-                self->chooseFaceValue(v->toString());
-            }
-        }(this, _alive, _side == sell, _notes, _faceValues);
+            const QVariantMap note = v->toMap();
+            self->chooseNote(note.value(QStringLiteral("nftId")).toString(), note.value(QStringLiteral("amount")).toString());
+        }(this, _alive, _notes);
         return;
     }
     const QString current = (_unitIndex == quoteUnit ? quoteCurrency() : baseCurrency()).toUpper();

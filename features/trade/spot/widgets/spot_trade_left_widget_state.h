@@ -57,6 +57,8 @@ class SpotTradeLeftWidgetState : public QObject
     Q_PROPERTY(SpotInputMinHintWidget* minHint READ minHint CONSTANT)
     /// A note market: the quantity's unit opens the note or face-value choice.
     Q_PROPERTY(bool nftMode READ nftMode NOTIFY changed)
+    /// Note markets: the face values to buy, listed in the panel under the quantity field.
+    Q_PROPERTY(QStringList faceValues READ faceValues NOTIFY changed)
     /// Note mode: the fee and the total including it, as shown (rounded up).
     Q_PROPERTY(QString feeAmountText READ feeAmountText NOTIFY changed)
     Q_PROPERTY(QString totalWithFeeText READ totalWithFeeText NOTIFY changed)
@@ -109,7 +111,8 @@ public:
     const QString& nftId() const { return _nftId; }
     /// A note chosen to sell (its amount becomes the quantity) or a face value to buy.
     void chooseNote(const QString& nftId, const QString& amount);
-    void chooseFaceValue(const QString& value);
+    Q_INVOKABLE void chooseFaceValue(const QString& value);
+    const QStringList& faceValues() const { return _faceValues; }
 
     // ---- hooks ----
     void setSender(Sender s) { _send = std::move(s); }
@@ -209,6 +212,8 @@ Q_SIGNALS:
     void succeeded(const QString& text);
     /// The order was not placed: the text shown for it.
     void failed(const QString& text);
+    /// Buying on a note market: the unit's tap opens the face values under the quantity field.
+    void faceValuesRequested();
 
 private:
     void canBuyOrCanSell();

@@ -1,11 +1,12 @@
 import QtQuick
 import App
 
-// The face values a note market sells; a tap closes it with the value.
+// The face values a note market sells, in the panel under the quantity field; a tap picks one.
 Rectangle {
     id: root
     objectName: "selectVOVozCouponValueDialog"
     property var values: []
+    signal picked(string value)
     implicitWidth: 160
     implicitHeight: Math.max(list.height, 1)
     color: AppTheme.colors.dialogBackground
@@ -28,7 +29,7 @@ Rectangle {
                     font.pointSize: ScreenUtil.spFont(13)
                     color: AppTheme.colors.textPrimary
                 }
-                MouseArea { anchors.fill: parent; onClicked: Router.back(modelData) }
+                MouseArea { anchors.fill: parent; onClicked: root.picked(modelData) }
             }
         }
     }
