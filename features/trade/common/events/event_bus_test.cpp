@@ -84,6 +84,7 @@ protected:
     {
         setTradeTabSwitcher({});
         setEventContractEntryRefresher({});
+        setEventContractEntryHooks({});
         setDepositSheetOpener({});
         eventBus().resetForTest();
         RoutingTest::TearDown();
@@ -118,19 +119,24 @@ TEST_F(TradeNavigationTest, EventContractEntryEmbedsOrOpensTheStandalonePage)
     {
         const char* what;
         std::function<QCoro::Task<bool>()> refresher;
+        bool shownBefore; // the entry flag as the last refresh left it
         bool embedded;
     };
+    const auto failing = []() -> QCoro::Task<bool> { throw std::runtime_error("offline"); co_return true; };
     const Case cases[] = {
-        {"entry on", []() -> QCoro::Task<bool> { co_return true; }, true},
-        {"entry off", []() -> QCoro::Task<bool> { co_return false; }, false},
-        {"refresh fails", []() -> QCoro::Task<bool> { throw std::runtime_error("offline"); co_return true; }, false},
-        {"no event-contract module", {}, false},
+        {"entry on", []() -> QCoro::Task<bool> { co_return true; }, false, true},
+        {"entry off", []() -> QCoro::Task<bool> { co_return false; }, true, false},
+        {"refresh fails, the entry was on", failing, true, true},
+        {"refresh fails, the entry was off", failing, false, false},
+        {"no event-contract module", {}, true, false},
     };
     for (const auto& c : cases) {
         Router::instance().toNamed(QStringLiteral("/a"));
         tabs.clear();
         posted = 0;
         setEventContractEntryRefresher(c.refresher);
+        const bool shown = c.shownBefore;
+        setEventContractEntryHooks(EventContractEntry{[shown] { return shown; }, {}});
         goEventContractEmbeddedInContractTab();
         settle();
         EXPECT_EQ(tabs, QList<TradeTabItem>{TradeTabItem::contract}) << c.what;

@@ -110,7 +110,9 @@ QCoro::Task<> goEventContractEmbeddedInContractTab()
         try {
             embedded = co_await refresh();
         } catch (const std::exception&) {
-            embedded = false; // an unknown entry falls back to the standalone page
+            // The refresh failed: the entry as it stood before decides.
+            const EventContractEntry& entry = contractEntry();
+            embedded = entry.shown && entry.shown();
         }
     }
     if (embedded) {
