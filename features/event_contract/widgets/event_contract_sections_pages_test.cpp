@@ -94,6 +94,27 @@ TEST_P(EventContractSectionsPagesTest, APullReloadsThePageAndItsHeaderEnds)
     EXPECT_GT(sandbox().requests().size(), before) << "the pull reloaded the page";
 }
 
+TEST_P(EventContractSectionsPagesTest, TheMarginRiskWarningShowsItsIllustrationAboveTheText)
+{
+    openPage();
+    ctl->setAccountType(1);
+    ASSERT_TRUE(pump([&] { return ctl->availableUsdt() > 0; }));
+    ctl->setQuantityText(QString::number(ctl->availableUsdt() * 0.6, 'f', 2));
+    auto order = ctl->submitOrder(true);
+    ASSERT_TRUE(pump([&] { return shown("eventContractMarginRiskIllustration") != nullptr; }));
+    QQuickItem* picture = shown("eventContractMarginRiskIllustration");
+    QQuickItem* text = shown("eventContractMarginRiskText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(picture->property("status").toInt(), 1) << "the illustration is drawn";
+    EXPECT_EQ(text->property("text").toString(), "Please note the risk of low account margin ratio");
+    page->waitForRest();
+    EXPECT_LT(picture->mapToScene(QPointF()).y() + picture->height(), text->mapToScene(QPointF()).y() + 1)
+        << "the illustration is above the text";
+    page->screenshot(shot("event_contract_margin_risk"));
+    tapShown("alertNegative");
+    await(std::move(order));
+}
+
 TEST_P(EventContractSectionsPagesTest, AVisitorSeesThePairWithoutPositions)
 {
     PageHarness visitor;
