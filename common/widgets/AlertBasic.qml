@@ -23,6 +23,8 @@ Item {
         property string text
         property color textColor
         property bool outlined: false
+        // Only the V2 positive label shrinks to fit; every other label keeps its size.
+        property bool shrinks: false
         signal pressed()
         Layout.fillWidth: true
         implicitHeight: ScreenUtil.w(40)
@@ -30,6 +32,7 @@ Item {
         border.width: button.outlined ? 1 : 0
         border.color: AppTheme.colors.textPrimary
         Text {
+            objectName: button.objectName + "Label"
             anchors.centerIn: parent
             width: parent.width - ScreenUtil.w(16)
             horizontalAlignment: Text.AlignHCenter
@@ -39,17 +42,22 @@ Item {
             font.family: AppTheme.fontFamily
             font.weight: Font.DemiBold
             font.pointSize: ScreenUtil.spFont(14)
-            fontSizeMode: Text.HorizontalFit
+            fontSizeMode: button.shrinks ? Text.HorizontalFit : Text.FixedSize
             minimumPointSize: ScreenUtil.spFont(10)
+            elide: button.shrinks ? Text.ElideNone : Text.ElideRight
         }
         CustomInkWell { anchors.fill: parent; onTap: button.pressed() }
     }
+
+    readonly property real screenHeight: Window.height > 0 ? Window.height : ScreenUtil.screenHeight
+    readonly property real framePadding: root.sheet ? ScreenUtil.w(24) : root.v2 ? 40 : ScreenUtil.w(40)
 
     Rectangle {
         id: frame
         objectName: "alertFrame"
         width: root.width
-        height: body.implicitHeight + (root.sheet ? ScreenUtil.w(24) : root.v2 ? 40 : ScreenUtil.w(40))
+        // At most 80 % of the screen; a longer message scrolls inside.
+        height: Math.min(body.implicitHeight + root.framePadding, root.screenHeight * 0.8)
         radius: root.sheet ? ScreenUtil.w(16) : root.v2 ? 16 : ScreenUtil.w(32)
         color: AppTheme.colors.pageSecondary
         // square bottom corners for the sheet
@@ -61,11 +69,20 @@ Item {
             color: parent.color
         }
 
-        ColumnLayout {
-            id: body
+        Flickable {
+            objectName: "alertScroll"
             x: ScreenUtil.w(16)
             y: root.sheet ? 0 : root.v2 ? 20 : ScreenUtil.w(24)
             width: parent.width - ScreenUtil.w(32)
+            height: parent.height - root.framePadding
+            contentHeight: body.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: interactive
+
+        ColumnLayout {
+            id: body
+            width: parent.width
             spacing: 0
 
             Rectangle {
@@ -123,6 +140,7 @@ Item {
                 // Stacked: positive on top; in a row: negative first.
                 AlertButton {
                     objectName: "alertPositiveTop"
+                    shrinks: true
                     visible: root.alert && root.alert.actionsVertical
                     text: root.alert ? root.alert.positiveText : ""
                     color: AppTheme.colors.textPrimary
@@ -140,6 +158,7 @@ Item {
                 }
                 AlertButton {
                     objectName: "alertPositive"
+                    shrinks: root.v2
                     visible: root.alert && root.alert.hasPositive && !root.alert.actionsVertical
                     text: root.alert ? root.alert.positiveText : ""
                     color: root.alert && root.alert.positiveBgColor.a > 0 ? root.alert.positiveBgColor : AppTheme.colors.textPrimary
@@ -148,6 +167,7 @@ Item {
                     onPressed: root.alert.pressPositive()
                 }
             }
+        }
         }
     }
 }

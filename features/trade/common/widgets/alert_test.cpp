@@ -88,4 +88,34 @@ TEST_P(TradeAlertTest, BottomSheetShowsTheCallersContentAndItsNegativeButtonOnly
     EXPECT_FALSE(negativeRan);
 }
 
+// A message longer than the screen is held to 80 % of its height and scrolls; only the V2 positive
+// label shrinks to fit, the basic form's keeps its size.
+TEST_P(TradeAlertTest, ALongMessageScrollsInsideEightyPercentAndOnlyV2LabelsShrink)
+{
+    const QString longText = QStringLiteral("A line of the terms that goes on.\\n").repeated(80);
+    struct Case
+    {
+        const char* form;
+        int labelMode; // Text.fontSizeMode of the positive label
+    };
+    for (const Case& c : {Case{"basic", 0}, Case{"v2", 1}}) {
+        SCOPED_TRACE(c.form);
+        AlertOptions o;
+        o.content = longText;
+        const bool v2 = QLatin1String(c.form) == QLatin1String("v2");
+        QCoro::Task<std::optional<QString>> shown =
+            v2 ? showBasicV2Dialog("I have read the terms and agree to all of them", "Terms", o)
+               : showBasicDialog("I have read the terms and agree to all of them", o);
+        ASSERT_TRUE(page().waitFor([&] { return page().exists("alertPositive"); }));
+        page().settle();
+        QQuickItem* frame = page().item("alertFrame");
+        EXPECT_LE(frame->height(), frame->window()->height() * 0.8 + 0.5);
+        EXPECT_TRUE(page().find<QObject>("alertScroll")->property("interactive").toBool()) << "the message scrolls";
+        EXPECT_EQ(page().find<QObject>("alertPositiveLabel")->property("fontSizeMode").toInt(), c.labelMode);
+        page().screenshot(shotName(QStringLiteral("trade_alert_long_") + c.form));
+        closeAlert(QString());
+        test_tasks::await(std::move(shown));
+    }
+}
+
 INSTANTIATE_PAGE_THEMES(TradeAlertTest);
