@@ -36,6 +36,8 @@
 #include "features/share/apis/share_repository.h"
 #include "features/share/controller/base_invite_controller.h"
 #include "features/share/controller/invite_share_actions.h"
+#include "features/share/controller/screenshot_controller.h"
+#include "features/common/pages/web_view_page_state.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/market/seckill/seckill_invite_code_dialog.h"
 #include "features/visa/apis/visa_repository.h"
@@ -98,6 +100,8 @@ void installJsBridgeServices()
     };
     s.setLoginJumpPage = [](const LoginJumpPage& page) { AuthorizeController::instance().setLoginJumpPage(page); };
     RavuJsApi::setServices(std::move(s));
+    WebViewPageState::setScreenshotHooks({[](WebViewController* c) { ScreenshotController::registerWebViewController(c); },
+                                          [] { ScreenshotController::unregisterWebViewController(); }});
 }
 
 void installDailyGoldServices()

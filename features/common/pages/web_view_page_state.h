@@ -8,6 +8,7 @@
 #include "platform/webview/web_view_controller.h"
 
 #include <QObject>
+#include <functional>
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
@@ -75,6 +76,14 @@ public:
     /// The address rebuilt on the web base URL when it is on the product's main web site.
     static QString replaceDomain(const QString& address, const QString& webBaseUrl);
     static std::optional<bool> _parseShowAppBarFromUrl(const std::optional<QString>& value);
+    /// Where an open page tells the screenshot share about its web view (the app installs the
+    /// share's registration); nothing when unset.
+    struct ScreenshotHooks
+    {
+        std::function<void(WebViewController*)> registerWebViewController;
+        std::function<void()> unregisterWebViewController;
+    };
+    static void setScreenshotHooks(ScreenshotHooks hooks);
     /// Writes the failure record of a web view error to the local log.
     static void _reportWebviewLog(const QString& errorReason, const QString& address);
     /// The failure record's JSON text, keys in their fixed order.

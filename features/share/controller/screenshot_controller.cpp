@@ -1,4 +1,5 @@
 #include "features/share/controller/screenshot_controller.h"
+#include "platform/webview/web_view_controller.h"
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
@@ -55,6 +56,29 @@ ScreenshotController& ScreenshotController::instance()
 {
     static ScreenshotController controller;
     return controller;
+}
+
+namespace {
+QPointer<WebViewController>& registeredWebView()
+{
+    static QPointer<WebViewController> controller;
+    return controller;
+}
+} // namespace
+
+void ScreenshotController::registerWebViewController(WebViewController* controller)
+{
+    registeredWebView() = controller;
+}
+
+void ScreenshotController::unregisterWebViewController()
+{
+    registeredWebView() = nullptr;
+}
+
+WebViewController* ScreenshotController::registeredWebViewController()
+{
+    return registeredWebView().data();
 }
 
 std::optional<QByteArray> ScreenshotController::captureScreenshot()

@@ -13,6 +13,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QQuickWindow>
 #include <functional>
+
+class WebViewController;
 #include <optional>
 
 /// Where the platform reports screenshots; desktop tests call report().
@@ -48,6 +50,12 @@ public:
     std::optional<QByteArray> captureScreenshot();
     /// The window captured (the app's root window unless a test sets one).
     void setRootWindow(QQuickWindow* window) { _window = window; }
+
+    /// The web view of the most recently opened web page, forgotten when any web page closes. The
+    /// capture stays that of the app's window, which shows the page as drawn.
+    static void registerWebViewController(WebViewController* controller);
+    static void unregisterWebViewController();
+    static WebViewController* registeredWebViewController();
 
     // Shared state other screens write.
     static QDateTime screenshotIgnoreUntil;
