@@ -1,4 +1,6 @@
 #include "common/utils/web_view_media_picker.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "l10n/lt_runtime.h"
 
 #include "common/log/logger.h"
 #include "common/utils/app_permission.h"
@@ -39,7 +41,7 @@ WebViewMediaPicker::SourceChooser& chooser()
 
 QUrl& sheetUrl()
 {
-    static QUrl url(QStringLiteral("qrc:/App/common/utils/WebViewMediaSourceSheet.qml"));
+    static QUrl url(QStringLiteral("qrc:/App/common/widgets/SelectPickerMedia.qml"));
     return url;
 }
 
@@ -196,11 +198,11 @@ QCoro::Task<std::optional<ImageSource>> WebViewMediaPicker::_showIosSourcePicker
     Router& router = Router::instance();
     if (!router.hasContext())
         co_return std::nullopt;
-    DialogOptions options;
-    options.name = QStringLiteral("webViewMediaSource");
+    // The shared framed sheet with the two media rows, left-aligned and without their Cancel row.
     // Named, not braced in the co_await: GCC 12 destroys such a temporary twice.
-    const RoutePage sheet{sheetUrl(), {}};
-    const QVariant row = co_await router.bottomSheet(sheet, options);
+    const RoutePage content{sheetUrl(), {{QStringLiteral("showCancel"), false}, {QStringLiteral("centred"), false}}};
+    const QString title = LtRuntime::textByKey(QStringLiteral("kyc_select_picture"));
+    const QVariant row = co_await showBottomDialog(content, title);
     const QString choice = row.toString();
     const std::function<void()> nothingMore;
     if (choice == QLatin1String("camera")) {

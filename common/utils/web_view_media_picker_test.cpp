@@ -2,6 +2,7 @@
 
 #include "common/log/console_capture_test.h"
 #include "common/utils/recording_dialogs_test.h"
+#include "common/widgets/dialog/bottom_sheets.h"
 #include "platform/router/router.h"
 #include "platform/vendors/permissions/device_permissions.h"
 #include "platform/webview/fake_web_view_controller.h"
@@ -308,7 +309,12 @@ TEST_F(WebViewSourceSheetTest, RowsOfTheSheetCheckTheirPermissionFirst)
     eval("click(inputs[2])");
     QCoreApplication::processEvents();
     ASSERT_TRUE(Router::instance().isBottomSheetOpen());
-    EXPECT_EQ(Router::instance().top()->page.component, WebViewMediaPicker::sourceSheetUrl());
+    // The shared framed sheet, titled, with the media rows left-aligned and no Cancel row.
+    const RoutePage shown = Router::instance().top()->page;
+    EXPECT_EQ(shown.component, bottomDialogFrameUrl);
+    EXPECT_EQ(shown.properties.value("title").toString(), "Select Image");
+    EXPECT_EQ(shown.properties.value("contentUrl").toUrl(), WebViewMediaPicker::sourceSheetUrl());
+    EXPECT_EQ(shown.properties.value("contentProperties").toMap(), (QVariantMap{{"showCancel", false}, {"centred", false}}));
 
     Router::instance().closeBottomSheet("camera");
     ASSERT_TRUE(QTest::qWaitFor([] { return !WebViewMediaPicker::isBusy(); }, 2000));
@@ -351,9 +357,10 @@ TEST(WebViewMediaSourceSheet, RowsCloseTheSheetWithTheirSource)
     QCoro::Task<QVariant> sheet = router.bottomSheet(RoutePage{WebViewMediaPicker::sourceSheetUrl(), {}});
 
     PageHarness page;
-    ASSERT_TRUE(page.load(WebViewMediaPicker::sourceSheetUrl(), {}, PageLoadOptions{QSize(375, 812), false}));
-    EXPECT_EQ(page.text("webViewMediaSourceTitle"), "Select Image");
-    page.tap("webViewMediaSource_album");
+    ASSERT_TRUE(page.load(WebViewMediaPicker::sourceSheetUrl(), {{"showCancel", false}, {"centred", false}},
+                          PageLoadOptions{QSize(375, 812), false}));
+    EXPECT_FALSE(page.item("pickerCancel")->isVisible()) << "no Cancel row in the web page's sheet";
+    page.tap("pickerAlbum");
     EXPECT_EQ(QCoro::waitFor(sheet).toString(), "album");
     router.reset();
     QCoreApplication::processEvents(); // routes' results complete through queued calls
