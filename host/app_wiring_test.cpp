@@ -36,6 +36,7 @@
 #include "host/host_version.h"
 #include "host/plugins/chat_push_plugin.h"
 #include "host/plugins/local_notifications_plugin.h"
+#include "platform/vendors/share/share_sheet.h"
 #include "l10n/intl/intl.h"
 #include "platform/core/injection_points.h"
 #include "platform/get/get.h"
@@ -539,6 +540,7 @@ const QHash<QString, std::function<bool()>>& runnerVendorSlots()
         vendorSlot<DeviceInfo, RecordingDeviceInfo>("DeviceInfo"),
         vendorSlot<PackageInfo, RecordingPackageInfo>("PackageInfo"),
         vendorSlot<LocalNotifications, RecordingLocalNotifications>("LocalNotifications"),
+        vendorSlot<ShareSheet, RecordingShareSheet>("ShareSheet"),
         vendorSlot<ChatSdk, RecordingChatSdk>("ChatSdk"),
         vendorSlot<ChatPush, RecordingChatPush>("ChatPush"),
     };

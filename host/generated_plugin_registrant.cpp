@@ -2,6 +2,7 @@
 
 #include "host/ekyc_plugin/ekyc_plugin.h"
 #include "host/plugins/chat_push_plugin.h"
+#include "host/plugins/desktop_share_sheet.h"
 #include "host/plugins/local_notifications_plugin.h"
 #include "platform/vendors/clipboard/clipboard.h"
 #include "platform/vendors/connectivity/connectivity.h"
@@ -112,7 +113,7 @@ const std::vector<GeneratedPluginRegistrant::Row>& GeneratedPluginRegistrant::ro
         {"QrScannerPlugin", none},
         {"AudioRecorderPlugin", none},
         {"ScreenshotDetectorPlugin", none},
-        {"SharePlugin", none},
+        {"SharePlugin", &bound<&systemVendor<ShareSheet, DesktopShareSheet>>},
         {"SharedPreferencesPlugin", none},
         {"AppleSignInPlugin", none},
         {"SocialSharePlugin", none},
