@@ -1,4 +1,5 @@
 #include "features/message/message_test_support.h"
+#include "features/message/controller/message_chat_controller.h"
 #include "features/message/apis/message_repository.h"
 #include "features/message/service/im_init_service.h"
 #include "features/message/message_setup.h"
@@ -80,6 +81,29 @@ TEST_F(IMInitServiceTest, SignsInWithTheFetchedSignatureAndRegistersPushOnce)
     ASSERT_TRUE(waitFor([&] { return push.count(QStringLiteral("registerPush")) == 2; }));
     EXPECT_EQ(chat.messageListenerCount(), 2);
     EXPECT_EQ(push.pushListenerCount(), 1);
+}
+
+// A send the chat kit reports as failed (a session that dropped without a notice) resets the kit
+// and signs in again after the retry delay, so later sends go through.
+TEST_F(IMInitServiceTest, AFailedSendResetsTheKitAndSignsInAgain)
+{
+    start();
+    ASSERT_TRUE(service->isSignedIn());
+    // Registered as the app's start-up registers it; the fixture keeps it.
+    Get::put(service, {}, true, Get::Ownership::Borrowed);
+    MessageChatController page(QStringLiteral("42"), QString());
+    page.onInit();
+    chat.setResult(QStringLiteral("sendMessage"), ChatResult(6014, QStringLiteral("not signed in")));
+    EXPECT_FALSE(await(page.sendText(QStringLiteral("hello"))));
+    ASSERT_TRUE(waitFor([&] { return chat.count(QStringLiteral("logout")) == 1; })) << "the kit is reset";
+    EXPECT_FALSE(service->isSignedIn());
+    advance(2000);
+    ASSERT_TRUE(waitFor([&] { return chat.count(QStringLiteral("login")) == 2 && service->isSignedIn(); }));
+    chat.setResult(QStringLiteral("sendMessage"), ChatResult());
+    EXPECT_TRUE(await(page.sendText(QStringLiteral("again"))));
+    EXPECT_EQ(chat.count(QStringLiteral("logout")), 1) << "a send that goes through resets nothing";
+    page.onClose();
+    Get::remove<IMInitService>({}, true);
 }
 
 TEST_F(IMInitServiceTest, ARefusedSignInIsRetriedOnceAfterTwoSeconds)

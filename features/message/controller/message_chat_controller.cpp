@@ -1,4 +1,5 @@
 #include "features/message/controller/message_chat_controller.h"
+#include "features/message/service/im_init_service.h"
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
@@ -360,6 +361,10 @@ void MessageChatController::addMessageListener()
             return;
         self->append(m);
         self->markRead();
+        // A group tip tells of a member who joined by link, was invited by another admin or quit:
+        // the header's count follows.
+        if (self->isGroup() && m.elemType == ChatElemType::groupTips)
+            AppErrorZone::run(self->getGroupInfoAndMemberCount());
     };
     l.onRecvMessageRevoked = [self](const QString& id) {
         if (!self)
@@ -446,8 +451,12 @@ QCoro::Task<bool> MessageChatController::sendMedia(int elemType, QString payload
             m.status = ChatMessageStatus::failed;
     }
     publish();
-    if (!r.ok())
-        logger.d(QStringLiteral("IM初始化失败：sendMessage | 错误码：%1 | 描述：%2").arg(r.code).arg(r.desc));
+    if (!r.ok()) {
+        if (IMInitService* im = Get::tryFind<IMInitService>())
+            im->onKitOperationFailed(QStringLiteral("sendMessage"), r.code, r.desc);
+        else
+            logger.d(QStringLiteral("IM初始化失败：sendMessage | 错误码：%1 | 描述：%2").arg(r.code).arg(r.desc));
+    }
     co_return r.ok();
 }
 

@@ -255,6 +255,13 @@ QCoro::Task<> IMInitService::logout(bool shouldReinit)
         AppErrorZone::run(reinitializeIM());
 }
 
+void IMInitService::onKitOperationFailed(const QString& operation, int code, const QString& description)
+{
+    logger.d(QStringLiteral("IM初始化失败：%1 | 错误码：%2 | 描述：%3").arg(operation).arg(code).arg(description));
+    if (_kitInitialized && !_closed)
+        AppErrorZone::run(logout(true));
+}
+
 void IMInitService::_removeListeners()
 {
     ChatSdk& chat = ChatSdk::instance();

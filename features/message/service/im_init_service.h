@@ -31,6 +31,10 @@ public:
 
     QCoro::Task<> reinitializeIM();
     QCoro::Task<> logout(bool shouldReinit = false);
+    /// A chat operation of the app's chat screens failed (a message send): the line is written and,
+    /// while the kit holds the app's callbacks, the kit is reset and signs in again after the retry
+    /// delay, so a session that dropped without notice comes back.
+    void onKitOperationFailed(const QString& operation, int code, const QString& description);
     /// What onClose does, waiting for the sign-out; the start-up awaits it before removing the service.
     QCoro::Task<> close();
     void onClose() override;
