@@ -149,6 +149,31 @@ TEST_F(MessageControllersTest, TheChatPageSendsReadsAndFollowsTheGroup)
     page.onClose();
 }
 
+// Members who join by link, are invited by another administrator or quit change the header's
+// count while the chat is open: the chat service tells of each with a group tip.
+TEST_F(MessageControllersTest, TheGroupCountFollowsOtherMembersJoiningAndQuitting)
+{
+    SocketChatSdk& chat = useSocketChat();
+    const QString me = QString::number(signInDemo());
+    ASSERT_TRUE(await(chat.login(me, chatService()->userSig(me))).ok());
+    auto alice = otherUser(SandboxChatService::kAlice);
+    auto bob = otherUser(SandboxChatService::kBob);
+    const QString group = chatService()->createGroup(SandboxChatService::kAlice, {me, SandboxChatService::kBob}, QStringLiteral("Three"));
+    MessageChatController page(QString(), group);
+    page.onInit();
+    ASSERT_TRUE(waitFor([&] { return page.memberCount() == 3; }));
+
+    ASSERT_TRUE(await(bob->quitGroup(group)).ok());
+    ASSERT_TRUE(waitFor([&] { return page.memberCount() == 2; })) << "a quit";
+    EXPECT_EQ(page.subtitle(), QStringLiteral("2 people"));
+    ASSERT_TRUE(await(bob->joinGroup(group, QString())).ok());
+    ASSERT_TRUE(waitFor([&] { return page.memberCount() == 3; })) << "a join by link";
+    ASSERT_TRUE(await(alice->inviteUserToGroup(group, {SandboxChatService::kLei})).ok());
+    ASSERT_TRUE(waitFor([&] { return page.memberCount() == 4; })) << "an invitation by another administrator";
+    EXPECT_EQ(page.subtitle(), QStringLiteral("4 people"));
+    page.onClose();
+}
+
 TEST_F(MessageControllersTest, BothSidesWritingMakesFriendsOnce)
 {
     RecordingChatSdk chat;

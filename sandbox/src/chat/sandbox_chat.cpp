@@ -864,6 +864,9 @@ QJsonObject SandboxChatService::handle(QWebSocket* ws, const QString& op, const 
             group.roles.remove(me);
             group.order.removeAll(me);
             sendEvent(me, QStringLiteral("quitFromGroup"), QJsonObject{{"groupID", groupID}});
+            // The members left are told, as the chat service tells of a join.
+            deliver(me, QString(), groupID, QJsonObject{{"elemType", 11}, {"text", QStringLiteral("%1 left the group").arg(nick(me))}},
+                    false, nullptr);
             return value(QJsonValue());
         }
         QJsonArray changes;
