@@ -389,8 +389,11 @@ void FileSecureStore::load()
             return;
         from = _legacyPath;
     }
-    // Only the older place may hold plain text, and only while no sealed file exists.
-    const Loaded loaded = loadFile(from, from == _legacyPath);
+    // Only the older place may hold plain text, and only while nothing was ever sealed here: once the
+    // home has a sealed key, a plain file there was put in by hand (the sealed file removed beside it).
+    struct stat keyStat{};
+    const bool sealedBefore = ::lstat(QFile::encodeName(_keyPath).constData(), &keyStat) == 0;
+    const Loaded loaded = loadFile(from, from == _legacyPath && !sealedBefore);
     if (loaded == Loaded::sealed && !_legacyPath.isEmpty() && QFile::exists(_legacyPath)) {
         // Left by a run stopped between sealing and removing it: its secrets are sealed already.
         if (QFile::remove(_legacyPath))
@@ -418,11 +421,18 @@ FileSecureStore::Loaded FileSecureStore::loadFile(const QString& path, bool plai
         setAside(path, "is unreadable");
         return Loaded::nothing;
     }
-    const bool trusted = ownedPlainFile(fd, path);
+    struct stat st{};
+    const bool statted = ::fstat(fd, &st) == 0;
     ::close(fd);
-    if (!trusted) {
+    if (!statted || st.st_uid != ::geteuid()) {
         // Put there by someone else: neither read nor overwritten.
+        qCWarning(lcSecure) << "secure-store file" << QFileInfo(path).fileName() << "belongs to another user; it is not read";
         _blocked = true;
+        return Loaded::nothing;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        // This user's directory or device in the file's place: out of the way, and the store goes on.
+        setAside(path, "is not a plain file");
         return Loaded::nothing;
     }
     const std::optional<QByteArray> read = readOwnedFile(path);

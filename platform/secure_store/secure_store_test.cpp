@@ -319,12 +319,21 @@ TEST_F(FileSecureStoreTest, AnOlderPlainFileIsReadOnceAndSealed)
 }
 
 // Someone with write access to the app home swaps in a file of their own: the sealed place takes
-// sealed text only, the older place counts only before anything was sealed, and a file that is a
-// link or belongs to another user is not read.
+// sealed text only, the older place counts only before anything was sealed (while the home has no
+// sealed key), and a file that is a link or belongs to another user is not read.
 TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
 {
     const QByteArray hostile = R"({"version":1,"values":{"accessToken":"tok-attacker","refreshToken":"ref-attacker"}})";
-    enum class Swap { plainAtTheSealedPlace, olderPlaceBesideASealedFile, linkAtTheSealedPlace, fileOfAnotherUser };
+    enum class Swap {
+        plainAtTheSealedPlace,
+        olderPlaceBesideASealedFile,
+        olderPlaceWithTheSealedFileRemoved,
+        olderPlaceEmptiedSealedFile,
+        linkAtTheSealedPlace,
+        linkAtTheOlderPlace,
+        fileOfAnotherUser,
+        olderFileOfAnotherUser
+    };
     struct Case
     {
         const char* name;
@@ -333,8 +342,13 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
     };
     for (const Case& c : {Case{"a plain file where the sealed one goes", Swap::plainAtTheSealedPlace, "not sealed"},
                           Case{"a plain file at the older place beside a sealed one", Swap::olderPlaceBesideASealedFile, ""},
+                          Case{"a plain file at the older place, the sealed one removed", Swap::olderPlaceWithTheSealedFileRemoved,
+                               "not sealed"},
+                          Case{"a plain file at the older place, the sealed one emptied", Swap::olderPlaceEmptiedSealedFile, ""},
                           Case{"a link where the sealed file goes", Swap::linkAtTheSealedPlace, "unreadable"},
-                          Case{"a file of another user", Swap::fileOfAnotherUser, "another user"}}) {
+                          Case{"a link at the older place, the sealed one removed", Swap::linkAtTheOlderPlace, "unreadable"},
+                          Case{"a file of another user", Swap::fileOfAnotherUser, "another user"},
+                          Case{"an older file of another user", Swap::olderFileOfAnotherUser, "another user"}}) {
         SCOPED_TRACE(c.name);
         QTemporaryDir root;
         AppPaths::setRootForTest(root.path());
@@ -348,6 +362,29 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
             break;
         case Swap::olderPlaceBesideASealedFile:
             writeFile(legacyPath(), hostile);
+            break;
+        case Swap::olderPlaceWithTheSealedFileRemoved:
+            // The key of the sealed store stays: something was sealed here, so plain text is no migration.
+            ASSERT_TRUE(QFile::remove(storePath()));
+            writeFile(legacyPath(), hostile);
+            break;
+        case Swap::olderPlaceEmptiedSealedFile:
+            writeFile(storePath(), "");
+            writeFile(legacyPath(), hostile);
+            break;
+        case Swap::linkAtTheOlderPlace:
+            ASSERT_TRUE(QFile::remove(storePath()));
+            writeFile(root.path() + "/elsewhere.json", hostile);
+            ASSERT_TRUE(QFile::link(root.path() + "/elsewhere.json", legacyPath()));
+            break;
+        case Swap::olderFileOfAnotherUser:
+            if (::geteuid() != 0) {
+                AppPaths::setRootForTest(dir.path());
+                continue;
+            }
+            ASSERT_TRUE(QFile::remove(storePath()));
+            writeFile(legacyPath(), hostile);
+            ASSERT_EQ(::chown(QFile::encodeName(legacyPath()).constData(), 4242, 4242), 0);
             break;
         case Swap::linkAtTheSealedPlace:
             writeFile(root.path() + "/elsewhere.json", hostile);
@@ -374,8 +411,53 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
         if (c.swap == Swap::olderPlaceBesideASealedFile) {
             EXPECT_EQ(store.read("deviceId"), std::optional<QString>("dev-1")) << "the sealed file is the one read";
         }
-        if (c.swap == Swap::linkAtTheSealedPlace) {
+        if (c.swap == Swap::linkAtTheSealedPlace || c.swap == Swap::linkAtTheOlderPlace) {
             EXPECT_EQ(bytesOf(root.path() + "/elsewhere.json"), hostile) << "nothing is written through the link";
+        }
+        if (c.swap == Swap::olderPlaceWithTheSealedFileRemoved) {
+            EXPECT_FALSE(QFile::exists(legacyPath())) << "moved aside, not left to be taken later";
+            EXPECT_TRUE(store.write("deviceId", "dev-2")) << "the store goes on";
+            EXPECT_EQ(FileSecureStore().read("deviceId"), std::optional<QString>("dev-2"));
+            EXPECT_FALSE(FileSecureStore().read("accessToken").has_value());
+        }
+        AppPaths::setRootForTest(dir.path());
+    }
+}
+
+// Something of this user's that is no file (a directory) where a store file goes is moved out of the
+// way and the store goes on; one of another user stops it (neither read nor replaced).
+TEST_F(FileSecureStoreTest, ADirectoryInAStoresPlaceIsMovedAsideAndTheStoreGoesOn)
+{
+    struct Case
+    {
+        const char* name;
+        bool older;
+        bool otherUser;
+    };
+    for (const Case& c : {Case{"at the sealed place", false, false}, Case{"at the older place", true, false},
+                          Case{"of another user at the sealed place", false, true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.otherUser && ::geteuid() != 0)
+            continue; // only root can give a directory away
+        QTemporaryDir root;
+        AppPaths::setRootForTest(root.path());
+        const QString place = c.older ? legacyPath() : storePath();
+        ASSERT_TRUE(QDir().mkpath(place + "/inside"));
+        if (c.otherUser) {
+            ASSERT_EQ(::chown(QFile::encodeName(place).constData(), 4242, 4242), 0);
+        }
+        LogCapture log;
+        {
+            FileSecureStore store;
+            EXPECT_EQ(store.write("deviceId", "dev-1"), !c.otherUser);
+        }
+        if (c.otherUser) {
+            EXPECT_TRUE(QFileInfo(place).isDir()) << "left where it is";
+            EXPECT_TRUE(log.all().contains("another user")) << log.all().toStdString();
+        } else {
+            EXPECT_TRUE(log.all().contains("not a plain file")) << log.all().toStdString();
+            EXPECT_FALSE(QFileInfo(place).isDir()) << "moved aside";
+            EXPECT_EQ(FileSecureStore().read("deviceId"), std::optional<QString>("dev-1"));
         }
         AppPaths::setRootForTest(dir.path());
     }
