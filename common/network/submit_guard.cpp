@@ -1,7 +1,10 @@
 #include "common/network/submit_guard.h"
 
+#include "common/utils/storage/key_value_storage.h"
 #include "common/utils/uuid_utils.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <utility>
 
 struct SubmitGuard::State
@@ -11,11 +14,37 @@ struct SubmitGuard::State
     QString key;
     QString keyForm;
     bool keep = false;
+    /// Where the unanswered attempt's key lives across restarts; empty: in memory only.
+    QString storeKey;
+
+    void store() const
+    {
+        if (storeKey.isEmpty())
+            return;
+        const QJsonObject o{{QStringLiteral("key"), key}, {QStringLiteral("form"), keyForm}};
+        KeyValueStorage::instance().putString(storeKey, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    }
+    void forget() const
+    {
+        if (!storeKey.isEmpty())
+            KeyValueStorage::instance().remove(storeKey);
+    }
 };
 
-SubmitGuard::SubmitGuard(std::function<void()> changed) : _state(std::make_shared<State>())
+SubmitGuard::SubmitGuard(std::function<void()> changed, QString storeName) : _state(std::make_shared<State>())
 {
     _state->changed = std::move(changed);
+    if (storeName.isEmpty())
+        return;
+    _state->storeKey = QStringLiteral("submit_guard.unanswered.") + storeName;
+    // An attempt of an earlier run whose outcome never came: a repeat of its form takes its key.
+    const QJsonObject o = QJsonDocument::fromJson(KeyValueStorage::instance().getString(_state->storeKey).toUtf8()).object();
+    const QString key = o.value(QStringLiteral("key")).toString();
+    if (!key.isEmpty()) {
+        _state->key = key;
+        _state->keyForm = o.value(QStringLiteral("form")).toString();
+        _state->keep = true;
+    }
 }
 
 SubmitGuard::~SubmitGuard() = default;
@@ -63,6 +92,8 @@ QString SubmitGuard::key(const QString& form, const std::function<QString()>& fr
         _state->key = fresh ? fresh() : UuidUtils::getUuidV4();
         _state->keyForm = form;
     }
+    // Stored before the request goes: a run that ends meanwhile leaves it for the next.
+    _state->store();
     _state->keep = false;
     return _state->key;
 }
@@ -83,6 +114,7 @@ void SubmitGuard::Hold::release()
     if (!s->keep) {
         s->key.clear();
         s->keyForm.clear();
+        s->forget();
     }
     if (s->changed)
         s->changed();

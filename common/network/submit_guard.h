@@ -15,6 +15,10 @@
 //       _submit.keepKey();                     // a repeat of the same form goes with the same key
 //
 // Destroying the guard (its controller) while a Hold is alive is safe: the Hold then does nothing.
+//
+// A guard given a store name keeps the key of an attempt in the app's store from the moment it is
+// issued until its outcome is known (the hold ends without keepKey), so an app killed while the
+// request was out sends the same form again under the same key after a restart.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -47,7 +51,8 @@ public:
     };
 
     /// changed runs whenever busy() changes (a controller emits its NOTIFY signal there).
-    explicit SubmitGuard(std::function<void()> changed = {});
+    /// storeName, when given, keeps an unanswered attempt's key across restarts (one per name).
+    explicit SubmitGuard(std::function<void()> changed = {}, QString storeName = {});
     ~SubmitGuard();
     SubmitGuard(const SubmitGuard&) = delete;
     SubmitGuard& operator=(const SubmitGuard&) = delete;

@@ -1,6 +1,7 @@
 // Transfers between the user's own accounts: the account keys and the request body, the defaults
 // each caller's parameters give, late balance replies, the submit rules, the card's exact USDT
-// and fee, and one transfer per confirmed tap however often Confirm is tapped.
+// and fee, one transfer per confirmed tap however often Confirm is tapped, and one transfer moved
+// when it is repeated after a run that ended before its answer.
 #include "common/network/network_fixture_test.h"
 #include "common/service/currency_service.h"
 #include "common/widgets/loading.h"
@@ -10,10 +11,14 @@
 #include "features/visa/visa_transfer_accounts.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
+#include "sandbox/src/asset/sandbox_asset.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/scoped_instance.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -372,4 +377,82 @@ TEST_F(TransferControllerTest, ACurrencyListClosedWhileTheSpotBalancesAreAskedIs
     EXPECT_EQ(sandbox().releaseHeld(balances), 1);
     // The balances' overlay goes once their answer is in.
     EXPECT_TRUE(waitFor([] { return !Loading::isShowing(); }));
+}
+
+namespace {
+
+// The transfer page against the sandbox, signed in as the demo account.
+class TransferRestartTest : public NetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        demo_session::registerSignInServices();
+        ASSERT_TRUE(demo_session::signIn());
+        Get::put(new CurrencyService(), {}, true)->refreshTokenList();
+        ASSERT_TRUE(waitFor([&] { return !Get::find<CurrencyService>()->tokenList().isEmpty(); }));
+    }
+    void TearDown() override
+    {
+        drainRequests();
+        Get::reset();
+        NetworkTest::TearDown();
+    }
+    /// The page opened as a fresh run opens it, 10 USDT typed from Spot to Futures.
+    std::unique_ptr<TransferController> openPage()
+    {
+        auto c = std::make_unique<TransferController>();
+        c->attach({{"fromAccount", "SPOT"}, {"toAccount", "FUTURES"}, {"coin", "USDT"}}, {});
+        EXPECT_TRUE(waitFor([&] { return c->currency().has_value(); }));
+        c->setAmount("10");
+        EXPECT_TRUE(waitFor([&] { return c->canSubmit(); }));
+        return c;
+    }
+    qint64 userId() { return Get::find<UserService>()->getUserId(); }
+    QList<SandboxRecord> sent() { return sandbox().requests(QStringLiteral("/v1/spot/fund/balance/transfer")); }
+    QString bizId(int i) { return QJsonDocument::fromJson(sent().at(i).body).object().value("bizId").toString(); }
+};
+
+} // namespace
+
+// The app went while a transfer was out (booked, never answered): the page of the next run sends the
+// same form under the stored key, and the money moves once. Once its outcome is known the key is gone:
+// the next transfer goes under a new one.
+TEST_F(TransferRestartTest, ATransferRepeatedAfterARestartGoesUnderItsStoredKeyAndMovesOnce)
+{
+    const QString path = QStringLiteral("/v1/spot/fund/balance/transfer");
+    const Decimal before = SandboxAsset::of(sandbox()).futures(userId()).wallet;
+    auto page = openPage();
+    sandbox().injectHttpFault(path, SandboxHttpFault::heldAnswer(1));
+    page->confirm();
+    ASSERT_TRUE(waitFor([&] { return sent().size() == 1; }));
+    EXPECT_EQ(SandboxAsset::of(sandbox()).futures(userId()).wallet - before, Decimal(10)) << "booked on arrival";
+    page.reset(); // the run ends with the answer still out
+
+    auto next = openPage();
+    QSignalSpy done(next.get(), &TransferController::transferSucceeded);
+    next->confirm();
+    ASSERT_TRUE(waitFor([&] { return sent().size() == 2; }));
+    EXPECT_FALSE(bizId(0).isEmpty());
+    EXPECT_EQ(bizId(1), bizId(0)) << "the stored key of the unanswered attempt";
+    ASSERT_TRUE(waitFor([&] {
+        advance(TransferController::refreshDelayMs);
+        return done.count() == 1;
+    }));
+    EXPECT_EQ(SandboxAsset::of(sandbox()).futures(userId()).wallet - before, Decimal(10)) << "moved once";
+    sandbox().releaseHeld(path);
+
+    // Answered: the key is spent, and another run's transfer of the same form is a new one.
+    ASSERT_TRUE(waitFor([&] { return !next->submitting(); }));
+    next.reset();
+    auto third = openPage();
+    third->confirm();
+    ASSERT_TRUE(waitFor([&] { return sent().size() == 3; }));
+    EXPECT_NE(bizId(2), bizId(0));
+    ASSERT_TRUE(waitFor([&] {
+        advance(TransferController::refreshDelayMs);
+        return !third->submitting();
+    }));
+    EXPECT_EQ(SandboxAsset::of(sandbox()).futures(userId()).wallet - before, Decimal(20));
 }

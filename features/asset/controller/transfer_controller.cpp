@@ -4,6 +4,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
 #include "common/service/currency_service.h"
+#include "common/service/user_service.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
@@ -567,7 +568,10 @@ QCoro::Task<bool> TransferController::transfer()
         request.ext = _selectedCard->cardId;
     // The same transfer tapped again after a failure (perhaps booked after all) goes with the same bizId,
     // so the server books it once.
-    const QString form = QStringList{request.from, request.to, request.currency, request.amount,
+    // The key outlives a restart: the form names whose accounts it moves between.
+    UserService* user = Get::tryFind<UserService>();
+    const QString uid = user && user->isLogin() ? QString::number(user->getUserId()) : QString();
+    const QString form = QStringList{uid, request.from, request.to, request.currency, request.amount,
                                      request.ext.value_or(QString())}.join(QLatin1Char('\n'));
     request.bizId = _submit.key(form, [] { return QString::number(Clock::instance().nowMs()); });
     const Decimal typed = StringDecimalExtension::toDecimalOrZero(_amount);

@@ -186,11 +186,11 @@ private:
     int _precision = 8;
     bool _isAmountOver = false;
     bool _canSubmit = false;
-    // One transfer in flight; a repeat of an unbooked one carries its bizId.
+    // One transfer in flight; a repeat of an unbooked one carries its bizId, also after a restart.
     SubmitGuard _submit{[this] {
         Q_EMIT submittingChanged();
         Q_EMIT canSubmitChanged();
-    }};
+    }, QStringLiteral("transfer")};
     std::optional<bool> _isFutureOpen;
     std::optional<FuturesContractGiftInfo> _giftInfo;
     bool _showGiftLossTip = false, _showBonusInvalidTip = false, _disabledByBonus = false;
