@@ -98,12 +98,14 @@ void DeepLinkService::handleLink(const QString& link)
 {
     try {
         if (link.startsWith(restartScheme)) {
+            // A restart runs the start sequence again; the link's path and query are not used.
             logger.d(QStringLiteral("处理 Deep Link: ") + link);
             Router& router = Router::instance();
             router.offAllNamed(startRoute(router));
-        } else if (!isAppLink(link) && !isUniversalLink(link)) {
             return;
         }
+        if (!isAppLink(link) && !isUniversalLink(link))
+            return;
         _pending = link;
         dispatchWhenReady();
     } catch (...) {

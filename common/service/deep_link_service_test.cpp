@@ -73,12 +73,12 @@ TEST_F(DeepLinkServiceTest, RestartSchemeResetsTheStackOtherSchemesLeaveIt)
     EXPECT_TRUE(console.all().contains("收到 Deep Link: ravuex://app.com/kyc/verifyPage"));
 
     send("morventaapp://app.com/deposit");
-    // The stack restarts from the splash; the link opens once the tab shell is shown.
+    // The stack restarts from the splash; the link's path is not opened afterwards.
     EXPECT_EQ(stackNames(), QStringList{initialRoute(Router::instance())});
     Router::instance().offAllNamed("/");
     pumpEvents();
     runFrame();
-    EXPECT_EQ(stackNames(), (QStringList{"/", "/deposit"}));
+    EXPECT_EQ(stackNames(), QStringList{"/"});
     EXPECT_TRUE(console.all().contains("处理 Deep Link: morventaapp://app.com/deposit"));
 
     const QStringList before = stackNames();
