@@ -19,6 +19,7 @@
 
 #include <QSignalSpy>
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/kline/sandbox_kline.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "tests/support/demo_session.h"
@@ -183,7 +184,14 @@ TEST_F(AssetSandboxTest, FuturesPollRunsOnlyWhileVisibleAndStopsAtSignOut)
     // moves on: moving it over a request still on its way would time that request out and send it again.
     ASSERT_TRUE(waitFor([&] { return applied.count() >= 2 && pledge.count() >= 1; }));
     EXPECT_EQ(tab->cards().size(), 1);
-    EXPECT_EQ(tab->cards().first().toMap().value("notProfit").toString(), "-12.34560000");
+    // The tab reads the account the futures screen trades: its positions' unrealised profit now.
+    Decimal unrealised;
+    const SandboxFuturesEngine& engine = sandboxFuturesEngine();
+    for (const SandboxFuturesEngine::Position& p : engine.positions())
+        if (const auto* c = engine.contract(p.symbol); c && c->ledgerCoin() == QLatin1String("usdt"))
+            unrealised += engine.unrealisedPnl(p);
+    EXPECT_EQ(Decimal::fromString(tab->cards().first().toMap().value("notProfit").toString()),
+              unrealised.divide(Decimal(1), 8, Decimal::Rounding::Down));
 
     tab->onInvisible();
     EXPECT_FALSE(tab->polling());

@@ -338,7 +338,7 @@ TEST_P(DepositTransferPageTest, TheSelectionPageAndTheCurrencyList)
 TEST_P(DepositTransferPageTest, SpotToFuturesMovesTheBalanceOnceAlthoughConfirmIsTappedTwice)
 {
     SandboxAsset::Book& book = SandboxAsset::of(sandbox()).book(userId());
-    const Decimal futuresBefore = book.futuresWallet;
+    const Decimal futuresBefore = SandboxAsset::of(sandbox()).futures(userId()).wallet;
     const int billsBefore = int(book.bills.size());
     open("/deposit/type"); // a page under it, for the transfer to close back to
     open("/transfer", {}, RouteParameters{{"toAccount", "FUTURES"}, {"coin", "USDT"}});
@@ -356,7 +356,7 @@ TEST_P(DepositTransferPageTest, SpotToFuturesMovesTheBalanceOnceAlthoughConfirmI
     clickAt("transferConfirm");
     // The wait after the transfer runs on the app's clock; the requests on real time.
     ASSERT_TRUE(transferPageCloses(*page, [this](qint64 ms) { advance(ms); }));
-    EXPECT_EQ(book.futuresWallet - futuresBefore, Decimal(10));
+    EXPECT_EQ(SandboxAsset::of(sandbox()).futures(userId()).wallet - futuresBefore, Decimal(10));
     EXPECT_EQ(int(book.bills.size()), billsBefore + 1);
 }
 
@@ -381,7 +381,7 @@ TEST_P(DepositTransferPageTest, TheSwapFromTheOverviewsDirectionLeavesConfirmUsa
 TEST_P(DepositTransferPageTest, ATransferWhoseAnswerWasLostIsRetriedUnderItsFirstKeyAndMovesTheFundsOnce)
 {
     SandboxAsset::Book& book = SandboxAsset::of(sandbox()).book(userId());
-    const Decimal futuresBefore = book.futuresWallet;
+    const Decimal futuresBefore = SandboxAsset::of(sandbox()).futures(userId()).wallet;
     const int billsBefore = int(book.bills.size());
     const auto sent = [&] { return sandbox().requests(QStringLiteral("/v1/spot/fund/balance/transfer")); };
     open("/deposit/type");
@@ -398,7 +398,7 @@ TEST_P(DepositTransferPageTest, ATransferWhoseAnswerWasLostIsRetriedUnderItsFirs
     ASSERT_TRUE(page->waitFor([&] { return sent().size() == 1 && !Get::find<TransferController>()->submitting(); }, 5000));
     EXPECT_EQ(Router::instance().currentRoute(), "/transfer");
     EXPECT_TRUE(said(submit_failure::outcomeUnknownText()));
-    EXPECT_EQ(book.futuresWallet - futuresBefore, Decimal(10));
+    EXPECT_EQ(SandboxAsset::of(sandbox()).futures(userId()).wallet - futuresBefore, Decimal(10));
 
     // The same form tapped again goes under the same key, and the sandbox books it once.
     ASSERT_TRUE(page->waitFor([&] { return page->item("transferConfirm")->isEnabled(); }));
@@ -408,7 +408,7 @@ TEST_P(DepositTransferPageTest, ATransferWhoseAnswerWasLostIsRetriedUnderItsFirs
     EXPECT_FALSE(bizId(0).isEmpty());
     EXPECT_EQ(bizId(1), bizId(0));
     ASSERT_TRUE(transferPageCloses(*page, [this](qint64 ms) { advance(ms); })) << "the repeat is answered as the first booking was";
-    EXPECT_EQ(book.futuresWallet - futuresBefore, Decimal(10)) << "moved once";
+    EXPECT_EQ(SandboxAsset::of(sandbox()).futures(userId()).wallet - futuresBefore, Decimal(10)) << "moved once";
     EXPECT_EQ(int(book.bills.size()), billsBefore + 1);
 }
 

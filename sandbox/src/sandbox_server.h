@@ -82,6 +82,9 @@ public:
     void tick();
     /// {"event": key, "data": data} to every connection of the kind subscribed to key. Returns the count.
     int push(SandboxSocketKind kind, const QString& key, const nlohmann::ordered_json& data);
+    /// A futures user event only to the "<event>@<listen key>" subscriptions whose listen key accept takes.
+    int pushFuturesUser(const QString& event, const nlohmann::ordered_json& data,
+                        const std::function<bool(const QString& listenKey)>& accept);
     /// {"type": type, "data": data} to event-contract connections subscribed to key (default: type).
     int pushEventContract(const QString& type, const nlohmann::ordered_json& data, const QString& key = {});
     /// The same, only to connections subscribed to key with a listen key that accept takes.

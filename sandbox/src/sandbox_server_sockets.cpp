@@ -273,6 +273,18 @@ int SandboxServer::push(SandboxSocketKind kind, const QString& key, const nlohma
     });
 }
 
+int SandboxServer::pushFuturesUser(const QString& event, const nlohmann::ordered_json& data,
+                                   const std::function<bool(const QString& listenKey)>& accept)
+{
+    nlohmann::ordered_json frame = nlohmann::ordered_json::object();
+    frame["event"] = event.toStdString();
+    frame["data"] = data;
+    const QString userKey = event + u'@';
+    return sendToSubscribed(SandboxSocketKind::FuturesPrivate, sandboxDump(frame), [&](const QString& name, const QString&) {
+        return name.startsWith(userKey) && accept(name.mid(userKey.size()));
+    });
+}
+
 int SandboxServer::sendToSubscribed(SandboxSocketKind kind, const QByteArray& text,
                                     const std::function<bool(const QString& name, const QString& key)>& accept)
 {

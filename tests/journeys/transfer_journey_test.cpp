@@ -14,7 +14,7 @@ TEST_F(TransferJourneyTest, ASwappedTransferFromTheOverviewConfirmsIntoFutures)
 {
     const QString transfer = QStringLiteral("/v1/spot/fund/balance/transfer");
     constexpr qint64 demo = 10000000001;
-    const auto futures = [&] { return SandboxAsset::of(sandbox()).book(demo).futuresWallet; };
+    const auto futures = [&] { return SandboxAsset::of(sandbox()).futures(demo).wallet; };
     startRunner();
     tap(QStringLiteral("bottomTab_asset"));
     ASSERT_TRUE(waitShown(QStringLiteral("overviewTotalFigure"))) << shownNames().toStdString();

@@ -63,7 +63,7 @@ protected:
     {
         for (qint64 id = 10000000000LL; id < 10000000100LL; ++id)
             if (sandboxIsDemoUser(sandbox(), id))
-                return SandboxAsset::of(sandbox()).book(id).futuresWallet.toPlainString();
+                return SandboxAsset::of(sandbox()).futures(id).wallet.toPlainString();
         return {};
     }
 

@@ -120,10 +120,8 @@ void SandboxAiLedger::installPledgeRoutes()
     };
     // The futures margin of the user follows pledges and repayments.
     const auto moveMargin = [this](const SandboxRequest& r, const Decimal& delta) {
-        if (const std::optional<qint64> user = sandboxSessionUserId(_server, r)) {
-            SandboxAsset::Book& a = SandboxAsset::of(_server).book(*user);
-            a.futuresWallet += delta;
-        }
+        if (const std::optional<qint64> user = sandboxSessionUserId(_server, r))
+            SandboxAsset::of(_server).moveFutures(*user, delta);
     };
 
     srv.addRoute("POST", QStringLiteral("/v1/invest-pledge/registration/signature"), [this](const SandboxRequest& r) {

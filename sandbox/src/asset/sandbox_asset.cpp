@@ -1,8 +1,8 @@
 #include "sandbox/src/asset/sandbox_asset.h"
-#include "sandbox/src/ai_market/sandbox_ai_ledger.h"
-
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/finance/sandbox_finance.h"
+#include "sandbox/src/ai_market/sandbox_ai_ledger.h"
+#include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
@@ -155,6 +155,47 @@ Decimal SandboxAsset::spotUsdt(const SandboxRequest& r) const
     return total;
 }
 
+SandboxAsset::Futures SandboxAsset::futures(qint64 userId)
+{
+    Futures f;
+    if (!sandboxIsDemoUser(_server, userId)) {
+        const Book& b = book(userId);
+        f.wallet = b.futuresWallet;
+        f.unrealised = b.futuresUnrealized;
+        f.available = f.equity().isNegative() ? Decimal() : f.equity();
+        return f;
+    }
+    using Engine = SandboxFuturesEngine;
+    const Engine& e = sandboxFuturesEngine();
+    const QString usdt = QStringLiteral("usdt");
+    const auto j = e.balanceJson(Engine::Account::Ordinary, usdt);
+    const auto field = [&](const char* key) { return Decimal::fromString(QString::fromStdString(j.value(key, std::string("0")))); };
+    f.wallet = e.wallet(Engine::Account::Ordinary, usdt);
+    for (const Engine::Position& p : e.positions()) {
+        const Engine::Contract* c = e.contract(p.symbol);
+        if (p.account == Engine::Account::Ordinary && c && c->ledgerCoin() == usdt)
+            f.unrealised += e.unrealisedPnl(p);
+    }
+    f.available = field("availableBalance");
+    f.crossed = field("crossedMargin");
+    f.isolated = field("isolatedMargin");
+    f.frozen = field("openOrderMarginFrozen");
+    return f;
+}
+
+void SandboxAsset::moveFutures(qint64 userId, const Decimal& delta)
+{
+    if (!sandboxIsDemoUser(_server, userId)) {
+        book(userId).futuresWallet += delta;
+        return;
+    }
+    using Engine = SandboxFuturesEngine;
+    Engine& e = sandboxFuturesEngine();
+    const QString usdt = QStringLiteral("usdt");
+    e.setWallet(Engine::Account::Ordinary, usdt, e.wallet(Engine::Account::Ordinary, usdt) + delta);
+    sandboxFuturesPushUser(_server, QStringLiteral("balance"), e.balanceJson(Engine::Account::Ordinary, usdt), false);
+}
+
 QJsonObject SandboxAsset::totals(const SandboxRequest& r, qint64 userId)
 {
     Book& b = book(userId);
@@ -164,7 +205,7 @@ QJsonObject SandboxAsset::totals(const SandboxRequest& r, qint64 userId)
         return QJsonObject{{"totalUsdtAmount", text(usdt, 8)}, {"totalBtcAmount", text(btc, 8)}, {"netBtcAmount", text(btc, 8)}};
     };
     const Decimal spot = spotUsdt(r);
-    const Decimal futures = b.futuresWallet + b.futuresUnrealized;
+    const Decimal futures = this->futures(userId).equity();
     Decimal sum = spot + futures;
     // The AI and card accounts are their own services' books, so every screen reads one figure.
     const SandboxAiLedger::Book* ai = SandboxAiLedger::of(_server).bookOf(r);
@@ -240,26 +281,25 @@ void SandboxAsset::installRoutes()
         const Book& b = book(id);
         if (!b.futuresOpen)
             return SandboxReply::ok(QJsonArray());
-        const Decimal margin = b.futuresWallet + b.futuresUnrealized;
-        // The demo's open cross position holds 120.5; an account without that much holds nothing,
-        // so its net asset balance is never below zero.
-        const Decimal crossed = margin >= Decimal::fromString("120.5") ? Decimal::fromString("120.5") : Decimal();
+        // The figures the futures trade screen reads, so both tabs show one account.
+        const Futures f = futures(id);
+        const Decimal margin = f.equity();
         const Decimal btcPrice = priceUsdt(QStringLiteral("btc"));
         return SandboxReply::ok(QJsonArray{QJsonObject{
             {"coin", "USDT"},
-            {"walletBalance", text(b.futuresWallet, 8)},
+            {"walletBalance", text(f.wallet, 8)},
             {"convertUsdtAmount", text(margin, 8)},
             {"convertBtcAmount", btcPrice.isZero() ? QStringLiteral("0") : text(margin.divide(btcPrice, 8, Decimal::Rounding::Down), 8)},
-            {"openOrderMarginFrozen", "0"},
-            {"isolatedMargin", "0"},
-            {"crossedMargin", text(crossed, 8)},
-            {"availableBalance", text(margin - crossed, 8)},
+            {"openOrderMarginFrozen", text(f.frozen, 8)},
+            {"isolatedMargin", text(f.isolated, 8)},
+            {"crossedMargin", text(f.crossed, 8)},
+            {"availableBalance", text(f.available, 8)},
             {"bonus", text(b.futuresBonus, 8)},
             {"coupon", "0"},
             {"eventAmount", "0"},
-            {"amount", text(margin - crossed, 8)},
+            {"amount", text(f.available, 8)},
             {"totalAmount", text(margin, 8)},
-            {"notProfit", text(b.futuresUnrealized, 8)},
+            {"notProfit", text(f.unrealised, 8)},
             {"profit", "0"},
             {"underlyingType", 1}}});
     }));
@@ -286,7 +326,7 @@ void SandboxAsset::installRoutes()
                             {"grantAmountTotal", available + used},
                             {"usedAmount", used},
                             {"coverableLoss", available},
-                            {"ownFundAmount", b.futuresWallet.toString().toDouble()},
+                            {"ownFundAmount", futures(id).wallet.toString().toDouble()},
                             {"status", available > 0 ? "AVAILABLE" : granted ? "USED_UP" : "UNAVAILABLE"},
                             {"checkPassed", granted},
                             {"currency", "USDT"}};

@@ -61,6 +61,17 @@ public:
     void reset();
     void installRoutes();
 
+    /// The user's USDT futures account. The demo account's is the futures engine's (the account its
+    /// orders, margin changes and liquidations move); another user's is this book's.
+    struct Futures
+    {
+        Decimal wallet, unrealised, available, crossed, isolated, frozen;
+        Decimal equity() const { return wallet + unrealised; }
+    };
+    Futures futures(qint64 userId);
+    /// A transfer, pledge or event-contract move into (or, negative, out of) the futures wallet.
+    void moveFutures(qint64 userId, const Decimal& delta);
+
     /// The simulator's last price of coin in USDT (1 for USDT, 0 when unknown).
     Decimal priceUsdt(const QString& coin) const;
 

@@ -22,13 +22,6 @@ using sandbox_text::text;
 const QString kVirtualCard = QStringLiteral("VC-7001");
 const QString kPhysicalCard = QStringLiteral("PC-7002");
 
-/// Futures transferable: the wallet less the margin the open positions hold.
-Decimal futuresAvailable(const SandboxAsset::Book& b)
-{
-    const Decimal v = b.futuresWallet + b.futuresUnrealized - Decimal::fromString("120.5");
-    return v > Decimal() ? v : Decimal();
-}
-
 } // namespace
 
 void installSandboxTransfer(SandboxServer& srv)
@@ -108,7 +101,7 @@ void installSandboxTransfer(SandboxServer& srv)
             if (key == "SPOT")
                 return spot.total - spot.frozen;
             if (key == "FUTURES_U")
-                return futuresAvailable(b);
+                return SandboxAsset::of(srv).futures(id).available;
             if (key == "VISA")
                 return card == kPhysicalCard ? cards.physical - cards.physicalFrozen
                                              : b.accountUsdt["VISA"] - cards.virtualFrozen;
@@ -122,7 +115,7 @@ void installSandboxTransfer(SandboxServer& srv)
             if (key == "SPOT")
                 spot.total += delta;
             else if (key == "FUTURES_U")
-                b.futuresWallet += delta;
+                SandboxAsset::of(srv).moveFutures(id, delta);
             else if (key == "INVEST")
                 ai->balances[coin] += delta;
             else if (key == "VISA" && card == kPhysicalCard)

@@ -179,7 +179,7 @@ double SandboxEventContract::available(const SandboxRequest& r, qint64 userId, i
         const auto it = coins.find(QStringLiteral("usdt"));
         return it == coins.end() ? 0 : (it->second.total - it->second.frozen).toString().toDouble();
     }
-    return SandboxAsset::of(_server).book(userId).futuresWallet.toString().toDouble();
+    return SandboxAsset::of(_server).futures(userId).available.toString().toDouble();
 }
 
 void SandboxEventContract::move(qint64 userId, const QString& token, int accountType, double amount)
@@ -189,8 +189,7 @@ void SandboxEventContract::move(qint64 userId, const QString& token, int account
         auto& holding = SandboxSpotTrading::of(_server).account(token).coins[QStringLiteral("usdt")];
         holding.total = holding.total + d;
     } else {
-        auto& book = SandboxAsset::of(_server).book(userId);
-        book.futuresWallet = book.futuresWallet + d;
+        SandboxAsset::of(_server).moveFutures(userId, d);
     }
 }
 

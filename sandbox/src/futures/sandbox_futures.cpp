@@ -105,6 +105,31 @@ void registerSandboxFutures(SandboxServer& server)
     registerOrderEntrustList(server);
 }
 
+QString sandboxFuturesListenKey(const QByteArray& authorization, bool demo)
+{
+    return (demo ? QStringLiteral("lk-sim-") : QStringLiteral("lk-")) + QString::number(qHash(authorization));
+}
+
+int sandboxFuturesPushUser(SandboxServer& server, const QString& event, const nlohmann::ordered_json& data,
+                           std::optional<bool> demo)
+{
+    const bool toDemo = demo ? *demo : QString::fromStdString(data.value("symbol", std::string())).startsWith(QLatin1String("sim_"));
+    return server.pushFuturesUser(event, data, [toDemo](const QString& key) { return key.startsWith(QLatin1String("lk-sim-")) == toDemo; });
+}
+
+void pushSandboxFuturesBalances(SandboxServer& server)
+{
+    const SandboxFuturesEngine& e = sandboxFuturesEngine();
+    QStringList done;
+    for (const auto& c : e.contracts()) {
+        if (done.contains(c.ledgerCoin()))
+            continue;
+        done << c.ledgerCoin();
+        sandboxFuturesPushUser(server, QStringLiteral("balance"), e.balanceJson(SandboxFuturesEngine::Account::Ordinary, c.ledgerCoin()),
+                               c.demo());
+    }
+}
+
 QString sandboxFuturesParam(const SandboxRequest& r, const char* key)
 {
     const QString q = r.query.queryItemValue(QLatin1String(key));

@@ -2,6 +2,7 @@
 // The futures account engine of a running sandbox and the public bracket lists it answers.
 #include "sandbox/src/futures/sandbox_futures_engine.h"
 
+#include <optional>
 #include <vector>
 
 class SandboxServer;
@@ -45,5 +46,13 @@ void stepSandboxFuturesTrading(SandboxServer& server);
 void setSandboxFundingPeriodMs(qint64 ms);
 /// Futures and spot copy-trade orders with their close, close-all, TP/SL and entry-price history (called by the above).
 void registerSandboxCopyTrade(SandboxServer& server);
+/// Demo trading asks for listen keys of its own ("lk-sim-..."), as the back end keeps the two accounts apart.
+QString sandboxFuturesListenKey(const QByteArray& authorization, bool demo);
+/// A user event on the private channel of the account it belongs to: a demo contract's (or, for
+/// none given, the one its "symbol" names) only to demo listen keys, a live one only to live keys.
+int sandboxFuturesPushUser(SandboxServer& server, const QString& event, const nlohmann::ordered_json& data,
+                           std::optional<bool> demo = std::nullopt);
+/// The balance of every margin coin of both accounts, pushed to the keys of each.
+void pushSandboxFuturesBalances(SandboxServer& server);
 /// A request's field: from the query, else the JSON body, else a form body.
 QString sandboxFuturesParam(const SandboxRequest& r, const char* key);

@@ -189,7 +189,7 @@ std::optional<Decimal> SandboxFuturesEngine::close(Account a, const QString& sym
         if (p.isolated)
             p.isolatedMargin -= div(p.isolatedMargin * taken, p.size);
         p.size -= taken;
-        setWallet(a, c->marginCoin(), wallet(a, c->marginCoin()) + pnl);
+        setWallet(a, c->ledgerCoin(), wallet(a, c->ledgerCoin()) + pnl);
         if (!p.size.isPositive())
             _positions.erase(it);
         return pnl;
@@ -224,7 +224,7 @@ Decimal SandboxFuturesEngine::reduce(Account a, const QString& symbol, Side side
             const Decimal coins = div(q, p.entryPrice) - div(q, price);
             pnl = side == Side::Long ? coins : -coins;
         }
-        setWallet(a, c->marginCoin(), wallet(a, c->marginCoin()) + pnl);
+        setWallet(a, c->ledgerCoin(), wallet(a, c->ledgerCoin()) + pnl);
         if (p.isolated)
             p.isolatedMargin = p.isolatedMargin - div(p.isolatedMargin * closed, p.size);
         p.size = p.size - closed;
@@ -272,7 +272,7 @@ bool SandboxFuturesEngine::adjustMargin(Account a, const QString& symbol, Side s
         if (!p.isolated || amount.isZero())
             return false;
         const Contract* c = contract(symbol);
-        if (amount.isPositive() && amount > availableBalance(a, c->marginCoin()))
+        if (amount.isPositive() && amount > availableBalance(a, c->ledgerCoin()))
             return false;
         if (amount.isNegative() && -amount > removableMargin(p))
             return false;
@@ -394,7 +394,7 @@ void eachCross(const std::vector<SandboxFuturesEngine::Position>& list, const Sa
 {
     for (const auto& p : list) {
         const auto* c = e.contract(p.symbol);
-        if (!p.isolated && p.account == a && c && c->marginCoin().compare(coin, Qt::CaseInsensitive) == 0)
+        if (!p.isolated && p.account == a && c && c->ledgerCoin().compare(coin, Qt::CaseInsensitive) == 0)
             fn(p);
     }
 }
@@ -419,7 +419,7 @@ Decimal SandboxFuturesEngine::isolatedMargins(Account a, const QString& coin) co
     Decimal total;
     for (const Position& p : _positions) {
         const Contract* c = contract(p.symbol);
-        if (p.isolated && p.account == a && c && c->marginCoin().compare(coin, Qt::CaseInsensitive) == 0)
+        if (p.isolated && p.account == a && c && c->ledgerCoin().compare(coin, Qt::CaseInsensitive) == 0)
             total += p.isolatedMargin;
     }
     return total;
@@ -437,7 +437,7 @@ Decimal SandboxFuturesEngine::marginRatio(const Position& p) const
     const Contract* c = contract(p.symbol);
     if (!c)
         return {};
-    return div(crossMaintenance(p.account, c->marginCoin()), crossMarginBalance(p.account, c->marginCoin()));
+    return div(crossMaintenance(p.account, c->ledgerCoin()), crossMarginBalance(p.account, c->ledgerCoin()));
 }
 
 std::vector<SandboxFuturesEngine::Liquidation> SandboxFuturesEngine::checkLiquidations()
@@ -450,7 +450,7 @@ std::vector<SandboxFuturesEngine::Liquidation> SandboxFuturesEngine::checkLiquid
         const Contract* c = contract(p.symbol);
         if (p.isolated || !c)
             continue;
-        const auto key = std::make_pair(int(p.account), c->marginCoin().toUpper());
+        const auto key = std::make_pair(int(p.account), c->ledgerCoin().toUpper());
         if (!crossGone.count(key))
             crossGone[key] = crossMarginBalance(p.account, key.second) <= crossMaintenance(p.account, key.second);
     }
@@ -460,14 +460,14 @@ std::vector<SandboxFuturesEngine::Liquidation> SandboxFuturesEngine::checkLiquid
         if (c && p.isolated)
             gone = p.isolatedMargin + unrealisedPnl(p) <= maintenanceMargin(p);
         else if (c)
-            gone = crossGone[{int(p.account), c->marginCoin().toUpper()}];
+            gone = crossGone[{int(p.account), c->ledgerCoin().toUpper()}];
         if (!gone) {
             keep.push_back(p);
             continue;
         }
         out.push_back({p.symbol, p.side, p.account, markPrice(p.symbol)});
         // The position's margin (isolated) or its loss (cross) leaves the wallet.
-        const QString coin = c->marginCoin();
+        const QString coin = c->ledgerCoin();
         const Decimal loss = p.isolated ? p.isolatedMargin : -unrealisedPnl(p);
         setWallet(p.account, coin, wallet(p.account, coin) - loss);
     }
@@ -485,10 +485,11 @@ nlohmann::ordered_json SandboxFuturesEngine::balanceJson(Account a, const QStrin
         crossInitial += div(notionalAtEntry(p, *c), Decimal(p.leverage));
     });
     const Decimal frozen = orderMargin(a, coin);
-    Decimal available = w - iso - crossInitial - frozen + crossPnl(a, coin);
+    // Unrealised profit stays out: the app adds the cross positions' floating result itself.
+    Decimal available = w - iso - crossInitial - frozen;
     if (available.isNegative())
         available = Decimal();
-    j["coin"] = str(coin.toLower());
+    j["coin"] = str(coin.toLower().remove(QLatin1String("sim_")));
     j["walletBalance"] = str(w);
     j["availableBalance"] = str(available.setScale(8, Decimal::Rounding::Down));
     j["isolatedMargin"] = str(iso);

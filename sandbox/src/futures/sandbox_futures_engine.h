@@ -43,6 +43,12 @@ public:
         qint64 onboardDate = 0; ///< opening time, ms
         std::vector<Bracket> brackets;
         QString marginCoin() const { return usdtMargined ? quote : base; }
+        /// Demo trading (the "sim_" contracts) keeps wallets of its own: the ledger's name of the
+        /// margin coin ("sim_usdt"), so live and demo figures never mix.
+        bool demo() const { return symbol.startsWith(QLatin1String("sim_")); }
+        QString ledgerCoin() const { return demo() ? QStringLiteral("sim_") + marginCoin() : marginCoin(); }
+        /// The ledger's name of a coin of a live or demo account.
+        static QString ledgerCoin(const QString& coin, bool demo) { return demo ? QStringLiteral("sim_") + coin : coin; }
     };
     enum class Side { Long, Short };
     enum class Account { Ordinary, Bonus };

@@ -121,14 +121,14 @@ void refreshOrderMargin()
     Engine& e = sandboxFuturesEngine();
     std::map<QString, Decimal> frozen;
     for (const auto& c : e.contracts())
-        frozen[c.marginCoin()];
+        frozen[c.ledgerCoin()];
     for (const auto& o : orderBook().open) {
         const auto* c = e.contract(o.symbol);
         if (!c || !o.opens() || o.kind != QLatin1String("LIMIT"))
             continue;
         const Decimal value = notional(*c, o.qty, o.price);
         const qint64 lev = e.leverage(Engine::Account::Ordinary, c->symbol, sideFor(o.longSide));
-        frozen[c->marginCoin()] += value.divide(Decimal(lev), 12, Decimal::Rounding::Up) + value * kTakerFee;
+        frozen[c->ledgerCoin()] += value.divide(Decimal(lev), 12, Decimal::Rounding::Up) + value * kTakerFee;
     }
     for (const auto& [coin, amount] : frozen)
         e.setOrderMargin(Engine::Account::Ordinary, coin, amount);
@@ -143,8 +143,8 @@ void pushBookChange(SandboxServer& srv, const SandboxFuturesOrder& o)
     if (!c)
         return;
     if (const auto* p = held(c->symbol, o.longSide))
-        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("position"), sandboxFuturesPositionJson(*p));
-    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("balance"), e.balanceJson(Engine::Account::Ordinary, c->marginCoin()));
+        sandboxFuturesPushUser(srv, QStringLiteral("position"), sandboxFuturesPositionJson(*p));
+    sandboxFuturesPushUser(srv, QStringLiteral("balance"), e.balanceJson(Engine::Account::Ordinary, c->ledgerCoin()), c->demo());
 }
 
 void pushAccount(SandboxServer& srv, const Engine::Contract& c, const SandboxFuturesOrder& o)
@@ -152,19 +152,19 @@ void pushAccount(SandboxServer& srv, const Engine::Contract& c, const SandboxFut
     refreshOrderMargin();
     const Engine& e = sandboxFuturesEngine();
     if (const auto* p = held(c.symbol, o.longSide)) {
-        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("position"), sandboxFuturesPositionJson(*p));
+        sandboxFuturesPushUser(srv, QStringLiteral("position"), sandboxFuturesPositionJson(*p));
     } else {
         Engine::Position gone{c.symbol, sideFor(o.longSide), Engine::Account::Ordinary, e.isolatedMode(c.symbol), 1, {}, {}, {}};
-        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("position"), e.positionJson(gone));
+        sandboxFuturesPushUser(srv, QStringLiteral("position"), e.positionJson(gone));
     }
-    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("balance"), e.balanceJson(Engine::Account::Ordinary, c.marginCoin()));
+    sandboxFuturesPushUser(srv, QStringLiteral("balance"), e.balanceJson(Engine::Account::Ordinary, c.ledgerCoin()), c.demo());
 }
 
 // A cancelled order is pushed and joins the finished orders.
 void cancelled(SandboxServer& srv, const SandboxFuturesOrder& o)
 {
     json j = futuresOrderJson(o, QStringLiteral("CANCELED"), 0, {});
-    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), j);
+    sandboxFuturesPushUser(srv, QStringLiteral("order"), j);
     if (o.kind != QLatin1String("LIMIT") && o.kind != QLatin1String("MARKET"))
         return;
     j["orderId"] = o.id;
@@ -196,7 +196,7 @@ void fillOrder(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& 
         if (!held(c->symbol, o.longSide))
             cancelSandboxFuturesReduceOrders(srv, c->symbol, o.longSide);
     }
-    e.setWallet(a, c->marginCoin(), e.wallet(a, c->marginCoin()) - fee);
+    e.setWallet(a, c->ledgerCoin(), e.wallet(a, c->ledgerCoin()) - fee);
     json finished = futuresOrderJson(o, QStringLiteral("FILLED"), o.qty, price);
     finished["orderId"] = o.id;
     finished["fee"] = str(fee);
@@ -208,11 +208,11 @@ void fillOrder(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& 
                                      {json{{"fee", str(fee)}, {"feeCoin", str(c->marginCoin().toLower())}, {"price", str(price)},
                                            {"quantity", std::to_string(o.qty)}, {"symbol", str(o.symbol)},
                                            {"timestamp", srv.nowMs()}, {"takerMaker", taker ? "TAKER" : "MAKER"}}});
-    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), futuresOrderJson(o, QStringLiteral("FILLED"), o.qty, price));
+    sandboxFuturesPushUser(srv, QStringLiteral("order"), futuresOrderJson(o, QStringLiteral("FILLED"), o.qty, price));
     json t{{"orderId", std::to_string(o.id)}, {"symbol", str(o.symbol)}, {"orderSide", o.buy ? "BUY" : "SELL"},
            {"positionSide", o.longSide ? "LONG" : "SHORT"}, {"price", str(price)}, {"quantity", std::to_string(o.qty)},
            {"fee", str(fee)}, {"taker", taker}, {"timestamp", srv.nowMs()}};
-    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("trade"), t);
+    sandboxFuturesPushUser(srv, QStringLiteral("trade"), t);
     pushAccount(srv, *c, o);
 }
 
@@ -254,7 +254,7 @@ std::optional<SandboxReply> refuse(SandboxServer& srv, const SandboxFuturesApi& 
     const Decimal value = notional(*c, o.qty, sizingPrice);
     const Decimal need = value.divide(Decimal(lev), 12, Decimal::Rounding::Up) + value * kTakerFee;
     const Decimal available = Decimal::fromString(QString::fromStdString(
-        e.balanceJson(Engine::Account::Ordinary, c->marginCoin())["availableBalance"].get<std::string>()));
+        e.balanceJson(Engine::Account::Ordinary, c->ledgerCoin())["availableBalance"].get<std::string>()));
     if (need > available)
         return SandboxReply::fail(3005, QStringLiteral("Insufficient margin"));
     return std::nullopt;
@@ -312,7 +312,7 @@ void installOrderRoutes(SandboxServer& srv, const SandboxFuturesApi& b)
             cancelled(srv, o);
         } else {
             orderBook().open.push_back(o);
-            srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), futuresOrderJson(o, QStringLiteral("NEW"), 0, {}));
+            sandboxFuturesPushUser(srv, QStringLiteral("order"), futuresOrderJson(o, QStringLiteral("NEW"), 0, {}));
             pushBookChange(srv, o);
         }
         return SandboxReply::okJson(std::to_string(o.id));
@@ -331,7 +331,7 @@ void installOrderRoutes(SandboxServer& srv, const SandboxFuturesApi& b)
         // Fires once its price kind reaches the trigger from where it stands now.
         o.activated = priceOfKind(srv, *c, o.triggerPriceType) < o.stopPrice;
         orderBook().open.push_back(o);
-        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), futuresOrderJson(o, QStringLiteral("NOT_TRIGGERED"), 0, {}));
+        sandboxFuturesPushUser(srv, QStringLiteral("entrust"), futuresOrderJson(o, QStringLiteral("NOT_TRIGGERED"), 0, {}));
         return SandboxReply::okJson(true);
     });
     srv.addRoute("POST", trade + QStringLiteral("/entrust/create-track"), [&srv, b](const SandboxRequest& r) {
@@ -349,7 +349,7 @@ void installOrderRoutes(SandboxServer& srv, const SandboxFuturesApi& b)
         o.activated = !o.activationPrice.isPositive();
         o.extreme = priceOfKind(srv, *c, o.triggerPriceType);
         orderBook().open.push_back(o);
-        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), futuresOrderJson(o, QStringLiteral("NOT_TRIGGERED"), 0, {}));
+        sandboxFuturesPushUser(srv, QStringLiteral("entrust"), futuresOrderJson(o, QStringLiteral("NOT_TRIGGERED"), 0, {}));
         return SandboxReply::okJson(true);
     });
     auto list = [b](bool plans) {
@@ -593,7 +593,7 @@ void matchSandboxFuturesOrders(SandboxServer& srv)
             keep.push_back(o);
             continue;
         }
-        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), futuresOrderJson(o, QStringLiteral("TRIGGERED"), 0, {}));
+        sandboxFuturesPushUser(srv, QStringLiteral("entrust"), futuresOrderJson(o, QStringLiteral("TRIGGERED"), 0, {}));
         SandboxFuturesOrder placed = o;
         placed.kind = placed.market ? QStringLiteral("MARKET") : QStringLiteral("LIMIT");
         if (placed.market || crosses(placed, last))

@@ -202,26 +202,29 @@ void installMarketRoutes(SandboxServer& srv, const SandboxFuturesApi& b)
                              return SandboxReply::okJson(true);
                          });
         }
-        srv.addRoute("GET", user + QStringLiteral("/user/listen-key"), [](const SandboxRequest& r) {
+        const bool demo = b.sim;
+        srv.addRoute("GET", user + QStringLiteral("/user/listen-key"), [demo](const SandboxRequest& r) {
             const QByteArray auth = r.header("authorization");
             if (auth.isEmpty())
                 return SandboxReply::unauthorized();
-            return SandboxReply::okJson(json("lk-" + std::to_string(qHash(auth))));
+            return SandboxReply::okJson(json(sandboxFuturesListenKey(auth, demo).toStdString()));
         });
     }
 
-    // The account: one wallet per margin coin, shared by every signed-in user of the run.
+    // The account: one wallet per margin coin, shared by every signed-in user of the run; demo
+    // trading's wallets are its own.
     auto marginCoins = [contracts] {
         QStringList coins;
         for (const auto& c : contracts()) {
-            if (!coins.contains(c.marginCoin()))
-                coins << c.marginCoin();
+            if (!coins.contains(c.ledgerCoin()))
+                coins << c.ledgerCoin();
         }
         return coins;
     };
-    srv.addRoute("GET", user + QStringLiteral("/balance/detail"), [](const SandboxRequest& r) {
-        return SandboxReply::okJson(
-            sandboxFuturesEngine().balanceJson(SandboxFuturesEngine::Account::Ordinary, sandboxFuturesParam(r, "coin")));
+    const bool demoBook = b.sim;
+    srv.addRoute("GET", user + QStringLiteral("/balance/detail"), [demoBook](const SandboxRequest& r) {
+        return SandboxReply::okJson(sandboxFuturesEngine().balanceJson(
+            SandboxFuturesEngine::Account::Ordinary, SandboxFuturesEngine::Contract::ledgerCoin(sandboxFuturesParam(r, "coin"), demoBook)));
     });
     srv.addRoute("GET", user + QStringLiteral("/balance/list"), [marginCoins](const SandboxRequest&) {
         json out = json::array();
@@ -242,12 +245,13 @@ void installMarketRoutes(SandboxServer& srv, const SandboxFuturesApi& b)
     });
     if (b.sim) {
         srv.addRoute("POST", user + QStringLiteral("/balance-mock/receive"), [](const SandboxRequest& r) {
-            const QString coin = sandboxFuturesParam(r, "coin");
-            if (coin.isEmpty())
+            const QString given = sandboxFuturesParam(r, "coin");
+            if (given.isEmpty())
                 return SandboxReply::fail(400, QStringLiteral("coin missing"));
             auto& e = sandboxFuturesEngine();
             const auto a = SandboxFuturesEngine::Account::Ordinary;
-            e.setWallet(a, coin, e.wallet(a, coin) + Decimal(coin.compare(QLatin1String("usdt"), Qt::CaseInsensitive) == 0 ? 10000 : 1));
+            const QString coin = SandboxFuturesEngine::Contract::ledgerCoin(given.toLower(), true);
+            e.setWallet(a, coin, e.wallet(a, coin) + Decimal(given.compare(QLatin1String("usdt"), Qt::CaseInsensitive) == 0 ? 10000 : 1));
             return SandboxReply::okJson(true);
         });
     }
@@ -348,8 +352,8 @@ void settleFunding(SandboxServer& srv)
         const Decimal qty = p.size * c->contractSize;
         const Decimal notional = c->usdtMargined ? qty * mark : qty.divide(mark, 12, Decimal::Rounding::HalfUp);
         const Decimal fee = (notional * rate).setScale(8, Decimal::Rounding::HalfUp);
-        const Decimal wallet = e.wallet(p.account, c->marginCoin());
-        e.setWallet(p.account, c->marginCoin(), p.side == SandboxFuturesEngine::Side::Long ? wallet - fee : wallet + fee);
+        const Decimal wallet = e.wallet(p.account, c->ledgerCoin());
+        e.setWallet(p.account, c->ledgerCoin(), p.side == SandboxFuturesEngine::Side::Long ? wallet - fee : wallet + fee);
     }
 }
 

@@ -75,7 +75,7 @@ Engine::Side sideOf(const QString& positionSide)
 // Only to the sockets following that event: a signed-out or unsubscribed socket hears nothing private.
 void pushUser(SandboxServer& srv, const char* event, const json& data)
 {
-    srv.push(SandboxSocketKind::FuturesPrivate, QString::fromLatin1(event), data);
+    sandboxFuturesPushUser(srv, QString::fromLatin1(event), data);
 }
 
 json positionJson(const Engine::Position& p, const QString& api)
@@ -113,7 +113,7 @@ void pushPosition(SandboxServer& srv, const QString& api, const QString& symbol,
         pushUser(srv, "position", e.positionJson(gone));
     }
     if (const Engine::Contract* c = e.contract(symbol))
-        pushUser(srv, "balance", e.balanceJson(a, c->marginCoin()));
+        sandboxFuturesPushUser(srv, QStringLiteral("balance"), e.balanceJson(a, c->ledgerCoin()), c->demo());
 }
 
 json restingJson(const Resting& o, const char* state, const char* type)
@@ -130,7 +130,10 @@ json stopJson(const StopPL& s, const char* state)
     return json{{"profitId", std::to_string(s.id)}, {"symbol", str(s.symbol)},    {"positionSide", str(s.positionSide)},
                 {"origQty", str(s.qty)},              {"triggerPriceType", str(s.priceType)},
                 {"triggerProfitPrice", str(s.tp.toString())}, {"triggerStopPrice", str(s.sl.toString())},
-                {"state", state},                     {"closeType", str(s.closeType)}, {"createdTime", s.created}};
+                {"state", state},                     {"closeType", str(s.closeType)}, {"createdTime", s.created},
+                // They fire at market, as the screens that set them ask.
+                {"profitDelegateOrderType", "MARKET"}, {"profitDelegatePrice", 0},
+                {"stopDelegateOrderType", "MARKET"},   {"stopDelegatePrice", 0}};
 }
 
 bool closes(const QString& orderSide, const QString& positionSide)

@@ -276,4 +276,45 @@ TEST_F(SandboxFuturesTradingTest, TheDemoContractIsInTheModeOfItsSeededPositions
     EXPECT_EQ(positionRecord("SHORT").value("positionType", std::string()), "ISOLATED");
 }
 
+// Demo trading is an account of its own: its wallet, its balance reads and its pushes never meet
+// the live account's, and a live order moves the live balance its listeners hear.
+TEST_F(SandboxFuturesTradingTest, LiveAndDemoAccountsKeepTheirOwnWalletsAndListeners)
+{
+    e().setWallet(A::Ordinary, q("sim_usdt"), Decimal(5000));
+    const auto get = [&](const QString& path) {
+        SandboxRequest r;
+        r.method = "GET";
+        r.path = path;
+        r.query.addQueryItem(q("coin"), q("usdt"));
+        r.headers.append({QByteArray("authorization"), QByteArray("Bearer demo")});
+        const SandboxHandler h = server->route("GET", path);
+        EXPECT_TRUE(bool(h)) << path.toStdString();
+        return h ? (*h(r).json)["data"] : nlohmann::ordered_json();
+    };
+    const auto wallet = [&](const char* api) {
+        return get(QStringLiteral("/%1/user/balance/detail").arg(q(api))).value("walletBalance", std::string());
+    };
+    EXPECT_EQ(wallet("v1/future-u"), "10000");
+    EXPECT_EQ(wallet("fapp-mock/fapi"), "5000");
+    EXPECT_EQ(get(q("/fapp-mock/fapi/user/balance/detail")).value("coin", std::string()), "usdt");
+    const std::string liveKey = get(q("/v1/future-u/user/user/listen-key")).get<std::string>();
+    const std::string demoKey = get(q("/fapp-mock/fapi/user/user/listen-key")).get<std::string>();
+    EXPECT_NE(liveKey, demoKey);
+
+    const auto live = connectTo(SandboxSocketKind::FuturesPrivate);
+    const auto demo = connectTo(SandboxSocketKind::FuturesPrivate);
+    live->send(R"({"method":"SUBSCRIBE","params":["balance@)" + QByteArray(liveKey.c_str()) + R"("]})");
+    demo->send(R"({"method":"SUBSCRIBE","params":["balance@)" + QByteArray(demoKey.c_str()) + R"("]})");
+    ASSERT_TRUE(waitSubscribed(SandboxSocketKind::FuturesPrivate, q("balance@") + q(demoKey.c_str())));
+    const Decimal before = e().availableBalance(A::Ordinary, q("usdt"));
+    openLong("100");
+    ASSERT_TRUE(live->waitTexts(1));
+    const auto heard = nlohmann::ordered_json::parse(live->texts.front().toStdString());
+    EXPECT_EQ(heard["event"], "balance");
+    EXPECT_LT(d(heard["data"].value("availableBalance", std::string("0")).c_str()), before) << "the margin left the available";
+    EXPECT_EQ(e().wallet(A::Ordinary, q("sim_usdt")), Decimal(5000));
+    const QStringList overheard = demo->drain();
+    EXPECT_TRUE(overheard.isEmpty()) << overheard.join(u'\n').toStdString();
+}
+
 } // namespace

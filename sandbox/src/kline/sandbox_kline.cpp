@@ -265,8 +265,11 @@ void seedSandboxKlineDemo(SandboxServer& srv)
     });
     auto& e = sandboxFuturesEngine();
     const auto a = SandboxFuturesEngine::Account::Ordinary;
-    if (e.wallet(a, QStringLiteral("usdt")) < Decimal(10000))
-        e.setWallet(a, QStringLiteral("usdt"), Decimal(10000));
+    // The live account and demo trading's own.
+    for (const QString& coin : {QStringLiteral("usdt"), QStringLiteral("sim_usdt")}) {
+        if (e.wallet(a, coin) < Decimal(10000))
+            e.setWallet(a, coin, Decimal(10000));
+    }
     const std::pair<const char*, SandboxFuturesEngine::Side> held[] = {{"btc_usdt", SandboxFuturesEngine::Side::Long},
                                                                         {"eth_usdt", SandboxFuturesEngine::Side::Short}};
     for (const auto& [symbol, side] : held) {

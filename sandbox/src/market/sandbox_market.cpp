@@ -1,5 +1,6 @@
 #include "sandbox/src/market/sandbox_market.h"
 
+#include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/sandbox_json.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
@@ -363,29 +364,8 @@ void SandboxMarket::onTick()
 void SandboxMarket::pushPrivate()
 {
     // Spot orders, trades and balances come from the spot trading book, for real orders only.
-    // Futures: the user channel is one subscription of eight "<event>@<key>" parameters.
-    bool followed = false;
-    for (const auto& c : _server.connections(SandboxSocketKind::FuturesPrivate)) {
-        for (const auto& sub : c.subscriptions)
-            followed = followed || sub.first.startsWith(QLatin1String("balance@"));
-    }
-    if (!followed)
-        return;
-    json balance = json::object();
-    balance["coin"] = "usdt";
-    // The account kind as a number, as the balance list gives it; contracts and positions name it in text.
-    balance["underlyingType"] = 1;
-    balance["walletBalance"] = "10000.00";
-    balance["availableBalance"] = "9500.00";
-    balance["isolatedMargin"] = "0";
-    balance["crossedMargin"] = "500.00";
-    balance["openOrderMarginFrozen"] = "0";
-    balance["bonus"] = "0";
-    balance["coupon"] = "0";
-    json frame = json::object();
-    frame["event"] = "balance";
-    frame["data"] = balance;
-    _server.sendText(SandboxSocketKind::FuturesPrivate, sandboxDump(frame));
+    // Futures: the balances the futures engine books, live and demo each to its own listen keys.
+    pushSandboxFuturesBalances(_server);
 }
 
 void SandboxMarket::installRoutes()
@@ -506,12 +486,13 @@ void SandboxMarket::installRoutes()
                          const auto* inst = _server.simulator().find(r.query.queryItemValue(QStringLiteral("symbol")));
                          return inst ? SandboxReply::okJson(markIndex(*inst, -1)) : SandboxReply::okJson(json());
                      });
-        srv.addRoute("GET", api + QStringLiteral("/user/user/listen-key"), [](const SandboxRequest& r) {
-            // A listen key per bearer: the sandbox never shows the token itself.
+        const bool demo = api.contains(QLatin1String("fapp-mock"));
+        srv.addRoute("GET", api + QStringLiteral("/user/user/listen-key"), [demo](const SandboxRequest& r) {
+            // A listen key per bearer (demo trading's its own): the sandbox never shows the token itself.
             const QByteArray auth = r.header("authorization");
             if (auth.isEmpty())
                 return SandboxReply::unauthorized();
-            return SandboxReply::okJson(json("lk-" + std::to_string(qHash(auth))));
+            return SandboxReply::okJson(json(sandboxFuturesListenKey(auth, demo).toStdString()));
         });
     }
 

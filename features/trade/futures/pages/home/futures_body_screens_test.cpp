@@ -271,6 +271,10 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
     }
     page().typeText(q("marginAmountInput"), q("1a2"));
     EXPECT_EQ(page().text(q("marginAmountInput")), q("12"));
+    // More than may move, typed with grouping as a user does, reads as the maximum before Confirm.
+    page().typeText(q("marginAmountInput"), q("99,999,999"));
+    const QString most = page().text(q("marginMax")).section(u' ', 0, 0).remove(u',');
+    EXPECT_EQ(page().text(q("marginAmountInput")), most);
     page().screenshot(shot(q("futures_margin_sheet_narrow")));
 }
 

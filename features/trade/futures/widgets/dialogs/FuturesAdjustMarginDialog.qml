@@ -70,8 +70,9 @@ Rectangle {
                         required property string modelData
                         required property int index
                         objectName: "marginTab_" + index
-                        width: parent.width / 2
-                        height: parent.height
+                        // A closing sheet takes the row away before its tabs.
+                        width: parent ? parent.width / 2 : 0
+                        height: parent ? parent.height : 0
                         radius: height / 2
                         color: root.sheet.tab === index ? AppTheme.colors.bgCommonPrimary : "transparent"
                         Text {
@@ -92,6 +93,7 @@ Rectangle {
             radius: 6
             color: AppTheme.colors.cardBg1
             AppTextField {
+                id: amountField
                 objectName: "marginAmount"
                 anchors.left: parent.left; anchors.leftMargin: 12
                 anchors.right: amountUnit.left; anchors.rightMargin: 8
@@ -102,7 +104,12 @@ Rectangle {
                 formatters: [{ formatText: (old, t) => NumberInputFilter.format(t, "", root.sheet.coinPlaces) }]
                 font.pointSize: ScreenUtil.spFont(14)
                 text: root.sheet.amount
-                onChanged: (typed) => root.sheet.editAmount(typed)
+                // The field shows the amount the sheet holds, a capped one too: the formatter's own
+                // write ends the binding, so it is made again after every edit.
+                onChanged: (typed) => {
+                    root.sheet.editAmount(typed)
+                    amountField.text = Qt.binding(() => root.sheet.amount)
+                }
             }
             Text { id: amountUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.sheet.coinUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
         }
