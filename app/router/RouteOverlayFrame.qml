@@ -14,12 +14,15 @@ Item {
     // False while the frame is coming up; RouterStackBinder sets it once the guard's time has passed
     // (see RouterStackBinder::setOpenTapGuardMs).
     property bool settled: true
+    // Set when its route has ended: the frame, empty and undrawn, only takes taps until it goes.
+    property bool closing: false
 
     anchors.fill: parent
 
     Rectangle {
         objectName: "routeOverlayScrim"
         anchors.fill: parent
+        visible: !frame.closing
         // Half black barely dims a dark page: darker there, so what is behind clearly recedes.
         color: AppTheme.isDarkMode ? "#B3000000" : "#80000000"
 
@@ -57,13 +60,13 @@ Item {
         }
     }
 
-    // Over everything while the frame is coming up: the second tap of the double tap that opened it
-    // ends here instead of on a button that appeared under the finger.
+    // Over everything while the frame is coming up or going: the second tap of a double tap ends
+    // here instead of on a button that appeared, or lay, under the finger.
     MouseArea {
         objectName: "routeOverlayTapGuard"
         anchors.fill: parent
         z: 1000
-        enabled: !frame.settled
+        enabled: !frame.settled || frame.closing
     }
 
     onContentChanged: {

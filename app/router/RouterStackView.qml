@@ -67,10 +67,11 @@ Item {
         // Under a dialog or sheet the pages take no input: Qt Quick hands a press that an item
         // above accepted to the pointer handlers below as well, so a tap on a sheet's row (or on
         // the scrim) would also tap the page under it. A dialog that a page pushed above it covers
-        // is hidden and leaves that page its input.
+        // is hidden and leaves that page its input. A frame that is closing only guards the window
+        // with its own tap guard, above the pages.
         enabled: {
             for (let i = 0; i < dialogLayer.children.length; ++i)
-                if (dialogLayer.children[i].visible)
+                if (dialogLayer.children[i].visible && !dialogLayer.children[i].closing)
                     return false
             return true
         }

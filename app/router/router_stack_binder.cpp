@@ -195,10 +195,33 @@ void RouterStackBinder::syncOverlays(const QList<RouteInfo>& stack)
             ++it;
             continue;
         }
-        if (it.value()) {
-            it.value()->setVisible(false);
-            it.value()->setParentItem(nullptr);
-            it.value()->deleteLater();
+        if (QQuickItem* frame = it.value()) {
+            // The content goes now (its route has ended). The frame stays over the window, empty,
+            // for the guard's time: the second tap of a double tap on the button that closed it
+            // lands on nothing instead of on what lay under that button.
+            if (auto* content = frame->property("content").value<QQuickItem*>()) {
+                frame->setProperty("content", QVariant::fromValue<QQuickItem*>(nullptr));
+                content->setVisible(false);
+                content->setParentItem(nullptr);
+                content->deleteLater();
+            }
+            if (g_openTapGuardMs > 0) {
+                frame->setProperty("closing", true);
+                frame->setVisible(true);
+                frame->setEnabled(true);
+                QPointer<QQuickItem> guarded(frame);
+                Clock::instance().singleShot(g_openTapGuardMs, [guarded] {
+                    if (!guarded)
+                        return;
+                    guarded->setVisible(false);
+                    guarded->setParentItem(nullptr);
+                    guarded->deleteLater();
+                }, frame);
+            } else {
+                frame->setVisible(false);
+                frame->setParentItem(nullptr);
+                frame->deleteLater();
+            }
         }
         it = _overlays.erase(it);
     }

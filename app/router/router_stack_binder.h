@@ -40,9 +40,9 @@ public:
     /// Deletes the pages the view let go; call when the page stack is not busy.
     Q_INVOKABLE void collect();
 
-    /// How long a dialog or sheet takes no taps after it shows, so the second tap of the double tap
-    /// that opened it does not press what came up under the finger. The app sets the platform's
-    /// double-tap interval; 0 (tests) lets taps through at once.
+    /// How long a dialog or sheet takes no taps after it shows, and the window none after one
+    /// closes, so the second tap of a double tap does not press what came up (or lay) under the
+    /// finger. The app sets the platform's double-tap interval; 0 (tests) lets taps through at once.
     static void setOpenTapGuardMs(int ms);
 
     void classBegin() override {}

@@ -285,6 +285,26 @@ TEST_F(RouterViewTest, ASheetTakesNoTapsUntilADoubleTapsIntervalHasPassed)
     RouterStackBinder::setOpenTapGuardMs(0);
 }
 
+// The sheet's own button closes it, and the second tap of that double tap comes where the button was.
+TEST_F(RouterViewTest, TheSecondTapOnAClosingSheetLandsNowhere)
+{
+    router().toNamed("/");
+    ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    RouterStackBinder::setOpenTapGuardMs(300);
+    auto picked = router().bottomSheet(RoutePage{pickerUrl, {}});
+    ASSERT_TRUE(page.waitFor([&] { return page.exists("picker") && page.item("routeOverlay")->property("settled").toBool(); }));
+    QQuickItem* picker = page.item("picker");
+    const QPoint at = picker->mapToScene(QPointF(picker->width() / 2, picker->height() / 2)).toPoint();
+    page.tap("picker");
+    EXPECT_EQ(QCoro::waitFor(picked), QVariant("row"));
+    QTest::mouseClick(page.window(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(current()->property("taps").toInt(), 0) << "the second tap reached the page under the closed sheet";
+    ASSERT_TRUE(page.waitFor([&] { return !page.exists("routeOverlay"); }));
+    QTest::mouseClick(page.window(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(current()->property("taps").toInt(), 1) << "once the interval has passed the page takes taps again";
+    RouterStackBinder::setOpenTapGuardMs(0);
+}
+
 TEST_F(RouterViewTest, OverlayLayerShowsEntriesWithoutAPage)
 {
     ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/OverlayLayer.qml")));

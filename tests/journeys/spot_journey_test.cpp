@@ -69,4 +69,29 @@ TEST_F(SpotJourneyTest, ALimitBuyIsListedOnceAndCancelled)
     EXPECT_EQ(count(QStringLiteral("openOrderRow")), before) << "a market order fills at once";
 }
 
+// The Confirm of the order sheet sits over the bottom tabs: the second tap of a double tap on it
+// comes while the sheet closes and lands on nothing, so no tab opens and one order goes out.
+TEST_F(SpotJourneyTest, ADoubleTapOnTheClosingConfirmLandsNowhere)
+{
+    const QString order = QStringLiteral("/v1/spot/order/order");
+    startRunner();
+    tap(QStringLiteral("bottomTab_trade"));
+    ASSERT_TRUE(waitShown(QStringLiteral("spotTradeLeftWidget")));
+    passTourAndNotice();
+    type(QStringLiteral("priceField"), QStringLiteral("30000"));
+    type(QStringLiteral("quantityField"), QStringLiteral("0.01"));
+    tap(QStringLiteral("submitButton"));
+    ASSERT_TRUE(waitShown(QStringLiteral("orderConfirm")));
+    // The double tap comes once the sheet is up: ticking the box and clearing it again waits out the
+    // sheet's opening guard as a user does.
+    tap(QStringLiteral("noTipsReset"));
+    tap(QStringLiteral("noTipsReset"));
+    const QJsonObject answer = ask({{"cmd", "doubleTap"}, {"name", "orderConfirm"}, {"until", "futuresOrderForm"}});
+    ASSERT_TRUE(answer.value("ok").toBool()) << QJsonDocument(answer).toJson().constData();
+    ASSERT_TRUE(waitRequests("POST", order, 1));
+    EXPECT_FALSE(waitShown(QStringLiteral("futuresOrderForm"), true, 3000)) << "the second tap opened the futures tab";
+    EXPECT_TRUE(waitShown(QStringLiteral("spotTradeLeftWidget")));
+    EXPECT_EQ(requests("POST", order), 1);
+}
+
 } // namespace
