@@ -78,7 +78,7 @@ void BM_DepthUpdateToColumnRows(benchmark::State& state)
     environment();
     resetFuturesStateForTest();
     FuturesTradeBookStackWidgetState column;
-    column.setActive(false); // no socket or snapshot: the levels are handed in
+    column.setFollowing(false); // shown, but no socket or snapshot: the levels are handed in
     loadedState();
     column.setRowsPerSide(20);
     // Two updates that differ in every level, in turn: no row can be kept from the last update.

@@ -106,7 +106,7 @@ void FuturesTradeBookStackWidgetState::componentComplete()
 
 void FuturesTradeBookStackWidgetState::startFollow()
 {
-    if (_symbol.isEmpty() || !_active || !_completed)
+    if (_symbol.isEmpty() || !_active || !_following || !_completed)
         return;
     if (!_depth) {
         DepthRepository::Options o;
@@ -146,6 +146,17 @@ void FuturesTradeBookStackWidgetState::setActive(bool active)
     Q_EMIT changed();
     if (active)
         tick();
+}
+
+void FuturesTradeBookStackWidgetState::setFollowing(bool following)
+{
+    if (following == _following)
+        return;
+    _following = following;
+    if (!following && _depth)
+        _depth->stopDepthFollow();
+    else if (following)
+        startFollow();
 }
 
 void FuturesTradeBookStackWidgetState::onSymbol(const FuturesState& s)

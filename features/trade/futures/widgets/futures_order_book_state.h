@@ -102,8 +102,11 @@ public:
     QString stepText() const;
     int displayMode() const { return _mode; }
     bool active() const { return _active; }
-    /// Shown: follows the depth; hidden: stops following.
+    /// Shown: draws the levels and, while following, follows the depth; hidden: stops both.
     void setActive(bool active);
+    bool following() const { return _following; }
+    /// Off: the book opens no depth feed of its own and draws the levels handed to it.
+    void setFollowing(bool following);
     /// The body's mini chart, told the best ask and bid of every update with both sides.
     MiniKlineMarketController* miniKline() const { return _miniKline; }
     void setMiniKline(MiniKlineMarketController* controller);
@@ -172,6 +175,7 @@ private:
     int _decimals = 4, _stepIndex = 0;
     int _mode = defaultText;
     bool _active = true;
+    bool _following = true;
     bool _completed = true;
     qint64 _nextCollection = 0;
     std::unique_ptr<FuturesDepthRepository> _depth;

@@ -404,6 +404,39 @@ TEST_P(FuturesOrderEntryScreen, AChartAttachedAfterTheFirstLevelsGetsTheirBestPr
     EXPECT_EQ(chart.firstBid(), 100);
 }
 
+// A book that follows no feed of its own (levels handed in) still draws them while shown, and none hidden.
+TEST_P(FuturesOrderEntryScreen, ABookNotFollowingDrawsTheLevelsHandedInOnlyWhileShown)
+{
+    FuturesTradeBookStackWidgetState book;
+    book.setFollowing(false);
+    ready();
+    EXPECT_EQ(book.repository(), nullptr);
+    book.setRowsPerSide(2);
+    const auto level = [](const char* price, const char* amount) {
+        DepthItemModel m;
+        m.price = QString::fromLatin1(price);
+        m.amount = m.amountAbbr = QString::fromLatin1(amount);
+        return m;
+    };
+    const QList<DepthItemModel> asks{level("65000.0", "3"), level("65000.5", "4")};
+    const QList<DepthItemModel> bids{level("64999.5", "5"), level("64999.0", "6")};
+    const auto prices = [&book] {
+        QStringList out;
+        for (const QVariant& v : book.asks() + book.bids())
+            out << v.value<FuturesBookRow>().price;
+        return out;
+    };
+    book.setActive(false);
+    book.didReceiveFormattedDepthData(bids, asks);
+    EXPECT_EQ(prices(), QStringList(4, QStringLiteral("--")));
+    book.setActive(true);
+    EXPECT_EQ(book.repository(), nullptr);
+    book.didReceiveFormattedDepthData(bids, asks);
+    EXPECT_FALSE(prices().contains(QStringLiteral("--"))) << prices().join(u' ').toStdString();
+    book.setFollowing(true);
+    EXPECT_NE(book.repository(), nullptr);
+}
+
 TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
 {
     auto& n = ready();
