@@ -209,6 +209,51 @@ TEST_F(MessageControllersTest, BothSidesWritingMakesFriendsOnce)
     other.onClose();
 }
 
+// The menu's delete and recall only ask: the navigation controller confirms, then calls back by id.
+TEST_F(MessageControllersTest, DeleteAndRecallFromTheMenuAskBeforeTheyChangeAnything)
+{
+    RecordingChatSdk chat;
+    ScopedVendor<ChatSdk> use(chat);
+    signInDemo();
+    ChatMessage first;
+    first.msgID = QStringLiteral("m-1");
+    first.sender = QStringLiteral("42");
+    ChatMessage second;
+    second.msgID = QStringLiteral("m-2");
+    second.sender = QStringLiteral("42");
+    chat.history = {first, second};
+    MessageChatController page(QStringLiteral("42"), QString());
+    page.onInit();
+    ASSERT_TRUE(waitFor([&] { return page.messageCount() == 2; }));
+    QList<MessageEvent> asked;
+    Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) {
+        if (e.code == 216 || e.code == 217)
+            asked.append(e);
+    });
+    const struct
+    {
+        int code;
+        const char* sdkCall;
+    } cases[] = {{216, "deleteMessages"}, {217, "revokeMessage"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        asked.clear();
+        const int row = 0;
+        c.code == 216 ? page.remove(row) : page.recall(row);
+        ASSERT_TRUE(waitFor([&] { return asked.size() == 1; }));
+        EXPECT_EQ(asked.first().code, c.code);
+        const QVariantMap payload = asked.first().data.toMap();
+        EXPECT_EQ(payload.value("dataProvider").value<QObject*>(), &page);
+        const QString id = payload.value("message").toString();
+        EXPECT_FALSE(id.isEmpty());
+        EXPECT_EQ(chat.count(QString::fromLatin1(c.sdkCall)), 0) << "nothing changes before the answer";
+        c.code == 216 ? page.deleteMessage(id) : page.recallMessage(id);
+        EXPECT_TRUE(waitFor([&] { return chat.count(QString::fromLatin1(c.sdkCall)) == 1; }));
+    }
+    sub.cancel();
+    page.onClose();
+}
+
 TEST_F(MessageControllersTest, TheCustomerServiceTriggerIsSentOncePerLanguage)
 {
     struct Case { const char* locale; const char* tag; };
