@@ -18,6 +18,14 @@ constexpr qint64 kDemoId = 10000000001;
 class AccountSwitchJourneyTest : public JourneyTest
 {
 protected:
+    // Prices hold still: the demo's earn coins are valued at them, and the Overview the app read is
+    // compared with the sandbox's books a moment later.
+    SandboxServer::Options sandboxOptions() const override
+    {
+        SandboxServer::Options o = JourneyTest::sandboxOptions();
+        o.tickMs = 0;
+        return o;
+    }
     void SetUp() override
     {
         JourneyTest::SetUp();

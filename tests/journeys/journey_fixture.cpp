@@ -2,7 +2,9 @@
 
 #include "ravu_source_dir.h"
 
+#include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/finance/sandbox_finance.h"
 #include "sandbox/src/kline/sandbox_kline.h"
 #include "sandbox/src/market/sandbox_market_lists.h"
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
@@ -212,8 +214,12 @@ std::pair<double, double> JourneyTest::overviewTotalAndRows()
 
 double JourneyTest::overviewUnlisted(qint64 userId)
 {
+    // The earn account as the total counts it: its own book, stakes included, where the user has one.
     auto& accounts = SandboxAsset::of(sandbox()).book(userId).accountUsdt;
-    return (accounts[QStringLiteral("FINANCE")] + accounts[QStringLiteral("ravu_CARD")]).toDouble();
+    SandboxFinance& earn = SandboxFinance::of(sandbox());
+    const Decimal finance = earn.hasBook(userId) || sandboxIsDemoUser(sandbox(), userId) ? earn.accountUsdt(userId)
+                                                                                          : accounts[QStringLiteral("FINANCE")];
+    return (finance + accounts[QStringLiteral("ravu_CARD")]).toDouble();
 }
 
 void JourneyTest::TearDown()
