@@ -48,7 +48,9 @@ protected:
 
 TEST_P(KlineSettingsPageTest, ChartSettingSheetSwitchesAndExplains)
 {
-    ASSERT_TRUE(load("pages/dialogs/ChartSettingDialog.qml", {{"isSpot", false}}));
+    // With what the bottom-sheet call hands it, as the chart's settings button opens it.
+    ASSERT_TRUE(load("pages/dialogs/ChartSettingDialog.qml", {{"isSpot", false}, {"enableDrag", true}, {"isScrollControlled", false},
+                                                              {"backgroundColor", QColor(Qt::transparent)}}));
     EXPECT_TRUE(page().item("switchHoldPos")->isVisible());
     page().screenshot(shotName("chart_setting_dialog"));
     EXPECT_FALSE(klineParamsProvider()->countDownDisplay());

@@ -27,9 +27,12 @@ Rectangle {
                 anchors.centerIn: parent
                 spacing: 2
                 ThemedImage {
+                    objectName: "klineFuturesShortcutIcon"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 15; height: 15
                     source: "assets/image/svg/icon_center_contract.svg"
+                    // A drawn line icon: in the label's colour, so it shows on a dark bar too.
+                    tint: AppTheme.colors.textTertiary
                 }
                 Text {
                     text: Lt.text("asset_tab_future")

@@ -249,6 +249,11 @@ TEST_P(SpotTradePageScreens, FormAndOpenOrdersRender)
     page().settle();
     EXPECT_EQ(page().text("availableText"), "1,234.56 USDT");
     EXPECT_EQ(page().text("totalField"), "650");
+    // At 0 % the slider is empty in either theme: none of the filled colour, all of the empty one.
+    const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    EXPECT_EQ(page().item("percentSliderTrack")->property("color").value<QColor>(), colours.cardBg1());
+    EXPECT_EQ(page().item("percentSliderFill")->property("color").value<QColor>(), colours.white78());
+    EXPECT_EQ(page().item("percentSliderFill")->width(), 0);
     page().screenshot(shotName(QStringLiteral("spot_trade_page")));
     page().tap("sideSell");
     page().settle();

@@ -148,6 +148,7 @@ ColumnLayout {
     }
 
     Slider {
+        id: percentSlider
         objectName: "percentSlider"
         Layout.fillWidth: true
         visible: root.form ? !root.form.nftMode : true
@@ -155,6 +156,34 @@ ColumnLayout {
         value: root.form ? root.form.sliderPercent : 0
         onMoved: root.form.sliderMoved(Math.round(value))
         onPressedChanged: if (!pressed && root.form) root.form.sliderReleased()
+        // The app slider's colours in either theme (the style's own swap filled and empty in dark):
+        // the part up to the handle filled, the rest empty.
+        background: Rectangle {
+            objectName: "percentSliderTrack"
+            x: percentSlider.leftPadding
+            y: percentSlider.topPadding + percentSlider.availableHeight / 2 - height / 2
+            width: percentSlider.availableWidth
+            height: 4
+            radius: 2
+            color: AppTheme.colors.cardBg1
+            Rectangle {
+                objectName: "percentSliderFill"
+                width: percentSlider.visualPosition * parent.width
+                height: parent.height
+                radius: 2
+                color: AppTheme.colors.white78
+            }
+        }
+        handle: Rectangle {
+            x: percentSlider.leftPadding + percentSlider.visualPosition * (percentSlider.availableWidth - width)
+            y: percentSlider.topPadding + percentSlider.availableHeight / 2 - height / 2
+            width: 16
+            height: 16
+            radius: 8
+            color: AppTheme.colors.pagePrimary
+            border.width: 3
+            border.color: AppTheme.colors.white78
+        }
     }
 
     ChangeUnitEt {

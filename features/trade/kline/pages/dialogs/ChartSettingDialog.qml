@@ -10,6 +10,11 @@ Rectangle {
 
     property bool isSpot: false
     property bool dragging: false
+    // What the app's bottom-sheet call hands every sheet: the sheet draws its own card, so the
+    // background asked for is the one behind it.
+    property bool enableDrag: true
+    property bool isScrollControlled: false
+    property color backgroundColor: "transparent"
     readonly property KlineParamsState params: KlineSettingsStore.params
 
     objectName: "chartSettingDialog"
