@@ -80,8 +80,19 @@ protected:
         ASSERT_TRUE(page->waitFor([&] { return page->text("visaOutboundPayerFirst") == "Mira" || view().value("payer").toMap().value("firstName") == "Mira"; }));
         page->setText("visaOutboundPayerCert", "K4419022");
         ASSERT_TRUE(page->waitFor([&] { return view().value("dialCode") == "+65"; }));
+        // The document type from its sheet: the box says a type is wanted, then shows the chosen one.
+        if (view().value("payer").toMap().value("certType").toString().isEmpty()) {
+            EXPECT_EQ(page->text("visaOutboundCertTypeText"), "Please select the document type");
+        }
+        page->tap("visaOutboundCertType");
+        ASSERT_TRUE(page->waitFor([&] { return page->shown("visaOutboundCertOption_PASSPORT") != nullptr; }));
+        ASSERT_TRUE(page->waitForRest());
+        ASSERT_TRUE(page->tapShown("visaOutboundCertOption_PASSPORT"));
+        ASSERT_TRUE(page->waitFor([&] { return view().value("payer").toMap().value("certType") == "PASSPORT"; }));
+        ASSERT_TRUE(page->waitForStackIdle());
+        EXPECT_EQ(page->text("visaOutboundCertTypeText"), "Passport");
         QVariantMap payer = view().value("payer").toMap(); // the cardholder's region and mobile stay
-        payer.insert({{"firstName", "Mira"}, {"lastName", "Holloway"}, {"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
+        payer.insert({{"firstName", "Mira"}, {"lastName", "Holloway"}, {"certNumber", "K4419022"}});
         flow()->editPayer(payer);
         // The payer step first; the payee form comes after it.
         EXPECT_FALSE(page->item("visaOutboundPayeeStep")->isVisible());
@@ -106,6 +117,11 @@ protected:
         ASSERT_TRUE(at(VisaOutboundTransferNav::amountRoute));
         if (favourite) {
             ASSERT_TRUE(page->waitFor([&] { return view().value("receiveDisplay").toString().endsWith("CNY"); }));
+            // The estimate reads once, as a number without its code (the box names the currency).
+            const QString estimate = page->shown("visaOutboundEstimate")->property("text").toString();
+            EXPECT_EQ(estimate, view().value("estimate").toString());
+            EXPECT_FALSE(estimate.contains("CNY")) << estimate.toStdString();
+            EXPECT_NE(estimate, "--");
             page->screenshot(shot("visa_outbound_amount"));
         }
         page->tap("visaOutboundAmountNext");

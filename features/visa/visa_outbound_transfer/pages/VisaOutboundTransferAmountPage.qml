@@ -43,21 +43,11 @@ BasePage {
             VisaOutboundAmountBox {
                 id: amountBox
                 flow: page.flow
-                estimate: page.v.receiveDisplay || "-"
+                estimate: page.v.estimate || "--"
                 fiatCode: page.v.isPayPal ? "USD" : "CNY"
                 fiatLogo: page.v.fiatLogo || ""
                 tokenLogo: page.v.usdtLogo || ""
                 decimals: page.v.usdtDecimals !== undefined ? page.v.usdtDecimals : 8
-            }
-            Text {
-                objectName: "visaOutboundMinimum"
-                width: parent.width
-                wrapMode: Text.WordWrap
-                visible: amountBox.amountInput.text.length > 0 && !page.v.meetsMinimum
-                textFormat: Text.PlainText
-                text: page.v.minimumText || ""
-                color: AppTheme.colors.negative
-                font.pointSize: ScreenUtil.spFont(12)
             }
             VisaOutboundInfoRow { key: "balance"; label: Lt.text("my_team_account_balance"); value: page.v.accountBalance || "--" }
             VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }

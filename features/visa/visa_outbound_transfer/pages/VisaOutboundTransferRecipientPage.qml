@@ -42,19 +42,6 @@ BasePage {
         font.pointSize: ScreenUtil.spFont(16)
         font.weight: Font.DemiBold
     }
-    component Chip: Rectangle {
-        id: chip
-        property string text
-        property bool selected
-        signal tapped()
-        width: chipText.implicitWidth + 28
-        height: ScreenUtil.h(34)
-        radius: height / 2
-        color: chip.selected ? AppTheme.colors.brandBg : AppTheme.colors.inputBackground
-        border.color: chip.selected ? AppTheme.colors.brand : "transparent"
-        Text { id: chipText; anchors.centerIn: parent; textFormat: Text.PlainText; text: chip.text; color: chip.selected ? AppTheme.colors.brand : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
-        MouseArea { anchors.fill: parent; onClicked: chip.tapped() }
-    }
 
     Flickable {
         id: scroller
@@ -84,16 +71,57 @@ BasePage {
                     VisaOutboundField { id: firstName; objectName: "visaOutboundPayerFirst"; width: (parent.width - 12) / 2; required: true; lettersOnly: true; label: Lt.text("kyc_verify_name"); hint: Lt.text("visa_outbound_enter_first_name"); onEdited: page.pushPayer() }
                 }
                 Text { textFormat: Text.PlainText; text: Lt.text("visa_outbound_id_type"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                Row {
-                    spacing: 8
-                    Repeater {
-                        model: [["ID_CARD", "kyc_type_idcard"], ["PASSPORT", "kyc_type_passport"], ["DRIVING_LICENSE", "kyc_type_drivecard"]]
-                        Chip {
-                            required property var modelData
-                            objectName: "visaOutboundCert_" + modelData[0]
-                            text: Lt.text(modelData[1])
-                            selected: ((page.v.payer || {}).certType || "").toUpperCase() === modelData[0]
-                            onTapped: { const p = page.v.payer || {}; p.certType = modelData[0]; page.flow.editPayer(p) }
+                // A box with the stored type (a type outside the three shows as stored) or the hint.
+                Rectangle {
+                    id: certType
+                    objectName: "visaOutboundCertType"
+                    readonly property string stored: ((page.v.payer || {}).certType || "").trim()
+                    readonly property var labels: ({ "PASSPORT": "kyc_type_passport", "DRIVING_LICENSE": "kyc_type_drivecard",
+                                                     "ID_CARD": "kyc_type_idcard", "BUSINESS_LICENSE": "" })
+                    readonly property string shown: {
+                        const key = certType.stored.toUpperCase()
+                        if (key === "")
+                            return Lt.text("kyc_verify_type_hint")
+                        if (certType.labels[key] !== undefined)
+                            return certType.labels[key] === "" ? key : Lt.text(certType.labels[key])
+                        return certType.stored
+                    }
+                    width: parent.width
+                    height: ScreenUtil.h(44)
+                    radius: 8
+                    color: AppTheme.colors.inputBackground
+                    Text {
+                        objectName: "visaOutboundCertTypeText"
+                        x: 12
+                        width: parent.width - 48
+                        anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        text: certType.shown
+                        color: certType.stored === "" ? AppTheme.colors.textTertiary : AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(14)
+                    }
+                    ThemedImage {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        source: "assets/ravu_images/asset/caret_down.svg"
+                        tint: AppTheme.colors.textSecondary
+                    }
+                    TapHandler {
+                        onTapped: {
+                            certType.forceActiveFocus()
+                            BottomSheets.showBottomDialog("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundCertTypeSheet.qml",
+                                                          { "selected": certType.stored }, Lt.text("kyc_verify_type"),
+                                                          { "isScrollControlled": true, "enableDrag": false },
+                                                          function(key) {
+                                                              if (!key) return
+                                                              const p = page.v.payer || {}
+                                                              p.certType = key
+                                                              page.flow.editPayer(p)
+                                                          })
                         }
                     }
                 }
