@@ -94,6 +94,18 @@ TEST_P(RavuCardPagesTest, ConfirmSheetWithItsBalanceTip)
     SandboxAsset::of(sandbox()).setAccount(uid(), "ravu_CARD", Decimal(1));
     ASSERT_TRUE(open("widgets/RavuCardOpenConfirmWidget.qml", {{"cardType", 2}, {"width", 375}}));
     EXPECT_FALSE(page->item("ravuConfirmBalanceTip")->isVisible());
+    {
+        // The info icon after "First deposit" tells the rates the first deposit is charged at.
+        ravu_card_test::RecordingOkDialogs dialogs;
+        const QVariantMap view = centre->confirmSheet(2);
+        page->tap("ravuConfirmFirstTips");
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_FALSE(dialogs.last().options.twoButtons);
+        EXPECT_EQ(dialogs.last().options.okText.value_or(QString()), "Confirm");
+        EXPECT_EQ(dialogs.last().options.content, "Deopsit Fee is " + view.value("feeRate").toString() + "\nExchange Rate: "
+                                                      + view.value("exchangeRate").toString());
+        EXPECT_NE(view.value("feeRate").toString(), "-") << "the sandbox's product has a rate";
+    }
     EXPECT_FALSE(await(centre->createOrder(RavuCardVisaCardType::virtual_)).has_value());
     ASSERT_TRUE(page->waitFor([&] { return page->item("ravuConfirmBalanceTip")->isVisible(); }))
         << "the tip shows at once, without reopening";

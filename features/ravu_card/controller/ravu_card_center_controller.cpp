@@ -408,3 +408,18 @@ QVariantMap ravuCardCenterController::confirmSheet(int cardType) const
             {"feeRate", item ? item->displayRechargeFeeRate() : QStringLiteral("-")},
             {"exchangeRate", item ? item->displayExchangeRate() : QStringLiteral("-")}};
 }
+
+void ravuCardCenterController::showFirstAmountTips(int cardType)
+{
+    const QVariantMap view = confirmSheet(cardType);
+    OkDialogOptions o;
+    o.content = StringExt::format(lt("ravu_card_first_amount_fee_rate"), {view.value(QStringLiteral("feeRate")).toString()})
+                + QLatin1Char('\n')
+                + StringExt::format(lt("ravu_card_first_amount_exchange_rate"), {view.value(QStringLiteral("exchangeRate")).toString()});
+    o.contentTextAlign = Qt::AlignHCenter;
+    o.twoButtons = false;
+    o.okText = lt("confirm");
+    AppErrorZone::run([](const QObject* context, OkDialogOptions o) -> QCoro::Task<> {
+        co_await showOkDialog(context, std::move(o));
+    }(this, std::move(o)));
+}

@@ -68,6 +68,8 @@ public:
 
     /// The texts of the confirmation sheet of a card type.
     Q_INVOKABLE QVariantMap confirmSheet(int cardType) const;
+    /// The first deposit's fee rate and exchange rate in a one-button dialog ("-" without a product).
+    Q_INVOKABLE void showFirstAmountTips(int cardType);
 
     bool hasVirtualCard() const { return _hasVirtualCard; }
     bool hasPhysicalCard() const { return _hasPhysicalCard; }

@@ -20,13 +20,28 @@ BasePage {
     width: parent ? parent.width : 375
 
     component Line: Item {
+        id: line
         property string title
         property string value
         property color valueColor: AppTheme.colors.textPrimary
         property bool big: false
+        property bool info: false
+        signal infoTapped()
         width: parent.width
         height: Math.max(24, v.height) + 6
-        StyledText { anchors.verticalCenter: parent.verticalCenter; text: parent.title; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        StyledText { id: t; anchors.verticalCenter: parent.verticalCenter; text: parent.title; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        ThemedImage {
+            objectName: line.objectName + "Tips"
+            visible: line.info
+            anchors.left: t.right
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            source: "assets/ravu_images/asset/info.svg"
+            tint: AppTheme.colors.textSecondary
+            TapHandler { onTapped: line.infoTapped() }
+        }
         StyledText { id: v; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: parent.value; weight: parent.big ? "semiBold" : "medium"; pixelSize: ScreenUtil.sp(parent.big ? 18 : 12); color: parent.valueColor }
     }
 
@@ -70,7 +85,15 @@ BasePage {
         }
         Line { visible: !!sheet.view.physical && !!sheet.view.reachedPledge; title: Lt.text("ravu_card_exclusive_staking"); value: "0 " + (sheet.view.digitCurrency || ""); valueColor: sheet.green }
         Line { objectName: "ravuConfirmFee"; visible: !sheet.view.reachedPledge; title: Lt.text("ravu_card_open_fee"); value: (sheet.view.collateral || "") + " " + (sheet.view.digitCurrency || "") }
-        Line { objectName: "ravuConfirmFirst"; visible: !sheet.view.physical; title: Lt.text("ravu_card_first_recharge"); value: sheet.view.firstAmount || "" }
+        Line {
+            objectName: "ravuConfirmFirst"
+            visible: !sheet.view.physical
+            title: Lt.text("ravu_card_first_recharge")
+            value: sheet.view.firstAmount || ""
+            // The rates applied to the first deposit, behind the info icon after the title.
+            info: true
+            onInfoTapped: sheet.ctl.showFirstAmountTips(sheet.cardType)
+        }
         Line { visible: !sheet.view.physical; title: ""; value: sheet.view.firstAmountUsdt || "" }
         Line { objectName: "ravuConfirmTotal"; title: Lt.text("ravu_card_total_fee"); value: (sheet.view.total || "") + " " + (sheet.view.digitCurrency || ""); big: true }
         TipsMessage { width: parent.width; level: "warning"; message: Lt.text("ravu_card_pay_tips") }
