@@ -1,5 +1,6 @@
 // The image-asset table: paths by theme, sizes, tints, and a real file behind every entry.
 #include "common/theme/asset_gen_image.h"
+#include <QFile>
 #include "common/theme/context_theme_extension.h"
 #include "common/theme/ex_images.h"
 #include "common/theme/theme_fixture_test.h"
@@ -64,6 +65,22 @@ TEST_F(ThemeTest, EveryEntryIsBackedByAFileInBothThemes)
     EXPECT_EQ(Assets::all().size(), 25);
     for (const QString& path : own)
         EXPECT_TRUE(ThemedImage::assetExists(path)) << path.toStdString();
+}
+
+// The share row (X, Telegram, WhatsApp, Save, More) draws five pictures, not one under five names.
+TEST_F(ThemeTest, TheShareButtonsEachHaveTheirOwnPicture)
+{
+    for (Brightness b : {Brightness::light, Brightness::dark}) {
+        updateTheme(b);
+        QSet<QByteArray> pictures;
+        for (const char* name : {"share_x_btn_new", "share_telegram_btn_new", "share_instagram_btn_new",
+                                 "share_download_btn_new", "share_more_btn_new"}) {
+            QFile file(ThemedImage::resourcePath(ExImages::pathOf(*ExImages::entry(QString::fromLatin1(name)))));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+            pictures.insert(file.readAll());
+        }
+        EXPECT_EQ(pictures.size(), 5);
+    }
 }
 
 TEST_F(ThemeTest, EntriesCarryTheirSizeAndTint)
