@@ -107,10 +107,10 @@ QCoro::Task<qint64> SpotRepository::time()
     co_return *t;
 }
 
-QCoro::Task<std::optional<QList<QJsonObject>>> SpotRepository::plate()
+QCoro::Task<std::optional<QList<PlateConfig>>> SpotRepository::plate()
 {
     const auto r = co_await Request::instance().get(market + QStringLiteral("/public/plate"));
-    co_return listPayload<QJsonObject>(r, [](const QJsonObject& o) { return o; });
+    co_return listPayload<PlateConfig>(r, [](const QJsonObject& o) { return PlateConfig::fromJson(o); });
 }
 
 QCoro::Task<std::optional<SpotTradeInfoPaging>> SpotRepository::getTrade(QString bizType, QString symbol,
@@ -128,14 +128,14 @@ QCoro::Task<std::optional<SpotTradeInfoPaging>> SpotRepository::getTrade(QString
     co_return SpotTradeInfoPaging::fromJson(*r);
 }
 
-QCoro::Task<std::optional<QList<QJsonObject>>> SpotRepository::getOpenOrder(QString bizType, QString symbol)
+QCoro::Task<std::optional<QList<SpotOrderInfo>>> SpotRepository::getOpenOrder(QString bizType, QString symbol)
 {
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("symbol"), symbol},
                             {QStringLiteral("bizType"), bizType},
                             {QStringLiteral("side"), QVariant()}};
     const auto r = co_await Request::instance().get(order + QStringLiteral("/open-order"), args);
-    co_return listPayload<QJsonObject>(r, [](const QJsonObject& o) { return o; });
+    co_return listPayload<SpotOrderInfo>(r, [](const QJsonObject& o) { return SpotOrderInfo::fromJson(o); });
 }
 
 QCoro::Task<std::optional<QList<SpotSymbolStar>>> SpotRepository::getSymbolStar()

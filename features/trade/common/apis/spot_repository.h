@@ -5,6 +5,8 @@
 #include "features/trade/common/models/coin_introduction_model.h"
 #include "features/trade/common/models/market_records.h"
 #include "features/trade/market/models/currency_info.h"
+#include "features/trade/market/models/spot_order_info.h"
+#include "common/market/market_rows.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -62,10 +64,10 @@ public:
     QCoro::Task<std::optional<QList<SpotTicker24h>>> ticker24h(std::optional<QString> symbol = std::nullopt,
                                                                 std::optional<QString> symbols = std::nullopt);
     QCoro::Task<qint64> time();
-    QCoro::Task<std::optional<QList<QJsonObject>>> plate();
+    QCoro::Task<std::optional<QList<PlateConfig>>> plate();
     QCoro::Task<std::optional<SpotTradeInfoPaging>> getTrade(QString bizType, QString symbol, qint64 startTime,
                                                               qint64 endTime);
-    QCoro::Task<std::optional<QList<QJsonObject>>> getOpenOrder(QString bizType, QString symbol);
+    QCoro::Task<std::optional<QList<SpotOrderInfo>>> getOpenOrder(QString bizType, QString symbol);
     QCoro::Task<std::optional<QList<SpotSymbolStar>>> getSymbolStar();
     /// The records below are nothing when the answer is not an object; a mistyped field throws
     /// RecordParseError.

@@ -1,5 +1,6 @@
 #include "common/market/http_request.h"
 #include "common/network/network_fixture_test.h"
+#include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
 
 #include <QJsonArray>
@@ -155,6 +156,28 @@ TEST_F(RequestTest, TheFillsPageIsReadIntoItsRecordAndTheSymbolListIsEmpty)
     const int before = int(sandbox().requests().size());
     EXPECT_TRUE(await(repo.getSymbolList()).isEmpty());
     EXPECT_EQ(int(sandbox().requests().size()), before) << "answered at once, nothing sent";
+}
+
+TEST_F(RequestTest, SectorsAndOpenOrdersAreReadIntoTheirRecords)
+{
+    route(QStringLiteral("/v1/spot/market/public/plate"),
+          nlohmann::ordered_json::array({{{"id", 12}, {"plate", "Layer 1"}}, {{"id", 13}, {"plate", "Meme"}}}));
+    route(QStringLiteral("/v1/spot/order/open-order"),
+          nlohmann::ordered_json::array({{{"orderId", "5"}, {"symbol", "btc_usdt"}, {"side", "BUY"}, {"price", "65000.1"}}}));
+    SpotRepository repo;
+    const auto plates = await(repo.plate());
+    ASSERT_TRUE(plates.has_value());
+    ASSERT_EQ(plates->size(), 2);
+    EXPECT_EQ(plates->at(0).id, QStringLiteral("12"));
+    EXPECT_EQ(plates->at(1).plate, QStringLiteral("Meme"));
+    const auto orders = await(repo.getOpenOrder(QStringLiteral("SPOT"), QStringLiteral("btc_usdt")));
+    ASSERT_TRUE(orders.has_value());
+    ASSERT_EQ(orders->size(), 1);
+    EXPECT_EQ(orders->first().orderId, QStringLiteral("5"));
+    EXPECT_EQ(orders->first().price, QStringLiteral("65000.1"));
+    const QUrlQuery q = sandbox().requests(QStringLiteral("/v1/spot/order/open-order")).last().query;
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("bizType")), QStringLiteral("SPOT"));
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("symbol")), QStringLiteral("btc_usdt"));
 }
 
 TEST(AmountSteps, AreCheckedInExactDecimals)

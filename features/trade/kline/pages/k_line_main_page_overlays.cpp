@@ -86,18 +86,15 @@ QCoro::Task<> KLineMainPageState::loadSpotOpenOrder(QString bizType)
 {
     const QString symbol = _symbol;
     SpotRepository repo;
-    QCoro::Task<std::optional<QList<QJsonObject>>> fetch = repo.getOpenOrder(bizType, symbol);
+    QCoro::Task<std::optional<QList<SpotOrderInfo>>> fetch = repo.getOpenOrder(bizType, symbol);
     const auto answer = co_await whileCurrent(std::move(fetch), "open orders");
     if (!answer)
         co_return;
-    const std::optional<QList<QJsonObject>>& list = *answer;
+    const std::optional<QList<SpotOrderInfo>>& list = *answer;
     if (!list) {
         _openOrders.reset();
     } else {
-        QList<SpotOrderInfo> orders;
-        for (const QJsonObject& o : *list)
-            orders.append(SpotOrderInfo::fromJson(o));
-        _openOrders = MiniKlineWidgetState::openOrderLines(orders, symbol, quantityPrecision(),
+        _openOrders = MiniKlineWidgetState::openOrderLines(*list, symbol, quantityPrecision(),
                                                            LtRuntime::textByKey(QStringLiteral("k_line_limit_entrust")));
     }
     Q_EMIT overlaysChanged();

@@ -500,7 +500,7 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
         _spotConfig = SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol);
         Q_EMIT configChanged();
         updateHeader(); // the pair's precisions
-        std::optional<QList<QJsonObject>> plates;
+        std::optional<QList<PlateConfig>> plates;
         if (!_fullscreen) {
             // Whether the Info tab describes an ETF token.
             co_await EtfMarketConfigRepository::instance().getEtfMarketConfigFromApi();
@@ -523,9 +523,9 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
             finest = _spotConfig->pricePrecision;
             steps = _spotConfig->depthMergePrecision;
             for (qint64 id : _spotConfig->plates.value_or(QList<qint64>())) {
-                for (const QJsonObject& p : plates.value_or(QList<QJsonObject>())) {
-                    if (p.value(QStringLiteral("id")).toVariant().toString() == QString::number(id)) {
-                        names.append(p.value(QStringLiteral("plate")).toString());
+                for (const PlateConfig& p : plates.value_or(QList<PlateConfig>())) {
+                    if (p.id.value_or(QString()) == QString::number(id)) {
+                        names.append(p.plate.value_or(QString()));
                         break;
                     }
                 }
