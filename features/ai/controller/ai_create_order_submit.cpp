@@ -12,6 +12,7 @@
 #include "common/service/currency_service.h"
 #include "common/utils/common_util.h"
 #include "common/utils/storage/key_value_storage.h"
+#include "common/network/submit_outcome.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
@@ -404,9 +405,11 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     std::optional<AiCreateOrderEntity> order;
     bool accepted = false;
     bool unreadable = false;
+    const auto outcome = std::make_shared<SubmitOutcome>();
     try {
         QCoro::Task<std::optional<AiCreateOrderEntity>> request = AiRepository::createAiOrder(
-            _payTypes, currencyId, currency, productIdText, productName, _autoRenewal, quantity, inviteCode, couponId);
+            _payTypes, currencyId, currency, productIdText, productName, _autoRenewal, quantity, inviteCode, couponId,
+            outcome);
         order = co_await std::move(request);
         accepted = order.has_value();
     } catch (const AiFormatError&) {
@@ -426,6 +429,16 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
         co_return;
     if (!accepted) {
         ai_subscription::closePlacingDialog();
+        if (outcome->unknown()) {
+            // Perhaps placed (the client has said so): the form empties, the balances reload and the
+            // order list opens, all before the hold ends, so no second sum goes into custody unseen.
+            setAmountText(QString());
+            amountChange();
+            co_await getSpotAssets(selectedCoinName(), true);
+            if (!self)
+                co_return;
+            Navigation::open(QStringLiteral("/ravu/ai/investment/list"));
+        }
         co_return;
     }
     // From here the order exists: every later step is best effort.

@@ -3,6 +3,7 @@
 // sent to deposit first, then subscribes from spot and sees the success dialog while the spot
 // balance and the AI orders follow; a funding coupon, then a trial coupon are applied. Every page,
 // sheet and dialog of the subscription is shot, as are the home page's states.
+#include "common/network/submit_failure.h"
 #include "features/ai/utils/ai_figures.h"
 #include "l10n/lt_text.h"
 #include "features/ai/controller/ai_create_order_page_controller.h"
@@ -447,6 +448,29 @@ TEST_P(AiHomePagesTest, AnAcceptedOrderWhoseRecordDoesNotReadIsStillAnOrder)
     ASSERT_TRUE(page().waitFor([&] { return sent() == before + 1 && !ai_subscription::isPlacingDialogOpen(); }, 5000));
     EXPECT_EQ(order->amountText(), "150");
     EXPECT_FALSE(Router::instance().isDialogOpen()) << "no success dialog for a refused order";
+}
+
+// An order booked but answered with a 500: the user reads "outcome unknown", the form empties, the
+// balances load again and the order list opens before another Submit can go; one order on the wire.
+TEST_P(AiHomePagesTest, AnOrderOfUnknownOutcomeShowsTheRecordsBeforeAnotherSubmit)
+{
+    signInDemoWithInviter();
+    AiCreateOrderPageController* order = openOrderPage("1");
+    ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
+    payInUsdt(order, "10");
+    ASSERT_TRUE(page().waitForRest());
+    SnackBarState::instance().resetForTest();
+    sandbox.server().clearReceived();
+    sandbox.server().injectHttpFault(AiRepository::createOrderPath, SandboxHttpFault::failedAfterHandling(500, 1));
+    order->setAmountText("150");
+    order->submit();
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/investment/list"; }, 8000))
+        << "the order list opens";
+    EXPECT_EQ(sandbox.server().requests(AiRepository::createOrderPath).size(), 1);
+    EXPECT_FALSE(sandbox.server().requests("/v1/spot/balance/balances").isEmpty()) << "the balances are asked again";
+    EXPECT_TRUE(order->amountText().isEmpty()) << "the same sum is not sent again unseen";
+    EXPECT_FALSE(ai_subscription::isPlacingDialogOpen());
+    EXPECT_TRUE(page().waitFor([] { return SnackBarState::instance().property("text").toString() == submit_failure::outcomeUnknownText(); }, 3000));
 }
 
 TEST_P(AiHomePagesTest, TheHomePageStates)

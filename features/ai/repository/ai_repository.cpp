@@ -1,5 +1,7 @@
 #include "features/ai/repository/ai_repository.h"
 
+#include "common/network/submit_outcome.h"
+
 #include "features/ai/models/ai_product_models.h"
 
 #include "common/service/user_session.h"
@@ -18,12 +20,15 @@ namespace {
 
 using Data = ApiClient::Data;
 
-QCoro::Task<Data> post(QString path, bool overlay, RequestBody body = RequestBody(), QVariantMap query = QVariantMap())
+QCoro::Task<Data> post(QString path, bool overlay, RequestBody body = RequestBody(), QVariantMap query = QVariantMap(),
+                       std::shared_ptr<SubmitOutcome> outcome = {})
 {
     ApiClient::PostOptions o;
     o.isShowLoading = overlay;
     o.data = std::move(body);
     o.queryParameters = std::move(query);
+    if (outcome)
+        o.errorCallback = SubmitOutcome::keptIn(std::move(outcome));
     co_return co_await ApiClient::instance().post(std::move(path), std::move(o));
 }
 
@@ -151,7 +156,8 @@ QCoro::Task<std::optional<AiTextCfgEntity>> AiRepository::aicfgtype(QString type
 
 QCoro::Task<std::optional<AiCreateOrderEntity>>
 AiRepository::createAiOrder(QList<int> payTypes, QString currencyId, QString currency, QString productId,
-                            QString productName, bool autoRenewal, QString quantity, QString inviteCode, QString couponId)
+                            QString productName, bool autoRenewal, QString quantity, QString inviteCode, QString couponId,
+                            std::shared_ptr<SubmitOutcome> outcome)
 {
     // Key order is part of what the service expects, so the body is written in order.
     OrderedJson body = OrderedJson::object();
@@ -169,7 +175,7 @@ AiRepository::createAiOrder(QList<int> payTypes, QString currencyId, QString cur
     if (!couponId.isEmpty())
         body["couponId"] = couponId.toStdString();
     const RequestBody text(QJsonValue(dumpCompactString(body)));
-    co_return recordOf<AiCreateOrderEntity>(co_await post(createOrderPath, false, text));
+    co_return recordOf<AiCreateOrderEntity>(co_await post(createOrderPath, false, text, {}, std::move(outcome)));
 }
 
 QCoro::Task<std::optional<QList<CouponItemEntity>>> AiRepository::couponList(QString productId, bool isShowLoading)
@@ -354,8 +360,7 @@ QCoro::Task<std::optional<ProductListEntity>> AiRepository::convert(QString conv
     co_return recordOf<ProductListEntity>(co_await post(convertPath, true, body));
 }
 
-QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiRepository::AiEarningsWithdraw(QString withdrawAmount,
-                                                                                     int withdrawType)
+QString AiRepository::nextEarningsWithdrawBizId()
 {
     // Microseconds, and never the same twice in one run, so two quick withdrawals stay apart.
     static qint64 lastBizId = 0;
@@ -363,13 +368,22 @@ QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiRepository::AiEarningsWithd
     if (bizId <= lastBizId)
         bizId = lastBizId + 1;
     lastBizId = bizId;
+    return QString::number(bizId);
+}
+
+QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiRepository::AiEarningsWithdraw(QString withdrawAmount, int withdrawType,
+                                                                                     QString bizId,
+                                                                                     std::shared_ptr<SubmitOutcome> outcome)
+{
+    if (bizId.isEmpty())
+        bizId = nextEarningsWithdrawBizId();
     OrderedJson body = OrderedJson::object();
-    body["bizId"] = bizId;
+    body["bizId"] = bizId.toLongLong();
     body["withdrawAmount"] = withdrawAmount.toStdString();
     body["withdrawType"] = withdrawType;
     body["currency"] = "usdq,usdq";
     const RequestBody text(QJsonValue(dumpCompactString(body)));
-    co_return recordOf<AiAssessmentInfoEntity>(co_await post(earningsWithdrawPath, false, text));
+    co_return recordOf<AiAssessmentInfoEntity>(co_await post(earningsWithdrawPath, false, text, {}, std::move(outcome)));
 }
 
 QCoro::Task<std::optional<AiBillsEntity>> AiRepository::aiWithdrawCheck(QVariantMap query)

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // The one client of the AI custody service. Every operation sends one request through the shared
 // ApiClient and completes once: nothing means the request failed (the client has already told the
 // user); a success whose content does not fit its record throws AiFormatError. No operation retries
@@ -14,6 +15,8 @@
 #include <QString>
 #include <QVariantMap>
 #include <optional>
+
+struct SubmitOutcome;
 
 class AiRepository
 {
@@ -61,7 +64,8 @@ public:
 
     static QCoro::Task<std::optional<AiCreateOrderEntity>>
     createAiOrder(QList<int> payTypes, QString currencyId, QString currency, QString productId, QString productName,
-                  bool autoRenewal, QString quantity, QString inviteCode, QString couponId);
+                  bool autoRenewal, QString quantity, QString inviteCode, QString couponId,
+                  std::shared_ptr<SubmitOutcome> outcome = {});
     static QCoro::Task<std::optional<QList<CouponItemEntity>>> couponList(QString productId, bool isShowLoading = true);
     static QCoro::Task<std::optional<AiOrderInfoEntity>> getAiOrderinfo(QString orderId, QString productId,
                                                                        bool isShowLoading = true);
@@ -226,8 +230,13 @@ public:
     static QCoro::Task<std::optional<AiBillsEntity>> aiBills(QVariantMap query);
     static QCoro::Task<std::optional<AiConvertEntity>> aiConvertList(QVariantMap query);
     static QCoro::Task<std::optional<ProductListEntity>> convert(QString convertNum);
-    /// bizId: the current time in microseconds, one per call, so the service can drop a repeat.
-    static QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiEarningsWithdraw(QString withdrawAmount, int withdrawType);
+    /// bizId: a repeat's own (the service books a repeated one once), else a new one; outcome, when
+    /// given, learns what a failure came to (the client still says it).
+    static QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiEarningsWithdraw(QString withdrawAmount, int withdrawType,
+                                                                                QString bizId = {},
+                                                                                std::shared_ptr<SubmitOutcome> outcome = {});
+    /// A withdrawal's new bizId: the current time in microseconds, never the same twice in one run.
+    static QString nextEarningsWithdrawBizId();
     static QCoro::Task<std::optional<AiBillsEntity>> aiWithdrawCheck(QVariantMap query);
     static QCoro::Task<std::optional<QList<AiWithdrawFeeRate>>> getAiWithdrawFee();
     static QCoro::Task<std::optional<AllFeeData>> allFee();

@@ -1,5 +1,7 @@
 #include "features/ai/widgets/ai_withdraw_sheet.h"
 
+#include "common/network/submit_outcome.h"
+
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
@@ -227,7 +229,7 @@ void AiWithdrawController::withdrawNow()
 QCoro::Task<bool> AiWithdrawController::onWithdraw()
 {
     // One withdrawal in flight: a second tap while it is answered does nothing.
-    if (_withdrawing)
+    if (_withdraw.busy())
         co_return false;
     const QString error = amountError(_amountText, _poolAmount);
     if (!error.isEmpty()) {
@@ -235,15 +237,31 @@ QCoro::Task<bool> AiWithdrawController::onWithdraw()
         co_return false;
     }
     QPointer<AiWithdrawController> self(this);
-    _withdrawing = true;
-    Q_EMIT changed();
-    const auto result = co_await quietly(AiRepository::AiEarningsWithdraw(_amountText, withdrawType()));
-    if (!self)
-        co_return result.has_value();
-    _withdrawing = false;
-    Q_EMIT changed();
-    if (!result)
+    auto hold = _withdraw.tryHold();
+    if (!hold)
         co_return false;
+    const int type = withdrawType();
+    const QString bizId = _withdraw.key(_amountText.trimmed() + u'\n' + QString::number(type),
+                                        [] { return AiRepository::nextEarningsWithdrawBizId(); });
+    const auto outcome = std::make_shared<SubmitOutcome>();
+    std::optional<AiAssessmentInfoEntity> result;
+    bool booked = false;
+    try {
+        result = co_await AiRepository::AiEarningsWithdraw(_amountText, type, bizId, outcome);
+        booked = result.has_value();
+    } catch (const std::exception&) {
+        // Taken (a success answer) but its record does not read: it may have been booked.
+        if (self)
+            *outcome = SubmitOutcome::ofUnreadableAnswer(AiRepository::earningsWithdrawPath);
+    }
+    if (!self)
+        co_return booked;
+    if (!booked) {
+        // Not booked as far as we know: a repeat of the same amount and kind goes with the same bizId.
+        _withdraw.keepKey();
+        co_return false;
+    }
+    hold.release();
     CommonSnackBar::showSuccess(lt("ai_p2_text31"));
     if (_onSuccess)
         _onSuccess();

@@ -4,6 +4,7 @@
 // fixed-term principal. The back end's pre-check may ask for identity verification and one real
 // fixed-term order first; the sheet lists them with their shortcuts.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 #include "features/ai/models/ai_records.h"
 
 #include <QVariantList>
@@ -59,8 +60,8 @@ public:
     bool showConditions() const { return _showGuide && (kycUnmet() || orderUnmet()); }
     bool showKycRow() const { return _routeType != QLatin1String("other") || kycUnmet(); }
     /// No unmet condition and no withdrawal in flight.
-    bool canWithdraw() const { return !kycUnmet() && !orderUnmet() && !_withdrawing; }
-    bool withdrawing() const { return _withdrawing; }
+    bool canWithdraw() const { return !kycUnmet() && !orderUnmet() && !_withdraw.busy(); }
+    bool withdrawing() const { return _withdraw.busy(); }
     int withdrawType() const { return _routeType == QLatin1String("coupon") ? 2 : 1; }
 
     QCoro::Task<> getAiAssets();
@@ -105,5 +106,6 @@ private:
     QStringList _unmetConditions;
     bool _showGuide = false;
     QString _amountText;
-    bool _withdrawing = false;
+    // One withdrawal in flight; a repeat of the same amount and kind after an unbooked one keeps its bizId.
+    SubmitGuard _withdraw{[this] { Q_EMIT changed(); }};
 };

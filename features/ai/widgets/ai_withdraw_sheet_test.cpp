@@ -8,6 +8,7 @@
 #include "common/base/error_zone.h"
 #include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
+#include "common/network/submit_failure.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"
@@ -20,6 +21,8 @@
 #include "tests/support/await_task.h"
 #include "tests/support/sandbox_fixture.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -113,4 +116,63 @@ TEST_F(AiWithdrawSheetTest, ALateTierChangesTheEstimateAndOneWithdrawalGoesOutAt
     EXPECT_TRUE(first);
     EXPECT_EQ(sandbox().requests(AiRepository::earningsWithdrawPath).size(), 1);
     EXPECT_FALSE(w->withdrawing());
+}
+
+// A withdrawal booked and then left without a readable answer: the user reads "outcome unknown", the
+// sheet stays, and a second tap of the same amount and kind goes under the first bizId, so the pool
+// pays once; another amount is another withdrawal.
+TEST_F(AiWithdrawSheetTest, AWithdrawalOfUnknownOutcomeIsRepeatedUnderItsOwnKey)
+{
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+    } rows[] = {
+        {"500 after booking", SandboxHttpFault::failedAfterHandling(500, 1)},
+        {"connection reset after booking", SandboxHttpFault::resetAfterHandling(1)},
+        {"booked, answer that does not read", SandboxHttpFault::failedAfterHandling(200, 1)},
+    };
+    const QString path = AiRepository::earningsWithdrawPath;
+    const auto errors = [] {
+        QStringList out;
+        for (const auto& m : SnackBarState::instance().history())
+            if (m.kind == SnackBarKind::error)
+                out << m.text;
+        return out;
+    };
+    const auto bizId = [&](int i) {
+        return QJsonDocument::fromJson(sandbox().requests(path).at(i).body).object().value("bizId").toVariant().toString();
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        int successes = 0;
+        AiWithdrawController* w = open("other", [&successes] { ++successes; });
+        w->amountChange("5");
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        SandboxHttpFault fault = row.fault;
+        if (fault.status == 200)
+            fault.body = QByteArray(R"({"code":0,"msg":"success","data":{"marketTr)");
+        sandbox().injectHttpFault(path, fault);
+        EXPECT_FALSE(await(w->onWithdraw()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return errors() == QStringList{submit_failure::outcomeUnknownText()}; }, 3000))
+            << errors().join(" | ").toStdString();
+        EXPECT_EQ(successes, 0);
+        EXPECT_FALSE(w->withdrawing());
+
+        EXPECT_TRUE(await(w->onWithdraw())) << "the repeat is answered as the first booking was";
+        ASSERT_EQ(sandbox().requests(path).size(), 2);
+        EXPECT_FALSE(bizId(0).isEmpty());
+        EXPECT_EQ(bizId(1), bizId(0));
+        EXPECT_EQ(successes, 1);
+        Get::remove<AiWithdrawController>();
+
+        // Answered: the next withdrawal, even of the same amount, is a new one.
+        w = open("other");
+        w->amountChange("5");
+        EXPECT_TRUE(await(w->onWithdraw()));
+        ASSERT_EQ(sandbox().requests(path).size(), 3);
+        EXPECT_NE(bizId(2), bizId(0));
+        Get::remove<AiWithdrawController>();
+    }
 }
