@@ -156,6 +156,13 @@ void SnackBarState::setPhase(Phase phase)
     Q_EMIT changed();
 }
 
+void SnackBarState::recordCall(const SnackBarMessage& message)
+{
+    _calls.append(message);
+    if (!message.text.trimmed().isEmpty() && !CommonSnackBar::isSuppressedError(message.text))
+        ++_explained;
+}
+
 void SnackBarState::resetForTest()
 {
     TagDebouncer::instance().cancel(QString::fromLatin1(debounceTag));

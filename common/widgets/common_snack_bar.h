@@ -80,7 +80,10 @@ public:
 
     /// Filters, then schedules the toast (see CommonSnackBar::showTopSnackBar).
     void post(const SnackBarMessage& message);
-    void recordCall(const SnackBarMessage& message) { _calls.append(message); }
+    void recordCall(const SnackBarMessage& message);
+    /// How many calls so far said something a user reads (a text the error filter keeps); a flow
+    /// compares two readings to know whether a failure was explained.
+    quint64 explainedCalls() const { return _explained; }
     /// The icon of toast toastId was tapped: it leaves now.
     Q_INVOKABLE void tapIcon(int toastId);
     /// Removes the toast on screen at once, without its exit.
@@ -103,6 +106,7 @@ private:
     int _serial = 0;
     int _entryId = 0;
     QList<SnackBarMessage> _calls;
+    quint64 _explained = 0;
     QList<SnackBarMessage> _history;
     Timer _phaseTimer;
 };

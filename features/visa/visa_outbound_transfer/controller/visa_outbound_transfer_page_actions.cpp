@@ -88,20 +88,18 @@ int usdtDecimals()
     return c ? c->getTokenPrecision(QStringLiteral("usdt")) : 8;
 }
 
-/// Where the toast record stands now; warnUnlessTold looks at what was said after it.
-qsizetype toastMark()
+/// How many explained toasts there have been; warnUnlessTold looks at what was said after it.
+quint64 toastMark()
 {
-    return SnackBarState::instance().calls().size();
+    return SnackBarState::instance().explainedCalls();
 }
 
 /// The HTTP client says a refused request's reason itself, and a later toast would replace it in the
 /// debounce: the page's own "Operation failed" is only for a failure nobody explained.
-void warnUnlessTold(qsizetype mark)
+void warnUnlessTold(quint64 mark)
 {
-    const QList<SnackBarMessage>& calls = SnackBarState::instance().calls();
-    for (qsizetype i = std::min(mark, calls.size()); i < calls.size(); ++i)
-        if (!calls.at(i).text.trimmed().isEmpty() && !CommonSnackBar::isSuppressedError(calls.at(i).text))
-            return;
+    if (SnackBarState::instance().explainedCalls() > mark)
+        return;
     CommonSnackBar::showWarn(lt("COMMON_003"));
 }
 
@@ -485,7 +483,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_payerNext()
     }
     _recipientBusy = true;
     _touch();
-    const qsizetype mark = toastMark();
+    const quint64 mark = toastMark();
     const bool ok = co_await submitRemittancePayer();
     if (alive.expired())
         co_return;
@@ -527,7 +525,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
     }
     _recipientBusy = true;
     _touch();
-    const qsizetype mark = toastMark();
+    const quint64 mark = toastMark();
     bool ok = true;
     syncRemittancePayeeAccountIdFromList();
     if (!isPayeeInRemittanceList()) {
@@ -663,7 +661,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_quoteOnEntry()
         co_return;
     }
     setQuoteLoading(false);
-    const qsizetype mark = toastMark();
+    const quint64 mark = toastMark();
     const bool ok = co_await requestQuote();
     Loading::dismiss();
     if (alive.expired())
@@ -737,7 +735,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_confirmNextSteps()
 QCoro::Task<bool> VisaOutboundTransferFlowController::_placeAndShow(QString faResultId)
 {
     std::weak_ptr<bool> alive = _alive;
-    const qsizetype mark = toastMark();
+    const quint64 mark = toastMark();
     const auto detail = co_await submit(faResultId);
     if (alive.expired())
         co_return false;
