@@ -1,5 +1,5 @@
-// A reward claim whose answer is a 5xx after the server booked it, or a success the screen cannot
-// read: the user reads "outcome unknown" once, the screen asks the server again and then shows the
+// A reward claim whose answer is a 5xx after the server booked it, never comes, or is a success the
+// screen cannot read: the user reads "outcome unknown" once, the screen asks the server again and then shows the
 // reward as claimed, its claim button is off until that answer is in, and the claim went on the wire
 // once, also when tapped again meanwhile.
 #include "common/network/network_fixture_test.h"
@@ -232,7 +232,15 @@ void SubmitOutcomeTest::checkUnknownOutcome(const Claim& c, const SandboxHttpFau
     sandbox().injectHttpFault(c.reload, SandboxHttpFault::held(1));
 
     c.tap(screen, reward);
-    if (!waitFor([&] { return sandbox().answered(c.path) == 1 && !sandbox().requests(c.reload).isEmpty(); })) {
+    // A held answer never comes: the client's time-out (past connecting and answering) ends it.
+    const auto claimEnded = [&] { return fault.hold ? !sandbox().requests(c.path).isEmpty() : sandbox().answered(c.path) == 1; };
+    if (fault.hold && waitFor(claimEnded)) {
+        for (int round = 0; round < 3 && sandbox().requests(c.reload).isEmpty(); ++round) {
+            advance(25'000);
+            waitFor([&] { return !sandbox().requests(c.reload).isEmpty(); }, 2000);
+        }
+    }
+    if (!waitFor([&] { return claimEnded() && !sandbox().requests(c.reload).isEmpty(); })) {
         ADD_FAILURE() << "the screen does not ask the server again";
         sandbox().releaseHeld(c.reload);
         return;
@@ -248,12 +256,24 @@ void SubmitOutcomeTest::checkUnknownOutcome(const Claim& c, const SandboxHttpFau
     drainRequests();
     EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
     EXPECT_EQ(sandbox().requests(c.path).size(), 1) << "never sent again by itself";
+    if (fault.hold)
+        sandbox().releaseHeld(c.path);
 }
 
 TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredWith5xxReloadsAndShowsItClaimedWithoutASecondClaim)
 {
     for (const Claim& c : claims())
         checkUnknownOutcome(c, SandboxHttpFault::failedAfterHandling(500, 1));
+}
+
+TEST_F(SubmitOutcomeTest, AClaimBookedButNeverAnsweredReloadsAndShowsItClaimedWithoutASecondClaim)
+{
+    // The claims that go without a body (a GET): once they timed out as never sent, and read as refused.
+    for (const Claim& c : claims()) {
+        if (c.path == QLatin1String("/v1/activity/act/info/receive") ||
+            c.path == QLatin1String("/v1/invite/fund-retention-rebate/receive"))
+            checkUnknownOutcome(c, SandboxHttpFault::heldAnswer(1));
+    }
 }
 
 TEST_F(SubmitOutcomeTest, AClaimBookedButAnsweredOkInAShapeThatDoesNotReadIsUnknownNotRefused)
