@@ -1,4 +1,5 @@
 #include "features/message/message_test_support.h"
+#include "tests/support/blank_routes.h"
 #include "features/message/controller/message_chat_controller.h"
 #include "features/message/apis/message_repository.h"
 #include "features/message/service/im_init_service.h"
@@ -104,6 +105,35 @@ TEST_F(IMInitServiceTest, AFailedSendResetsTheKitAndSignsInAgain)
     EXPECT_EQ(chat.count(QStringLiteral("logout")), 1) << "a send that goes through resets nothing";
     page.onClose();
     Get::remove<IMInitService>({}, true);
+}
+
+// A tap on a chat notification while the start screen shows waits for it to close, then for the
+// chat sign-in, and only then opens the message centre and the chat.
+TEST_F(IMInitServiceTest, ATapDuringTheStartScreenWaitsForItAndForASlowSignIn)
+{
+    blank_routes::add({"/", "/splash", "/home/message/messageList", "/home/message/messageChatPage"});
+    start();
+    Router& router = Router::instance();
+    router.offAllNamed(QStringLiteral("/splash"));
+    ASSERT_EQ(router.currentRoute(), QStringLiteral("/splash"));
+    chat.setResult(QStringLiteral("getLoginStatus"), ChatResult(6014, QStringLiteral("signing in")));
+    AppErrorZone::run(service->_onNotificationClicked(QString(), QStringLiteral("42"), QString()));
+    advance(3000);
+    EXPECT_EQ(router.currentRoute(), QStringLiteral("/splash")) << "nothing opens over the start screen";
+    EXPECT_EQ(chat.count(QStringLiteral("getLoginStatus")), 0);
+
+    router.offAllNamed(QStringLiteral("/"));
+    advance(300);  // the route change is seen
+    advance(800);  // and acted on a moment later: the sign-in is not there yet
+    ASSERT_TRUE(waitFor([&] { return chat.count(QStringLiteral("getLoginStatus")) >= 1; }));
+    advance(1000);
+    EXPECT_EQ(router.currentRoute(), QStringLiteral("/")) << "the chat waits for the sign-in";
+    chat.setResult(QStringLiteral("getLoginStatus"), ChatResult());
+    advance(1000);
+    ASSERT_TRUE(waitFor([&] { return router.currentRoute() == QStringLiteral("/home/message/messageList"); }));
+    advance(400);
+    ASSERT_TRUE(waitFor([&] { return router.currentRoute() == QStringLiteral("/home/message/messageChatPage"); }));
+    EXPECT_EQ(router.parameters().value(QStringLiteral("userID")), QStringLiteral("42"));
 }
 
 TEST_F(IMInitServiceTest, ARefusedSignInIsRetriedOnceAfterTwoSeconds)
