@@ -275,6 +275,8 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
     page().typeText(q("marginAmountInput"), q("99,999,999"));
     const QString most = page().text(q("marginMax")).section(u' ', 0, 0).remove(u',');
     EXPECT_EQ(page().text(q("marginAmountInput")), most);
+    EXPECT_DOUBLE_EQ(page().item(q("marginSlider"))->property("sliderState").value<QObject*>()->property("value").toDouble(), 1.0)
+        << "the slider stands at the maximum the field shows";
     page().screenshot(shot(q("futures_margin_sheet_narrow")));
 }
 

@@ -82,7 +82,12 @@ Rectangle {
                             font.pointSize: ScreenUtil.spFont(13)
                             color: root.sheet.tab === parent.index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                         }
-                        TapHandler { onTapped: root.sheet.selectTab(parent.index) }
+                        TapHandler {
+                            onTapped: {
+                                root.sheet.selectTab(parent.index)
+                                marginSlider.updateValue(root.sheet.sliderPercent / 100)
+                            }
+                        }
                     }
                 }
             }
@@ -109,11 +114,13 @@ Rectangle {
                 onChanged: (typed) => {
                     root.sheet.editAmount(typed)
                     amountField.text = Qt.binding(() => root.sheet.amount)
+                    marginSlider.updateValue(root.sheet.sliderPercent / 100)
                 }
             }
             Text { id: amountUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.sheet.coinUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
         }
         AppSliderBar {
+            id: marginSlider
             objectName: "marginSlider"
             Layout.fillWidth: true
             Layout.preferredHeight: 28
