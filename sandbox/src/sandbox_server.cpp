@@ -17,6 +17,7 @@
 
 #include "sandbox/src/market/sandbox_market.h"
 #include "sandbox/src/futures/sandbox_futures.h"
+#include "sandbox/src/futures/sandbox_futures_coin_table.h"
 #include "sandbox/src/market_data/sandbox_market_data.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "sandbox/src/kline/sandbox_kline.h"
@@ -290,6 +291,8 @@ void SandboxServer::installBuiltins()
     registerSandboxAiMarket(*this);
     registerSandboxCoupons(*this);
     registerSandboxDeposit(*this);
+    // After the market routes, before the futures book joins its orders to their depth.
+    registerSandboxFuturesCoinTable(*this);
     registerSandboxFutures(*this);
     registerSandboxHome(*this);
     registerSandboxActivity(*this);

@@ -414,15 +414,7 @@ TEST_P(KlinePageScreens, FuturesMarksFollowWhatChangedWhileTheUserSocketWasDown)
 TEST_P(KlinePageScreens, TheHeaderCountsEachFuturesKindsVolumesInItsOwnCoinsAndColoursThePriceByItsLastMove)
 {
     await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
-    // The coin-margined table, which only the page itself asks for: btc_usd counts 100 USD a contract.
-    sandbox().addRoute("GET", QStringLiteral("/v1/future-c/market/v2/public/symbol/list"), [](const SandboxRequest&) {
-        using json = nlohmann::ordered_json;
-        const json contract{{"id", 101}, {"symbol", "btc_usd"}, {"pair", "btc_usd"}, {"contractType", "PERPETUAL"},
-                            {"underlyingType", "COIN_BASED"}, {"contractSize", "100"}, {"baseCoin", "btc"}, {"quoteCoin", "usd"},
-                            {"baseCoinDisplayPrecision", 4}, {"quoteCoinDisplayPrecision", 2}, {"pricePrecision", 1},
-                            {"depthPrecisionMerge", 3}, {"onboardDate", 1704067200000}};
-        return SandboxReply::okJson(json{{"version", "2"}, {"symbols", json::array({contract})}});
-    });
+    // The coin-margined table is the sandbox's, which only the page itself asks for: btc_usd counts 100 USD a contract.
     const QString convert = QStringLiteral("/v1/spot/balance/public/price/currency/convert");
     const int asked = sandbox().answered(convert);
     auto* currency = Get::put(new CurrencyService(), {}, true);

@@ -1,0 +1,126 @@
+#include "sandbox/src/futures/sandbox_futures.h"
+#include "sandbox/src/futures/sandbox_futures_coin_table.h"
+#include "sandbox/src/sandbox_server.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+class SandboxCoinTableTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SandboxServer::Options options;
+        options.tickMs = 0;
+        server = std::make_unique<SandboxServer>(options);
+    }
+    json get(const QString& path, const QList<std::pair<QString, QString>>& query = {})
+    {
+        SandboxRequest r;
+        r.method = "GET";
+        r.path = path;
+        for (const auto& [k, v] : query)
+            r.query.addQueryItem(k, v);
+        const SandboxHandler h = server->route("GET", path);
+        EXPECT_TRUE(bool(h)) << path.toStdString();
+        if (!h)
+            return json();
+        const SandboxReply reply = h(r);
+        return reply.json ? (*reply.json)["data"] : json();
+    }
+    static Decimal dec(const json& v) { return Decimal::fromString(QString::fromStdString(v.get<std::string>())); }
+    std::unique_ptr<SandboxServer> server;
+};
+
+// The coin-margined table the market configuration loads: the engine's live coin contracts in the
+// USDT rows' shape, so a coin page gets its price decimals and contract size.
+TEST_F(SandboxCoinTableTest, TheCoinTableListsTheEnginesCoinContractsInTheUsdtRowsShape)
+{
+    const QString path = QStringLiteral("/v1/future-c/market/v2/public/symbol/list");
+    const json table = get(path);
+    ASSERT_TRUE(table.is_object());
+    EXPECT_EQ(table.value("version", std::string()), "1");
+    const json& rows = table["symbols"];
+    ASSERT_TRUE(rows.is_array());
+    const json usdt = get(QStringLiteral("/v1/future-u/market/v2/public/symbol/list"))["symbols"];
+    ASSERT_FALSE(usdt.empty());
+    struct Case
+    {
+        const char* symbol;
+        const char* contractSize; ///< USD a contract
+        int pricePrecision;
+        const char* contractType;
+    } cases[] = {{"btc_usd", "100", 1, "PERPETUAL"}, {"eth_usd", "10", 2, "PERPETUAL"}, {"sol_usd", "10", 3, "PERPETUAL"},
+                 {"btc_usd_q", "100", 1, "DELIVERY"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const json& r) { return r.value("symbol", std::string()) == c.symbol; });
+        ASSERT_NE(row, rows.end());
+        EXPECT_EQ(row->value("underlyingType", std::string()), "COIN_BASED");
+        EXPECT_EQ(row->value("quoteCoin", std::string()), "usd");
+        EXPECT_EQ(row->value("contractType", std::string()), c.contractType);
+        EXPECT_EQ(dec((*row)["contractSize"]), Decimal::fromString(QString::fromLatin1(c.contractSize)));
+        EXPECT_EQ(row->value("pricePrecision", -1), c.pricePrecision);
+        EXPECT_EQ(dec((*row)["minStepPrice"]), Decimal::fromUnscaled(1, c.pricePrecision));
+        EXPECT_EQ(row->value("baseCoinDisplayPrecision", -1), 4);
+        EXPECT_EQ(row->value("quoteCoinDisplayPrecision", -1), 2);
+        EXPECT_GT(row->value("onboardDate", qint64(0)), 0);
+        // Every field a USDT row carries, so the app reads both tables alike.
+        for (auto it = usdt[0].begin(); it != usdt[0].end(); ++it)
+            EXPECT_TRUE(row->contains(it.key())) << it.key();
+        // As the orders and tickers of the same contract count it.
+        const auto* engine = sandboxFuturesEngine().contract(QString::fromLatin1(c.symbol));
+        ASSERT_TRUE(engine);
+        EXPECT_EQ(dec((*row)["contractSize"]), engine->contractSize);
+    }
+    for (const json& r : rows) {
+        const std::string symbol = r.value("symbol", std::string());
+        EXPECT_FALSE(symbol.ends_with("usdt") || symbol.starts_with("sim_")) << symbol << " is not a live coin contract";
+    }
+    // Nothing changed since the version held: no list.
+    EXPECT_FALSE(get(path, {{QStringLiteral("version"), QStringLiteral("1")}}).contains("symbols"));
+    EXPECT_TRUE(get(path, {{QStringLiteral("version"), QStringLiteral("0")}})["symbols"].size() == rows.size());
+}
+
+// A coin-margined page's book and trades are its coin's market, counted in its own USD contracts.
+TEST_F(SandboxCoinTableTest, ACoinContractsBookAndTradesAreItsCoinsMarketInItsOwnContracts)
+{
+    const QString depth = QStringLiteral("/dapi/market/public/q/depth");
+    const json coin = get(depth, {{QStringLiteral("symbol"), QStringLiteral("btc_usd")}, {QStringLiteral("level"), QStringLiteral("5")}});
+    const json usdt = get(QStringLiteral("/v1/future-u/market/public/q/depth"),
+                          {{QStringLiteral("symbol"), QStringLiteral("btc_usdt")}, {QStringLiteral("level"), QStringLiteral("5")}});
+    ASSERT_TRUE(coin.is_object());
+    EXPECT_EQ(coin.value("s", std::string()), "btc_usd");
+    for (const char* side : {"b", "a"}) {
+        SCOPED_TRACE(side);
+        ASSERT_FALSE(coin[side].empty());
+        ASSERT_EQ(coin[side].size(), usdt[side].size());
+        for (size_t i = 0; i < coin[side].size(); ++i) {
+            EXPECT_EQ(coin[side][i][0], usdt[side][i][0]) << "the same prices";
+            // 0.001 BTC a USDT contract, 100 USD a coin contract.
+            const Decimal usd = dec(usdt[side][i][1]) * Decimal::fromString(QStringLiteral("0.001")) * dec(usdt[side][i][0]);
+            const Decimal expected = std::max(Decimal(1), usd.divide(Decimal(100), 0, Decimal::Rounding::Floor));
+            EXPECT_EQ(dec(coin[side][i][1]), expected);
+        }
+    }
+    const json deals = get(QStringLiteral("/dapi/market/public/q/deal"), {{QStringLiteral("symbol"), QStringLiteral("btc_usd")},
+                                                                          {QStringLiteral("num"), QStringLiteral("3")}});
+    ASSERT_EQ(deals.size(), 3u);
+    for (const json& t : deals) {
+        EXPECT_EQ(t.value("s", std::string()), "btc_usd");
+        EXPECT_TRUE(dec(t["a"]).isPositive());
+    }
+    const json candles = get(QStringLiteral("/dapi/market/public/q/kline"), {{QStringLiteral("symbol"), QStringLiteral("btc_usd")},
+                                                                             {QStringLiteral("interval"), QStringLiteral("1m")},
+                                                                             {QStringLiteral("limit"), QStringLiteral("2")}});
+    EXPECT_EQ(candles.size(), 2u);
+    // A symbol the engine does not trade is still not found.
+    EXPECT_EQ(get(depth, {{QStringLiteral("symbol"), QStringLiteral("nothing_usd")}}), json());
+}
+
+} // namespace
