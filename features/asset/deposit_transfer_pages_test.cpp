@@ -335,6 +335,26 @@ TEST_P(DepositTransferPageTest, TheSelectionPageAndTheCurrencyList)
     page->screenshot(shot("deposit_type"));
 }
 
+// Both coin lists are there to be searched: the typing field has the keys as soon as the page opens.
+TEST_P(DepositTransferPageTest, TheCoinListsSearchFieldsTakeTheKeysOnArrival)
+{
+    const struct { const char* route; const char* box; } cases[] = {
+        {"/deposit/selectCurrency", "depositCurrencySearch"},
+        {"/withdraw/selectCurrency", "withdrawCurrencySearch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        open(QString::fromLatin1(c.route));
+        ASSERT_TRUE(page->waitFor([&] { return page->exists(QString::fromLatin1(c.box)); }, 5000));
+        const auto input = [&]() -> QQuickItem* {
+            QQuickItem* box = page->item(QString::fromLatin1(c.box));
+            auto* inner = box->findChild<QQuickItem*>(QStringLiteral("searchBoxFieldInput"));
+            return inner ? inner : box;
+        };
+        EXPECT_TRUE(page->waitFor([&] { return input()->hasActiveFocus(); }, 3000));
+    }
+}
+
 TEST_P(DepositTransferPageTest, SpotToFuturesMovesTheBalanceOnceAlthoughConfirmIsTappedTwice)
 {
     SandboxAsset::Book& book = SandboxAsset::of(sandbox()).book(userId());

@@ -26,7 +26,7 @@ BasePage {
     Component.onCompleted: {
         if (root.ctl)
             root.ctl.visible = root.visible
-        Qt.callLater(() => searchBox.field.forceActiveFocus())
+        Qt.callLater(() => searchBox.field.inputItem.forceActiveFocus())
     }
 
     Item {

@@ -67,6 +67,8 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
     Get::put(new HomeMarketController());
     ASSERT_TRUE(page().load(QUrl(kSearch), {}, PageLoadOptions{{375, 812}, true}));
     ASSERT_TRUE(search());
+    // The field itself takes the keys on arrival, not only its frame.
+    EXPECT_TRUE(page().waitFor([&] { return page().item("searchBoxFieldInput")->hasActiveFocus(); }, 2000));
     ASSERT_TRUE(page().waitFor([&] { return search()->following(); }, 5000)) << "shown: the tickers are followed";
     EXPECT_EQ(search()->historyChips().size(), 3);
     ASSERT_TRUE(page().waitFor([&] { return search()->hotFutureList()->count() > 0; }, 8000));

@@ -115,6 +115,8 @@ BasePage {
             font.pointSize: ScreenUtil.spFont(14)
             text: ctl.inputText
             onTextEdited: ctl.inputText = text
+            // Typing starts at once: the list is there to be searched.
+            Component.onCompleted: Qt.callLater(() => search.forceActiveFocus())
             Text {
                 visible: !search.text
                 text: Lt.text("search")

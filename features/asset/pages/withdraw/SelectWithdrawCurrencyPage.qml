@@ -51,6 +51,8 @@ BasePage {
             maxLength: 20
             hideClear: true
             onTextChanged: page.ctl.editSearch(text)
+            // Typing starts at once: the list is there to be searched.
+            Component.onCompleted: Qt.callLater(() => field.inputItem.forceActiveFocus())
         }
         RavuTipsWidget {
             objectName: "withdrawCurrencyBanner"
