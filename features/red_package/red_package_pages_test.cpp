@@ -12,6 +12,7 @@
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/invite/invite_test_support.h"
+#include "l10n/lt.h"
 #include "features/red_package/apis/red_package_repository.h"
 #include "features/red_package/controller/red_package_common.h"
 #include "features/red_package/controller/red_package_controller.h"
@@ -279,44 +280,71 @@ TEST_P(RedPackagePagesTest, ClaimSheetsFollowTheDetailInOrder)
     EXPECT_FALSE(Get::tryFind<RedPackageController>()->isCodeValid());
 }
 
-TEST_P(RedPackagePagesTest, AClaimBookedButAnsweredWith5xxShowsTheClaimFromTheUsersClaimsWithoutASecondClaim)
+TEST_P(RedPackagePagesTest, AClaimBookedButAnsweredWith5xxOrNotAtAllShowsTheClaimFromTheUsersClaimsWithoutASecondClaim)
 {
     signInDemo();
     services();
     const auto page1 = await(RedPackageRepository::getSendRecords(false, 1));
     ASSERT_TRUE(page1);
-    const QString code = *page1->items.at(2).code;
-    signInFresh();
-    Router::instance().push(QStringLiteral("/redPackage"));
-    ASSERT_TRUE(at("/redPackage"));
-    typeCode(code);
-    tapShown("redPackageConfirmButton");
-    ASSERT_TRUE(appears("openButton"));
-    idle();
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+    } rows[] = {
+        {"500 after booking", SandboxHttpFault::failedAfterHandling(500, 1)},
+        // The claim carries no body: its time-out once read as never sent, and as a plain failure.
+        {"no answer in time", SandboxHttpFault::heldAnswer(1)},
+    };
+    int packet = 2;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString code = *page1->items.at(packet++).code;
+        signInFresh();
+        Router::instance().push(QStringLiteral("/redPackage"));
+        ASSERT_TRUE(at("/redPackage"));
+        typeCode(code);
+        tapShown("redPackageConfirmButton");
+        ASSERT_TRUE(appears("openButton"));
+        idle();
 
-    const QString claim = "/v1/redpacket/digital-bonus/receive/" + code;
-    const QString claims = QStringLiteral("/v1/redpacket/digital-bonus/receive/records");
-    SnackBarState::instance().resetForTest();
-    sandbox().clearReceived();
-    sandbox().injectHttpFault(claim, SandboxHttpFault::failedAfterHandling(500, 1));
-    sandbox().injectHttpFault(claims, SandboxHttpFault::held(1));
-    tapShown("openButton");
-    ASSERT_TRUE(page->waitFor([&] { return sandbox().answered(claim) == 1 && !sandbox().requests(claims).isEmpty(); }, 8000))
-        << "the user's claims are asked";
-    // Confirmed or opened again while they are out: Confirm is off and nothing goes.
-    auto* ctl = Get::tryFind<RedPackageController>();
-    ASSERT_TRUE(ctl);
-    EXPECT_TRUE(ctl->claiming());
-    tapShown("redPackageConfirmButton");
-    await(ctl->open(code, RedPacketDetailResponse{}));
-    drainRequests();
-    EXPECT_TRUE(sandbox().requests("/v1/redpacket/digital-bonus/detail/" + code).isEmpty());
-    EXPECT_EQ(sandbox().requests(claim).size(), 1);
-    EXPECT_EQ(sandbox().releaseHeld(claims), 1);
-    ASSERT_TRUE(appearsAfterPause("openAmount")) << "the claims hold it: the success sheet";
-    EXPECT_FALSE(shown("openReason"));
-    EXPECT_EQ(errors(), QStringList{submit_failure::outcomeUnknownText()});
-    EXPECT_EQ(sandbox().requests(claim).size(), 1) << "never sent again by itself";
+        const QString claim = "/v1/redpacket/digital-bonus/receive/" + code;
+        const QString claims = QStringLiteral("/v1/redpacket/digital-bonus/receive/records");
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(claim, row.fault);
+        sandbox().injectHttpFault(claims, SandboxHttpFault::held(1));
+        tapShown("openButton");
+        if (row.fault.hold) {
+            ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests(claim).isEmpty(); }, 8000));
+            for (int round = 0; round < 3 && sandbox().requests(claims).isEmpty(); ++round) {
+                advance(25'000);
+                page->waitFor([&] { return !sandbox().requests(claims).isEmpty(); }, 2000);
+            }
+        }
+        ASSERT_TRUE(page->waitFor([&] {
+            return (row.fault.hold || sandbox().answered(claim) == 1) && !sandbox().requests(claims).isEmpty();
+        }, 8000)) << "the user's claims are asked";
+        // Confirmed or opened again while they are out: Confirm is off and nothing goes.
+        auto* ctl = Get::tryFind<RedPackageController>();
+        ASSERT_TRUE(ctl);
+        EXPECT_TRUE(ctl->claiming());
+        tapShown("redPackageConfirmButton");
+        await(ctl->open(code, RedPacketDetailResponse{}));
+        drainRequests();
+        EXPECT_TRUE(sandbox().requests("/v1/redpacket/digital-bonus/detail/" + code).isEmpty());
+        EXPECT_EQ(sandbox().requests(claim).size(), 1);
+        EXPECT_EQ(sandbox().releaseHeld(claims), 1);
+        ASSERT_TRUE(appearsAfterPause("openAmount")) << "the claims hold it: the success sheet";
+        EXPECT_FALSE(shown("openReason"));
+        // Said once, and never as a plain network failure (the second sign-in's own toast may show too).
+        EXPECT_EQ(errors().count(submit_failure::outcomeUnknownText()), 1) << errors().join(" | ").toStdString();
+        EXPECT_FALSE(errors().contains(Lt::of().network_exception_tip())) << errors().join(" | ").toStdString();
+        EXPECT_EQ(sandbox().requests(claim).size(), 1) << "never sent again by itself";
+        sandbox().releaseHeld(claim);
+        Router::instance().closeBottomSheet();
+        Router::instance().popUntil(QStringLiteral("/"));
+        idle();
+    }
 }
 
 TEST_P(RedPackagePagesTest, HistoryPagesPastTwentyOnBothTabs)
