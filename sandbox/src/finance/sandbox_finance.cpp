@@ -2,6 +2,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/invite/sandbox_invite.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 
@@ -335,7 +336,7 @@ void SandboxFinance::installRoutes()
     }));
 
     srv.addRoute("GET", QStringLiteral("/v1/earn/user/userInfo"), sandboxSignedIn(srv, [this](const SandboxRequest&, qint64 id) {
-        const QString code = QStringLiteral("RV%1").arg(id);
+        const QString code = sandbox_invite::signUpCode(_server, id);
         return SandboxReply::ok(QJsonObject{{"uid", id},
                                             {"inviteCode", code},
                                             {"link", QStringLiteral("https://ravu.example/register?inviteCode=") + code},

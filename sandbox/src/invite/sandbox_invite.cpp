@@ -66,7 +66,7 @@ InviteBook demoBook(InviteState& state)
 {
     InviteBook b;
     b.demo = true;
-    b.codes = {{state.nextCodeId++, QStringLiteral("RAVU8K2Q"), 12, 0.29, true, QStringLiteral("Friends")},
+    b.codes = {{state.nextCodeId++, sandbox_invite::kDemoCode, 12, 0.29, true, QStringLiteral("Friends")},
                {state.nextCodeId++, QStringLiteral("RAVUTG01"), 5, 0.8, false, QStringLiteral("")},
                {state.nextCodeId++, QStringLiteral("RAVUX7ME"), 0, 1, false, std::nullopt}};
     for (int i = 0; i < 45; ++i) {
@@ -88,8 +88,7 @@ InviteBook demoBook(InviteState& state)
 InviteBook freshBook(InviteState& state, qint64 userId)
 {
     InviteBook b;
-    const QString code = QStringLiteral("RV%1").arg(QString::number(userId % 2176782336, 36).toUpper(), 6, QLatin1Char('0'));
-    b.codes = {{state.nextCodeId++, code, 0, 1, true, std::nullopt}};
+    b.codes = {{state.nextCodeId++, sandbox_invite::freshCode(userId), 0, 1, true, std::nullopt}};
     return b;
 }
 
@@ -203,6 +202,16 @@ QByteArray posterPng(int index)
 }
 
 } // namespace
+
+QString sandbox_invite::freshCode(qint64 userId)
+{
+    return QStringLiteral("RV%1").arg(QString::number(userId % 2176782336, 36).toUpper(), 6, QLatin1Char('0'));
+}
+
+QString sandbox_invite::signUpCode(SandboxServer& server, qint64 userId)
+{
+    return sandboxIsDemoUser(server, userId) ? kDemoCode : freshCode(userId);
+}
 
 void registerSandboxInvite(SandboxServer& server)
 {

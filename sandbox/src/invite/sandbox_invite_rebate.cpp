@@ -1,5 +1,7 @@
 #include "sandbox/src/invite/sandbox_invite_rebate.h"
 
+#include "sandbox/src/invite/sandbox_invite.h"
+
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
@@ -217,7 +219,7 @@ QJsonObject basicInfo(const RebateBook& b, qint64 userId)
             {"nextInviteTradeAmount", QLatin1String(next.trade)},
             {"assetsAmount", demo ? QStringLiteral("182500.5") : QStringLiteral("0")},
             {"nextAssetsAmount", QLatin1String(next.assets)},
-            {"inviteCode", demo ? QStringLiteral("RAVU8K2Q") : QStringLiteral("RV%1").arg(userId % 1000000, 6, 10, QLatin1Char('0'))},
+            {"inviteCode", demo ? sandbox_invite::kDemoCode : sandbox_invite::freshCode(userId)},
             {"inviterUserId", demo ? QJsonValue(QStringLiteral("70000042")) : QJsonValue(QJsonValue::Null)}};
 }
 
