@@ -1,11 +1,15 @@
 // The notice list, the message centre and the chat page's controllers against the sandbox.
 #include "features/message/controller/message_chat_controller.h"
+#include "platform/router/router.h"
+#include "common/service/url_router_service.h"
 #include "features/message/controller/message_list_cotroller.h"
 #include "features/message/controller/message_page_controller.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/message/message_test_support.h"
 #include "common/service/message_event.h"
 #include "platform/preferences/preferences.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -172,6 +176,28 @@ TEST_F(MessageControllersTest, TheGroupCountFollowsOtherMembersJoiningAndQuittin
     ASSERT_TRUE(waitFor([&] { return page.memberCount() == 4; })) << "an invitation by another administrator";
     EXPECT_EQ(page.subtitle(), QStringLiteral("4 people"));
     page.onClose();
+}
+
+// A link in a text bubble is drawn as a link, and tapping it hands it to the app's link router,
+// which opens a web address in the in-app web page.
+TEST_F(MessageControllersTest, ALinkInABubbleOpensThroughTheLinkRouter)
+{
+    RecordingChatSdk chat;
+    ScopedVendor<ChatSdk> use(chat);
+    signInDemo();
+    Router& router = Router::instance();
+    const QUrl none("qrc:/App/none.qml");
+    router.setRoutes({GetPage("/", none), GetPage("/webView", none)});
+    router.toNamed("/");
+    URLRouterService::find();
+    MessageChatController page(QStringLiteral("42"), QString());
+    const QString linked = MessageChatController::linkedText(QStringLiteral("read https://help.example/fees now"));
+    const QRegularExpressionMatch href = QRegularExpression(QStringLiteral("href=\"([^\"]+)\"")).match(linked);
+    ASSERT_TRUE(href.hasMatch()) << linked.toStdString();
+    page.openLink(href.captured(1));
+    ASSERT_TRUE(waitFor([&] { return router.currentRoute() == QStringLiteral("/webView"); }));
+    EXPECT_EQ(router.arguments().toMap().value(QStringLiteral("url")).toString(), QStringLiteral("https://help.example/fees"));
+    router.reset();
 }
 
 TEST_F(MessageControllersTest, BothSidesWritingMakesFriendsOnce)
