@@ -296,7 +296,7 @@ TEST_F(RedPackageRepositoryTest, AClaimThatTimesOutIsNotSentAgain)
     QCoro::Task<> task = claim();
     const QString path = QStringLiteral("/v1/redpacket/digital-bonus/receive/") + code;
     ASSERT_TRUE(waitFor([&] { return !sandbox().requests(path).isEmpty(); }));
-    advance(11000); // past the client's time-out
+    advance(21000); // past the client's time-out (a claim without a body gets time to connect and to answer)
     ASSERT_TRUE(waitFor([&] { return done; }));
     advance(60000); // time for any retry
     EXPECT_FALSE(answer);
