@@ -84,6 +84,46 @@ void answerCoinMarket(SandboxServer& server, const QString& path, bool depth)
         return reply;
     });
 }
+
+// The public topics of a followed coin contract, answered as its routes answer them, on each step.
+void pushCoinTopics(SandboxServer& server)
+{
+    for (const QString& key : server.subscriptions(SandboxSocketKind::FuturesPublic)) {
+        const qsizetype at = key.indexOf(u'@');
+        if (at <= 0)
+            continue;
+        const QString topic = key.left(at);
+        const QStringList params = key.mid(at + 1).split(u',');
+        const auto* c = sandboxFuturesEngine().contract(params.value(0));
+        if (!c || c->usdtMargined)
+            continue;
+        const QString market = (c->symbol.startsWith(QLatin1String("sim_")) ? QStringLiteral("/fapp-mock/dapi") : QStringLiteral("/dapi"))
+                               + QStringLiteral("/market/public/q/");
+        SandboxRequest r;
+        r.method = "GET";
+        r.query.addQueryItem(QStringLiteral("symbol"), c->symbol);
+        if (topic == QLatin1String("ticker")) {
+            r.path = market + QStringLiteral("ticker");
+        } else if (topic == QLatin1String("trade")) {
+            r.path = market + QStringLiteral("deal");
+            r.query.addQueryItem(QStringLiteral("num"), QStringLiteral("1"));
+        } else if (topic == QLatin1String("kline") && params.size() == 2) {
+            r.path = market + QStringLiteral("kline");
+            r.query.addQueryItem(QStringLiteral("interval"), params[1]);
+            r.query.addQueryItem(QStringLiteral("limit"), QStringLiteral("1"));
+        } else {
+            continue;
+        }
+        const SandboxHandler h = server.route("GET", r.path);
+        const SandboxReply reply = h ? h(r) : SandboxReply();
+        if (!reply.json || !reply.json->contains("data"))
+            continue;
+        const json& data = (*reply.json)["data"];
+        if (data.is_array() ? data.empty() : !data.is_object() || data.empty())
+            continue;
+        server.push(SandboxSocketKind::FuturesPublic, key, data.is_array() ? data.back() : data);
+    }
+}
 } // namespace
 
 json sandboxFuturesCoinTable(const SandboxServer& server)
@@ -136,4 +176,7 @@ void registerSandboxFuturesCoinTable(SandboxServer& server)
         answerCoinMarket(server, api + QStringLiteral("/market/public/q/deal"), false);
         answerCoinMarket(server, api + QStringLiteral("/market/public/q/kline"), false);
     }
+    static QMetaObject::Connection ticks;
+    QObject::disconnect(ticks);
+    ticks = QObject::connect(&server, &SandboxServer::ticked, &server, [&server] { pushCoinTopics(server); });
 }

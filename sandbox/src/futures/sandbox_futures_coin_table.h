@@ -8,5 +8,6 @@ class SandboxServer;
 /// The table's rows: one per live coin-margined contract of the futures engine.
 nlohmann::ordered_json sandboxFuturesCoinTable(const SandboxServer& server);
 /// Answers the table's route, and the coin contracts' book, trades and candles from their coin's USDT
-/// market; after the market routes, whose placeholders it replaces.
+/// market (and their ticker, trade and candle topics on each step); after the market routes, whose
+/// placeholders it replaces.
 void registerSandboxFuturesCoinTable(SandboxServer& server);

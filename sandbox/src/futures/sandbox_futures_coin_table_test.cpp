@@ -1,5 +1,6 @@
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_coin_table.h"
+#include "sandbox/src/sandbox_http_fixture_test.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,9 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-class SandboxCoinTableTest : public ::testing::Test
+class SandboxCoinTableTest : public SandboxHttpTest
 {
 protected:
-    void SetUp() override
-    {
-        SandboxServer::Options options;
-        options.tickMs = 0;
-        server = std::make_unique<SandboxServer>(options);
-    }
     json get(const QString& path, const QList<std::pair<QString, QString>>& query = {})
     {
         SandboxRequest r;
@@ -34,7 +29,6 @@ protected:
         return reply.json ? (*reply.json)["data"] : json();
     }
     static Decimal dec(const json& v) { return Decimal::fromString(QString::fromStdString(v.get<std::string>())); }
-    std::unique_ptr<SandboxServer> server;
 };
 
 // The coin-margined table the market configuration loads: the engine's live coin contracts in the
@@ -121,6 +115,37 @@ TEST_F(SandboxCoinTableTest, ACoinContractsBookAndTradesAreItsCoinsMarketInItsOw
     EXPECT_EQ(candles.size(), 2u);
     // A symbol the engine does not trade is still not found.
     EXPECT_EQ(get(depth, {{QStringLiteral("symbol"), QStringLiteral("nothing_usd")}}), json());
+}
+
+// A followed coin contract's ticker, trades and candle arrive on each step under its own name, as
+// its routes answer them.
+TEST_F(SandboxCoinTableTest, AFollowedCoinContractsTopicsArePushedOnEachStep)
+{
+    auto client = connectTo(SandboxSocketKind::FuturesPublic);
+    const QStringList topics{QStringLiteral("ticker@btc_usd"), QStringLiteral("trade@btc_usd"), QStringLiteral("kline@btc_usd,1m")};
+    for (const QString& t : topics)
+        client->send(QStringLiteral(R"({"params":["%1"],"method":"subscribe"})").arg(t).toUtf8());
+    ASSERT_TRUE(waitSubscribed(SandboxSocketKind::FuturesPublic, topics.back()));
+    const qsizetype from = client->texts.size();
+    server->tick();
+    const QStringList got = client->drain(from);
+    const json ticker = get(QStringLiteral("/dapi/market/public/q/ticker"), {{QStringLiteral("symbol"), QStringLiteral("btc_usd")}});
+    for (const QString& t : topics) {
+        SCOPED_TRACE(t.toStdString());
+        const auto frame = std::find_if(got.begin(), got.end(), [&](const QString& f) {
+            return json::parse(f.toStdString(), nullptr, false).value("event", std::string()) == t.toStdString();
+        });
+        ASSERT_NE(frame, got.end());
+        const json data = json::parse(frame->toStdString())["data"];
+        EXPECT_EQ(data.value("s", std::string()), "btc_usd");
+        if (t.startsWith(QLatin1String("ticker"))) {
+            EXPECT_EQ(data["c"], ticker["c"]) << "the price the route answers";
+            EXPECT_EQ(data["a"], ticker["a"]) << "contracts of 100 USD";
+        }
+    }
+    // A contract nobody follows is not pushed.
+    for (const QString& f : got)
+        EXPECT_FALSE(f.contains(QLatin1String("eth_usd"))) << f.toStdString();
 }
 
 } // namespace
