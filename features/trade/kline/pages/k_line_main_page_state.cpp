@@ -498,6 +498,18 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
     QStringList names;
     if (isSpotGroup(_marketType)) {
         _spotConfig = SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol);
+        if (!_spotConfig) {
+            // Opened before the pair table landed: nothing else tells the page, and without the pair's
+            // decimals the axis and header print every digit of a computed price.
+            try {
+                co_await SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi();
+            } catch (const std::exception& e) {
+                logger.e(QStringLiteral("kline: pair table failed: ") + QString::fromUtf8(e.what()));
+            }
+            if (!self || !_symbolAnswers.isCurrent(generation))
+                co_return;
+            _spotConfig = SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol);
+        }
         Q_EMIT configChanged();
         updateHeader(); // the pair's precisions
         std::optional<QList<PlateConfig>> plates;
@@ -550,6 +562,8 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
     Q_EMIT configChanged();
     Q_EMIT stateChanged();
     updateHeader();
+    if (_chart)
+        _chart->update(); // the axis reads the decimals as it paints
     co_await checkIsOpen();
 }
 

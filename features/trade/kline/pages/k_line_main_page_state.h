@@ -220,6 +220,8 @@ public:
     /// The chart items the page hosts; they are fed from then on.
     Q_INVOKABLE void attach(KChartWidget* chart);
     Q_INVOKABLE void attachDepth(DepthChart* chart);
+    /// A price as both charts' axes print it: at the pair's decimals once its table is known.
+    QString formatPrice(double value) const;
     Q_INVOKABLE void applyColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background);
     /// Tab i of the interval bar (one of the first eight) or entry i of the "More" list.
     Q_INVOKABLE void selectIntervalTab(int index);
@@ -324,7 +326,6 @@ private:
     bool bookRowsWanted() const { return !_fullscreen && bookTabShown(0); }
     void followBookRows();
     void pushDepthChart();
-    QString formatPrice(double value) const;
     QVariantMap tradeRow(const TradeModel& t) const;
     QString formatHeaderPrice(const std::optional<QString>& text) const;
     struct HeaderTexts

@@ -579,6 +579,39 @@ TEST_F(KlineStateSandboxTest, AnOpenMarketsLateClockNeverOpensTheNextSymbol)
     EXPECT_EQ(s.nextStateTime(), opens);
 }
 
+// A page opened before the pair table came (a link at start, a quick tap) still prints its axis at the
+// pair's decimals once the table lands, not every digit of a computed price.
+TEST_F(KlineStateSandboxTest, APageOpenedBeforeThePairTableLabelsItsAxisAtThePairsDecimals)
+{
+    const QString table = QStringLiteral("/v1/spot/market/public/symbol");
+    struct Case
+    {
+        const char* symbol;
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"btc_usdt", 65026.653392857144, "65,026.65"},
+        {"sol_usdt", 150.4193, "150.419"},
+        {"xrp_usdt", 0.52, "0.5200"},
+    };
+    for (const Case& c : cases) {
+        SpotMarketConfigRepository::resetForTest();
+        sandbox().injectHttpFault(table, SandboxHttpFault::held());
+        KLineMainPageState s;
+        KChartWidget chart;
+        s.attach(&chart);
+        s.setSymbol(c.symbol);
+        s.refresh();
+        ASSERT_TRUE(waitFor([&] { return !sandbox().requests(table).isEmpty(); })) << c.symbol;
+        EXPECT_NE(s.formatPrice(c.value), c.shown) << c.symbol << ": no decimals known yet";
+        sandbox().clearHttpFaults();
+        sandbox().releaseHeld(table);
+        EXPECT_TRUE(waitFor([&] { return s.formatPrice(c.value) == c.shown; })) << c.symbol << " " << s.formatPrice(c.value).toStdString();
+        drainSandboxRequests();
+    }
+}
+
 // ---- the page state on its own --------------------------------------------------------------------
 
 KLineEntityData candle(qint64 time, double close)
