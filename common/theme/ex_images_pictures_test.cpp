@@ -1,0 +1,65 @@
+// The illustrations screens draw large: each entry has a picture of its own, drawn at least at the
+// size the screen gives it (a small stand-in stretched to fill the slot shows as a blurred glyph).
+#include "common/theme/ex_images.h"
+#include "common/theme/theme_fixture_test.h"
+#include "common/theme/themed_image.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <vector>
+
+namespace {
+
+struct IllustrationCase
+{
+    const char* name;
+    int width;  ///< the logical size the screen draws it at
+    int height;
+};
+
+// Grouped by screen: every picture of a group must differ from the others of that group.
+const std::vector<std::vector<IllustrationCase>>& illustrationGroups()
+{
+    static const std::vector<std::vector<IllustrationCase>> groups = {
+        // The AI order guidance steps and the invitation-code step.
+        {{"order_guidance_step1_en", 343, 206},
+         {"order_guidance_step2_en", 343, 206},
+         {"order_guidance_step3_en", 343, 206},
+         {"order_guidance_step4_en", 343, 206},
+         {"order_guidance_step_bind_en", 343, 100}},
+        // The Activity Center header and its coming-soon state.
+        {{"img_activity_center", 128, 128}, {"img_default_activity", 80, 80}},
+        // The referral page's background and hero picture.
+        {{"bg_invite_top_background", 375, 440}, {"icon_top_new_invitation", 200, 140}},
+        // The signed-out user centre under "Welcome to".
+        {{"ic_no_login_tx", 168, 120}},
+    };
+    return groups;
+}
+
+TEST_F(ThemeTest, IllustrationsAreTheirOwnPicturesAtTheirDrawnSize)
+{
+    for (Brightness b : {Brightness::light, Brightness::dark}) {
+        updateTheme(b);
+        for (const auto& group : illustrationGroups()) {
+            QSet<QByteArray> pictures;
+            for (const IllustrationCase& c : group) {
+                const ExImageEntry* e = ExImages::entry(QString::fromLatin1(c.name));
+                ASSERT_NE(e, nullptr) << c.name;
+                const QString path = ThemedImage::resourcePath(ExImages::pathOf(*e));
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name << " " << path.toStdString();
+                const QByteArray bytes = file.readAll();
+                pictures.insert(bytes);
+                const QImage image = QImage::fromData(bytes);
+                ASSERT_FALSE(image.isNull()) << c.name;
+                EXPECT_GE(image.width(), c.width) << c.name;
+                EXPECT_GE(image.height(), c.height) << c.name;
+            }
+            EXPECT_EQ(pictures.size(), static_cast<qsizetype>(group.size())) << group.front().name;
+        }
+    }
+}
+
+} // namespace
