@@ -16,10 +16,12 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/snack_texts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -167,20 +169,46 @@ TEST_P(GroupInvitePagesTest, TheCentreListsPhoneContacts)
     page->screenshot(shot("message_centre_contacts"));
 }
 
-// Qt's own file dialog loads a module of its own only when it opens, and crashes without it: the
-// picker checks first and says why instead.
-TEST_P(GroupInvitePagesTest, TheMediaPickerOpensOrSaysWhyNot)
+// The picker lists only pictures, videos and folders of where it starts, opens folders in place and
+// hands back the ticked files; without the module its listing needs it says why instead of opening.
+TEST_P(GroupInvitePagesTest, TheMediaPickerListsMediaAndSaysWhyNotWhenItCannot)
 {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("trip")));
+    for (const QString& name : {QStringLiteral("shot.png"), QStringLiteral("notes.txt"), QStringLiteral("trip/clip.mp4")}) {
+        QFile f(home.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
     QObject* picker = load(kWidgets + "MediaFileDialog.qml");
     ASSERT_TRUE(picker);
     QSignalSpy failed(picker, SIGNAL(failed(QString)));
+    QSignalSpy picked(picker, SIGNAL(picked(QVariant)));
     QObject* dialog = picker->findChild<QObject*>(QStringLiteral("mediaFileDialog"));
     ASSERT_TRUE(dialog);
+    picker->setProperty("startFolder", QUrl::fromLocalFile(home.path()));
     ASSERT_TRUE(QMetaObject::invokeMethod(picker, "open"));
     EXPECT_TRUE(failed.isEmpty());
-    EXPECT_TRUE(page->waitFor([&] { return dialog->property("visible").toBool(); }));
+    ASSERT_TRUE(page->waitFor([&] { return dialog->property("visible").toBool() && page->exists("mediaPickerRow_shot.png"); }));
+    EXPECT_TRUE(page->exists("mediaPickerRow_trip"));
+    EXPECT_FALSE(page->exists("mediaPickerRow_notes.txt"));
+    page->settle();
+    page->screenshot(shot("chat_media_picker"));
+
+    page->tap("mediaPickerRow_trip");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("mediaPickerRow_clip.mp4"); }));
+    page->tap("mediaPickerRow_clip.mp4");
+    page->tap("mediaPickerConfirm");
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.at(0).at(0).toStringList(), QStringList{QUrl::fromLocalFile(home.filePath("trip/clip.mp4")).toString()});
+    EXPECT_TRUE(page->waitFor([&] { return !dialog->property("visible").toBool(); }));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(picker, "open"));
+    ASSERT_TRUE(page->waitFor([&] { return dialog->property("visible").toBool(); }));
     QMetaObject::invokeMethod(dialog, "reject");
     EXPECT_TRUE(page->waitFor([&] { return !dialog->property("visible").toBool(); }));
+    EXPECT_EQ(picked.size(), 1);
 
     picker->setProperty("requiredModules", QStringList{QStringLiteral("Ravu.NotInstalled")});
     ASSERT_TRUE(QMetaObject::invokeMethod(picker, "open"));

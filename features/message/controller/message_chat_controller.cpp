@@ -28,9 +28,11 @@
 #include "platform/vendors/clipboard/clipboard.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -881,6 +883,12 @@ void MessageChatController::pickerFailed(const QString& reason)
 {
     logger.w(QStringLiteral("media picker unavailable: %1").arg(reason));
     CommonSnackBar::showError(lt("im_file_picker_failed"));
+}
+
+QUrl MessageChatController::mediaFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(!pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath());
 }
 
 QCoro::Task<int> MessageChatController::sendPickedFiles(QStringList paths)

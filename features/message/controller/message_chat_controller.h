@@ -10,6 +10,7 @@
 #include "platform/vendors/chat/chat_types.h"
 
 #include <QPointer>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
@@ -110,6 +111,8 @@ public:
     Q_INVOKABLE void sendFiles(const QVariantList& files);
     /// The file picker could not be made (reason: the loader's or the dialog's own words, for the log).
     Q_INVOKABLE void pickerFailed(const QString& reason);
+    /// Where the picker opens: the user's pictures folder, or home when there is none.
+    Q_INVOKABLE static QUrl mediaFolder();
     QCoro::Task<int> sendPickedFiles(QStringList paths);
     /// The group header's share icon: a fresh short link, then the invitation dialog.
     Q_INVOKABLE void generateInviteLink();

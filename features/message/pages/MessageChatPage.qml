@@ -426,6 +426,7 @@ BasePage {
         onLoaded: {
             item.picked.connect(files => chat.sendFiles(files))
             item.failed.connect(reason => chat.pickerFailed(reason))
+            item.startFolder = chat.mediaFolder()
             item.open()
         }
     }

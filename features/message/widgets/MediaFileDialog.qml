@@ -1,14 +1,18 @@
 import QtQuick
-import QtQuick.Dialogs
+import QtQuick.Controls
+import App
 
-// The desktop's picker of pictures and videos for a chat message (several at once). When the dialog
-// cannot be made, failed() says why and nothing opens.
+// The desktop's picker of pictures and videos for a chat message (several at once), drawn in the
+// app's theme: one row per folder or file, folders open in place, files are ticked and sent together.
+// When the folder listing cannot be made, failed() says why and nothing opens.
 Item {
     id: root
 
-    /// Modules Qt's own file dialog (used where the platform has none) loads only when it opens; with
-    /// one missing, Qt crashes inside open() instead of reporting.
+    /// Modules the listing needs; with one missing the picker reports instead of opening.
     property var requiredModules: ["Qt.labs.folderlistmodel"]
+    /// Where the picker starts: the user's pictures folder, or home when there is none.
+    property url startFolder
+    readonly property var mediaGlobs: ["*.jpg", "*.jpeg", "*.png", "*.gif", "*.bmp", "*.tiff", "*.webp", "*.mp4", "*.mov", "*.m4v"]
 
     signal picked(var files)
     signal failed(string reason)
@@ -22,14 +26,170 @@ Item {
                 return
             }
         }
+        // The listing comes from the module just checked, so it is made only now.
+        if (!dialog.listing) {
+            dialog.listing = Qt.createQmlObject("import Qt.labs.folderlistmodel\nFolderListModel { showDirsFirst: true; showDotAndDotDot: false; sortCaseSensitive: false }",
+                                                dialog, "MediaFolderModel")
+            dialog.listing.nameFilters = root.mediaGlobs
+            dialog.listing.folder = Qt.binding(() => dialog.folder)
+        }
+        dialog.chosen = []
+        dialog.folder = root.startFolder
         dialog.open()
     }
 
-    FileDialog {
+    Popup {
         id: dialog
         objectName: "mediaFileDialog"
-        fileMode: FileDialog.OpenFiles
-        nameFilters: ["Pictures and videos (*.jpg *.jpeg *.png *.gif *.bmp *.tiff *.webp *.mp4 *.mov *.m4v)", "All files (*)"]
-        onAccepted: root.picked(dialog.selectedFiles)
+        property url folder
+        property var chosen: []
+        property var listing: null
+
+        function reject() { dialog.close() }
+        function toggle(url) {
+            const s = String(url)
+            const next = dialog.chosen.slice()
+            const at = next.indexOf(s)
+            if (at >= 0) next.splice(at, 1)
+            else next.push(s)
+            dialog.chosen = next
+        }
+
+        parent: Overlay.overlay
+        width: parent ? parent.width : 375
+        height: parent ? parent.height : 667
+        modal: true
+        padding: 0
+        background: Rectangle { color: AppTheme.colors.bgCommonPrimary }
+
+        contentItem: Item {
+            Rectangle {
+                id: header
+                width: parent.width
+                height: 48
+                color: AppTheme.colors.bgCommonSecondary
+                Text {
+                    objectName: "mediaPickerUp"
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "‹"
+                    font.pointSize: ScreenUtil.spFont(20)
+                    color: AppTheme.colors.textPrimary
+                    TapHandler { onTapped: if (dialog.listing) dialog.folder = dialog.listing.parentFolder }
+                }
+                Text {
+                    objectName: "mediaPickerFolder"
+                    x: 36
+                    width: parent.width - 48
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: decodeURIComponent(String(dialog.folder).replace(/^file:\/\//, ""))
+                    elide: Text.ElideMiddle
+                    font.pointSize: ScreenUtil.spFont(13)
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+
+            ListView {
+                id: rows
+                objectName: "mediaPickerRows"
+                anchors.top: header.bottom
+                anchors.bottom: footer.top
+                width: parent.width
+                clip: true
+                model: dialog.listing
+                delegate: Rectangle {
+                    id: row
+                    required property int index
+                    required property string fileName
+                    required property url fileUrl
+                    required property bool fileIsDir
+                    required property int fileSize
+                    readonly property bool ticked: dialog.chosen.indexOf(String(row.fileUrl)) >= 0
+                    objectName: "mediaPickerRow_" + row.fileName
+                    width: ListView.view.width
+                    height: 48
+                    color: row.ticked ? AppTheme.colors.bgCommonSecondary : "transparent"
+                    Text {
+                        id: mark
+                        x: 16
+                        width: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.fileIsDir ? "▸" : row.ticked ? "✓" : "○"
+                        color: row.ticked ? AppTheme.colors.brand : AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(13)
+                    }
+                    Text {
+                        anchors.left: mark.right
+                        anchors.leftMargin: 8
+                        anchors.right: size.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: row.fileName
+                        elide: Text.ElideMiddle
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(13)
+                    }
+                    Text {
+                        id: size
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.fileIsDir ? "" : Qt.locale().formattedDataSize(row.fileSize)
+                        color: AppTheme.colors.textTertiary
+                        font.pointSize: ScreenUtil.spFont(11)
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: AppTheme.colors.dividerPrimary
+                    }
+                    TapHandler {
+                        onTapped: {
+                            if (row.fileIsDir) dialog.folder = row.fileUrl
+                            else dialog.toggle(row.fileUrl)
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: footer
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 56
+                color: AppTheme.colors.bgCommonSecondary
+                Row {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 24
+                    Text {
+                        objectName: "mediaPickerCancel"
+                        text: Lt.text("cancel")
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(14)
+                        TapHandler { onTapped: dialog.reject() }
+                    }
+                    Text {
+                        objectName: "mediaPickerConfirm"
+                        text: Lt.text("confirm") + (dialog.chosen.length ? " (" + dialog.chosen.length + ")" : "")
+                        color: AppTheme.colors.brand
+                        opacity: dialog.chosen.length ? 1 : 0.4
+                        font.pointSize: ScreenUtil.spFont(14)
+                        TapHandler {
+                            onTapped: {
+                                if (!dialog.chosen.length) return
+                                const files = dialog.chosen.slice()
+                                dialog.close()
+                                root.picked(files)
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 }
