@@ -8,6 +8,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "features/trade/pricewarning/apis/price_warning_repository.h"
 #include "features/trade/pricewarning/apis/price_warning_type.h"
+#include "l10n/locale_controller.h"
 #include "l10n/lt_runtime.h"
 
 #include <QLoggingCategory>
@@ -34,25 +35,31 @@ QString fiatOf(const QString& price, const QString& quote)
                                           currency->convertMap());
 }
 
-/// Appends a row (made by row) for each market entry that has an alert of type but no row yet.
-template<class Entries, class IdOf, class Row>
-void addWarnedRows(QList<PriceWarningRow>& rows, const QList<PriceWarningModel>& warnings, PriceWarningBizType type,
+/// Appends a row (made by row) for each market entry that has an alert of type but no row yet;
+/// true when it added one.
+template<class Entries, class IdOf, class Row, class Index>
+bool addWarnedRows(QList<PriceWarningRow>& rows, const Index& alertsByRow, PriceWarningBizType type,
                    const Entries& entries, IdOf idOf, Row row)
 {
     QSet<qint64> ids;
-    for (const auto& a : warnings)
-        if (a.bizType == type)
-            ids.insert(num(a.symbolId));
+    for (auto it = alertsByRow.keyBegin(); it != alertsByRow.keyEnd(); ++it)
+        if (it->first == int(type))
+            ids.insert(it->second);
+    for (const auto& r : rows)
+        if (r.bizType == type)
+            ids.remove(r.symbolId);
+    // Each ticker frame brings the market data again: with every warned symbol listed it adds nothing.
+    if (ids.isEmpty())
+        return false;
+    bool added = false;
     for (const auto& e : entries) {
         const qint64 id = idOf(e);
-        if (!ids.contains(id))
-            continue;
-        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const PriceWarningRow& r) {
-            return r.bizType == type && r.symbolId == id;
-        });
-        if (!listed)
+        if (ids.remove(id)) {
             rows.append(row(id, e));
+            added = true;
+        }
     }
+    return added;
 }
 
 } // namespace
@@ -83,9 +90,15 @@ void PriceWarningListLogic::onInit()
     });
     // The headers' fiat values follow the chosen fiat and its rates.
     if (auto* currency = Get::tryFind<CurrencyService>()) {
-        connect(currency, &CurrencyService::convertMapChanged, this, &PriceWarningListLogic::marketListChanged);
-        connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &PriceWarningListLogic::marketListChanged);
+        const auto again = [this] {
+            rebuildRows();
+            Q_EMIT marketListChanged();
+        };
+        connect(currency, &CurrencyService::convertMapChanged, this, again);
+        connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, again);
     }
+    if (auto* locale = Get::tryFind<LocaleController>())
+        connect(locale, &LocaleController::localeChanged, this, &PriceWarningListLogic::rebuildRows);
 }
 
 void PriceWarningListLogic::onClose()
@@ -107,14 +120,24 @@ bool PriceWarningListLogic::isShown(const PriceWarningModel& alert) const
     return std::any_of(_marketList.begin(), _marketList.end(), [&](const PriceWarningRow& r) { return belongs(alert, r); });
 }
 
+void PriceWarningListLogic::indexAlerts()
+{
+    _alertsByRow.clear();
+    for (qsizetype i = 0; i < _warningList.size(); ++i)
+        _alertsByRow[RowKey{int(_warningList[i].bizType), num(_warningList[i].symbolId)}].append(i);
+    for (auto& group : _alertsByRow)
+        std::stable_sort(group.begin(), group.end(), [this](qsizetype a, qsizetype b) {
+            return num(_warningList[a].createdTime) > num(_warningList[b].createdTime);
+        });
+    _sorted = false;
+    rebuildRows();
+}
+
 QList<PriceWarningModel> PriceWarningListLogic::alertsOf(const PriceWarningRow& row) const
 {
     QList<PriceWarningModel> out;
-    for (const auto& a : _warningList)
-        if (belongs(a, row))
-            out.append(a);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const PriceWarningModel& a, const PriceWarningModel& b) { return num(a.createdTime) > num(b.createdTime); });
+    for (const qsizetype i : _alertsByRow.value(keyOf(row)))
+        out.append(_warningList[i]);
     return out;
 }
 
@@ -170,15 +193,30 @@ QVariantMap PriceWarningListLogic::tileOf(const PriceWarningModel& a)
 QVariantList PriceWarningListLogic::rows() const
 {
     QVariantList out;
+    out.reserve(_marketList.size());
     for (const auto& r : _marketList) {
-        QVariantMap row = headerOf(r);
-        row.insert(QStringLiteral("isStar"), r.isStar);
-        row.insert(QStringLiteral("checked"), r.checked);
-        QVariantList alerts;
-        for (const auto& a : alertsOf(r))
-            alerts.append(tileOf(a));
-        row.insert(QStringLiteral("alerts"), alerts);
-        out.append(row);
+        // A ticker frame moves a few of the rows' symbols: the others keep the map built before.
+        const void* entry = r.spot ? static_cast<const void*>(r.spot.get()) : r.future.get();
+        const quint64 revision = r.spot ? r.spot->tickerRevision : r.future ? r.future->tickerRevision : 0;
+        BuiltRow& built = _builtRows[keyOf(r)];
+        const bool again = built.generation != _generation || built.row.isEmpty();
+        if (again || built.entry != entry || built.tickerRevision != revision) {
+            // The tiles read the alerts alone: a ticker that moved rebuilds the header only.
+            if (again) {
+                built.alerts.clear();
+                for (const qsizetype i : _alertsByRow.value(keyOf(r)))
+                    built.alerts.append(tileOf(_warningList[i]));
+            }
+            QVariantMap row = headerOf(r);
+            row.insert(QStringLiteral("isStar"), r.isStar);
+            row.insert(QStringLiteral("checked"), r.checked);
+            row.insert(QStringLiteral("alerts"), built.alerts);
+            built.entry = entry;
+            built.tickerRevision = revision;
+            built.generation = _generation;
+            built.row = std::move(row);
+        }
+        out.append(built.row);
     }
     return out;
 }
@@ -197,11 +235,12 @@ void PriceWarningListLogic::setWarningList(QList<PriceWarningModel> list)
     _warningList = std::move(list);
     for (auto& a : _warningList)
         a.checked.reset();
+    indexAlerts();
+    _builtRows.clear();
     const auto before = _marketList.size();
     _marketList.erase(std::remove_if(_marketList.begin(), _marketList.end(),
                                      [&](const PriceWarningRow& r) {
-                                         return std::none_of(_warningList.begin(), _warningList.end(),
-                                                             [&](const PriceWarningModel& a) { return belongs(a, r); });
+                                         return !_alertsByRow.contains(keyOf(r));
                                      }),
                       _marketList.end());
     Q_EMIT warningListChanged();
@@ -212,33 +251,36 @@ void PriceWarningListLogic::setWarningList(QList<PriceWarningModel> list)
 
 void PriceWarningListLogic::onSpotData(const SpotMarketData& data)
 {
-    addWarnedRows(_marketList, _warningList, PriceWarningBizType::spot, data.displaySymbols, spotId,
+    if (addWarnedRows(_marketList, _alertsByRow, PriceWarningBizType::spot, data.displaySymbols, spotId,
                   [](qint64 id, const SpotMarketEntryPtr& e) {
                       return PriceWarningRow{PriceWarningBizType::spot, id, e, nullptr, true, false};
-                  });
+                  }))
+        _sorted = false;
     _marketListSort();
 }
 
 void PriceWarningListLogic::onFutureData(const FutureMarketData& data)
 {
-    addWarnedRows(_marketList, _warningList, PriceWarningBizType::future, data.displaySymbols, priceWarningFutureId,
+    if (addWarnedRows(_marketList, _alertsByRow, PriceWarningBizType::future, data.displaySymbols, priceWarningFutureId,
                   [](qint64 id, const FutureMarketEntryPtr& e) {
                       return PriceWarningRow{PriceWarningBizType::future, id, nullptr, e, true, false};
-                  });
+                  }))
+        _sorted = false;
     _marketListSort();
 }
 
 void PriceWarningListLogic::_marketListSort()
 {
     auto newest = [this](const PriceWarningRow& r) {
-        qint64 t = std::numeric_limits<qint64>::min();
-        for (const auto& a : _warningList)
-            if (belongs(a, r))
-                t = std::max(t, num(a.createdTime));
-        return t;
+        const auto group = _alertsByRow.constFind(keyOf(r));
+        return group == _alertsByRow.cend() || group->isEmpty() ? std::numeric_limits<qint64>::min()
+                                                                : num(_warningList[group->first()].createdTime);
     };
-    std::stable_sort(_marketList.begin(), _marketList.end(),
-                     [&](const PriceWarningRow& a, const PriceWarningRow& b) { return newest(a) > newest(b); });
+    // The order follows the alerts alone: a ticker frame that adds no row leaves it as it was.
+    if (!_sorted)
+        std::stable_sort(_marketList.begin(), _marketList.end(),
+                         [&](const PriceWarningRow& a, const PriceWarningRow& b) { return newest(a) > newest(b); });
+    _sorted = true;
     Q_EMIT marketListChanged();
     if (!_marketList.isEmpty())
         Q_EMIT refreshFinished();
@@ -298,6 +340,7 @@ void PriceWarningListLogic::onManage()
     for (auto& a : _warningList)
         a.checked = false;
     Q_EMIT isManagingChanged();
+    rebuildRows();
     Q_EMIT marketListChanged();
     updateChecks();
 }
@@ -309,6 +352,7 @@ void PriceWarningListLogic::selectedAll()
         r.checked = mark;
     for (auto& a : _warningList)
         a.checked = mark && isShown(a);
+    rebuildRows();
     Q_EMIT marketListChanged();
     updateChecks();
 }
@@ -320,6 +364,7 @@ void PriceWarningListLogic::onTapSymbol(int index)
     PriceWarningRow& row = _marketList[index];
     if (!_isManaging) {
         row.isStar = !row.isStar;
+        rebuildRows();
         Q_EMIT marketListChanged();
         return;
     }
@@ -327,6 +372,7 @@ void PriceWarningListLogic::onTapSymbol(int index)
     for (auto& a : _warningList)
         if (belongs(a, row))
             a.checked = row.checked;
+    rebuildRows();
     Q_EMIT marketListChanged();
     updateChecks();
 }
@@ -351,6 +397,7 @@ void PriceWarningListLogic::onTapItem(qint64 alertId)
             return !belongs(a, r) || a.checked.value_or(false);
         });
     }
+    rebuildRows();
     Q_EMIT marketListChanged();
     updateChecks();
 }

@@ -8,7 +8,9 @@
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/service/market_data/market_data_source.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QVariantList>
 #include <QVariantMap>
 #include <optional>
@@ -98,6 +100,22 @@ Q_SIGNALS:
     void refreshFinished();
 
 private:
+    /// A row's market kind and symbol id.
+    using RowKey = QPair<int, qint64>;
+    static RowKey keyOf(const PriceWarningRow& row) { return {int(row.bizType), row.symbolId}; }
+    /// A row's map as last built, with what it was built from.
+    struct BuiltRow
+    {
+        const void* entry = nullptr;
+        quint64 tickerRevision = 0;
+        quint64 generation = 0;
+        QVariantList alerts;
+        QVariantMap row;
+    };
+    /// Groups the alerts by row, newest first, whenever the list changes.
+    void indexAlerts();
+    /// Every built row is built again at the next read (its alerts, marks or fiat moved).
+    void rebuildRows() { ++_generation; }
     bool belongs(const PriceWarningModel& alert, const PriceWarningRow& row) const;
     bool isShown(const PriceWarningModel& alert) const;
     void _marketListSort();
@@ -108,6 +126,12 @@ private:
     RefreshController* _refresh = new RefreshController(false, this);
     QList<PriceWarningModel> _warningList;
     QList<PriceWarningRow> _marketList;
+    /// Indices into _warningList per row key, newest first.
+    QHash<RowKey, QList<qsizetype>> _alertsByRow;
+    mutable QHash<RowKey, BuiltRow> _builtRows;
+    quint64 _generation = 1;
+    /// The rows stand in the order of their newest alerts.
+    bool _sorted = false;
     bool _isManaging = false;
     bool _allChecked = false;
     bool _anyChecked = false;
