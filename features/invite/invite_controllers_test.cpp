@@ -11,6 +11,7 @@
 #include "features/share/controller/invite_share_actions.h"
 #include "l10n/lt.h"
 #include "platform/router/router.h"
+#include "sandbox/src/invite/sandbox_invite_rebate.h"
 #include "tests/support/submit_failure_cases.h"
 
 #include <QAbstractItemModelTester>
@@ -257,7 +258,7 @@ TEST_F(InviteControllersTest, HubLoadsTabsAndCountsOnlyAcceptedClaims)
     auto* hub = start<InvitePageController>();
     ASSERT_TRUE(waitFor([&] { return !hub->inviteCode().isEmpty() && hub->commissionData().rewardAll && hub->nodeInfo().nodeName; }));
     EXPECT_EQ(hub->selfRateText(), "29%");
-    EXPECT_EQ(hub->directInvitedCount(), "17");
+    EXPECT_EQ(hub->directInvitedCount(), QString::number(sandbox_invite::kDemoDirectInvitees));
     EXPECT_EQ(hub->tabIndex(), 0);
     EXPECT_LT(hub->scrollTarget(), 0) << "no tab parameter, no scroll";
 

@@ -23,6 +23,7 @@
 #include "platform/vendors/clipboard/clipboard.h"
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/share/social_share.h"
+#include "sandbox/src/invite/sandbox_invite_rebate.h"
 #include "tests/support/page_harness.h"
 
 #include <QDir>
@@ -185,9 +186,9 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     signInDemo();
     openRoute("/home/invitePage");
     auto* hub = InvitePageController::find();
-    ASSERT_TRUE(page->waitFor([&] { return hub->directInvitedCount() == "17" && !hub->inviteCode().isEmpty(); }));
+    ASSERT_TRUE(page->waitFor([&] { return hub->directInvitedCount() == QString::number(sandbox_invite::kDemoDirectInvitees) && !hub->inviteCode().isEmpty(); }));
     EXPECT_TRUE(page->text("inviteTitle").contains("MVT"));
-    EXPECT_EQ(page->text("invitedCount"), "17");
+    EXPECT_EQ(page->text("invitedCount"), QString::number(sandbox_invite::kDemoDirectInvitees));
     tapShown("inviteCodeCopy");
     EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), "RAVU8K2Q");
     page->screenshot(shot("invite_page"));

@@ -57,6 +57,23 @@ TEST_F(RebateSandbox, DemoHoldsEveryFigure)
     EXPECT_TRUE(invites->items->first().tradeAmount);
 }
 
+// The invite page, the commission page and the rebate overview count the same people: the codes'
+// invitees are the direct ones, and the total counts direct and indirect alike.
+TEST_F(RebateSandbox, TheDemosPagesCountTheSamePeople)
+{
+    signInDemo();
+    const auto commission = await(InviteRepository::getCommissionData());
+    const auto node = await(InviteRepository::getNodeInfo());
+    const auto total = await(InviteRepository::getTotalInvitedUser());
+    const auto overview = await(InviteRepository::getInviteRebateOverview(1));
+    ASSERT_TRUE(commission && node && total && overview);
+    const qint64 direct = sandbox_invite::kDemoDirectInvitees;
+    EXPECT_EQ(qint64(commission->inviteesNum.value_or(-1)), direct);
+    EXPECT_EQ(node->figure(QStringLiteral("directInvitedCount")), QString::number(direct));
+    EXPECT_EQ(overview->firstInviteCount.value_or(-1), direct);
+    EXPECT_EQ(overview->firstInviteCount.value_or(0) + overview->secondInviteCount.value_or(0), total->totalCount.value_or(-1));
+}
+
 TEST_F(RebateSandbox, FreshAccountHasNoneAndSignedOutIsRefused)
 {
     EXPECT_FALSE(await(InviteRepository::getInviteRebateBasicInfo()));

@@ -66,8 +66,9 @@ InviteBook demoBook(InviteState& state)
 {
     InviteBook b;
     b.demo = true;
-    b.codes = {{state.nextCodeId++, sandbox_invite::kDemoCode, 12, 0.29, true, QStringLiteral("Friends")},
-               {state.nextCodeId++, QStringLiteral("RAVUTG01"), 5, 0.8, false, QStringLiteral("")},
+    // The codes together brought in the direct invitees the referral pages list.
+    b.codes = {{state.nextCodeId++, sandbox_invite::kDemoCode, kDemoDirectInvitees - 27, 0.29, true, QStringLiteral("Friends")},
+               {state.nextCodeId++, QStringLiteral("RAVUTG01"), 27, 0.8, false, QStringLiteral("")},
                {state.nextCodeId++, QStringLiteral("RAVUX7ME"), 0, 1, false, std::nullopt}};
     for (int i = 0; i < 45; ++i) {
         Reward r;

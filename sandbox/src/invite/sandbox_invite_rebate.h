@@ -19,7 +19,8 @@ inline constexpr qint64 kRebateToday = 1798416000000; // 2026-12-28 00:00 UTC: "
 inline constexpr int kDemoDirectInvitees = 75;
 inline constexpr int kDemoIndirectInvitees = 66;
 inline constexpr int kDemoRebateRecords = 320;
-inline constexpr int kDemoInviteRecords = 90;
+/// One invitation record per invited user.
+inline constexpr int kDemoInviteRecords = kDemoDirectInvitees + kDemoIndirectInvitees;
 /// Moves a user's rebate level (0–8), e.g. to show the top level.
 void setRebateLevel(SandboxServer& server, qint64 userId, int level);
 } // namespace sandbox_invite
