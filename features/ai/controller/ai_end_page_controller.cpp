@@ -166,9 +166,15 @@ QCoro::Task<> AIEndPageController::cancelHosting(QString ids)
     }
     if (!self)
         co_return;
-    setBusy(false);
-    if (!ended)
+    if (!ended) {
+        // Perhaps ended after all (a time-out or a lost answer): the list shows what the server holds
+        // before another end can be asked for.
+        co_await getAiOrderList(false);
+        if (self)
+            setBusy(false);
         co_return;
+    }
+    setBusy(false);
     // The reload runs behind the success dialog without the loading overlay, which would cover it.
     AppErrorZone::run(getAiOrderList(false));
     co_await end_hosting::showSuccess(earned.setScale(4, Decimal::Rounding::HalfUp).toString());

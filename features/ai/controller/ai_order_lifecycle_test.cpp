@@ -1,6 +1,7 @@
 // The demo account's AI orders through their life against the sandbox: the detail of an order with
 // its yields and contract pages, auto reinvest (also refused), reinvest, ending custody from the
 // detail and from the end-custody page, and the strategy boost of two orders with event 229.
+#include "common/network/submit_failure.h"
 #include "features/ai/controller/ai_commission_details_page_controller.h"
 #include "features/ai/controller/ai_end_page_controller.h"
 #include "features/ai/controller/ai_strategy_boost_page_controller.h"
@@ -276,6 +277,23 @@ TEST_F(AiOrderLifecycleTest, TheEndCustodyPageEndsTheSelectedOrdersAndShowsTheir
     ASSERT_TRUE(answerTop(RouteKind::Dialog, "continue"));
     EXPECT_TRUE(QTest::qWaitFor([] { return SnackBarState::instance().text() == "Continued to enjoy custodianship earnings"; }, 3000));
     EXPECT_EQ(sandbox().requests(AiRepository::cancelPath).size(), 1);
+
+    // Ended, but the answer is lost: the list reloads before another end can go, and shows it ended;
+    // the end went once.
+    ASSERT_TRUE(await(AiRepository::createAiOrder({9}, "1", "usdt", "1", "AI Daily", false, "400", "", "")));
+    await(page->getAiOrderList(false));
+    ASSERT_EQ(page->orderList().size(), 2);
+    sandbox().injectHttpFault(AiRepository::cancelPath, SandboxHttpFault::lostAfterHandling(1));
+    const qsizetype lists = sandbox().requests(AiRepository::orderListPath).size();
+    page->toggleSelect(0);
+    page->submit();
+    ASSERT_TRUE(answerTop(RouteKind::Dialog, "end"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(AiRepository::orderListPath).size() > lists; }, 5000))
+        << "the list is asked again";
+    EXPECT_TRUE(QTest::qWaitFor([page] { return page->orderList().size() == 1 && !page->busy(); }, 5000))
+        << "the reload shows the order ended";
+    EXPECT_TRUE(QTest::qWaitFor([] { return SnackBarState::instance().text() == submit_failure::outcomeUnknownText(); }, 3000));
+    EXPECT_EQ(sandbox().requests(AiRepository::cancelPath).size(), 2) << "never sent again by itself";
 }
 
 TEST_F(AiOrderLifecycleTest, TheBoostPageUpgradesTwoOrdersInOneRequest)
