@@ -3,6 +3,7 @@
 #include "common/theme/ex_images.h"
 #include "common/theme/theme_fixture_test.h"
 #include "common/theme/themed_image.h"
+#include "common/utils/image_loader.h"
 
 #include <QFile>
 #include <QImage>
@@ -60,6 +61,12 @@ TEST_F(ThemeTest, IllustrationsAreTheirOwnPicturesAtTheirDrawnSize)
             EXPECT_EQ(pictures.size(), static_cast<qsizetype>(group.size())) << group.front().name;
         }
     }
+}
+
+// The currency logo's stand-in while it loads is a picture of the app's, not a hole.
+TEST_F(ThemeTest, TheLoadingCurrencyPictureExists)
+{
+    EXPECT_TRUE(ThemedImage::assetExists(ImageLoader::defaultCurrency().source));
 }
 
 } // namespace

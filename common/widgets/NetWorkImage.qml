@@ -9,6 +9,9 @@ Item {
     property string url
     property Component placeholder: null
     property real radius: 0
+    /// The picture's loading status (Image.Null, Loading, Ready or Error), for a placeholder that
+    /// differs while loading and after a failure.
+    readonly property int status: picture.status
 
     objectName: "netWorkImage"
     implicitWidth: picture.status === Image.Ready ? picture.implicitWidth : placeholderLoader.implicitWidth

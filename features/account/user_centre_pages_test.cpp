@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -157,6 +158,13 @@ TEST_P(GuestPagesTest, CurrencyPage)
     ASSERT_TRUE(load("PreferenceCurrencyPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("currencyRow9"); }, 5000)) << "the sandbox offers ten currencies";
     EXPECT_EQ(page->find<QObject>("currencyRow1")->property("text").toString(), "EUR");
+    // Every currency shows the logo the server gives it: none is left on the loading or empty coin.
+    ASSERT_TRUE(page->waitFor([&] {
+        const QList<QObject*> logos = page->findAll("netWorkImagePicture");
+        return logos.size() == 10
+            && std::all_of(logos.begin(), logos.end(), [](QObject* o) { return o->property("status").toInt() == 1; });
+    }, 5000)) << "a currency logo did not load";
+    EXPECT_TRUE(page->findAll("currencyLogoPlaceholder").isEmpty());
     page->screenshot(shot("preference_currency"));
 }
 

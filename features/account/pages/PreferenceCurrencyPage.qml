@@ -41,22 +41,18 @@ BasePage {
             highlightSelected: false
             leading: Component {
                 NetWorkImage {
+                    id: logo
                     width: 24
                     height: 24
                     radius: 12
                     url: row.modelData.logo
-                    // No loadable logo: the code's first letter on a grey disc.
+                    // The default currency picture while the logo loads; the empty coin when it fails.
                     placeholder: Component {
-                        Rectangle {
-                            radius: 12
-                            color: AppTheme.colors.bgButtonGray
-                            StyledText {
-                                anchors.centerIn: parent
-                                text: row.modelData.symbol.length > 0 ? row.modelData.symbol.charAt(0) : "?"
-                                weight: "semiBold"
-                                pixelSize: ScreenUtil.sp(12)
-                                color: AppTheme.colors.textSecondary
-                            }
+                        ThemedImage {
+                            objectName: "currencyLogoPlaceholder"
+                            fit: "contain"
+                            source: logo.status === Image.Loading ? ImageLoader.defaultCurrency().source
+                                                                  : ImageLoader.emptyCoin(logo, 24, 24).source
                         }
                     }
                 }

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QUrl>
 #include <algorithm>
 #include <memory>
 
@@ -283,14 +284,27 @@ void installAppServicesRoutes(SandboxServer& server)
         }
         return SandboxReply::ok(ratesFor(*s, coins, units));
     });
-    server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/price/currency/country-currency"), [](const SandboxRequest&) {
+    server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/price/currency/country-currency"), [s](const SandboxRequest&) {
         QJsonArray list;
         const QList<std::pair<QString, QString>> fiats = {{"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}, {"CNY", "¥"},  {"JPY", "¥"},
                                                           {"KRW", "₩"}, {"VND", "₫"}, {"RUB", "₽"}, {"BRL", "R$"}, {"THB", "฿"}};
-        for (const auto& [symbol, sign] : fiats)
-            list.append(QJsonObject{{"symbol", symbol}, {"sign", sign},
-                                    {"logo", QStringLiteral("https://static.example-ravu.com/fiat/") + symbol.toLower() + ".png"}});
+        for (const auto& [symbol, sign] : fiats) {
+            QUrl logo = s->baseUrl();
+            logo.setPath(QStringLiteral("/sandbox/fiat/") + symbol.toLower() + QStringLiteral(".png"));
+            list.append(QJsonObject{{"symbol", symbol}, {"sign", sign}, {"logo", logo.toString()}});
+        }
         return SandboxReply::ok(list);
+    });
+    // Each currency's coin with its sign, from fixtures/fiat/.
+    server.addRoute("GET", QStringLiteral("/sandbox/fiat/*"), [s](const SandboxRequest& r) {
+        static const QRegularExpression name(QStringLiteral("^[a-z]{3}\\.png$"));
+        const QString file = r.pathArgs.value(0);
+        if (!name.match(file).hasMatch())
+            return SandboxReply::raw(404, "not found");
+        QFile f(QDir(s->fixturesDir()).filePath(QStringLiteral("fiat/") + file));
+        if (!f.open(QIODevice::ReadOnly))
+            return SandboxReply::raw(404, "not found");
+        return SandboxReply::raw(200, f.readAll(), "image/png");
     });
     server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/hot/currencies"), [s](const SandboxRequest&) {
         QJsonArray hot;
