@@ -3,6 +3,7 @@
 // the countdown of a market not open yet and the failure view, in both themes.
 #include "candle_engine/candle_engine_widget.h"
 #include "common/service/currency_service.h"
+#include "common/theme/screen_util.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "common/service/event_bus.h"
@@ -20,6 +21,7 @@
 #include "tests/support/page_harness.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QPointer>
 #include <QRegularExpression>
 #include <functional>
@@ -185,6 +187,15 @@ TEST_P(KlinePageScreens, TheDrawersKindSurvivesATurn)
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
     upright()->changeSymbol("btc_usdt", true);
     ASSERT_TRUE(page().waitFor([&] { return upright()->marketType() == KlineMarketType::uType && upright()->symbol() == "btc_usdt"; }));
+    // The sizes follow the window, as in the app.
+    ScreenUtil::instance().follow(page().window());
+    page().settle();
+    // The upright header comes back at the size it had before the turn.
+    const auto headerSize = [&] {
+        return std::make_pair(page().item("marketCurrentHeader")->height(),
+                              page().item("klineLastPrice")->property("font").value<QFont>().pointSizeF());
+    };
+    const auto before = headerSize();
     turn(812, 375);
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineFullscreenPage") && loaded(sideways()); }, 8000));
     EXPECT_EQ(sideways()->marketType(), KlineMarketType::uType) << "the futures contract, not the spot pair";
@@ -194,6 +205,10 @@ TEST_P(KlinePageScreens, TheDrawersKindSurvivesATurn)
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
     EXPECT_EQ(upright()->marketType(), KlineMarketType::uType);
     EXPECT_EQ(upright()->symbol(), "btc_usdt");
+    page().settle();
+    EXPECT_EQ(headerSize(), before);
+    page().screenshot(shot("kline_turned_back"));
+    ScreenUtil::instance().follow(nullptr);
 }
 
 // The tab not chosen under the book bar holds no rows, so the book's and the trades' pushes draw nothing

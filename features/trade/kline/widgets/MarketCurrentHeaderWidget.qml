@@ -17,6 +17,9 @@ Item {
     readonly property color changeColor: ChangeColors.of(pageState ? pageState.changeSign : 0)
     // Sideways, a contract's quick row starts with its mark price.
     readonly property bool markColumn: compact && pageState !== null && pageState.isFutures
+    // Font sizes read the text scale, so a header made while the window was still sideways (a turn
+    // back upright) takes the upright scale when it lands instead of keeping the landscape one.
+    function textPoints(n) { return ScreenUtil.scaleText > 0 ? ScreenUtil.spFont(n) : 0 }
 
     Column {
         id: left
@@ -34,7 +37,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.title : ""
                 font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(14)
+                font.pointSize: root.textPoints(14)
                 font.weight: Font.DemiBold
                 color: AppTheme.colors.textPrimary
             }
@@ -46,7 +49,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.lastPrice : "--"
                 font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(root.compact ? 16 : 26)
+                font.pointSize: root.textPoints(root.compact ? 16 : 26)
                 font.weight: Font.DemiBold
                 color: root.priceColor
             }
@@ -58,7 +61,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.fiatText : ""
                 font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(12)
+                font.pointSize: root.textPoints(12)
                 color: AppTheme.colors.textPrimary
             }
             Text {
@@ -66,7 +69,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.changeText : "--"
                 font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(12)
+                font.pointSize: root.textPoints(12)
                 font.weight: Font.Medium
                 color: root.changeColor
             }
@@ -82,7 +85,7 @@ Item {
                 textFormat: Text.PlainText
                 text: Lt.text("flutter_futures_mark_price")
                 font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(10)
+                font.pointSize: root.textPoints(10)
                 color: AppTheme.colors.textSecondary
             }
             Text {
@@ -91,7 +94,7 @@ Item {
                 textFormat: Text.PlainText
                 text: mark
                 font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(10)
+                font.pointSize: root.textPoints(10)
                 font.weight: Font.Medium
                 color: mark === "--" ? AppTheme.colors.textTertiary : AppTheme.colors.textPrimary
             }
@@ -116,7 +119,7 @@ Item {
                         textFormat: Text.PlainText
                         text: modelData
                         font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(11)
+                        font.pointSize: root.textPoints(11)
                         color: "#FF151517"
                     }
                 }
@@ -158,7 +161,7 @@ Item {
                     textFormat: Text.PlainText
                     text: cell.caption
                     font.family: AppTheme.fontFamily
-                    font.pointSize: ScreenUtil.spFont(10)
+                    font.pointSize: root.textPoints(10)
                     color: AppTheme.colors.textSecondary
                 }
                 Text {
@@ -170,7 +173,7 @@ Item {
                     textFormat: Text.PlainText
                     text: cell.value
                     font.family: AppTheme.fontFamily
-                    font.pointSize: ScreenUtil.spFont(10)
+                    font.pointSize: root.textPoints(10)
                     font.weight: Font.Medium
                     color: AppTheme.colors.textPrimary
                 }
