@@ -35,6 +35,10 @@ const std::vector<std::vector<IllustrationCase>>& illustrationGroups()
         {{"bg_invite_top_background", 375, 440}, {"icon_top_new_invitation", 200, 140}},
         // The signed-out user centre under "Welcome to".
         {{"ic_no_login_tx", 168, 120}},
+        // The share posters' logo and the AI order poster's picture.
+        {{"icon_invite_logo", 20, 20}, {"icon_ai_share_bg", 287, 230}},
+        // The guidance video's sound switch.
+        {{"sound_open", 24, 24}, {"sound_close", 24, 24}},
     };
     return groups;
 }
