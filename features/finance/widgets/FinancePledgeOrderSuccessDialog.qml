@@ -27,8 +27,8 @@ Rectangle {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 4
-            Text { text: "✓"; color: "#00ADCB"; font.pointSize: ScreenUtil.spFont(16) }
-            Text { text: Lt.text("finance_order_tip_success_title"); color: root.ink; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            Text { textFormat: Text.PlainText; text: "✓"; color: "#00ADCB"; font.pointSize: ScreenUtil.spFont(16) }
+            Text { textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_title"); color: root.ink; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
         }
         Rectangle {
             width: parent.width
@@ -42,8 +42,8 @@ Rectangle {
                 qrData: root.actions ? root.actions.link : ""
             }
         }
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("finance_order_tip_success_invite_friend"); color: root.ink; font.pointSize: ScreenUtil.spFont(14); font.bold: true; font.italic: true }
-        Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("finance_order_tip_success_invite_reward"); color: root.ink; font.pointSize: ScreenUtil.spFont(22); font.bold: true; font.italic: true }
+        Text { textFormat: Text.PlainText; anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("finance_order_tip_success_invite_friend"); color: root.ink; font.pointSize: ScreenUtil.spFont(14); font.bold: true; font.italic: true }
+        Text { textFormat: Text.PlainText; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("finance_order_tip_success_invite_reward"); color: root.ink; font.pointSize: ScreenUtil.spFont(22); font.bold: true; font.italic: true }
         Rectangle {
             objectName: "financeSuccessCode"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -69,14 +69,14 @@ Rectangle {
                 width: (parent.width - 12) / 2
                 backgroundColor: root.panel
                 onPressed: root.actions.later()
-                Text { text: Lt.text("finance_order_tip_success_cancel"); color: root.ink; font.pointSize: ScreenUtil.spFont(14) }
+                Text { textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_cancel"); color: root.ink; font.pointSize: ScreenUtil.spFont(14) }
             }
             XTextButton {
                 objectName: "financeSuccessInvite"
                 width: (parent.width - 12) / 2
                 backgroundColor: root.ink
                 onPressed: root.actions.invite()
-                Text { text: Lt.text("finance_order_tip_success_ok"); color: "white"; font.pointSize: ScreenUtil.spFont(14) }
+                Text { textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_ok"); color: "white"; font.pointSize: ScreenUtil.spFont(14) }
             }
         }
     }

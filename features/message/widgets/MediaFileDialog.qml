@@ -69,6 +69,7 @@ Item {
                 height: 48
                 color: AppTheme.colors.bgCommonSecondary
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "mediaPickerUp"
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
@@ -111,6 +112,7 @@ Item {
                     height: 48
                     color: row.ticked ? AppTheme.colors.bgCommonSecondary : "transparent"
                     Text {
+                        textFormat: Text.PlainText
                         id: mark
                         x: 16
                         width: 20
@@ -132,6 +134,7 @@ Item {
                         font.pointSize: ScreenUtil.spFont(13)
                     }
                     Text {
+                        textFormat: Text.PlainText
                         id: size
                         anchors.right: parent.right
                         anchors.rightMargin: 16
@@ -167,6 +170,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 24
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "mediaPickerCancel"
                         text: Lt.text("cancel")
                         color: AppTheme.colors.textSecondary
@@ -174,6 +178,7 @@ Item {
                         TapHandler { onTapped: dialog.reject() }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "mediaPickerConfirm"
                         text: Lt.text("confirm") + (dialog.chosen.length ? " (" + dialog.chosen.length + ")" : "")
                         color: AppTheme.colors.brand

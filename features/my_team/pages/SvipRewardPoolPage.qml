@@ -393,6 +393,7 @@ BasePage {
         spacing: ScreenUtil.w(8)
         EmptyDataWidget { width: parent.width }
         Text {
+            textFormat: Text.PlainText
             objectName: "svipPoolRetryButton"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("TENANT_MANAGE_UAA_000")
