@@ -37,6 +37,8 @@ const std::vector<std::vector<IllustrationCase>>& illustrationGroups()
         {{"ic_no_login_tx", 168, 120}},
         // The share posters' logo and the AI order poster's picture.
         {{"icon_invite_logo", 20, 20}, {"icon_ai_share_bg", 287, 230}},
+        // The poster sheets' Save, Copy Link and More.
+        {{"icon_invite_3", 40, 40}, {"icon_invite_4", 40, 40}, {"icon_share_more", 40, 40}},
         // The guidance video's sound switch.
         {{"sound_open", 24, 24}, {"sound_close", 24, 24}},
     };
