@@ -3,6 +3,7 @@
 #include "features/account/account_fixture_test.h"
 
 #include "common/config/flavors.h"
+#include "common/theme/themed_image.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -98,6 +99,8 @@ TEST_P(GuestPagesTest, UserCentreForAGuest)
     EXPECT_EQ(lone->x(), 0);
     EXPECT_NEAR(lone->width(), page->item("userHomeGrid")->width() / 3, 0.5);
     ASSERT_TRUE(page->waitFor([&] { return page->text("userHomeAboutText").startsWith("About Us v"); }));
+    // The picture under "Welcome to" is drawn in either theme, not left blank.
+    EXPECT_EQ(page->item("userProfileGuestPicture")->property("status").toInt(), ThemedImage::Ready);
     page->screenshot(shot("user_home_guest"));
 
     // Signing in swaps header and entries at once.

@@ -48,12 +48,12 @@ Item {
             color: AppTheme.colors.textPrimary
         }
         Item { width: 1; height: 34 }
-        ThemedImage {
+        ExImage {
+            objectName: "userProfileGuestPicture"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 168
             height: 120
-            fit: "contain"
-            source: AppThemeData.asset("assets/image/light/ic_no_login_tx.png")
+            name: "ic_no_login_tx"
         }
         Item { width: 1; height: 32 }
         Rectangle {
