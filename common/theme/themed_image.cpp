@@ -2,14 +2,28 @@
 
 #include "platform/core/property_update.h"
 
+#include <QCache>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSvgRenderer>
 #include <QUrl>
 #include <cmath>
+
+struct ThemedImageAsset
+{
+    QString id;
+    bool isSvg = false;
+    QByteArray svgData;
+    /// Parsed once; drawn only under the cache's lock.
+    std::unique_ptr<QSvgRenderer> renderer;
+    QImage raster;
+    QSizeF natural;
+};
 
 namespace {
 
@@ -26,6 +40,84 @@ QImage readRaster(const QString& file)
             return image;
     }
     return QImage(file);
+}
+
+// Pictures are shared by the whole process: a page opened again, or a list of like tiles, neither parses
+// an SVG nor renders one a second time. Paint can run on a render thread, hence the lock.
+struct ThemedImageCache
+{
+    QMutex lock;
+    QCache<QString, std::shared_ptr<const ThemedImageAsset>> assets{12 << 20};
+    QCache<QString, QImage> rendered{16 << 20};
+};
+
+ThemedImageCache& themedImageCache()
+{
+    static ThemedImageCache cache;
+    return cache;
+}
+
+// Emptied when the application goes: a parsed SVG may hold fonts, which must not outlive it. Called
+// where pictures are loaded, on the GUI thread.
+void emptyCacheWithTheApplication()
+{
+    static QCoreApplication* emptiedWith = nullptr;
+    if (!QCoreApplication::instance() || emptiedWith == QCoreApplication::instance())
+        return;
+    emptiedWith = QCoreApplication::instance();
+    qAddPostRoutine([] {
+        ThemedImageCache& c = themedImageCache();
+        QMutexLocker locked(&c.lock);
+        c.assets.clear();
+        c.rendered.clear();
+    });
+}
+
+// An app resource never changes; a file on disk is known again only while its size and time stand.
+QString assetIdentity(const QString& file)
+{
+    if (file.startsWith(QLatin1Char(':')))
+        return file;
+    const QFileInfo info(file);
+    return file + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|') +
+           QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+// The parsed picture of a file, or null when it is missing or no picture.
+std::shared_ptr<const ThemedImageAsset> loadAsset(const QString& file)
+{
+    emptyCacheWithTheApplication();
+    const QString id = assetIdentity(file);
+    ThemedImageCache& cache = themedImageCache();
+    {
+        QMutexLocker locked(&cache.lock);
+        if (auto* known = cache.assets.object(id))
+            return *known;
+    }
+    auto asset = std::make_shared<ThemedImageAsset>();
+    asset->id = id;
+    if (file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return nullptr;
+        asset->svgData = f.readAll();
+        asset->renderer = std::make_unique<QSvgRenderer>(asset->svgData);
+        if (!asset->renderer->isValid())
+            return nullptr;
+        asset->isSvg = true;
+        asset->natural = asset->renderer->defaultSize();
+    } else {
+        const QImage img = readRaster(file);
+        if (img.isNull())
+            return nullptr;
+        asset->raster = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        asset->natural = asset->raster.size();
+    }
+    const qsizetype cost = asset->svgData.size() + asset->raster.sizeInBytes() + 1;
+    std::shared_ptr<const ThemedImageAsset> shared = std::move(asset);
+    QMutexLocker locked(&cache.lock);
+    cache.assets.insert(id, new std::shared_ptr<const ThemedImageAsset>(shared), cost);
+    return shared;
 }
 
 } // namespace
@@ -104,8 +196,7 @@ void ThemedImage::reload()
 {
     const Status before = _status;
     const QString loadedBefore = _loaded;
-    _svgData.clear();
-    _raster = QImage();
+    _asset.reset();
     _natural = QSizeF();
     _loaded.clear();
     _cacheKey.clear();
@@ -113,27 +204,11 @@ void ThemedImage::reload()
     for (const QString& candidate : {_source, _fallback}) {
         if (candidate.isEmpty() || !assetExists(candidate))
             continue;
-        const QString file = resourcePath(candidate);
-        if (file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-            QFile f(file);
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            _svgData = f.readAll();
-            QSvgRenderer r(_svgData);
-            if (!r.isValid()) {
-                _svgData.clear();
-                continue;
-            }
-            _isSvg = true;
-            _natural = r.defaultSize();
-        } else {
-            const QImage img = readRaster(file);
-            if (img.isNull())
-                continue;
-            _isSvg = false;
-            _raster = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            _natural = _raster.size();
-        }
+        _asset = loadAsset(resourcePath(candidate));
+        if (!_asset)
+            continue;
+        _isSvg = _asset->isSvg;
+        _natural = _asset->natural;
         _loaded = candidate;
         _status = Ready;
         break;
@@ -198,46 +273,66 @@ void ThemedImage::paint(QPainter* painter)
     const QRectF target = targetRect();
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize px(std::max(1, int(std::ceil(target.width() * dpr))), std::max(1, int(std::ceil(target.height() * dpr))));
-    QByteArray svg = _svgData;
     QString recolored;
     for (auto it = _recolor.constBegin(); it != _recolor.constEnd(); ++it) {
         const QColor to = it.value().value<QColor>();
-        if (!_isSvg || !to.isValid())
-            continue;
-        const QByteArray name = to.name(QColor::HexRgb).toLatin1();
-        svg.replace(it.key().toLatin1(), name);
-        svg.replace(it.key().toLower().toLatin1(), name);
-        svg.replace(it.key().toUpper().toLatin1(), name);
-        recolored += it.key() + QLatin1Char('=') + QString::fromLatin1(name);
+        if (_isSvg && to.isValid())
+            recolored += it.key() + QLatin1Char('=') + to.name(QColor::HexRgb);
     }
-    const QString key = QStringLiteral("%1x%2/%3/%4")
+    const QString key = QStringLiteral("%1x%2@%3/%4/%5|")
                             .arg(px.width())
                             .arg(px.height())
+                            .arg(dpr)
                             .arg(_tint.isValid() ? _tint.rgba() : 0)
-                            .arg(recolored);
+                            .arg(recolored) +
+                        _asset->id;
     if (key != _cacheKey) {
-        QImage img(px, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (_isSvg) {
-            QSvgRenderer r(svg);
-            r.render(&p, QRectF(QPointF(0, 0), QSizeF(px)));
+        ThemedImageCache& cache = themedImageCache();
+        QMutexLocker locked(&cache.lock);
+        if (const QImage* known = cache.rendered.object(key)) {
+            _cache = *known;
         } else {
-            p.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), _raster);
+            _cache = render(px, recolored.isEmpty());
+            _cache.setDevicePixelRatio(dpr);
+            cache.rendered.insert(key, new QImage(_cache), qsizetype(_cache.sizeInBytes()));
         }
-        if (_tint.isValid()) {
-            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            p.fillRect(img.rect(), _tint);
-        }
-        p.end();
-        img.setDevicePixelRatio(dpr);
-        _cache = img;
         _cacheKey = key;
     }
     painter->save();
     painter->setClipRect(QRectF(0, 0, width(), height()));
     painter->drawImage(target, _cache);
     painter->restore();
+}
+
+QImage ThemedImage::render(const QSize& px, bool ownColours) const
+{
+    QImage img(px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF all(QPointF(0, 0), QSizeF(px));
+    if (_isSvg && ownColours) {
+        _asset->renderer->render(&p, all);
+    } else if (_isSvg) {
+        QByteArray svg = _asset->svgData;
+        for (auto it = _recolor.constBegin(); it != _recolor.constEnd(); ++it) {
+            const QColor to = it.value().value<QColor>();
+            if (!to.isValid())
+                continue;
+            const QByteArray name = to.name(QColor::HexRgb).toLatin1();
+            svg.replace(it.key().toLatin1(), name);
+            svg.replace(it.key().toLower().toLatin1(), name);
+            svg.replace(it.key().toUpper().toLatin1(), name);
+        }
+        QSvgRenderer(svg).render(&p, all);
+    } else {
+        p.drawImage(all, _asset->raster);
+    }
+    if (_tint.isValid()) {
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(img.rect(), _tint);
+    }
+    p.end();
+    return img;
 }

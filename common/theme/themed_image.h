@@ -9,6 +9,9 @@
 #include <QQuickPaintedItem>
 #include <QSizeF>
 #include <QVariantMap>
+#include <memory>
+
+struct ThemedImageAsset;
 
 class ThemedImage : public QQuickPaintedItem
 {
@@ -66,6 +69,8 @@ private:
     void reload();
     void updateImplicitSize();
     QRectF targetRect() const;
+    /// The picture at a pixel size with its tint; called under the shared cache's lock.
+    QImage render(const QSize& px, bool ownColours) const;
 
     QString _source;
     QString _fallback;
@@ -77,8 +82,7 @@ private:
     Status _status = Null;
     QString _loaded;
     bool _isSvg = false;
-    QByteArray _svgData;
-    QImage _raster;
+    std::shared_ptr<const ThemedImageAsset> _asset;
     QSizeF _natural;
     QImage _cache;
     QString _cacheKey;
