@@ -303,7 +303,11 @@ QCoro::Task<ApiResponse> ApiClient::_decodeResponse(const HttpResponse& response
             return std::string(e.what());
         }
     });
-    Decoded decoded = co_await job;
+    // The result is taken out of the future, not copied: the copy left in the future's store would
+    // be the tree's last hold, freed on this thread whenever the future's watcher goes (even while
+    // a worker is parsing the next answer and contends for the same heap).
+    co_await QFuture<void>(job);
+    Decoded decoded = job.takeResult();
     if (const auto* failure = std::get_if<std::string>(&decoded))
         throw ApiFormatError(*failure);
     co_return std::move(std::get<ApiResponse>(decoded));
