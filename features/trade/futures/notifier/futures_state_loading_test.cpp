@@ -98,7 +98,9 @@ TEST_F(FuturesDemoLoadingTest, ADemoContractLoadsEveryFieldAndFollowsItsMarkPric
 {
     signIn();
     auto& engine = sandboxFuturesEngine();
-    engine.setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(5000));
+    // Demo trading's wallet is its own, apart from the live account's.
+    engine.setWallet(SandboxFuturesEngine::Account::Ordinary, SandboxFuturesEngine::Contract::ledgerCoin(QStringLiteral("usdt"), true),
+                     Decimal(5000));
     sandbox().tick();
     engine.syncFromSimulator(sandbox().simulator());
     ASSERT_TRUE(engine.open(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("sim_btc_usdt"), SandboxFuturesEngine::Side::Long,
