@@ -84,8 +84,14 @@ TEST_F(QuotaTest, FuturesListsReachTheStateOfTheirMarginKind)
     }));
     EXPECT_EQ(futuresStateProvider().state().allSymbolList.size(), configs.getAllMarketConfig(false).size());
     EXPECT_EQ(futuresStateProvider().state().allCoinTickerList.size(), 4) << "the symbols replace only their own list";
-    EXPECT_TRUE(futuresStateProvider(KlineMarketType::cType).state().allSymbolList.isEmpty())
-        << "an empty coin-margined list is not handed over, and never to the USDT-margined state";
+    ASSERT_TRUE(waitFor([&] { return !futuresStateProvider(KlineMarketType::cType).state().allSymbolList.isEmpty(); }));
+    const QList<FuturesSymbolModel> coinList = futuresStateProvider(KlineMarketType::cType).state().allSymbolList;
+    EXPECT_EQ(coinList.size(), configs.getAllMarketConfig(true).size()) << "the coin-margined table reaches its own state";
+    // Each kind's state holds its own margin kind only.
+    for (const FuturesSymbolModel& m : coinList)
+        EXPECT_NE(m.underlyingType, QStringLiteral("U_BASED")) << m.symbol.toStdString();
+    for (const FuturesSymbolModel& m : futuresStateProvider().state().allSymbolList)
+        EXPECT_EQ(m.underlyingType, QStringLiteral("U_BASED")) << m.symbol.toStdString();
 }
 
 } // namespace
