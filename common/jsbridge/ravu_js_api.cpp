@@ -384,7 +384,8 @@ QCoro::Task<> RavuJsApi::visaGetOpenParams(bool isPhysicalStatus)
     const auto ask = services().cardOpenParamsKyc;
     if (!ask)
         co_return;
-    const std::optional<bool> kyc = co_await ask(isPhysicalStatus ? QStringLiteral("PHYSICAL") : QString());
+    const QString cardKind = isPhysicalStatus ? QStringLiteral("PHYSICAL") : QString();
+    const std::optional<bool> kyc = co_await ask(cardKind);
     if (!kyc)
         co_return;
     const KycStatusProvider* provider = KycStatusProvider::find();

@@ -9,7 +9,6 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/account/security/user_fa_repository.h"
 #include "features/account/widgets/captcha_dialog_plugin.h"
-#include "features/main/onboarding/onboarding_controller.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -61,8 +60,6 @@ void installAccountFeature()
     UserService* user = Get::tryFind<UserService>();
     if (!demo)
         return;
-    // A demo run opens on the signed-in shell: its first-launch pages would only lead to Log In.
-    OnboardingController::saveLocalOnboardingKey();
     if (!(user && user->isLogin()))
         AppErrorZone::run(demoSignIn());
 }

@@ -5,7 +5,7 @@
 #include "common/utils/cache_util.h"
 #include "features/account/controller/edit_nickname_controller.h"
 #include "features/account/controller/user_home_controller.h"
-#include "features/account/models/notice_config_dto.h"
+#include "features/message/models/notice_config_dto.h"
 #include "features/account/preference/network_status_controller.h"
 #include "features/account/preference/preference_language_controller.h"
 #include "features/account/widgets/upper_case_text_formatter.h"

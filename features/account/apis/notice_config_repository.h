@@ -1,7 +1,7 @@
 #pragma once
 // The language of the signed-in user's notifications, e-mails and messages on the back end (the
 // switches are MessageRepository's).
-#include "features/account/models/notice_config_dto.h"
+#include "features/message/models/notice_config_dto.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>

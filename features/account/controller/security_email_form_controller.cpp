@@ -93,8 +93,9 @@ void SecurityEmailFormController::submitForm(const QString& email, const QString
     account_flow::start([](SecurityEmailFormController* self, std::shared_ptr<bool> alive, bool update, QString email,
                            QString emailCode, QString oldEmailCode, QString googleCode, QString mobileCode) -> QCoro::Task<> {
         const QString checkId = self->faCheckId();
-        const bool ok = update ? co_await self->handleUpdateBindEmail(email, emailCode, oldEmailCode, googleCode, mobileCode, checkId)
-                               : co_await self->handleBindEmail(email, emailCode, oldEmailCode, googleCode, mobileCode, checkId);
+        auto bind = update ? self->handleUpdateBindEmail(email, emailCode, oldEmailCode, googleCode, mobileCode, checkId)
+                           : self->handleBindEmail(email, emailCode, oldEmailCode, googleCode, mobileCode, checkId);
+        const bool ok = co_await std::move(bind);
         if (!ok)
             co_return;
         if (SecurityCenterHomeController* centre = Get::tryFind<SecurityCenterHomeController>())

@@ -3,7 +3,7 @@
 // the platform reports it, the notification language and the three switches the back end keeps.
 #include "common/base/base_controller.h"
 #include "common/network/submit_guard.h"
-#include "features/account/models/notice_config_dto.h"
+#include "features/message/models/notice_config_dto.h"
 
 class PreferenceNotificationController : public BaseController
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The REST calls of notices, notification preferences and the chat service's server side. All go
 // through the one HTTP client, which shows failures itself; each call then answers its empty result.
-#include "features/account/models/notice_config_dto.h"
+#include "features/message/models/notice_config_dto.h"
 #include "features/message/models/message_category_model.h"
 #include "features/message/models/message_model.h"
 

@@ -332,33 +332,24 @@ QCoro::Task<> VisaApplyVirtualCardController::_proceedWithCardApply()
 
 QCoro::Task<bool> VisaApplyVirtualCardController::postCardApplies()
 {
-    const std::shared_ptr<bool> alive = _alive;
-    auto hold = _apply.tryHold();
-    if (!hold)
-        co_return false;
-    const auto outcome = std::make_shared<SubmitOutcome>();
-    const bool ok = co_await VisaRepository::postCardApplies(_getProductCode(), outcome);
-    if (!*alive)
-        co_return false;
-    if (!ok) {
-        if (outcome->unknown())
-            _showRecordsAfterUnknownOutcome();
-        co_return false;
-    }
-    AnalyticsService::instance().logEvent(QStringLiteral("card_apply_complete"), {{QStringLiteral("card_type"), QStringLiteral("VIRTUAL")}});
-    Router::instance().closeBottomSheet();
-    Router::instance().push(QStringLiteral("/ravu/visa/submit/success"));
-    co_return true;
+    co_return co_await _submitApplication(false);
 }
 
 QCoro::Task<bool> VisaApplyVirtualCardController::visaCardEntityApplies()
+{
+    co_return co_await _submitApplication(true);
+}
+
+QCoro::Task<bool> VisaApplyVirtualCardController::_submitApplication(bool physical)
 {
     const std::shared_ptr<bool> alive = _alive;
     auto hold = _apply.tryHold();
     if (!hold)
         co_return false;
     const auto outcome = std::make_shared<SubmitOutcome>();
-    const bool ok = co_await VisaRepository::visaCardEntityApplies(outcome);
+    auto send = physical ? VisaRepository::visaCardEntityApplies(outcome)
+                         : VisaRepository::postCardApplies(_getProductCode(), outcome);
+    const bool ok = co_await std::move(send);
     if (!*alive)
         co_return false;
     if (!ok) {
@@ -366,10 +357,14 @@ QCoro::Task<bool> VisaApplyVirtualCardController::visaCardEntityApplies()
             _showRecordsAfterUnknownOutcome();
         co_return false;
     }
-    AnalyticsService::instance().logEvent(QStringLiteral("card_apply_complete"), {{QStringLiteral("card_type"), QStringLiteral("PHYSICAL")}});
+    const QString cardType = physical ? QStringLiteral("PHYSICAL") : QStringLiteral("VIRTUAL");
+    AnalyticsService::instance().logEvent(QStringLiteral("card_apply_complete"), {{QStringLiteral("card_type"), cardType}});
     Router::instance().closeBottomSheet();
-    Router::instance().push(QStringLiteral("/ravu/visa/physical/submit/success"),
-                            QVariantMap{{QStringLiteral("cardType"), QStringLiteral("PHYSICAL")}});
+    if (physical)
+        Router::instance().push(QStringLiteral("/ravu/visa/physical/submit/success"),
+                                QVariantMap{{QStringLiteral("cardType"), cardType}});
+    else
+        Router::instance().push(QStringLiteral("/ravu/visa/submit/success"));
     co_return true;
 }
 

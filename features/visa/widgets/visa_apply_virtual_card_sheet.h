@@ -90,6 +90,8 @@ private:
     void _syncVisaCards();
     QList<VisaAccountCardData> _visaCardsForOpenFee() const;
     QString _getProductCode() const;
+    /// One application at a time, either kind: the guard, the unknown-outcome path and the success page.
+    QCoro::Task<bool> _submitApplication(bool physical);
     void _showRecordsAfterUnknownOutcome();
 
     bool _isPhysical = false;

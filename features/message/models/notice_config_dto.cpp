@@ -1,4 +1,4 @@
-#include "features/account/models/notice_config_dto.h"
+#include "features/message/models/notice_config_dto.h"
 
 #include "common/market/record_readers.h"
 #include "common/utils/put_if.h"
