@@ -4,6 +4,8 @@
 #include "features/event_contract/service/event_contract_service.h"
 
 #include <QJsonDocument>
+#include "sandbox/src/futures/sandbox_futures.h"
+#include "sandbox/src/kline/sandbox_kline.h"
 #include "tests/support/test_text.h"
 
 namespace {
@@ -83,6 +85,12 @@ TEST_F(EventContractServiceTest, PublicReadsAndTheirDefaults)
 TEST_F(EventContractServiceTest, OrdersArePricedByTheServerSentOnceAndSettle)
 {
     signInDemo();
+    // A futures stake is paid from the futures account, funded as the demo's local runs fund it.
+    seedSandboxKlineDemo(sandbox());
+    const auto futuresWallet = [] {
+        return sandboxFuturesEngine().wallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"));
+    };
+    const Decimal walletBefore = futuresWallet();
     EventContractOrderRequest r;
     r.symbol = "btc_usdt";
     r.isHigher = true;
@@ -107,6 +115,7 @@ TEST_F(EventContractServiceTest, OrdersArePricedByTheServerSentOnceAndSettle)
     ASSERT_TRUE(placed && placed->success && placed->orderId);
     const auto again = await(service.placeOrder(r, token)); // the same client order id
     EXPECT_EQ(again->orderId, placed->orderId);
+    EXPECT_EQ(walletBefore - futuresWallet(), Decimal(10)) << "the stake left the futures account once";
 
     auto open = await(service.fetchOpenOrders(token));
     ASSERT_EQ(open.items.size(), 1);
