@@ -119,14 +119,13 @@ int sandboxFuturesPushUser(SandboxServer& server, const QString& event, const nl
 
 void pushSandboxFuturesBalances(SandboxServer& server)
 {
+    // Only the USDT account's: the app takes a pushed balance as the selected contract's, so a
+    // coin-margined wallet heard every few seconds would replace the USDT page's balance. A
+    // coin-margined balance is pushed when its own positions or orders move it.
     const SandboxFuturesEngine& e = sandboxFuturesEngine();
-    QStringList done;
-    for (const auto& c : e.contracts()) {
-        if (done.contains(c.ledgerCoin()))
-            continue;
-        done << c.ledgerCoin();
-        sandboxFuturesPushUser(server, QStringLiteral("balance"), e.balanceJson(SandboxFuturesEngine::Account::Ordinary, c.ledgerCoin()),
-                               c.demo());
+    for (const bool demo : {false, true}) {
+        const QString coin = SandboxFuturesEngine::Contract::ledgerCoin(QStringLiteral("usdt"), demo);
+        sandboxFuturesPushUser(server, QStringLiteral("balance"), e.balanceJson(SandboxFuturesEngine::Account::Ordinary, coin), demo);
     }
 }
 

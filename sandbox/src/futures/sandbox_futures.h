@@ -52,7 +52,7 @@ QString sandboxFuturesListenKey(const QByteArray& authorization, bool demo);
 /// none given, the one its "symbol" names) only to demo listen keys, a live one only to live keys.
 int sandboxFuturesPushUser(SandboxServer& server, const QString& event, const nlohmann::ordered_json& data,
                            std::optional<bool> demo = std::nullopt);
-/// The balance of every margin coin of both accounts, pushed to the keys of each.
+/// The USDT balance of both accounts, each pushed to its own keys (the market's periodic user push).
 void pushSandboxFuturesBalances(SandboxServer& server);
 /// A request's field: from the query, else the JSON body, else a form body.
 QString sandboxFuturesParam(const SandboxRequest& r, const char* key);

@@ -489,7 +489,10 @@ nlohmann::ordered_json SandboxFuturesEngine::balanceJson(Account a, const QStrin
     Decimal available = w - iso - crossInitial - frozen;
     if (available.isNegative())
         available = Decimal();
-    j["coin"] = str(coin.toLower().remove(QLatin1String("sim_")));
+    const QString bare = coin.toLower().remove(QLatin1String("sim_"));
+    j["coin"] = str(bare);
+    // The account kind as a number, as the balance list gives it (1 USDT-margined, 2 coin-margined).
+    j["underlyingType"] = bare == QLatin1String("usdt") ? 1 : 2;
     j["walletBalance"] = str(w);
     j["availableBalance"] = str(available.setScale(8, Decimal::Rounding::Down));
     j["isolatedMargin"] = str(iso);
