@@ -1,11 +1,12 @@
 // Chat as a user writes: from the home's message button into a conversation, a text typed and sent,
-// then a picture chosen through the app's file dialog. Both reach the sandbox's chat service, the
+// then a picture ticked in the app's picture picker. Both reach the sandbox's chat service, the
 // picture with its bytes, and both are listed in the conversation.
 #include "tests/journeys/journey_fixture.h"
 
 #include "sandbox/src/chat/sandbox_chat.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -16,8 +17,16 @@ class ChatJourneyTest : public JourneyTest
 protected:
     void TearDown() override
     {
-        QDir::setCurrent(_cwd);
         JourneyTest::TearDown();
+        restore("HOME", _home);
+        restore("XDG_CONFIG_HOME", _config);
+    }
+    static void restore(const char* name, const QByteArray& value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
     }
     int sent() { return int(SandboxChatService::of(sandbox())->ops().count(QStringLiteral("sendMessage"))); }
     int rows()
@@ -28,19 +37,26 @@ protected:
         return n;
     }
 
-    QString _cwd = QDir::currentPath();
-    QTemporaryDir _pictures;
+    const QByteArray _home = qgetenv("HOME");
+    const QByteArray _config = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir _userHome;
 };
 
 TEST_F(ChatJourneyTest, ATextAndAPictureAreSentAndListed)
 {
-    // The file dialog opens where the app was started: a folder with one picture in it.
-    ASSERT_TRUE(_pictures.isValid());
+    // The picker opens in the user's pictures folder: the Runner's home holds one with a picture and a
+    // text file in it, and no folder settings of its own move that folder elsewhere.
+    ASSERT_TRUE(_userHome.isValid());
+    const QDir home(_userHome.path());
+    ASSERT_TRUE(home.mkpath(QStringLiteral("Pictures")));
     QImage picture(48, 32, QImage::Format_RGB32);
     picture.fill(QColor(0x20, 0x80, 0xd0));
-    const QString file = _pictures.filePath(QStringLiteral("chart.png"));
-    ASSERT_TRUE(picture.save(file));
-    ASSERT_TRUE(QDir::setCurrent(_pictures.path()));
+    ASSERT_TRUE(picture.save(home.filePath(QStringLiteral("Pictures/chart.png"))));
+    QFile notes(home.filePath(QStringLiteral("Pictures/notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
+    notes.close();
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
 
     startRunner();
     tap(QStringLiteral("homeMessageButton"));
@@ -65,18 +81,17 @@ TEST_F(ChatJourneyTest, ATextAndAPictureAreSentAndListed)
     EXPECT_TRUE(texts(QStringLiteral("chatMessage_%1").arg(before)).contains(QStringLiteral("Long BTC at 65k?")));
     EXPECT_TRUE(text(QStringLiteral("chatField")).isEmpty()) << "the sent text stays in the field";
 
-    // "+" opens the file dialog; the picture is picked from its list and opened.
+    // "+" opens the picker in the pictures folder; the picture is ticked and confirmed.
     tap(QStringLiteral("chatAttach"));
-    int row = -1;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (int i = 0; row < 0 && count(QStringLiteral("fileDialogDelegate%1").arg(i)) > 0; ++i)
-            if (texts(QStringLiteral("fileDialogDelegate%1").arg(i)).contains(QStringLiteral("chart.png")))
-                row = i;
-        return row >= 0;
-    }, 20000)) << "the file dialog does not list the picture; shown: " << shownNames().toStdString();
-    const QJsonObject picked = ask({{"cmd", "doubleTap"}, {"name", QStringLiteral("fileDialogDelegate%1").arg(row)}, {"gapMs", 60}});
-    ASSERT_TRUE(picked.value("ok").toBool()) << picked.value("error").toString().toStdString();
-    ASSERT_TRUE(waitShown(QStringLiteral("fileDialogListView"), false)) << "the dialog stays open";
+    ASSERT_TRUE(waitShown(QStringLiteral("mediaPickerRow_chart.png"), true, 20000))
+        << "the picker does not list the picture; shown: " << shownNames().toStdString();
+    EXPECT_EQ(QDir(text(QStringLiteral("mediaPickerFolder"))), QDir(home.filePath(QStringLiteral("Pictures"))));
+    EXPECT_EQ(count(QStringLiteral("mediaPickerRow_notes.txt")), 0) << "a file that is no picture is listed";
+    tap(QStringLiteral("mediaPickerRow_chart.png"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("mediaPickerConfirm")).contains(QStringLiteral("(1)")); }, 5000))
+        << "the tap did not tick the picture: " << text(QStringLiteral("mediaPickerConfirm")).toStdString();
+    tap(QStringLiteral("mediaPickerConfirm"));
+    ASSERT_TRUE(waitShown(QStringLiteral("mediaPickerRows"), false)) << "the picker stays open";
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent() == sentBefore + 2; }, 15000)) << "the picture was not sent";
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows() == before + 2; }, 10000));
     // Sent as the app compresses it: the same picture, as a JPEG.
