@@ -43,8 +43,20 @@ protected:
             change = text(name);
             return !change.isEmpty() && change.contains(QRegularExpression(QStringLiteral("[1-9]")));
         }, 15000)) << screen << ": no change figure, " << change.toStdString();
-        const QColor want = change.startsWith(QLatin1Char('-')) ? night.negative() : night.positive();
-        EXPECT_EQ(colorOf(name).name(), want.name()) << screen << ": " << change.toStdString();
+        // The figure is live: judge its colour only against the text it had on both sides of the read.
+        QString shown;
+        QColor want;
+        bool steady = false;
+        const bool matched = QTest::qWaitFor([&] {
+            const QString before = text(name);
+            shown = colorOf(name).name();
+            steady = before == text(name) && !before.isEmpty();
+            change = before;
+            want = change.startsWith(QLatin1Char('-')) ? night.negative() : night.positive();
+            return steady && shown == want.name();
+        }, 10000);
+        EXPECT_TRUE(matched) << screen << ": " << change.toStdString() << " drawn in " << shown.toStdString() << ", not "
+                             << want.name().toStdString() << (steady ? "" : " (the figure never held still)");
     }
 
     /// Stores translations of a few labels the three screens show, as the app keeps a fetched bundle.

@@ -1,4 +1,5 @@
 #include "sandbox/src/app_services/app_services_routes.h"
+#include "platform/core/url_path.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
@@ -290,7 +291,8 @@ void installAppServicesRoutes(SandboxServer& server)
                                                           {"KRW", "₩"}, {"VND", "₫"}, {"RUB", "₽"}, {"BRL", "R$"}, {"THB", "฿"}};
         for (const auto& [symbol, sign] : fiats) {
             QUrl logo = s->baseUrl();
-            logo.setPath(QStringLiteral("/sandbox/fiat/") + symbol.toLower() + QStringLiteral(".png"));
+            logo.setPath(QStringLiteral("/sandbox/fiat/%1").arg(url_path::segment(symbol.toLower() + QStringLiteral(".png")).value_or(QString())),
+                         QUrl::TolerantMode);
             list.append(QJsonObject{{"symbol", symbol}, {"sign", sign}, {"logo", logo.toString()}});
         }
         return SandboxReply::ok(list);
