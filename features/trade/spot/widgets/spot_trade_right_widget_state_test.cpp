@@ -1,5 +1,6 @@
 #include "features/trade/spot/widgets/spot_trade_right_widget_state.h"
 
+#include "common/network/api_client.h"
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 
@@ -31,7 +32,13 @@ class OrderBookColumn : public ::testing::Test
 {
 protected:
     void SetUp() override { resetSpotProvidersForTest(); }
-    void TearDown() override { resetSpotProvidersForTest(); }
+    void TearDown() override
+    {
+        resetSpotProvidersForTest();
+        // The column's titles ask for the currency and pair lists: those requests end here, and the
+        // client's network thread with them, while the application is still there for it to leave.
+        ApiClient::resetForTest();
+    }
     void ticker(const QString& symbol, const QString& last)
     {
         TickerModel t;
