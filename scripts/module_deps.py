@@ -3,7 +3,9 @@
 
 Modules: the layers platform, l10n, candle_engine, common, app, engines (the loadable modules over
 App) and host, the sandbox, and each features/<name>. The layers' uses are fixed below; a feature's are written once, in
-scripts/module_deps.txt. The rules:
+scripts/module_deps.txt. A large feature's sub-folders (features/trade/<sub>/) are modules inside it, with
+their uses among each other written in scripts/module_deps_<feature>.txt; rules 1 to 3 hold for them as well,
+between sub-folders of the one feature. The rules:
   1. the declared feature graph has no cycle;
   2. every #include "a/b/..." of a non-test .cpp/.h names a file of its own module, of a module it
      declares, or of a layer below it;
@@ -25,6 +27,8 @@ from collections import defaultdict
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DECLARED = os.path.join(ROOT, "scripts", "module_deps.txt")
 ALLOW = os.path.join(ROOT, "scripts", "module_deps_allow.txt")
+# Features whose sub-folders are modules of their own, each with its declarations file.
+SPLIT = {"features/trade": os.path.join(ROOT, "scripts", "module_deps_trade.txt")}
 
 LOW = ["platform", "l10n", "candle_engine", "common"]
 # What each layer may use besides itself; features add their declared ones.
@@ -50,15 +54,31 @@ def module_of(path):
     return parts[0] if parts[0] in SOURCE_DIRS else None
 
 
-def read_declared():
+def sub_module_of(path):
+    """features/trade/<sub> for a file below one of a split feature's sub-folders, else None."""
+    parts = path.split("/")
+    if len(parts) > 3 and "/".join(parts[:2]) in SPLIT:
+        return "/".join(parts[:3])
+    return None
+
+
+def read_declared(path=DECLARED, prefix="features/"):
     deps = {}
-    with open(DECLARED, encoding="utf-8") as f:
+    with open(path, encoding="utf-8") as f:
         for line in f:
             line = line.split("#", 1)[0].strip()
             if not line:
                 continue
             name, _, rest = line.partition(":")
-            deps["features/" + name.strip()] = {"features/" + d for d in rest.split()}
+            deps[prefix + name.strip()] = {prefix + d for d in rest.split()}
+    return deps
+
+
+def read_split():
+    """Each split feature's sub-folder and the sub-folders it may use."""
+    deps = {}
+    for feature, path in SPLIT.items():
+        deps.update(read_declared(path, feature + "/"))
     return deps
 
 
@@ -114,22 +134,27 @@ def strip_qml(text):
     return re.sub(r'"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'|`[^`]*`', '""', text)
 
 
-def qml_types(files):
-    """Each QML type name and the module that defines it."""
+def qml_sources(files):
+    """Each QML type name and the file that defines it."""
     table = {}
     for rel in files:
         if rel.endswith(".qml"):
-            table.setdefault(os.path.basename(rel)[:-4], module_of(rel))
+            table.setdefault(os.path.basename(rel)[:-4], rel)
         elif rel.endswith(".h") and not TEST_FILE.search(rel):
             text = open(os.path.join(ROOT, rel), encoding="utf-8", errors="replace").read()
             if "QML_" not in text:
                 continue
             for name in QML_NAMED.findall(text):
-                table.setdefault(name, module_of(rel))
+                table.setdefault(name, rel)
             for cls, body in QML_CLASS.findall(text):
                 if any(mark in body for mark in QML_MARKS) and not QML_NAMED.search(body):
-                    table.setdefault(cls, module_of(rel))
+                    table.setdefault(cls, rel)
     return table
+
+
+def qml_types(files):
+    """Each QML type name and the module that defines it."""
+    return {name: module_of(rel) for name, rel in qml_sources(files).items()}
 
 
 FEATURE_QML_MODULES = re.compile(r"^set\(RAVU_FEATURE_QML_MODULES ([^)]*)\)", re.M)
@@ -143,13 +168,20 @@ def feature_qml_uris():
     return {"features/" + n: "App.features." + n for n in found.group(1).split()} if found else {}
 
 
-def breaches(uses):
+def breaches(uses, split=None):
     """The uses that break the declarations, and each document's use of a feature module's type
-    without importing that module, in one pass over the tree."""
+    without importing that module, in one pass over the tree. With split, also each use from one
+    sub-folder of a split feature of another sub-folder it does not declare."""
+    split = split or {}
     files = [f for f in tree_files() if module_of(f)]
     found = set()
     unimported = []
-    types = qml_types(files)
+    sources = qml_sources(files)
+    types = {name: module_of(rel) for name, rel in sources.items()}
+    sub_types = {name: sub_module_of(rel) for name, rel in sources.items()}
+
+    def crosses(sub, other):
+        return sub and other and other != sub and other not in split.get(sub, set())
     uris = feature_qml_uris()
     ident = re.compile(r"\b([A-Z]\w*)\b")
     for rel in files:
@@ -163,6 +195,8 @@ def breaches(uses):
                 other = module_of(inc)
                 if other and other != mod and other not in uses.get(mod, set()):
                     found.add(f"{mod} -> {other}  {rel}  {inc}")
+                if crosses(sub_module_of(rel), sub_module_of(inc)):
+                    found.add(f"{sub_module_of(rel)} -> {sub_module_of(inc)}  {rel}  {inc}")
         elif rel.endswith(".qml"):
             raw = open(path, encoding="utf-8", errors="replace").read()
             imported = set(IMPORT.findall(raw))
@@ -170,6 +204,8 @@ def breaches(uses):
                 other = types.get(name)
                 if other and other != mod and other not in uses.get(mod, set()):
                     found.add(f"{mod} -> {other}  {rel}  {name}")
+                if crosses(sub_module_of(rel), sub_types.get(name)):
+                    found.add(f"{sub_module_of(rel)} -> {sub_types[name]}  {rel}  {name}")
                 uri = uris.get(other)
                 if uri and uri not in imported:
                     unimported.append(f"{rel} uses {name} without import {uri}")
@@ -185,15 +221,23 @@ def read_allow():
 
 def main(argv):
     declared = read_declared()
-    cycle = find_cycle(declared)
-    if cycle:
-        print("module_deps: the declared features form a cycle: " + " -> ".join(cycle))
-        return 1
+    split = read_split()
+    for graph in (declared, split):
+        cycle = find_cycle(graph)
+        if cycle:
+            print("module_deps: the declared modules form a cycle: " + " -> ".join(cycle))
+            return 1
     unknown = sorted(d for ds in declared.values() for d in ds if d not in declared)
+    unknown += sorted(d for ds in split.values() for d in ds if d not in split)
+    # Every sub-folder of a split feature is declared, so a new one cannot slip past the check.
+    for feature in SPLIT:
+        folder = os.path.join(ROOT, feature)
+        unknown += sorted(feature + "/" + d for d in os.listdir(folder)
+                          if os.path.isdir(os.path.join(folder, d)) and feature + "/" + d not in split)
     if unknown:
-        print("module_deps: declared but not a feature: " + ", ".join(unknown))
+        print("module_deps: used or present but not declared: " + ", ".join(unknown))
         return 1
-    found, unimported = breaches(allowed_uses(declared))
+    found, unimported = breaches(allowed_uses(declared), split)
     for line in unimported:
         print("module_deps: " + line)
     if unimported:
