@@ -3,6 +3,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/network/submit_wire_fixture_test.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/utils/spot_trade_prefs.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/pages/home/futures_body_fixture_test.h"
@@ -12,7 +13,6 @@
 #include "features/trade/options/controller/options_trade_controller.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "features/trade/spot/spot_form_fixture_test.h"
-#include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
 #include "platform/preferences/preferences.h"
 

@@ -1,8 +1,8 @@
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 
+#include "features/trade/common/kline_settings/k_line_data_prefs.h"
+#include "features/trade/common/kline_settings/kline_indicator_prefs.h"
 #include "features/trade/common/utils/kline_prefs.h"
-#include "features/trade/kline/indicator/kline_indicator_prefs.h"
-#include "features/trade/kline/models/k_line_data_prefs.h"
 #include "platform/preferences/preferences.h"
 
 #include <QPointer>

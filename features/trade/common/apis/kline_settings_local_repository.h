@@ -1,9 +1,9 @@
 #pragma once
 // The three application-wide slots of the K-line settings and their load. A load replaces each slot's
 // holder; views look the holder up again each time they build (KlineSettingsStore tells QML when).
-#include "features/trade/kline/indicator/kline_indicator_params_state.h"
-#include "features/trade/kline/models/k_line_data_params_state.h"
-#include "features/trade/kline/notifier/kline_params_state.h"
+#include "features/trade/common/kline_settings/k_line_data_params_state.h"
+#include "features/trade/common/kline_settings/kline_indicator_params_state.h"
+#include "features/trade/common/kline_settings/kline_params_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QJSEngine>

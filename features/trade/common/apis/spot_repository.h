@@ -2,11 +2,11 @@
 // REST of spot market data and the few spot account reads the K-line and coin pages need.
 // Instances are throw-away; every call goes through Request.
 #include "common/market/http_request.h"
-#include "features/trade/common/models/coin_introduction_model.h"
-#include "features/trade/common/models/market_records.h"
-#include "features/trade/market/models/currency_info.h"
-#include "features/trade/market/models/spot_order_info.h"
 #include "common/market/market_rows.h"
+#include "features/trade/common/models/coin_introduction_model.h"
+#include "features/trade/common/models/currency_info.h"
+#include "features/trade/common/models/market_records.h"
+#include "features/trade/common/models/spot_order_info.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -2,7 +2,7 @@
 // REST of spot trading: place, modify and cancel orders, open orders, history, balances, fee
 // vouchers, and the two amount checks the order form runs while the user types (exact decimals).
 #include "common/market/http_request.h"
-#include "features/trade/market/models/spot_order_info.h"
+#include "features/trade/common/models/spot_order_info.h"
 #include "platform/decimal/decimal.h"
 
 #include <QCoro/QCoroTask>

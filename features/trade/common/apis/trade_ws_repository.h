@@ -2,7 +2,7 @@
 // The order-and-asset follow base (`TradeRepository`, not the latest-trade follow): loads the
 // user's open orders or balances, then keeps them live through the private channels. A start
 // first removes its previous subscription, so starting twice leaves one.
-#include "features/trade/market/models/spot_order_info.h"
+#include "features/trade/common/models/spot_order_info.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 
 #include "common/utils/preference_util.h"
-#include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "features/trade/common/utils/spot_trade_prefs.h"
 #include "platform/get/get.h"
 
 TradeMiniKlineSwitch& TradeMiniKlineSwitch::instance()

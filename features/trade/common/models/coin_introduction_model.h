@@ -1,7 +1,7 @@
 #pragma once
 // The coin introduction: the price service's coin detail (with the ETF figures of an ETF token), or
 // the balance service's currency information when the detail is missing.
-#include "features/trade/market/models/currency_info.h"
+#include "features/trade/common/models/currency_info.h"
 
 #include <QJsonObject>
 #include <QString>

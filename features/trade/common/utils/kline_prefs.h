@@ -1,7 +1,7 @@
 #pragma once
 // The chart's display options in the platform preferences. A key holding a value of another type is
 // read as its stored default (and the default written back), so it never costs the other options.
-#include "features/trade/kline/models/kline_params.h"
+#include "features/trade/common/kline_settings/kline_params.h"
 
 #include <QCoro/QCoroTask>
 

@@ -3,8 +3,8 @@
 // fills on "/private". Both are single instances created on first use, living for the process.
 #include "common/network/websocket/spot_balance_ws.h"
 #include "features/trade/common/models/market_records.h"
+#include "features/trade/common/models/spot_order_info.h"
 #include "features/trade/common/web_socket/web_socket_manager.h"
-#include "features/trade/market/models/spot_order_info.h"
 #include "platform/get/subscription.h"
 
 #include <QList>

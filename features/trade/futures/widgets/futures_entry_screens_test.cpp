@@ -2,22 +2,22 @@
 // the price field's "Completed" bar, the confirmation's bonus blocks and the order-type explanation
 // reached from the form's selector.
 #include "common/base/error_zone.h"
-#include "common/utils/local_data_store.h"
-#include "features/trade/common/apis/spot_repository.h"
-#include "features/trade/futures/extensions/futures_state_ext.h"
-#include "features/trade/futures/pages/futures_contract_tab_state.h"
-#include "features/trade/futures/models/futures_contract_fixture_test.h"
-#include "features/trade/futures/pages/home/futures_page_list_state.h"
-#include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "common/constant/router_name.h"
+#include "common/utils/local_data_store.h"
 #include "common/utils/navigation.h"
+#include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/common/notifier/trade_notifiers.h"
 #include "features/trade/coupons/apis/coupon_repository.h"
-#include "l10n/localization_host.h"
-#include "features/trade/spot/notifier/trade_notifiers.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
+#include "features/trade/futures/pages/futures_contract_tab_state.h"
+#include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
 #include "features/trade/futures/widgets/futures_buy_sell_button_state.h"
 #include "features/trade/futures/widgets/futures_order_book_state.h"
 #include "features/trade/futures/widgets/futures_order_entry_fixture_test.h"
+#include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
+#include "l10n/localization_host.h"
 
 #include <QFile>
 #include <QJsonObject>

@@ -5,8 +5,8 @@
 // order form's price and (through FuturesFillValue) its quantity.
 #include "common/widgets/item_list_model.h"
 #include "features/trade/common/apis/depth_repository.h"
+#include "features/trade/common/controller/mini_k_line_market_controller.h"
 #include "features/trade/futures/global_state/futures_state.h"
-#include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"
 

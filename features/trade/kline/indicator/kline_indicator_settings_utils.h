@@ -1,7 +1,7 @@
 #pragma once
 // Maps the saved indicator parameters onto the chart's styles.
 #include "candle_engine/chart_style.h"
-#include "features/trade/kline/indicator/kline_indicator_params.h"
+#include "features/trade/common/kline_settings/kline_indicator_params.h"
 
 #include <QColor>
 #include <optional>

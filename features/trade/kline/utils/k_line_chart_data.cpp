@@ -1,10 +1,10 @@
 #include "features/trade/kline/utils/k_line_chart_data.h"
 
 #include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/common/kline_settings/kline_indicator_prefs.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/utils/unit_converter.h"
-#include "features/trade/kline/indicator/kline_indicator_prefs.h"
 #include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"

@@ -1,7 +1,7 @@
 #include "common/market/depth_models.h"
 #include "common/market/future_market_symbol.h"
 #include "common/market/market_symbol_sort_type.h"
-#include "features/trade/market/models/spot_order_info.h"
+#include "features/trade/common/models/spot_order_info.h"
 
 #include <QJsonArray>
 

@@ -8,7 +8,7 @@
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/network/websocket/spot_balance_ws.h"
 #include "common/network/websocket/symbol_ticker.h"
-#include "features/trade/kline/notifier/mini_k_line_market_controller.h"
+#include "features/trade/common/controller/mini_k_line_market_controller.h"
 #include "features/trade/options/controller/options_position_detail_controller.h"
 #include "features/trade/options/models/options_config.h"
 #include "features/trade/options/models/options_order.h"

@@ -2,11 +2,11 @@
 #include "platform/core/injection_points.h"
 
 #include "common/base/error_zone.h"
-#include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "common/service/event_bus.h"
+#include "features/trade/common/controller/trade_mini_kline_controller.h"
+#include "features/trade/common/notifier/trade_notifiers.h"
+#include "features/trade/common/utils/spot_trade_prefs.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
-#include "features/trade/spot/notifier/trade_notifiers.h"
-#include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
 

@@ -5,7 +5,7 @@
 #include "common/utils/navigation.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/dateformat.h"
-#include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "features/trade/common/utils/spot_trade_prefs.h"
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"

@@ -3,8 +3,8 @@
 
 #include "common/service/market_data/market_data_source.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/utils/spot_trade_prefs.h"
 #include "features/trade/spot/spot_listings_fixture_test.h"
-#include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"

@@ -1,11 +1,11 @@
 // The trade tab: its one "Spot" tab over the spot trade page, the symbol it keeps for the picker,
 // and a trade-tab event from another screen bringing the tab forward.
 #include "common/service/event_bus.h"
-#include "features/trade/common/trade_screens_fixture_test.h"
-#include "features/trade/spot/controller/trade_controller.h"
-#include "features/trade/spot/notifier/trade_notifiers.h"
-#include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
+#include "features/trade/common/notifier/trade_notifiers.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/common/utils/spot_trade_prefs.h"
+#include "features/trade/spot/controller/trade_controller.h"
 #include "platform/get/get.h"
 
 #include <QQuickItem>

@@ -1,6 +1,6 @@
 #include "features/trade/spot/widgets/spot_advance_open_widget_state.h"
 
-#include "features/trade/spot/notifier/trade_notifiers.h"
+#include "features/trade/common/notifier/trade_notifiers.h"
 #include "tests/support/virtual_time.h"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/tag_debouncer.h"
-#include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "features/trade/common/utils/spot_trade_prefs.h"
 #include "platform/preferences/preferences.h"
 
 #include <QCoro/QCoroTask>

@@ -2,7 +2,7 @@
 
 #include "common/network/api_client.h"
 #include "features/trade/common/global_state/spot_provider.h"
-#include "features/trade/spot/notifier/trade_notifiers.h"
+#include "features/trade/common/notifier/trade_notifiers.h"
 
 #include <QJsonObject>
 #include <QAbstractItemModelTester>

@@ -1,7 +1,7 @@
 // Every trade-page piece rendered in both themes, with the behaviour a user sees on it.
 #include "features/trade/common/global_state/spot_provider.h"
+#include "features/trade/common/notifier/trade_notifiers.h"
 #include "features/trade/common/widgets/depth_bars.h"
-#include "features/trade/spot/notifier/trade_notifiers.h"
 #include "features/trade/spot/pages/spot_trade_asset_state.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "features/trade/spot/widgets/spot_advance_open_widget_state.h"

@@ -5,6 +5,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
+#include "common/service/event_bus.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/utils/local_data_store.h"
@@ -12,7 +13,7 @@
 #include "common/widgets/tag_debouncer.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
-#include "common/service/event_bus.h"
+#include "features/trade/common/notifier/trade_notifiers.h"
 #include "features/trade/coupons/apis/coupon_repository.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
 #include "features/trade/futures/apis/futures_data_center.h"
@@ -22,7 +23,6 @@
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
-#include "features/trade/spot/notifier/trade_notifiers.h"
 #include "platform/get/get.h"
 
 #include <QLoggingCategory>

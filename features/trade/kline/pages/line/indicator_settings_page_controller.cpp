@@ -1,8 +1,8 @@
 #include "features/trade/kline/pages/line/indicator_settings_page_controller.h"
 
 #include "features/trade/common/apis/kline_settings_local_repository.h"
+#include "features/trade/common/kline_settings/kline_indicator_prefs.h"
 #include "features/trade/common/utils/input_formatter/number_input_filter.h"
-#include "features/trade/kline/indicator/kline_indicator_prefs.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/property_update.h"
 

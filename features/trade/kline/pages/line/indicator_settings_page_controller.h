@@ -2,7 +2,7 @@
 // The working copy behind the indicator parameter pages. A fixed-field page (BOLL, SAR, MACD, KDJ, RSI,
 // WR, OBV, StochRSI) edits one record; the MA/EMA page edits the ten lines. Confirm hands the copy to the
 // indicator holder, which redraws the charts and stores it; Reset only refills the copy.
-#include "features/trade/kline/indicator/kline_indicator_params.h"
+#include "features/trade/common/kline_settings/kline_indicator_params.h"
 #include "platform/core/clock.h"
 
 #include <QObject>

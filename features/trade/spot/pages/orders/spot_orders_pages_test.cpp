@@ -1,15 +1,15 @@
 // The order screens loaded in both themes with lists filled from the in-process sandbox, and the
 // trade page driven end to end: place a limit buy, see it open, cancel it, see the balance back.
 #include "common/service/user_service.h"
-#include "common/widgets/common_snack_bar.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/common/utils/spot_trade_prefs.h"
 #include "features/trade/spot/pages/spot_trade_asset_state.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
-#include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"

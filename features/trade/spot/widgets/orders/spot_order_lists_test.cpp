@@ -1,24 +1,24 @@
-#include "features/trade/spot/widgets/orders/spot_order_lists.h"
 #include "common/widgets/alert.h"
+#include "features/trade/spot/widgets/orders/spot_order_lists.h"
 #include "platform/router/router.h"
 
 #include "common/service/user_service.h"
 #include "common/widgets/loading.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/common/utils/spot_trade_prefs.h"
 #include "features/trade/common/widgets/date_filter_view.h"
 #include "features/trade/spot/apis/spot_trade_ws_repository.h"
 #include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
 #include "features/trade/spot/utils/spot_order_symbol_display.h"
-#include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "features/trade/spot/widgets/orders/spot_order_rows.h"
 #include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
-#include "l10n/lt.h"
 #include "common/widgets/alert_on_top_test.h"
+#include "l10n/lt.h"
 
 #include <QAbstractItemModelTester>
 #include <QDate>

@@ -2,7 +2,7 @@
 // Display rows of the order lists (open orders, order history, fills, order detail), computed once per
 // record so the QML rows only bind texts.
 #include "features/trade/common/apis/spot_trade_repository.h"
-#include "features/trade/market/models/spot_order_info.h"
+#include "features/trade/common/models/spot_order_info.h"
 
 #include <QVariantMap>
 #include <optional>

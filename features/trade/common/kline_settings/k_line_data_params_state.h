@@ -1,6 +1,6 @@
 #pragma once
-#include "features/trade/kline/models/k_line_data_params.h"
-#include "features/trade/kline/models/kline_settings_holder.h"
+#include "features/trade/common/kline_settings/k_line_data_params.h"
+#include "features/trade/common/kline_settings/kline_settings_holder.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

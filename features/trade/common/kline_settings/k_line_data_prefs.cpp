@@ -1,4 +1,4 @@
-#include "features/trade/kline/models/k_line_data_prefs.h"
+#include "features/trade/common/kline_settings/k_line_data_prefs.h"
 
 #include "common/log/logger.h"
 #include "platform/preferences/preferences.h"

@@ -1,4 +1,4 @@
-#include "features/trade/kline/notifier/mini_k_line_market_controller.h"
+#include "features/trade/common/controller/mini_k_line_market_controller.h"
 
 void MiniKlineMarketController::pulse(bool& flag)
 {

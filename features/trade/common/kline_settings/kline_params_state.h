@@ -1,8 +1,8 @@
 #pragma once
 // Holder of the chart's display options: an update replaces the value (listeners hear it at once) and
 // then writes that one key without waiting.
-#include "features/trade/kline/models/kline_params.h"
-#include "features/trade/kline/models/kline_settings_holder.h"
+#include "features/trade/common/kline_settings/kline_params.h"
+#include "features/trade/common/kline_settings/kline_settings_holder.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -2,7 +2,7 @@
 // Indicator parameters in the platform preferences, one JSON text per indicator. Each record is read on
 // its own: an unreadable one is replaced by its default (and the default written back), so one bad
 // record never keeps the others, or the chart, from loading.
-#include "features/trade/kline/indicator/kline_indicator_params.h"
+#include "features/trade/common/kline_settings/kline_indicator_params.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "features/trade/common/utils/spot_trade_prefs.h"
 
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/preferences/preferences.h"

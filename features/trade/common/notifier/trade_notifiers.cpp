@@ -1,4 +1,4 @@
-#include "features/trade/spot/notifier/trade_notifiers.h"
+#include "features/trade/common/notifier/trade_notifiers.h"
 
 SymbolChangeController& SymbolChangeController::trade()
 {

@@ -1,4 +1,4 @@
-#include "features/trade/market/models/currency_info.h"
+#include "features/trade/common/models/currency_info.h"
 
 #include "common/market/record_readers.h"
 

@@ -1,4 +1,4 @@
-#include "features/trade/kline/indicator/kline_indicator_params.h"
+#include "features/trade/common/kline_settings/kline_indicator_params.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "features/trade/kline/indicator/kline_indicator_params_state.h"
+#include "features/trade/common/kline_settings/kline_indicator_params_state.h"
 
-#include "features/trade/kline/indicator/kline_indicator_prefs.h"
+#include "features/trade/common/kline_settings/kline_indicator_prefs.h"
 
 KlineIndicatorParamsState::KlineIndicatorParamsState(std::optional<KlineIndicatorParams> value, QObject* parent)
     : QObject(parent), KlineSettingsHolder(std::move(value))

@@ -1,7 +1,7 @@
 #pragma once
 // Chosen indicators and intervals in the platform preferences. A key of the wrong type reads as its
 // stored default (written back), without costing the other keys.
-#include "features/trade/kline/models/k_line_data_params.h"
+#include "features/trade/common/kline_settings/k_line_data_params.h"
 
 #include <QCoro/QCoroTask>
 

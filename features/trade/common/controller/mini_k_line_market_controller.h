@@ -3,7 +3,7 @@
 // (symbol, latest and mark price, best ask and bid, its open orders, futures change signals); each push
 // stores its values, raises its flag, notifies synchronously and lowers the flag again, so a flag is
 // only true while the listeners run.
-#include "features/trade/market/models/spot_order_info.h"
+#include "features/trade/common/models/spot_order_info.h"
 
 #include <QList>
 #include <QObject>

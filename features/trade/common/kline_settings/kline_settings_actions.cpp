@@ -1,9 +1,9 @@
-#include "features/trade/kline/pages/dialogs/kline_settings_actions.h"
+#include "features/trade/common/kline_settings/kline_settings_actions.h"
 
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/trade/common/kline_settings/kline_indicator_params.h"
 #include "features/trade/common/utils/kline_prefs.h"
-#include "features/trade/kline/indicator/kline_indicator_params.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 

@@ -1,4 +1,4 @@
-#include "features/trade/kline/notifier/kline_params_state.h"
+#include "features/trade/common/kline_settings/kline_params_state.h"
 
 #include "features/trade/common/utils/kline_prefs.h"
 

@@ -1,4 +1,4 @@
-#include "features/trade/market/models/spot_order_info.h"
+#include "features/trade/common/models/spot_order_info.h"
 
 #include "common/market/depth_models.h"
 

@@ -1,4 +1,4 @@
-#include "features/trade/kline/indicator/kline_indicator_prefs.h"
+#include "features/trade/common/kline_settings/kline_indicator_prefs.h"
 
 #include "common/log/logger.h"
 #include "platform/preferences/preferences.h"

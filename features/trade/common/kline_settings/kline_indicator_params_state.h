@@ -1,6 +1,6 @@
 #pragma once
-#include "features/trade/kline/indicator/kline_indicator_params.h"
-#include "features/trade/kline/models/kline_settings_holder.h"
+#include "features/trade/common/kline_settings/kline_indicator_params.h"
+#include "features/trade/common/kline_settings/kline_settings_holder.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,6 +1,6 @@
-#include "features/trade/kline/models/k_line_data_params_state.h"
+#include "features/trade/common/kline_settings/k_line_data_params_state.h"
 
-#include "features/trade/kline/models/k_line_data_prefs.h"
+#include "features/trade/common/kline_settings/k_line_data_prefs.h"
 
 KlineDataParams KlineDataParamsState::defaultState()
 {
