@@ -1,7 +1,7 @@
 #pragma once
 // What a coupon card and the claimed dialog show, worked out from the record alone.
-#include "features/trade/coupons/models/coupon_page_list_req.h"
-#include "features/trade/coupons/models/coupon_page_list_resp.h"
+#include "features/trade/common/models/coupon_page_list_req.h"
+#include "features/trade/common/models/coupon_page_list_resp.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -3,8 +3,8 @@
 #include "common/network/submit_guard.h"
 #include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
-#include "features/trade/coupons/apis/coupon_repository.h"
-#include "features/trade/coupons/models/coupon_page_list_req.h"
+#include "features/trade/common/apis/coupon_repository.h"
+#include "features/trade/common/models/coupon_page_list_req.h"
 
 #include <QList>
 #include <QVariantList>

@@ -2,13 +2,13 @@
 // The coupon centre of one business: the status counts, the kind filter, and one paged list per
 // status tab with pull-to-refresh, claiming and redeeming by code. For futures the account must be
 // open for trading first; otherwise the opening prompt shows and nothing is sent.
-#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/trade/common/apis/coupon_repository.h"
+#include "features/trade/common/models/coupon_page_list_req.h"
 #include "features/trade/coupons/controller/coupon_card_rows.h"
 #include "features/trade/coupons/controller/coupon_list_controller.h"
-#include "features/trade/coupons/apis/coupon_repository.h"
-#include "features/trade/coupons/models/coupon_page_list_req.h"
 
 #include <QHash>
 #include <QList>

@@ -1,14 +1,14 @@
 // The ways in, tapped as a user would in the app's navigator with the demo account: binary options
 // from the service page's shortcut, a price alert from the K-line page's bell, and the spot coupon
 // centre from the spot trade page with its unclaimed count.
+#include "common/service/event_bus.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/navigation.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/home/controller/home_function_controller.h"
-#include "common/service/event_bus.h"
+#include "features/trade/common/apis/coupon_repository.h"
 #include "features/trade/common/utils/trade_route_helper.h"
-#include "features/trade/coupons/apis/coupon_repository.h"
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 #include "features/trade/options/controller/options_trade_controller.h"
 #include "features/trade/options/pages/options_navigator_fixture_test.h"

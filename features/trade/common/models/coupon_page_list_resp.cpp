@@ -1,4 +1,4 @@
-#include "features/trade/coupons/models/coupon_page_list_resp.h"
+#include "features/trade/common/models/coupon_page_list_resp.h"
 
 #include "common/market/record_readers.h"
 #include "common/utils/safe_convert.h"

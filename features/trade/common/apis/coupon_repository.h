@@ -1,8 +1,8 @@
 #pragma once
 // The client of the invite-bonus service's coupons. Nothing is asked while signed out.
 #include "common/network/api_client.h"
-#include "features/trade/coupons/models/coupon_page_list_resp.h"
-#include "features/trade/coupons/models/coupon_status_count_item.h"
+#include "features/trade/common/models/coupon_page_list_resp.h"
+#include "features/trade/common/models/coupon_status_count_item.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

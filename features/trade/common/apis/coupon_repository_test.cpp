@@ -1,4 +1,4 @@
-#include "features/trade/coupons/apis/coupon_repository.h"
+#include "features/trade/common/apis/coupon_repository.h"
 
 #include "common/network/network_fixture_test.h"
 #include "sandbox/src/sandbox_server.h"

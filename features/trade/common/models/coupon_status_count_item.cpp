@@ -1,4 +1,4 @@
-#include "features/trade/coupons/models/coupon_status_count_item.h"
+#include "features/trade/common/models/coupon_status_count_item.h"
 
 #include "common/utils/safe_convert.h"
 

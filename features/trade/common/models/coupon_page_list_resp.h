@@ -1,6 +1,6 @@
 #pragma once
 // One page of a business's coupons and the coupon record with its display figures.
-#include "features/trade/coupons/models/coupon_page_list_req.h"
+#include "features/trade/common/models/coupon_page_list_req.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 // The query of one page of a business's coupons, and the coupon kinds it filters by.
-#include "features/trade/coupons/models/coupon_status_count_item.h"
+#include "features/trade/common/models/coupon_status_count_item.h"
 
 #include <QList>
 #include <QPair>

@@ -1,4 +1,4 @@
-#include "features/trade/coupons/models/coupon_page_list_req.h"
+#include "features/trade/common/models/coupon_page_list_req.h"
 
 #include "l10n/lt_runtime.h"
 

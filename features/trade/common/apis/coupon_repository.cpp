@@ -1,4 +1,4 @@
-#include "features/trade/coupons/apis/coupon_repository.h"
+#include "features/trade/common/apis/coupon_repository.h"
 
 #include "common/network/api_client.h"
 #include "common/network/signed_in_request.h"
