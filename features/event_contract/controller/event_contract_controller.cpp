@@ -38,8 +38,18 @@ UserService* userService()
 } // namespace
 
 EventContractController::EventContractController(QObject* parent)
-    : BaseController(parent), _open(new EventContractPositionModel(true, this)),
-      _closedModel(new EventContractPositionModel(false, this))
+    : BaseController(parent),
+      _rewards(new EventContractRewards(
+          {.cancelToken = [this] { return cancelToken(); },
+           .reloadBalance = [this] { return _loadAvailableUsdt(); },
+           .reloadCoupons = [this] { return loadCoupons(); },
+           .creditCash =
+               [this](double amount) {
+                   _availableUsdt = eventContractTruncate2(_availableUsdt + amount);
+                   Q_EMIT availableUsdtChanged();
+               }},
+          this)),
+      _open(new EventContractPositionModel(true, this)), _closedModel(new EventContractPositionModel(false, this))
 {
     const auto precision = [this](const EventContractPosition& p) { return _pricePrecisionOf(p); };
     _open->setPrecisionLookup(precision);
@@ -361,18 +371,6 @@ QCoro::Task<> EventContractController::_syncOrderConfirmFromServer()
     updateProperty(this, _orderConfirmEnabled, setting->orderConfirmEnabled, &EventContractController::orderConfirmEnabledChanged);
 }
 
-QCoro::Task<> EventContractController::_loadRewardFundBalance()
-{
-    auto alive = _alive;
-    if (!signedIn())
-        co_return;
-    const quint64 asked = UserSession::session();
-    const auto balance = co_await _service.fetchFundBalance(cancelToken());
-    if (!*alive || _closed || !UserSession::stillCurrent(asked))
-        co_return;
-    _applyFundBalanceFromWs(balance.ts, balance.balance);
-}
-
 // ---- close ---------------------------------------------------------------------------------------------------
 
 void EventContractController::onClose()
@@ -391,6 +389,7 @@ void EventContractController::onClose()
     _unbindEventContractPriceWs();
     _unbindEventContractFundBalanceWs();
     _unbindEventContractPrivateWs();
+    _rewards->close();
     _loginSubscription = Subscription();
     for (const auto& c : std::as_const(_connections))
         disconnect(c);

@@ -1,7 +1,8 @@
 #pragma once
 // The one state holder of an event-contract page: the symbols with their periods, the selected pair
 // and its pay rates, the live index price, the stake and the account that pays it, the open and
-// settled positions, the market status and the reward fund balance, and every live subscription.
+// settled positions, the market status and every live subscription of the trade panel. The reward
+// fund and the lottery live in its EventContractRewards (the `rewards` property).
 //
 // Live data: PRICE goes through a 300 ms throttle to the header and a 300 ms batch to the open
 // cards; all of it is dropped for 900 ms after a locale change; a settlement removes its card at
@@ -19,6 +20,7 @@
 #include "features/event_contract/analytics/event_contract_page_visit.h"
 #include "features/event_contract/bindings/event_contract_ws.h"
 #include "features/event_contract/controller/event_contract_position_model.h"
+#include "features/event_contract/controller/event_contract_rewards.h"
 #include "features/event_contract/models/event_contract_models.h"
 #include "features/event_contract/models/event_contract_reward_models.h"
 #include "features/event_contract/service/event_contract_service.h"
@@ -79,13 +81,10 @@ class EventContractController : public BaseController, public KlineDelegate
     Q_PROPERTY(bool confirmationIsHigher READ confirmationIsHigher NOTIFY confirmationChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
-    // Reward layer.
-    Q_PROPERTY(QString rewardFundBalanceText READ rewardFundBalanceText NOTIFY rewardFundBalanceChanged)
-    Q_PROPERTY(QStringList rewardCounterValues READ rewardCounterValues NOTIFY rewardCounterChanged)
-    Q_PROPERTY(QVariantList marqueeEntries READ marqueeEntries NOTIFY marqueeItemsChanged)
+    // The reward fund and the lottery, with their own signals.
+    Q_PROPERTY(EventContractRewards* rewards READ rewards CONSTANT)
     Q_PROPERTY(int couponCount READ couponCount NOTIFY couponsChanged)
     Q_PROPERTY(QString selectedCouponLabel READ selectedCouponLabel NOTIFY couponsChanged)
-    Q_PROPERTY(bool hasLotteryPending READ hasLotteryPending NOTIFY lotteryPendingChanged)
     // Pair header and symbol picker.
     Q_PROPERTY(bool symbolListLoading READ symbolListLoading NOTIFY symbolListChanged)
     Q_PROPERTY(QVariantList symbolCards READ symbolCards NOTIFY symbolListChanged)
@@ -146,8 +145,9 @@ public:
     bool exchangeClosed() const { return _exchangeClosed; }
     bool orderConfirmEnabled() const { return _orderConfirmEnabled; }
     bool signedIn() const;
-    double rewardFundBalance() const { return _rewardFundBalance; }
-    qint64 rewardFundBalanceTs() const { return _rewardFundBalanceTs; }
+    double rewardFundBalance() const { return _rewards->rewardFundBalance(); }
+    qint64 rewardFundBalanceTs() const { return _rewards->rewardFundBalanceTs(); }
+    EventContractRewards* rewards() const { return _rewards; }
     int positionTabIndex() const { return _positionTabIndex; }
     EventContractPositionModel* openPositions() const { return _open; }
     EventContractPositionModel* closedPositions() const { return _closedModel; }
@@ -273,38 +273,28 @@ public:
     Q_INVOKABLE void openCouponPicker();
     QCoro::Task<> openCouponPickerTask();
 
-    // ---- reward fund ---------------------------------------------------------------------------
-    const EventContractRewardCounter& rewardCounter() const { return _rewardCounter; }
-    QString rewardFundBalanceText() const;
-    QStringList rewardCounterValues() const;
-    QVariantList marqueeEntries() const;
-    QCoro::Task<> _loadMarqueeTop();
-    QCoro::Task<> _loadRewardFundCounter();
-    QCoro::Task<> refreshRewardFundBalance();
-    Q_INVOKABLE void onRewardFundAnnouncementTap();
-    Q_INVOKABLE void onRewardFundRulesTap();
+    // ---- reward fund and lottery: EventContractRewards holds them; these names forward to it ----
+    const EventContractRewardCounter& rewardCounter() const { return _rewards->rewardCounter(); }
+    QCoro::Task<> _loadMarqueeTop() { return _rewards->loadMarqueeTop(); }
+    QCoro::Task<> _loadRewardFundCounter() { return _rewards->loadCounter(); }
+    QCoro::Task<> refreshRewardFundBalance() { return _rewards->refreshFundBalance(); }
+    void onRewardFundAnnouncementTap() { _rewards->onRewardFundAnnouncementTap(); }
+    void onRewardFundRulesTap() { _rewards->onRewardFundRulesTap(); }
     /// The page is fully visible (signed in) or fully hidden again.
-    Q_INVOKABLE void onEventContractPageEntered();
-    Q_INVOKABLE void onEventContractPageLeft();
-
-    // ---- lottery -------------------------------------------------------------------------------
-    const std::optional<EventContractLotteryPending>& lotteryPending() const { return _lotteryPending; }
-    void setLotteryPending(std::optional<EventContractLotteryPending> pending);
-    bool hasLotteryPending() const { return _lotteryPending.has_value(); }
-    const QList<EventContractLotteryPrizeConfigItem>& communityPrizeConfig() const { return _communityPrizeConfig; }
-    QCoro::Task<> _loadLotteryPending();
-    QCoro::Task<> _loadCommunityPrizeConfig();
-    QCoro::Task<> refreshLotteryPendingAfterDraw();
-    std::optional<qint64> pendingRewardLotteryRecordId() const;
-    QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawPendingRewardLottery();
-    QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawRewardLottery(qint64 id);
-    QCoro::Task<> refreshAfterLotteryDraw(EventContractLotteryDrawResult result);
-    /// After a draw of unknown outcome: the pending record and counters again; when the record is
-    /// gone it was drawn, so its panel closes and the balance, coupons and winners reload.
-    QCoro::Task<> refreshAfterUnknownDraw(qint64 id);
-    void applyLotteryCashToAvailableBalance(const EventContractLotteryDrawResult& result);
-    void _onLotteryTriggerPush(const EventContractWsLotteryTriggerPush& push);
-    void _onLotteryDrawResultPush(const EventContractLotteryDrawResult& result);
+    void onEventContractPageEntered() { _rewards->onPageEntered(); }
+    void onEventContractPageLeft() { _rewards->onPageLeft(); }
+    const std::optional<EventContractLotteryPending>& lotteryPending() const { return _rewards->lotteryPending(); }
+    const QList<EventContractLotteryPrizeConfigItem>& communityPrizeConfig() const { return _rewards->communityPrizeConfig(); }
+    QCoro::Task<> _loadLotteryPending() { return _rewards->loadLotteryPending(); }
+    QCoro::Task<> _loadCommunityPrizeConfig() { return _rewards->loadCommunityPrizeConfig(); }
+    QCoro::Task<> refreshLotteryPendingAfterDraw() { return _rewards->refreshLotteryPendingAfterDraw(); }
+    std::optional<qint64> pendingRewardLotteryRecordId() const { return _rewards->pendingRewardLotteryRecordId(); }
+    QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawPendingRewardLottery() { return _rewards->drawPendingRewardLottery(); }
+    QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawRewardLottery(qint64 id) { return _rewards->drawRewardLottery(id); }
+    QCoro::Task<> refreshAfterLotteryDraw(EventContractLotteryDrawResult r) { return _rewards->refreshAfterLotteryDraw(std::move(r)); }
+    void applyLotteryCashToAvailableBalance(const EventContractLotteryDrawResult& r) { _rewards->applyLotteryCashToAvailableBalance(r); }
+    void _onLotteryTriggerPush(const EventContractWsLotteryTriggerPush& push) { _rewards->onLotteryTriggerPush(push); }
+    void _onLotteryDrawResultPush(const EventContractLotteryDrawResult& r) { _rewards->onLotteryDrawResultPush(r); }
 
     // ---- live data -----------------------------------------------------------------------------
     /// Set by the page. While it is hidden (the contract tab keeps it behind "USDT-M") the live price,
@@ -314,8 +304,8 @@ public:
     void setPageOnScreen(bool shown);
     void _onEventContractPricePush(const EventContractWsPricePush& push);
     void _applyPendingPrice();
-    void _onFundBalancePush(const EventContractWsFundBalancePush& push);
-    void _applyFundBalanceFromWs(qint64 ts, double balance);
+    void _onFundBalancePush(const EventContractWsFundBalancePush& push) { _rewards->onFundBalancePush(push); }
+    void _applyFundBalanceFromWs(qint64 ts, double balance) { _rewards->applyFundBalance(ts, balance); }
     void _onUserSettlementPush(const EventContractWsSettlementPush& push);
     void _onOrderOpenPushForBackfill(const EventContractWsOrderOpenPush& push);
     void _armOrderOpenBackfillAfterOrder(const QString& orderId);
@@ -342,12 +332,7 @@ Q_SIGNALS:
     void closedPositionsChanged();
     void confirmationChanged();
     void loadingChanged();
-    void rewardFundBalanceChanged();
-    void rewardCounterChanged();
-    void marqueeItemsChanged();
     void couponsChanged();
-    void lotteryPendingChanged();
-    void communityPrizeConfigChanged();
     /// The sheet answered (amount "" when closed without a result).
     void orderConfirmationAnswered(QString amount, bool dontShowAgain);
     /// Positions were reloaded after a settlement or an order.
@@ -388,7 +373,7 @@ private:
     QCoro::Task<> _onApiSymbolChanged();
     QCoro::Task<> _reloadSymbolData();
     QCoro::Task<> _syncOrderConfirmFromServer();
-    QCoro::Task<> _loadRewardFundBalance();
+    QCoro::Task<> _loadRewardFundBalance() { return _rewards->loadFundBalance(); }
     /// Counters, marquee, coupons and the pending draw, side by side.
     QCoro::Task<> _loadRewardLayer();
     void _parseRouteArgs();
@@ -400,8 +385,8 @@ private:
     void _bindSockets();
     void _bindEventContractPriceWs();
     void _unbindEventContractPriceWs();
-    void _bindEventContractFundBalanceWs();
-    void _unbindEventContractFundBalanceWs();
+    void _bindEventContractFundBalanceWs() { _rewards->bindFundBalance(); }
+    void _unbindEventContractFundBalanceWs() { _rewards->unbindFundBalance(); }
     void _syncEventContractPrivateWs();
     void _unbindEventContractPrivateWs();
     void _onLoginChanged(bool signedIn);
@@ -431,9 +416,9 @@ private:
     QCoro::Task<> _openConfirmSheet(bool isHigher);
 
     EventContractService _service;
+    EventContractRewards* const _rewards;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     SubmitGuard _submit;
-    SubmitGuard _reward;
     RefreshController* _refresh = new RefreshController(false, this);
     bool _closed = false;
     bool _bootstrapped = false;
@@ -449,8 +434,6 @@ private:
     int _accountType = 0;
     bool _exchangeClosed = false;
     bool _orderConfirmEnabled = true;
-    double _rewardFundBalance = 0;
-    qint64 _rewardFundBalanceTs = 0;
     int _positionTabIndex = 0;
     EventContractPositionModel* _open;
     EventContractPositionModel* _closedModel;
@@ -460,25 +443,18 @@ private:
     ReloadGuard _closedGuard;
     std::optional<EventContractCoupon> _selectedCoupon;
     QList<EventContractCoupon> _coupons;
-    EventContractRewardCounter _rewardCounter;
-    QList<EventContractMarqueeItem> _marqueeItems;
-    std::optional<EventContractLotteryPending> _lotteryPending;
-    QList<EventContractLotteryPrizeConfigItem> _communityPrizeConfig;
-    QSet<qint64> _creditedLotteryCashIds;
     bool _confirmationOpen = false;
     bool _confirmationIsHigher = true;
     bool _loading = false;
     bool _lastSignedIn = false;
 
-    EventContractWsSubscriptionPtr _priceSubscription, _fundBalanceSubscription;
-    EventContractWsSubscriptionPtr _settlementSubscription, _lotteryTriggerSubscription, _lotteryDrawResultSubscription;
+    EventContractWsSubscriptionPtr _priceSubscription;
+    EventContractWsSubscriptionPtr _settlementSubscription;
     std::optional<QString> _boundListenKey;
     /// The 499 stop emptied the channel registry: bind again when the socket is back.
     bool _rebindWhenConnected = false;
 
     bool _pageOnScreen = true;
-    /// The newest fund-balance push (time, balance) while the page is hidden.
-    std::optional<std::pair<qint64, double>> _heldFundBalance;
     Timer _priceThrottleTimer;
     std::optional<double> _pendingPrice;
     std::optional<qint64> _pendingPriceSymbolId;

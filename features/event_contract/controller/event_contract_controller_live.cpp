@@ -28,19 +28,6 @@ void EventContractController::_unbindEventContractPriceWs()
         EventContractPublicWs::instance().unsubscribe(s);
 }
 
-void EventContractController::_bindEventContractFundBalanceWs()
-{
-    _unbindEventContractFundBalanceWs();
-    _fundBalanceSubscription =
-        EventContractPublicWs::instance().subscribeFundBalance(_whileAlive(&EventContractController::_onFundBalancePush));
-}
-
-void EventContractController::_unbindEventContractFundBalanceWs()
-{
-    if (auto s = std::exchange(_fundBalanceSubscription, nullptr))
-        EventContractPublicWs::instance().unsubscribe(s);
-}
-
 void EventContractController::_syncEventContractPrivateWs()
 {
     _unbindEventContractPrivateWs();
@@ -52,22 +39,15 @@ void EventContractController::_syncEventContractPrivateWs()
     _boundListenKey = key;
     auto& ws = EventContractPrivateWs::instance();
     _settlementSubscription = ws.subscribeSettlement(*key, _whileAlive(&EventContractController::_onUserSettlementPush));
-    _lotteryTriggerSubscription = ws.subscribeLotteryTrigger(*key, _whileAlive(&EventContractController::_onLotteryTriggerPush));
-    _lotteryDrawResultSubscription = ws.subscribeLotteryDrawResult(*key, [this, alive = _alive](const QJsonObject& data) {
-        if (!*alive)
-            return;
-        if (const auto result = EventContractLotteryDrawResult::tryParse(data))
-            _onLotteryDrawResultPush(*result);
-    });
+    _rewards->bindLottery(*key);
 }
 
 void EventContractController::_unbindEventContractPrivateWs()
 {
     _boundListenKey.reset();
-    for (auto* field : {&_settlementSubscription, &_lotteryTriggerSubscription, &_lotteryDrawResultSubscription}) {
-        if (auto s = std::exchange(*field, nullptr))
-            EventContractPrivateWs::instance().unsubscribe(s);
-    }
+    if (auto s = std::exchange(_settlementSubscription, nullptr))
+        EventContractPrivateWs::instance().unsubscribe(s);
+    _rewards->unbindLottery();
 }
 
 void EventContractController::_onLoginChanged(bool in)
@@ -97,23 +77,10 @@ void EventContractController::_onLoginChanged(bool in)
         Q_EMIT closedPositionsChanged();
         _availableUsdt = 0;
         Q_EMIT availableUsdtChanged();
-        _rewardFundBalance = 0;
-        _rewardFundBalanceTs = 0;
-        _heldFundBalance.reset();
         _selectedCoupon.reset();
-        Q_EMIT rewardFundBalanceChanged();
         _coupons.clear();
-        _rewardCounter = {};
-        _marqueeItems.clear();
-        _communityPrizeConfig.clear();
-        _creditedLotteryCashIds.clear();
-        setLotteryPending(std::nullopt);
-        if (auto* o = Get::tryFind<EventContractLotteryOrchestrator>())
-            o->clearQueue();
+        _rewards->clearAccount();
         Q_EMIT couponsChanged();
-        Q_EMIT rewardCounterChanged();
-        Q_EMIT marqueeItemsChanged();
-        Q_EMIT communityPrizeConfigChanged();
     }
 }
 
@@ -140,10 +107,8 @@ void EventContractController::_onRegistryCleared()
 {
     // The server's 499 stop dropped every channel: what is held here no longer receives anything.
     _priceSubscription.reset();
-    _fundBalanceSubscription.reset();
     _settlementSubscription.reset();
-    _lotteryTriggerSubscription.reset();
-    _lotteryDrawResultSubscription.reset();
+    _rewards->dropSubscriptions();
     const bool backfill = bool(_orderOpenSubscription);
     _orderOpenSubscription.reset();
     if (backfill)
@@ -284,22 +249,11 @@ bool EventContractController::_isUiBurstPaused()
     return false;
 }
 
-void EventContractController::_onFundBalancePush(const EventContractWsFundBalancePush& push)
-{
-    if (_closed || !signedIn())
-        return;
-    if (!_pageOnScreen) {
-        if (!_heldFundBalance || push.ts <= 0 || push.ts >= _heldFundBalance->first)
-            _heldFundBalance = std::pair{push.ts, push.balance};
-        return;
-    }
-    _applyFundBalanceFromWs(push.ts, push.balance);
-}
-
 void EventContractController::setPageOnScreen(bool shown)
 {
     if (!updateProperty(this, _pageOnScreen, shown, &EventContractController::pageOnScreenChanged))
         return;
+    _rewards->setPageOnScreen(shown);
     if (!shown) {
         // Hidden (behind the contract tab's other page), it follows no prices and no candles: each push
         // would only be decoded and put aside. The first push and the snapshot after its return bring them again.
@@ -316,21 +270,9 @@ void EventContractController::setPageOnScreen(bool shown)
         _applyPendingKline(_apiSymbol, kline_interval::wire(_klineInterval));
     if (!_pendingIndexPriceBySymbolId.isEmpty() || !_pendingIndexPriceBySymbol.isEmpty())
         _flushOpenPositionIndexPrices();
-    if (auto held = std::exchange(_heldFundBalance, std::nullopt); held && signedIn())
-        _applyFundBalanceFromWs(held->first, held->second);
     if (_bootstrapped && !_closed && !_priceSubscription && !_rebindWhenConnected)
         _bindEventContractPriceWs();
     _resumeKlineFollow();
-}
-
-void EventContractController::_applyFundBalanceFromWs(qint64 ts, double balance)
-{
-    if (ts > 0 && _rewardFundBalanceTs > 0 && ts < _rewardFundBalanceTs)
-        return;
-    _rewardFundBalance = balance;
-    if (ts > 0)
-        _rewardFundBalanceTs = ts;
-    Q_EMIT rewardFundBalanceChanged();
 }
 
 void EventContractController::_onUserSettlementPush(const EventContractWsSettlementPush& push)

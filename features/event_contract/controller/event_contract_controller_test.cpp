@@ -109,14 +109,14 @@ TEST_F(EventContractControllerTest, StartsOnTheFirstSymbolAndThrottlesThePrice)
 TEST_F(EventContractControllerTest, FundBalanceKeepsTheNewestAndOrderChecksComeFirst)
 {
     start(true);
-    const qint64 t = controller->rewardFundBalanceTs() + 1000; // after the REST load's time stamp
-    controller->_applyFundBalanceFromWs(t + 200, 10);
-    controller->_applyFundBalanceFromWs(t + 100, 11); // older: ignored
-    EXPECT_DOUBLE_EQ(controller->rewardFundBalance(), 10);
-    controller->_applyFundBalanceFromWs(t + 200, 12);
-    controller->_applyFundBalanceFromWs(0, 13);
-    EXPECT_DOUBLE_EQ(controller->rewardFundBalance(), 13);
-    EXPECT_EQ(controller->rewardFundBalanceTs(), t + 200);
+    const qint64 t = controller->rewards()->rewardFundBalanceTs() + 1000; // after the REST load's time stamp
+    controller->rewards()->applyFundBalance(t + 200, 10);
+    controller->rewards()->applyFundBalance(t + 100, 11); // older: ignored
+    EXPECT_DOUBLE_EQ(controller->rewards()->rewardFundBalance(), 10);
+    controller->rewards()->applyFundBalance(t + 200, 12);
+    controller->rewards()->applyFundBalance(0, 13);
+    EXPECT_DOUBLE_EQ(controller->rewards()->rewardFundBalance(), 13);
+    EXPECT_EQ(controller->rewards()->rewardFundBalanceTs(), t + 200);
 
     const int orders = sent(event_contract_paths::order).size();
     for (const char* stake : {"", "abc", "0", "-3"}) {
@@ -269,7 +269,7 @@ TEST_F(EventContractControllerTest, LiveFiguresWaitWhileThePageIsHiddenAndShowTh
     start(true);
     ASSERT_TRUE(pump([&] { return controller->klineCandleCount() > 0 && !controller->klineLoading(); }));
     const qint64 id = controller->currentSymbolItem()->id;
-    const qint64 t = controller->rewardFundBalanceTs() + 1000;
+    const qint64 t = controller->rewards()->rewardFundBalanceTs() + 1000;
     QList<KLineEntityData> candles;
     for (int i = 0; i < 4; ++i) {
         KLineEntityData d;
@@ -279,22 +279,22 @@ TEST_F(EventContractControllerTest, LiveFiguresWaitWhileThePageIsHiddenAndShowTh
     }
     QSignalSpy snapshot(controller, &EventContractController::snapshotChanged);
     QSignalSpy kline(controller, &EventContractController::klineChanged);
-    QSignalSpy fund(controller, &EventContractController::rewardFundBalanceChanged);
+    QSignalSpy fund(controller->rewards(), &EventContractRewards::rewardFundBalanceChanged);
     const int shownCandles = controller->klineCandleCount();
-    const double shownFund = controller->rewardFundBalance();
+    const double shownFund = controller->rewards()->rewardFundBalance();
 
     controller->setPageOnScreen(false);
     controller->_onEventContractPricePush(price(id, "btc_usdt", 64000));
     controller->_onEventContractPricePush(price(id, "btc_usdt", 64001));
     controller->didReceiveKlineDatas(candles, "3m", "btc_usdt");
-    controller->_onFundBalancePush({20, t + 200});
-    controller->_onFundBalancePush({21, t + 100}); // older: dropped
+    controller->rewards()->onFundBalancePush({20, t + 200});
+    controller->rewards()->onFundBalancePush({21, t + 100}); // older: dropped
     advance(2000);
     EXPECT_EQ(snapshot.count(), 0);
     EXPECT_EQ(kline.count(), 0);
     EXPECT_EQ(fund.count(), 0);
     EXPECT_EQ(controller->klineCandleCount(), shownCandles);
-    EXPECT_DOUBLE_EQ(controller->rewardFundBalance(), shownFund);
+    EXPECT_DOUBLE_EQ(controller->rewards()->rewardFundBalance(), shownFund);
 
     controller->setPageOnScreen(true);
     EXPECT_EQ(snapshot.count(), 1);
@@ -302,7 +302,7 @@ TEST_F(EventContractControllerTest, LiveFiguresWaitWhileThePageIsHiddenAndShowTh
     EXPECT_EQ(kline.count(), 1);
     EXPECT_EQ(controller->klineCandleCount(), 4);
     EXPECT_EQ(fund.count(), 1);
-    EXPECT_DOUBLE_EQ(controller->rewardFundBalance(), 20);
+    EXPECT_DOUBLE_EQ(controller->rewards()->rewardFundBalance(), 20);
 
     // Shown, the throttle is as before: nothing waits for the next return.
     controller->_onEventContractPricePush(price(id, "btc_usdt", 64002));
@@ -422,7 +422,7 @@ TEST_F(EventContractControllerTest, OneAccountsOrdersAndBalanceNeitherStayNorLan
     start(true);
     const auto demoShown = [&] {
         return controller->closedPositions()->rowCount() > 0 && controller->availableUsdt() > 0
-               && controller->rewardFundBalance() > 0;
+               && controller->rewards()->rewardFundBalance() > 0;
     };
     ASSERT_TRUE(pump(demoShown));
     ASSERT_TRUE(demo_session::switchTo(demo_session::kFresh));
@@ -458,6 +458,6 @@ TEST_F(EventContractControllerTest, OneAccountsOrdersAndBalanceNeitherStayNorLan
         ASSERT_TRUE(waitFor([&] { return everyRequestAnswered(); }));
         EXPECT_EQ(controller->closedPositions()->rowCount(), closed) << "the demo account's orders stay";
         EXPECT_DOUBLE_EQ(controller->availableUsdt(), available) << "the demo account's balance stays";
-        EXPECT_GT(controller->rewardFundBalance(), 0) << "the pool is not read as empty";
+        EXPECT_GT(controller->rewards()->rewardFundBalance(), 0) << "the pool is not read as empty";
     }
 }

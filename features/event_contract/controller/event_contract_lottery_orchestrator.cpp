@@ -187,7 +187,7 @@ void EventContractLotteryOrchestrator::_syncControllerHead()
 {
     auto* c = EventContractController::findActive();
     if (c && !c->isClosed())
-        c->setLotteryPending(_pickNext());
+        c->rewards()->setLotteryPending(_pickNext());
 }
 
 void EventContractLotteryOrchestrator::_promoteNextWaitingInQueue()
@@ -269,7 +269,7 @@ QCoro::Task<bool> EventContractLotteryOrchestrator::_openFlowForPending(EventCon
     QPointer<EventContractController> c = EventContractController::findActive();
     if (!c || c->isClosed())
         co_return false;
-    c->setLotteryPending(pending);
+    c->rewards()->setLotteryPending(pending);
     _flowShowing = true;
     bool shown = false;
     try {

@@ -98,7 +98,7 @@ TEST_F(EventContractRewardTest, SandboxAppliesCouponsByTheirRulesAndCountsSettle
     start();
     const qint64 uid = userId();
     ASSERT_GE(controller->coupons().size(), 4);
-    EXPECT_EQ(controller->rewardCounter().completedCounter, 3);
+    EXPECT_EQ(controller->rewards()->rewardCounter().completedCounter, 3);
 
     // A free order is not charged and pays stake x rate on a win; a double coupon pays twice the rate.
     for (const char* type : {"FREE_ORDER", "DOUBLE_PROFIT"}) {
@@ -126,8 +126,8 @@ TEST_F(EventContractRewardTest, SandboxAppliesCouponsByTheirRulesAndCountsSettle
     }
     // The fifth completed order granted a draw, pushed to the queue as the head.
     EXPECT_EQ(engine().counter(uid).completed, 0);
-    ASSERT_TRUE(pump([&] { return controller->lotteryPending().has_value(); }));
-    EXPECT_EQ(controller->lotteryPending()->trigger, "FIVE_GAMES");
+    ASSERT_TRUE(pump([&] { return controller->rewards()->lotteryPending().has_value(); }));
+    EXPECT_EQ(controller->rewards()->lotteryPending()->trigger, "FIVE_GAMES");
     EXPECT_EQ(orchestrator().flowsOpened(), 0) << "no screen is showing the page";
 
     // A coupon that does not fit the stake is refused.
@@ -169,8 +169,8 @@ TEST_F(EventContractRewardTest, SelectionStaysValidAfterReloadsAndSignOutClearsI
     cash.prizeType = "CASH_BIG";
     cash.prizeAmount = 12.345;
     const double base = controller->availableUsdt();
-    controller->applyLotteryCashToAvailableBalance(cash);
-    controller->applyLotteryCashToAvailableBalance(cash);
+    controller->rewards()->applyLotteryCashToAvailableBalance(cash);
+    controller->rewards()->applyLotteryCashToAvailableBalance(cash);
     EXPECT_DOUBLE_EQ(controller->availableUsdt(), eventContractTruncate2(base + 12.345));
 
     await(AuthorizeController::instance().logout());
@@ -178,7 +178,7 @@ TEST_F(EventContractRewardTest, SelectionStaysValidAfterReloadsAndSignOutClearsI
     await(controller->loadCoupons());
     EXPECT_TRUE(controller->coupons().isEmpty());
     EXPECT_FALSE(controller->selectedCoupon());
-    EXPECT_TRUE(waitFor([&] { return controller->rewardCounterValues() == QStringList({"0/3", "0/5", "0/300", "0/100"}); }));
+    EXPECT_TRUE(waitFor([&] { return controller->rewards()->rewardCounterValues() == QStringList({"0/3", "0/5", "0/300", "0/100"}); }));
 }
 
 TEST_F(EventContractRewardTest, QueueOrderHeadSyncAndVisibilityGating)
@@ -194,19 +194,19 @@ TEST_F(EventContractRewardTest, QueueOrderHeadSyncAndVisibilityGating)
     o.enqueue(pending(13, "LOTTERY", 50));
     o.enqueue(pending(14, "FIVE_GAMES", 10, 2));
     EXPECT_EQ(o.queue().size(), 4) << "an id of 0 is not queued";
-    ASSERT_TRUE(controller->lotteryPending());
-    EXPECT_EQ(controller->lotteryPending()->lotteryRecordId, 12) << "consecutive wins before points, whatever the time";
+    ASSERT_TRUE(controller->rewards()->lotteryPending());
+    EXPECT_EQ(controller->rewards()->lotteryPending()->lotteryRecordId, 12) << "consecutive wins before points, whatever the time";
     EXPECT_EQ(o.flowsOpened(), 0) << "neither screen is on";
     EXPECT_EQ(o.drawableReadyCount(), 3);
 
     o.removeRecord(12);
-    EXPECT_EQ(controller->lotteryPending()->lotteryRecordId, 11);
+    EXPECT_EQ(controller->rewards()->lotteryPending()->lotteryRecordId, 11);
     o.removeRecord(11);
-    EXPECT_EQ(controller->lotteryPending()->lotteryRecordId, 13) << "unknown triggers last; waiting ones never";
+    EXPECT_EQ(controller->rewards()->lotteryPending()->lotteryRecordId, 13) << "unknown triggers last; waiting ones never";
 
     // A refresh after a flow promotes the waiting entry.
     await(o._refreshQueueAfterDraw());
-    EXPECT_EQ(controller->lotteryPending()->lotteryRecordId, 14);
+    EXPECT_EQ(controller->rewards()->lotteryPending()->lotteryRecordId, 14);
 
     // The contract home switches to the event-contract view; when the page does not appear, no
     // flow opens and the record stays.
@@ -218,7 +218,7 @@ TEST_F(EventContractRewardTest, QueueOrderHeadSyncAndVisibilityGating)
     o.onContractBusinessHomeHidden();
 
     o.clearQueue();
-    EXPECT_FALSE(controller->lotteryPending());
+    EXPECT_FALSE(controller->rewards()->lotteryPending());
 }
 
 TEST_F(EventContractRewardTest, EveryWayOutOfTheGiftPanelAndFlowsAreSpaced)

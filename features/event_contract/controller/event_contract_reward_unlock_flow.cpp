@@ -155,7 +155,7 @@ void EventContractRewardUnlockFlow::followPrizeTable()
     if (_prizeConfigs.isEmpty())
         _prizeConfigs = c->communityPrizeConfig();
     QPointer<EventContractController> guard(c);
-    _prizeTableConnection = connect(c, &EventContractController::communityPrizeConfigChanged, this, [this, guard]() {
+    _prizeTableConnection = connect(c->rewards(), &EventContractRewards::communityPrizeConfigChanged, this, [this, guard]() {
         if (guard && !guard->isClosed()) {
             _prizeConfigs = guard->communityPrizeConfig();
             Q_EMIT changed();

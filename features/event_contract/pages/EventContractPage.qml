@@ -52,7 +52,7 @@ BasePage {
                 EventContractRewardFundModule {
                     id: rewardModule
                     width: column.width
-                    ctl: page.ctl
+                    rewards: page.ctl ? page.ctl.rewards : null
                 }
 
                 Rectangle {

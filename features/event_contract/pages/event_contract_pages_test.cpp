@@ -184,7 +184,7 @@ TEST_P(EventContractPagesTest, TheHiddenEventContractTabBuildsItsMarqueeWhenFirs
     EventContractController* embedded = nullptr;
     ASSERT_TRUE(pump([&] {
         embedded = Get::tryFind<EventContractController>(EventContractController::contractTabTag);
-        return embedded && !embedded->marqueeEntries().isEmpty();
+        return embedded && !embedded->rewards()->marqueeEntries().isEmpty();
     }));
     const auto hoverTakers = [&] {
         QList<QQuickItem*> all{tab.window()->contentItem()};

@@ -116,7 +116,7 @@ TEST_P(EventContractRewardPagesTest, OrdersToADrawAndWinACoupon)
     page->screenshot(shot("ec_reward_win_coupon"));
     tapShown("ecRewardWinClose");
     ASSERT_TRUE(pump([&] { return shown("ecRewardOverlay") == nullptr; }));
-    ASSERT_TRUE(pump([&] { return ctl->rewardCounterValues().value(1) == "0/5"; }));
+    ASSERT_TRUE(pump([&] { return ctl->rewards()->rewardCounterValues().value(1) == "0/5"; }));
     ctl->setQuantityText("10");
     EXPECT_TRUE(pump([&] { return !ctl->coupons().isEmpty() && ctl->coupons().first().minStake == 10; }))
         << "the prize is in the coupon list";

@@ -7,9 +7,10 @@ import App
 Item {
     id: root
     objectName: "ecRewardFundModule"
-    property QtObject ctl: null
-    readonly property var counterValues: root.ctl ? root.ctl.rewardCounterValues : ["0/3", "0/5", "0/300", "0/100"]
-    readonly property var marqueeEntries: root.ctl ? root.ctl.marqueeEntries : []
+    // The page controller's reward layer (EventContractRewards).
+    property QtObject rewards: null
+    readonly property var counterValues: root.rewards ? root.rewards.rewardCounterValues : ["0/3", "0/5", "0/300", "0/100"]
+    readonly property var marqueeEntries: root.rewards ? root.rewards.marqueeEntries : []
     /// The bottom edge of the marquee row (or of the stats card without one), in this item's parent.
     readonly property real overlayAnchorBottom: y + (marqueeRow.visible ? marqueeRow.y + marqueeRow.height : stats.y + stats.height)
 
@@ -75,7 +76,7 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: if (root.ctl) root.ctl.onRewardFundRulesTap()
+                    onClicked: if (root.rewards) root.rewards.onRewardFundRulesTap()
                 }
             }
         }
@@ -86,7 +87,7 @@ Item {
                 id: balanceText
                 objectName: "ecRewardFundBalance"
                 textFormat: Text.PlainText
-                text: root.ctl ? root.ctl.rewardFundBalanceText : "0.00"
+                text: root.rewards ? root.rewards.rewardFundBalanceText : "0.00"
                 color: AppTheme.colors.brand
                 font.pointSize: ScreenUtil.spFont(20)
                 font.weight: Font.DemiBold
@@ -197,7 +198,7 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: if (root.ctl) root.ctl.onRewardFundAnnouncementTap()
+                onClicked: if (root.rewards) root.rewards.onRewardFundAnnouncementTap()
             }
         }
     }
