@@ -86,7 +86,7 @@ const QRegularExpression& overlayScopeCopy()
 }
 
 /// What is wrong with the source text; empty when it uses the shared pieces.
-QString fault(const QString& source)
+QString helperCopyFault(const QString& source)
 {
     if (const auto m = forwardingLookup().match(source); m.hasMatch())
         return QStringLiteral("its own text lookup: ") + m.captured().simplified();
@@ -171,7 +171,7 @@ TEST(SharedPiecesLint, RuleTellsLocalCopiesFromUses)
         {"    LoadingScope overlay(showLoading);", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(!fault(QString::fromUtf8(c.source)).isEmpty(), c.faulty) << c.source;
+        EXPECT_EQ(!helperCopyFault(QString::fromUtf8(c.source)).isEmpty(), c.faulty) << c.source;
 }
 
 TEST(SharedPiecesLint, NoSourceWritesItsOwnCopy)
@@ -186,7 +186,7 @@ TEST(SharedPiecesLint, NoSourceWritesItsOwnCopy)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        if (const QString why = fault(QString::fromUtf8(file.readAll())); !why.isEmpty())
+        if (const QString why = helperCopyFault(QString::fromUtf8(file.readAll())); !why.isEmpty())
             faults << relative + QStringLiteral(": ") + why;
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();

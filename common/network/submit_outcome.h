@@ -11,6 +11,9 @@
 //
 // An answer that came back as a success but does not read as what was booked is no refusal either:
 //   if (!parsed) co_return SubmitOutcome::ofUnreadableAnswer(path, options.errorCallback);
+//
+// A repository call that returns something answers with RepoResult (common/network/repo_result.h);
+// the two read a failure the same way, through RepoError.
 #include "common/network/api_exception.h"
 
 #include <QString>
