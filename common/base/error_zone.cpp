@@ -329,6 +329,36 @@ void AppErrorZone::run(QCoro::Task<> task)
     guarded(std::move(task));
 }
 
+void AppErrorZone::run(const QObject* owner, OwnedTask task)
+{
+    if (!owner)
+        return; // the task is destroyed unstarted
+    const OwnedTask::Handle handle = std::exchange(task._handle, {});
+    handle.promise()._owner = const_cast<QObject*>(owner);
+    handle.resume(); // from here the coroutine frame owns itself
+}
+
+void OwnedTask::promise_type::unhandled_exception() noexcept
+{
+    try {
+        AppErrorZone::_zoneErrorHandlerForTingyun(AppError::fromException(std::current_exception()));
+    } catch (...) {
+    }
+}
+
+namespace owned_task_detail {
+
+Resumer resumeWhileOwned(OwnedTask::Handle body)
+{
+    if (body.promise().ownerAlive())
+        body.resume();
+    else
+        body.destroy(); // the owner is gone: the rest of the body never runs
+    co_return;
+}
+
+} // namespace owned_task_detail
+
 // ---- installation --------------------------------------------------------------------------------
 
 void AppErrorZone::installToolkitHandler()

@@ -176,6 +176,116 @@ TEST_F(ErrorZoneTest, ErrorsOfCoroutinesRunInTheZoneAreReported)
               "late failure");
 }
 
+// An owner whose members the tasks below touch after each co_await.
+class ZoneOwner : public QObject
+{
+public:
+    QStringList steps;
+
+    OwnedTask reload(qint64 ms)
+    {
+        co_await Clock::instance().delay(ms);
+        steps << QStringLiteral("reloaded");
+    }
+};
+
+// Counts its destruction: the task's locals must be destroyed when the owner's death ends the task.
+struct Local
+{
+    int* destroyed;
+    ~Local() { ++*destroyed; }
+};
+
+TEST_F(ErrorZoneTest, AnOwnedTaskRunsItsStepsWhileTheOwnerLivesAndEndsWithIt)
+{
+    struct Case
+    {
+        const char* name;
+        qint64 ownerDiesAt; // ms after the start; -1: the owner outlives the task
+        QStringList steps;
+    };
+    const Case cases[] = {
+        {"the owner outlives the task", -1, {"start", "first wait kept the captures", "second wait"}},
+        {"the owner dies during the first wait", 5, {"start"}},
+        {"the owner dies during the second wait", 15, {"start", "first wait kept the captures"}},
+    };
+    for (const Case& c : cases) {
+        auto owner = std::make_unique<ZoneOwner>();
+        ZoneOwner* self = owner.get();
+        int localsDestroyed = 0;
+        const QString capture = QStringLiteral("first wait kept the captures");
+        AppErrorZone::run(self, [self, capture, &localsDestroyed]() -> OwnedTask {
+            Local local{&localsDestroyed};
+            self->steps << QStringLiteral("start");
+            co_await Clock::instance().delay(10);
+            self->steps << capture; // a use-after-free under ASan if the owner were gone
+            co_await Clock::instance().delay(10);
+            self->steps << QStringLiteral("second wait");
+        });
+        QStringList seen = owner->steps;
+        for (qint64 t = 1; t <= 30; ++t) {
+            advance(1);
+            if (owner)
+                seen = owner->steps;
+            if (t == c.ownerDiesAt)
+                owner.reset();
+        }
+        EXPECT_EQ(seen, c.steps) << c.name;
+        EXPECT_EQ(localsDestroyed, 1) << c.name;
+        EXPECT_EQ(reported(), 0) << c.name;
+    }
+}
+
+TEST_F(ErrorZoneTest, AnOwnedTaskRoutesItsErrorAndRunsNothingWithoutAnOwner)
+{
+    ZoneOwner owner;
+    AppErrorZone::run(&owner, [&owner]() -> OwnedTask {
+        co_await Clock::instance().delay(10);
+        owner.steps << QStringLiteral("failing");
+        throw std::runtime_error("late owned failure");
+    });
+    advance(10);
+    EXPECT_EQ(owner.steps, QStringList{QStringLiteral("failing")});
+    ASSERT_EQ(reported(), 1);
+    EXPECT_EQ(performance.lastCall(QStringLiteral("reportError")).args.value(QStringLiteral("message")).toString(),
+              "late owned failure");
+
+    bool ran = false;
+    AppErrorZone::run(nullptr, [&ran]() -> OwnedTask {
+        ran = true;
+        co_return;
+    });
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(ErrorZoneTest, AnOwnedMemberCoroutineEndsWithItsObject)
+{
+    auto owner = std::make_unique<ZoneOwner>();
+    AppErrorZone::run(owner.get(), owner->reload(10));
+    advance(10);
+    EXPECT_EQ(owner->steps, QStringList{QStringLiteral("reloaded")});
+
+    AppErrorZone::run(owner.get(), owner->reload(10));
+    advance(5);
+    owner.reset();
+    advance(10); // the member coroutine must not resume into the destroyed object
+    EXPECT_EQ(reported(), 0);
+}
+
+TEST_F(ErrorZoneTest, AnOwnedTaskAwaitsFinishedTasksAndTasksHeldInAVariable)
+{
+    ZoneOwner owner;
+    AppErrorZone::run(&owner, [&owner]() -> OwnedTask {
+        auto ready = []() -> QCoro::Task<int> { co_return 4; };
+        const int first = co_await ready(); // finished before the await: no suspension
+        QCoro::Task<> wait = Clock::instance().delay(10);
+        co_await wait;
+        owner.steps << QString::number(first);
+    });
+    advance(10);
+    EXPECT_EQ(owner.steps, QStringList{QStringLiteral("4")});
+}
+
 TEST_F(ErrorZoneTest, ADamagedImageCacheStartsItsRepairInsteadOfAReport)
 {
     QDir().mkpath(imageCacheFolderPath());
