@@ -26,6 +26,7 @@
 #include "sandbox/src/invite/sandbox_invite_rebate.h"
 #include "tests/support/page_harness.h"
 
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QJSEngine>
@@ -192,6 +193,8 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     tapShown("inviteCodeCopy");
     EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), "RAVU8K2Q");
     page->screenshot(shot("invite_page"));
+    // Its near-black label sits on light cyan in both themes.
+    EXPECT_GT(shown("saveImageAlbum")->property("backgroundColor").value<QColor>().lightnessF(), 0.9);
 
     // The page's own button opens the AI invite posters.
     tapShown("saveImageAlbum");

@@ -176,7 +176,9 @@ BasePage {
             y: 10
             width: parent.width - 32
             height: 50
-            backgroundColor: AppTheme.colors.cyan1
+            // Light cyan in both themes under its near-black label: the faint cyan tint laid on white,
+            // as the light page shows it (on the dark page the bare tint would leave the label unseen).
+            backgroundColor: Qt.tint("#FFFFFF", AppTheme.colors.cyan1)
             onPressed: page.ctl.openAiSharePoster()
             StyledText { text: Lt.text("save_image_album"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textBlackFixed }
         }
