@@ -49,6 +49,17 @@ EventContractController::EventContractController(QObject* parent)
                    Q_EMIT availableUsdtChanged();
                }},
           this)),
+      _chart(new EventContractChart(
+          {.symbol = [this] { return _apiSymbol; },
+           .burstPaused = [this] { return _isUiBurstPaused(); },
+           .pageOnScreen = [this] { return _pageOnScreen; },
+           .lines = [this] { return eventContractKlinePositions(); },
+           .pricePrecision =
+               [this] {
+                   const auto* item = currentSymbolItem();
+                   return item ? item->pricePrecision : 4;
+               }},
+          this)),
       _open(new EventContractPositionModel(true, this)), _closedModel(new EventContractPositionModel(false, this))
 {
     const auto precision = [this](const EventContractPosition& p) { return _pricePrecisionOf(p); };
@@ -379,7 +390,7 @@ void EventContractController::onClose()
         return;
     _closed = true;
     _pageVisit.onDispose(Clock::instance().nowMs());
-    _stopKline();
+    _chart->close();
     if (std::exchange(_confirmSheetOpen, false))
         Router::instance().closeBottomSheet();
     _cancelOrderOpenBackfillSubscription();

@@ -19,6 +19,7 @@
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/event_contract/analytics/event_contract_page_visit.h"
 #include "features/event_contract/bindings/event_contract_ws.h"
+#include "features/event_contract/controller/event_contract_chart.h"
 #include "features/event_contract/controller/event_contract_position_model.h"
 #include "features/event_contract/controller/event_contract_rewards.h"
 #include "features/event_contract/models/event_contract_models.h"
@@ -37,9 +38,7 @@
 #include <optional>
 #include <vector>
 
-class KChartWidget;
 class Lt;
-class KlineRepository;
 
 /// What the order confirmation sheet answers when the user confirms.
 struct OrderConfirmSheetResult
@@ -53,7 +52,7 @@ struct OrderConfirmSheetResult
 /// The refusal of an order whose stake the selected coupon does not cover: its name and usage line.
 QString eventContractCouponStakeMismatchText(const Lt& lt, const EventContractCoupon& coupon);
 
-class EventContractController : public BaseController, public KlineDelegate
+class EventContractController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QString apiSymbol READ apiSymbol NOTIFY symbolChanged)
@@ -100,12 +99,8 @@ class EventContractController : public BaseController, public KlineDelegate
     Q_PROPERTY(QString orderConfirmWelfareCouponValue READ orderConfirmWelfareCouponValue NOTIFY couponsChanged)
     Q_PROPERTY(QString welfareCouponTrailingText READ welfareCouponTrailingText NOTIFY couponsChanged)
     Q_PROPERTY(bool welfareCouponHighlighted READ welfareCouponHighlighted NOTIFY couponsChanged)
-    // Chart.
-    Q_PROPERTY(QStringList klineIntervalLabels READ klineIntervalLabels CONSTANT)
-    Q_PROPERTY(int klineIntervalIndex READ klineIntervalIndex NOTIFY klineChanged)
-    Q_PROPERTY(bool klineLoading READ klineLoading NOTIFY klineChanged)
-    Q_PROPERTY(int klineCandleCount READ klineCandleCount NOTIFY klineChanged)
-    Q_PROPERTY(int klinePositionCount READ klinePositionCount NOTIFY klineChanged)
+    // The chart's follow, intervals and chart item, with their own signals.
+    Q_PROPERTY(EventContractChart* chart READ chart CONSTANT)
     Q_PROPERTY(bool pageOnScreen READ pageOnScreen WRITE setPageOnScreen NOTIFY pageOnScreenChanged)
 
 public:
@@ -116,8 +111,8 @@ public:
     static constexpr int settlementRefreshMs = 450;
     static constexpr int orderOpenBackfillMs = 45'000;
     static constexpr int orderOpenBufferSize = 32;
-    static constexpr int klineThrottleMs = 800;
-    static constexpr int klineIntervalDebounceMs = 220;
+    static constexpr int klineThrottleMs = EventContractChart::klineThrottleMs;
+    static constexpr int klineIntervalDebounceMs = EventContractChart::klineIntervalDebounceMs;
 
     explicit EventContractController(QObject* parent = nullptr);
     ~EventContractController() override;
@@ -241,26 +236,24 @@ public:
     Q_INVOKABLE void onPageVisibleFraction(double fraction);
     Q_INVOKABLE void onAppActiveChanged(bool active);
 
-    // ---- chart -------------------------------------------------------------------------------------
-    static const QList<KlineInterval>& klineIntervals();
-    QStringList klineIntervalLabels() const;
-    int klineIntervalIndex() const;
-    bool klineLoading() const { return _klineLoading; }
-    const QList<KLineEntityData>& klineData() const { return _klineData; }
-    int klineCandleCount() const { return int(_klineData.size()); }
-    int klinePositionCount() const;
-    Q_INVOKABLE void onKlineIntervalSelected(int index);
-    void onKlineIntervalSelected(KlineInterval interval);
-    /// The chart section's chart: candles and entry lines from now on.
-    Q_INVOKABLE void attachChart(QObject* chart);
+    // ---- chart: EventContractChart holds the follow; these names forward to it ------------------
+    EventContractChart* chart() const { return _chart; }
+    KlineInterval klineInterval() const { return _chart->klineInterval(); }
+    bool klineLoading() const { return _chart->klineLoading(); }
+    const QList<KLineEntityData>& klineData() const { return _chart->klineData(); }
+    void onKlineIntervalSelected(KlineInterval interval) { _chart->onKlineIntervalSelected(interval); }
     /// One line per open position of the charted symbol, at its strike (else the index) price.
     std::vector<PositionEntity> eventContractKlinePositions() const;
     bool _eventContractPositionMatchesChart(const EventContractPosition& p, const QString& chartSymbol) const;
-    void didReceiveKlineDatas(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol) override;
-    void didReceiveHistoryKlineDatas(const QList<KLineEntityData>& candles, const QString& interval,
-                                     const QString& symbol) override;
-    void loadKlineDatasFailure() override;
-    Q_INVOKABLE void applyChartColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background);
+    void didReceiveKlineDatas(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol)
+    {
+        _chart->didReceiveKlineDatas(candles, interval, symbol);
+    }
+    void didReceiveHistoryKlineDatas(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol)
+    {
+        _chart->didReceiveHistoryKlineDatas(candles, interval, symbol);
+    }
+    void loadKlineDatasFailure() { _chart->loadKlineDatasFailure(); }
 
     // ---- coupons -------------------------------------------------------------------------------
     const QList<EventContractCoupon>& coupons() const { return _coupons; }
@@ -337,7 +330,6 @@ Q_SIGNALS:
     void orderConfirmationAnswered(QString amount, bool dontShowAgain);
     /// Positions were reloaded after a settlement or an order.
     void positionsReloaded();
-    void klineChanged();
     void pageOnScreenChanged();
     /// The page brings the positions section into view.
     void scrollToPositionsRequested();
@@ -401,22 +393,15 @@ private:
     void _applyOrderOpenBackfill(const EventContractWsOrderOpenPush& push);
     int _pricePrecisionOf(const EventContractPosition& p) const;
     void _setLoading(bool loading);
-    void _loadKlineOnly();
-    void _cancelKlineWsThrottle();
-    void _stopKline();
-    /// Hidden, the candles are not followed; shown again, the follow starts over and its snapshot
-    /// (merged with the candles already held) shows at once.
-    void _pauseKlineFollow();
-    void _resumeKlineFollow();
-    void _pushToChart();
+    void _loadKlineOnly() { _chart->load(); }
+    void _cancelKlineWsThrottle() { _chart->cancelThrottle(); }
     /// Entry lines follow the open positions and, for those without a strike, the index price.
     void _followChartInputs();
-    void _receiveKline(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol);
-    void _applyPendingKline(const QString& symbol, const QString& interval);
     QCoro::Task<> _openConfirmSheet(bool isHigher);
 
     EventContractService _service;
     EventContractRewards* const _rewards;
+    EventContractChart* const _chart;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     SubmitGuard _submit;
     RefreshController* _refresh = new RefreshController(false, this);
@@ -475,17 +460,6 @@ private:
     bool _confirmSheetOpen = false;
     EventContractPageVisit _pageVisit;
 
-    std::unique_ptr<KlineRepository> _klineRepo;
-    KlineInterval _klineInterval = KlineInterval::minute3;
-    bool _klineLoading = false;
-    bool _awaitingFirstKline = false;
-    /// The follow was stopped (or never started) while the page was hidden.
-    bool _klineFollowPaused = false;
-    QList<KLineEntityData> _klineData;
-    std::optional<QList<KLineEntityData>> _pendingKlineList;
-    Timer _klineThrottleTimer;
-    Timer _klineIntervalDebounce;
-    QPointer<KChartWidget> _chart;
 
     QList<QMetaObject::Connection> _connections;
     Subscription _loginSubscription;

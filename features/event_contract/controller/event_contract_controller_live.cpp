@@ -259,20 +259,19 @@ void EventContractController::setPageOnScreen(bool shown)
         // would only be decoded and put aside. The first push and the snapshot after its return bring them again.
         if (_bootstrapped && !_closed) {
             _unbindEventContractPriceWs();
-            _pauseKlineFollow();
+            _chart->pauseFollow();
         }
         return;
     }
     // Back on screen: the newest of what waited, at once.
     if (_pendingPrice)
         _applyPendingPrice();
-    if (_pendingKlineList)
-        _applyPendingKline(_apiSymbol, kline_interval::wire(_klineInterval));
+    _chart->applyPending();
     if (!_pendingIndexPriceBySymbolId.isEmpty() || !_pendingIndexPriceBySymbol.isEmpty())
         _flushOpenPositionIndexPrices();
     if (_bootstrapped && !_closed && !_priceSubscription && !_rebindWhenConnected)
         _bindEventContractPriceWs();
-    _resumeKlineFollow();
+    _chart->resumeFollow();
 }
 
 void EventContractController::_onUserSettlementPush(const EventContractWsSettlementPush& push)

@@ -227,7 +227,7 @@ TEST_F(EventContractControllerTest, KlineDeliveriesAreCoalescedAndIntervalTapsDe
 {
     start(false);
     const QString klinePath = QStringLiteral("/v1/future-u/market/public/q/kline");
-    ASSERT_TRUE(pump([&] { return controller->klineCandleCount() > 0 && !controller->klineLoading(); }));
+    ASSERT_TRUE(pump([&] { return controller->chart()->klineCandleCount() > 0 && !controller->klineLoading(); }));
     const auto candles = [](int n) {
         QList<KLineEntityData> out;
         for (int i = 0; i < n; ++i) {
@@ -238,23 +238,23 @@ TEST_F(EventContractControllerTest, KlineDeliveriesAreCoalescedAndIntervalTapsDe
         }
         return out;
     };
-    const int shown = controller->klineCandleCount();
+    const int shown = controller->chart()->klineCandleCount();
     controller->didReceiveKlineDatas(candles(2), "3m", "eth_usdt");
     controller->didReceiveKlineDatas(candles(2), "5m", "btc_usdt");
     controller->didReceiveKlineDatas(candles(2), "3m", "btc_usdt");
     advance(700);
     controller->didReceiveKlineDatas(candles(3), "3m", "btc_usdt"); // restarts the wait
     advance(799);
-    EXPECT_EQ(controller->klineCandleCount(), shown);
+    EXPECT_EQ(controller->chart()->klineCandleCount(), shown);
     advance(1);
-    EXPECT_EQ(controller->klineCandleCount(), 3);
+    EXPECT_EQ(controller->chart()->klineCandleCount(), 3);
 
     const int follows = sent(klinePath).size();
-    controller->onKlineIntervalSelected(0); // 1m
+    controller->chart()->onKlineIntervalSelected(0); // 1m
     advance(100);
-    controller->onKlineIntervalSelected(2); // 5m
+    controller->chart()->onKlineIntervalSelected(2); // 5m
     advance(100);
-    controller->onKlineIntervalSelected(3); // 15m
+    controller->chart()->onKlineIntervalSelected(3); // 15m
     advance(219);
     EXPECT_EQ(sent(klinePath).size(), follows);
     advance(1);
@@ -267,7 +267,7 @@ TEST_F(EventContractControllerTest, KlineDeliveriesAreCoalescedAndIntervalTapsDe
 TEST_F(EventContractControllerTest, LiveFiguresWaitWhileThePageIsHiddenAndShowTheNewestOnReturn)
 {
     start(true);
-    ASSERT_TRUE(pump([&] { return controller->klineCandleCount() > 0 && !controller->klineLoading(); }));
+    ASSERT_TRUE(pump([&] { return controller->chart()->klineCandleCount() > 0 && !controller->klineLoading(); }));
     const qint64 id = controller->currentSymbolItem()->id;
     const qint64 t = controller->rewards()->rewardFundBalanceTs() + 1000;
     QList<KLineEntityData> candles;
@@ -278,9 +278,9 @@ TEST_F(EventContractControllerTest, LiveFiguresWaitWhileThePageIsHiddenAndShowTh
         candles << d;
     }
     QSignalSpy snapshot(controller, &EventContractController::snapshotChanged);
-    QSignalSpy kline(controller, &EventContractController::klineChanged);
+    QSignalSpy kline(controller->chart(), &EventContractChart::klineDataChanged);
     QSignalSpy fund(controller->rewards(), &EventContractRewards::rewardFundBalanceChanged);
-    const int shownCandles = controller->klineCandleCount();
+    const int shownCandles = controller->chart()->klineCandleCount();
     const double shownFund = controller->rewards()->rewardFundBalance();
 
     controller->setPageOnScreen(false);
@@ -293,14 +293,14 @@ TEST_F(EventContractControllerTest, LiveFiguresWaitWhileThePageIsHiddenAndShowTh
     EXPECT_EQ(snapshot.count(), 0);
     EXPECT_EQ(kline.count(), 0);
     EXPECT_EQ(fund.count(), 0);
-    EXPECT_EQ(controller->klineCandleCount(), shownCandles);
+    EXPECT_EQ(controller->chart()->klineCandleCount(), shownCandles);
     EXPECT_DOUBLE_EQ(controller->rewards()->rewardFundBalance(), shownFund);
 
     controller->setPageOnScreen(true);
     EXPECT_EQ(snapshot.count(), 1);
     EXPECT_EQ(controller->indexPriceText(), "64,001.00");
     EXPECT_EQ(kline.count(), 1);
-    EXPECT_EQ(controller->klineCandleCount(), 4);
+    EXPECT_EQ(controller->chart()->klineCandleCount(), 4);
     EXPECT_EQ(fund.count(), 1);
     EXPECT_DOUBLE_EQ(controller->rewards()->rewardFundBalance(), 20);
 
@@ -318,7 +318,7 @@ TEST_F(EventContractControllerTest, AHiddenPageFollowsNoCandlesAndShowsTheNewest
     start(false);
     const QString topic = QStringLiteral("kline@btc_usdt,3m");
     const QString klinePath = QStringLiteral("/v1/future-u/market/public/q/kline");
-    ASSERT_TRUE(pump([&] { return controller->klineCandleCount() > 0 && !controller->klineLoading(); }));
+    ASSERT_TRUE(pump([&] { return controller->chart()->klineCandleCount() > 0 && !controller->klineLoading(); }));
     ASSERT_TRUE(pump([&] { return sandbox().subscriptions(SandboxSocketKind::FuturesPublic).contains(topic); }));
 
     controller->setPageOnScreen(false);
@@ -332,7 +332,7 @@ TEST_F(EventContractControllerTest, AHiddenPageFollowsNoCandlesAndShowsTheNewest
             (*reply.json)["data"].back()["c"] = "70123.5";
         return reply;
     });
-    QSignalSpy kline(controller, &EventContractController::klineChanged);
+    QSignalSpy kline(controller->chart(), &EventContractChart::klineDataChanged);
     const int asked = sent(klinePath).size();
     advance(2000);
     EXPECT_EQ(kline.count(), 0);

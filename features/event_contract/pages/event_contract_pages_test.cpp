@@ -47,7 +47,7 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
     ASSERT_TRUE(appears("ecOpenCard0"));
     // The strike price comes with the order-open push; the chart draws the position's entry line.
     ASSERT_TRUE(pump([&] { return !textOf("ecCardStrike0").isEmpty() && textOf("ecCardStrike0") != "--"; }));
-    EXPECT_EQ(ctl->klinePositionCount(), 1);
+    EXPECT_EQ(ctl->chart()->klinePositionCount(), 1);
     EXPECT_TRUE(textOf("ecCardRight0").startsWith("Settlement countdown: ")) << textOf("ecCardRight0").toStdString();
     ASSERT_TRUE(pump([&] { return ctl->availableUsdt() < before; }));
     const QString countdown = textOf("ecCardRight0");

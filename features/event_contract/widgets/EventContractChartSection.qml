@@ -8,6 +8,8 @@ Column {
     id: root
 
     property QtObject ctl
+    // The controller's chart (EventContractChart): intervals, loading and the follow.
+    readonly property QtObject klines: root.ctl ? root.ctl.chart : null
 
     objectName: "ecChartSection"
 
@@ -15,16 +17,16 @@ Column {
     readonly property string _palette: [AppTheme.isDarkMode, AppTheme.colors.positive, AppTheme.colors.negative,
                                         AppTheme.colors.bgCommonPrimary].join("|")
     on_PaletteChanged: root.applyPalette()
-    onCtlChanged: root.attach()
+    onKlinesChanged: root.attach()
     function applyPalette() {
-        if (root.ctl)
-            root.ctl.applyChartColors(AppTheme.isDarkMode, AppTheme.colors.positive, AppTheme.colors.negative,
+        if (root.klines)
+            root.klines.applyChartColors(AppTheme.isDarkMode, AppTheme.colors.positive, AppTheme.colors.negative,
                                       AppTheme.colors.bgCommonPrimary)
     }
     function attach() {
-        if (!root.ctl)
+        if (!root.klines)
             return
-        root.ctl.attachChart(chart)
+        root.klines.attachChart(chart)
         root.applyPalette()
     }
 
@@ -37,12 +39,12 @@ Column {
             width: parent.width - settings.width - ScreenUtil.w(8)
             height: parent.height
             Repeater {
-                model: root.ctl ? root.ctl.klineIntervalLabels : []
+                model: root.klines ? root.klines.klineIntervalLabels : []
                 delegate: Item {
                     id: cell
                     required property string modelData
                     required property int index
-                    readonly property bool chosen: root.ctl !== null && root.ctl.klineIntervalIndex === index
+                    readonly property bool chosen: root.klines !== null && root.klines.klineIntervalIndex === index
                     objectName: "ecKlineInterval" + index
                     width: intervals.width / 7
                     height: intervals.height
@@ -57,8 +59,8 @@ Column {
                     TapHandler {
                         onTapped: {
                             const i = cell.index
-                            if (root.ctl)
-                                root.ctl.onKlineIntervalSelected(i)
+                            if (root.klines)
+                                root.klines.onKlineIntervalSelected(i)
                         }
                     }
                 }
@@ -93,7 +95,7 @@ Column {
             anchors.centerIn: parent
             width: 32
             height: 32
-            running: root.ctl !== null && root.ctl.klineLoading
+            running: root.klines !== null && root.klines.klineLoading
             visible: running
         }
     }

@@ -23,10 +23,10 @@ TEST_P(EventContractSectionsPagesTest, HeaderChartAndPanelSheetsChangeWhatThePag
 {
     openPage();
     // The chart follows the pair's futures candles.
-    ASSERT_TRUE(pump([&] { return ctl->klineCandleCount() > 0 && !ctl->klineLoading(); }));
+    ASSERT_TRUE(pump([&] { return ctl->chart()->klineCandleCount() > 0 && !ctl->klineLoading(); }));
     tapShown("ecKlineInterval0");
-    EXPECT_EQ(ctl->klineIntervalIndex(), 0);
-    ASSERT_TRUE(pump([&] { return ctl->klineCandleCount() > 0 && !ctl->klineLoading(); }));
+    EXPECT_EQ(ctl->chart()->klineIntervalIndex(), 0);
+    ASSERT_TRUE(pump([&] { return ctl->chart()->klineCandleCount() > 0 && !ctl->klineLoading(); }));
 
     tapShown("ecSymbolChip");
     ASSERT_TRUE(appears("ecSymbolCard_xau_usdt"));
@@ -36,7 +36,7 @@ TEST_P(EventContractSectionsPagesTest, HeaderChartAndPanelSheetsChangeWhatThePag
     ASSERT_TRUE(gone("ecSymbolSidePanel"));
     ASSERT_TRUE(pump([&] { return textOf("ecSymbol") == "XAU/USDT" && ctl->apiSymbol() == "xau_usdt"; }));
     // Gold has candles of its own too (the sandbox draws them from its index).
-    ASSERT_TRUE(pump([&] { return !ctl->klineLoading() && ctl->klineCandleCount() > 0 && ctl->klineData().last().close < 10'000; }));
+    ASSERT_TRUE(pump([&] { return !ctl->klineLoading() && ctl->chart()->klineCandleCount() > 0 && ctl->klineData().last().close < 10'000; }));
 
     tapShown("ecPeriodChip");
     ASSERT_TRUE(appears("ecPeriodRow1"));
@@ -123,7 +123,7 @@ TEST_P(EventContractSectionsPagesTest, AVisitorSeesThePairWithoutPositions)
     ASSERT_TRUE(pump([&] { return visitor.shown("ecPositionsEmpty") != nullptr; }));
     auto* ctl = EventContractController::findActive();
     ASSERT_NE(ctl, nullptr);
-    ASSERT_TRUE(pump([&] { return ctl->klineCandleCount() > 0; })) << "the chart needs no account";
+    ASSERT_TRUE(pump([&] { return ctl->chart()->klineCandleCount() > 0; })) << "the chart needs no account";
     visitor.screenshot(shot("event_contract_signed_out"));
 }
 
