@@ -29,8 +29,8 @@ const std::vector<std::vector<IllustrationCase>>& illustrationGroups()
          {"order_guidance_step3_en", 343, 206},
          {"order_guidance_step4_en", 343, 206},
          {"order_guidance_step_bind_en", 343, 100}},
-        // The Activity Center header and its coming-soon state.
-        {{"img_activity_center", 128, 128}, {"img_default_activity", 80, 80}},
+        // The Activity Center header, its coming-soon state and a task's rules button.
+        {{"img_activity_center", 128, 128}, {"img_default_activity", 80, 80}, {"icon_activity_more", 16, 16}},
         // The referral page's background and hero picture.
         {{"bg_invite_top_background", 375, 440}, {"icon_top_new_invitation", 200, 140}},
         // The signed-out user centre under "Welcome to".
