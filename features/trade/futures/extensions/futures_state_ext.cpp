@@ -171,11 +171,6 @@ QString getShowAmounts(const FuturesState& s, qint64 zhang, bool isLong, std::op
                                          getLeverage(s, side));
 }
 
-QString getSentAmounts(const FuturesState& s, LongShortDirection side)
-{
-    return getShowAmounts(s, getZhang(s, side), side == LongShortDirection::LONG, getZhangPrice(s, side));
-}
-
 QString getFinalOrderCount(const FuturesState& s, LongShortDirection side)
 {
     if (s.sliderValue == 0)

@@ -18,9 +18,6 @@ QString getRealAvailableBalance(const FuturesState& state, int scale);
 /// for a market order typed as a notional value.
 QString getZhangPrice(const FuturesState& state, LongShortDirection side);
 qint64 getZhang(const FuturesState& state, LongShortDirection side);
-/// The order as it goes out: its whole contracts back in the chosen unit, at the price they were
-/// counted at, so a typed amount shows what lot rounding leaves of it.
-QString getSentAmounts(const FuturesState& state, LongShortDirection side);
 std::unique_ptr<FuturesMath> getMaxOpenOrCloseMath(const FuturesState& state, LongShortDirection side);
 qint64 getMaxOpenOrCloseZhang(const FuturesState& state, LongShortDirection side);
 std::unique_ptr<FuturesMath> getMath(const FuturesState& state, LongShortDirection side);

@@ -1,7 +1,6 @@
 #include "features/trade/futures/extensions/futures_state_validator.h"
 
 #include "common/market/decimal_ext.h"
-#include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
@@ -9,6 +8,8 @@
 #include "features/trade/futures/utils/unit_converter.h"
 #include "l10n/default_string_extension.h"
 #include "l10n/lt.h"
+
+#include <functional>
 
 namespace FuturesStateValidator {
 namespace {
@@ -23,18 +24,10 @@ QString fill(const QString& text, const QString& a, const QString& b)
 {
     return DefaultStringExtension::format(text, {a, b});
 }
-bool warnUnless(const Msg& m)
-{
-    if (!m)
-        return true;
-    CommonSnackBar::showWarn(*m);
-    return false;
-}
 bool isCostUnit(UnitType u) { return u == UnitType::costValue || u == UnitType::usdtCost; }
 } // namespace
 
-namespace message {
-Msg price(const FuturesState& s, bool isBuy)
+Msg isPriceValid(const FuturesState& s, bool isBuy)
 {
     if (s.orderType == FuturesOrderType::MARKET)
         return std::nullopt;
@@ -79,27 +72,27 @@ Msg price(const FuturesState& s, bool isBuy)
     return std::nullopt;
 }
 
-Msg count(const FuturesState& s)
+Msg isCountValid(const FuturesState& s)
 {
     if (!s.countInputValue.isEmpty() || s.sliderValue > 0)
         return std::nullopt;
     return Lt::of().enter_count();
 }
 
-Msg costMargins(const FuturesState& s, KlineMarketType market, bool isBuy)
+Msg isCostMarginsValid(const FuturesState& s, KlineMarketType market, bool isBuy)
 {
     if (s.orderSide == PositionDirection::CLOSE)
         return std::nullopt;
     const Decimal available = dec(FuturesSateNotifierEx::getRealAvailableBalance(s, 16));
-    const FuturesState& current = futuresStateProvider(market).state();
+    (void)market;
     const LongShortDirection side = isBuy ? LongShortDirection::LONG : LongShortDirection::SHORT;
-    const Decimal margin = FuturesSateNotifierEx::getMath(current, side)->openMargins(side);
+    const Decimal margin = FuturesSateNotifierEx::getMath(s, side)->openMargins(side);
     if (margin > available)
         return Lt::of().cost_margin_under();
     return std::nullopt;
 }
 
-Msg nominal(const FuturesState& s, bool isBuy)
+Msg isNominalValid(const FuturesState& s, bool isBuy)
 {
     const bool opening = s.orderSide == PositionDirection::OPEN;
     const LongShortDirection side =
@@ -126,7 +119,7 @@ Msg nominal(const FuturesState& s, bool isBuy)
     return std::nullopt;
 }
 
-Msg stopPL(const FuturesState& s, KlineMarketType market, bool isBuy)
+Msg isStopPLValid(const FuturesState& s, KlineMarketType market, bool isBuy)
 {
     if (!s.isEnabledProfitLoss || s.orderSide == PositionDirection::CLOSE || s.orderType == FuturesOrderType::TRIGGER)
         return std::nullopt;
@@ -180,7 +173,7 @@ Msg stopPL(const FuturesState& s, KlineMarketType market, bool isBuy)
     return std::nullopt;
 }
 
-Msg trackOrder(const FuturesState& s)
+Msg trackOrderValid(const FuturesState& s)
 {
     if (s.orderType != FuturesOrderType::TRACKING)
         return std::nullopt;
@@ -195,24 +188,14 @@ Msg trackOrder(const FuturesState& s)
     }
     return std::nullopt;
 }
-} // namespace message
-
-bool isPriceValid(const FuturesState& s, bool isBuy) { return warnUnless(message::price(s, isBuy)); }
-bool isCountValid(const FuturesState& s) { return warnUnless(message::count(s)); }
-bool isCostMarginsValid(const FuturesState& s, KlineMarketType market, bool isBuy)
+Msg isOrderValid(const FuturesState& s, KlineMarketType market, bool isBuy)
 {
-    return warnUnless(message::costMargins(s, market, isBuy));
-}
-bool isNominalValid(const FuturesState& s, bool isBuy) { return warnUnless(message::nominal(s, isBuy)); }
-bool isStopPLValid(const FuturesState& s, KlineMarketType market, bool isBuy)
-{
-    return warnUnless(message::stopPL(s, market, isBuy));
-}
-bool trackOrderValid(const FuturesState& s) { return warnUnless(message::trackOrder(s)); }
-
-bool isOrderValid(const FuturesState& s, KlineMarketType market, bool isBuy)
-{
-    return isPriceValid(s, isBuy) && isCountValid(s) && isCostMarginsValid(s, market, isBuy) &&
-           isNominalValid(s, isBuy) && isStopPLValid(s, market, isBuy) && trackOrderValid(s);
+    for (const auto& check : std::initializer_list<std::function<Msg()>>{
+             [&] { return isPriceValid(s, isBuy); }, [&] { return isCountValid(s); },
+             [&] { return isCostMarginsValid(s, market, isBuy); }, [&] { return isNominalValid(s, isBuy); },
+             [&] { return isStopPLValid(s, market, isBuy); }, [&] { return trackOrderValid(s); }})
+        if (Msg m = check())
+            return m;
+    return std::nullopt;
 }
 } // namespace FuturesStateValidator

@@ -9,7 +9,7 @@
 
 namespace {
 using test_text::q;
-namespace V = FuturesStateValidator::message;
+namespace V = FuturesStateValidator;
 std::optional<QString> pass() { return std::nullopt; }
 
 class FuturesValidatorTest : public ::testing::Test
@@ -78,13 +78,13 @@ TEST_F(FuturesValidatorTest, PriceChecksByOrderKindSideAndBand)
     for (const Case& c : cases) {
         n.apply({.orderSide = c.side, .orderType = c.type, .isPlanMarketPrice = c.planAtMarket,
                  .triggerPriceInputValue = q(c.trigger), .priceInputValue = q(c.price)});
-        EXPECT_EQ(V::price(s(), c.isBuy), c.expected) << c.price << " " << int(c.type);
+        EXPECT_EQ(V::isPriceValid(s(), c.isBuy), c.expected) << c.price << " " << int(c.type);
     }
     // No mark price yet: every buy exceeds a bound of 0, sells pass the lower bound.
     n.apply({.orderSide = O, .orderType = FuturesOrderType::LIMIT, .priceInputValue = q("1")});
     n.updateMarkPrice(FuturesPriceModel{q("btc_usdt"), q(""), 0, CoinSelectedPrice::MARK});
-    EXPECT_EQ(V::price(s(), true), q("Price cannot exceed 0 USDT"));
-    EXPECT_EQ(V::price(s(), false), pass());
+    EXPECT_EQ(V::isPriceValid(s(), true), q("Price cannot exceed 0 USDT"));
+    EXPECT_EQ(V::isPriceValid(s(), false), pass());
 }
 
 TEST_F(FuturesValidatorTest, PredictionPricesKeepToTheBandAndTheirLimits)
@@ -98,7 +98,7 @@ TEST_F(FuturesValidatorTest, PredictionPricesKeepToTheBandAndTheirLimits)
     n.updateMarkPrice(FuturesPriceModel{q("btc_usdt"), q("0.5"), 0, CoinSelectedPrice::MARK});
     const auto at = [&](const char* p, bool buy) {
         n.apply({.priceInputValue = q(p)});
-        return V::price(s(), buy);
+        return V::isPriceValid(s(), buy);
     };
     EXPECT_EQ(at("0.6", true), pass());
     EXPECT_EQ(at("0.61", true), q("Price cannot exceed 0.6 USDT"));
@@ -110,39 +110,39 @@ TEST_F(FuturesValidatorTest, PredictionPricesKeepToTheBandAndTheirLimits)
 
 TEST_F(FuturesValidatorTest, QuantityMarginAndLimits)
 {
-    EXPECT_EQ(V::count(s()), q("Enter Quantity"));
+    EXPECT_EQ(V::isCountValid(s()), q("Enter Quantity"));
     n.apply({.sliderValue = 10});
-    EXPECT_EQ(V::count(s()), pass());
+    EXPECT_EQ(V::isCountValid(s()), pass());
     n.apply({.priceInputValue = q("20000"), .countInputValue = q("3"), .sliderValue = 0});
 
     // 100 USDT at 10x carries 49 contracts of 20 USDT each (plus fees); 60 does not fit.
     balance("100");
-    EXPECT_EQ(V::costMargins(s(), KlineMarketType::uType, true), pass());
+    EXPECT_EQ(V::isCostMarginsValid(s(), KlineMarketType::uType, true), pass());
     n.apply({.countInputValue = q("60")});
-    EXPECT_EQ(V::costMargins(s(), KlineMarketType::uType, true), q("Insufficient Margin"));
-    EXPECT_EQ(V::costMargins(s(), KlineMarketType::uType, false), q("Insufficient Margin"));
+    EXPECT_EQ(V::isCostMarginsValid(s(), KlineMarketType::uType, true), q("Insufficient Margin"));
+    EXPECT_EQ(V::isCostMarginsValid(s(), KlineMarketType::uType, false), q("Insufficient Margin"));
     n.apply({.orderSide = PositionDirection::CLOSE});
-    EXPECT_EQ(V::costMargins(s(), KlineMarketType::uType, true), pass()) << "closing frees margin";
+    EXPECT_EQ(V::isCostMarginsValid(s(), KlineMarketType::uType, true), pass()) << "closing frees margin";
     n.apply({.orderSide = PositionDirection::OPEN});
 
     // Notional 5..1000 USDT at 20000 is 1..50 contracts of 0.001.
     balance("100000");
     n.apply({.countInputValue = q("51")});
-    EXPECT_EQ(V::nominal(s(), true), q("The single quantity cannot be greater than 50 Lot"));
+    EXPECT_EQ(V::isNominalValid(s(), true), q("The single quantity cannot be greater than 50 Lot"));
     n.apply({.countInputValue = q("0")});
-    EXPECT_EQ(V::nominal(s(), true), q("The single quantity cannot be less than 1 Lot"));
+    EXPECT_EQ(V::isNominalValid(s(), true), q("The single quantity cannot be less than 1 Lot"));
     n.apply({.countInputValue = q("30")});
-    EXPECT_EQ(V::nominal(s(), true), pass());
+    EXPECT_EQ(V::isNominalValid(s(), true), pass());
     balance("100");
     n.apply({.countInputValue = q("50")});
-    const QString cap = V::nominal(s(), true).value_or(QString());
+    const QString cap = V::isNominalValid(s(), true).value_or(QString());
     EXPECT_TRUE(cap.startsWith(q("Quantity cannot exceed "))) << cap.toStdString();
 
     // Closing: no minimum, and with the slider nothing to close is its own message.
     n.apply({.orderSide = PositionDirection::CLOSE, .countInputValue = q("0")});
-    EXPECT_EQ(V::nominal(s(), true), pass());
+    EXPECT_EQ(V::isNominalValid(s(), true), pass());
     n.apply({.sliderValue = 50});
-    EXPECT_EQ(V::nominal(s(), true), q("Exceeds Max. Close Qty."));
+    EXPECT_EQ(V::isNominalValid(s(), true), q("Exceeds Max. Close Qty."));
 }
 
 TEST_F(FuturesValidatorTest, TakeProfitAndStopLossAgainstTheReferencePrice)
@@ -151,7 +151,7 @@ TEST_F(FuturesValidatorTest, TakeProfitAndStopLossAgainstTheReferencePrice)
     auto& tab = stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::order);
     const auto with = [&](const char* tp, const char* sl, bool buy) {
         tab.set(FuturesStopPLState{}.copyWith({.pTriggerNormalPrice = q(tp), .lTriggerNormalPrice = q(sl)}));
-        return V::stopPL(s(), KlineMarketType::uType, buy);
+        return V::isStopPLValid(s(), KlineMarketType::uType, buy);
     };
     EXPECT_EQ(with("21000", "19000", true), pass());
     EXPECT_EQ(with("20000", "", true), q("Take profit trigger price must be higher than order price"));
@@ -179,37 +179,47 @@ TEST_F(FuturesValidatorTest, TakeProfitAndStopLossAgainstTheReferencePrice)
     n.updateSymbol(m);
     n.apply({.isEnabledProfitLoss = true});
     tab.set(FuturesStopPLState{}.copyWith({.isHighSettings = true, .lTriggerPrice = q("1.2")}));
-    EXPECT_EQ(V::stopPL(s(), KlineMarketType::uType, true), q("TP/SL Range [0,1]"));
+    EXPECT_EQ(V::isStopPLValid(s(), KlineMarketType::uType, true), q("TP/SL Range [0,1]"));
 }
 
 TEST_F(FuturesValidatorTest, TrailingOrdersNeedTheCallbackAndAnActivationInRange)
 {
     n.apply({.orderType = FuturesOrderType::TRACKING});
     const QString ratio = q("Enter the percentage retracement to trigger the trailing stop.");
-    EXPECT_EQ(V::trackOrder(s()), ratio);
+    EXPECT_EQ(V::trackOrderValid(s()), ratio);
     n.apply({.isSelectedActivatePrice = true, .callbackVal = q("0"), .activationPrice = q("100")});
-    EXPECT_EQ(V::trackOrder(s()), ratio);
+    EXPECT_EQ(V::trackOrderValid(s()), ratio);
     n.apply({.callbackVal = q("1"), .activationPrice = q("0")});
-    EXPECT_EQ(V::trackOrder(s()), q("Enter Activation Price"));
+    EXPECT_EQ(V::trackOrderValid(s()), q("Enter Activation Price"));
     n.apply({.activationPrice = q("1000000")});
-    EXPECT_EQ(V::trackOrder(s()), pass());
+    EXPECT_EQ(V::trackOrderValid(s()), pass());
     n.apply({.activationPrice = q("1000000.01")});
-    EXPECT_EQ(V::trackOrder(s()), q("Activation Price cannot exceed 1,000,000."));
+    EXPECT_EQ(V::trackOrderValid(s()), q("Activation Price cannot exceed 1,000,000."));
     EXPECT_EQ(FuturesTrackTypeEx::noInputTips(FuturesTrackType::distance),
               q("Enter the price distance retracement to trigger the trailing stop."));
 }
 
-TEST_F(FuturesValidatorTest, TheButtonStopsAtTheFirstFailureWithOneWarning)
+TEST_F(FuturesValidatorTest, TheButtonStopsAtTheFirstFailureAndShowsNothingItself)
 {
     n.apply({.priceInputValue = q("20000")});
-    EXPECT_FALSE(FuturesStateValidator::isOrderValid(s(), KlineMarketType::uType, true));
-    const auto& calls = SnackBarState::instance().calls();
-    ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls.first().kind, SnackBarKind::warn);
-    EXPECT_EQ(calls.first().text, q("Enter Quantity"));
+    EXPECT_EQ(FuturesStateValidator::isOrderValid(s(), KlineMarketType::uType, true), q("Enter Quantity"));
     balance("1000");
     n.apply({.countInputValue = q("2")});
-    EXPECT_TRUE(FuturesStateValidator::isOrderValid(s(), KlineMarketType::uType, true));
-    EXPECT_EQ(calls.size(), 1);
+    EXPECT_EQ(FuturesStateValidator::isOrderValid(s(), KlineMarketType::uType, true), pass());
+    // The form shows the message; the checks only return it.
+    EXPECT_TRUE(SnackBarState::instance().calls().isEmpty());
+}
+
+TEST_F(FuturesValidatorTest, TheMarginCheckSizesTheStateItIsGiven)
+{
+    balance("100");
+    n.apply({.priceInputValue = q("20000"), .countInputValue = q("3"), .sliderValue = 0});
+    // A draft of 60 contracts against a record still holding 3: the draft decides.
+    FuturesState draft = s();
+    draft.countInputValue = q("60");
+    EXPECT_EQ(V::isCostMarginsValid(draft, KlineMarketType::uType, true), q("Insufficient Margin"));
+    draft.countInputValue = q("3");
+    n.apply({.countInputValue = q("60")});
+    EXPECT_EQ(V::isCostMarginsValid(draft, KlineMarketType::uType, true), pass());
 }
 } // namespace

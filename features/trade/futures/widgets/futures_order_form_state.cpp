@@ -1,6 +1,7 @@
 #include "features/trade/futures/widgets/futures_order_form_state.h"
 #include "platform/core/injection_points.h"
 
+#include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/market/decimal_ext.h"
 #include "common/network/submit_failure.h"
@@ -58,20 +59,22 @@ FuturesTradeFormStackWidgetState::Hooks& hooks()
 FuturesTradeFormStackWidgetState::Hooks FuturesTradeFormStackWidgetState::defaultHooks()
 {
     Hooks h;
-    h.confirm = [](KlineMarketType kind, bool isBuy) { return showOrderConfirmSheet(kind, isBuy); };
+    h.confirmDraft = [](const FuturesOrderDraft& draft) { return showOrderConfirmSheet(draft); };
     h.refresh = [](KlineMarketType kind) {
         // The trade body's refresh when it is on screen; the form's own reload otherwise.
         pulse(refreshPositionDataProvoider());
         auto& n = futuresStateProvider(kind);
         n.fetchAllPositionList();
         n.fetchCoinBalance();
-        [](KlineMarketType kind) -> QCoro::Task<> {
+        // Held by no screen: the open orders are the market kind's own record.
+        AppErrorZone::run([](KlineMarketType kind) -> QCoro::Task<> {
             try {
                 auto orders = co_await FuturesRepository(kind).entrustList();
                 futuresStateProvider(kind).updateAllLimitMarketEntrustList(orders);
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
+                qCInfo(lcFuturesOrderForm) << "open orders not reloaded:" << e.what();
             }
-        }(kind);
+        }(kind));
     };
     h.gate = [](KlineMarketType kind) { validIsOpenFutures(kind); };
     h.signIn = [] { Router::instance().toNamed(kLoginRoute); };
@@ -83,10 +86,11 @@ FuturesTradeFormStackWidgetState::Hooks FuturesTradeFormStackWidgetState::defaul
 void FuturesTradeFormStackWidgetState::setHooks(Hooks h)
 {
     Hooks d = defaultHooks();
-    hooks() = Hooks{h.confirm ? h.confirm : d.confirm,           h.refresh ? h.refresh : d.refresh,
+    hooks() = Hooks{h.confirm,                                   h.refresh ? h.refresh : d.refresh,
                     h.gate ? h.gate : d.gate,                    h.signIn ? h.signIn : d.signIn,
                     h.openLeverage ? h.openLeverage : d.openLeverage,
-                    h.openMarginMode ? h.openMarginMode : d.openMarginMode};
+                    h.openMarginMode ? h.openMarginMode : d.openMarginMode,
+                    h.confirmDraft ? h.confirmDraft : d.confirmDraft};
 }
 
 FuturesTradeFormStackWidgetState::FuturesTradeFormStackWidgetState(QObject* parent)
@@ -183,8 +187,8 @@ void FuturesTradeFormStackWidgetState::follow()
         }
         Q_EMIT changed();
     }));
-    _subs.push_back(eventBus().on<FuturesFillValue>([this](const FuturesFillValue& v) { onFillValue(v.isAsk, v.amount); }));
-    _subs.push_back(eventBus().on<FuturesOrderNotification>([this](const FuturesOrderNotification&) { onOrderPlaced(); }));
+    _subs.push_back(eventBus().on<FuturesFillValue>([this](const FuturesFillValue& v) { AppErrorZone::run(onFillValue(v.isAsk, v.amount)); }));
+    _subs.push_back(eventBus().on<FuturesOrderNotification>([this](const FuturesOrderNotification&) { AppErrorZone::run(onOrderPlaced()); }));
     InjectionPoints::report(QStringLiteral("FuturesTradeFormStackWidgetState::onFillValue"), true);
     InjectionPoints::report(QStringLiteral("FuturesTradeFormStackWidgetState::onOrderPlaced"), true);
     recompute();
@@ -272,13 +276,13 @@ void FuturesTradeFormStackWidgetState::explainOrderType()
 
 void FuturesTradeFormStackWidgetState::tapTriggerKind()
 {
-    [](QPointer<FuturesTradeFormStackWidgetState> self) -> QCoro::Task<> {
-        const std::optional<CoinSelectedPrice> kind = co_await showTriggerPriceDialog(self->state().priceType);
-        if (self && kind) {
-            self->notifier().updatePriceType(*kind);
-            Q_EMIT self->changed();
+    AppErrorZone::run(this, [this]() -> OwnedTask {
+        const std::optional<CoinSelectedPrice> kind = co_await showTriggerPriceDialog(state().priceType);
+        if (kind) {
+            notifier().updatePriceType(*kind);
+            Q_EMIT changed();
         }
-    }(this);
+    });
 }
 
 void FuturesTradeFormStackWidgetState::editCount(const QString& text)
@@ -318,16 +322,16 @@ void FuturesTradeFormStackWidgetState::selectStrategy(int index)
 
 void FuturesTradeFormStackWidgetState::tapStrategy()
 {
-    [](QPointer<FuturesTradeFormStackWidgetState> self) -> QCoro::Task<> {
-        const int index = int(self->state().strategyType);
+    AppErrorZone::run(this, [this]() -> OwnedTask {
+        const int index = int(state().strategyType);
         QStringList names;
         names << QStringLiteral("GTC") << QStringLiteral("IOC") << QStringLiteral("FOK");
         QStringList explanations;
         explanations << lt("futures_until_cancelled") << lt("futures_deal_cancel_now") << lt("futures_completed_cancelled");
         const std::optional<int> chosen = co_await showStrategyDialog(names, index, explanations, lt("futures_time_in_force"));
-        if (self && chosen)
-            self->selectStrategy(*chosen);
-    }(this);
+        if (chosen)
+            selectStrategy(*chosen);
+    });
 }
 
 void FuturesTradeFormStackWidgetState::showMarginTip()
@@ -369,14 +373,14 @@ void FuturesTradeFormStackWidgetState::tapBalance()
     if (simKind(_kind))
         return;
     const QString coin = _texts.value(QStringLiteral("coin")).toString();
-    [](KlineMarketType kind, QString coin) -> QCoro::Task<> {
+    AppErrorZone::run(this, [kind = _kind, coin]() -> OwnedTask {
         RouteParameters parameters;
         parameters.insert(QStringLiteral("toAccount"), QStringLiteral("FUTURES"));
         parameters.insert(QStringLiteral("coin"), coin);
         const QVariant none;
         (void)co_await Navigation::to(QStringLiteral("/transfer"), none, parameters);
         futuresStateProvider(kind).fetchCoinBalance();
-    }(_kind, coin);
+    });
 }
 
 void FuturesTradeFormStackWidgetState::tapUnit()
@@ -520,6 +524,11 @@ QString FuturesTradeFormStackWidgetState::planEntrustType(bool isBuy, bool marke
     return takeProfit ? QStringLiteral("TAKE_PROFIT") : QStringLiteral("STOP");
 }
 
+void FuturesTradeFormStackWidgetState::placeOrder(bool isBuy)
+{
+    AppErrorZone::run(this, [this, isBuy]() -> OwnedTask { co_await onTapAddOrder(isBuy); });
+}
+
 QCoro::Task<> FuturesTradeFormStackWidgetState::onTapAddOrder(bool isBuy)
 {
     QPointer<FuturesTradeFormStackWidgetState> self(this);
@@ -551,36 +560,48 @@ QCoro::Task<> FuturesTradeFormStackWidgetState::onTapAddOrder(bool isBuy)
         hooks().gate(kind);
         co_return;
     }
-    if (!FuturesStateValidator::isOrderValid(state(), kind, isBuy))
+    // The order is sized once, here: the checks, the sheet and the request all read this draft.
+    const FuturesOrderDraft draft = FuturesOrderDraft::of(state(), kind, isBuy);
+    if (const std::optional<QString> refused = FuturesStateValidator::isOrderValid(draft.state, kind, isBuy)) {
+        CommonSnackBar::showWarn(*refused);
         co_return;
-    const QString key = confirmKeyOf(state().orderType);
+    }
+    const QString key = confirmKeyOf(draft.state.orderType);
     const std::optional<bool> ask = co_await LocalDataStore::getBool(key);
     if (!self)
         co_return;
     if (ask == false) {
-        co_await fetchAddOrder(isBuy);
+        co_await fetchAddOrder(draft);
         co_return;
     }
-    const std::optional<bool> noPrompt = co_await hooks().confirm(kind, isBuy);
+    // Named first: a conditional inside a co_await expression destroys its temporaries twice here.
+    QCoro::Task<std::optional<bool>> asking = hooks().confirm ? hooks().confirm(kind, isBuy) : hooks().confirmDraft(draft);
+    const std::optional<bool> noPrompt = co_await std::move(asking);
     if (!self || !noPrompt)
         co_return;
-    co_await fetchAddOrder(isBuy);
+    co_await fetchAddOrder(draft);
     co_await LocalDataStore::setBool(key, !*noPrompt);
 }
 
 QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(bool isBuy)
 {
-    const KlineMarketType kind = _kind;
+    co_return co_await fetchAddOrder(FuturesOrderDraft::of(state(), _kind, isBuy));
+}
+
+QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(FuturesOrderDraft draft)
+{
+    const KlineMarketType kind = draft.market;
     if (!UserSession::signedIn()) {
         hooks().signIn();
         co_return false;
     }
-    const FuturesState s = state();
-    const bool open = s.orderSide == PositionDirection::OPEN;
-    const LongShortDirection direction = open == isBuy ? LongShortDirection::LONG : LongShortDirection::SHORT;
+    const bool isBuy = draft.isBuy;
+    const FuturesState& s = draft.state;
+    const bool open = draft.opens();
+    const LongShortDirection direction = draft.side;
     const QString orderSide = isBuy ? QStringLiteral("BUY") : QStringLiteral("SELL");
     const QString positionSide = direction == LongShortDirection::LONG ? QStringLiteral("LONG") : QStringLiteral("SHORT");
-    const QString qty = QString::number(FuturesSateNotifierEx::getZhang(s, direction));
+    const QString qty = QString::number(draft.contracts);
     QString symbol = s.symbolM.symbol;
     if (symbol.isEmpty())
         symbol = isUsdtMarginedMarket(kind) ? QStringLiteral("btc_usdt") : QStringLiteral("btc_usd");

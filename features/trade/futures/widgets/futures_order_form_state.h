@@ -4,6 +4,7 @@
 // order buttons with their rows and time in force, and the placement (account gate, checks,
 // confirmation, request). Every order value lives in the futures state; this keeps only texts.
 #include "common/network/submit_guard.h"
+#include "features/trade/futures/global_state/futures_order_draft.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/widgets/futures_buy_sell_button_state.h"
 #include "platform/get/subscription.h"
@@ -43,7 +44,7 @@ public:
     /// Where placement leaves the app; tests and the trade body replace them.
     struct Hooks
     {
-        /// The confirmation sheet: none when dismissed, else whether "don't show again" was ticked.
+        /// A confirmation in place of the sheet: none when dismissed, else whether "don't show again" was ticked.
         std::function<QCoro::Task<std::optional<bool>>(KlineMarketType, bool isBuy)> confirm{};
         /// The trade body's full refresh after an order was placed.
         std::function<void(KlineMarketType)> refresh{};
@@ -51,6 +52,8 @@ public:
         std::function<void(KlineMarketType)> gate{};
         std::function<void()> signIn{};
         std::function<void(KlineMarketType, StoreType)> openLeverage{}, openMarginMode{};
+        /// The confirmation sheet of the draft, asked when no confirm above is given.
+        std::function<QCoro::Task<std::optional<bool>>(const FuturesOrderDraft&)> confirmDraft{};
     };
     static void setHooks(Hooks hooks);
     static Hooks defaultHooks();
@@ -103,7 +106,7 @@ public:
     Q_INVOKABLE void showMarginTip();
     /// Fills the price with the last price (rounded up to the tick).
     Q_INVOKABLE void fillLastPrice();
-    Q_INVOKABLE void placeOrder(bool isBuy) { onTapAddOrder(isBuy); }
+    Q_INVOKABLE void placeOrder(bool isBuy);
     /// An order is on its way (from the tap through its confirmation to the answer).
     bool submitting() const { return _submit.busy(); }
     Q_INVOKABLE void editTrigger(const QString& text);
@@ -115,6 +118,8 @@ public:
     QCoro::Task<> onTapAddOrder(bool isBuy);
     /// Sends the order as the state now holds it; true when the back end took it.
     QCoro::Task<bool> fetchAddOrder(bool isBuy);
+    /// Sends the draft: its contracts, as confirmed; true when the back end took it.
+    QCoro::Task<bool> fetchAddOrder(FuturesOrderDraft draft);
     /// The preference that decides whether an order type is confirmed first.
     static QString confirmKeyOf(FuturesOrderType type);
     /// The time in force a limit or market order goes out with.

@@ -381,7 +381,7 @@ TEST_F(FuturesPositionsTest, CloseSheetQuantitiesProfitAndBonusOffset)
     EXPECT_EQ(sheet.priceText(), q("Market"));
 }
 
-// A close sends whole contracts, the typed share rounded up: once the field is left it shows those
+// A close sends whole contracts, a typed quantity rounded down: once the field is left it shows those
 // contracts, the estimate is theirs and the order carries them. The field never starts above what
 // the position holds (in a cost unit, its margin), and typing what three contracts show closes three.
 TEST_F(FuturesPositionsTest, TheCloseSheetShowsAndSendsTheSameWholeContracts)
@@ -397,10 +397,12 @@ TEST_F(FuturesPositionsTest, TheCloseSheetShowsAndSendsTheSameWholeContracts)
         const char* shown;
         int contracts;
     } cases[] = {
-        {UnitType::usdtValue, "613.33", "100", "122.66", 2},
+        // A typed quantity closes the whole contracts it holds, never more than typed.
+        {UnitType::usdtValue, "613.33", "100", "61.33", 1},
+        {UnitType::usdtValue, "613.33", "122.65", "61.33", 1},
         {UnitType::usdtValue, "613.33", nullptr, "183.99", 3}, // typed as the sheet shows three contracts
-        {UnitType::usdtCost, "60.00", "25", "30.00", 5},
-        {UnitType::amount, "0.010", "0.0035", "0.004", 4},
+        {UnitType::usdtCost, "60.00", "25", "24.00", 4},
+        {UnitType::amount, "0.010", "0.0035", "0.003", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);

@@ -9,8 +9,10 @@ Rectangle {
     objectName: "futuresOrderConfirmSheet"
     property int marketType: 2
     property bool isBuy: true
+    // The quantity the order goes out with, counted once by the form.
+    property string quantity: ""
     property bool noPrompt: false
-    property FuturesOrderConfirmDialogState sheet: FuturesOrderConfirmDialogState { marketType: root.marketType; isBuy: root.isBuy }
+    property FuturesOrderConfirmDialogState sheet: FuturesOrderConfirmDialogState { marketType: root.marketType; isBuy: root.isBuy; quantity: root.quantity }
     implicitWidth: 375
     implicitHeight: column.implicitHeight + 32
     color: AppTheme.colors.pageSecondary

@@ -53,6 +53,9 @@ QString FuturesClosePopWidgetState::lastPriceText() const
 
 qint64 FuturesClosePopWidgetState::closeZhang() const
 {
+    // A typed quantity closes no more than was typed; a slider share rounds up.
+    if (_typedZhang)
+        return std::min(*_typedZhang, maxZhang());
     const Decimal ratio = DoubleDecimal::decimal(_ratio).setScale(8, Decimal::Rounding::Floor);
     if (!ratio.isPositive())
         return 0;
@@ -184,11 +187,20 @@ void FuturesClosePopWidgetState::editPrice(const QString& t)
 void FuturesClosePopWidgetState::editQuantity(const QString& t)
 {
     _quantityField = t;
-    const Decimal whole = dec(getQty());
-    double r = whole.isZero() ? 0 : safeQuotient(dec(t), whole).toDouble();
+    const Decimal whole = dec(getQty()), typed = dec(t);
+    double r = whole.isZero() ? 0 : safeQuotient(typed, whole).toDouble();
     if (r > 1) {
         r = 1;
         _quantityField = getQty();
+        _typedZhang = maxZhang();
+    } else if (!typed.isPositive() || whole.isZero()) {
+        _typedZhang = 0;
+    } else {
+        // The most whole contracts whose shown quantity is not above the typed one.
+        qint64 z = std::min(safeQuotient(typed * Decimal(maxZhang()), whole).ceil(0).toPlainString().toLongLong(), maxZhang());
+        while (z > 0 && dec(getQty(z)) > typed)
+            --z;
+        _typedZhang = z;
     }
     _ratio = std::max(0.0, r);
     updateFloatMargins();
@@ -197,6 +209,7 @@ void FuturesClosePopWidgetState::editQuantity(const QString& t)
 void FuturesClosePopWidgetState::sliderMoved(double percent)
 {
     _ratio = std::clamp(percent / 100.0, 0.0, 1.0);
+    _typedZhang.reset();
     _quantityField = getQty(closeZhang());
     updateFloatMargins();
 }
@@ -207,13 +220,16 @@ void FuturesClosePopWidgetState::quantityFocusLost()
     QString t;
     if (typed > max) {
         _ratio = 1;
+        _typedZhang = maxZhang();
         t = getQty(maxZhang());
     } else if (!typed.isPositive()) {
         _ratio = 0;
+        _typedZhang = 0;
         t = getQty(0);
     } else {
-        // The close sends whole contracts: the field shows what it will send, and the slider the same share.
-        _ratio = safeQuotient(typed, max).toDouble();
+        // The close sends whole contracts, rounded down: the field shows what it will send, and the slider the same share.
+        if (!_typedZhang)
+            editQuantity(_quantityField);
         const qint64 z = closeZhang();
         _ratio = maxZhang() > 0 ? double(z) / double(maxZhang()) : 0;
         t = getQty(z);

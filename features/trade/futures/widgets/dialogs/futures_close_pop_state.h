@@ -97,6 +97,8 @@ private:
     bool _isSelectedMarketPrice = true;
     QString _priceField, _priceValue, _quantityField;
     double _ratio = 1;
+    /// The whole contracts a typed quantity comes to, rounded down; none while the slider decides.
+    std::optional<qint64> _typedZhang;
     QString _estText = QStringLiteral("0.00"), _estRole = QStringLiteral("positive");
     Decimal _estValue;
     double _bonus = 0;

@@ -68,7 +68,8 @@ void FuturesOrderConfirmDialogState::setIsBuy(bool isBuy)
     rebuild();
 }
 
-QVariantList FuturesOrderConfirmDialogState::rowsOf(const FuturesState& s, KlineMarketType kind, bool isBuy, double bonus)
+QVariantList FuturesOrderConfirmDialogState::rowsOf(const FuturesState& s, KlineMarketType kind, bool isBuy, double bonus,
+                                                   const QString& sentQuantity)
 {
     const FuturesSymbolModel& sym = s.symbolM;
     const int pp = int(sym.pricePrecision);
@@ -78,11 +79,8 @@ QVariantList FuturesOrderConfirmDialogState::rowsOf(const FuturesState& s, Kline
     };
     const bool open = s.orderSide == PositionDirection::OPEN;
     const LongShortDirection direction = open == isBuy ? LongShortDirection::LONG : LongShortDirection::SHORT;
-    const QString unit = FuturesTypeEx::amountsUnit(kind, sym, s.unitType);
-    const int cp = FuturesDataCenter::getCountPrecision(kind, sym);
     // What goes out is whole contracts, typed or by the slider: the sheet shows those, not the typed text.
-    const QString quantity = FuturesSateNotifierEx::getSentAmounts(s, direction);
-    const QString qtyText = DecimalEx::formatString(StringDecimal::decimal(removeGroupingSeparator(quantity)), cp) + u' ' + unit;
+    const QString qtyText = sentQuantity.isEmpty() ? FuturesOrderDraft::of(s, kind, isBuy).quantityText : sentQuantity;
     QVariantList rows;
     const FuturesOrderType type = s.orderType;
     if (type == FuturesOrderType::TRIGGER) {
@@ -167,7 +165,7 @@ void FuturesOrderConfirmDialogState::rebuild()
     _name = FuturesSymbolModelEx::contractName(s.symbolM) + FuturesSymbolModelEx::contractTypeDec(s.symbolM);
     _side = FuturesSateNotifierEx::sideLabel(s, titleSide);
     _tag = FuturesSateNotifierEx::leverageTag(s, titleSide);
-    _rows = rowsOf(s, _kind, _isBuy, _bonus);
+    _rows = rowsOf(s, _kind, _isBuy, _bonus, _quantity);
     if (FuturesSateNotifierEx::isShowLiquidatePrice(s)) {
         if (!_following)
             _sub = n.rx().listen([this](const FuturesState&) { rebuild(); });
@@ -177,6 +175,15 @@ void FuturesOrderConfirmDialogState::rebuild()
         _following = false;
     }
     Q_EMIT changed();
+}
+
+void FuturesOrderConfirmDialogState::setQuantity(const QString& quantity)
+{
+    if (quantity == _quantity)
+        return;
+    _quantity = quantity;
+    Q_EMIT quantityChanged();
+    rebuild();
 }
 
 void FuturesOrderConfirmDialogState::confirm(bool noPrompt)
@@ -189,12 +196,13 @@ void FuturesOrderConfirmDialogState::showTip(const QString& tip)
     showFuturesNotice(lt("reminder"), tip);
 }
 
-QCoro::Task<std::optional<bool>> showOrderConfirmSheet(KlineMarketType kind, bool isBuy)
+QCoro::Task<std::optional<bool>> showOrderConfirmSheet(const FuturesOrderDraft& draft)
 {
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmDialog.qml"));
-    page.properties.insert(QStringLiteral("marketType"), int(kind));
-    page.properties.insert(QStringLiteral("isBuy"), isBuy);
+    page.properties.insert(QStringLiteral("marketType"), int(draft.market));
+    page.properties.insert(QStringLiteral("isBuy"), draft.isBuy);
+    page.properties.insert(QStringLiteral("quantity"), draft.quantityText);
     const QVariantMap m = co_await bottomSheetAnswer(page);
     if (!m.value(QStringLiteral("confirm")).toBool())
         co_return std::nullopt;

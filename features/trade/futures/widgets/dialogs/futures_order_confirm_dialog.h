@@ -2,6 +2,7 @@
 // The order confirmation sheet: the order as it will be sent (type, price, quantity, margin, the
 // estimated liquidation price and its spread to the mark, TP/SL) with a don't-show-again box.
 // While the liquidation rows show, the rows follow the futures state.
+#include "features/trade/futures/global_state/futures_order_draft.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/get/subscription.h"
 
@@ -15,6 +16,8 @@ class FuturesOrderConfirmDialogState : public QObject
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
     Q_PROPERTY(bool isBuy READ isBuy WRITE setIsBuy NOTIFY changed)
+    /// The draft's quantity with its unit; empty: the state's order sized now.
+    Q_PROPERTY(QString quantity READ quantity WRITE setQuantity NOTIFY quantityChanged)
     Q_PROPERTY(QString symbolName READ symbolName NOTIFY changed)
     Q_PROPERTY(QString sideText READ sideText NOTIFY changed)
     Q_PROPERTY(bool sideLong READ sideLong NOTIFY changed)
@@ -29,20 +32,25 @@ public:
     void setMarketType(int kind);
     bool isBuy() const { return _isBuy; }
     void setIsBuy(bool isBuy);
+    QString quantity() const { return _quantity; }
+    void setQuantity(const QString& quantity);
     QString symbolName() const { return _name; }
     QString sideText() const { return _side; }
     bool sideLong() const { return _isBuy; }
     QString tag() const { return _tag; }
     QVariantList rows() const { return _rows; }
 
-    /// The rows for a state (tests read them without a sheet); a bonus above 0 adds its two blocks.
-    static QVariantList rowsOf(const FuturesState& state, KlineMarketType kind, bool isBuy, double bonus = 0);
+    /// The rows for a state (tests read them without a sheet); a bonus above 0 adds its two blocks; a
+    /// quantity given is the one shown (the draft's), else the state's order is sized now.
+    static QVariantList rowsOf(const FuturesState& state, KlineMarketType kind, bool isBuy, double bonus = 0,
+                               const QString& quantity = {});
     /// Closes the sheet: confirmed, with the box's value.
     Q_INVOKABLE void confirm(bool noPrompt);
     Q_INVOKABLE void showTip(const QString& tip);
 
 Q_SIGNALS:
     void changed();
+    void quantityChanged();
 
 private:
     void rebuild();
@@ -50,7 +58,7 @@ private:
 
     KlineMarketType _kind = KlineMarketType::uType;
     bool _isBuy = true;
-    QString _name, _side, _tag;
+    QString _name, _side, _tag, _quantity;
     QVariantList _rows;
     Subscription _sub;
     bool _following = false;
@@ -58,5 +66,5 @@ private:
     double _bonus = 0;
 };
 
-/// Opens the sheet; none when it was dismissed, else whether "don't show again" was ticked.
-QCoro::Task<std::optional<bool>> showOrderConfirmSheet(KlineMarketType kind, bool isBuy);
+/// Opens the sheet of the draft; none when it was dismissed, else whether "don't show again" was ticked.
+QCoro::Task<std::optional<bool>> showOrderConfirmSheet(const FuturesOrderDraft& draft);
