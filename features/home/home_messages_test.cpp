@@ -73,7 +73,7 @@ TEST_F(HomeMessagesTest, OfficialChatMessagesShowAtMostOncePerTenSeconds)
     ScopedVirtualClock clock;
     HomeController* home = startHome();
     QStringList shown;
-    QObject::connect(home, &HomeController::latestMessageChanged, [&] {
+    QObject::connect(home->messages(), &HomeMessages::displayedLatestMessageChanged, [&] {
         if (home->displayedIsImMessage() && (shown.isEmpty() || shown.last() != shownTitle(home)))
             shown << shownTitle(home);
     });
@@ -182,6 +182,43 @@ TEST_F(HomeMessagesTest, BadgeAddsTheChatTotalToTheNotices)
     EXPECT_EQ(badge.count(), 7);
 }
 
+// Each count announces only its own change, so the badge and the strip draw only for theirs.
+TEST_F(HomeMessagesTest, EachCountAnnouncesOnlyItsOwnChange)
+{
+    HomeMessages messages;
+    QSignalSpy system(&messages, &HomeMessages::systemUnreadCountChanged);
+    QSignalSpy im(&messages, &HomeMessages::imUnreadCountChanged);
+    QSignalSpy total(&messages, &HomeMessages::totalUnreadCountChanged);
+    QSignalSpy text(&messages, &HomeMessages::unreadBadgeTextChanged);
+    QSignalSpy has(&messages, &HomeMessages::hasUnreadChanged);
+    QSignalSpy card(&messages, &HomeMessages::displayedLatestMessageChanged);
+    const auto counts = [&] {
+        return QList<int>{int(system.count()), int(im.count()), int(total.count()), int(text.count()), int(has.count())};
+    };
+    struct Step
+    {
+        const char* what;
+        int system, im;
+        QList<int> announced;
+        QString badgeText;
+    };
+    const QList<Step> steps{{"a first notice", 1, 0, {1, 0, 1, 1, 1}, "1"},
+                            {"the same again", 1, 0, {1, 0, 1, 1, 1}, "1"},
+                            {"chats past 99", 1, 120, {1, 1, 2, 2, 1}, "99+"},
+                            {"more, still past 99", 1, 130, {1, 2, 3, 2, 1}, "99+"},
+                            {"all read", 0, 0, {2, 3, 5, 3, 2}, "0"}};
+    for (const Step& s : steps) {
+        messages.updateSystemUnreadCount(s.system);
+        messages.updateIMUnreadCount(s.im);
+        EXPECT_EQ(counts(), s.announced) << s.what;
+        EXPECT_EQ(messages.unreadBadgeText(), s.badgeText) << s.what;
+        EXPECT_EQ(badge.count(), s.system + s.im) << s.what;
+    }
+    messages.resetUnread();
+    EXPECT_EQ(counts(), steps.last().announced) << "nothing to reset";
+    EXPECT_EQ(card.count(), 0) << "counts never redraw the strip";
+}
+
 TEST_F(HomeMessagesTest, ChatCardsNameTheSenderAndATapOpensTheirChat)
 {
     sandbox().addRoute("GET", "/v1/public/im/common/official_info", [](const SandboxRequest&) {
@@ -196,7 +233,7 @@ TEST_F(HomeMessagesTest, ChatCardsNameTheSenderAndATapOpensTheirChat)
     ScopedVirtualClock clock;
     HomeController* home = startHome();
     const auto openedChat = [&](const QString& userID, const QString& groupID) {
-        home->openLatestMessage();
+        home->messages()->openLatestMessage();
         const bool opened = QTest::qWaitFor([&] { return router.currentRoute() == "/home/message/messageChatPage"; }, 2000);
         const QVariantMap p = router.parametersMap();
         router.back();

@@ -43,16 +43,16 @@ TEST(HomeRules, AiProductsLongTermAndFlexibleFirst)
 
 TEST(HomeRules, DominanceSharesAndLegendTexts)
 {
-    EXPECT_EQ(HomeController::dominanceShare("56.35"), 563);
-    EXPECT_EQ(HomeController::dominanceShare("13.2"), 132);
-    EXPECT_EQ(HomeController::dominanceShare("30.45"), 304);
-    EXPECT_EQ(HomeController::dominanceShare("x"), 0);
-    EXPECT_EQ(HomeController::dominancePercentText("13.2"), "13.20");
-    EXPECT_EQ(HomeController::dominancePercentText("56.359"), "56.35") << "rounded down";
-    EXPECT_EQ(HomeController::dominancePercentText("0.001234567891"), "0.00123456");
-    EXPECT_EQ(HomeController::dominancePercentText("1234.5"), "1,234.50");
-    EXPECT_EQ(HomeController::dominancePercentText("nope"), "0.00");
-    EXPECT_EQ(HomeController::dominancePercentText("--"), "--");
+    EXPECT_EQ(HomeMarketOverview::dominanceShare("56.35"), 563);
+    EXPECT_EQ(HomeMarketOverview::dominanceShare("13.2"), 132);
+    EXPECT_EQ(HomeMarketOverview::dominanceShare("30.45"), 304);
+    EXPECT_EQ(HomeMarketOverview::dominanceShare("x"), 0);
+    EXPECT_EQ(HomeMarketOverview::dominancePercentText("13.2"), "13.20");
+    EXPECT_EQ(HomeMarketOverview::dominancePercentText("56.359"), "56.35") << "rounded down";
+    EXPECT_EQ(HomeMarketOverview::dominancePercentText("0.001234567891"), "0.00123456");
+    EXPECT_EQ(HomeMarketOverview::dominancePercentText("1234.5"), "1,234.50");
+    EXPECT_EQ(HomeMarketOverview::dominancePercentText("nope"), "0.00");
+    EXPECT_EQ(HomeMarketOverview::dominancePercentText("--"), "--");
 }
 
 TEST(HomeRules, HotCoinsKeepOneUsdtPairPerBase)
@@ -60,7 +60,7 @@ TEST(HomeRules, HotCoinsKeepOneUsdtPairPerBase)
     SpotMarketData market;
     market.allSymbols = SpotMarketEntryList({spotEntry("btc_eth", "btc", "eth"), spotEntry("btc_usdt", "btc", "usdt"),
                                              spotEntry("eth_btc", "eth", "btc"), spotEntry("sol_usdt", "sol", "usdt")});
-    const auto picked = HomeController::pickHotCoins({top("BTC_ETH"), top("btc_usdt"), top("eth_btc"), top("nope_usdt"),
+    const auto picked = HomeMarketOverview::pickHotCoins({top("BTC_ETH"), top("btc_usdt"), top("eth_btc"), top("nope_usdt"),
                                                       top("sol_usdt")},
                                                      market);
     QStringList names;
@@ -75,7 +75,7 @@ TEST(HomeRules, HotCoinsKeepOneUsdtPairPerBase)
         {spotEntry("eth_btc", "eth", "btc"), spotEntry("btc_usdt", "btc", "usdt"), spotEntry("eth_usdt", "eth", "usdt")});
     const QList<TopSymbolModel> tops{top("eth_btc"), top("btc_usdt"), top("eth_usdt")};
     names.clear();
-    for (const auto& e : HomeController::pickHotCoins(tops, ordered))
+    for (const auto& e : HomeMarketOverview::pickHotCoins(tops, ordered))
         names << e->name;
     EXPECT_EQ(names, (QStringList{"eth_usdt", "btc_usdt"}));
     names.clear();

@@ -21,7 +21,7 @@ HomeController::HomeController(QObject* parent) : BaseController(parent)
             onLogin(loggedIn);
         });
     // A chat shows the official badge from the list loaded here, without asking again.
-    MessageChatController::setOfficialAccountsSource(this, [this] { return &_officialInfo.accountList; });
+    MessageChatController::setOfficialAccountsSource(this, [this] { return &_homeMessages.officialInfo().accountList; });
     connect(&_firstDeposit, &FirstDepositState::existsChanged, this, &HomeController::hasFirstDepositChanged);
     // Already signed in: the asset pages read these before the home page's first frame.
     if (_lastLogin) {
@@ -70,7 +70,6 @@ void HomeController::onInit()
     // The AI screens and the asset tabs read these through Get while home runs.
     Get::put<FirstDepositState>(&_firstDeposit, {}, true, Get::Ownership::Borrowed);
     Get::put<AiPledgeState>(&_aiPledge, {}, true, Get::Ownership::Borrowed);
-    _showLatestMessage = true;
     run(_checkFlashNewsEnabled());
     // Cached copies first, so the page has content before any answer.
     try {
@@ -78,29 +77,22 @@ void HomeController::onInit()
     } catch (const std::exception& e) {
         logFailure("reading the stored shortcuts", e);
     }
-    try {
-        _bannerList = visibleBanners(HomeCache::getBannerList());
-    } catch (const std::exception& e) {
-        logFailure("reading the stored banners", e);
-    }
-    _homeTopBannerList = HomeCache::getHomeBannerTopList();
-    _homeHelpBannerList = HomeCache::getHomeBannerList();
+    _banners.loadCached();
     if (auto products = HomeCache::getAiProductList())
         _aiProducts = aiProductsOf(*products);
-    _btcDominanceList = HomeCache::getMarketBtcDominance();
-    _fearGreedIndex = HomeCache::getMarketFearGreedIndex();
+    _market.loadCachedIndicators();
     try {
         // The stored chart is the account signed in when it was stored (a sign-out drops it).
         if (auto history = HomeCache::getBalanceFundBalanceTotalHistory(); history && isLogin())
             _balanceHistory = *history;
-        _hotTopSymbols = HomeCache::getMarketTopSymbols();
+        _market.loadCachedHotSymbols();
     } catch (const std::exception& e) {
         logFailure("reading the stored lists", e);
     }
     run(_loadOfficialInfo());
     initDeepLinks();
     run(initNetWorkListen());
-    followUnreadService();
+    _homeMessages.followUnreadService();
 }
 
 void HomeController::onReady()
@@ -150,7 +142,7 @@ void HomeController::onReady()
 
 void HomeController::refreshLiveRows()
 {
-    rebuildHotCoins();
+    _market.rebuildHotCoins(isLogin());
     // The flash news' coin chips show live changes.
     if (_flashNewsList.isEmpty())
         return;
@@ -214,8 +206,7 @@ void HomeController::onClose()
     _stopBalanceFollow();
     _localeSubscription.cancel();
     _unreadSubscription.cancel();
-    _messageDisplayTimer.cancel();
-    _closeTimer.cancel();
+    _homeMessages.cancelTimers();
     _unregisterStates();
     BaseController::onClose();
 }
@@ -240,9 +231,7 @@ void HomeController::onLogin(bool loggedIn)
             run(kyc->refreshKycStatus());
         run(_checkFirstDeposit());
         run(_aiPledge.load(true));
-        _hotCoinSymbols.clear();
-        _hotCoinRows.clear();
-        Q_EMIT hotCoinListChanged();
+        _market.clearHotCoins();
         run(_loadMarketIndicators());
         run(_loadBalanceHistory(180));
         run(_loadUnread());
@@ -252,18 +241,13 @@ void HomeController::onLogin(bool loggedIn)
     } else {
         _firstDeposit.reset();
         _aiPledge.reset();
-        _fearGreedIndex.reset();
-        Q_EMIT fearGreedIndexChanged();
-        _btcDominanceList.clear();
-        Q_EMIT btcDominanceListChanged();
+        _market.clearIndicators();
         // A switch signs out first: the next account's home must not open on this one's chart or counts.
         _balanceHistory.clear();
         HomeCache::saveBalanceFundBalanceTotalHistory({});
         Q_EMIT balanceHistoryChanged();
-        _hasUnread = false;
-        _systemUnreadCount = _imUnreadCount = _totalUnreadCount = 0;
+        _homeMessages.resetUnread();
         MessageUnreadService::instance()->clear();
-        Q_EMIT unreadChanged();
         _vipLevel = 0;
         _vipRateText = vipRateFor(_vipConfigList, _vipLevel);
         Q_EMIT vipChanged();
@@ -316,7 +300,7 @@ void HomeController::refreshHome()
     if (isLogin()) {
         run(_loadUnread());
         run(_loadVipLevelNotice());
-        if (!_officialInfoLoaded)
+        if (!_homeMessages.officialInfoLoaded())
             run(_loadOfficialInfo());
         run(_checkFirstDeposit());
         run(_loadBalanceHistory(180));
@@ -335,9 +319,7 @@ void HomeController::refreshHome()
 
 void HomeController::resetSignedOutState()
 {
-    _hasUnread = false;
-    _systemUnreadCount = _imUnreadCount = _totalUnreadCount = 0;
-    Q_EMIT unreadChanged();
+    _homeMessages.resetUnread();
     clearHomeLatestMessageOnLogout();
     _firstDeposit.reset();
     _balanceHistory.clear();
@@ -346,10 +328,7 @@ void HomeController::resetSignedOutState()
     _aiProductRows.clear();
     Q_EMIT aiProductListChanged();
     _aiPledge.reset();
-    _fearGreedIndex.reset();
-    Q_EMIT fearGreedIndexChanged();
-    _btcDominanceList.clear();
-    Q_EMIT btcDominanceListChanged();
+    _market.clearIndicators();
 }
 
 void HomeController::loadBalanceHistory(int days)

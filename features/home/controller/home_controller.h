@@ -13,6 +13,9 @@
 #include "features/activity/models/activity_models.h"
 #include "features/asset/controller/first_deposit_state.h"
 #include "features/trade/market/models/market_indicator_models.h"
+#include "features/home/controller/home_banners.h"
+#include "features/home/controller/home_latest_message.h"
+#include "features/home/controller/home_market_overview.h"
 #include "features/home/models/flash_news_models.h"
 #include "features/home/models/home_models.h"
 #include "features/message/models/official_info.h"
@@ -32,15 +35,6 @@
 #include <optional>
 
 struct TokenModel;
-
-/// A chat message for the latest-message strip; the group's name and picture only for group
-/// messages that mention the user.
-struct IMMessageWrapper
-{
-    ChatMessage message;
-    std::optional<QString> groupName;
-    std::optional<QString> groupFaceUrl;
-};
 
 #include "features/ai/models/ai_product_models.h"
 #include "features/ai/repository/ai_pledge_status.h"
@@ -66,9 +60,6 @@ class HomeController : public BaseController
     Q_PROPERTY(QString currentFlashNewsDate READ currentFlashNewsDate WRITE setCurrentFlashNewsDate NOTIFY flashNewsOverlaysChanged)
     /// True while the page's marked section lies below the visible area above the bottom bar.
     Q_PROPERTY(bool anchorBelowFold READ anchorBelowFold WRITE setAnchorBelowFold NOTIFY anchorBelowFoldChanged)
-    /// True for the 200 ms the latest-message strip takes to slide away.
-    Q_PROPERTY(bool latestMessageClosing READ latestMessageClosing NOTIFY latestMessageChanged)
-    Q_PROPERTY(bool displayedIsImMessage READ displayedIsImMessage NOTIFY latestMessageChanged)
 
     Q_PROPERTY(bool isLogin READ isLogin NOTIFY loginChanged)
     /// The identity-verification badge of the app bar's user button: the status service's four
@@ -79,33 +70,19 @@ class HomeController : public BaseController
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
     /// [{id, name, dayIcon, nightIcon, newLabel, link, needLogin, label}]
     Q_PROPERTY(QVariantList functionList READ functionListVariant NOTIFY functionListChanged)
-    /// [{id, picture, title, desc, url, templateCode}] with pic and blackPic as "pic"/"blackPic".
-    Q_PROPERTY(QVariantList homeTopBannerList READ homeTopBannerVariant NOTIFY homeTopBannerListChanged)
-    Q_PROPERTY(QVariantList homeHelpBannerList READ homeHelpBannerVariant NOTIFY homeHelpBannerListChanged)
-    Q_PROPERTY(int bannerCount READ bannerCount NOTIFY bannerListChanged)
+    /// The carousel, the help cards and the app banners.
+    Q_PROPERTY(HomeBanners* banners READ banners CONSTANT)
     /// [{id, name, description, yieldText, points, icon, recommended}]
     Q_PROPERTY(QVariantList aiProductList READ aiProductVariant NOTIFY aiProductListChanged)
-    /// [{symbol, base, quote, logo, price, changeText, rising}]
-    Q_PROPERTY(QVariantList hotCoinList READ hotCoinVariant NOTIFY hotCoinListChanged)
-    Q_PROPERTY(bool hasFearGreedIndex READ hasFearGreedIndex NOTIFY fearGreedIndexChanged)
-    Q_PROPERTY(int fearGreedValue READ fearGreedValue NOTIFY fearGreedIndexChanged)
-    Q_PROPERTY(QString fearGreedClassification READ fearGreedClassification NOTIFY fearGreedIndexChanged)
-    /// [{symbolName, percentText, share, color}], share out of 1000.
-    Q_PROPERTY(QVariantList btcDominanceList READ btcDominanceVariant NOTIFY btcDominanceListChanged)
+    /// The hot coins and the market indicators.
+    Q_PROPERTY(HomeMarketOverview* market READ market CONSTANT)
     Q_PROPERTY(int balanceHistoryCount READ balanceHistoryCount NOTIFY balanceHistoryChanged)
     /// null until the first answer, then true or false.
     Q_PROPERTY(QVariant hasFirstDeposit READ hasFirstDepositVariant NOTIFY hasFirstDepositChanged)
     Q_PROPERTY(bool hasAiAccount READ hasAiAccount NOTIFY hasAiAccountChanged)
     Q_PROPERTY(QString netType READ netType NOTIFY netTypeChanged)
-    Q_PROPERTY(bool hasUnread READ hasUnread NOTIFY unreadChanged)
-    Q_PROPERTY(int totalUnreadCount READ totalUnreadCount NOTIFY unreadChanged)
-    Q_PROPERTY(int systemUnreadCount READ systemUnreadCount NOTIFY unreadChanged)
-    Q_PROPERTY(int imUnreadCount READ imUnreadCount NOTIFY unreadChanged)
-    /// "99+" above 99.
-    Q_PROPERTY(QString unreadBadgeText READ unreadBadgeText NOTIFY unreadChanged)
-    Q_PROPERTY(bool showLatestMessage READ showLatestMessage NOTIFY latestMessageChanged)
-    /// The card of the shown message (see latest_message::chatCard / letterCard), or an empty map.
-    Q_PROPERTY(QVariantMap displayedLatestMessage READ displayedLatestMessage NOTIFY latestMessageChanged)
+    /// The unread counts and the latest-message strip.
+    Q_PROPERTY(HomeMessages* messages READ messages CONSTANT)
     Q_PROPERTY(int vipLevel READ vipLevel NOTIFY vipChanged)
     Q_PROPERTY(QString vipRateText READ vipRateText NOTIFY vipChanged)
     Q_PROPERTY(bool activityH5Enabled READ activityH5Enabled NOTIFY activityChanged)
@@ -184,11 +161,11 @@ public:
     Q_INVOKABLE static QString getVipName(int level);
     /// (rate × 100) with no decimals and "%" for the first config of the level with a rate above 0; else "--".
     static QString vipRateFor(const QList<TeamVipConfigEntity>& configs, int level);
-    /// The hot coins: each top symbol that is a spot symbol, with its base's logo; per base only
-    /// the first USDT-quoted one, bases without one dropped.
-    /// The market card's hot and new lists pick the same way, from the displayed symbols only.
     static QList<SpotMarketEntryPtr> pickHotCoins(const QList<TopSymbolModel>& tops, const SpotMarketData& market,
-                                                  bool displayedOnly = false);
+                                                  bool displayedOnly = false)
+    {
+        return HomeMarketOverview::pickHotCoins(tops, market, displayedOnly);
+    }
     /// The AI cards' order: 360-day products, daily ones, 180, 90, 30, others (1 comes first).
     static int aiProductPriority(const QString& lowerName, bool has360);
     static bool isDailyProduct(const QString& name);
@@ -196,12 +173,6 @@ public:
     static QList<int> aiProductOrder(const QStringList& names);
     /// The daily rate × 365 with two decimals ("0.00" when it is not a number).
     static QString aiYieldText(const QString& dailyReturnRate);
-    /// A dominance segment's share of 1000: the integer part of p / 100 × 1000 (0 when not a number).
-    static int dominanceShare(const QString& percent);
-    /// Rounded down to 2 decimals (8 below 0.01), thousands separated; "0.00" when not a number.
-    static QString dominancePercentText(const QString& percent);
-    /// Only app banners of action type 7, in order.
-    static QList<BannerModel> visibleBanners(const QList<BannerModel>& list);
     /// "vpn", "wifi", "mobile" or "" for the kinds of network reported.
     static QString netTypeFor(const QStringList& kinds);
 
@@ -211,26 +182,20 @@ public:
     /// Everything but the shortcuts (sign-in changes, line and language switches).
     Q_INVOKABLE void refreshHome();
     Q_INVOKABLE void loadBalanceHistory(int days);
+    // The message side lives in HomeMessages; the chat service and the other screens call these.
+    HomeMessages* messages() { return &_homeMessages; }
     Q_INVOKABLE void loadUnread();
-    /// The chat total from the message centre's unread service.
-    Q_INVOKABLE void checkIMUnreadCount();
-    void updateIMUnreadCount(int count);
-    void updateSystemUnreadCount(int count);
-    /// A new chat message: official ones become the latest message, at most one display per 10 s.
-    void onReceivevIMMessage(const ChatMessage& message);
-    /// Official only by exact membership in the server's lists (reloads them when asked).
-    bool _isOfficialMessage(const ChatMessage& message);
-    static constexpr qint64 messageDisplayIntervalMs = 10000;
-    static constexpr qint64 latestMessageCloseMs = 200;
-    Q_INVOKABLE void closeLatestMessage();
-    /// The strip's tap: the chat of a chat card, the letter list of a letter card.
-    Q_INVOKABLE void openLatestMessage();
-    /// Letter kind → category name, from the last letter-category answer.
-    const QHash<qint64, QString>& messageTypeNames() const { return _messageTypeNames; }
-    void clearHomeLatestMessageOnLogout();
-    bool latestMessageClosing() const { return _latestMessageClosing; }
-    bool displayedIsImMessage() const { return _displayedIsImMessage; }
-    const std::optional<IMMessageWrapper>& latestImMessage() const { return _latestImMessage; }
+    Q_INVOKABLE void checkIMUnreadCount() { _homeMessages.checkIMUnreadCount(); }
+    void updateIMUnreadCount(int count) { _homeMessages.updateIMUnreadCount(count); }
+    void updateSystemUnreadCount(int count) { _homeMessages.updateSystemUnreadCount(count); }
+    void onReceivevIMMessage(const ChatMessage& message) { _homeMessages.onReceiveImMessage(message); }
+    bool _isOfficialMessage(const ChatMessage& message) { return _homeMessages.isOfficialMessage(message); }
+    void closeLatestMessage() { _homeMessages.closeLatestMessage(); }
+    const QHash<qint64, QString>& messageTypeNames() const { return _homeMessages.messageTypeNames(); }
+    void clearHomeLatestMessageOnLogout() { _homeMessages.clearOnLogout(); }
+    bool latestMessageClosing() const { return _homeMessages.latestMessageClosing(); }
+    bool displayedIsImMessage() const { return _homeMessages.displayedIsImMessage(); }
+    const std::optional<IMMessageWrapper>& latestImMessage() const { return _homeMessages.latestImMessage(); }
     /// Opens a marketing or shortcut link through the URL router (nothing for a blank link).
     Q_INVOKABLE void openLink(const QString& link, const QString& title = QString());
     /// The home page has shown: "home_guest_view" for a visitor, and the attribution services'
@@ -240,10 +205,6 @@ public:
     /// follows the user's balance pushes, each burst reloading it once; hidden, it follows nothing.
     /// The page's live rows (hot coins, flash-news changes) wait while it is hidden and catch up once.
     Q_INVOKABLE void setTotalShown(bool shown);
-    /// The carousel's banner at index came into view: "home_banner_view" with its slot and id.
-    Q_INVOKABLE void logBannerView(int index);
-    /// A carousel banner's tap: "home_banner_click", then its flash-sale page or its link.
-    Q_INVOKABLE void openBanner(int index);
     /// The shortcut's tap: sign-in first when it needs one, else its link or built-in marker.
     Q_INVOKABLE void openFunction(int index);
     Q_INVOKABLE void openRoute(const QString& route);
@@ -264,8 +225,8 @@ public:
     /// moment after the page shows, through the URL router (nothing without a link).
     static constexpr int splashAdvertLinkDelayMs = 500;
     QCoro::Task<> openSplashAdvertLink();
-    /// A hot coin: its spot K-line page.
-    Q_INVOKABLE void openHotCoin(const QString& symbol);
+    /// A flash-news coin chip: its spot K-line page.
+    Q_INVOKABLE void openHotCoin(const QString& symbol) { _market.openHotCoin(symbol); }
     void setNetType(const QStringList& kinds);
     /// Follows the connectivity: the current kind at once, then a full reload on every change.
     QCoro::Task<> initNetWorkListen();
@@ -296,47 +257,42 @@ public:
     void onAppLink(const QString& link);
     /// One home link: its path and query (the delayed ones check the sign-in after their wait).
     QCoro::Task<> handleDeepLink(QString path, QUrlQuery query);
-    void showHotCoinList(const QList<TopSymbolModel>& list);
+    void showHotCoinList(const QList<TopSymbolModel>& list) { _market.showHotCoinList(list, isLogin()); }
+    HomeMarketOverview* market() { return &_market; }
 
     // Values for QML and tests.
     bool showSkeleton() const { return _showSkeleton; }
     RefreshController* refreshController() { return &_refreshController; }
     const QList<HomeFunctionItem>& functionList() const { return _functionList; }
-    const QList<BannerModel>& bannerList() const { return _bannerList; }
-    const QList<HomeBannerItem>& homeTopBannerList() const { return _homeTopBannerList; }
-    const QList<HomeBannerItem>& homeHelpBannerList() const { return _homeHelpBannerList; }
+    HomeBanners* banners() { return &_banners; }
+    const QList<BannerModel>& bannerList() const { return _banners.bannerList(); }
+    const QList<HomeBannerItem>& homeTopBannerList() const { return _banners.homeTopBannerList(); }
+    const QList<HomeBannerItem>& homeHelpBannerList() const { return _banners.homeHelpBannerList(); }
     const QList<BalanceFundBalanceTotalHistoryItem>& balanceHistory() const { return _balanceHistory; }
-    const QList<MarketBtcDominanceItem>& btcDominanceList() const { return _btcDominanceList; }
-    const std::optional<MarketFearGreedIndex>& fearGreedIndex() const { return _fearGreedIndex; }
-    const QList<TopSymbolModel>& hotTopSymbols() const { return _hotTopSymbols; }
-    const QStringList& hotCoinSymbols() const { return _hotCoinSymbols; }
-    const OfficialInfo& officialInfo() const { return _officialInfo; }
+    const QList<MarketBtcDominanceItem>& btcDominanceList() const { return _market.btcDominanceList(); }
+    const std::optional<MarketFearGreedIndex>& fearGreedIndex() const { return _market.fearGreedIndex(); }
+    const QList<TopSymbolModel>& hotTopSymbols() const { return _market.hotTopSymbols(); }
+    const QStringList& hotCoinSymbols() const { return _market.hotCoinSymbols(); }
+    const OfficialInfo& officialInfo() const { return _homeMessages.officialInfo(); }
     const QList<ProductListItems>& aiProducts() const { return _aiProducts; }
     /// The coupon centre's web path (fixed).
     QString couponCenterPath() const { return AppLinks::instance().couponCenterPath(); }
     QVariantList functionListVariant() const;
-    QVariantList homeTopBannerVariant() const;
-    QVariantList homeHelpBannerVariant() const;
-    int bannerCount() const { return int(_bannerList.size()); }
     QVariantList aiProductVariant() const;
-    QVariantList hotCoinVariant() const;
-    bool hasFearGreedIndex() const { return _fearGreedIndex.has_value(); }
-    int fearGreedValue() const;
-    QString fearGreedClassification() const;
-    QVariantList btcDominanceVariant() const;
+    QVariantList hotCoinVariant() const { return _market.hotCoinVariant(); }
+    bool hasFearGreedIndex() const { return _market.hasFearGreedIndex(); }
     int balanceHistoryCount() const { return int(_balanceHistory.size()); }
     std::optional<bool> hasFirstDeposit() const { return _firstDeposit.exists(); }
     QVariant hasFirstDepositVariant() const { return _firstDeposit.existsValue(); }
     bool hasAiAccount() const { return _hasAiAccount; }
     QString netType() const { return _netType; }
-    bool hasUnread() const { return _hasUnread; }
-    int totalUnreadCount() const { return _totalUnreadCount; }
-    int systemUnreadCount() const { return _systemUnreadCount; }
-    int imUnreadCount() const { return _imUnreadCount; }
-    static QString badgeText(int count) { return count > 99 ? QStringLiteral("99+") : QString::number(count); }
-    QString unreadBadgeText() const { return badgeText(_totalUnreadCount); }
-    bool showLatestMessage() const { return _showLatestMessage; }
-    QVariantMap displayedLatestMessage() const;
+    bool hasUnread() const { return _homeMessages.hasUnread(); }
+    int totalUnreadCount() const { return _homeMessages.totalUnreadCount(); }
+    int systemUnreadCount() const { return _homeMessages.systemUnreadCount(); }
+    int imUnreadCount() const { return _homeMessages.imUnreadCount(); }
+    static QString badgeText(int count) { return HomeMessages::badgeText(count); }
+    bool showLatestMessage() const { return _homeMessages.showLatestMessage(); }
+    QVariantMap displayedLatestMessage() const { return _homeMessages.displayedLatestMessage(); }
     int vipLevel() const { return _vipLevel; }
     QString vipRateText() const { return _vipRateText; }
     bool activityH5Enabled() const { return AppLinks::instance().activityH5Enabled(); }
@@ -347,20 +303,20 @@ public:
 
     // Loaders (each ends on its own and keeps what is shown on a failure).
     QCoro::Task<> _loadFunctionList(bool showError);
-    QCoro::Task<> _requestBannerData();
-    QCoro::Task<> _loadHomeBannerTopList();
-    QCoro::Task<> _loadHomeBannerList();
+    QCoro::Task<> _requestBannerData() { return _banners.requestBannerData(); }
+    QCoro::Task<> _loadHomeBannerTopList() { return _banners.loadTopBanners(); }
+    QCoro::Task<> _loadHomeBannerList() { return _banners.loadHelpBanners(); }
     QCoro::Task<> _loadAiProductList();
-    QCoro::Task<> _loadHotCoinList();
-    QCoro::Task<> _loadMarketIndicators();
+    QCoro::Task<> _loadHotCoinList() { return _market.loadHotCoins(); }
+    QCoro::Task<> _loadMarketIndicators() { return _market.loadIndicators(); }
     QCoro::Task<> _loadBalanceHistory(int days);
     QCoro::Task<> _checkFirstDeposit();
     QCoro::Task<> _loadVipConfigList();
     QCoro::Task<> _loadVipLevelNotice();
-    QCoro::Task<> _loadOfficialInfo();
+    QCoro::Task<> _loadOfficialInfo() { return _homeMessages.loadOfficialInfo(); }
     QCoro::Task<> _checkAiAccountInfo();
     QCoro::Task<> _getShareLinks();
-    QCoro::Task<> _loadUnread();
+    QCoro::Task<> _loadUnread() { return _homeMessages.loadUnread(); }
     QCoro::Task<> refreshActiveH5Switch();
     /// The home pop-ups ("app_poppup_new"), then the open-screen record and its splash files.
     QCoro::Task<> _getOpenScreen();
@@ -385,19 +341,11 @@ Q_SIGNALS:
     void kycBadgeChanged();
     void showSkeletonChanged();
     void functionListChanged();
-    void homeTopBannerListChanged();
-    void homeHelpBannerListChanged();
-    void bannerListChanged();
     void aiProductListChanged();
-    void hotCoinListChanged();
-    void fearGreedIndexChanged();
-    void btcDominanceListChanged();
     void balanceHistoryChanged();
     void hasFirstDepositChanged();
     void hasAiAccountChanged();
     void netTypeChanged();
-    void unreadChanged();
-    void latestMessageChanged();
     void vipChanged();
     void activityChanged();
     void linksChanged();
@@ -405,22 +353,18 @@ Q_SIGNALS:
 private:
     void run(QCoro::Task<> task);
     void onLogin(bool loggedIn);
-    void rebuildHotCoins();
     /// The hot coins and the flash news' live changes from the current market.
     void refreshLiveRows();
     void setHasAiAccount(bool has);
-    void setUnread(int system, int im);
     void resetSignedOutState();
     void _unregisterStates();
 
     bool _flashNewsEnabled = false;
     int _flashNewsRefreshCount = 0;
     bool _anchorBelowFold = true;
-    void _saveAndUpdateIMMessage(IMMessageWrapper wrapper);
-    bool _canUpdateMessage() const;
-    void _updateMessageDisplay();
-    QCoro::Task<> _receiveImMessage(ChatMessage message);
-    void followUnreadService();
+    void _saveAndUpdateIMMessage(IMMessageWrapper wrapper) { _homeMessages.saveAndUpdateImMessage(std::move(wrapper)); }
+    bool _canUpdateMessage() const { return _homeMessages.canUpdateMessage(); }
+    void _updateMessageDisplay() { _homeMessages.updateMessageDisplay(); }
     void subscribeRefreshSources();
     QCoro::Task<> registerPush();
     AiPledgeState _aiPledge;
@@ -431,15 +375,6 @@ private:
     bool _flashNewsHeaderPinned = false;
     bool _showFlashNewsBottomBar = true;
     QString _currentFlashNewsDate;
-    std::optional<IMMessageWrapper> _latestImMessage;
-    std::optional<IMMessageWrapper> _pendingImMessage;
-    std::optional<IMMessageWrapper> _displayedImMessage;
-    bool _displayedIsImMessage = false;
-    bool _latestMessageClosing = false;
-    std::optional<qint64> _lastMessageDisplayTime;
-    Timer _messageDisplayTimer;
-    Timer _closeTimer;
-    bool _messageDisplayLocked = false;
     Subscription _lineChangedSubscription;
     // The summary's total follows balance pushes while it is on screen (home_controller_total.cpp).
     void _followBalances();
@@ -470,26 +405,14 @@ private:
     bool _showSkeleton = true;
     RefreshController _refreshController;
     QList<HomeFunctionItem> _functionList;
-    QList<BannerModel> _bannerList;
-    QList<HomeBannerItem> _homeTopBannerList;
-    QList<HomeBannerItem> _homeHelpBannerList;
+    HomeBanners _banners{this};
+    HomeMessages _homeMessages{this};
+    HomeMarketOverview _market{this};
     QList<ProductListItems> _aiProducts;
     QVariantList _aiProductRows;
-    QList<TopSymbolModel> _hotTopSymbols;
-    QStringList _hotCoinSymbols;
-    QVariantList _hotCoinRows;
-    std::optional<MarketFearGreedIndex> _fearGreedIndex;
-    QList<MarketBtcDominanceItem> _btcDominanceList;
     QList<BalanceFundBalanceTotalHistoryItem> _balanceHistory;
     bool _hasAiAccount = false;
     QString _netType = QStringLiteral("mobile");
-    bool _hasUnread = false;
-    int _totalUnreadCount = 0;
-    int _systemUnreadCount = 0;
-    int _imUnreadCount = 0;
-    bool _showLatestMessage = true;
-    std::optional<HomeLetterItem> _latestSystemMessage;
-    QHash<qint64, QString> _messageTypeNames;
     /// The flash-news rows as last announced for a market update (chips with live changes).
     QVariantList _shownFlashNewsRows;
     struct FlashNewsClock
@@ -497,8 +420,6 @@ private:
         QString day, time;
     };
     mutable QHash<qint64, FlashNewsClock> _flashNewsClock;
-    OfficialInfo _officialInfo;
-    bool _officialInfoLoaded = false;
     int _vipLevel = 0;
     QString _vipRateText = QStringLiteral("--");
     QList<TeamVipConfigEntity> _vipConfigList;

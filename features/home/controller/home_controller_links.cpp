@@ -1,7 +1,6 @@
 #include "features/home/controller/home_controller_support.h"
 #include "common/constant/router_name.h"
 #include "common/utils/splash_image_cache.h"
-#include "common/utils/daily_gold_navigation_util.h"
 #include "common/service/attribution_services.h"
 #include "common/service/deep_link_service.h"
 #include "common/widgets/alert.h"
@@ -154,11 +153,6 @@ void HomeController::openAiProduct(const QVariant& productId)
     home_pages::open(QStringLiteral("/ravu/ai/createOrder"), args, QStringLiteral("home: the AI order page did not open: "));
 }
 
-void HomeController::openHotCoin(const QString& symbol)
-{
-    goKlinePage(KlineMarketType::spot, symbol.isEmpty() ? QStringLiteral("btc_usdt") : symbol);
-}
-
 void HomeController::openFunction(int index)
 {
     if (index < 0 || index >= _functionList.size())
@@ -235,37 +229,6 @@ QCoro::Task<> HomeController::openSplashAdvertLink()
     if (!self || !router || link.trimmed().isEmpty())
         co_return;
     co_await router->handle(link.trimmed());
-}
-
-namespace {
-QVariantMap bannerParameters(const HomeBannerItem& b)
-{
-    return {{QStringLiteral("adcode_id"), b.templateCode.value_or(QString())},
-            {QStringLiteral("ad_id"), b.id ? QString::number(*b.id) : QString()}};
-}
-} // namespace
-
-void HomeController::logBannerView(int index)
-{
-    if (index < 0 || index >= _homeTopBannerList.size())
-        return;
-    AnalyticsService::instance().logEvent(QStringLiteral("home_banner_view"), bannerParameters(_homeTopBannerList.at(index)));
-}
-
-void HomeController::openBanner(int index)
-{
-    if (index < 0 || index >= _homeTopBannerList.size())
-        return;
-    const HomeBannerItem banner = _homeTopBannerList.at(index);
-    AnalyticsService::instance().logEvent(QStringLiteral("home_banner_click"), bannerParameters(banner));
-    const QString link = banner.url.value_or(QString());
-    if (link.isEmpty())
-        return;
-    if (link.contains(QLatin1String("/battle/seckill"))) {
-        run(DailyGoldNavigationUtil::navigateToSeckillWithUrl(link));
-        return;
-    }
-    openLink(link, banner.title.value_or(QString()));
 }
 
 void HomeController::pageStarted()

@@ -30,56 +30,6 @@ QCoro::Task<> HomeController::_loadFunctionList(bool showError)
     }
 }
 
-QCoro::Task<> HomeController::_requestBannerData()
-{
-    QPointer<HomeController> self(this);
-    const auto answer = co_await BannerRepository::getBannerList();
-    if (!self)
-        co_return;
-    const QList<BannerModel> list = answer && answer->data ? *answer->data : QList<BannerModel>();
-    HomeCache::saveBannerList(list);
-    // An empty answer only empties the cache: the banners on screen stay.
-    if (list.isEmpty())
-        co_return;
-    _bannerList = visibleBanners(list);
-    Q_EMIT bannerListChanged();
-}
-
-QCoro::Task<> HomeController::_loadHomeBannerTopList()
-{
-    QPointer<HomeController> self(this);
-    try {
-        const auto answer = co_await BannerRepository::getHomeBannerListNew(QStringLiteral("HOME_BANNER_NEW"));
-        if (!self)
-            co_return;
-        if (!answer || !answer->data)
-            co_return;
-        HomeCache::saveHomeBannerTopList(*answer->data);
-        _homeTopBannerList = *answer->data;
-        Q_EMIT homeTopBannerListChanged();
-    } catch (const std::exception& e) {
-        logFailure("loading the top banners", e);
-    }
-}
-
-QCoro::Task<> HomeController::_loadHomeBannerList()
-{
-    QPointer<HomeController> self(this);
-    std::optional<QList<HomeBannerItem>> list;
-    try {
-        const auto answer = co_await BannerRepository::getHomeBannerListNew(QStringLiteral("HOME_HELP"));
-        if (!self)
-            co_return;
-        if (answer && answer->data)
-            list = answer->data;
-    } catch (const std::exception& e) {
-        logFailure("loading the help banners", e);
-    }
-    HomeCache::saveHomeBannerList(list);
-    _homeHelpBannerList = list.value_or(QList<HomeBannerItem>());
-    Q_EMIT homeHelpBannerListChanged();
-}
-
 QCoro::Task<> HomeController::_loadAiProductList()
 {
     QPointer<HomeController> self(this);
@@ -102,95 +52,6 @@ QCoro::Task<> HomeController::_loadAiProductList()
     _aiProducts = aiProductsOf(*data);
     _aiProductRows.clear();
     Q_EMIT aiProductListChanged();
-}
-
-QCoro::Task<> HomeController::_loadHotCoinList()
-{
-    QPointer<HomeController> self(this);
-    try {
-        const QList<TopSymbolModel> cached = HomeCache::getMarketTopSymbols();
-        if (!cached.isEmpty())
-            showHotCoinList(cached);
-    } catch (const std::exception& e) {
-        logFailure("reading the stored hot coins", e);
-    }
-    const auto answer = co_await SpotMarketRepository::getMarketTopSymbols(MarketTopType::HOT);
-    if (!self)
-        co_return;
-    if (!answer || answer->isEmpty())
-        co_return;
-    HomeCache::saveMarketTopSymbols(*answer);
-    showHotCoinList(*answer);
-}
-
-void HomeController::showHotCoinList(const QList<TopSymbolModel>& list)
-{
-    _hotTopSymbols = list;
-    rebuildHotCoins();
-}
-
-void HomeController::rebuildHotCoins()
-{
-    const auto market = SpotMarketDataSource::instance().current();
-    if (!market || market->allSymbols.isEmpty())
-        return;
-    const QList<SpotMarketEntryPtr> picked = isLogin() ? QList<SpotMarketEntryPtr>() : pickHotCoins(_hotTopSymbols, *market);
-    QList<TokenModel> tokens;
-    if (CurrencyService* currency = Get::tryFind<CurrencyService>())
-        tokens = currency->tokenList();
-    QStringList symbols;
-    QVariantList rows;
-    for (const SpotMarketEntryPtr& e : picked) {
-        QString logo;
-        for (const TokenModel& t : tokens)
-            if (t.currency.value_or(QString()).toLower() == e->symbol.baseCurrency.toLower()) {
-                logo = t.logo.value_or(QString());
-                break;
-            }
-        symbols.append(e->name);
-        // The market list's own texts: the close cut to the pair's precision and grouped, the
-        // change with a sign only away from zero.
-        const MarketListRow row = MarketListRow::fromSpot(*e);
-        rows.append(QVariantMap{{"symbol", e->name},
-                                {"base", e->symbol.baseCurrency.toUpper()},
-                                {"quote", e->symbol.quoteCurrency.toUpper()},
-                                {"logo", logo},
-                                {"price", row.closePrice()},
-                                {"changeText", row.displayChangePercent()},
-                                {"sign", row.changeSign()}});
-    }
-    if (rows == _hotCoinRows)
-        return;
-    _hotCoinSymbols = symbols;
-    _hotCoinRows = rows;
-    Q_EMIT hotCoinListChanged();
-}
-
-QCoro::Task<> HomeController::_loadMarketIndicators()
-{
-    QPointer<HomeController> self(this);
-    try {
-        if (auto index = co_await AssetRepository::instance().getMarketFearGreedIndex()) {
-            if (!self)
-                co_return;
-            HomeCache::saveMarketFearGreedIndex(*index);
-            _fearGreedIndex = *index;
-            Q_EMIT fearGreedIndexChanged();
-        }
-    } catch (const std::exception& e) {
-        logFailure("loading the fear and greed index", e);
-    }
-    try {
-        if (auto list = co_await AssetRepository::instance().getMarketBtcDominance()) {
-            if (!self)
-                co_return;
-            HomeCache::saveMarketBtcDominance(*list);
-            _btcDominanceList = *list;
-            Q_EMIT btcDominanceListChanged();
-        }
-    } catch (const std::exception& e) {
-        logFailure("loading the dominance", e);
-    }
 }
 
 QCoro::Task<> HomeController::_loadBalanceHistory(int days)
@@ -254,18 +115,6 @@ QCoro::Task<> HomeController::_loadVipLevelNotice()
         _vipRateText = vipRateFor(_vipConfigList, _vipLevel);
         Q_EMIT vipChanged();
     }
-}
-
-QCoro::Task<> HomeController::_loadOfficialInfo()
-{
-    QPointer<HomeController> self(this);
-    const auto info = co_await HomeRepository::getOfficialInfo();
-    if (!self)
-        co_return;
-    if (!info)
-        co_return;
-    _officialInfo = *info;
-    _officialInfoLoaded = true;
 }
 
 QCoro::Task<> HomeController::_checkAiAccountInfo()

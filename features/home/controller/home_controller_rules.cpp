@@ -21,31 +21,6 @@ QString HomeController::vipRateFor(const QList<TeamVipConfigEntity>& configs, in
     return QStringLiteral("--");
 }
 
-QList<SpotMarketEntryPtr> HomeController::pickHotCoins(const QList<TopSymbolModel>& tops, const SpotMarketData& market,
-                                                       bool displayedOnly)
-{
-    const SpotMarketEntryList& symbols = displayedOnly ? market.displaySymbols : market.allSymbols;
-    QList<SpotMarketEntryPtr> found;
-    for (const TopSymbolModel& t : tops) {
-        if (!t.symbol)
-            continue;
-        if (SpotMarketEntryPtr e = symbols.find(*t.symbol))
-            found.append(e);
-    }
-    QStringList bases;
-    for (const SpotMarketEntryPtr& e : found)
-        if (!bases.contains(e->symbol.baseCurrency.toLower()))
-            bases.append(e->symbol.baseCurrency.toLower());
-    QList<SpotMarketEntryPtr> out;
-    for (const QString& base : bases)
-        for (const SpotMarketEntryPtr& e : found)
-            if (e->symbol.baseCurrency.toLower() == base && e->symbol.quoteCurrency.toLower() == QLatin1String("usdt")) {
-                out.append(e);
-                break;
-            }
-    return out;
-}
-
 bool HomeController::isDailyProduct(const QString& name)
 {
     if (name.isEmpty())
@@ -93,15 +68,6 @@ QString HomeController::aiYieldText(const QString& dailyReturnRate)
     bool ok = false;
     const double value = yearly.toPlainString().toDouble(&ok);
     return ok ? QString::number(value, 'f', 2) : QStringLiteral("0.00");
-}
-
-QList<BannerModel> HomeController::visibleBanners(const QList<BannerModel>& list)
-{
-    QList<BannerModel> out;
-    for (const BannerModel& b : list)
-        if (b.actType.value_or(-1) == 7)
-            out.append(b);
-    return out;
 }
 
 QString HomeController::netTypeFor(const QStringList& kinds)

@@ -182,7 +182,7 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
     EXPECT_EQ(icons.size(), 8);
 
     // Each hot coin's change is followed by the rising arrow exactly when it rises.
-    const QVariantList coins = home()->property("hotCoinList").toList();
+    const QVariantList coins = home()->market()->hotCoinVariant();
     ASSERT_FALSE(coins.isEmpty());
     for (const QVariant& v : coins) {
         const QVariantMap coin = v.toMap();

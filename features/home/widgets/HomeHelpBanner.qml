@@ -7,7 +7,7 @@ Column {
     id: root
 
     property HomeController home: null
-    readonly property var cards: root.home ? root.home.homeHelpBannerList : []
+    readonly property var cards: root.home ? root.home.banners.homeHelpBannerList : []
 
     objectName: "homeHelpBanner"
     visible: root.cards.length > 0

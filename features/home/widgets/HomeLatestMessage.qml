@@ -10,14 +10,14 @@ Item {
     id: root
 
     property HomeController home: null
-    readonly property var message: root.home ? root.home.displayedLatestMessage : ({})
+    readonly property var message: root.home ? root.home.messages.displayedLatestMessage : ({})
     readonly property bool chat: root.message.kind === "im"
     readonly property bool dark: AppTheme.isDarkMode
     readonly property color nameColor: root.chat && root.message.tone === "vip" ? "#EB9D00" : "#00BDDE"
 
     objectName: "homeLatestMessage"
     clip: true
-    visible: !!root.home && root.home.isLogin && root.home.showLatestMessage && !!root.message.kind
+    visible: !!root.home && root.home.isLogin && root.home.messages.showLatestMessage && !!root.message.kind
     implicitHeight: visible ? 48 + ScreenUtil.h(24) : 0
 
     // A new message slides up from half its height below while it fades in.
@@ -34,8 +34,8 @@ Item {
 
         objectName: "homeLatestMessageCard"
         x: 16
-        y: (root.home && root.home.latestMessageClosing ? -height / 2 : 0) + card.shift
-        opacity: root.home && root.home.latestMessageClosing ? 0.5 : card.fade
+        y: (root.home && root.home.messages.latestMessageClosing ? -height / 2 : 0) + card.shift
+        opacity: root.home && root.home.messages.latestMessageClosing ? 0.5 : card.fade
         Behavior on y { enabled: !enter.running; NumberAnimation { duration: 200 } }
         Behavior on opacity { enabled: !enter.running; NumberAnimation { duration: 200 } }
         width: parent.width - 32
@@ -55,7 +55,7 @@ Item {
         MouseArea {
             objectName: "homeLatestMessageBody"
             anchors.fill: parent
-            onClicked: root.home.openLatestMessage()
+            onClicked: root.home.messages.openLatestMessage()
         }
 
         // Avatar (chat) or the letter kind's icon, in a 32 circle.
@@ -158,7 +158,7 @@ Item {
                 source: "assets/images/icon_close_dialog.svg"
                 tint: AppTheme.colors.textSecondary
             }
-            MouseArea { anchors.fill: parent; onClicked: root.home.closeLatestMessage() }
+            MouseArea { anchors.fill: parent; onClicked: root.home.messages.closeLatestMessage() }
         }
     }
 }

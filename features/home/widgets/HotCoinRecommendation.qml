@@ -12,7 +12,7 @@ Column {
     property var coins: []
     Binding on coins {
         when: !root.parent || root.parent.visible
-        value: root.home ? root.home.hotCoinList : []
+        value: root.home ? root.home.market.hotCoinList : []
         restoreMode: Binding.RestoreNone
     }
 
@@ -100,7 +100,7 @@ Column {
                     }
                 }
             }
-            MouseArea { anchors.fill: parent; onClicked: root.home.openHotCoin(card.modelData.symbol) }
+            MouseArea { anchors.fill: parent; onClicked: root.home.market.openHotCoin(card.modelData.symbol) }
         }
     }
 }

@@ -9,10 +9,10 @@ Column {
     id: root
 
     property HomeController home: null
-    readonly property var dominance: root.home ? root.home.btcDominanceList : []
+    readonly property var dominance: root.home ? root.home.market.btcDominanceList : []
 
     objectName: "marketIndicatorWidget"
-    visible: !!root.home && root.home.isLogin && (root.home.hasFearGreedIndex || root.dominance.length > 0)
+    visible: !!root.home && root.home.isLogin && (root.home.market.hasFearGreedIndex || root.dominance.length > 0)
     height: visible ? implicitHeight : 0
     topPadding: ScreenUtil.h(16)
     spacing: ScreenUtil.h(12)
@@ -64,14 +64,14 @@ Column {
                 color: AppTheme.colors.textSecondary
             }
             StyledText {
-                visible: !root.home || !root.home.hasFearGreedIndex
+                visible: !root.home || !root.home.market.hasFearGreedIndex
                 anchors.centerIn: parent
                 text: Lt.text("no_data")
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.textTertiary
             }
             Column {
-                visible: !!root.home && root.home.hasFearGreedIndex
+                visible: !!root.home && root.home.market.hasFearGreedIndex
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 36
                 spacing: 2
@@ -81,13 +81,13 @@ Column {
                     ArcProgressBar {
                         objectName: "homeFearGreedGauge"
                         anchors.fill: parent
-                        value: root.home ? root.home.fearGreedValue : 0
+                        value: root.home ? root.home.market.fearGreedValue : 0
                     }
                     StyledText {
                         objectName: "homeFearGreedValue"
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
-                        text: root.home ? root.home.fearGreedValue : ""
+                        text: root.home ? root.home.market.fearGreedValue : ""
                         weight: "bold"
                         pixelSize: ScreenUtil.sp(18)
                         color: AppTheme.colors.textPrimary
@@ -95,7 +95,7 @@ Column {
                 }
                 StyledText {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: root.home ? root.home.fearGreedClassification : ""
+                    text: root.home ? root.home.market.fearGreedClassification : ""
                     pixelSize: ScreenUtil.sp(12)
                     color: AppTheme.colors.textSecondary
                 }

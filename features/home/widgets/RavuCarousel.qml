@@ -9,7 +9,7 @@ Item {
     id: root
 
     property HomeController home: null
-    readonly property var banners: root.home ? root.home.homeTopBannerList : []
+    readonly property var banners: root.home ? root.home.banners.homeTopBannerList : []
     property int current: 0
     property bool touching: false
     // Slides only while Home is on screen: not under a pushed page, another tab or the background.
@@ -30,14 +30,14 @@ Item {
             root.loggedFirstView = false
         } else if (!root.loggedFirstView) {
             root.loggedFirstView = true
-            Qt.callLater(() => { if (root.visible && root.home) root.home.logBannerView(0) })
+            Qt.callLater(() => { if (root.visible && root.home) root.home.banners.logBannerView(0) })
         }
     }
     onCurrentChanged: {
         if (strip.currentIndex !== root.current && root.current < strip.count)
             strip.currentIndex = root.current
         if (root.home && root.banners.length > 0)
-            root.home.logBannerView(root.current)
+            root.home.banners.logBannerView(root.current)
     }
 
     ClockTimer {
@@ -110,7 +110,7 @@ Item {
                 onPressed: root.touching = true
                 onReleased: root.touching = false
                 onCanceled: root.touching = false
-                onClicked: if (!strip.moving && root.home) root.home.openBanner(page.index)
+                onClicked: if (!strip.moving && root.home) root.home.banners.openBanner(page.index)
             }
         }
     }

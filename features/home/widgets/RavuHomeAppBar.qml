@@ -121,7 +121,7 @@ Rectangle {
             }
             Rectangle {
                 objectName: "homeUnreadBadge"
-                visible: !!root.home && root.home.hasUnread
+                visible: !!root.home && root.home.messages.hasUnread
                 x: 8
                 y: bell.y - 4
                 height: ScreenUtil.h(14)
@@ -132,7 +132,7 @@ Rectangle {
                     id: badgeText
                     objectName: "homeUnreadBadgeText"
                     anchors.centerIn: parent
-                    text: root.home ? root.home.unreadBadgeText : ""
+                    text: root.home ? root.home.messages.unreadBadgeText : ""
                     pixelSize: ScreenUtil.sp(9)
                     color: AppTheme.colors.textWhiteFixed
                 }
