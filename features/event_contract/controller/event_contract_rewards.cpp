@@ -1,7 +1,6 @@
 #include "features/event_contract/controller/event_contract_rewards.h"
 
 #include "common/base/error_zone.h"
-#include "common/service/user_service.h"
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
 #include "features/event_contract/event_contract_routes.h"
@@ -12,16 +11,6 @@
 #include "platform/router/router.h"
 
 #include <QMetaObject>
-
-namespace {
-
-bool rewardsSignedIn()
-{
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-
-} // namespace
 
 EventContractRewards::EventContractRewards(Host host, QObject* parent) : QObject(parent), _host(std::move(host)) {}
 
@@ -92,7 +81,7 @@ QVariantList EventContractRewards::marqueeEntries() const
 QCoro::Task<> EventContractRewards::loadFundBalance()
 {
     auto alive = _alive;
-    if (!rewardsSignedIn())
+    if (!UserSession::signedIn())
         co_return;
     const quint64 asked = UserSession::session();
     const auto balance = co_await _service.fetchFundBalance(_token());
@@ -103,7 +92,7 @@ QCoro::Task<> EventContractRewards::loadFundBalance()
 
 QCoro::Task<> EventContractRewards::loadMarqueeTop()
 {
-    if (!rewardsSignedIn()) {
+    if (!UserSession::signedIn()) {
         if (!_marqueeItems.isEmpty()) {
             _marqueeItems.clear();
             Q_EMIT marqueeItemsChanged();
@@ -118,7 +107,7 @@ QCoro::Task<> EventContractRewards::loadMarqueeTop()
 QCoro::Task<> EventContractRewards::loadCounter()
 {
     EventContractRewardCounter counter;
-    if (rewardsSignedIn()) {
+    if (UserSession::signedIn()) {
         const auto read = co_await _readWhileOpen(_service.fetchRewardCounter(_token()));
         if (!read)
             co_return;
@@ -152,7 +141,7 @@ void EventContractRewards::applyFundBalance(qint64 ts, double balance)
 
 void EventContractRewards::onFundBalancePush(const EventContractWsFundBalancePush& push)
 {
-    if (_closed || !rewardsSignedIn())
+    if (_closed || !UserSession::signedIn())
         return;
     if (!_pageOnScreen) {
         if (!_heldFundBalance || push.ts <= 0 || push.ts >= _heldFundBalance->first)
@@ -167,7 +156,7 @@ void EventContractRewards::setPageOnScreen(bool shown)
     _pageOnScreen = shown;
     if (!shown)
         return;
-    if (auto held = std::exchange(_heldFundBalance, std::nullopt); held && rewardsSignedIn())
+    if (auto held = std::exchange(_heldFundBalance, std::nullopt); held && UserSession::signedIn())
         applyFundBalance(held->first, held->second);
 }
 
@@ -184,7 +173,7 @@ void EventContractRewards::onRewardFundRulesTap()
 
 void EventContractRewards::onPageEntered()
 {
-    if (_closed || !rewardsSignedIn())
+    if (_closed || !UserSession::signedIn())
         return;
     EventContractLotteryOrchestrator::find().onEventContractPageVisible();
     AppErrorZone::run([](EventContractRewards* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
@@ -212,7 +201,7 @@ void EventContractRewards::setLotteryPending(std::optional<EventContractLotteryP
 
 QCoro::Task<> EventContractRewards::loadLotteryPending()
 {
-    if (!rewardsSignedIn()) {
+    if (!UserSession::signedIn()) {
         setLotteryPending(std::nullopt);
         co_return;
     }
@@ -223,7 +212,7 @@ QCoro::Task<> EventContractRewards::loadLotteryPending()
 
 QCoro::Task<> EventContractRewards::loadCommunityPrizeConfig()
 {
-    if (!rewardsSignedIn()) {
+    if (!UserSession::signedIn()) {
         _communityPrizeConfig.clear();
         Q_EMIT communityPrizeConfigChanged();
         co_return;
