@@ -2,7 +2,7 @@
 // Small records of the spot and futures sockets and REST answers that the follow repositories
 // pass on. Figures stay decimal texts; a value of the wrong JSON type fails the record.
 #include "common/market/depth_models.h"
-#include "features/trade/futures/models/futures_market_records.h"
+#include "features/trade/common/models/futures_market_records.h"
 #include "features/trade/futures/models/futures_position_model.h"
 
 #include <QJsonObject>

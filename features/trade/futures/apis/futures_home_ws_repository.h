@@ -7,8 +7,8 @@
 // contracts that left the list unsubscribed. A malformed event is logged and dropped on its own.
 #include "common/market/kline_market_type.h"
 #include "features/trade/common/apis/quota_repositories.h"
+#include "features/trade/common/models/futures_market_records.h"
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
-#include "features/trade/futures/models/futures_market_records.h"
 
 #include <QHash>
 #include <QJsonObject>

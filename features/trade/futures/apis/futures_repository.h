@@ -11,10 +11,10 @@
 #include "common/market/http_request.h"
 #include "common/market/kline_market_type.h"
 #include "features/trade/common/apis/quota_repositories.h"
+#include "features/trade/common/models/futures_market_records.h"
 #include "features/trade/common/models/market_records.h"
 #include "features/trade/futures/models/futures_history_records.h"
 #include "features/trade/futures/models/futures_leverage.h"
-#include "features/trade/futures/models/futures_market_records.h"
 #include "features/trade/futures/models/futures_position_model.h"
 
 #include <QCoro/QCoroTask>

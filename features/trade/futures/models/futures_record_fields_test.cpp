@@ -1,8 +1,9 @@
 // What each futures record makes of one field's odd values: every reading rule of the records, with
 // the fields that follow it, against the same values, so a change of a reader shows here.
 #include "common/market/futures_symbol_model.h"
+#include "common/market/record_readers.h"
+#include "features/trade/common/models/futures_market_records.h"
 #include "features/trade/futures/models/futures_leverage.h"
-#include "features/trade/futures/models/futures_market_records.h"
 #include "features/trade/futures/models/futures_position_model.h"
 
 #include <QJsonDocument>

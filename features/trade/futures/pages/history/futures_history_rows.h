@@ -5,9 +5,9 @@
 #include "common/market/futures_enums.h"
 #include "common/market/futures_symbol_model.h"
 #include "common/market/kline_market_type.h"
+#include "features/trade/common/models/futures_market_records.h"
 #include "features/trade/futures/controller/history/futures_history_query.h"
 #include "features/trade/futures/models/futures_history_records.h"
-#include "features/trade/futures/models/futures_market_records.h"
 #include "platform/decimal/decimal.h"
 
 #include <QStringList>

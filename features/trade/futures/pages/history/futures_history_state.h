@@ -7,9 +7,9 @@
 #include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/common/apis/user_repositories.h"
+#include "features/trade/common/models/futures_market_records.h"
 #include "features/trade/futures/controller/history/futures_history_query.h"
 #include "features/trade/futures/models/futures_history_records.h"
-#include "features/trade/futures/models/futures_market_records.h"
 #include "features/trade/futures/pages/history/futures_history_row_model.h"
 #include "platform/get/subscription.h"
 

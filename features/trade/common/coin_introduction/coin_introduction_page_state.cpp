@@ -1,4 +1,4 @@
-#include "features/trade/kline/pages/coin_introduction_page/coin_introduction_page_state.h"
+#include "features/trade/common/coin_introduction/coin_introduction_page_state.h"
 
 #include "common/extensions/string_ext.h"
 #include "common/log/logger.h"

@@ -1,4 +1,4 @@
-#include "features/trade/futures/models/futures_market_records.h"
+#include "features/trade/common/models/futures_market_records.h"
 
 #include "common/market/record_readers.h"
 #include "common/utils/json_record.h"

@@ -2,8 +2,8 @@
 // the native view for one it does not, the ETF view for an ETF token, and no request for "-"; the
 // row value rules and the introduction's markup on their own.
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/coin_introduction/coin_introduction_page_state.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
-#include "features/trade/kline/pages/coin_introduction_page/coin_introduction_page_state.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 
@@ -36,7 +36,7 @@ protected:
     }
     CoinIntroductionPageState* open(const QString& coin, bool etf)
     {
-        QObject* root = page().load(QUrl("qrc:/App/features/trade/kline/pages/coin_introduction_page/CoinIntroductionPage.qml"),
+        QObject* root = page().load(QUrl("qrc:/App/features/trade/common/coin_introduction/CoinIntroductionPage.qml"),
                                     {{"coin", coin}, {"isEtf", etf}, {"width", 375}, {"height", 760}});
         // The tab draws no background of its own: shown on the K-line page's.
         if (page().window())
