@@ -2,7 +2,8 @@
 // The one state holder of an event-contract page: the symbols with their periods, the selected pair
 // and its pay rates, the live index price, the stake and the account that pays it, the open and
 // settled positions, the market status and every live subscription of the trade panel. The reward
-// fund and the lottery live in its EventContractRewards (the `rewards` property).
+// fund and the lottery live in its EventContractRewards (the `rewards` property), the K-line follow
+// and the chart item in its EventContractChart (the `chart` property).
 //
 // Live data: PRICE goes through a 300 ms throttle to the header and a 300 ms batch to the open
 // cards; all of it is dropped for 900 ms after a locale change; a settlement removes its card at
