@@ -58,9 +58,9 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     const QString before = available("usdt");
     post("/sandbox/deposit/credit", {{"currency", "usdt"}, {"amount", "77"}});
     TransferRequest t{QUuid::createUuid().toString(QUuid::WithoutBraces), "SPOT", "FUTURES_U", "USDT", "12"};
-    ASSERT_TRUE(await(TransferRepository::transfer(t)));
+    ASSERT_TRUE(await(TransferRepository::transfer(t)).ok());
     TransferRequest back{QUuid::createUuid().toString(QUuid::WithoutBraces), "FUTURES_U", "SPOT", "USDT", "5"};
-    ASSERT_TRUE(await(TransferRepository::transfer(back)));
+    ASSERT_TRUE(await(TransferRepository::transfer(back)).ok());
     post("/v1/spot/order/order", {{"symbol", "btc_usdt"}, {"side", "BUY"}, {"type", "MARKET"}, {"quoteQty", "10"}});
     const QString withdrawalId = post("/sandbox/withdraw/create", {{"currency", "usdt"}, {"amount", "33"}}).value("id").toString();
     ASSERT_FALSE(withdrawalId.isEmpty());

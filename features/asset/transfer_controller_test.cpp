@@ -82,7 +82,7 @@ public:
     {
         return data ? std::optional(visa_transfer::balances(*data)) : std::nullopt;
     }
-    QCoro::Task<bool> transfer(TransferRequest request) override
+    QCoro::Task<RepoResult<>> transfer(TransferRequest request) override
     {
         sent.append(request);
         if (accept) {
@@ -90,7 +90,9 @@ public:
             const QString code = request.currency.toUpper();
             spot[code] = (Decimal::fromString(spot.value(code)) - Decimal::fromString(request.amount)).toPlainString(true);
         }
-        co_return accept;
+        if (!accept)
+            co_return RepoError::refusedWith(std::nullopt, true); // said by the client
+        co_return RepoResult<>::done();
     }
 
     QHash<QString, QString> spot{{"USDT", "100"}, {"BTC", "0.5"}};

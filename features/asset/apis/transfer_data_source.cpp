@@ -97,7 +97,7 @@ QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getPhysic
     co_return co_await providerBalances(TransferAccountKind::physicalCard);
 }
 
-QCoro::Task<bool> TransferDataSource::transfer(TransferRequest request)
+QCoro::Task<RepoResult<>> TransferDataSource::transfer(TransferRequest request)
 {
     co_return co_await TransferRepository::transfer(std::move(request));
 }

@@ -3,6 +3,7 @@
 // count calls. The real source calls asset's and the futures repositories, and asks the other
 // accounts' owners through their TransferAccountProvider.
 #include "common/market/market_rows.h"
+#include "common/network/repo_result.h"
 #include "features/asset/apis/transfer_accounts.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/asset/models/transfer/account_type.h"
@@ -29,7 +30,7 @@ public:
     virtual QCoro::Task<std::optional<Decimal>> physicalCardFeeRate();
     virtual QCoro::Task<std::optional<QList<TransferBalance>>> getVirtualCardBalances();
     virtual QCoro::Task<std::optional<QList<TransferBalance>>> getPhysicalCardBalances();
-    virtual QCoro::Task<bool> transfer(TransferRequest request);
+    virtual QCoro::Task<RepoResult<>> transfer(TransferRequest request);
 
     static TransferDataSource& instance();
     /// A test's source; nullptr restores the real one. The caller keeps ownership; the one it

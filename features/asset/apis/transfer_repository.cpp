@@ -2,9 +2,13 @@
 
 #include "common/network/api_client.h"
 
-QCoro::Task<bool> TransferRepository::transfer(TransferRequest request)
+QCoro::Task<RepoResult<>> TransferRepository::transfer(TransferRequest request)
 {
+    auto failure = std::make_shared<RepoError>();
     ApiClient::PostOptions options = ApiClient::PostOptions::withoutLoading(request.toJsonBytes());
+    options.errorCallback = RepoError::keptIn(failure);
     const auto data = co_await ApiClient::instance().post(transferPath, std::move(options));
-    co_return data.has_value();
+    if (!data)
+        co_return *failure;
+    co_return RepoResult<>::done();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Sends one transfer between the user's own accounts. Never retried by the HTTP client; a refusal
-// has been shown by the client when this gives false.
+// Sends one transfer between the user's own accounts. Never retried by the HTTP client; its failure
+// (a refusal, an unknown outcome) has been said by the client.
+#include "common/network/repo_result.h"
 #include "features/asset/models/transfer/account_type.h"
 
 #include <QCoro/QCoroTask>
@@ -9,6 +10,6 @@ class TransferRepository
 {
 public:
     static inline const QString transferPath = QStringLiteral("/v1/spot/fund/balance/transfer");
-    /// True when the server accepted it (any data, also none).
-    static QCoro::Task<bool> transfer(TransferRequest request);
+    /// Done when the server accepted it (any data, also none).
+    static QCoro::Task<RepoResult<>> transfer(TransferRequest request);
 };

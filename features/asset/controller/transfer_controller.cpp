@@ -585,7 +585,7 @@ QCoro::Task<bool> TransferController::transfer()
         if (*alive && !(typed > _available)) {
             bool failed = true;
             try {
-                ok = co_await TransferDataSource::instance().transfer(request);
+                ok = (co_await TransferDataSource::instance().transfer(request)).ok();
                 failed = !ok;
             } catch (...) {
                 if (*alive)
