@@ -1,8 +1,10 @@
 #pragma once
 // How the earn repositories read an answer's records: a list under a key, and a record that does
 // not read taken as no answer, with a warning saying which.
+#include "common/network/repo_result.h"
 #include "features/finance/models/finance_json.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -36,5 +38,10 @@ std::optional<QList<T>> listUnder(const std::optional<QJsonObject>& answer, cons
         out.append(T::fromJson(v.toObject()));
     return out;
 }
+
+/// An earn submit that moves money: the data of an answer with code 0. A refusal carries the earn
+/// text of its envelope (financeErrorMsg) and is not shown yet; a failure without an answer has been
+/// said by the HTTP client (an unknown outcome as unknown).
+QCoro::Task<RepoResult<QJsonValue>> moneySubmit(QString path, QJsonValue body);
 
 } // namespace finance_answer

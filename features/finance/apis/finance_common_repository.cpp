@@ -1,6 +1,7 @@
 #include "features/finance/apis/finance_common_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/utils/localized_string.h"
 #include "common/utils/safe_convert.h"
 #include "features/finance/apis/finance_answer.h"
 #include "features/finance/models/finance_json.h"
@@ -73,10 +74,23 @@ QCoro::Task<std::optional<ApiResponse>> FinanceCommonRepository::fetchFinanceBin
     co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/welfare/rebate/bind"), body, false);
 }
 
-QCoro::Task<std::optional<ApiResponse>> FinanceCommonRepository::fetchFinanceCouponOrder(RequestFinanceCouponOrderModel req)
+QCoro::Task<RepoResult<QJsonValue>> finance_answer::moneySubmit(QString path, QJsonValue body)
+{
+    auto failure = std::make_shared<RepoError>();
+    ApiClient::RawPostOptions options;
+    options.errorCallback = RepoError::keptIn(failure);
+    const auto envelope = co_await ApiClient::instance().rawPost(std::move(path), std::move(body), true, std::move(options));
+    if (!envelope)
+        co_return *failure;
+    if (envelope->code != 0)
+        co_return RepoError::refusedWith(financeErrorMsg(*envelope));
+    co_return envelope->data;
+}
+
+QCoro::Task<RepoResult<QJsonValue>> FinanceCommonRepository::fetchFinanceCouponOrder(RequestFinanceCouponOrderModel req)
 {
     const QJsonValue body(req.toJson());
-    co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), body, true);
+    co_return co_await finance_answer::moneySubmit(QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), body);
 }
 
 QCoro::Task<FinanceOrderSummery> FinanceCommonRepository::fetchFinanceCouponOrderSummary(RequestOrderSummary req)
@@ -164,8 +178,8 @@ QCoro::Task<std::optional<QList<FinanceProductListEntry>>> FinanceCommonReposito
     co_return out;
 }
 
-QCoro::Task<std::optional<ApiResponse>> FinanceCommonRepository::fetchFinanceStakeOrder(RequestFinanceStakeOrderModel req)
+QCoro::Task<RepoResult<QJsonValue>> FinanceCommonRepository::fetchFinanceStakeOrder(RequestFinanceStakeOrderModel req)
 {
     const QJsonValue body(req.toJson());
-    co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/order/staking"), body, true);
+    co_return co_await finance_answer::moneySubmit(QStringLiteral("/v1/earn/order/staking"), body);
 }

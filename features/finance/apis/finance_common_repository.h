@@ -1,7 +1,9 @@
 #pragma once
 // The earn REST client. A plain call gives nothing when it fails (the HTTP client has shown the
-// error); a raw call gives the envelope whatever its code, and the caller shows financeErrorMsg.
+// error); a raw call gives the envelope whatever its code, and the caller shows financeErrorMsg; a
+// stake gives its data or a RepoError whose refusal the caller shows.
 #include "common/network/api_response.h"
+#include "common/network/repo_result.h"
 #include "features/ai/models/ai_records.h"
 #include "features/finance/models/finance_bill_model.h"
 #include "features/finance/models/finance_coin_model.h"
@@ -44,7 +46,7 @@ public:
     static QCoro::Task<std::optional<Page<FinanceCoinBalanceModel>>> fetchFinanceCoinBalanceList(int page, QString coin);
     static QCoro::Task<ResponseUserLevel> fetchFinanceEarnUserInfo();
     static QCoro::Task<std::optional<ApiResponse>> fetchFinanceBindInviteCode(QString code);
-    static QCoro::Task<std::optional<ApiResponse>> fetchFinanceCouponOrder(RequestFinanceCouponOrderModel req);
+    static QCoro::Task<RepoResult<QJsonValue>> fetchFinanceCouponOrder(RequestFinanceCouponOrderModel req);
     static QCoro::Task<FinanceOrderSummery> fetchFinanceCouponOrderSummary(RequestOrderSummary req);
     static QCoro::Task<std::optional<QString>> fetchFinanceAccountTransBalance(QString coin);
     static QCoro::Task<FinanceOrderSummery> fetchFinanceOrderSummary(RequestOrderSummary req);
@@ -57,5 +59,5 @@ public:
 
     // Ours: the product list the stake forms take their product from, and the stake submit.
     static QCoro::Task<std::optional<QList<FinanceProductListEntry>>> fetchFinanceProductList();
-    static QCoro::Task<std::optional<ApiResponse>> fetchFinanceStakeOrder(RequestFinanceStakeOrderModel req);
+    static QCoro::Task<RepoResult<QJsonValue>> fetchFinanceStakeOrder(RequestFinanceStakeOrderModel req);
 };

@@ -48,16 +48,16 @@ QCoro::Task<std::optional<QList<FinanceOrderIncomeModel>>> FinanceOrderRepositor
     co_return finance_answer::listUnder<FinanceOrderIncomeModel>(data, "data");
 }
 
-QCoro::Task<std::optional<ApiResponse>> FinanceOrderRepository::financeOrderReOrder(QString orderId)
+QCoro::Task<RepoResult<QJsonValue>> FinanceOrderRepository::financeOrderReOrder(QString orderId)
 {
     const QJsonValue body(QJsonObject{{"orderId", orderId}});
-    co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/order/renew"), body, true);
+    co_return co_await finance_answer::moneySubmit(QStringLiteral("/v1/earn/order/renew"), body);
 }
 
-QCoro::Task<std::optional<ApiResponse>> FinanceOrderRepository::fetchFinanceOrderRecycle(QString orderId)
+QCoro::Task<RepoResult<QJsonValue>> FinanceOrderRepository::fetchFinanceOrderRecycle(QString orderId)
 {
     const QJsonValue body(QJsonObject{{"orderId", orderId}});
-    co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/order/recycle"), body, true);
+    co_return co_await finance_answer::moneySubmit(QStringLiteral("/v1/earn/order/recycle"), body);
 }
 
 QCoro::Task<std::optional<ApiResponse>> FinanceOrderRepository::fetchFinanceOrderAutoReOrder(bool autoMake, QString orderId)

@@ -1,6 +1,8 @@
 #pragma once
-// The earn order requests: pages, detail, incomes, and renew / redeem / auto-reinvest (raw).
+// The earn order requests: pages, detail, incomes, auto-reinvest (raw), and renew / redeem, which
+// give their data or a RepoError whose refusal the caller shows.
 #include "common/network/api_response.h"
+#include "common/network/repo_result.h"
 #include "features/finance/models/finance_order_model.h"
 
 #include <QCoro/QCoroTask>
@@ -18,7 +20,7 @@ public:
                                                                               int productType = 0);
     static QCoro::Task<std::optional<FinanceOrderModel>> fetchOrderDetail(QString orderId);
     static QCoro::Task<std::optional<QList<FinanceOrderIncomeModel>>> fetchOrderIncomeList(QString orderId);
-    static QCoro::Task<std::optional<ApiResponse>> financeOrderReOrder(QString orderId);
-    static QCoro::Task<std::optional<ApiResponse>> fetchFinanceOrderRecycle(QString orderId);
+    static QCoro::Task<RepoResult<QJsonValue>> financeOrderReOrder(QString orderId);
+    static QCoro::Task<RepoResult<QJsonValue>> fetchFinanceOrderRecycle(QString orderId);
     static QCoro::Task<std::optional<ApiResponse>> fetchFinanceOrderAutoReOrder(bool autoMake, QString orderId);
 };

@@ -107,11 +107,11 @@ QCoro::Task<> FinanceCouponOrderLogic::orderNow()
     req.codeId = _coupon.id;
     // The order names the same product as the summary: the coupon's, else its product's.
     req.productId = _coupon.resolvedProductId();
-    const std::optional<ApiResponse> envelope = co_await FinanceCommonRepository::fetchFinanceCouponOrder(req);
+    const RepoResult<QJsonValue> staked = co_await FinanceCommonRepository::fetchFinanceCouponOrder(req);
     if (!self)
         co_return;
     hold.release();
-    if (!stakeTaken(envelope, [this] { AppErrorZone::run(fetchCouponOrderSummery(_coin)); }))
+    if (!stakeTaken(staked, [this] { AppErrorZone::run(fetchCouponOrderSummery(_coin)); }))
         co_return;
     Q_EMIT ordered();
     const ResponseUserLevel level = _userLevel.value_or(ResponseUserLevel{});

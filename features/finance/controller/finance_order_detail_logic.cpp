@@ -191,11 +191,11 @@ QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId, s
     if (!hold)
         co_return false;
     QPointer<QObject> self(owner);
-    const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::financeOrderReOrder(std::move(orderId));
+    const RepoResult<QJsonValue> renewed = co_await FinanceOrderRepository::financeOrderReOrder(std::move(orderId));
     if (!self)
         co_return false;
     hold.release();
-    if (!stakeTaken(envelope, refresh))
+    if (!stakeTaken(renewed, refresh))
         co_return false;
     CommonSnackBar::showSuccess(lt("finance_order_auto_reorder_open"));
     co_return true;
@@ -314,16 +314,16 @@ QCoro::Task<> FinanceOrderDetailLogic::onRedeem()
     auto hold = _redeem.tryHold();
     if (!hold)
         co_return;
-    const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::fetchFinanceOrderRecycle(_order->id);
+    const RepoResult<QJsonValue> redeemed = co_await FinanceOrderRepository::fetchFinanceOrderRecycle(_order->id);
     if (!self)
         co_return;
     hold.release();
-    if (!envelope) {
+    if (!redeemed && redeemed.error().shown) {
         // The client has said why (or that the outcome is unknown); the order shows what happened.
         co_await onRefresh();
         co_return;
     }
-    if (envelope->code != 0) {
+    if (!redeemed) {
         // The server's text is not shown for a redemption.
         CommonSnackBar::showError(lt("finance_order_op_error"));
         co_return;

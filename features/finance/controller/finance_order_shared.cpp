@@ -157,17 +157,17 @@ void orderPastInviteGate(bool inviterBound, const QString& inviteCode, ShakeCont
     }
 }
 
-bool stakeTaken(const std::optional<ApiResponse>& envelope, const std::function<void()>& refresh)
+bool stakeTaken(const RepoResult<QJsonValue>& result, const std::function<void()>& refresh)
 {
-    if (!envelope) {
-        refresh();
+    if (result)
+        return true;
+    if (!result.error().shown) {
+        // The server's refusal, in its earn text.
+        CommonSnackBar::showError(result.error().text());
         return false;
     }
-    if (envelope->code != 0) {
-        CommonSnackBar::showError(financeErrorMsg(*envelope));
-        return false;
-    }
-    return true;
+    refresh();
+    return false;
 }
 
 void showFinanceTip(const QString& title, const QString& content, bool oneButton)

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces the earn order screens share: the amount input's controller, the invite-code box's shake
 // trigger and gate, the earn account check and the stake success dialog.
+#include "common/network/repo_result.h"
 #include "platform/get/get.h"
 
 #include <QCoro/QCoroTask>
@@ -84,10 +85,9 @@ void orderPastInviteGate(bool inviterBound, const QString& inviteCode, ShakeCont
                          const std::function<QCoro::Task<>()>& orderNow,
                          const std::function<QCoro::Task<>(QString)>& orderAfterBinding);
 
-/// A money-moving earn submit's answer: true when the server took it. Without an answer the client has
-/// said the failure (perhaps of unknown outcome) and refresh shows what became of it; a refusal shows
-/// the server's text.
-bool stakeTaken(const std::optional<ApiResponse>& envelope, const std::function<void()>& refresh);
+/// A money-moving earn submit's result: true when the server took it. A failure the client has said
+/// (perhaps of unknown outcome) runs refresh to show what became of it; a refusal shows the server's text.
+bool stakeTaken(const RepoResult<QJsonValue>& result, const std::function<void()>& refresh);
 
 /// The "Auto Reinvest" explanation of the stake forms' amount steps.
 void showAutoReorderTip();

@@ -315,13 +315,13 @@ QCoro::Task<> FinancePledgeOrderLogic::submit()
     req.coin = _symbol;
     req.amount = _validation->textValue();
     req.autoMake = _autoReorder;
-    const std::optional<ApiResponse> envelope = co_await FinanceCommonRepository::fetchFinanceStakeOrder(req);
+    const RepoResult<QJsonValue> staked = co_await FinanceCommonRepository::fetchFinanceStakeOrder(req);
     if (!self)
         co_return;
     hold.release();
-    if (!stakeTaken(envelope, [this] { AppErrorZone::run(fetchSymbolBalance(_symbol)); }))
+    if (!stakeTaken(staked, [this] { AppErrorZone::run(fetchSymbolBalance(_symbol)); }))
         co_return;
-    const QString orderId = envelope->data.toObject().value(QLatin1String("orderId")).toString();
+    const QString orderId = staked->toObject().value(QLatin1String("orderId")).toString();
     _validation->setText({});
     _summeryTimer.cancel();
     AppErrorZone::run(fetchSymbolBalance(_symbol));
