@@ -470,9 +470,13 @@ QCoro::Task<bool> VeVozPledgeDetailController::submitRepayment(QString amountTex
         confirmed = co_await defaultConfirm(false);
     if (!*alive || !confirmed)
         co_return false;
-    const bool repaid = co_await quietly(AiRepository::repayAiPledgeOrder(_selectedPledgeOrderIds, amountText));
-    if (!*alive || !repaid)
+    RepoResult<> repaid = co_await AiRepository::repayAiPledgeOrder(_selectedPledgeOrderIds, amountText);
+    if (!*alive)
         co_return false;
+    if (!repaid) {
+        repaid.error().showUnlessShown();
+        co_return false;
+    }
     showResult(lt("ai_stake_text_099"), lt("ai_stake_text_007"), true);
     _repayAmount.clear();
     _selectedPledgeOrderIds.clear();

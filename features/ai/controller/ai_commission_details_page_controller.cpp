@@ -88,9 +88,9 @@ QCoro::Task<std::optional<T>> sendEndStep(QObject* page, SubmitGuard& guard,
 }
 
 /// Sends a reinvest or an upgrade behind guard: false when one is already on its way, the page went
-/// meanwhile or it failed; the client has said a failure (perhaps of unknown outcome), and refresh then
-/// shows what became of the order.
-QCoro::Task<bool> sendOrderMove(QObject* page, SubmitGuard& guard, std::function<QCoro::Task<bool>()> send,
+/// meanwhile or it failed; a failure is said once (the client says it, perhaps as of unknown outcome),
+/// and refresh then shows what became of the order.
+QCoro::Task<bool> sendOrderMove(QObject* page, SubmitGuard& guard, std::function<QCoro::Task<RepoResult<>>()> send,
                                 std::function<void()> refresh)
 {
     QPointer<QObject> self(page);
@@ -99,13 +99,15 @@ QCoro::Task<bool> sendOrderMove(QObject* page, SubmitGuard& guard, std::function
     auto hold = guard.tryHold();
     if (!hold)
         co_return false;
-    const bool ok = co_await send();
+    RepoResult<> sent = co_await send();
     if (!self)
         co_return false;
     hold.release();
-    if (!ok)
+    if (!sent) {
+        sent.error().showUnlessShown();
         refresh();
-    co_return ok;
+    }
+    co_return sent.ok();
 }
 
 } // namespace
@@ -470,7 +472,7 @@ void AiCommissionDetailsPageController::startReorder()
 
 QCoro::Task<> AiCommissionDetailsPageController::reorder()
 {
-    const std::function<QCoro::Task<bool>()> send = [this] { return AiRepository::reorder(_orderId); };
+    const std::function<QCoro::Task<RepoResult<>>()> send = [this] { return AiRepository::reorder(_orderId); };
     const bool sent = co_await sendOrderMove(this, _reorder, send, [this] { start(getAiOrderinfo()); });
     if (!sent)
         co_return;
@@ -503,7 +505,7 @@ QCoro::Task<> AiCommissionDetailsPageController::upgrade()
     // No target product known (the product list failed or lacks it): nothing can be asked for.
     if (body.isEmpty())
         co_return;
-    const std::function<QCoro::Task<bool>()> send = [body] { return AiRepository::upgrade(body); };
+    const std::function<QCoro::Task<RepoResult<>>()> send = [body] { return AiRepository::upgrade(body); };
     const bool sent = co_await sendOrderMove(this, _upgrade, send, [this] { start(getAiOrderinfo()); });
     if (!sent)
         co_return;

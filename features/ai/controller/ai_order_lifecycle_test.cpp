@@ -194,7 +194,7 @@ TEST_F(AiOrderLifecycleTest, TheFixedOrderSwitchesAutoReinvestAndReinvests)
     c->startReorder();
     ASSERT_TRUE(QTest::qWaitFor([] { return SnackBarState::instance().text() == "Action Successful"; }, 5000));
     EXPECT_EQ(count(AiRepository::reorderPath + "/900102"), 1);
-    EXPECT_FALSE(await(AiRepository::reorder("900102"))) << "a settled cycle is not reinvested again";
+    EXPECT_FALSE(await(AiRepository::reorder("900102")).ok()) << "a settled cycle is not reinvested again";
     EXPECT_FALSE(inCustody("900102"));
     const QList<AiOrderListItems> live = orders(1)->items.value_or(QList<AiOrderListItems>());
     EXPECT_TRUE(std::any_of(live.begin(), live.end(), [](const AiOrderListItems& o) { return o.productId.text() == "2"; }))

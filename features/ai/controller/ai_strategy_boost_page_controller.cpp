@@ -313,12 +313,13 @@ QCoro::Task<> AIStrategyBoostPageController::upgrade()
     auto hold = _submit.tryHold();
     if (!hold)
         co_return;
-    const bool ok = co_await AiRepository::upgrade(body);
+    RepoResult<> upgraded = co_await AiRepository::upgrade(body);
     if (!self)
         co_return;
     hold.release();
-    if (!ok) {
-        // The client has said why (or that the outcome is unknown); the orders show what happened.
+    if (!upgraded) {
+        // Said once (by the client: why, or that the outcome is unknown); the orders show what happened.
+        upgraded.error().showUnlessShown();
         co_await getOrderSummary();
         co_return;
     }

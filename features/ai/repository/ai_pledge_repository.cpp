@@ -19,6 +19,19 @@ QCoro::Task<bool> pledgePost(QString path, QJsonObject body)
     co_return data.has_value();
 }
 
+/// A pledge write that moves money: done, or the failure the client has said.
+QCoro::Task<RepoResult<>> pledgeSubmit(QString path, QJsonObject body)
+{
+    auto failure = std::make_shared<RepoError>();
+    ApiClient::PostOptions o;
+    o.isShowLoading = true;
+    o.data = QJsonValue(body);
+    o.errorCallback = RepoError::keptIn(failure);
+    if (!co_await ApiClient::instance().post(std::move(path), std::move(o)))
+        co_return *failure;
+    co_return RepoResult<>::done();
+}
+
 std::optional<bool> booleanData(const Data& data)
 {
     if (!data)
@@ -104,10 +117,10 @@ QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeHistoryOr
     return pledgePage<AiPledgeOrderPage>(pledgeHistoryPath, r.isShowLoading, pageQuery(r));
 }
 
-QCoro::Task<bool> AiRepository::repayAiPledgeOrder(QStringList pledgeOrderIds, QString repayAmount)
+QCoro::Task<RepoResult<>> AiRepository::repayAiPledgeOrder(QStringList pledgeOrderIds, QString repayAmount)
 {
     const QJsonObject body{{QStringLiteral("pledgeOrderIds"), texts(pledgeOrderIds)}, {QStringLiteral("repayAmount"), repayAmount}};
-    co_return co_await pledgePost(pledgeRepayPath, body);
+    co_return co_await pledgeSubmit(pledgeRepayPath, body);
 }
 
 QCoro::Task<std::optional<AiPledgeFlowPage>> AiRepository::getAiPledgeFlowRecords(PledgePageRequest r)

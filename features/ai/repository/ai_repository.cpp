@@ -209,20 +209,28 @@ QCoro::Task<std::optional<AiBillsEntity>> AiRepository::cancelrenewal(QString or
     co_return recordOf<AiBillsEntity>(co_await post(cancelRenewalPath, true, RequestBody(), query));
 }
 
-QCoro::Task<bool> AiRepository::reorder(QString orderId)
+QCoro::Task<RepoResult<>> AiRepository::reorder(QString orderId)
 {
     const auto id = url_path::segment(orderId);
     if (!id)
-        co_return false;
-    const Data data = co_await ApiClient::instance().put(reorderPath + u'/' + *id, ApiClient::PutOptions::withoutLoading());
-    co_return data.has_value();
+        co_return RepoError::failedOne();
+    auto failure = std::make_shared<RepoError>();
+    ApiClient::PutOptions o = ApiClient::PutOptions::withoutLoading();
+    o.errorCallback = RepoError::keptIn(failure);
+    if (!co_await ApiClient::instance().put(reorderPath + u'/' + *id, std::move(o)))
+        co_return *failure;
+    co_return RepoResult<>::done();
 }
 
-QCoro::Task<bool> AiRepository::upgrade(QString body)
+QCoro::Task<RepoResult<>> AiRepository::upgrade(QString body)
 {
-    const RequestBody text{QJsonValue(body)};
-    const Data data = co_await post(upgradePath, true, text);
-    co_return data.has_value();
+    auto failure = std::make_shared<RepoError>();
+    ApiClient::PostOptions o;
+    o.data = RequestBody{QJsonValue(body)};
+    o.errorCallback = RepoError::keptIn(failure);
+    if (!co_await ApiClient::instance().post(upgradePath, std::move(o)))
+        co_return *failure;
+    co_return RepoResult<>::done();
 }
 
 QCoro::Task<std::optional<AiOrderListEntity>> AiRepository::getAiOrderList(int orderStatus, qint64 productId,

@@ -9,6 +9,7 @@
 #include "features/ai/models/ai_team_records.h"
 
 #include "common/network/http/http_types.h"
+#include "common/network/repo_result.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -72,9 +73,11 @@ public:
     static QCoro::Task<std::optional<CancelInfoEntity>> cancelinfo(QString ids);
     static QCoro::Task<std::optional<AiOrderInfoEntity>> cancelHosting(QString ids);
     static QCoro::Task<std::optional<AiBillsEntity>> cancelrenewal(QString orderId, bool autoRenewal);
-    static QCoro::Task<bool> reorder(QString orderId);
-    /// body: a JSON array of {"orderId", "targetProductId"}, sent as it stands.
-    static QCoro::Task<bool> upgrade(QString body);
+    /// Done, or the failure the client has said (an id that cannot be a path segment sends nothing).
+    static QCoro::Task<RepoResult<>> reorder(QString orderId);
+    /// body: a JSON array of {"orderId", "targetProductId"}, sent as it stands. Done, or the failure
+    /// the client has said.
+    static QCoro::Task<RepoResult<>> upgrade(QString body);
     /// startTime and endTime (milliseconds) narrow the orders to those created within; 0 leaves them out.
     static QCoro::Task<std::optional<AiOrderListEntity>> getAiOrderList(int orderStatus, qint64 productId = 0,
                                                                          qint64 startTime = 0, qint64 endTime = 0);
@@ -137,7 +140,8 @@ public:
     };
     static QCoro::Task<std::optional<AiPledgeOrderPage>> getAiPledgeOrders(PledgePageRequest request);
     static QCoro::Task<std::optional<AiPledgeOrderPage>> getAiPledgeHistoryOrders(PledgePageRequest request);
-    static QCoro::Task<bool> repayAiPledgeOrder(QStringList pledgeOrderIds, QString repayAmount);
+    /// Done, or the failure the client has said.
+    static QCoro::Task<RepoResult<>> repayAiPledgeOrder(QStringList pledgeOrderIds, QString repayAmount);
     static QCoro::Task<std::optional<AiPledgeFlowPage>> getAiPledgeFlowRecords(PledgePageRequest request);
 
     // ---- profit statistics ----
