@@ -288,7 +288,7 @@ TEST_F(RedPackageRepositoryTest, AClaimThatTimesOutIsNotSentAgain)
     const QString code = first->items.first().code.value_or(QString());
     SandboxRedPacket::of(sandbox()).setLateClaims(3000);
     bool done = false;
-    std::optional<ReceiveRedPacketResponse> answer;
+    std::optional<RepoResult<ReceiveRedPacketResponse>> answer;
     auto claim = [&]() -> QCoro::Task<> {
         answer = co_await RedPackageRepository::receiveRedPacket(code);
         done = true;
@@ -299,7 +299,9 @@ TEST_F(RedPackageRepositoryTest, AClaimThatTimesOutIsNotSentAgain)
     advance(21000); // past the client's time-out (a claim without a body gets time to connect and to answer)
     ASSERT_TRUE(waitFor([&] { return done; }));
     advance(60000); // time for any retry
-    EXPECT_FALSE(answer);
+    ASSERT_TRUE(answer);
+    ASSERT_FALSE(*answer);
+    EXPECT_TRUE(answer->error().unknown()) << "it may have been claimed";
     EXPECT_EQ(sandbox().requests(path).size(), 1);
 }
 

@@ -70,13 +70,17 @@ QCoro::Task<std::optional<QList<RedPacketCurrencyItem>>> RedPackageRepository::g
     co_return list;
 }
 
-QCoro::Task<std::optional<CreateRedPacketResponse>> RedPackageRepository::createRedPacket(CreateRedPacketRequest request)
+QCoro::Task<RepoResult<CreateRedPacketResponse>> RedPackageRepository::createRedPacket(CreateRedPacketRequest request)
 {
+    auto failure = std::make_shared<RepoError>();
     ApiClient::PostOptions options;
     options.isShowLoading = true;
     options.data = request.toJsonBytes();
-    co_return recordFrom<CreateRedPacketResponse>(
-        co_await ApiClient::instance().post(basePath + QStringLiteral("/create"), std::move(options)));
+    options.errorCallback = RepoError::keptIn(failure);
+    const Data data = co_await ApiClient::instance().post(basePath + QStringLiteral("/create"), std::move(options));
+    if (!data)
+        co_return *failure;
+    co_return CreateRedPacketResponse::fromJson(recordOf(*data));
 }
 
 QCoro::Task<std::optional<SendHistoryListResponse>> RedPackageRepository::getSendRecords(bool isShowLoading, int pageIndex)
@@ -97,14 +101,17 @@ QCoro::Task<std::optional<RedPacketDetailResponse>> RedPackageRepository::getRed
     return getByCode<RedPacketDetailResponse>("detail", std::move(code));
 }
 
-QCoro::Task<std::optional<ReceiveRedPacketResponse>> RedPackageRepository::receiveRedPacket(QString code,
-                                                                                          ApiErrorCallback errorCallback)
+QCoro::Task<RepoResult<ReceiveRedPacketResponse>> RedPackageRepository::receiveRedPacket(QString code)
 {
     const QString path = codePath("receive", code);
     if (path.isEmpty())
-        co_return std::nullopt;
+        co_return RepoError::failedOne();
+    auto failure = std::make_shared<RepoError>();
     ApiClient::GetOptions options;
     options.isShowLoading = true;
-    options.errorCallback = std::move(errorCallback);
-    co_return recordFrom<ReceiveRedPacketResponse>(co_await ApiClient::instance().get(path, std::move(options)));
+    options.errorCallback = RepoError::keptIn(failure);
+    const Data data = co_await ApiClient::instance().get(path, std::move(options));
+    if (!data)
+        co_return *failure;
+    co_return ReceiveRedPacketResponse::fromJson(recordOf(*data));
 }

@@ -260,16 +260,17 @@ QCoro::Task<std::optional<CreateRedPacketResponse>> CreateRedPackageController::
         if (!_blessing.isEmpty())
             request.blessing = _blessing;
         request.faResult = faResult;
-        const std::optional<CreateRedPacketResponse> created = co_await RedPackageRepository::createRedPacket(request);
+        RepoResult<CreateRedPacketResponse> created = co_await RedPackageRepository::createRedPacket(request);
         if (!created) {
-            // The client has said why; the sent list shows whether an unanswered packet was made after all.
+            // Said once (the client says why); the sent list shows whether an unanswered packet was made after all.
+            created.error().showUnlessShown();
             if (RedPackageController* home = Get::tryFind<RedPackageController>())
                 red_packet::start(home->loadSendRecords(true));
             co_return std::nullopt;
         }
         if (*alive)
-            _created = created;
-        co_return created;
+            _created = *created;
+        co_return *created;
     } catch (const std::exception& e) {
         CommonSnackBar::showError(lt("red_package_create_failed") + QStringLiteral(": ") + QString::fromUtf8(e.what()));
         co_return std::nullopt;

@@ -3,7 +3,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
-#include "common/network/submit_outcome.h"
+#include "common/network/repo_result.h"
 #include "common/service/currency_service.h"
 #include "common/utils/foldable_helper.h"
 #include "common/widgets/common_snack_bar.h"
@@ -180,11 +180,12 @@ QCoro::Task<> RedPackageController::open(QString code, RedPacketDetailResponse d
         co_return;
     std::optional<ReceiveRedPacketResponse> result;
     bool failed = false;
-    // The client still says a failure; an unknown outcome is kept to look the claim up.
-    auto outcome = std::make_shared<SubmitOutcome>();
     try {
-        result = co_await RedPackageRepository::receiveRedPacket(code, SubmitOutcome::keptIn(outcome));
-        if (!result && outcome->unknown()) {
+        // The client still says a failure; an unknown outcome looks the claim up.
+        RepoResult<ReceiveRedPacketResponse> claim = co_await RedPackageRepository::receiveRedPacket(code);
+        if (claim) {
+            result = *claim;
+        } else if (claim.error().unknown()) {
             // Perhaps claimed: the user's claims tell, and no claim goes until they have answered.
             // Not among them, nothing more is said (the client has said the outcome is unknown).
             result = co_await claimedFromRecords(code);
