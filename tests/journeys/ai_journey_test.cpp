@@ -58,6 +58,15 @@ TEST_F(AiJourneyTest, ASubscriptionFromTheHomeAndItsEndOfCustody)
 
     // Its detail, and the end of its custody.
     tap(QStringLiteral("aiSuccessDetails"));
+    // The order's status is on the detail's second tab.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ask({{"cmd", "reveal"}, {"name", "aiDetailsTab1"}}).value("ok").toBool(); }, 10000));
+    tap(QStringLiteral("aiDetailsTab1"));
+    const auto status = [&] {
+        ask({{"cmd", "reveal"}, {"name", "aiOrderStatus"}});
+        return texts(QStringLiteral("aiOrderStatus"));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains(QStringLiteral("In Custody")); }, 10000))
+        << texts(QStringLiteral("aiOrderStatus")).join(u'|').toStdString();
     tap(QStringLiteral("aiEndHosting"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return waitShown(QStringLiteral("endHostingOneDialog"), true, 200)
                                           || waitShown(QStringLiteral("endHostingTowDialog"), true, 200); }, 10000))
@@ -72,6 +81,10 @@ TEST_F(AiJourneyTest, ASubscriptionFromTheHomeAndItsEndOfCustody)
     EXPECT_FALSE(text(QStringLiteral("endHostingEarnings")).isEmpty());
     tap(QStringLiteral("endHostingThreeCloseButton"));
     ASSERT_TRUE(waitShown(QStringLiteral("endHostingThreeDialog"), false));
+    // The detail reads the ended order, not the custody it left.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status().contains(QStringLiteral("Completed")); }, 10000))
+        << texts(QStringLiteral("aiOrderStatus")).join(u'|').toStdString();
+    EXPECT_TRUE(waitShown(QStringLiteral("aiEndHosting"), false, 5000)) << "an ended order still offers to end its custody";
 }
 
 } // namespace
