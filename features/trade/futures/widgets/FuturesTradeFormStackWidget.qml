@@ -272,7 +272,7 @@ ColumnLayout {
             Connections {
                 target: root.form
                 // A reset from the form (a new side, symbol or unit) moves the thumb back without a report.
-                function onChanged() { if (root.form.sliderPercent === 0) slider.updateValue(0) }
+                function onSliderPercentChanged() { if (root.form.sliderPercent === 0) slider.updateValue(0) }
             }
             Component.onCompleted: updateValue(root.form.sliderPercent / 100)
         }

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -342,6 +344,27 @@ TEST_P(FuturesEntryScreens, TheOrderTypeSelectorOffersTheExplanation)
 
 // A new mark price moves the market order's maxima: only those two rows tell of it, and the form's
 // own properties (type, inputs, balance, leverage) stay quiet, so their bindings do not run again.
+// A keystroke in the quantity tells of the quantity alone; a new side tells of the side and of
+// the inputs it clears, not of the rest.
+TEST_P(FuturesEntryScreens, EachPropertyTellsOfItsOwnChange)
+{
+    ready();
+    using Form = FuturesTradeFormStackWidgetState;
+    Form form;
+    form.selectOrderType(int(FuturesOrderType::LIMIT));
+    QSignalSpy count(&form, &Form::countTextChanged), side(&form, &Form::orderSideChanged), type(&form, &Form::orderTypeChanged),
+        price(&form, &Form::priceTextChanged), texts(&form, &Form::formTextsChanged);
+    form.editCount(QStringLiteral("12"));
+    EXPECT_EQ(count.count(), 1);
+    EXPECT_EQ(side.count() + type.count() + price.count() + texts.count(), 0);
+    EXPECT_EQ(form.countText(), QStringLiteral("12"));
+    form.selectOrderSide(1);
+    EXPECT_EQ(side.count(), 1);
+    EXPECT_EQ(count.count(), 2) << "the new side clears the quantity";
+    EXPECT_EQ(type.count(), 0);
+    EXPECT_TRUE(form.countText().isEmpty());
+}
+
 TEST_P(FuturesEntryScreens, ANewPriceTellsOnlyOfTheButtonRowsItMoved)
 {
     auto& n = ready();
@@ -349,8 +372,12 @@ TEST_P(FuturesEntryScreens, ANewPriceTellsOnlyOfTheButtonRowsItMoved)
     form.selectOrderType(int(FuturesOrderType::MARKET));
     FuturesBuySellButtonWidgetState* rows = form.buttons();
     ASSERT_TRUE(waitFor([&] { return !rows->maxLong().startsWith(QLatin1String("--")); })) << rows->maxLong().toStdString();
-    QSignalSpy formChanged(&form, &FuturesTradeFormStackWidgetState::changed);
-    QSignalSpy textsChanged(&form, &FuturesTradeFormStackWidgetState::textsChanged);
+    using Form = FuturesTradeFormStackWidgetState;
+    std::vector<std::unique_ptr<QSignalSpy>> formSignals;
+    for (void (Form::*signal)() : {&Form::orderTypeChanged, &Form::orderSideChanged, &Form::priceTextChanged, &Form::countTextChanged,
+                                   &Form::sliderPercentChanged, &Form::formTextsChanged, &Form::tpSlOnChanged, &Form::planMarketChanged,
+                                   &Form::triggerTextChanged, &Form::signedInChanged})
+        formSignals.push_back(std::make_unique<QSignalSpy>(&form, signal));
     QSignalSpy maxLong(rows, &FuturesBuySellButtonWidgetState::maxLongChanged);
     QSignalSpy maxShort(rows, &FuturesBuySellButtonWidgetState::maxShortChanged);
     QSignalSpy buyLabel(rows, &FuturesBuySellButtonWidgetState::buyLabelChanged);
@@ -368,8 +395,8 @@ TEST_P(FuturesEntryScreens, ANewPriceTellsOnlyOfTheButtonRowsItMoved)
     EXPECT_EQ(maxLong.count(), 1);
     EXPECT_EQ(maxShort.count(), 1);
     EXPECT_EQ(buyLabel.count() + marginLong.count() + strategy.count() + canPlace.count(), 0);
-    EXPECT_EQ(formChanged.count(), 0) << "the form's own bindings are not run for the buttons' rows";
-    EXPECT_EQ(textsChanged.count(), 1);
+    for (const auto& spy : formSignals)
+        EXPECT_EQ(spy->count(), 0) << "the form's own bindings are not run for the buttons' rows: " << spy->signal().toStdString();
     EXPECT_EQ(form.texts().value(QStringLiteral("maxLong")).toString(), rows->maxLong()) << "the whole map keeps the rows";
 }
 

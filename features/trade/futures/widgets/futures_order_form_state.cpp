@@ -96,17 +96,44 @@ void FuturesTradeFormStackWidgetState::setHooks(Hooks h)
 FuturesTradeFormStackWidgetState::FuturesTradeFormStackWidgetState(QObject* parent)
     : QObject(parent), _buttons(new FuturesBuySellButtonWidgetState(this))
 {
-    connect(this, &FuturesTradeFormStackWidgetState::changed, this, &FuturesTradeFormStackWidgetState::textsChanged);
-    connect(_buttons, &FuturesBuySellButtonWidgetState::changed, this, &FuturesTradeFormStackWidgetState::textsChanged);
     follow();
+}
+
+QVariantMap FuturesFormTexts::toMap() const
+{
+    QVariantMap t;
+    const QMetaObject& mo = staticMetaObject;
+    for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i)
+        t.insert(QString::fromLatin1(mo.property(i).name()), mo.property(i).readOnGadget(this));
+    return t;
 }
 
 QVariantMap FuturesTradeFormStackWidgetState::texts() const
 {
     QVariantMap t = _buttons->texts();
-    for (auto it = _texts.cbegin(); it != _texts.cend(); ++it)
+    const QVariantMap own = _texts.toMap();
+    for (auto it = own.cbegin(); it != own.cend(); ++it)
         t.insert(it.key(), it.value());
     return t;
+}
+
+void FuturesTradeFormStackWidgetState::announce()
+{
+    // Each property tells only of its own change, so a keystroke re-reads one binding, not the form.
+    using F = FuturesTradeFormStackWidgetState;
+    const FuturesState& s = state();
+    updateProperty(this, _shown.signedIn, signedIn(), &F::signedInChanged);
+    updateProperty(this, _shown.orderSide, int(s.orderSide), &F::orderSideChanged);
+    updateProperty(this, _shown.orderType, int(s.orderType), &F::orderTypeChanged);
+    updateProperty(this, _shown.price, _price, &F::priceTextChanged);
+    updateProperty(this, _shown.count, _count, &F::countTextChanged);
+    updateProperty(this, _shown.slider, _slider, &F::sliderPercentChanged);
+    updateProperty(this, _shown.tpSlOn, tpSlOn(), &F::tpSlOnChanged);
+    updateProperty(this, _shown.tp, tpText(), &F::tpTextChanged);
+    updateProperty(this, _shown.sl, slText(), &F::slTextChanged);
+    updateProperty(this, _shown.trigger, triggerText(), &F::triggerTextChanged);
+    updateProperty(this, _shown.planMarket, planMarket(), &F::planMarketChanged);
+    updateProperty(this, _shown.triggerKind, triggerKindTitle(), &F::triggerKindTitleChanged);
 }
 
 FuturesTradeFormStackWidgetState::~FuturesTradeFormStackWidgetState() = default;
@@ -117,6 +144,7 @@ void FuturesTradeFormStackWidgetState::setMarketType(int kind)
         return;
     _kind = KlineMarketType(kind);
     _buttons->setMarketType(kind);
+    Q_EMIT marketTypeChanged();
     follow();
 }
 
@@ -153,11 +181,11 @@ void FuturesTradeFormStackWidgetState::follow()
     _subs.push_back(n.select(FuturesStateField::orderType, [this](const FuturesState& s) {
         if (s.orderType == FuturesOrderType::TRIGGER) {
             _price = s.isPlanMarketPrice ? QString() : s.priceInputValue;
-            Q_EMIT changed();
+            announce();
         }
     }));
     n.selectEach(_subs, {FuturesStateField::triggerPriceInputValue, FuturesStateField::isPlanMarketPrice, FuturesStateField::priceType},
-                 [this](const FuturesState&) { Q_EMIT changed(); });
+                 [this](const FuturesState&) { announce(); });
     // The choices and inputs the form's properties read from the state. Prices are left to the
     // buttons, whose rows tell of them on their own.
     n.selectEachOncePerWrite(_subs,
@@ -165,7 +193,7 @@ void FuturesTradeFormStackWidgetState::follow()
                               FuturesStateField::priceInputValue, FuturesStateField::countInputValue,
                               FuturesStateField::isCanPlaceOrder, FuturesStateField::isShowLiqPrice,
                               FuturesStateField::isEnabledProfitLoss},
-                             [this] { Q_EMIT changed(); });
+                             [this] { announce(); });
     _subs.push_back(n.select(FuturesStateField::priceInputFillValue, [this](const FuturesState& s) {
         if (s.priceInputFillValue.isEmpty())
             return;
@@ -185,7 +213,9 @@ void FuturesTradeFormStackWidgetState::follow()
         } else {
             _count = QString::number(s.sliderValue) + u'%';
         }
-        Q_EMIT changed();
+        announce();
+        if (_slider == 0)
+            Q_EMIT sliderPercentChanged();
     }));
     _subs.push_back(eventBus().on<FuturesFillValue>([this](const FuturesFillValue& v) { AppErrorZone::run(onFillValue(v.isAsk, v.amount)); }));
     _subs.push_back(eventBus().on<FuturesOrderNotification>([this](const FuturesOrderNotification&) { AppErrorZone::run(onOrderPlaced()); }));
@@ -199,14 +229,16 @@ void FuturesTradeFormStackWidgetState::setCount(const QString& text)
     _count = text;
     if (!text.contains(u'%'))
         notifier().updateCountInputValue(text);
-    Q_EMIT changed();
+    announce();
 }
 
 void FuturesTradeFormStackWidgetState::resetSlider()
 {
     _slider = 0;
     notifier().updateSliderValue(0);
-    Q_EMIT changed();
+    announce();
+    // Told even when it was 0 already: the reset moves a dragged thumb back.
+    Q_EMIT sliderPercentChanged();
 }
 
 void FuturesTradeFormStackWidgetState::selectOrderSide(int side)
@@ -248,7 +280,7 @@ void FuturesTradeFormStackWidgetState::editPrice(const QString& text)
     // A trigger order executed at market keeps the limit price it had for a switch back.
     if (!(state().orderType == FuturesOrderType::TRIGGER && state().isPlanMarketPrice))
         notifier().updatePriceInputValue(text);
-    Q_EMIT changed();
+    announce();
 }
 
 QString FuturesTradeFormStackWidgetState::triggerKindTitle() const
@@ -266,7 +298,7 @@ void FuturesTradeFormStackWidgetState::togglePlanMarket()
     const bool market = !state().isPlanMarketPrice;
     notifier().updateIsPlanMarketPrice(market);
     _price = market ? QString() : state().priceInputValue;
-    Q_EMIT changed();
+    announce();
 }
 
 void FuturesTradeFormStackWidgetState::explainOrderType()
@@ -280,7 +312,7 @@ void FuturesTradeFormStackWidgetState::tapTriggerKind()
         const std::optional<CoinSelectedPrice> kind = co_await showTriggerPriceDialog(state().priceType);
         if (kind) {
             notifier().updatePriceType(*kind);
-            Q_EMIT changed();
+            announce();
         }
     });
 }
@@ -311,7 +343,7 @@ void FuturesTradeFormStackWidgetState::slide(int percent)
     percent = std::clamp(percent, 0, 100);
     _slider = std::max(percent, 1);
     notifier().updateSliderValue(percent);
-    Q_EMIT changed();
+    announce();
 }
 
 void FuturesTradeFormStackWidgetState::selectStrategy(int index)
@@ -358,21 +390,21 @@ void FuturesTradeFormStackWidgetState::editTp(const QString& text)
 {
     auto& p = stopPLProvider(_kind, FuturesStopPLSettingsTabType::order);
     p = p().copyWith({.pTriggerNormalPrice = text});
-    Q_EMIT changed();
+    announce();
 }
 
 void FuturesTradeFormStackWidgetState::editSl(const QString& text)
 {
     auto& p = stopPLProvider(_kind, FuturesStopPLSettingsTabType::order);
     p = p().copyWith({.lTriggerNormalPrice = text});
-    Q_EMIT changed();
+    announce();
 }
 
 void FuturesTradeFormStackWidgetState::tapBalance()
 {
     if (simKind(_kind))
         return;
-    const QString coin = _texts.value(QStringLiteral("coin")).toString();
+    const QString coin = _texts.coin;
     AppErrorZone::run(this, [kind = _kind, coin]() -> OwnedTask {
         RouteParameters parameters;
         parameters.insert(QStringLiteral("toAccount"), QStringLiteral("FUTURES"));
@@ -444,7 +476,7 @@ QCoro::Task<> FuturesTradeFormStackWidgetState::onOrderPlaced()
     // The TP/SL went with the placed order: the next one starts without it (the trigger price kind stays).
     auto& slot = stopPLProvider(_kind, FuturesStopPLSettingsTabType::order);
     slot = FuturesStopPLState{}.copyWith({.priceType = slot().priceType});
-    Q_EMIT changed();
+    announce();
 }
 
 void FuturesTradeFormStackWidgetState::recompute()
@@ -452,34 +484,26 @@ void FuturesTradeFormStackWidgetState::recompute()
     const FuturesState& s = state();
     const FuturesSymbolModel& sym = s.symbolM;
     const bool in = UserSession::signedIn();
-    QVariantMap t;
-    const QString coin = (isUsdtMarginedMarket(_kind) ? sym.quoteCoin : sym.baseCoin).toUpper();
-    t[QStringLiteral("coin")] = coin;
-    // Held here so that a sign-in with an empty balance still tells the form's signedIn.
-    t[QStringLiteral("signedIn")] = in;
-    t[QStringLiteral("balance")] = in ? FuturesSateNotifierEx::getRealAvailableBalance(s, 4) : QStringLiteral("0.0000");
-    t[QStringLiteral("showTransfer")] = !simKind(_kind);
-    const bool longIsolated = FuturesSateNotifierEx::getLeverType(s, LongShortDirection::LONG) == LeverageType::ISOLATED;
-    t[QStringLiteral("longIsolated")] = longIsolated;
-    t[QStringLiteral("marginMode")] = longIsolated ? lt("futures_isolated") : lt("full_warehouse");
-    t[QStringLiteral("leverLong")] = QString::number(FuturesSateNotifierEx::getLeverage(s, LongShortDirection::LONG)) + u'X';
-    t[QStringLiteral("leverShort")] = QString::number(FuturesSateNotifierEx::getLeverage(s, LongShortDirection::SHORT)) + u'X';
-
-    const int countPrecision = FuturesDataCenter::getCountPrecision(_kind, sym);
-    const QString unit = FuturesTypeEx::amountsUnit(_kind, sym, s.unitType);
-    const QString priceUnit = FuturesSymbolModelEx::priceUnit(sym);
-    t[QStringLiteral("unit")] = unit;
+    FuturesFormTexts t;
+    t.coin = (isUsdtMarginedMarket(_kind) ? sym.quoteCoin : sym.baseCoin).toUpper();
+    t.signedIn = in;
+    t.balance = in ? FuturesSateNotifierEx::getRealAvailableBalance(s, 4) : QStringLiteral("0.0000");
+    t.showTransfer = !simKind(_kind);
+    t.longIsolated = FuturesSateNotifierEx::getLeverType(s, LongShortDirection::LONG) == LeverageType::ISOLATED;
+    t.marginMode = t.longIsolated ? lt("futures_isolated") : lt("full_warehouse");
+    t.leverLong = QString::number(FuturesSateNotifierEx::getLeverage(s, LongShortDirection::LONG)) + u'X';
+    t.leverShort = QString::number(FuturesSateNotifierEx::getLeverage(s, LongShortDirection::SHORT)) + u'X';
+    t.unit = FuturesTypeEx::amountsUnit(_kind, sym, s.unitType);
     // The quantity field's label: "1Cont=0.001BTC" for contracts, else the unit's name.
-    const bool contracts = s.unitType == UnitType::cont;
-    t[QStringLiteral("unitCont")] = contracts;
-    t[QStringLiteral("countLabel")] = contracts ? QStringLiteral("1") + unit + u'=' +
-                                                      DoubleDecimal::decimal(sym.contractSize).toPlainString() +
-                                                      FuturesSymbolModelEx::sellSymble(sym)
-                                                : UnitTypeEx::getName(s.unitType);
-    t[QStringLiteral("countPrecision")] = countPrecision;
-    t[QStringLiteral("pricePrecision")] = int(sym.pricePrecision);
-    t[QStringLiteral("priceUnit")] = priceUnit;
-    updateProperty(this, _texts, t, &FuturesTradeFormStackWidgetState::changed);
+    t.unitCont = s.unitType == UnitType::cont;
+    t.countLabel = t.unitCont ? QStringLiteral("1") + t.unit + u'=' + DoubleDecimal::decimal(sym.contractSize).toPlainString() +
+                                    FuturesSymbolModelEx::sellSymble(sym)
+                              : UnitTypeEx::getName(s.unitType);
+    t.countPrecision = FuturesDataCenter::getCountPrecision(_kind, sym);
+    t.pricePrecision = int(sym.pricePrecision);
+    t.priceUnit = FuturesSymbolModelEx::priceUnit(sym);
+    updateProperty(this, _texts, t, &FuturesTradeFormStackWidgetState::formTextsChanged);
+    announce();
 }
 
 QString FuturesTradeFormStackWidgetState::confirmKeyOf(FuturesOrderType type)

@@ -12,33 +12,71 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
 
+/// The texts above the order buttons: balance, leverage row, labels and precisions.
+struct FuturesFormTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(futuresFormTexts)
+    Q_PROPERTY(QString coin MEMBER coin)
+    Q_PROPERTY(bool signedIn MEMBER signedIn)
+    Q_PROPERTY(QString balance MEMBER balance)
+    Q_PROPERTY(bool showTransfer MEMBER showTransfer)
+    Q_PROPERTY(bool longIsolated MEMBER longIsolated)
+    Q_PROPERTY(QString marginMode MEMBER marginMode)
+    Q_PROPERTY(QString leverLong MEMBER leverLong)
+    Q_PROPERTY(QString leverShort MEMBER leverShort)
+    Q_PROPERTY(QString unit MEMBER unit)
+    Q_PROPERTY(bool unitCont MEMBER unitCont)
+    Q_PROPERTY(QString countLabel MEMBER countLabel)
+    Q_PROPERTY(int countPrecision MEMBER countPrecision)
+    Q_PROPERTY(int pricePrecision MEMBER pricePrecision)
+    Q_PROPERTY(QString priceUnit MEMBER priceUnit)
+
+public:
+    QString coin;
+    /// Held here so that a sign-in with an empty balance still tells the form's texts.
+    bool signedIn = false;
+    QString balance;
+    bool showTransfer = false;
+    bool longIsolated = false;
+    QString marginMode, leverLong, leverShort, unit;
+    /// The quantity is typed in contracts.
+    bool unitCont = false;
+    QString countLabel;
+    int countPrecision = 0, pricePrecision = 0;
+    QString priceUnit;
+    bool operator==(const FuturesFormTexts&) const = default;
+    /// The same texts by name.
+    QVariantMap toMap() const;
+};
+
 class FuturesTradeFormStackWidgetState : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
-    Q_PROPERTY(int orderSide READ orderSide NOTIFY changed)
-    Q_PROPERTY(int orderType READ orderType NOTIFY changed)
-    Q_PROPERTY(QString priceText READ priceText NOTIFY changed)
-    Q_PROPERTY(QString countText READ countText NOTIFY changed)
-    Q_PROPERTY(int sliderPercent READ sliderPercent NOTIFY changed)
-    Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
+    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY marketTypeChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
+    Q_PROPERTY(int orderSide READ orderSide NOTIFY orderSideChanged)
+    Q_PROPERTY(int orderType READ orderType NOTIFY orderTypeChanged)
+    Q_PROPERTY(QString priceText READ priceText NOTIFY priceTextChanged)
+    Q_PROPERTY(QString countText READ countText NOTIFY countTextChanged)
+    Q_PROPERTY(int sliderPercent READ sliderPercent NOTIFY sliderPercentChanged)
     // The form's own texts: a new price moves the buttons' rows, and the form's bindings need not run for it.
-    Q_PROPERTY(QVariantMap formTexts READ formTexts NOTIFY changed)
+    Q_PROPERTY(FuturesFormTexts formTexts READ formTexts NOTIFY formTextsChanged)
     Q_PROPERTY(FuturesBuySellButtonWidgetState* buttons READ buttons CONSTANT)
-    Q_PROPERTY(bool tpSlOn READ tpSlOn NOTIFY changed)
-    Q_PROPERTY(QString tpText READ tpText NOTIFY changed)
-    Q_PROPERTY(QString slText READ slText NOTIFY changed)
+    Q_PROPERTY(bool tpSlOn READ tpSlOn NOTIFY tpSlOnChanged)
+    Q_PROPERTY(QString tpText READ tpText NOTIFY tpTextChanged)
+    Q_PROPERTY(QString slText READ slText NOTIFY slTextChanged)
     Q_PROPERTY(int pricePulse READ pricePulse NOTIFY pulsed)
     Q_PROPERTY(int countPulse READ countPulse NOTIFY pulsed)
-    Q_PROPERTY(QString triggerText READ triggerText NOTIFY changed)
-    Q_PROPERTY(bool planMarket READ planMarket NOTIFY changed)
-    Q_PROPERTY(QString triggerKindTitle READ triggerKindTitle NOTIFY changed)
-    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
+    Q_PROPERTY(QString triggerText READ triggerText NOTIFY triggerTextChanged)
+    Q_PROPERTY(bool planMarket READ planMarket NOTIFY planMarketChanged)
+    Q_PROPERTY(QString triggerKindTitle READ triggerKindTitle NOTIFY triggerKindTitleChanged)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
 
 public:
     /// Where placement leaves the app; tests and the trade body replace them.
@@ -69,10 +107,9 @@ public:
     QString priceText() const { return _price; }
     QString countText() const { return _count; }
     int sliderPercent() const { return _slider; }
-    /// Every shown text: balance, leverage row, button rows, labels and captions.
+    /// Every shown text by name: the form's texts and the buttons' rows.
     QVariantMap texts() const;
-    /// The texts above the buttons: balance, leverage row, labels and precisions.
-    QVariantMap formTexts() const { return _texts; }
+    FuturesFormTexts formTexts() const { return _texts; }
     /// The order buttons and their rows.
     FuturesBuySellButtonWidgetState* buttons() const { return _buttons; }
     bool tpSlOn() const { return state().isEnabledProfitLoss; }
@@ -130,9 +167,21 @@ public:
     static QString fillCountText(const FuturesState& state, bool isAsk, const Decimal& amount);
 
 Q_SIGNALS:
-    void changed();
-    /// The form's own texts or the buttons' rows.
-    void textsChanged();
+    void marketTypeChanged();
+    void signedInChanged();
+    void orderSideChanged();
+    void orderTypeChanged();
+    void priceTextChanged();
+    void countTextChanged();
+    void sliderPercentChanged();
+    void formTextsChanged();
+    void tpSlOnChanged();
+    void tpTextChanged();
+    void slTextChanged();
+    void triggerTextChanged();
+    void planMarketChanged();
+    void triggerKindTitleChanged();
+    void submittingChanged();
     void pulsed();
 
 private:
@@ -140,6 +189,8 @@ private:
     FuturesSateNotifier& notifier() const { return futuresStateProvider(_kind); }
     void follow();
     void recompute();
+    /// Tells of each property whose value moved since it was last told.
+    void announce();
     void setCount(const QString& text);
     void resetSlider();
     QCoro::Task<> onFillValue(bool isAsk, Decimal amount);
@@ -148,11 +199,18 @@ private:
     KlineMarketType _kind = KlineMarketType::uType;
     QString _price, _count;
     int _slider = 0;
-    QVariantMap _texts;
+    FuturesFormTexts _texts;
+    /// The values last told, one a property.
+    struct Shown
+    {
+        bool signedIn = false, tpSlOn = false, planMarket = false;
+        int orderSide = -1, orderType = -1, slider = -1;
+        QString price, count, tp, sl, trigger, triggerKind;
+    } _shown;
     FuturesBuySellButtonWidgetState* _buttons = nullptr;
     QString _lastSymbol;
     int _pricePulse = 0, _countPulse = 0;
     std::vector<Subscription> _subs;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    SubmitGuard _submit{[this] { Q_EMIT changed(); }};
+    SubmitGuard _submit{[this] { Q_EMIT submittingChanged(); }};
 };
