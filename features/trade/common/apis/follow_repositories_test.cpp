@@ -4,6 +4,7 @@
 #include "features/trade/common/apis/trade_repository.h"
 #include "features/trade/common/apis/user_repositories.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/futures/apis/futures_user_repository.h"
 #include "platform/decimal/decimal.h"
 #include "sandbox/src/market/sandbox_market.h"
 

@@ -4,9 +4,9 @@
 // the position symbols and the private channels while shown, and merges every socket event into
 // the state. The order form and book of the body are another component's; the body only hosts them.
 #include "common/service/event_bus.h"
-#include "features/trade/common/apis/user_repositories.h"
 #include "features/trade/common/controller/mini_k_line_market_controller.h"
 #include "features/trade/common/notifier/trade_notifiers.h"
+#include "features/trade/futures/apis/futures_user_repository.h"
 #include "features/trade/futures/models/futures_contract_gift.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
 #include "features/trade/futures/notifier/futures_user_events.h"
