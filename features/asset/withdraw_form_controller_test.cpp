@@ -26,6 +26,7 @@
 #include "features/asset/snack_bar_said_test.h"
 
 #include <QJsonDocument>
+#include <QSignalSpy>
 
 using asset_test::said;
 
@@ -131,9 +132,9 @@ TEST(WithdrawFormRules, LearnMoreIsMatchedAsWrittenWithItsFullStopOptional)
         {"Nothing to see", "Learn more.", ""},
     };
     for (const auto& c : cases) {
-        const QVariantMap parts = WithdrawFormController::learnMoreParts(c.warning, c.phrase);
-        EXPECT_EQ(parts.value("link").toString(), c.link) << c.warning;
-        EXPECT_EQ(parts.value("before").toString() + parts.value("link").toString() + parts.value("after").toString(), c.warning);
+        const WithdrawScamWarning parts = WithdrawFormController::learnMoreParts(c.warning, c.phrase);
+        EXPECT_EQ(parts.link, c.link) << c.warning;
+        EXPECT_EQ(parts.before + parts.link + parts.after, c.warning);
     }
 }
 
@@ -159,6 +160,29 @@ TEST_F(WithdrawFormTest, OneMatchingNetworkIsChosenAndTheAmountIsCheckedAtItsBou
     EXPECT_EQ(c->arrivalAmount(), "99");
     c->setAmountText("1");
     EXPECT_EQ(c->arrivalAmount(), "0");
+}
+
+TEST_F(WithdrawFormTest, EachShownValueIsAnnouncedOnItsOwnSignalOnlyWhenItMoves)
+{
+    WithdrawControllerV2* c = open();
+    chooseTrx(c);
+    c->setAmountText("100");
+    QSignalSpy amount(c, &WithdrawFormController::amountTextChanged);
+    QSignalSpy arrival(c, &WithdrawFormController::arrivalAmountChanged);
+    QSignalSpy address(c, &WithdrawFormController::chainAddressChanged);
+    QSignalSpy network(c, &WithdrawFormController::networkNameChanged);
+    QSignalSpy fee(c, &WithdrawFormController::feeTextChanged);
+    c->setAmountText("50");
+    EXPECT_EQ(c->arrivalAmount(), "49");
+    c->setAmountText("50");
+    EXPECT_EQ(amount.count(), 1);
+    EXPECT_EQ(arrival.count(), 1);
+    EXPECT_EQ(address.count(), 0);
+    EXPECT_EQ(network.count(), 0);
+    EXPECT_EQ(fee.count(), 0);
+    c->setChainAddressNow(kEvmAddress);
+    EXPECT_EQ(address.count(), 1);
+    EXPECT_EQ(amount.count(), 1);
 }
 
 TEST_F(WithdrawFormTest, WithoutFeeSettingsTheFeeIsZeroAndTheMinimumTheNetworksOwn)

@@ -1,4 +1,5 @@
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
+#include "platform/core/property_update.h"
 #include "common/utils/navigation.h"
 #include "features/common/pages/qr_code_scan_controller.h"
 
@@ -140,6 +141,37 @@ void WithdrawFormController::attach(const QVariant& arguments)
 
 void WithdrawFormController::emitChanged()
 {
+    updateProperty(this, _announced.withdrawType, withdrawTypeKey(), &WithdrawFormController::withdrawTypeChanged);
+    updateProperty(this, _announced.title, title(), &WithdrawFormController::titleChanged);
+    updateProperty(this, _announced.displayName, displayName(), &WithdrawFormController::displayNameChanged);
+    updateProperty(this, _announced.amountText, amountText(), &WithdrawFormController::amountTextChanged);
+    updateProperty(this, _announced.amountPrecision, amountPrecision(), &WithdrawFormController::amountPrecisionChanged);
+    updateProperty(this, _announced.chainAddress, chainAddress(), &WithdrawFormController::chainAddressChanged);
+    updateProperty(this, _announced.memo, memo(), &WithdrawFormController::memoChanged);
+    updateProperty(this, _announced.addressMismatch, addressMismatch(), &WithdrawFormController::addressMismatchChanged);
+    updateProperty(this, _announced.showInternalAddressNote, showInternalAddressNote(), &WithdrawFormController::showInternalAddressNoteChanged);
+    updateProperty(this, _announced.hasNetwork, hasNetwork(), &WithdrawFormController::hasNetworkChanged);
+    updateProperty(this, _announced.networkName, networkName(), &WithdrawFormController::networkNameChanged);
+    updateProperty(this, _announced.memoNeeded, memoNeeded(), &WithdrawFormController::memoNeededChanged);
+    updateProperty(this, _announced.withdrawFee, withdrawFee(), &WithdrawFormController::withdrawFeeChanged);
+    updateProperty(this, _announced.feeText, feeText(), &WithdrawFormController::feeTextChanged);
+    updateProperty(this, _announced.arrivalText, arrivalText(), &WithdrawFormController::arrivalTextChanged);
+    updateProperty(this, _announced.arrivalAmount, arrivalAmount(), &WithdrawFormController::arrivalAmountChanged);
+    updateProperty(this, _announced.availableLimitStr, availableLimitStr(), &WithdrawFormController::availableLimitStrChanged);
+    updateProperty(this, _announced.amountMessage, amountMessage(), &WithdrawFormController::amountMessageChanged);
+    updateProperty(this, _announced.amountOutlined, amountOutlined(), &WithdrawFormController::amountOutlinedChanged);
+    updateProperty(this, _announced.fiatText, fiatText(), &WithdrawFormController::fiatTextChanged);
+    updateProperty(this, _announced.showHighAmountWarning, showHighAmountWarning(), &WithdrawFormController::showHighAmountWarningChanged);
+    updateProperty(this, _announced.withdrawEnabled, withdrawEnabled(), &WithdrawFormController::withdrawEnabledChanged);
+    updateProperty(this, _announced.securityBanner, securityBanner(), &WithdrawFormController::securityBannerChanged);
+    updateProperty(this, _announced.showVerificationSection, shouldShowWithdrawVerificationSection(), &WithdrawFormController::showVerificationSectionChanged);
+    updateProperty(this, _announced.biometricAvailable, isBiometricWithdrawAvailable(), &WithdrawFormController::biometricAvailableChanged);
+    updateProperty(this, _announced.biometricChosen, biometricChosen(), &WithdrawFormController::biometricChosenChanged);
+    updateProperty(this, _announced.internalAccountType, internalAccountTypeIndex(), &WithdrawFormController::internalAccountTypeChanged);
+    updateProperty(this, _announced.internalAccountTypeName, internalAccountTypeName(), &WithdrawFormController::internalAccountTypeNameChanged);
+    updateProperty(this, _announced.internalAccount, internalAccount(), &WithdrawFormController::internalAccountChanged);
+    updateProperty(this, _announced.countryCodeText, countryCodeText(), &WithdrawFormController::countryCodeTextChanged);
+    updateProperty(this, _announced.emailError, emailError(), &WithdrawFormController::emailErrorChanged);
     Q_EMIT changed();
 }
 

@@ -21,6 +21,7 @@
 #include <QCoro/QCoroTask>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,20 @@ struct WithdrawOrder
     friend bool operator==(const WithdrawOrder&, const WithdrawOrder&) = default;
 };
 
+/// The scam warning as the form draws it: the text around its learn-more link.
+struct WithdrawScamWarning
+{
+    Q_GADGET
+    QML_VALUE_TYPE(withdrawScamWarning)
+    Q_PROPERTY(QString before MEMBER before)
+    Q_PROPERTY(QString link MEMBER link)
+    Q_PROPERTY(QString after MEMBER after)
+
+public:
+    QString before, link, after;
+    bool operator==(const WithdrawScamWarning&) const = default;
+};
+
 /// How a send ended: accepted, refused (with the server's envelope), failed before it reached the
 /// server, or without an answer (it may have been booked).
 struct WithdrawSubmitResult
@@ -59,39 +74,39 @@ class WithdrawFormController : public BaseController, public ChainWithdrawNetwor
 {
     Q_OBJECT
     Q_PROPERTY(bool isV2 READ isV2 CONSTANT)
-    Q_PROPERTY(QString withdrawType READ withdrawTypeKey NOTIFY changed)
-    Q_PROPERTY(QVariantMap token READ tokenMap NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
-    Q_PROPERTY(int amountPrecision READ amountPrecision NOTIFY changed)
-    Q_PROPERTY(QString chainAddress READ chainAddress NOTIFY changed)
-    Q_PROPERTY(QString memo READ memo NOTIFY changed)
-    Q_PROPERTY(bool addressMismatch READ addressMismatch NOTIFY changed)
-    Q_PROPERTY(bool showInternalAddressNote READ showInternalAddressNote NOTIFY changed)
-    Q_PROPERTY(bool hasNetwork READ hasNetwork NOTIFY changed)
-    Q_PROPERTY(QString networkName READ networkName NOTIFY changed)
-    Q_PROPERTY(bool memoNeeded READ memoNeeded NOTIFY changed)
-    Q_PROPERTY(QString withdrawFee READ withdrawFee NOTIFY changed)
-    Q_PROPERTY(QString feeText READ feeText NOTIFY changed)
-    Q_PROPERTY(QString arrivalText READ arrivalText NOTIFY changed)
-    Q_PROPERTY(QString arrivalAmount READ arrivalAmount NOTIFY changed)
-    Q_PROPERTY(QString availableLimitStr READ availableLimitStr NOTIFY changed)
-    Q_PROPERTY(QString amountMessage READ amountMessage NOTIFY changed)
-    Q_PROPERTY(bool amountOutlined READ amountOutlined NOTIFY changed)
-    Q_PROPERTY(QString fiatText READ fiatText NOTIFY changed)
-    Q_PROPERTY(bool showHighAmountWarning READ showHighAmountWarning NOTIFY changed)
-    Q_PROPERTY(bool withdrawEnabled READ withdrawEnabled NOTIFY changed)
-    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
-    Q_PROPERTY(QString securityBanner READ securityBanner NOTIFY changed)
-    Q_PROPERTY(bool showVerificationSection READ shouldShowWithdrawVerificationSection NOTIFY changed)
-    Q_PROPERTY(bool biometricAvailable READ isBiometricWithdrawAvailable NOTIFY changed)
-    Q_PROPERTY(bool biometricChosen READ biometricChosen NOTIFY changed)
-    Q_PROPERTY(int internalAccountType READ internalAccountTypeIndex NOTIFY changed)
-    Q_PROPERTY(QString internalAccountTypeName READ internalAccountTypeName NOTIFY changed)
-    Q_PROPERTY(QString internalAccount READ internalAccount NOTIFY changed)
-    Q_PROPERTY(QString countryCodeText READ countryCodeText NOTIFY changed)
-    Q_PROPERTY(bool emailError READ emailError NOTIFY changed)
+    Q_PROPERTY(QString withdrawType READ withdrawTypeKey NOTIFY withdrawTypeChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY displayNameChanged)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY amountTextChanged)
+    Q_PROPERTY(int amountPrecision READ amountPrecision NOTIFY amountPrecisionChanged)
+    Q_PROPERTY(QString chainAddress READ chainAddress NOTIFY chainAddressChanged)
+    Q_PROPERTY(QString memo READ memo NOTIFY memoChanged)
+    Q_PROPERTY(bool addressMismatch READ addressMismatch NOTIFY addressMismatchChanged)
+    Q_PROPERTY(bool showInternalAddressNote READ showInternalAddressNote NOTIFY showInternalAddressNoteChanged)
+    Q_PROPERTY(bool hasNetwork READ hasNetwork NOTIFY hasNetworkChanged)
+    Q_PROPERTY(QString networkName READ networkName NOTIFY networkNameChanged)
+    Q_PROPERTY(bool memoNeeded READ memoNeeded NOTIFY memoNeededChanged)
+    Q_PROPERTY(QString withdrawFee READ withdrawFee NOTIFY withdrawFeeChanged)
+    Q_PROPERTY(QString feeText READ feeText NOTIFY feeTextChanged)
+    Q_PROPERTY(QString arrivalText READ arrivalText NOTIFY arrivalTextChanged)
+    Q_PROPERTY(QString arrivalAmount READ arrivalAmount NOTIFY arrivalAmountChanged)
+    Q_PROPERTY(QString availableLimitStr READ availableLimitStr NOTIFY availableLimitStrChanged)
+    Q_PROPERTY(QString amountMessage READ amountMessage NOTIFY amountMessageChanged)
+    Q_PROPERTY(bool amountOutlined READ amountOutlined NOTIFY amountOutlinedChanged)
+    Q_PROPERTY(QString fiatText READ fiatText NOTIFY fiatTextChanged)
+    Q_PROPERTY(bool showHighAmountWarning READ showHighAmountWarning NOTIFY showHighAmountWarningChanged)
+    Q_PROPERTY(bool withdrawEnabled READ withdrawEnabled NOTIFY withdrawEnabledChanged)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
+    Q_PROPERTY(QString securityBanner READ securityBanner NOTIFY securityBannerChanged)
+    Q_PROPERTY(bool showVerificationSection READ shouldShowWithdrawVerificationSection NOTIFY showVerificationSectionChanged)
+    Q_PROPERTY(bool biometricAvailable READ isBiometricWithdrawAvailable NOTIFY biometricAvailableChanged)
+    Q_PROPERTY(bool biometricChosen READ biometricChosen NOTIFY biometricChosenChanged)
+    Q_PROPERTY(int internalAccountType READ internalAccountTypeIndex NOTIFY internalAccountTypeChanged)
+    Q_PROPERTY(QString internalAccountTypeName READ internalAccountTypeName NOTIFY internalAccountTypeNameChanged)
+    Q_PROPERTY(QString internalAccount READ internalAccount NOTIFY internalAccountChanged)
+    Q_PROPERTY(QString countryCodeText READ countryCodeText NOTIFY countryCodeTextChanged)
+    Q_PROPERTY(bool emailError READ emailError NOTIFY emailErrorChanged)
+    Q_PROPERTY(WithdrawScamWarning scamWarning READ scamWarning CONSTANT)
 
 public:
     ~WithdrawFormController() override;
@@ -246,15 +261,47 @@ public:
     Q_INVOKABLE void openAccountTypeSheet();
 
     /// The scam warning split around the literal learn-more phrase (its full stop optional).
-    static QVariantMap learnMoreParts(const QString& warning, const QString& phrase);
-    Q_INVOKABLE QVariantMap scamWarning() const;
+    static WithdrawScamWarning learnMoreParts(const QString& warning, const QString& phrase);
+    WithdrawScamWarning scamWarning() const;
 
     /// Test hooks: the passkey assertion's source and the submit's gate.
     using PasskeyCredential = std::function<QCoro::Task<std::optional<QString>>(QString userName)>;
     static void setPasskeyCredentialSourceForTest(PasskeyCredential source);
 
 Q_SIGNALS:
+    /// Any state of the form moved (C++ waits on it; QML binds to each value's own signal).
     void changed();
+    void withdrawTypeChanged();
+    void titleChanged();
+    void displayNameChanged();
+    void amountTextChanged();
+    void amountPrecisionChanged();
+    void chainAddressChanged();
+    void memoChanged();
+    void addressMismatchChanged();
+    void showInternalAddressNoteChanged();
+    void hasNetworkChanged();
+    void networkNameChanged();
+    void memoNeededChanged();
+    void withdrawFeeChanged();
+    void feeTextChanged();
+    void arrivalTextChanged();
+    void arrivalAmountChanged();
+    void availableLimitStrChanged();
+    void amountMessageChanged();
+    void amountOutlinedChanged();
+    void fiatTextChanged();
+    void showHighAmountWarningChanged();
+    void withdrawEnabledChanged();
+    void securityBannerChanged();
+    void showVerificationSectionChanged();
+    void biometricAvailableChanged();
+    void biometricChosenChanged();
+    void internalAccountTypeChanged();
+    void internalAccountTypeNameChanged();
+    void internalAccountChanged();
+    void countryCodeTextChanged();
+    void emailErrorChanged();
     /// Texts the controller put into the inputs: "address", "memo", "uid", "email", "phone".
     void inputFilled(const QString& field, const QString& text);
     void matchSettled();
@@ -305,6 +352,7 @@ private:
     QCoro::Task<bool> showConfirmSheet();
     void ensureVerificationControllers();
     bool faBound(const char* type) const;
+    /// Announces each shown value that moved on its own signal, then changed().
     void emitChanged();
 
     const bool _v2;
@@ -355,7 +403,42 @@ private:
         Q_EMIT submittingChanged();
         emitChanged();
     }};
-    bool _changedQueued = false;
+    /// The values as QML last saw them (none before the first announcement): emitChanged() announces only
+    /// those that moved.
+    struct Announced
+    {
+        std::optional<QString> withdrawType;
+        std::optional<QString> title;
+        std::optional<QString> displayName;
+        std::optional<QString> amountText;
+        std::optional<int> amountPrecision;
+        std::optional<QString> chainAddress;
+        std::optional<QString> memo;
+        std::optional<bool> addressMismatch;
+        std::optional<bool> showInternalAddressNote;
+        std::optional<bool> hasNetwork;
+        std::optional<QString> networkName;
+        std::optional<bool> memoNeeded;
+        std::optional<QString> withdrawFee;
+        std::optional<QString> feeText;
+        std::optional<QString> arrivalText;
+        std::optional<QString> arrivalAmount;
+        std::optional<QString> availableLimitStr;
+        std::optional<QString> amountMessage;
+        std::optional<bool> amountOutlined;
+        std::optional<QString> fiatText;
+        std::optional<bool> showHighAmountWarning;
+        std::optional<bool> withdrawEnabled;
+        std::optional<QString> securityBanner;
+        std::optional<bool> showVerificationSection;
+        std::optional<bool> biometricAvailable;
+        std::optional<bool> biometricChosen;
+        std::optional<int> internalAccountType;
+        std::optional<QString> internalAccountTypeName;
+        std::optional<QString> internalAccount;
+        std::optional<QString> countryCodeText;
+        std::optional<bool> emailError;
+    } _announced;
 };
 
 /// The second generation (route "/withdraw_v2"): tiers, passkey road and verification method.

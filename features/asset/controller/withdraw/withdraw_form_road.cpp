@@ -620,7 +620,7 @@ void WithdrawFormController::showInternalAddressTip()
     AppErrorZone::run(showOkDialog(this, std::move(o)));
 }
 
-QVariantMap WithdrawFormController::learnMoreParts(const QString& warning, const QString& phrase)
+WithdrawScamWarning WithdrawFormController::learnMoreParts(const QString& warning, const QString& phrase)
 {
     // The phrase is matched as written (not as a pattern); its closing full stop is optional.
     QString literal = phrase;
@@ -628,14 +628,14 @@ QVariantMap WithdrawFormController::learnMoreParts(const QString& warning, const
         literal.chop(1);
     const int at = literal.isEmpty() ? -1 : warning.lastIndexOf(literal);
     if (at < 0)
-        return {{"before", warning}, {"link", QString()}, {"after", QString()}};
+        return {warning, QString(), QString()};
     int end = at + literal.size();
     if (end < warning.size() && warning.at(end) == QLatin1Char('.'))
         ++end;
-    return {{"before", warning.left(at)}, {"link", warning.mid(at, end - at)}, {"after", warning.mid(end)}};
+    return {warning.left(at), warning.mid(at, end - at), warning.mid(end)};
 }
 
-QVariantMap WithdrawFormController::scamWarning() const
+WithdrawScamWarning WithdrawFormController::scamWarning() const
 {
     return learnMoreParts(lt("withdraw_page_tips"), lt("learn_more"));
 }

@@ -462,7 +462,7 @@ BasePage {
                 TapHandler { onTapped: page.ctl.openTwoFactorHelp() }
             }
             Text {
-                readonly property var parts: page.ctl ? page.ctl.scamWarning() : ({before: "", link: "", after: ""})
+                readonly property var parts: page.ctl ? page.ctl.scamWarning : ({before: "", link: "", after: ""})
                 objectName: "withdrawScamWarning"
                 topPadding: 16
                 width: parent.width
