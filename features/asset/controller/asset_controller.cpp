@@ -69,12 +69,12 @@ void AssetController::onInit()
     }
     if (CurrencyService* c = Get::tryFind<CurrencyService>()) {
         _connections << connect(c, &CurrencyService::currentCryptoCurrencyChanged, this, [this] {
-            Q_EMIT valuationChanged();
+            publishValuation();
             _recomputeCrypto();
         });
         _connections << connect(c, &CurrencyService::currentCryptoCurrencyInfoChanged, this, &AssetController::_recomputeCrypto);
         _connections << connect(c, &CurrencyService::currentFiatCurrencyChanged, this, [this] {
-            Q_EMIT valuationChanged();
+            publishValuation();
             _recomputeFiat();
         });
         _connections << connect(c, &CurrencyService::convertMapChanged, this, &AssetController::_recomputeFiat);
@@ -221,7 +221,7 @@ void AssetController::_recomputeCrypto()
     if (!_balance) {
         // Nothing held (signed out, or not loaded yet for this user): no figure at all.
         _total = _spot = _future = _ai = _finance = _ravuCard = _visa = kNoValue;
-        Q_EMIT textsChanged();
+        publishTexts();
         return;
     }
     const int p = cryptoPrecision(code, token);
@@ -234,7 +234,7 @@ void AssetController::_recomputeCrypto()
     _ravuCard = amountText(source(entry("ravu_CARD")), tokenPrecision(token));
     const std::optional<QString> visa = source(entry("VISA"));
     _visa = amountText(visa, visaPrecision(visa));
-    Q_EMIT textsChanged();
+    publishTexts();
 }
 
 void AssetController::_recomputeFiat()
@@ -247,7 +247,7 @@ void AssetController::_recomputeFiat()
         _balance && _balance->assets ? _balance->assets->byKey(QStringLiteral("FUTURES_U")) : std::nullopt;
     _totalFiat = fiatTotalText(total, _hideAssetAmount, fiat, rates);
     _futureFiat = fiatTotalText(usdtOf(future), _hideAssetAmount, fiat, rates);
-    Q_EMIT textsChanged();
+    publishTexts();
 }
 
 void AssetController::selectTabByWord(const QString& word)
@@ -338,4 +338,25 @@ void AssetController::logView(const QString& state, const QString& screen, const
 void AssetController::logEvent(const QString& name) const
 {
     AnalyticsService::instance().logEvent(name);
+}
+
+void AssetController::publishTexts()
+{
+    updateProperty(this, _announcedTexts.totalAssetAmount, totalAssetAmount(), &AssetController::totalAssetAmountChanged);
+    updateProperty(this, _announcedTexts.totalAssetFiatCurrencyAmount, totalAssetFiatCurrencyAmount(), &AssetController::totalAssetFiatCurrencyAmountChanged);
+    updateProperty(this, _announcedTexts.spotAssetAmount, spotAssetAmount(), &AssetController::spotAssetAmountChanged);
+    updateProperty(this, _announcedTexts.futureAssetAmount, futureAssetAmount(), &AssetController::futureAssetAmountChanged);
+    updateProperty(this, _announcedTexts.aiAssetAmount, aiAssetAmount(), &AssetController::aiAssetAmountChanged);
+    updateProperty(this, _announcedTexts.financeAssetAmount, financeAssetAmount(), &AssetController::financeAssetAmountChanged);
+    updateProperty(this, _announcedTexts.ravuCardAssetAmount, ravuCardAssetAmount(), &AssetController::ravuCardAssetAmountChanged);
+    updateProperty(this, _announcedTexts.visaCardAssetAmount, visaCardAssetAmount(), &AssetController::visaCardAssetAmountChanged);
+    updateProperty(this, _announcedTexts.futureTotalAssetFiatCurrencyAmount, futureTotalAssetFiatCurrencyAmount(), &AssetController::futureTotalAssetFiatCurrencyAmountChanged);
+    Q_EMIT textsChanged();
+}
+
+void AssetController::publishValuation()
+{
+    updateProperty(this, _announcedValuation.cryptoCode, cryptoCode(), &AssetController::cryptoCodeChanged);
+    updateProperty(this, _announcedValuation.fiatCode, fiatCode(), &AssetController::fiatCodeChanged);
+    Q_EMIT valuationChanged();
 }

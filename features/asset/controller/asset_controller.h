@@ -31,18 +31,18 @@ class AssetController : public QObject, public GetLifeCycle
     Q_PROPERTY(bool hasBalance READ hasBalance NOTIFY totalAssetsBalanceChanged)
     /// Someone is signed in (the held user id is not 0).
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY userChanged)
-    Q_PROPERTY(QString totalAssetAmount READ totalAssetAmount NOTIFY textsChanged)
-    Q_PROPERTY(QString totalAssetFiatCurrencyAmount READ totalAssetFiatCurrencyAmount NOTIFY textsChanged)
-    Q_PROPERTY(QString spotAssetAmount READ spotAssetAmount NOTIFY textsChanged)
-    Q_PROPERTY(QString futureAssetAmount READ futureAssetAmount NOTIFY textsChanged)
-    Q_PROPERTY(QString aiAssetAmount READ aiAssetAmount NOTIFY textsChanged)
-    Q_PROPERTY(QString financeAssetAmount READ financeAssetAmount NOTIFY textsChanged)
-    Q_PROPERTY(QString ravuCardAssetAmount READ ravuCardAssetAmount NOTIFY textsChanged)
-    Q_PROPERTY(QString visaCardAssetAmount READ visaCardAssetAmount NOTIFY textsChanged)
-    Q_PROPERTY(QString futureTotalAssetFiatCurrencyAmount READ futureTotalAssetFiatCurrencyAmount NOTIFY textsChanged)
+    Q_PROPERTY(QString totalAssetAmount READ totalAssetAmount NOTIFY totalAssetAmountChanged)
+    Q_PROPERTY(QString totalAssetFiatCurrencyAmount READ totalAssetFiatCurrencyAmount NOTIFY totalAssetFiatCurrencyAmountChanged)
+    Q_PROPERTY(QString spotAssetAmount READ spotAssetAmount NOTIFY spotAssetAmountChanged)
+    Q_PROPERTY(QString futureAssetAmount READ futureAssetAmount NOTIFY futureAssetAmountChanged)
+    Q_PROPERTY(QString aiAssetAmount READ aiAssetAmount NOTIFY aiAssetAmountChanged)
+    Q_PROPERTY(QString financeAssetAmount READ financeAssetAmount NOTIFY financeAssetAmountChanged)
+    Q_PROPERTY(QString ravuCardAssetAmount READ ravuCardAssetAmount NOTIFY ravuCardAssetAmountChanged)
+    Q_PROPERTY(QString visaCardAssetAmount READ visaCardAssetAmount NOTIFY visaCardAssetAmountChanged)
+    Q_PROPERTY(QString futureTotalAssetFiatCurrencyAmount READ futureTotalAssetFiatCurrencyAmount NOTIFY futureTotalAssetFiatCurrencyAmountChanged)
     /// "USDT" or "BTC", and the fiat code ("USD"): the valuation the texts are in.
-    Q_PROPERTY(QString cryptoCode READ cryptoCode NOTIFY valuationChanged)
-    Q_PROPERTY(QString fiatCode READ fiatCode NOTIFY valuationChanged)
+    Q_PROPERTY(QString cryptoCode READ cryptoCode NOTIFY cryptoCodeChanged)
+    Q_PROPERTY(QString fiatCode READ fiatCode NOTIFY fiatCodeChanged)
     Q_PROPERTY(RefreshController* overviewRefreshController READ overviewRefreshController CONSTANT)
     Q_PROPERTY(RefreshController* spotRefreshController READ spotRefreshController CONSTANT)
     Q_PROPERTY(RefreshController* futureRefreshController READ futureRefreshController CONSTANT)
@@ -136,7 +136,18 @@ Q_SIGNALS:
     void overviewHideLessThanOneUsdtChanged();
     void totalAssetsBalanceChanged();
     void textsChanged();
+    void totalAssetAmountChanged();
+    void totalAssetFiatCurrencyAmountChanged();
+    void spotAssetAmountChanged();
+    void futureAssetAmountChanged();
+    void aiAssetAmountChanged();
+    void financeAssetAmountChanged();
+    void ravuCardAssetAmountChanged();
+    void visaCardAssetAmountChanged();
+    void futureTotalAssetFiatCurrencyAmountChanged();
     void valuationChanged();
+    void cryptoCodeChanged();
+    void fiatCodeChanged();
     /// A tab the page must switch to (not replayed to a page that was not listening).
     void tabSwitchRequested(int index);
 
@@ -163,4 +174,29 @@ private:
     QList<QMetaObject::Connection> _connections;
     Subscription _refreshEvents;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then textsChanged().
+    void publishTexts();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedTexts
+    {
+        std::optional<QString> totalAssetAmount;
+        std::optional<QString> totalAssetFiatCurrencyAmount;
+        std::optional<QString> spotAssetAmount;
+        std::optional<QString> futureAssetAmount;
+        std::optional<QString> aiAssetAmount;
+        std::optional<QString> financeAssetAmount;
+        std::optional<QString> ravuCardAssetAmount;
+        std::optional<QString> visaCardAssetAmount;
+        std::optional<QString> futureTotalAssetFiatCurrencyAmount;
+    } _announcedTexts;
+
+    /// Announces each shown value that moved on its own signal, then valuationChanged().
+    void publishValuation();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedValuation
+    {
+        std::optional<QString> cryptoCode;
+        std::optional<QString> fiatCode;
+    } _announcedValuation;
 };

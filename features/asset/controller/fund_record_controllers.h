@@ -386,11 +386,11 @@ class WithdrawDetailController : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant record READ recordArgument WRITE setRecordArgument NOTIFY recordChanged)
-    Q_PROPERTY(QString amountText READ amountText NOTIFY recordChanged)
-    Q_PROPERTY(QString statusKey READ statusKey NOTIFY recordChanged)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY recordChanged)
-    Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY recordChanged)
-    Q_PROPERTY(bool canCancel READ canCancel NOTIFY recordChanged)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY amountTextChanged)
+    Q_PROPERTY(QString statusKey READ statusKey NOTIFY statusKeyChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY infoRowsChanged)
+    Q_PROPERTY(bool canCancel READ canCancel NOTIFY canCancelChanged)
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged)
     /// Whether the address is in the address book: undefined until the lookup answers.
     Q_PROPERTY(QVariant addressSaved READ addressSavedValue NOTIFY addressSavedChanged)
@@ -426,6 +426,11 @@ public:
 
 Q_SIGNALS:
     void recordChanged();
+    void amountTextChanged();
+    void statusKeyChanged();
+    void statusTextChanged();
+    void infoRowsChanged();
+    void canCancelChanged();
     void cancellingChanged();
     void addressSavedChanged();
 
@@ -435,6 +440,18 @@ private:
     std::optional<bool> _addressSaved;
     double _lastFraction = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then recordChanged().
+    void publishRecord();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedRecord
+    {
+        std::optional<QString> amountText;
+        std::optional<QString> statusKey;
+        std::optional<QString> statusText;
+        std::optional<QVariantList> infoRows;
+        std::optional<bool> canCancel;
+    } _announcedRecord;
 };
 
 /// The deposit and other-bill detail pages' rows.
@@ -443,12 +460,12 @@ class FundRecordDetailController : public QObject
     Q_OBJECT
     QML_ELEMENT
     /// "deposit" or "other".
-    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
-    Q_PROPERTY(bool done READ done NOTIFY changed)
-    Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY changed)
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY amountTextChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    Q_PROPERTY(bool done READ done NOTIFY doneChanged)
+    Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY infoRowsChanged)
 
 public:
     explicit FundRecordDetailController(QObject* parent = nullptr) : QObject(parent) {}
@@ -466,8 +483,27 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void kindChanged();
+    void recordChanged();
+    void amountTextChanged();
+    void statusTextChanged();
+    void doneChanged();
+    void infoRowsChanged();
 
 private:
     QString _kind = QStringLiteral("deposit");
     QJsonObject _json;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QString> kind;
+        std::optional<QVariant> record;
+        std::optional<QString> amountText;
+        std::optional<QString> statusText;
+        std::optional<bool> done;
+        std::optional<QVariantList> infoRows;
+    } _announced;
 };

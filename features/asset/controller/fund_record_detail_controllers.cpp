@@ -1,4 +1,5 @@
 #include "features/asset/controller/fund_record_controllers.h"
+#include "platform/core/property_update.h"
 
 #include "common/base/error_zone.h"
 #include "common/extensions/date_time_ext.h"
@@ -67,7 +68,7 @@ void WithdrawDetailController::setRecordArgument(const QVariant& argument)
 void WithdrawDetailController::setRecord(const WithdrawHistory& record)
 {
     _record = record;
-    Q_EMIT recordChanged();
+    publishRecord();
 }
 
 void WithdrawDetailController::onPageVisibility(double fraction)
@@ -161,7 +162,7 @@ QCoro::Task<bool> WithdrawDetailController::cancel(bool confirmed)
     const auto alive = _alive;
     _cancelling = true;
     Q_EMIT cancellingChanged();
-    Q_EMIT recordChanged();
+    publishRecord();
     const QString id = *_record.id;
     const bool ok = co_await WithdrawRepository::cancelWithdraw(id);
     if (!*alive)
@@ -173,7 +174,7 @@ QCoro::Task<bool> WithdrawDetailController::cancel(bool confirmed)
             list->markCancelled(id);
     }
     Q_EMIT cancellingChanged();
-    Q_EMIT recordChanged();
+    publishRecord();
     co_return ok;
 }
 
@@ -199,13 +200,13 @@ void WithdrawDetailController::openSupport() const
 void FundRecordDetailController::setKind(const QString& k)
 {
     _kind = k;
-    Q_EMIT changed();
+    publish();
 }
 
 void FundRecordDetailController::setRecord(const QVariant& r)
 {
     _json = QJsonObject::fromVariantMap(r.toMap());
-    Q_EMIT changed();
+    publish();
 }
 
 QString FundRecordDetailController::amountText() const
@@ -266,4 +267,25 @@ void FundRecordDetailController::copy(const QString& text) const
 void FundRecordDetailController::openLink(const QString& link) const
 {
     openHashLink(link);
+}
+
+void FundRecordDetailController::publish()
+{
+    updateProperty(this, _announced.kind, kind(), &FundRecordDetailController::kindChanged);
+    updateProperty(this, _announced.record, record(), &FundRecordDetailController::recordChanged);
+    updateProperty(this, _announced.amountText, amountText(), &FundRecordDetailController::amountTextChanged);
+    updateProperty(this, _announced.statusText, statusText(), &FundRecordDetailController::statusTextChanged);
+    updateProperty(this, _announced.done, done(), &FundRecordDetailController::doneChanged);
+    updateProperty(this, _announced.infoRows, infoRows(), &FundRecordDetailController::infoRowsChanged);
+    Q_EMIT changed();
+}
+
+void WithdrawDetailController::publishRecord()
+{
+    updateProperty(this, _announcedRecord.amountText, amountText(), &WithdrawDetailController::amountTextChanged);
+    updateProperty(this, _announcedRecord.statusKey, statusKey(), &WithdrawDetailController::statusKeyChanged);
+    updateProperty(this, _announcedRecord.statusText, statusText(), &WithdrawDetailController::statusTextChanged);
+    updateProperty(this, _announcedRecord.infoRows, infoRows(), &WithdrawDetailController::infoRowsChanged);
+    updateProperty(this, _announcedRecord.canCancel, canCancel(), &WithdrawDetailController::canCancelChanged);
+    Q_EMIT recordChanged();
 }

@@ -88,7 +88,7 @@ void WithdrawAddressBookController::selectTab(int index)
         return;
     _type = next;
     _lists.reset();
-    Q_EMIT changed();
+    publish();
     reload();
 }
 
@@ -125,7 +125,7 @@ QCoro::Task<> WithdrawAddressBookController::loadAddressList()
     }
     all.items = items;
     _lists = all;
-    Q_EMIT changed();
+    publish();
 }
 
 void WithdrawAddressBookController::changeToken(const std::optional<TokenModel>& token)
@@ -135,7 +135,7 @@ void WithdrawAddressBookController::changeToken(const std::optional<TokenModel>&
         return;
     _lists.reset();
     _token = token;
-    Q_EMIT changed();
+    publish();
     reload();
 }
 
@@ -280,7 +280,7 @@ QCoro::Task<bool> WithdrawAddressBookController::editAddress(WithdrawAddress ent
     for (WithdrawAddress& e : *_lists->items)
         if (e.id == entry.id)
             e.name = name;
-    Q_EMIT changed();
+    publish();
     co_return ok;
 }
 
@@ -294,7 +294,7 @@ QCoro::Task<bool> WithdrawAddressBookController::deleteAddress(WithdrawAddress e
     _lists->items->removeIf([&](const WithdrawAddress& e) { return e.id == entry.id; });
     if (_lists->items->size() != before)
         _lists->totalCount = std::max<qint64>(0, _lists->totalCount - 1);
-    Q_EMIT changed();
+    publish();
     co_return ok;
 }
 
@@ -411,7 +411,7 @@ QCoro::Task<> AddWithdrawAddressController::setInitData(QVariantMap m)
         if (_accountType == InternalWithdrawAccountType::phoneNumber && m.contains("countryCode"))
             _countryCode = m.value("countryCode").toString();
     }
-    Q_EMIT changed();
+    publish();
 }
 
 bool AddWithdrawAddressController::addressMismatch() const
@@ -452,7 +452,7 @@ void AddWithdrawAddressController::changeToken(const TokenModel& token)
     Q_EMIT inputFilled("memo", QString());
     _token = token;
     AppErrorZone::run(loadNetworks(token));
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> AddWithdrawAddressController::loadNetworks(TokenModel token)
@@ -475,7 +475,7 @@ QCoro::Task<> AddWithdrawAddressController::loadNetworks(TokenModel token)
         withdraw_network_rules::attachChainFees(networks, *_feeRates, token.currency);
     _networks = networks;
     applyMatchRule();
-    Q_EMIT changed();
+    publish();
 }
 
 void AddWithdrawAddressController::setChainAddress(const QString& text)
@@ -495,7 +495,7 @@ void AddWithdrawAddressController::setChainAddress(const QString& text)
         _matchInFlight.reset();
         Q_EMIT matchSettled();
     }
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> AddWithdrawAddressController::match(qint64 tokenId, QString address)
@@ -507,7 +507,7 @@ QCoro::Task<> AddWithdrawAddressController::match(qint64 tokenId, QString addres
     _matches = answer;
     _matchInFlight.reset();
     applyMatchRule();
-    Q_EMIT changed();
+    publish();
     Q_EMIT matchSettled();
 }
 
@@ -530,7 +530,7 @@ void AddWithdrawAddressController::setChainNetwork(const std::optional<WithdrawN
     _pending.remove("memo");
     _memo.clear();
     Q_EMIT inputFilled("memo", QString());
-    Q_EMIT changed();
+    publish();
 }
 
 void AddWithdrawAddressController::pickNetwork(const WithdrawNetwork& network)
@@ -562,7 +562,7 @@ void AddWithdrawAddressController::editMemo(const QString& text)
 {
     debounceEdit(_pending, _alive, "memo", "withdraw_memo", 300, text, [this](QString t) {
         _memo = t;
-        Q_EMIT changed();
+        publish();
     });
 }
 
@@ -580,7 +580,7 @@ void AddWithdrawAddressController::scanInto(const QString& field)
         const QString value = memo ? *text : text->trimmed();
         if (memo) {
             self->_memo = value;
-            Q_EMIT self->changed();
+            self->publish();
         } else {
             self->setChainAddress(value);
         }
@@ -593,7 +593,7 @@ void AddWithdrawAddressController::editNote(const QString& typed)
     const QString text = address_remark::cut(typed);
     debounceEdit(_pending, _alive, "note", "withdraw_note", 300, text, [this](QString t) {
         _note = t;
-        Q_EMIT changed();
+        publish();
     });
 }
 
@@ -604,7 +604,7 @@ void AddWithdrawAddressController::editInternalAccount(const QString& text)
     _inputTexts[kind] = text;
     debounceEdit(_pending, _alive, "account", QString::fromLatin1(tags[kind]), 1000, text, [this](QString t) {
         _internalAccount = t;
-        Q_EMIT changed();
+        publish();
     });
 }
 
@@ -617,7 +617,7 @@ void AddWithdrawAddressController::chooseInternalAccountType(int index, const QS
                    : index == 2 ? InternalWithdrawAccountType::phoneNumber
                                 : InternalWithdrawAccountType::uid;
     _internalAccount = inputText;
-    Q_EMIT changed();
+    publish();
 }
 
 void AddWithdrawAddressController::flushPendingInputs()
@@ -635,7 +635,7 @@ void AddWithdrawAddressController::flushPendingInputs()
         _note = pending.value("note");
     if (pending.contains("account"))
         _internalAccount = pending.value("account");
-    Q_EMIT changed();
+    publish();
 }
 
 void AddWithdrawAddressController::openCurrencyPicker()
@@ -677,7 +677,7 @@ void AddWithdrawAddressController::openCountryPicker()
         const std::optional<CountryInfo> country = co_await country_picker::pick();
         if (*alive && country && country->code) {
             self->_countryCode = *country->code;
-            Q_EMIT self->changed();
+            self->publish();
         }
     }(this, alive));
 }
@@ -818,7 +818,7 @@ void SelectWithdrawAddressCurrencyController::setTokens(const QList<TokenModel>&
         return a.displayName.value_or(QString()).toUpper() < b.displayName.value_or(QString()).toUpper();
     });
     setSearchText(_search);
-    Q_EMIT changed();
+    publish();
 }
 
 void SelectWithdrawAddressCurrencyController::editSearch(const QString& text)
@@ -838,7 +838,7 @@ void SelectWithdrawAddressCurrencyController::setSearchText(const QString& text)
     for (const TokenModel& t : _all)
         if (key.isEmpty() || t.displayName.value_or(QString()).toUpper().contains(key))
             _shown.append(t);
-    Q_EMIT changed();
+    publish();
 }
 
 bool SelectWithdrawAddressCurrencyController::hideIndexBar() const
@@ -956,4 +956,39 @@ QCoro::Task<bool> WithdrawAddressVerificationController::handleSubmit(QString em
     if (ok)
         Router::instance().back(true);
     co_return ok;
+}
+
+void WithdrawAddressBookController::publish()
+{
+    updateProperty(this, _announced.tab, tab(), &WithdrawAddressBookController::tabChanged);
+    updateProperty(this, _announced.rows, rows(), &WithdrawAddressBookController::rowsChanged);
+    updateProperty(this, _announced.loaded, loaded(), &WithdrawAddressBookController::loadedChanged);
+    updateProperty(this, _announced.filterName, filterName(), &WithdrawAddressBookController::filterNameChanged);
+    updateProperty(this, _announced.busy, busy(), &WithdrawAddressBookController::busyChanged);
+    Q_EMIT changed();
+}
+
+void AddWithdrawAddressController::publish()
+{
+    updateProperty(this, _announced.currencyName, currencyName(), &AddWithdrawAddressController::currencyNameChanged);
+    updateProperty(this, _announced.chainAddress, chainAddress(), &AddWithdrawAddressController::chainAddressChanged);
+    updateProperty(this, _announced.addressMismatch, addressMismatch(), &AddWithdrawAddressController::addressMismatchChanged);
+    updateProperty(this, _announced.hasNetwork, hasNetwork(), &AddWithdrawAddressController::hasNetworkChanged);
+    updateProperty(this, _announced.networkName, networkName(), &AddWithdrawAddressController::networkNameChanged);
+    updateProperty(this, _announced.memoNeeded, memoNeeded(), &AddWithdrawAddressController::memoNeededChanged);
+    updateProperty(this, _announced.internalAccountType, internalAccountTypeIndex(), &AddWithdrawAddressController::internalAccountTypeChanged);
+    updateProperty(this, _announced.internalAccountTypeName, internalAccountTypeName(), &AddWithdrawAddressController::internalAccountTypeNameChanged);
+    updateProperty(this, _announced.countryCodeText, countryCodeText(), &AddWithdrawAddressController::countryCodeTextChanged);
+    updateProperty(this, _announced.emailError, emailError(), &AddWithdrawAddressController::emailErrorChanged);
+    updateProperty(this, _announced.addEnabled, addEnabled(), &AddWithdrawAddressController::addEnabledChanged);
+    updateProperty(this, _announced.saving, saving(), &AddWithdrawAddressController::savingChanged);
+    Q_EMIT changed();
+}
+
+void SelectWithdrawAddressCurrencyController::publish()
+{
+    updateProperty(this, _announced.rows, rows(), &SelectWithdrawAddressCurrencyController::rowsChanged);
+    updateProperty(this, _announced.searchText, searchText(), &SelectWithdrawAddressCurrencyController::searchTextChanged);
+    updateProperty(this, _announced.hideIndexBar, hideIndexBar(), &SelectWithdrawAddressCurrencyController::hideIndexBarChanged);
+    Q_EMIT changed();
 }

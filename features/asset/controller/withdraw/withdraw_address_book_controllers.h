@@ -20,11 +20,11 @@
 class WithdrawAddressBookController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(int tab READ tab NOTIFY changed)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
-    Q_PROPERTY(QString filterName READ filterName NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
+    Q_PROPERTY(QString filterName READ filterName NOTIFY filterNameChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
     explicit WithdrawAddressBookController(QObject* parent = nullptr);
     ~WithdrawAddressBookController() override;
@@ -58,6 +58,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void tabChanged();
+    void rowsChanged();
+    void loadedChanged();
+    void filterNameChanged();
+    void busyChanged();
 
 private:
     QCoro::Task<> confirmDelete(WithdrawAddress entry);
@@ -69,6 +74,18 @@ private:
     ReloadGuard _loads;
     bool _busy = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<int> tab;
+        std::optional<QVariantList> rows;
+        std::optional<bool> loaded;
+        std::optional<QString> filterName;
+        std::optional<bool> busy;
+    } _announced;
 };
 
 /// An address book entry's remark takes at most 20 characters; what goes beyond is dropped.
@@ -108,18 +125,18 @@ class AddWithdrawAddressController : public BaseController, public ChainWithdraw
     Q_OBJECT
     Q_PROPERTY(bool chain READ isChain CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString currencyName READ currencyName NOTIFY changed)
-    Q_PROPERTY(QString chainAddress READ chainAddress NOTIFY changed)
-    Q_PROPERTY(bool addressMismatch READ addressMismatch NOTIFY changed)
-    Q_PROPERTY(bool hasNetwork READ hasNetwork NOTIFY changed)
-    Q_PROPERTY(QString networkName READ networkName NOTIFY changed)
-    Q_PROPERTY(bool memoNeeded READ memoNeeded NOTIFY changed)
-    Q_PROPERTY(int internalAccountType READ internalAccountTypeIndex NOTIFY changed)
-    Q_PROPERTY(QString internalAccountTypeName READ internalAccountTypeName NOTIFY changed)
-    Q_PROPERTY(QString countryCodeText READ countryCodeText NOTIFY changed)
-    Q_PROPERTY(bool emailError READ emailError NOTIFY changed)
-    Q_PROPERTY(bool addEnabled READ addEnabled NOTIFY changed)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(QString currencyName READ currencyName NOTIFY currencyNameChanged)
+    Q_PROPERTY(QString chainAddress READ chainAddress NOTIFY chainAddressChanged)
+    Q_PROPERTY(bool addressMismatch READ addressMismatch NOTIFY addressMismatchChanged)
+    Q_PROPERTY(bool hasNetwork READ hasNetwork NOTIFY hasNetworkChanged)
+    Q_PROPERTY(QString networkName READ networkName NOTIFY networkNameChanged)
+    Q_PROPERTY(bool memoNeeded READ memoNeeded NOTIFY memoNeededChanged)
+    Q_PROPERTY(int internalAccountType READ internalAccountTypeIndex NOTIFY internalAccountTypeChanged)
+    Q_PROPERTY(QString internalAccountTypeName READ internalAccountTypeName NOTIFY internalAccountTypeNameChanged)
+    Q_PROPERTY(QString countryCodeText READ countryCodeText NOTIFY countryCodeTextChanged)
+    Q_PROPERTY(bool emailError READ emailError NOTIFY emailErrorChanged)
+    Q_PROPERTY(bool addEnabled READ addEnabled NOTIFY addEnabledChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 public:
     explicit AddWithdrawAddressController(QObject* parent = nullptr);
     ~AddWithdrawAddressController() override;
@@ -177,6 +194,18 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void currencyNameChanged();
+    void chainAddressChanged();
+    void addressMismatchChanged();
+    void hasNetworkChanged();
+    void networkNameChanged();
+    void memoNeededChanged();
+    void internalAccountTypeChanged();
+    void internalAccountTypeNameChanged();
+    void countryCodeTextChanged();
+    void emailErrorChanged();
+    void addEnabledChanged();
+    void savingChanged();
     void inputFilled(const QString& field, const QString& text);
     /// The match of the typed address answered, or none is running any more.
     void matchSettled();
@@ -206,16 +235,35 @@ private:
     std::optional<AddInternalWithdrawAddressRequest> _frozenInner;
     QHash<QString, QString> _pending;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    SubmitGuard _submit{[this] { Q_EMIT changed(); }};
+    SubmitGuard _submit{[this] { publish(); }};
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QString> currencyName;
+        std::optional<QString> chainAddress;
+        std::optional<bool> addressMismatch;
+        std::optional<bool> hasNetwork;
+        std::optional<QString> networkName;
+        std::optional<bool> memoNeeded;
+        std::optional<int> internalAccountType;
+        std::optional<QString> internalAccountTypeName;
+        std::optional<QString> countryCodeText;
+        std::optional<bool> emailError;
+        std::optional<bool> addEnabled;
+        std::optional<bool> saving;
+    } _announced;
 };
 
 /// The currency picker of a new address: hot coins, then every coin by name, with a search.
 class SelectWithdrawAddressCurrencyController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
-    Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
-    Q_PROPERTY(bool hideIndexBar READ hideIndexBar NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool hideIndexBar READ hideIndexBar NOTIFY hideIndexBarChanged)
 public:
     explicit SelectWithdrawAddressCurrencyController(QObject* parent = nullptr);
     ~SelectWithdrawAddressCurrencyController() override;
@@ -233,11 +281,24 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void rowsChanged();
+    void searchTextChanged();
+    void hideIndexBarChanged();
 
 private:
     QList<TokenModel> _hot, _all, _shown;
     QString _search;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QVariantList> rows;
+        std::optional<QString> searchText;
+        std::optional<bool> hideIndexBar;
+    } _announced;
 };
 
 /// "/withdraw/addAddressVerification", "/withdraw/addInnerAddressVerification" and
