@@ -4,6 +4,10 @@
 // activity switch, unread counts), cache first: each list shows its stored copy (or the packaged
 // one) at once, then the server's answer. It lives as long as the app (registered permanently by
 // the tab shell), and also opens the shared page a sign-up began on (app message 226).
+// Three parts that share none of its state are objects of their own, which QML reads through it:
+// `banners` (HomeBanners), `messages` (HomeMessages: unread counts, the latest-message strip) and
+// `market` (HomeMarketOverview: hot coins, market indicators). Its reload sequences run their
+// loads; its named operations on them forward in one line.
 #include "common/base/base_controller.h"
 #include "common/market/market_rows.h"
 #include "common/network/websocket/app_web_socket_channel.h"
