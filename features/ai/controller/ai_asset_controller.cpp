@@ -84,9 +84,9 @@ QString sinceOf(const QList<TeamOrderItems>& orders)
 AIAssetController::AIAssetController(QObject* parent) : BaseController(parent)
 {
     // The team page's cards read the team data, the balances and the mask.
-    connect(this, &AIAssetController::teamChanged, this, &AIAssetController::teamViewChanged);
-    connect(this, &AIAssetController::dataChanged, this, &AIAssetController::teamViewChanged);
-    connect(this, &AIAssetController::hideAssetAmountChanged, this, &AIAssetController::teamViewChanged);
+    connect(this, &AIAssetController::teamChanged, this, &AIAssetController::publishTeamView);
+    connect(this, &AIAssetController::dataChanged, this, &AIAssetController::publishTeamView);
+    connect(this, &AIAssetController::hideAssetAmountChanged, this, &AIAssetController::publishTeamView);
     // The team orders' default range: the start of the day 180 days back to the end of today.
     const QDateTime now = Clock::instance().now().toLocalTime();
     const QDate from = now.addSecs(-15'552'000).date();
@@ -160,7 +160,7 @@ void AIAssetController::onInit()
         _levelOptions << TeamFilterEntry{QStringLiteral("SVIP%1").arg(i), QString::number(6 + i), false};
     _showStrategyUpgradeCard = CloseManager::shouldShow();
     _recomputeFiat();
-    Q_EMIT accountChanged();
+    publishAccount();
 }
 
 void AIAssetController::onReady()
@@ -241,10 +241,10 @@ void AIAssetController::_resetUserState()
     _pledgeAmountText.clear();
     _recomputeTotal();
     _recomputeFiat();
-    Q_EMIT accountChanged();
-    Q_EMIT dataChanged();
-    Q_EMIT pledgeChanged();
-    Q_EMIT teamChanged();
+    publishAccount();
+    publishData();
+    publishPledge();
+    publishTeam();
 }
 
 void AIAssetController::setHideAssetAmount(bool hide)
@@ -255,8 +255,8 @@ void AIAssetController::setHideAssetAmount(bool hide)
     KeyValueStorage::instance().putBool(AssetController::hideAssetAmountKey, hide);
     Q_EMIT hideAssetAmountChanged();
     _recomputeFiat();
-    Q_EMIT dataChanged();
-    Q_EMIT textsChanged();
+    publishData();
+    publishTexts();
 }
 
 void AIAssetController::setHideLessThanOneUsdt(bool hide)
@@ -270,7 +270,7 @@ void AIAssetController::setHideLessThanOneUsdt(bool hide)
 
 void AIAssetController::setShowStrategyUpgradeCard(bool show)
 {
-    updateProperty(this, _showStrategyUpgradeCard, show, &AIAssetController::accountChanged);
+    updateProperty(this, _showStrategyUpgradeCard, show, &AIAssetController::publishAccount);
 }
 
 void AIAssetController::closeStrategyUpgradeCard()
@@ -299,7 +299,7 @@ void AIAssetController::_recomputeTotal()
     if (c && c->currentCryptoCurrencyInfo())
         precision = c->getTokenPrecision(name.toLower());
     const QString text = totalAmountText(_balances, name, precision);
-    updateProperty(this, _totalAssetAmountText, text, &AIAssetController::textsChanged);
+    updateProperty(this, _totalAssetAmountText, text, &AIAssetController::publishTexts);
 }
 
 void AIAssetController::_recomputeFiat()
@@ -314,7 +314,7 @@ void AIAssetController::_recomputeFiat()
         text = CurrencyService::getFiatAmount(usdt, QStringLiteral("usdt"), c->currentFiatCurrency(), c->convertMap(), false);
     else
         text = formatDownOrZeroStr(usdt, 2);
-    updateProperty(this, _totalAssetFiatAmountText, text, &AIAssetController::textsChanged);
+    updateProperty(this, _totalAssetFiatAmountText, text, &AIAssetController::publishTexts);
 }
 
 std::optional<QString> AIAssetController::teamDailyValue(const std::optional<QJsonObject>& finished, const QString& shownForId,
@@ -385,7 +385,7 @@ QCoro::Task<> AIAssetController::getAiAccountInfo(bool forceHideLoading)
             }
         }(*value));
     }
-    Q_EMIT accountChanged();
+    publishAccount();
 
     const std::optional<AiAccountEntity> account = co_await quietly(AiRepository::getAiAccountInfo());
     if (!self || _stale(epoch) || !account)
@@ -393,7 +393,7 @@ QCoro::Task<> AIAssetController::getAiAccountInfo(bool forceHideLoading)
     _isProfitAnalysisEnabled = account->profitAnalysisEnabled.value_or(false);
     if (!account->hasAccount()) {
         _isAiAccountOpened = false;
-        Q_EMIT accountChanged();
+        publishAccount();
         const std::function<void()> open = [self] {
             const QPointer<AIAssetController> me = self;
             Router::instance().closeDialog();
@@ -404,7 +404,7 @@ QCoro::Task<> AIAssetController::getAiAccountInfo(bool forceHideLoading)
         co_return;
     }
     _isAiAccountOpened = true;
-    Q_EMIT accountChanged();
+    publishAccount();
     _startAccountLoads(forceHideLoading, true);
 }
 
@@ -449,7 +449,7 @@ QCoro::Task<> AIAssetController::getTotalAssetBalance(bool)
         _balances = loaded;
         _recomputeTotal();
         _recomputeFiat();
-        Q_EMIT dataChanged();
+        publishData();
     }
     Q_EMIT balanceLoadEnded();
 }
@@ -483,8 +483,8 @@ QCoro::Task<> AIAssetController::getOrderSummary(bool)
     if (summary) {
         _orderSummary = summary;
         _hasUpgradeableOrder = hasUpgradeable(*summary);
-        Q_EMIT dataChanged();
-        Q_EMIT accountChanged();
+        publishData();
+        publishAccount();
     }
     co_await fetchPledgeEligibleOrders();
     if (!self || _stale(epoch))
@@ -506,22 +506,22 @@ QCoro::Task<> AIAssetController::_keepAnswer(QCoro::Task<std::optional<T>> load,
 
 QCoro::Task<> AIAssetController::getAiProductListNew()
 {
-    return _keepAnswer(AiRepository::getAiProductListItems(true), _aiProducts, &AIAssetController::dataChanged);
+    return _keepAnswer(AiRepository::getAiProductListItems(true), _aiProducts, &AIAssetController::publishData);
 }
 
 QCoro::Task<> AIAssetController::getAiAllAssetSummary()
 {
-    return _keepAnswer(quietly(AIAssetRepository::getAiAllAssetSummary()), _allAssetSummary, &AIAssetController::dataChanged);
+    return _keepAnswer(quietly(AIAssetRepository::getAiAllAssetSummary()), _allAssetSummary, &AIAssetController::publishData);
 }
 
 QCoro::Task<> AIAssetController::getAiOrderPieChart()
 {
-    return _keepAnswer(quietly(AiRepository::orderpiechart()), _orderPieChart, &AIAssetController::dataChanged);
+    return _keepAnswer(quietly(AiRepository::orderpiechart()), _orderPieChart, &AIAssetController::publishData);
 }
 
 QCoro::Task<> AIAssetController::allFee()
 {
-    return _keepAnswer(quietly(AiRepository::allFee()), _allFeeData, &AIAssetController::dataChanged);
+    return _keepAnswer(quietly(AiRepository::allFee()), _allFeeData, &AIAssetController::publishData);
 }
 
 QCoro::Task<> AIAssetController::getIsNewVEVozUser()
@@ -532,7 +532,7 @@ QCoro::Task<> AIAssetController::getIsNewVEVozUser()
     if (!self || _stale(epoch))
         co_return;
     _isNewVeVozUser = isNew.value_or(false);
-    Q_EMIT accountChanged();
+    publishAccount();
     if (_isNewVeVozUser)
         co_await getVEVozAd();
 }
@@ -546,7 +546,7 @@ QCoro::Task<> AIAssetController::getVEVozAd()
     if (!self || _stale(epoch) || !list || !list->data)
         co_return;
     _veVozGuideBanners = *list->data;
-    Q_EMIT dataChanged();
+    publishData();
 }
 
 QCoro::Task<> AIAssetController::aiProductAiAssessment()
@@ -575,14 +575,14 @@ void AIAssetController::aiWithdrawCheck(const QString& type)
 
 void AIAssetController::setSearchText(const QString& text)
 {
-    updateProperty(this, _searchText, text, &AIAssetController::teamChanged);
+    updateProperty(this, _searchText, text, &AIAssetController::publishTeam);
 }
 
 void AIAssetController::setTeamTab(int index)
 {
     setSearchText(QString());
     const bool orders = index == 1;
-    updateProperty(this, _isTeamOrderTab, orders, &AIAssetController::teamChanged);
+    updateProperty(this, _isTeamOrderTab, orders, &AIAssetController::publishTeam);
 }
 
 QCoro::Task<> AIAssetController::getTeamAccountInfo()
@@ -595,7 +595,7 @@ QCoro::Task<> AIAssetController::getTeamAccountInfo()
     _teamAccountInfo = *info;
     _teamLevelName = info->levelName;
     _teamLevelText = QString::number(info->level);
-    Q_EMIT teamChanged();
+    publishTeam();
 }
 
 QCoro::Task<> AIAssetController::getMyTeamData()
@@ -606,18 +606,18 @@ QCoro::Task<> AIAssetController::getMyTeamData()
     if (!self || _stale(epoch))
         co_return;
     _myTeamProfitInfo = info;
-    Q_EMIT teamChanged();
+    publishTeam();
     co_await getTeamVipConfig(info ? int(info->level) : 0);
 }
 
 QCoro::Task<> AIAssetController::getTeamVipConfig(int level)
 {
-    return _keepAnswer(AiRepository::getTeamVipConfig(QString::number(nextVipLevel(level))), _nextVipConfig, &AIAssetController::teamChanged);
+    return _keepAnswer(AiRepository::getTeamVipConfig(QString::number(nextVipLevel(level))), _nextVipConfig, &AIAssetController::publishTeam);
 }
 
 QCoro::Task<> AIAssetController::getTeamPerformanceInfo()
 {
-    return _keepAnswer(AiRepository::getTeamPerformanceInfo(), _teamPerformanceInfo, &AIAssetController::teamChanged);
+    return _keepAnswer(AiRepository::getTeamPerformanceInfo(), _teamPerformanceInfo, &AIAssetController::publishTeam);
 }
 
 QCoro::Task<> AIAssetController::loadEdgePoolOverview()
@@ -630,7 +630,7 @@ QCoro::Task<> AIAssetController::loadEdgePoolOverview()
     const QJsonValue amount = overview ? overview->value(QLatin1String("amount")) : QJsonValue();
     const QString text = amount.isString() ? amount.toString() : amount.isDouble() ? QString::number(amount.toDouble(), 'f', 8) : QString();
     _edgePoolAmountText = formatNumberAi(text.isEmpty() ? QStringLiteral("0") : text);
-    Q_EMIT teamChanged();
+    publishTeam();
 }
 
 QCoro::Task<> AIAssetController::loadEdgePoolOpenStatus()
@@ -646,7 +646,7 @@ QCoro::Task<> AIAssetController::loadEdgePoolOpenStatus()
     if (!self || _stale(epoch) || !open)
         co_return;
     _isEdgePoolOpen = *open;
-    Q_EMIT teamChanged();
+    publishTeam();
 }
 
 QCoro::Task<> AIAssetController::getAiProductList()
@@ -664,7 +664,7 @@ QCoro::Task<> AIAssetController::getAiProductList()
     }
     if (!_productChoices.isEmpty())
         _selectedProduct = _productChoices.first();
-    Q_EMIT teamChanged();
+    publishTeam();
 }
 
 QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keyword)
@@ -708,7 +708,7 @@ QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keywo
             _memberTotal = QStringLiteral("0");
         }
         _hasMoreMembers = false;
-        Q_EMIT teamChanged();
+        publishTeam();
         co_return;
     }
     if (isRefresh)
@@ -723,7 +723,7 @@ QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keywo
         _teamMembers << _teamMembers.constLast();
     // From the page that answered: a doubled first load still leaves page 2 next.
     pageNum = requested + 1;
-    Q_EMIT teamChanged();
+    publishTeam();
     if (moreAfter && _hasMoreMembers)
         runTask(getMemberTeamData(false, _searchText));
 }
@@ -752,7 +752,7 @@ QCoro::Task<> AIAssetController::getMemberOrderData(bool isRefresh, QString keyw
     _orderGuard.ended(generation);
     if (!page && !since.isEmpty()) {
         _hasMoreOrders = false; // a failed further page keeps what is shown
-        Q_EMIT teamChanged();
+        publishTeam();
         co_return;
     }
     if (since.isEmpty())
@@ -765,7 +765,7 @@ QCoro::Task<> AIAssetController::getMemberOrderData(bool isRefresh, QString keyw
     _teamOrders << records;
     if (!_teamOrders.isEmpty())
         _teamOrders << _teamOrders.constLast();
-    Q_EMIT teamChanged();
+    publishTeam();
 }
 
 void AIAssetController::loadMoreMembers()
@@ -778,4 +778,76 @@ void AIAssetController::loadMoreOrders()
 {
     if (_hasMoreOrders)
         runTask(getMemberOrderData(false, _searchText, sinceOf(_teamOrders)));
+}
+
+void AIAssetController::publishTexts()
+{
+    updateProperty(this, _announcedTexts.totalAssetAmountText, totalAssetAmountText(), &AIAssetController::totalAssetAmountTextChanged);
+    updateProperty(this, _announcedTexts.totalAssetFiatAmountText, totalAssetFiatAmountText(), &AIAssetController::totalAssetFiatAmountTextChanged);
+    updateProperty(this, _announcedTexts.cryptoName, cryptoName(), &AIAssetController::cryptoNameChanged);
+    updateProperty(this, _announcedTexts.fiatLine, fiatLine(), &AIAssetController::fiatLineChanged);
+    Q_EMIT textsChanged();
+}
+
+void AIAssetController::publishAccount()
+{
+    updateProperty(this, _announcedAccount.aiAccountOpened, isAiAccountOpened(), &AIAssetController::aiAccountOpenedChanged);
+    updateProperty(this, _announcedAccount.isProfitAnalysisEnabled, isProfitAnalysisEnabled(), &AIAssetController::isProfitAnalysisEnabledChanged);
+    updateProperty(this, _announcedAccount.showStrategyUpgradeCard, showStrategyUpgradeCard(), &AIAssetController::showStrategyUpgradeCardChanged);
+    updateProperty(this, _announcedAccount.hasUpgradeableOrder, hasUpgradeableOrder(), &AIAssetController::hasUpgradeableOrderChanged);
+    updateProperty(this, _announcedAccount.isNewVeVozUser, isNewVeVozUser(), &AIAssetController::isNewVeVozUserChanged);
+    updateProperty(this, _announcedAccount.teamDailySwitch, teamDailySwitch(), &AIAssetController::teamDailySwitchChanged);
+    updateProperty(this, _announcedAccount.signedIn, signedIn(), &AIAssetController::signedInChanged);
+    Q_EMIT accountChanged();
+}
+
+void AIAssetController::publishData()
+{
+    updateProperty(this, _announcedData.hasBalances, hasBalances(), &AIAssetController::hasBalancesChanged);
+    updateProperty(this, _announcedData.hasOrderSummary, hasOrderSummary(), &AIAssetController::hasOrderSummaryChanged);
+    updateProperty(this, _announcedData.yesterdayText, yesterdayText(), &AIAssetController::yesterdayTextChanged);
+    updateProperty(this, _announcedData.showNodePlan, showNodePlan(), &AIAssetController::showNodePlanChanged);
+    updateProperty(this, _announcedData.botSummary, botSummary(), &AIAssetController::botSummaryChanged);
+    updateProperty(this, _announcedData.poolSummary, poolSummary(), &AIAssetController::poolSummaryChanged);
+    updateProperty(this, _announcedData.botGroups, botGroups(), &AIAssetController::botGroupsChanged);
+    updateProperty(this, _announcedData.poolGroups, poolGroups(), &AIAssetController::poolGroupsChanged);
+    updateProperty(this, _announcedData.productCards, productCards(), &AIAssetController::productCardsChanged);
+    updateProperty(this, _announcedData.assetSections, assetSections(), &AIAssetController::assetSectionsChanged);
+    updateProperty(this, _announcedData.guideBanners, guideBanners(), &AIAssetController::guideBannersChanged);
+    Q_EMIT dataChanged();
+}
+
+void AIAssetController::publishPledge()
+{
+    updateProperty(this, _announcedPledge.isPledgeMode, isPledgeMode(), &AIAssetController::isPledgeModeChanged);
+    updateProperty(this, _announcedPledge.selectedPledgeCount, selectedPledgeCount(), &AIAssetController::selectedPledgeCountChanged);
+    updateProperty(this, _announcedPledge.totalAvailablePledgeText, totalAvailablePledgeText(), &AIAssetController::totalAvailablePledgeTextChanged);
+    updateProperty(this, _announcedPledge.pledgeAmountText, pledgeAmountText(), &AIAssetController::pledgeAmountTextChanged);
+    updateProperty(this, _announcedPledge.pledgeEnabled, pledgeEnabled(), &AIAssetController::pledgeEnabledChanged);
+    Q_EMIT pledgeChanged();
+}
+
+void AIAssetController::publishTeam()
+{
+    updateProperty(this, _announcedTeam.isTeamOrderTab, isTeamOrderTab(), &AIAssetController::isTeamOrderTabChanged);
+    updateProperty(this, _announcedTeam.memberTotal, memberTotal(), &AIAssetController::memberTotalChanged);
+    updateProperty(this, _announcedTeam.orderTotal, orderTotal(), &AIAssetController::orderTotalChanged);
+    updateProperty(this, _announcedTeam.hasMoreMembers, hasMoreMembers(), &AIAssetController::hasMoreMembersChanged);
+    updateProperty(this, _announcedTeam.hasMoreOrders, hasMoreOrders(), &AIAssetController::hasMoreOrdersChanged);
+    updateProperty(this, _announcedTeam.teamLevelName, teamLevelName(), &AIAssetController::teamLevelNameChanged);
+    updateProperty(this, _announcedTeam.teamLevelText, teamLevelText(), &AIAssetController::teamLevelTextChanged);
+    updateProperty(this, _announcedTeam.isEdgePoolOpen, isEdgePoolOpen(), &AIAssetController::isEdgePoolOpenChanged);
+    updateProperty(this, _announcedTeam.edgePoolAmountText, edgePoolAmountText(), &AIAssetController::edgePoolAmountTextChanged);
+    updateProperty(this, _announcedTeam.searchText, searchText(), &AIAssetController::searchTextChanged);
+    updateProperty(this, _announcedTeam.teamCardIndex, teamCardIndex(), &AIAssetController::teamCardIndexChanged);
+    Q_EMIT teamChanged();
+}
+
+void AIAssetController::publishTeamView()
+{
+    updateProperty(this, _announcedTeamView.teamHeader, teamHeader(), &AIAssetController::teamHeaderChanged);
+    updateProperty(this, _announcedTeamView.teamPerformanceCard, teamPerformanceCard(), &AIAssetController::teamPerformanceCardChanged);
+    updateProperty(this, _announcedTeamView.teamMemberRows, teamMemberRows(), &AIAssetController::teamMemberRowsChanged);
+    updateProperty(this, _announcedTeamView.teamOrderRows, teamOrderRows(), &AIAssetController::teamOrderRowsChanged);
+    Q_EMIT teamViewChanged();
 }

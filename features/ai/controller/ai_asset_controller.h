@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcAiAsset)
 
@@ -46,49 +47,49 @@ class AIAssetController : public BaseController
     QML_ELEMENT
     Q_PROPERTY(bool hideAssetAmount READ hideAssetAmount WRITE setHideAssetAmount NOTIFY hideAssetAmountChanged)
     Q_PROPERTY(bool hideLessThanOneUsdt READ hideLessThanOneUsdt WRITE setHideLessThanOneUsdt NOTIFY hideLessThanOneUsdtChanged)
-    Q_PROPERTY(QString totalAssetAmountText READ totalAssetAmountText NOTIFY textsChanged)
-    Q_PROPERTY(QString totalAssetFiatAmountText READ totalAssetFiatAmountText NOTIFY textsChanged)
-    Q_PROPERTY(bool aiAccountOpened READ isAiAccountOpened NOTIFY accountChanged)
-    Q_PROPERTY(bool isProfitAnalysisEnabled READ isProfitAnalysisEnabled NOTIFY accountChanged)
-    Q_PROPERTY(bool showStrategyUpgradeCard READ showStrategyUpgradeCard WRITE setShowStrategyUpgradeCard NOTIFY accountChanged)
-    Q_PROPERTY(bool hasUpgradeableOrder READ hasUpgradeableOrder NOTIFY accountChanged)
-    Q_PROPERTY(bool isNewVeVozUser READ isNewVeVozUser NOTIFY accountChanged)
-    Q_PROPERTY(bool teamDailySwitch READ teamDailySwitch NOTIFY accountChanged)
-    Q_PROPERTY(bool hasBalances READ hasBalances NOTIFY dataChanged)
-    Q_PROPERTY(bool hasOrderSummary READ hasOrderSummary NOTIFY dataChanged)
-    Q_PROPERTY(bool isPledgeMode READ isPledgeMode NOTIFY pledgeChanged)
-    Q_PROPERTY(int selectedPledgeCount READ selectedPledgeCount NOTIFY pledgeChanged)
-    Q_PROPERTY(QString totalAvailablePledgeText READ totalAvailablePledgeText NOTIFY pledgeChanged)
-    Q_PROPERTY(QString pledgeAmountText READ pledgeAmountText WRITE setPledgeAmountText NOTIFY pledgeChanged)
-    Q_PROPERTY(bool isTeamOrderTab READ isTeamOrderTab NOTIFY teamChanged)
-    Q_PROPERTY(QString memberTotal READ memberTotal NOTIFY teamChanged)
-    Q_PROPERTY(QString orderTotal READ orderTotal NOTIFY teamChanged)
-    Q_PROPERTY(bool hasMoreMembers READ hasMoreMembers NOTIFY teamChanged)
-    Q_PROPERTY(bool hasMoreOrders READ hasMoreOrders NOTIFY teamChanged)
-    Q_PROPERTY(QString teamLevelName READ teamLevelName NOTIFY teamChanged)
-    Q_PROPERTY(QString teamLevelText READ teamLevelText NOTIFY teamChanged)
-    Q_PROPERTY(bool isEdgePoolOpen READ isEdgePoolOpen NOTIFY teamChanged)
-    Q_PROPERTY(QString edgePoolAmountText READ edgePoolAmountText NOTIFY teamChanged)
-    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY teamChanged)
-    Q_PROPERTY(int teamCardIndex READ teamCardIndex WRITE setTeamCardIndex NOTIFY teamChanged)
-    Q_PROPERTY(QVariantMap teamHeader READ teamHeader NOTIFY teamViewChanged)
-    Q_PROPERTY(QVariantMap teamPerformanceCard READ teamPerformanceCard NOTIFY teamViewChanged)
-    Q_PROPERTY(QVariantList teamMemberRows READ teamMemberRows NOTIFY teamViewChanged)
-    Q_PROPERTY(QVariantList teamOrderRows READ teamOrderRows NOTIFY teamViewChanged)
-    Q_PROPERTY(QString yesterdayText READ yesterdayText NOTIFY dataChanged)
-    Q_PROPERTY(QString cryptoName READ cryptoName NOTIFY textsChanged)
-    Q_PROPERTY(QString fiatLine READ fiatLine NOTIFY textsChanged)
-    Q_PROPERTY(bool showNodePlan READ showNodePlan NOTIFY dataChanged)
-    Q_PROPERTY(QVariantMap botSummary READ botSummary NOTIFY dataChanged)
-    Q_PROPERTY(QVariantMap poolSummary READ poolSummary NOTIFY dataChanged)
-    Q_PROPERTY(QVariantList botGroups READ botGroups NOTIFY dataChanged)
-    Q_PROPERTY(QVariantList poolGroups READ poolGroups NOTIFY dataChanged)
-    Q_PROPERTY(QVariantList productCards READ productCards NOTIFY dataChanged)
-    Q_PROPERTY(QVariantList assetSections READ assetSections NOTIFY dataChanged)
-    Q_PROPERTY(bool pledgeEnabled READ pledgeEnabled NOTIFY pledgeChanged)
-    Q_PROPERTY(QVariantList guideBanners READ guideBanners NOTIFY dataChanged)
+    Q_PROPERTY(QString totalAssetAmountText READ totalAssetAmountText NOTIFY totalAssetAmountTextChanged)
+    Q_PROPERTY(QString totalAssetFiatAmountText READ totalAssetFiatAmountText NOTIFY totalAssetFiatAmountTextChanged)
+    Q_PROPERTY(bool aiAccountOpened READ isAiAccountOpened NOTIFY aiAccountOpenedChanged)
+    Q_PROPERTY(bool isProfitAnalysisEnabled READ isProfitAnalysisEnabled NOTIFY isProfitAnalysisEnabledChanged)
+    Q_PROPERTY(bool showStrategyUpgradeCard READ showStrategyUpgradeCard WRITE setShowStrategyUpgradeCard NOTIFY showStrategyUpgradeCardChanged)
+    Q_PROPERTY(bool hasUpgradeableOrder READ hasUpgradeableOrder NOTIFY hasUpgradeableOrderChanged)
+    Q_PROPERTY(bool isNewVeVozUser READ isNewVeVozUser NOTIFY isNewVeVozUserChanged)
+    Q_PROPERTY(bool teamDailySwitch READ teamDailySwitch NOTIFY teamDailySwitchChanged)
+    Q_PROPERTY(bool hasBalances READ hasBalances NOTIFY hasBalancesChanged)
+    Q_PROPERTY(bool hasOrderSummary READ hasOrderSummary NOTIFY hasOrderSummaryChanged)
+    Q_PROPERTY(bool isPledgeMode READ isPledgeMode NOTIFY isPledgeModeChanged)
+    Q_PROPERTY(int selectedPledgeCount READ selectedPledgeCount NOTIFY selectedPledgeCountChanged)
+    Q_PROPERTY(QString totalAvailablePledgeText READ totalAvailablePledgeText NOTIFY totalAvailablePledgeTextChanged)
+    Q_PROPERTY(QString pledgeAmountText READ pledgeAmountText WRITE setPledgeAmountText NOTIFY pledgeAmountTextChanged)
+    Q_PROPERTY(bool isTeamOrderTab READ isTeamOrderTab NOTIFY isTeamOrderTabChanged)
+    Q_PROPERTY(QString memberTotal READ memberTotal NOTIFY memberTotalChanged)
+    Q_PROPERTY(QString orderTotal READ orderTotal NOTIFY orderTotalChanged)
+    Q_PROPERTY(bool hasMoreMembers READ hasMoreMembers NOTIFY hasMoreMembersChanged)
+    Q_PROPERTY(bool hasMoreOrders READ hasMoreOrders NOTIFY hasMoreOrdersChanged)
+    Q_PROPERTY(QString teamLevelName READ teamLevelName NOTIFY teamLevelNameChanged)
+    Q_PROPERTY(QString teamLevelText READ teamLevelText NOTIFY teamLevelTextChanged)
+    Q_PROPERTY(bool isEdgePoolOpen READ isEdgePoolOpen NOTIFY isEdgePoolOpenChanged)
+    Q_PROPERTY(QString edgePoolAmountText READ edgePoolAmountText NOTIFY edgePoolAmountTextChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(int teamCardIndex READ teamCardIndex WRITE setTeamCardIndex NOTIFY teamCardIndexChanged)
+    Q_PROPERTY(QVariantMap teamHeader READ teamHeader NOTIFY teamHeaderChanged)
+    Q_PROPERTY(QVariantMap teamPerformanceCard READ teamPerformanceCard NOTIFY teamPerformanceCardChanged)
+    Q_PROPERTY(QVariantList teamMemberRows READ teamMemberRows NOTIFY teamMemberRowsChanged)
+    Q_PROPERTY(QVariantList teamOrderRows READ teamOrderRows NOTIFY teamOrderRowsChanged)
+    Q_PROPERTY(QString yesterdayText READ yesterdayText NOTIFY yesterdayTextChanged)
+    Q_PROPERTY(QString cryptoName READ cryptoName NOTIFY cryptoNameChanged)
+    Q_PROPERTY(QString fiatLine READ fiatLine NOTIFY fiatLineChanged)
+    Q_PROPERTY(bool showNodePlan READ showNodePlan NOTIFY showNodePlanChanged)
+    Q_PROPERTY(QVariantMap botSummary READ botSummary NOTIFY botSummaryChanged)
+    Q_PROPERTY(QVariantMap poolSummary READ poolSummary NOTIFY poolSummaryChanged)
+    Q_PROPERTY(QVariantList botGroups READ botGroups NOTIFY botGroupsChanged)
+    Q_PROPERTY(QVariantList poolGroups READ poolGroups NOTIFY poolGroupsChanged)
+    Q_PROPERTY(QVariantList productCards READ productCards NOTIFY productCardsChanged)
+    Q_PROPERTY(QVariantList assetSections READ assetSections NOTIFY assetSectionsChanged)
+    Q_PROPERTY(bool pledgeEnabled READ pledgeEnabled NOTIFY pledgeEnabledChanged)
+    Q_PROPERTY(QVariantList guideBanners READ guideBanners NOTIFY guideBannersChanged)
     Q_PROPERTY(QObject* vipEntry READ vipEntry CONSTANT)
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
 
 public:
     static inline const QString hideLessThanOneUsdtKey = QStringLiteral("local.overview.hide_less_than_one_usdt");
@@ -310,11 +311,53 @@ Q_SIGNALS:
     void hideAssetAmountChanged();
     void hideLessThanOneUsdtChanged();
     void textsChanged();
+    void totalAssetAmountTextChanged();
+    void totalAssetFiatAmountTextChanged();
+    void cryptoNameChanged();
+    void fiatLineChanged();
     void accountChanged();
+    void aiAccountOpenedChanged();
+    void isProfitAnalysisEnabledChanged();
+    void showStrategyUpgradeCardChanged();
+    void hasUpgradeableOrderChanged();
+    void isNewVeVozUserChanged();
+    void teamDailySwitchChanged();
+    void signedInChanged();
     void dataChanged();
+    void hasBalancesChanged();
+    void hasOrderSummaryChanged();
+    void yesterdayTextChanged();
+    void showNodePlanChanged();
+    void botSummaryChanged();
+    void poolSummaryChanged();
+    void botGroupsChanged();
+    void poolGroupsChanged();
+    void productCardsChanged();
+    void assetSectionsChanged();
+    void guideBannersChanged();
     void pledgeChanged();
+    void isPledgeModeChanged();
+    void selectedPledgeCountChanged();
+    void totalAvailablePledgeTextChanged();
+    void pledgeAmountTextChanged();
+    void pledgeEnabledChanged();
     void teamChanged();
+    void isTeamOrderTabChanged();
+    void memberTotalChanged();
+    void orderTotalChanged();
+    void hasMoreMembersChanged();
+    void hasMoreOrdersChanged();
+    void teamLevelNameChanged();
+    void teamLevelTextChanged();
+    void isEdgePoolOpenChanged();
+    void edgePoolAmountTextChanged();
+    void searchTextChanged();
+    void teamCardIndexChanged();
     void teamViewChanged();
+    void teamHeaderChanged();
+    void teamPerformanceCardChanged();
+    void teamMemberRowsChanged();
+    void teamOrderRowsChanged();
     void signOutEvents(int code);
     /// The team daily dialog is due with yesterday's figure.
     void teamDailyTipsRequested(const QString& amount);
@@ -386,4 +429,88 @@ private:
     QList<TeamFilterEntry> _referralTypeOptions, _levelOptions;
     std::optional<qint64> _lastAccountInfoTime;
     double _lastVisibleFraction = 0;
+
+    /// Announces each shown value that moved on its own signal, then textsChanged().
+    void publishTexts();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedTexts
+    {
+        std::optional<QString> totalAssetAmountText;
+        std::optional<QString> totalAssetFiatAmountText;
+        std::optional<QString> cryptoName;
+        std::optional<QString> fiatLine;
+    } _announcedTexts;
+
+    /// Announces each shown value that moved on its own signal, then accountChanged().
+    void publishAccount();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedAccount
+    {
+        std::optional<bool> aiAccountOpened;
+        std::optional<bool> isProfitAnalysisEnabled;
+        std::optional<bool> showStrategyUpgradeCard;
+        std::optional<bool> hasUpgradeableOrder;
+        std::optional<bool> isNewVeVozUser;
+        std::optional<bool> teamDailySwitch;
+        std::optional<bool> signedIn;
+    } _announcedAccount;
+
+    /// Announces each shown value that moved on its own signal, then dataChanged().
+    void publishData();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedData
+    {
+        std::optional<bool> hasBalances;
+        std::optional<bool> hasOrderSummary;
+        std::optional<QString> yesterdayText;
+        std::optional<bool> showNodePlan;
+        std::optional<QVariantMap> botSummary;
+        std::optional<QVariantMap> poolSummary;
+        std::optional<QVariantList> botGroups;
+        std::optional<QVariantList> poolGroups;
+        std::optional<QVariantList> productCards;
+        std::optional<QVariantList> assetSections;
+        std::optional<QVariantList> guideBanners;
+    } _announcedData;
+
+    /// Announces each shown value that moved on its own signal, then pledgeChanged().
+    void publishPledge();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedPledge
+    {
+        std::optional<bool> isPledgeMode;
+        std::optional<int> selectedPledgeCount;
+        std::optional<QString> totalAvailablePledgeText;
+        std::optional<QString> pledgeAmountText;
+        std::optional<bool> pledgeEnabled;
+    } _announcedPledge;
+
+    /// Announces each shown value that moved on its own signal, then teamChanged().
+    void publishTeam();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedTeam
+    {
+        std::optional<bool> isTeamOrderTab;
+        std::optional<QString> memberTotal;
+        std::optional<QString> orderTotal;
+        std::optional<bool> hasMoreMembers;
+        std::optional<bool> hasMoreOrders;
+        std::optional<QString> teamLevelName;
+        std::optional<QString> teamLevelText;
+        std::optional<bool> isEdgePoolOpen;
+        std::optional<QString> edgePoolAmountText;
+        std::optional<QString> searchText;
+        std::optional<int> teamCardIndex;
+    } _announcedTeam;
+
+    /// Announces each shown value that moved on its own signal, then teamViewChanged().
+    void publishTeamView();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedTeamView
+    {
+        std::optional<QVariantMap> teamHeader;
+        std::optional<QVariantMap> teamPerformanceCard;
+        std::optional<QVariantList> teamMemberRows;
+        std::optional<QVariantList> teamOrderRows;
+    } _announcedTeamView;
 };

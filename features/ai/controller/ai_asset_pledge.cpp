@@ -25,7 +25,7 @@ void AIAssetController::togglePledgeMode(bool on)
         _selectedPledgeOrderIds.clear();
         _pledgeAmountText.clear();
     }
-    Q_EMIT pledgeChanged();
+    publishPledge();
 }
 
 void AIAssetController::toggleSelectPledgeOrder(const QString& orderId, bool selected)
@@ -36,7 +36,7 @@ void AIAssetController::toggleSelectPledgeOrder(const QString& orderId, bool sel
         _selectedPledgeOrderIds.insert(orderId);
     else
         _selectedPledgeOrderIds.remove(orderId);
-    Q_EMIT pledgeChanged();
+    publishPledge();
 }
 
 std::optional<AiPledgeEligibleOrder> AIAssetController::findPledgeEligibleOrder(const QString& orderId) const
@@ -63,7 +63,7 @@ QCoro::Task<> AIAssetController::fetchPledgeEligibleOrders()
         if (!id.isEmpty())
             _pledgeEligibleOrderMap.insert(id, o);
     }
-    Q_EMIT pledgeChanged();
+    publishPledge();
 }
 
 Decimal AIAssetController::totalAvailablePledgeAmount() const
@@ -80,7 +80,7 @@ Decimal AIAssetController::totalAvailablePledgeAmount() const
 
 void AIAssetController::setPledgeAmountText(const QString& text)
 {
-    updateProperty(this, _pledgeAmountText, text, &AIAssetController::pledgeChanged);
+    updateProperty(this, _pledgeAmountText, text, &AIAssetController::publishPledge);
 }
 
 QString AIAssetController::pledgeAmountWarning(int selectedCount, const QString& amountText, const Decimal& available)
@@ -142,7 +142,7 @@ QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountTex
     AppErrorZone::run([](AlertOptions d) -> QCoro::Task<> { co_await showBasicV2Dialog(lt("i_know"), lt("ai_stake_text_075"), d); }(done));
     _pledgeAmountText.clear();
     _selectedPledgeOrderIds.clear();
-    Q_EMIT pledgeChanged();
+    publishPledge();
     if (AiPledgeState* state = AiPledgeState::find())
         state->markHasBeenPledged();
     co_await fetchPledgeEligibleOrders();

@@ -38,7 +38,7 @@ double realOrZero(const AiAny& v)
 void AIAssetController::setTeamCardIndex(int index)
 {
     index = index == 1 ? 1 : 0;
-    updateProperty(this, _teamCardIndex, index, &AIAssetController::teamChanged);
+    updateProperty(this, _teamCardIndex, index, &AIAssetController::publishTeam);
 }
 
 double AIAssetController::calculateProgress(double current, double target)

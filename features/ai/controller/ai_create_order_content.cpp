@@ -204,7 +204,7 @@ QCoro::Task<> AiCreateOrderPageController::loadMoreTradeSignals()
         co_await _fetchTradeSignalsPage();
     } else {
         _hasMoreSignals = false;
-        Q_EMIT signalsChanged();
+        publishSignals();
     }
 }
 
@@ -213,7 +213,7 @@ QCoro::Task<> AiCreateOrderPageController::refreshTradeSignals()
     _signalPageNo = 1;
     _hasMoreSignals = true;
     _tradeSignals.clear();
-    Q_EMIT signalsChanged();
+    publishSignals();
     co_await _fetchTradeSignalsPage();
 }
 
@@ -267,7 +267,7 @@ QCoro::Task<> AiCreateOrderPageController::_fetchTradeSignalsPage()
     }
     if (self && _signalRequests.isCurrent(seq)) {
         _isLoadingSignals = false;
-        Q_EMIT signalsChanged();
+        publishSignals();
     }
 }
 
@@ -276,7 +276,7 @@ void AiCreateOrderPageController::_syncHistoryOrdersFromTradeSignals()
     _signalOrderMarkers.clear();
     for (const AiTradingsignalsEntity& s : std::as_const(_tradeSignals))
         _signalOrderMarkers.append({s.closeTime.value_or(0), s.positionSide == QStringLiteral("LONG")});
-    Q_EMIT signalsChanged();
+    publishSignals();
 }
 
 std::vector<HistoryOrderEntity> AiCreateOrderPageController::signalMarks() const
@@ -290,8 +290,9 @@ std::vector<HistoryOrderEntity> AiCreateOrderPageController::signalMarks() const
 
 void AiCreateOrderPageController::setAiSignalRangeHours(int hours)
 {
-    if (!updateProperty(this, _aiSignalRangeHours, hours, &AiCreateOrderPageController::signalChartChanged))
+    if (!assignIfChanged(_aiSignalRangeHours, hours))
         return;
+    publishSignalChart();
     AppErrorZone::run(fetchAiSignalStats());
     AppErrorZone::run(fetchAiSignalKline());
 }
@@ -346,7 +347,7 @@ QCoro::Task<> AiCreateOrderPageController::fetchAiSignalKline()
     QPointer<AiCreateOrderPageController> self(this);
     const int id = ++_signalKlineRequestId;
     _signalKlineLoading = true;
-    Q_EMIT signalChartChanged();
+    publishSignalChart();
     const qint64 now = Clock::instance().nowMs();
     const qint64 start = now - qint64(_aiSignalRangeHours) * 3'600'000;
     qint64 end = now - 30 * 60'000;
@@ -387,7 +388,7 @@ QCoro::Task<> AiCreateOrderPageController::fetchAiSignalKline()
     }
     if (self && id == _signalKlineRequestId) {
         _signalKlineLoading = false;
-        Q_EMIT signalChartChanged();
+        publishSignalChart();
     }
 }
 
@@ -479,7 +480,7 @@ QString AiCreateOrderPageController::radarAverage() const
     return _assessment && _assessment->marketTrend ? _assessment->average.text() : QString();
 }
 
-QVariantMap AiCreateOrderPageController::overviewTexts() const
+AiOrderOverviewTexts AiCreateOrderPageController::overviewTexts() const
 {
     const auto day = [](const std::optional<AiOrderOverviewEntity>& o, const AiAny AiOrderOverviewEntity::*field) {
         if (!o)
@@ -490,9 +491,7 @@ QVariantMap AiCreateOrderPageController::overviewTexts() const
                   : QStringLiteral("--");
     };
     // The subscription itself happens now; the other two are the overview's.
-    return {{"purchase", lt("vevoz_detail_now")},
-            {"value", day(_overview, &AiOrderOverviewEntity::valueDate)},
-            {"income", day(_overview, &AiOrderOverviewEntity::incomeDate)}};
+    return {lt("vevoz_detail_now"), day(_overview, &AiOrderOverviewEntity::valueDate), day(_overview, &AiOrderOverviewEntity::incomeDate)};
 }
 
 // ---- activity ----

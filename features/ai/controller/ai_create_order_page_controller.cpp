@@ -100,7 +100,7 @@ void AiCreateOrderPageController::onInit()
         std::optional<AiAssessmentInfoEntity> a = co_await AiRepository::aiProductAiAssessment();
         if (me && a) {
             me->_assessment = std::move(a);
-            Q_EMIT me->assessmentChanged();
+            me->publishAssessment();
         }
     }(self));
     AppErrorZone::run(refreshTradeSignals());
@@ -136,13 +136,17 @@ void AiCreateOrderPageController::setTabIndex(int index)
         return;
     if (index == 1)
         logEvent(QStringLiteral("vevoz_rule_click"));
+    const bool wasRules = isRulesTabSelected();
     _tabIndex = index;
     Q_EMIT tabIndexChanged();
+    if (isRulesTabSelected() != wasRules)
+        Q_EMIT isRulesTabSelectedChanged();
 }
 
 void AiCreateOrderPageController::setAutoRenewal(bool v)
 {
-    updateProperty(this, _autoRenewal, v, &AiCreateOrderPageController::formChanged);
+    if (assignIfChanged(_autoRenewal, v))
+        publishForm();
 }
 
 void AiCreateOrderPageController::tapAutoRenewal()
@@ -214,8 +218,8 @@ void AiCreateOrderPageController::applyProduct(const ProductListItems& product)
     const std::optional<Decimal> rate = product.dailyReturnRate.decimal();
     _annualRateText = rate ? DecimalNumberFormatExtension::format((*rate * Decimal(365)).round(2), 2, 2) : QStringLiteral("--");
     setLoadState(LoadState::State_Success);
-    Q_EMIT productChanged();
-    Q_EMIT formChanged();
+    publishProduct();
+    publishForm();
 }
 
 void AiCreateOrderPageController::setCouponsForTest(const QList<CouponItemEntity>& coupons)
@@ -400,7 +404,7 @@ QCoro::Task<> AiCreateOrderPageController::setCoinListData(std::optional<QString
             _selectedCoin = e;
         }
     }
-    Q_EMIT formChanged();
+    publishForm();
     QPointer<AiCreateOrderPageController> self(this);
     co_await _fetchCovertMapData(selectedCoinName());
     if (!self)
@@ -429,7 +433,7 @@ QCoro::Task<> AiCreateOrderPageController::setAccountDatas()
     };
     fill(0, _spotAssets);
     fill(1, _aiAssets);
-    Q_EMIT formChanged();
+    publishForm();
     co_await _fetchCovertMapData(coin);
 }
 
@@ -437,7 +441,7 @@ QCoro::Task<> AiCreateOrderPageController::_fetchCovertMapData(QString code)
 {
     if (code == QLatin1String("USDT")) {
         _minAmountInCoin = _minQuantity;
-        Q_EMIT formChanged();
+        publishForm();
         co_return;
     }
     const QString minQuantity = _minQuantity;
@@ -469,7 +473,7 @@ QCoro::Task<> AiCreateOrderPageController::_fetchCovertMapData(QString code)
                 _minAmountInCoin = StringDecimalExtension::formatDownOrZeroStrAi(ai_num::shortestText(q), precisionOf(name));
             }
         }
-        Q_EMIT formChanged();
+        publishForm();
     }
     amountChange();
 }
@@ -479,7 +483,7 @@ void AiCreateOrderPageController::_switchCurrentCoinToUsdt()
     const auto it = std::find_if(_coinList.cbegin(), _coinList.cend(),
                                  [](const AiPayEntry& e) { return e.name.value_or(QString()).toUpper() == QLatin1String("USDT"); });
     _selectedCoin = it != _coinList.cend() ? *it : usdtEntry();
-    Q_EMIT formChanged();
+    publishForm();
 }
 
 Decimal AiCreateOrderPageController::availableAmount() const
@@ -569,7 +573,7 @@ void AiCreateOrderPageController::amountChange()
     if (text.isEmpty()) {
         resetZero();
         _amountTips.clear();
-        Q_EMIT formChanged();
+        publishForm();
         return;
     }
     if (_tryAutoSelectBestFundingCouponByInput()) {
@@ -578,7 +582,7 @@ void AiCreateOrderPageController::amountChange()
     }
     const Decimal a = dec(text);
     if (!recomputeDerived(a)) {
-        Q_EMIT formChanged();
+        publishForm();
         return;
     }
     if (isCashCouponSelected()) {
@@ -593,7 +597,7 @@ void AiCreateOrderPageController::amountChange()
     } else {
         _amountTips.clear();
     }
-    Q_EMIT formChanged();
+    publishForm();
 }
 
 Decimal AiCreateOrderPageController::_calculateCastingQuantityByAmount(const Decimal& amount) const
@@ -641,7 +645,7 @@ void AiCreateOrderPageController::chooseCoin(int index)
     AppErrorZone::run(setAccountDatas());
     handlePaymentCoinChangedByUser();
     _showMintAmount = _isMintProduct && selectedCoinName().toLower() != QLatin1String("usdq");
-    Q_EMIT formChanged();
+    publishForm();
 }
 
 void AiCreateOrderPageController::chooseAccounts(bool spot, bool ai)
@@ -658,4 +662,78 @@ void AiCreateOrderPageController::fillMax()
 {
     setAmountText(StringDecimalExtension::toDecimalString(selectedCoinAvailable()));
     amountChange();
+}
+
+void AiCreateOrderPageController::publishForm()
+{
+    updateProperty(this, _announcedForm.hostingPeriodText, hostingPeriodText(), &AiCreateOrderPageController::hostingPeriodTextChanged);
+    updateProperty(this, _announcedForm.amountTips, amountTips(), &AiCreateOrderPageController::amountTipsChanged);
+    updateProperty(this, _announcedForm.amountHint, amountHint(), &AiCreateOrderPageController::amountHintChanged);
+    updateProperty(this, _announcedForm.minAmountInCoin, minAmountInCoin(), &AiCreateOrderPageController::minAmountInCoinChanged);
+    updateProperty(this, _announcedForm.selectedCoinName, selectedCoinName(), &AiCreateOrderPageController::selectedCoinNameChanged);
+    updateProperty(this, _announcedForm.selectedCoinAvailable, selectedCoinAvailable(), &AiCreateOrderPageController::selectedCoinAvailableChanged);
+    updateProperty(this, _announcedForm.payAccountName, payAccountName(), &AiCreateOrderPageController::payAccountNameChanged);
+    updateProperty(this, _announcedForm.showMintAmount, showMintAmount(), &AiCreateOrderPageController::showMintAmountChanged);
+    updateProperty(this, _announcedForm.mintQuantityText, mintQuantityText(), &AiCreateOrderPageController::mintQuantityTextChanged);
+    updateProperty(this, _announcedForm.estimatedDailyEarnings, estimatedDailyEarnings(), &AiCreateOrderPageController::estimatedDailyEarningsChanged);
+    updateProperty(this, _announcedForm.estimated30DayEarnings, estimated30DayEarnings(), &AiCreateOrderPageController::estimated30DayEarningsChanged);
+    updateProperty(this, _announcedForm.estimatedAnnualEarnings, estimatedAnnualEarnings(), &AiCreateOrderPageController::estimatedAnnualEarningsChanged);
+    updateProperty(this, _announcedForm.estimatedMaturityEarnings, estimatedMaturityEarnings(), &AiCreateOrderPageController::estimatedMaturityEarningsChanged);
+    updateProperty(this, _announcedForm.isAmountValid, isAmountValid(), &AiCreateOrderPageController::isAmountValidChanged);
+    updateProperty(this, _announcedForm.autoRenewal, autoRenewal(), &AiCreateOrderPageController::autoRenewalChanged);
+    updateProperty(this, _announcedForm.canEditAmountInput, canEditAmountInput(), &AiCreateOrderPageController::canEditAmountInputChanged);
+    updateProperty(this, _announcedForm.hasCoupons, hasCoupons(), &AiCreateOrderPageController::hasCouponsChanged);
+    updateProperty(this, _announcedForm.couponText, couponText(), &AiCreateOrderPageController::couponTextChanged);
+    updateProperty(this, _announcedForm.couponSummary, couponSummary(), &AiCreateOrderPageController::couponSummaryChanged);
+    updateProperty(this, _announcedForm.hasSelectedCoupon, hasSelectedCoupon(), &AiCreateOrderPageController::hasSelectedCouponChanged);
+    updateProperty(this, _announcedForm.isCashCouponSelected, isCashCouponSelected(), &AiCreateOrderPageController::isCashCouponSelectedChanged);
+    updateProperty(this, _announcedForm.isFundingCouponSelected, isFundingCouponSelected(), &AiCreateOrderPageController::isFundingCouponSelectedChanged);
+    updateProperty(this, _announcedForm.selectedFundingCouponAmountText, selectedFundingCouponAmountText(), &AiCreateOrderPageController::selectedFundingCouponAmountTextChanged);
+    updateProperty(this, _announcedForm.fundingMinOrderAmountTips, fundingMinOrderAmountTips(), &AiCreateOrderPageController::fundingMinOrderAmountTipsChanged);
+    updateProperty(this, _announcedForm.shouldShowAutoMatchedFundingTips, shouldShowAutoMatchedFundingTips(), &AiCreateOrderPageController::shouldShowAutoMatchedFundingTipsChanged);
+    updateProperty(this, _announcedForm.shouldShowFundingMinOrderInlineTips, shouldShowFundingMinOrderInlineTips(), &AiCreateOrderPageController::shouldShowFundingMinOrderInlineTipsChanged);
+    updateProperty(this, _announcedForm.coinRows, coinRows(), &AiCreateOrderPageController::coinRowsChanged);
+    updateProperty(this, _announcedForm.accountRows, accountRows(), &AiCreateOrderPageController::accountRowsChanged);
+    updateProperty(this, _announcedForm.couponRows, couponRows(), &AiCreateOrderPageController::couponRowsChanged);
+    Q_EMIT formChanged();
+}
+
+void AiCreateOrderPageController::publishProduct()
+{
+    updateProperty(this, _announcedProduct.header, header(), &AiCreateOrderPageController::headerChanged);
+    updateProperty(this, _announcedProduct.productName, productName(), &AiCreateOrderPageController::productNameChanged);
+    updateProperty(this, _announcedProduct.isMintProduct, isMintProduct(), &AiCreateOrderPageController::isMintProductChanged);
+    updateProperty(this, _announcedProduct.annualRateText, annualRateText(), &AiCreateOrderPageController::annualRateTextChanged);
+    Q_EMIT productChanged();
+}
+
+void AiCreateOrderPageController::publishSignals()
+{
+    updateProperty(this, _announcedSignals.signalRows, signalRows(), &AiCreateOrderPageController::signalRowsChanged);
+    updateProperty(this, _announcedSignals.hasMoreSignals, hasMoreSignals(), &AiCreateOrderPageController::hasMoreSignalsChanged);
+    Q_EMIT signalsChanged();
+}
+
+void AiCreateOrderPageController::publishSignalChart()
+{
+    updateProperty(this, _announcedSignalChart.aiSignalRangeHours, aiSignalRangeHours(), &AiCreateOrderPageController::aiSignalRangeHoursChanged);
+    updateProperty(this, _announcedSignalChart.signalKlineLoading, signalKlineLoading(), &AiCreateOrderPageController::signalKlineLoadingChanged);
+    updateProperty(this, _announcedSignalChart.signalKlineCount, signalKlineCount(), &AiCreateOrderPageController::signalKlineCountChanged);
+    Q_EMIT signalChartChanged();
+}
+
+void AiCreateOrderPageController::publishYields()
+{
+    updateProperty(this, _announcedYields.yieldDates, yieldDatesVariant(), &AiCreateOrderPageController::yieldDatesChanged);
+    updateProperty(this, _announcedYields.productYields, productYieldsVariant(), &AiCreateOrderPageController::productYieldsChanged);
+    updateProperty(this, _announcedYields.btcYields, btcYieldsVariant(), &AiCreateOrderPageController::btcYieldsChanged);
+    updateProperty(this, _announcedYields.ethYields, ethYieldsVariant(), &AiCreateOrderPageController::ethYieldsChanged);
+    Q_EMIT yieldsChanged();
+}
+
+void AiCreateOrderPageController::publishAssessment()
+{
+    updateProperty(this, _announcedAssessment.radarValues, radarValues(), &AiCreateOrderPageController::radarValuesChanged);
+    updateProperty(this, _announcedAssessment.radarAverage, radarAverage(), &AiCreateOrderPageController::radarAverageChanged);
+    Q_EMIT assessmentChanged();
 }

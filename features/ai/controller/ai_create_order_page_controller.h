@@ -23,6 +23,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
+#include <QtQml/qqmlregistration.h>
 
 class QQuickItem;
 
@@ -34,72 +36,86 @@ struct AiPayEntry : BottomSheetEntity
     QString subValue;
 };
 
+/// The order overview's three times as the page shows them.
+struct AiOrderOverviewTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(aiOrderOverviewTexts)
+    Q_PROPERTY(QString purchase MEMBER purchase)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(QString income MEMBER income)
+
+public:
+    QString purchase, value, income;
+    bool operator==(const AiOrderOverviewTexts&) const = default;
+};
+
 class AiCreateOrderPageController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(int loadState READ loadState NOTIFY loadStateChanged)
-    Q_PROPERTY(QVariantMap header READ header NOTIFY productChanged)
-    Q_PROPERTY(QString productName READ productName NOTIFY productChanged)
-    Q_PROPERTY(bool isMintProduct READ isMintProduct NOTIFY productChanged)
-    Q_PROPERTY(QString annualRateText READ annualRateText NOTIFY productChanged)
-    Q_PROPERTY(QString hostingPeriodText READ hostingPeriodText NOTIFY formChanged)
+    Q_PROPERTY(QVariantMap header READ header NOTIFY headerChanged)
+    Q_PROPERTY(QString productName READ productName NOTIFY productNameChanged)
+    Q_PROPERTY(bool isMintProduct READ isMintProduct NOTIFY isMintProductChanged)
+    Q_PROPERTY(QString annualRateText READ annualRateText NOTIFY annualRateTextChanged)
+    Q_PROPERTY(QString hostingPeriodText READ hostingPeriodText NOTIFY hostingPeriodTextChanged)
     Q_PROPERTY(bool isInfoExpanded READ isInfoExpanded WRITE setInfoExpanded NOTIFY infoExpandedChanged)
     Q_PROPERTY(QStringList sectionTitles READ sectionTitles CONSTANT)
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
-    Q_PROPERTY(bool isRulesTabSelected READ isRulesTabSelected NOTIFY tabIndexChanged)
+    Q_PROPERTY(bool isRulesTabSelected READ isRulesTabSelected NOTIFY isRulesTabSelectedChanged)
     Q_PROPERTY(bool needBindInviter READ needBindInviter NOTIFY inviterChanged)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountTextByUser NOTIFY amountTextChanged)
     Q_PROPERTY(bool amountFocused READ amountFocused WRITE setAmountFocused NOTIFY amountFocusedChanged)
-    Q_PROPERTY(QString amountTips READ amountTips NOTIFY formChanged)
-    Q_PROPERTY(QString amountHint READ amountHint NOTIFY formChanged)
-    Q_PROPERTY(QString minAmountInCoin READ minAmountInCoin NOTIFY formChanged)
-    Q_PROPERTY(QString selectedCoinName READ selectedCoinName NOTIFY formChanged)
-    Q_PROPERTY(QString selectedCoinAvailable READ selectedCoinAvailable NOTIFY formChanged)
-    Q_PROPERTY(QString payAccountName READ payAccountName NOTIFY formChanged)
-    Q_PROPERTY(bool showMintAmount READ showMintAmount NOTIFY formChanged)
-    Q_PROPERTY(QString mintQuantityText READ mintQuantityText NOTIFY formChanged)
-    Q_PROPERTY(QString estimatedDailyEarnings READ estimatedDailyEarnings NOTIFY formChanged)
-    Q_PROPERTY(QString estimated30DayEarnings READ estimated30DayEarnings NOTIFY formChanged)
-    Q_PROPERTY(QString estimatedAnnualEarnings READ estimatedAnnualEarnings NOTIFY formChanged)
-    Q_PROPERTY(QString estimatedMaturityEarnings READ estimatedMaturityEarnings NOTIFY formChanged)
-    Q_PROPERTY(bool isAmountValid READ isAmountValid NOTIFY formChanged)
-    Q_PROPERTY(bool autoRenewal READ autoRenewal WRITE setAutoRenewal NOTIFY formChanged)
-    Q_PROPERTY(bool canEditAmountInput READ canEditAmountInput NOTIFY formChanged)
-    Q_PROPERTY(bool hasCoupons READ hasCoupons NOTIFY formChanged)
-    Q_PROPERTY(QString couponText READ couponText NOTIFY formChanged)
+    Q_PROPERTY(QString amountTips READ amountTips NOTIFY amountTipsChanged)
+    Q_PROPERTY(QString amountHint READ amountHint NOTIFY amountHintChanged)
+    Q_PROPERTY(QString minAmountInCoin READ minAmountInCoin NOTIFY minAmountInCoinChanged)
+    Q_PROPERTY(QString selectedCoinName READ selectedCoinName NOTIFY selectedCoinNameChanged)
+    Q_PROPERTY(QString selectedCoinAvailable READ selectedCoinAvailable NOTIFY selectedCoinAvailableChanged)
+    Q_PROPERTY(QString payAccountName READ payAccountName NOTIFY payAccountNameChanged)
+    Q_PROPERTY(bool showMintAmount READ showMintAmount NOTIFY showMintAmountChanged)
+    Q_PROPERTY(QString mintQuantityText READ mintQuantityText NOTIFY mintQuantityTextChanged)
+    Q_PROPERTY(QString estimatedDailyEarnings READ estimatedDailyEarnings NOTIFY estimatedDailyEarningsChanged)
+    Q_PROPERTY(QString estimated30DayEarnings READ estimated30DayEarnings NOTIFY estimated30DayEarningsChanged)
+    Q_PROPERTY(QString estimatedAnnualEarnings READ estimatedAnnualEarnings NOTIFY estimatedAnnualEarningsChanged)
+    Q_PROPERTY(QString estimatedMaturityEarnings READ estimatedMaturityEarnings NOTIFY estimatedMaturityEarningsChanged)
+    Q_PROPERTY(bool isAmountValid READ isAmountValid NOTIFY isAmountValidChanged)
+    Q_PROPERTY(bool autoRenewal READ autoRenewal WRITE setAutoRenewal NOTIFY autoRenewalChanged)
+    Q_PROPERTY(bool canEditAmountInput READ canEditAmountInput NOTIFY canEditAmountInputChanged)
+    Q_PROPERTY(bool hasCoupons READ hasCoupons NOTIFY hasCouponsChanged)
+    Q_PROPERTY(QString couponText READ couponText NOTIFY couponTextChanged)
     /// The coupon row: the chosen coupon, "Available (n)" or "No Available Coupons".
-    Q_PROPERTY(QString couponSummary READ couponSummary NOTIFY formChanged)
-    Q_PROPERTY(bool hasSelectedCoupon READ hasSelectedCoupon NOTIFY formChanged)
-    Q_PROPERTY(bool isCashCouponSelected READ isCashCouponSelected NOTIFY formChanged)
-    Q_PROPERTY(bool isFundingCouponSelected READ isFundingCouponSelected NOTIFY formChanged)
-    Q_PROPERTY(QString selectedFundingCouponAmountText READ selectedFundingCouponAmountText NOTIFY formChanged)
-    Q_PROPERTY(QString fundingMinOrderAmountTips READ fundingMinOrderAmountTips NOTIFY formChanged)
-    Q_PROPERTY(bool shouldShowAutoMatchedFundingTips READ shouldShowAutoMatchedFundingTips NOTIFY formChanged)
-    Q_PROPERTY(bool shouldShowFundingMinOrderInlineTips READ shouldShowFundingMinOrderInlineTips NOTIFY formChanged)
-    Q_PROPERTY(QVariantList coinRows READ coinRows NOTIFY formChanged)
-    Q_PROPERTY(QVariantList accountRows READ accountRows NOTIFY formChanged)
-    Q_PROPERTY(QVariantList couponRows READ couponRows NOTIFY formChanged)
-    Q_PROPERTY(QVariantList signalRows READ signalRows NOTIFY signalsChanged)
-    Q_PROPERTY(bool hasMoreSignals READ hasMoreSignals NOTIFY signalsChanged)
+    Q_PROPERTY(QString couponSummary READ couponSummary NOTIFY couponSummaryChanged)
+    Q_PROPERTY(bool hasSelectedCoupon READ hasSelectedCoupon NOTIFY hasSelectedCouponChanged)
+    Q_PROPERTY(bool isCashCouponSelected READ isCashCouponSelected NOTIFY isCashCouponSelectedChanged)
+    Q_PROPERTY(bool isFundingCouponSelected READ isFundingCouponSelected NOTIFY isFundingCouponSelectedChanged)
+    Q_PROPERTY(QString selectedFundingCouponAmountText READ selectedFundingCouponAmountText NOTIFY selectedFundingCouponAmountTextChanged)
+    Q_PROPERTY(QString fundingMinOrderAmountTips READ fundingMinOrderAmountTips NOTIFY fundingMinOrderAmountTipsChanged)
+    Q_PROPERTY(bool shouldShowAutoMatchedFundingTips READ shouldShowAutoMatchedFundingTips NOTIFY shouldShowAutoMatchedFundingTipsChanged)
+    Q_PROPERTY(bool shouldShowFundingMinOrderInlineTips READ shouldShowFundingMinOrderInlineTips NOTIFY shouldShowFundingMinOrderInlineTipsChanged)
+    Q_PROPERTY(QVariantList coinRows READ coinRows NOTIFY coinRowsChanged)
+    Q_PROPERTY(QVariantList accountRows READ accountRows NOTIFY accountRowsChanged)
+    Q_PROPERTY(QVariantList couponRows READ couponRows NOTIFY couponRowsChanged)
+    Q_PROPERTY(QVariantList signalRows READ signalRows NOTIFY signalRowsChanged)
+    Q_PROPERTY(bool hasMoreSignals READ hasMoreSignals NOTIFY hasMoreSignalsChanged)
     /// The signal chart's window in hours: 4, 12 or 24.
-    Q_PROPERTY(int aiSignalRangeHours READ aiSignalRangeHours WRITE setAiSignalRangeHours NOTIFY signalChartChanged)
-    Q_PROPERTY(bool signalKlineLoading READ signalKlineLoading NOTIFY signalChartChanged)
-    Q_PROPERTY(int signalKlineCount READ signalKlineCount NOTIFY signalChartChanged)
+    Q_PROPERTY(int aiSignalRangeHours READ aiSignalRangeHours WRITE setAiSignalRangeHours NOTIFY aiSignalRangeHoursChanged)
+    Q_PROPERTY(bool signalKlineLoading READ signalKlineLoading NOTIFY signalKlineLoadingChanged)
+    Q_PROPERTY(int signalKlineCount READ signalKlineCount NOTIFY signalKlineCountChanged)
     /// "returns", "orders" and "winRate" of the window as shown ("--" when unknown).
     Q_PROPERTY(QVariantMap signalStatsTexts READ signalStatsTexts NOTIFY signalStatsChanged)
-    Q_PROPERTY(QVariantList yieldDates READ yieldDatesVariant NOTIFY yieldsChanged)
-    Q_PROPERTY(QVariantList productYields READ productYieldsVariant NOTIFY yieldsChanged)
-    Q_PROPERTY(QVariantList btcYields READ btcYieldsVariant NOTIFY yieldsChanged)
-    Q_PROPERTY(QVariantList ethYields READ ethYieldsVariant NOTIFY yieldsChanged)
-    Q_PROPERTY(QVariantList radarValues READ radarValues NOTIFY assessmentChanged)
+    Q_PROPERTY(QVariantList yieldDates READ yieldDatesVariant NOTIFY yieldDatesChanged)
+    Q_PROPERTY(QVariantList productYields READ productYieldsVariant NOTIFY productYieldsChanged)
+    Q_PROPERTY(QVariantList btcYields READ btcYieldsVariant NOTIFY btcYieldsChanged)
+    Q_PROPERTY(QVariantList ethYields READ ethYieldsVariant NOTIFY ethYieldsChanged)
+    Q_PROPERTY(QVariantList radarValues READ radarValues NOTIFY radarValuesChanged)
     /// The assessment's overall score as sent; empty without an assessment.
-    Q_PROPERTY(QString radarAverage READ radarAverage NOTIFY assessmentChanged)
+    Q_PROPERTY(QString radarAverage READ radarAverage NOTIFY radarAverageChanged)
     Q_PROPERTY(QStringList radarAxes READ radarAxes CONSTANT)
     /// The payout times of each time zone: zone, compounding, earnings, rewards.
     Q_PROPERTY(QVariantList payoutScheduleRows READ payoutScheduleRows CONSTANT)
     /// The AI Daily product's daily rate by holding week: week, daily rate, annualised text.
     Q_PROPERTY(QVariantList weeklyRateRows READ weeklyRateRows CONSTANT)
-    Q_PROPERTY(QVariantMap overviewTexts READ overviewTexts NOTIFY overviewChanged)
+    Q_PROPERTY(AiOrderOverviewTexts overviewTexts READ overviewTexts NOTIFY overviewChanged)
     Q_PROPERTY(QString placingStatus READ placingStatus NOTIFY placingStatusChanged)
 
 public:
@@ -195,7 +211,7 @@ public:
     QVariantList radarValues() const;
     QString radarAverage() const;
     QStringList radarAxes() const;
-    QVariantMap overviewTexts() const;
+    AiOrderOverviewTexts overviewTexts() const;
     QString placingStatus() const { return _placingStatus; }
 
     // ---- coupon figures ----
@@ -285,17 +301,62 @@ public:
 Q_SIGNALS:
     void loadStateChanged();
     void productChanged();
+    void headerChanged();
+    void productNameChanged();
+    void isMintProductChanged();
+    void annualRateTextChanged();
     void formChanged();
+    void hostingPeriodTextChanged();
+    void amountTipsChanged();
+    void amountHintChanged();
+    void minAmountInCoinChanged();
+    void selectedCoinNameChanged();
+    void selectedCoinAvailableChanged();
+    void payAccountNameChanged();
+    void showMintAmountChanged();
+    void mintQuantityTextChanged();
+    void estimatedDailyEarningsChanged();
+    void estimated30DayEarningsChanged();
+    void estimatedAnnualEarningsChanged();
+    void estimatedMaturityEarningsChanged();
+    void isAmountValidChanged();
+    void autoRenewalChanged();
+    void canEditAmountInputChanged();
+    void hasCouponsChanged();
+    void couponTextChanged();
+    void couponSummaryChanged();
+    void hasSelectedCouponChanged();
+    void isCashCouponSelectedChanged();
+    void isFundingCouponSelectedChanged();
+    void selectedFundingCouponAmountTextChanged();
+    void fundingMinOrderAmountTipsChanged();
+    void shouldShowAutoMatchedFundingTipsChanged();
+    void shouldShowFundingMinOrderInlineTipsChanged();
+    void coinRowsChanged();
+    void accountRowsChanged();
+    void couponRowsChanged();
     void infoExpandedChanged();
     void tabIndexChanged();
+    void isRulesTabSelectedChanged();
     void inviterChanged();
     void amountTextChanged();
     void amountFocusedChanged();
     void signalsChanged();
+    void signalRowsChanged();
+    void hasMoreSignalsChanged();
     void signalChartChanged();
+    void aiSignalRangeHoursChanged();
+    void signalKlineLoadingChanged();
+    void signalKlineCountChanged();
     void signalStatsChanged();
     void yieldsChanged();
+    void yieldDatesChanged();
+    void productYieldsChanged();
+    void btcYieldsChanged();
+    void ethYieldsChanged();
     void assessmentChanged();
+    void radarValuesChanged();
+    void radarAverageChanged();
     void overviewChanged();
     void placingStatusChanged();
     /// The amount input should take the focus (after an empty submit).
@@ -376,4 +437,90 @@ private:
     std::optional<AiOrderOverviewEntity> _overview;
     QString _placingStatus;
     SubmitGuard _submit;
+
+    /// Announces each shown value that moved on its own signal, then formChanged().
+    void publishForm();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedForm
+    {
+        std::optional<QString> hostingPeriodText;
+        std::optional<QString> amountTips;
+        std::optional<QString> amountHint;
+        std::optional<QString> minAmountInCoin;
+        std::optional<QString> selectedCoinName;
+        std::optional<QString> selectedCoinAvailable;
+        std::optional<QString> payAccountName;
+        std::optional<bool> showMintAmount;
+        std::optional<QString> mintQuantityText;
+        std::optional<QString> estimatedDailyEarnings;
+        std::optional<QString> estimated30DayEarnings;
+        std::optional<QString> estimatedAnnualEarnings;
+        std::optional<QString> estimatedMaturityEarnings;
+        std::optional<bool> isAmountValid;
+        std::optional<bool> autoRenewal;
+        std::optional<bool> canEditAmountInput;
+        std::optional<bool> hasCoupons;
+        std::optional<QString> couponText;
+        std::optional<QString> couponSummary;
+        std::optional<bool> hasSelectedCoupon;
+        std::optional<bool> isCashCouponSelected;
+        std::optional<bool> isFundingCouponSelected;
+        std::optional<QString> selectedFundingCouponAmountText;
+        std::optional<QString> fundingMinOrderAmountTips;
+        std::optional<bool> shouldShowAutoMatchedFundingTips;
+        std::optional<bool> shouldShowFundingMinOrderInlineTips;
+        std::optional<QVariantList> coinRows;
+        std::optional<QVariantList> accountRows;
+        std::optional<QVariantList> couponRows;
+    } _announcedForm;
+
+    /// Announces each shown value that moved on its own signal, then productChanged().
+    void publishProduct();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedProduct
+    {
+        std::optional<QVariantMap> header;
+        std::optional<QString> productName;
+        std::optional<bool> isMintProduct;
+        std::optional<QString> annualRateText;
+    } _announcedProduct;
+
+    /// Announces each shown value that moved on its own signal, then signalsChanged().
+    void publishSignals();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedSignals
+    {
+        std::optional<QVariantList> signalRows;
+        std::optional<bool> hasMoreSignals;
+    } _announcedSignals;
+
+    /// Announces each shown value that moved on its own signal, then signalChartChanged().
+    void publishSignalChart();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedSignalChart
+    {
+        std::optional<int> aiSignalRangeHours;
+        std::optional<bool> signalKlineLoading;
+        std::optional<int> signalKlineCount;
+    } _announcedSignalChart;
+
+    /// Announces each shown value that moved on its own signal, then yieldsChanged().
+    void publishYields();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedYields
+    {
+        std::optional<QVariantList> yieldDates;
+        std::optional<QVariantList> productYields;
+        std::optional<QVariantList> btcYields;
+        std::optional<QVariantList> ethYields;
+    } _announcedYields;
+
+    /// Announces each shown value that moved on its own signal, then assessmentChanged().
+    void publishAssessment();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedAssessment
+    {
+        std::optional<QVariantList> radarValues;
+        std::optional<QString> radarAverage;
+    } _announcedAssessment;
 };

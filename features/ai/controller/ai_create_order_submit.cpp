@@ -1,4 +1,5 @@
 #include "features/ai/controller/ai_create_order_helpers.h"
+#include "platform/core/property_update.h"
 
 #include "common/utils/navigation.h"
 #include "features/ai/controller/choose_coupons_controller.h"
@@ -162,7 +163,7 @@ QCoro::Task<> AiCreateOrderPageController::couponList(QString productId, bool is
             co_return;
     }
     _showMintAmount = _isMintProduct && selectedCoinName().toLower() != QLatin1String("usdq");
-    Q_EMIT formChanged();
+    publishForm();
 }
 
 bool AiCreateOrderPageController::_tryAutoSelectBestFundingCouponByInput()
@@ -224,7 +225,7 @@ bool AiCreateOrderPageController::validateFundingCouponBeforeSubmit()
     if (selectedCoinName().toUpper() == QLatin1String("USDT") && dec(_amountText) >= fundingMinOrderAmount())
         return true;
     _amountTips = fundingMinOrderAmountTips();
-    Q_EMIT formChanged();
+    publishForm();
     return false;
 }
 
@@ -232,12 +233,12 @@ bool AiCreateOrderPageController::checkUserBalance()
 {
     if (_amountText.isEmpty()) {
         resetZero();
-        Q_EMIT formChanged();
+        publishForm();
         return false;
     }
     const Decimal a = dec(_amountText);
     recomputeDerived(a);
-    Q_EMIT formChanged();
+    publishForm();
     if (isCashCouponSelected())
         return true;
     return !(a > availableAmount());
@@ -319,7 +320,7 @@ QString AiCreateOrderPageController::submitStep()
             return QStringLiteral("deposit");
         if (_amountText.trimmed().isEmpty()) {
             _amountTips = lt("vevoz_detail_input_trust_amount");
-            Q_EMIT formChanged();
+            publishForm();
             return QStringLiteral("enterAmount");
         }
         if (!checkUserBalance())

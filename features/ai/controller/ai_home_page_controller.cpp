@@ -83,7 +83,7 @@ void AiHomePageController::onClose()
 
 void AiHomePageController::setLoadState(int s)
 {
-    updateProperty(this, _loadState, s, &AiHomePageController::loadStateChanged);
+    updateProperty(this, _loadState, s, &AiHomePageController::publishLoadState);
 }
 
 void AiHomePageController::refresh()
@@ -97,15 +97,15 @@ void AiHomePageController::setProductsForTest(const QList<ProductListItems>& fle
 {
     _flexible = flexible;
     _fixed = fixed;
-    Q_EMIT productsChanged();
+    publishProducts();
     setLoadState(LoadState::State_Success);
-    Q_EMIT loadStateChanged();
+    publishLoadState();
 }
 
 void AiHomePageController::pullRefresh()
 {
     _refreshing = true;
-    Q_EMIT loadStateChanged();
+    publishLoadState();
     AppErrorZone::run(getAiProductList());
 }
 
@@ -118,16 +118,16 @@ QCoro::Task<> AiHomePageController::getAiProductList()
     _refreshing = false;
     if (!items) {
         setLoadState(LoadState::State_Error);
-        Q_EMIT loadStateChanged();
+        publishLoadState();
         co_return;
     }
     _flexible.clear();
     _fixed.clear();
     for (const ProductListItems& p : std::as_const(*items))
         (p.productType.integer() == 1 ? _fixed : _flexible).append(p);
-    Q_EMIT productsChanged();
+    publishProducts();
     setLoadState(_flexible.isEmpty() && _fixed.isEmpty() ? LoadState::State_Empty : LoadState::State_Success);
-    Q_EMIT loadStateChanged();
+    publishLoadState();
 }
 
 QCoro::Task<> AiHomePageController::getAiAdList()
@@ -150,7 +150,7 @@ QCoro::Task<> AiHomePageController::getAiAdList()
     }
     _bannerIndex = 0;
     Q_EMIT bannersChanged();
-    Q_EMIT bannerIndexChanged();
+    publishBannerIndex();
     restartBannerTimer();
 }
 
@@ -178,7 +178,7 @@ QVariantList AiHomePageController::bannerRows() const
 
 void AiHomePageController::setBannerIndex(int index)
 {
-    if (!updateProperty(this, _bannerIndex, index, &AiHomePageController::bannerIndexChanged))
+    if (!updateProperty(this, _bannerIndex, index, &AiHomePageController::publishBannerIndex))
         return;
     if (index >= 0 && index < _banners.size()) {
         const Banner& b = _banners.at(index);
@@ -195,7 +195,7 @@ void AiHomePageController::setBannerHeld(bool held)
     // The pause restarts the 4 s count when the finger lifts.
     if (!held)
         restartBannerTimer();
-    Q_EMIT bannerIndexChanged();
+    publishBannerIndex();
 }
 
 void AiHomePageController::setPageOnScreen(bool shown)
@@ -228,12 +228,12 @@ QCoro::Task<> AiHomePageController::aicfgtypeyoushi()
         const std::optional<AiTextCfgEntity> cfg = co_await AiRepository::aicfgtype(QStringLiteral("1"));
         if (self && cfg && cfg->aiTextCfgDetailDTOList && !cfg->aiTextCfgDetailDTOList->isEmpty()) {
             _advantages = *cfg->aiTextCfgDetailDTOList;
-            Q_EMIT advantagesChanged();
+            publishAdvantages();
         }
         const std::optional<AiTextCfgEntity> tip = co_await AiRepository::aicfgtype(QStringLiteral("0"));
         if (self && tip && tip->aiTextCfgDetailDTOList && !tip->aiTextCfgDetailDTOList->isEmpty()) {
             _aiTipText = tip->aiTextCfgDetailDTOList->first().content.value_or(QString());
-            Q_EMIT advantagesChanged();
+            publishAdvantages();
         }
     } catch (const std::exception&) {
         // the advantages stay as they were
@@ -457,4 +457,31 @@ QVariantMap AiHomePageController::cardOf(const ProductListItems& p)
                                   QVariantMap{{"icon", "ai_home_person"},
                                               {"text", p.hostedNumber ? p.hostedNumber.text() : ai_figures::kNone}}}},
             {"showTip", false}};
+}
+
+void AiHomePageController::publishAdvantages()
+{
+    updateProperty(this, _announcedAdvantages.advantageList, advantageRows(), &AiHomePageController::advantageListChanged);
+    updateProperty(this, _announcedAdvantages.aiTipText, aiTipText(), &AiHomePageController::aiTipTextChanged);
+    Q_EMIT advantagesChanged();
+}
+
+void AiHomePageController::publishBannerIndex()
+{
+    updateProperty(this, _announcedBannerIndex.bannerHeld, bannerHeld(), &AiHomePageController::bannerHeldChanged);
+    Q_EMIT bannerIndexChanged();
+}
+
+void AiHomePageController::publishLoadState()
+{
+    updateProperty(this, _announcedLoadState.refreshing, refreshing(), &AiHomePageController::refreshingChanged);
+    Q_EMIT loadStateChanged();
+}
+
+void AiHomePageController::publishProducts()
+{
+    updateProperty(this, _announcedProducts.recommendCards, recommendCards(), &AiHomePageController::recommendCardsChanged);
+    updateProperty(this, _announcedProducts.flexibleCards, flexibleCards(), &AiHomePageController::flexibleCardsChanged);
+    updateProperty(this, _announcedProducts.fixedCards, fixedCards(), &AiHomePageController::fixedCardsChanged);
+    Q_EMIT productsChanged();
 }

@@ -10,24 +10,25 @@
 
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 
 class AiHomePageController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(int loadState READ loadState NOTIFY loadStateChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY loadStateChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     Q_PROPERTY(QVariantList bannerList READ bannerRows NOTIFY bannersChanged)
     Q_PROPERTY(int bannerIndex READ bannerIndex WRITE setBannerIndex NOTIFY bannerIndexChanged)
-    Q_PROPERTY(bool bannerHeld READ bannerHeld WRITE setBannerHeld NOTIFY bannerIndexChanged)
+    Q_PROPERTY(bool bannerHeld READ bannerHeld WRITE setBannerHeld NOTIFY bannerHeldChanged)
     /// Bound by the page: the banners turn only while it is the visible top route.
     Q_PROPERTY(bool pageOnScreen READ pageOnScreen WRITE setPageOnScreen NOTIFY pageOnScreenChanged)
-    Q_PROPERTY(QVariantList recommendCards READ recommendCards NOTIFY productsChanged)
+    Q_PROPERTY(QVariantList recommendCards READ recommendCards NOTIFY recommendCardsChanged)
     Q_PROPERTY(int recommendIndex READ recommendIndexClamped WRITE setRecommendIndex NOTIFY recommendIndexChanged)
     Q_PROPERTY(double recommendHeight READ recommendHeight NOTIFY recommendHeightChanged)
-    Q_PROPERTY(QVariantList flexibleCards READ flexibleCards NOTIFY productsChanged)
-    Q_PROPERTY(QVariantList fixedCards READ fixedCards NOTIFY productsChanged)
-    Q_PROPERTY(QVariantList advantageList READ advantageRows NOTIFY advantagesChanged)
-    Q_PROPERTY(QString aiTipText READ aiTipText NOTIFY advantagesChanged)
+    Q_PROPERTY(QVariantList flexibleCards READ flexibleCards NOTIFY flexibleCardsChanged)
+    Q_PROPERTY(QVariantList fixedCards READ fixedCards NOTIFY fixedCardsChanged)
+    Q_PROPERTY(QVariantList advantageList READ advantageRows NOTIFY advantageListChanged)
+    Q_PROPERTY(QString aiTipText READ aiTipText NOTIFY aiTipTextChanged)
     Q_PROPERTY(bool fromVisa READ fromVisa NOTIFY fromVisaChanged)
 
 public:
@@ -91,13 +92,20 @@ public:
 
 Q_SIGNALS:
     void loadStateChanged();
+    void refreshingChanged();
     void bannersChanged();
     void bannerIndexChanged();
+    void bannerHeldChanged();
     void pageOnScreenChanged();
     void productsChanged();
+    void recommendCardsChanged();
+    void flexibleCardsChanged();
+    void fixedCardsChanged();
     void recommendIndexChanged();
     void recommendHeightChanged();
     void advantagesChanged();
+    void advantageListChanged();
+    void aiTipTextChanged();
     void fromVisaChanged();
 
 private:
@@ -126,4 +134,39 @@ private:
     double _recommendHeight = 280;
     QList<AiTextCfgAiTextCfgDetailDTOList> _advantages;
     QString _aiTipText;
+
+    /// Announces each shown value that moved on its own signal, then advantagesChanged().
+    void publishAdvantages();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedAdvantages
+    {
+        std::optional<QVariantList> advantageList;
+        std::optional<QString> aiTipText;
+    } _announcedAdvantages;
+
+    /// Announces each shown value that moved on its own signal, then bannerIndexChanged().
+    void publishBannerIndex();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedBannerIndex
+    {
+        std::optional<bool> bannerHeld;
+    } _announcedBannerIndex;
+
+    /// Announces each shown value that moved on its own signal, then loadStateChanged().
+    void publishLoadState();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedLoadState
+    {
+        std::optional<bool> refreshing;
+    } _announcedLoadState;
+
+    /// Announces each shown value that moved on its own signal, then productsChanged().
+    void publishProducts();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedProducts
+    {
+        std::optional<QVariantList> recommendCards;
+        std::optional<QVariantList> flexibleCards;
+        std::optional<QVariantList> fixedCards;
+    } _announcedProducts;
 };

@@ -108,7 +108,7 @@ void AiIncomeAnalyzePageController::onInit()
     _currentMonth = ai_income::monthKey(today);
     for (QString& m : _months)
         m = _currentMonth;
-    Q_EMIT monthsChanged();
+    publishMonths();
 }
 
 void AiIncomeAnalyzePageController::setTabIndex(int index)
@@ -125,7 +125,7 @@ void AiIncomeAnalyzePageController::setShowEarningsChart(bool on)
 
 void AiIncomeAnalyzePageController::setMonth(int tab, const QString& month)
 {
-    updateProperty(this, _months[tab], month, &AiIncomeAnalyzePageController::monthsChanged);
+    updateProperty(this, _months[tab], month, &AiIncomeAnalyzePageController::publishMonths);
 }
 
 // ---- header ----
@@ -170,7 +170,7 @@ void AiIncomeAnalyzePageController::recomputeTotal()
     if (c && c->currentCryptoCurrencyInfo())
         precision = c->getTokenPrecision(cryptoName().toLower());
     _totalAssetAmount = _aiAsset ? AIAssetController::totalAmountText(_aiAsset, cryptoName(), precision) : QStringLiteral("--");
-    Q_EMIT headerChanged();
+    publishHeader();
 }
 
 void AiIncomeAnalyzePageController::recomputeFiat()
@@ -182,7 +182,7 @@ void AiIncomeAnalyzePageController::recomputeFiat()
         _totalAssetFiat = CurrencyService::getFiatAmount(usdt, QStringLiteral("usdt"), c->currentFiatCurrency(), c->convertMap(), false);
     else
         _totalAssetFiat = StringDecimalExtension::formatDownOrZeroStr(usdt, 2);
-    Q_EMIT headerChanged();
+    publishHeader();
 }
 
 QCoro::Task<> AiIncomeAnalyzePageController::getAiAsset()
@@ -210,7 +210,7 @@ void AiIncomeAnalyzePageController::selectPeriod(int period)
     if (period != 1 && period != 2 && period != 3 && period != -1)
         return;
     _timePeriod = period;
-    Q_EMIT periodChanged();
+    publishPeriod();
     changeTimePeriod();
 }
 
@@ -225,7 +225,7 @@ void AiIncomeAnalyzePageController::changeTimePeriod()
     _startTime = b.startTime;
     _endTime = b.endTime;
     _customDateText.clear();
-    Q_EMIT periodChanged();
+    publishPeriod();
     getChartData();
 }
 
@@ -248,7 +248,7 @@ void AiIncomeAnalyzePageController::applyCustomRange(const QDateTime& start, con
     _endTime = b.endTime;
     _timePeriod = -1;
     _customDateText = ai_income::rangeText(_startTime, _endTime);
-    Q_EMIT periodChanged();
+    publishPeriod();
     getChartData();
     const int tab = _tabIndex;
     QPointer<AiIncomeAnalyzePageController> self(this);
@@ -300,7 +300,7 @@ QCoro::Task<> AiIncomeAnalyzePageController::load(QCoro::Task<std::optional<T>> 
         co_return;
     apply(*answer);
     ++self->_revision;
-    Q_EMIT self->figuresChanged();
+    self->publishFigures();
 }
 
 QCoro::Task<> AiIncomeAnalyzePageController::loadTotalDaily()
@@ -327,7 +327,7 @@ QCoro::Task<> AiIncomeAnalyzePageController::profitTotalDailyIncome()
     else if (finished->value(QLatin1String("switch")).isBool())
         self->_showTeamDailyReport = finished->value(QLatin1String("switch")).toBool();
     ++self->_revision;
-    Q_EMIT self->figuresChanged();
+    self->publishFigures();
 }
 
 QCoro::Task<> AiIncomeAnalyzePageController::profitTeamCustodyDistribution()
@@ -746,4 +746,39 @@ void AiIncomeAnalyzePageController::openShare()
 void AiIncomeAnalyzePageController::showInfo(const QString& title, const QString& text)
 {
     ai_help::explain(title, text, lt("ok"));
+}
+
+void AiIncomeAnalyzePageController::publishFigures()
+{
+    updateProperty(this, _announcedFigures.showTeamDailyReport, showTeamDailyReport(), &AiIncomeAnalyzePageController::showTeamDailyReportChanged);
+    updateProperty(this, _announcedFigures.revision, revision(), &AiIncomeAnalyzePageController::revisionChanged);
+    Q_EMIT figuresChanged();
+}
+
+void AiIncomeAnalyzePageController::publishHeader()
+{
+    updateProperty(this, _announcedHeader.totalAssetAmount, totalAssetAmount(), &AiIncomeAnalyzePageController::totalAssetAmountChanged);
+    updateProperty(this, _announcedHeader.totalAssetFiatCurrencyAmount, totalAssetFiatCurrencyAmount(), &AiIncomeAnalyzePageController::totalAssetFiatCurrencyAmountChanged);
+    updateProperty(this, _announcedHeader.cryptoName, cryptoName(), &AiIncomeAnalyzePageController::cryptoNameChanged);
+    updateProperty(this, _announcedHeader.fiatSign, fiatSign(), &AiIncomeAnalyzePageController::fiatSignChanged);
+    updateProperty(this, _announcedHeader.yesterdayProfitText, yesterdayProfitText(), &AiIncomeAnalyzePageController::yesterdayProfitTextChanged);
+    updateProperty(this, _announcedHeader.yesterdayPercentText, yesterdayPercentText(), &AiIncomeAnalyzePageController::yesterdayPercentTextChanged);
+    updateProperty(this, _announcedHeader.yesterdayPercentSign, yesterdayPercentSign(), &AiIncomeAnalyzePageController::yesterdayPercentSignChanged);
+    Q_EMIT headerChanged();
+}
+
+void AiIncomeAnalyzePageController::publishMonths()
+{
+    updateProperty(this, _announcedMonths.overviewMonth, overviewMonth(), &AiIncomeAnalyzePageController::overviewMonthChanged);
+    updateProperty(this, _announcedMonths.personalMonth, personalMonth(), &AiIncomeAnalyzePageController::personalMonthChanged);
+    updateProperty(this, _announcedMonths.teamMonth, teamMonth(), &AiIncomeAnalyzePageController::teamMonthChanged);
+    updateProperty(this, _announcedMonths.currentMonth, currentMonth(), &AiIncomeAnalyzePageController::currentMonthChanged);
+    Q_EMIT monthsChanged();
+}
+
+void AiIncomeAnalyzePageController::publishPeriod()
+{
+    updateProperty(this, _announcedPeriod.timePeriod, timePeriod(), &AiIncomeAnalyzePageController::timePeriodChanged);
+    updateProperty(this, _announcedPeriod.customDateText, customDateText(), &AiIncomeAnalyzePageController::customDateTextChanged);
+    Q_EMIT periodChanged();
 }

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 
 class AiIncomeAnalyzePageController : public BaseController
 {
@@ -22,24 +23,24 @@ class AiIncomeAnalyzePageController : public BaseController
     Q_PROPERTY(int loadState READ loadState NOTIFY loadStateChanged)
     Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
-    Q_PROPERTY(int timePeriod READ timePeriod NOTIFY periodChanged)
-    Q_PROPERTY(QString customDateText READ customDateText NOTIFY periodChanged)
-    Q_PROPERTY(QString totalAssetAmount READ totalAssetAmount NOTIFY headerChanged)
-    Q_PROPERTY(QString totalAssetFiatCurrencyAmount READ totalAssetFiatCurrencyAmount NOTIFY headerChanged)
-    Q_PROPERTY(QString cryptoName READ cryptoName NOTIFY headerChanged)
-    Q_PROPERTY(QString fiatSign READ fiatSign NOTIFY headerChanged)
-    Q_PROPERTY(QString yesterdayProfitText READ yesterdayProfitText NOTIFY headerChanged)
-    Q_PROPERTY(QString yesterdayPercentText READ yesterdayPercentText NOTIFY headerChanged)
+    Q_PROPERTY(int timePeriod READ timePeriod NOTIFY timePeriodChanged)
+    Q_PROPERTY(QString customDateText READ customDateText NOTIFY customDateTextChanged)
+    Q_PROPERTY(QString totalAssetAmount READ totalAssetAmount NOTIFY totalAssetAmountChanged)
+    Q_PROPERTY(QString totalAssetFiatCurrencyAmount READ totalAssetFiatCurrencyAmount NOTIFY totalAssetFiatCurrencyAmountChanged)
+    Q_PROPERTY(QString cryptoName READ cryptoName NOTIFY cryptoNameChanged)
+    Q_PROPERTY(QString fiatSign READ fiatSign NOTIFY fiatSignChanged)
+    Q_PROPERTY(QString yesterdayProfitText READ yesterdayProfitText NOTIFY yesterdayProfitTextChanged)
+    Q_PROPERTY(QString yesterdayPercentText READ yesterdayPercentText NOTIFY yesterdayPercentTextChanged)
     /// 1 rise, -1 fall, 0 neither.
-    Q_PROPERTY(int yesterdayPercentSign READ yesterdayPercentSign NOTIFY headerChanged)
+    Q_PROPERTY(int yesterdayPercentSign READ yesterdayPercentSign NOTIFY yesterdayPercentSignChanged)
     Q_PROPERTY(bool showEarningsChart READ showEarningsChart WRITE setShowEarningsChart NOTIFY viewChanged)
-    Q_PROPERTY(bool showTeamDailyReport READ showTeamDailyReport NOTIFY figuresChanged)
-    Q_PROPERTY(QString overviewMonth READ overviewMonth WRITE setOverviewMonth NOTIFY monthsChanged)
-    Q_PROPERTY(QString personalMonth READ personalMonth WRITE setPersonalMonth NOTIFY monthsChanged)
-    Q_PROPERTY(QString teamMonth READ teamMonth WRITE setTeamMonth NOTIFY monthsChanged)
-    Q_PROPERTY(QString currentMonth READ currentMonth NOTIFY monthsChanged)
+    Q_PROPERTY(bool showTeamDailyReport READ showTeamDailyReport NOTIFY showTeamDailyReportChanged)
+    Q_PROPERTY(QString overviewMonth READ overviewMonth WRITE setOverviewMonth NOTIFY overviewMonthChanged)
+    Q_PROPERTY(QString personalMonth READ personalMonth WRITE setPersonalMonth NOTIFY personalMonthChanged)
+    Q_PROPERTY(QString teamMonth READ teamMonth WRITE setTeamMonth NOTIFY teamMonthChanged)
+    Q_PROPERTY(QString currentMonth READ currentMonth NOTIFY currentMonthChanged)
     /// Bumped with every applied answer, so bindings on the section functions re-read.
-    Q_PROPERTY(int revision READ revision NOTIFY figuresChanged)
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
 public:
     static inline const QString routeName = QStringLiteral("/ravu/features/ai/incomeAnalyze/page");
@@ -147,10 +148,25 @@ Q_SIGNALS:
     void loadStateChanged();
     void tabIndexChanged();
     void periodChanged();
+    void timePeriodChanged();
+    void customDateTextChanged();
     void headerChanged();
+    void totalAssetAmountChanged();
+    void totalAssetFiatCurrencyAmountChanged();
+    void cryptoNameChanged();
+    void fiatSignChanged();
+    void yesterdayProfitTextChanged();
+    void yesterdayPercentTextChanged();
+    void yesterdayPercentSignChanged();
     void viewChanged();
     void monthsChanged();
+    void overviewMonthChanged();
+    void personalMonthChanged();
+    void teamMonthChanged();
+    void currentMonthChanged();
     void figuresChanged();
+    void showTeamDailyReportChanged();
+    void revisionChanged();
     /// The custom label changed: the visible tab's period bar scrolls to its end.
     void scrollPeriodBarToEnd(int tab);
 
@@ -196,4 +212,47 @@ private:
     int _revision = 0;
     int _staleAnswers = 0;
     ai_income::ExDebouncer _debouncer{500};
+
+    /// Announces each shown value that moved on its own signal, then figuresChanged().
+    void publishFigures();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedFigures
+    {
+        std::optional<bool> showTeamDailyReport;
+        std::optional<int> revision;
+    } _announcedFigures;
+
+    /// Announces each shown value that moved on its own signal, then headerChanged().
+    void publishHeader();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedHeader
+    {
+        std::optional<QString> totalAssetAmount;
+        std::optional<QString> totalAssetFiatCurrencyAmount;
+        std::optional<QString> cryptoName;
+        std::optional<QString> fiatSign;
+        std::optional<QString> yesterdayProfitText;
+        std::optional<QString> yesterdayPercentText;
+        std::optional<int> yesterdayPercentSign;
+    } _announcedHeader;
+
+    /// Announces each shown value that moved on its own signal, then monthsChanged().
+    void publishMonths();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedMonths
+    {
+        std::optional<QString> overviewMonth;
+        std::optional<QString> personalMonth;
+        std::optional<QString> teamMonth;
+        std::optional<QString> currentMonth;
+    } _announcedMonths;
+
+    /// Announces each shown value that moved on its own signal, then periodChanged().
+    void publishPeriod();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedPeriod
+    {
+        std::optional<int> timePeriod;
+        std::optional<QString> customDateText;
+    } _announcedPeriod;
 };

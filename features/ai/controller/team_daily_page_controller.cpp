@@ -87,7 +87,7 @@ QCoro::Task<> TeamDailyPageController::getTeamYestRptInfo()
     if (info)
         _reportInfo = *info;
     _loadState = info ? 1 : 2;
-    Q_EMIT reportChanged();
+    publishReport();
 }
 
 QCoro::Task<> TeamDailyPageController::getTeamYestRptPage(bool isMore)
@@ -119,7 +119,7 @@ QCoro::Task<> TeamDailyPageController::getTeamYestRptPage(bool isMore)
     const std::optional<qint64> total = page->total.integer();
     if (total ? _userList.size() >= *total : page->items.value_or(QList<TeamYestRptPageItems>()).size() < pageSize)
         _isNoMore = true;
-    Q_EMIT usersChanged();
+    publishUsers();
 }
 
 QCoro::Task<> TeamDailyPageController::topUserPerformanceStats()
@@ -136,7 +136,7 @@ QCoro::Task<> TeamDailyPageController::topUserPerformanceStats()
     };
     fill(_newTopUsers, stats->addTopUser);
     fill(_expireTopUsers, stats->expireTopUser);
-    Q_EMIT topUsersChanged();
+    publishTopUsers();
 }
 
 QCoro::Task<> TeamDailyPageController::newOrdersDistribution()
@@ -193,9 +193,9 @@ void TeamDailyPageController::setTabIndex(int index)
 
 void TeamDailyPageController::setDark(bool dark)
 {
-    if (!updateProperty(this, _dark, dark, &TeamDailyPageController::reportChanged))
+    if (!updateProperty(this, _dark, dark, &TeamDailyPageController::publishReport))
         return;
-    Q_EMIT topUsersChanged();
+    publishTopUsers();
 }
 
 QVariantMap TeamDailyPageController::summary() const
@@ -335,4 +335,28 @@ void TeamDailyPageController::selectDistribution(int index)
 void TeamDailyPageController::copy(const QString& text)
 {
     CommonUtil::copyWithNotice(text, lt("copied_to_clipboard"));
+}
+
+void TeamDailyPageController::publishReport()
+{
+    updateProperty(this, _announcedReport.loadState, loadState(), &TeamDailyPageController::loadStateChanged);
+    updateProperty(this, _announcedReport.dateText, dateText(), &TeamDailyPageController::dateTextChanged);
+    updateProperty(this, _announcedReport.summary, summary(), &TeamDailyPageController::summaryChanged);
+    updateProperty(this, _announcedReport.levelRows, levelRows(), &TeamDailyPageController::levelRowsChanged);
+    updateProperty(this, _announcedReport.dark, dark(), &TeamDailyPageController::darkChanged);
+    Q_EMIT reportChanged();
+}
+
+void TeamDailyPageController::publishTopUsers()
+{
+    updateProperty(this, _announcedTopUsers.newTopUsers, newTopUsers(), &TeamDailyPageController::newTopUsersChanged);
+    updateProperty(this, _announcedTopUsers.expireTopUsers, expireTopUsers(), &TeamDailyPageController::expireTopUsersChanged);
+    Q_EMIT topUsersChanged();
+}
+
+void TeamDailyPageController::publishUsers()
+{
+    updateProperty(this, _announcedUsers.userRows, userRows(), &TeamDailyPageController::userRowsChanged);
+    updateProperty(this, _announcedUsers.isNoMore, isNoMore(), &TeamDailyPageController::isNoMoreChanged);
+    Q_EMIT usersChanged();
 }

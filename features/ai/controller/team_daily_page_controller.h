@@ -8,22 +8,23 @@
 
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 
 class TeamDailyPageController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(int loadState READ loadState NOTIFY reportChanged)
-    Q_PROPERTY(QString dateText READ dateText NOTIFY reportChanged)
-    Q_PROPERTY(QVariantMap summary READ summary NOTIFY reportChanged)
-    Q_PROPERTY(QVariantList levelRows READ levelRows NOTIFY reportChanged)
+    Q_PROPERTY(int loadState READ loadState NOTIFY loadStateChanged)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY dateTextChanged)
+    Q_PROPERTY(QVariantMap summary READ summary NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantList levelRows READ levelRows NOTIFY levelRowsChanged)
     Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabChanged)
-    Q_PROPERTY(QVariantList newTopUsers READ newTopUsers NOTIFY topUsersChanged)
-    Q_PROPERTY(QVariantList expireTopUsers READ expireTopUsers NOTIFY topUsersChanged)
-    Q_PROPERTY(QVariantList userRows READ userRows NOTIFY usersChanged)
-    Q_PROPERTY(bool isNoMore READ isNoMore NOTIFY usersChanged)
+    Q_PROPERTY(QVariantList newTopUsers READ newTopUsers NOTIFY newTopUsersChanged)
+    Q_PROPERTY(QVariantList expireTopUsers READ expireTopUsers NOTIFY expireTopUsersChanged)
+    Q_PROPERTY(QVariantList userRows READ userRows NOTIFY userRowsChanged)
+    Q_PROPERTY(bool isNoMore READ isNoMore NOTIFY isNoMoreChanged)
     Q_PROPERTY(QVariantMap distribution READ distribution NOTIFY distributionChanged)
-    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY reportChanged)
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
 
 public:
     static inline const QString routeName = QStringLiteral("/ravu/features/ai/teamDaily/page");
@@ -77,9 +78,18 @@ public:
 
 Q_SIGNALS:
     void reportChanged();
+    void loadStateChanged();
+    void dateTextChanged();
+    void summaryChanged();
+    void levelRowsChanged();
+    void darkChanged();
     void tabChanged();
     void topUsersChanged();
+    void newTopUsersChanged();
+    void expireTopUsersChanged();
     void usersChanged();
+    void userRowsChanged();
+    void isNoMoreChanged();
     void distributionChanged();
 
 private:
@@ -102,4 +112,34 @@ private:
     bool _dark = true;
     bool _blockingShown = false;
     quint64 _routeKey = 0;
+
+    /// Announces each shown value that moved on its own signal, then reportChanged().
+    void publishReport();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedReport
+    {
+        std::optional<int> loadState;
+        std::optional<QString> dateText;
+        std::optional<QVariantMap> summary;
+        std::optional<QVariantList> levelRows;
+        std::optional<bool> dark;
+    } _announcedReport;
+
+    /// Announces each shown value that moved on its own signal, then topUsersChanged().
+    void publishTopUsers();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedTopUsers
+    {
+        std::optional<QVariantList> newTopUsers;
+        std::optional<QVariantList> expireTopUsers;
+    } _announcedTopUsers;
+
+    /// Announces each shown value that moved on its own signal, then usersChanged().
+    void publishUsers();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedUsers
+    {
+        std::optional<QVariantList> userRows;
+        std::optional<bool> isNoMore;
+    } _announcedUsers;
 };

@@ -1,4 +1,5 @@
 #include "features/ai/widgets/ai_withdraw_sheet.h"
+#include "platform/core/property_update.h"
 
 #include "common/network/submit_outcome.h"
 
@@ -90,7 +91,7 @@ QCoro::Task<> AiWithdrawController::preCheck()
         if (!check->conditionWithFixOrder.value_or(true))
             _unmetConditions << QStringLiteral("ORDER");
     }
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> AiWithdrawController::getAiAssets()
@@ -106,7 +107,7 @@ QCoro::Task<> AiWithdrawController::getAiAssets()
     _principalAmount = principal.isEmpty() || principal == QLatin1String("null") ? _frozenAmount : principal;
     // The estimate follows the amount still typed (the answer may come after the typing).
     amountChange(_amountText);
-    Q_EMIT changed();
+    publish();
     co_await getAiWithdrawFee();
 }
 
@@ -134,7 +135,7 @@ void AiWithdrawController::_applyTiers()
             _setFeeRate(_feeTiers.at(i).feeRate.text(), rateDisplay(_feeTiers.at(i).feeRate.text()));
         }
     }
-    Q_EMIT changed();
+    publish();
 }
 
 void AiWithdrawController::_setFeeRate(const QString& rate, const QString& text)
@@ -185,7 +186,7 @@ void AiWithdrawController::amountChange(const QString& text)
     _amountText = text;
     const QString next = received(text, _currentFeeRate);
     _receivedAmount = next;
-    Q_EMIT changed();
+    publish();
 }
 
 void AiWithdrawController::fillMax()
@@ -282,4 +283,23 @@ void AiWithdrawController::openFixedOrder()
     Router::instance().back();
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_withdraw_sheet_step2"), QStringLiteral("vevoz_detail_view"));
     Navigation::open(QStringLiteral("/ravu/ai/createOrder"), QVariantMap{{QStringLiteral("mProductId"), QStringLiteral("5")}});
+}
+
+void AiWithdrawController::publish()
+{
+    updateProperty(this, _announced.routeType, routeType(), &AiWithdrawController::routeTypeChanged);
+    updateProperty(this, _announced.poolAmount, poolAmount(), &AiWithdrawController::poolAmountChanged);
+    updateProperty(this, _announced.poolAmountText, poolAmountText(), &AiWithdrawController::poolAmountTextChanged);
+    updateProperty(this, _announced.receivedAmount, receivedAmount(), &AiWithdrawController::receivedAmountChanged);
+    updateProperty(this, _announced.principalText, principalText(), &AiWithdrawController::principalTextChanged);
+    updateProperty(this, _announced.feeRateText, feeRateText(), &AiWithdrawController::feeRateTextChanged);
+    updateProperty(this, _announced.feeRows, feeRows(), &AiWithdrawController::feeRowsChanged);
+    updateProperty(this, _announced.amountText, amountText(), &AiWithdrawController::amountTextChanged);
+    updateProperty(this, _announced.kycUnmet, kycUnmet(), &AiWithdrawController::kycUnmetChanged);
+    updateProperty(this, _announced.orderUnmet, orderUnmet(), &AiWithdrawController::orderUnmetChanged);
+    updateProperty(this, _announced.showConditions, showConditions(), &AiWithdrawController::showConditionsChanged);
+    updateProperty(this, _announced.showKycRow, showKycRow(), &AiWithdrawController::showKycRowChanged);
+    updateProperty(this, _announced.canWithdraw, canWithdraw(), &AiWithdrawController::canWithdrawChanged);
+    updateProperty(this, _announced.withdrawing, withdrawing(), &AiWithdrawController::withdrawingChanged);
+    Q_EMIT changed();
 }

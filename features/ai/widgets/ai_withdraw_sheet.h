@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <optional>
 
 /// The withdrawal kind of the current route: its "type" argument, "other" when absent or empty.
 QString _aiWithdrawTypeFromRoute();
@@ -20,20 +21,20 @@ class AiWithdrawController : public BaseController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("registered by the sheet's opener or its page")
-    Q_PROPERTY(QString routeType READ routeType NOTIFY changed)
-    Q_PROPERTY(QString poolAmount READ poolAmount NOTIFY changed)
-    Q_PROPERTY(QString poolAmountText READ poolAmountText NOTIFY changed)
-    Q_PROPERTY(QString receivedAmount READ receivedAmount NOTIFY changed)
-    Q_PROPERTY(QString principalText READ principalText NOTIFY changed)
-    Q_PROPERTY(QString feeRateText READ feeRateText NOTIFY changed)
-    Q_PROPERTY(QVariantList feeRows READ feeRows NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText WRITE amountChange NOTIFY changed)
-    Q_PROPERTY(bool kycUnmet READ kycUnmet NOTIFY changed)
-    Q_PROPERTY(bool orderUnmet READ orderUnmet NOTIFY changed)
-    Q_PROPERTY(bool showConditions READ showConditions NOTIFY changed)
-    Q_PROPERTY(bool showKycRow READ showKycRow NOTIFY changed)
-    Q_PROPERTY(bool canWithdraw READ canWithdraw NOTIFY changed)
-    Q_PROPERTY(bool withdrawing READ withdrawing NOTIFY changed)
+    Q_PROPERTY(QString routeType READ routeType NOTIFY routeTypeChanged)
+    Q_PROPERTY(QString poolAmount READ poolAmount NOTIFY poolAmountChanged)
+    Q_PROPERTY(QString poolAmountText READ poolAmountText NOTIFY poolAmountTextChanged)
+    Q_PROPERTY(QString receivedAmount READ receivedAmount NOTIFY receivedAmountChanged)
+    Q_PROPERTY(QString principalText READ principalText NOTIFY principalTextChanged)
+    Q_PROPERTY(QString feeRateText READ feeRateText NOTIFY feeRateTextChanged)
+    Q_PROPERTY(QVariantList feeRows READ feeRows NOTIFY feeRowsChanged)
+    Q_PROPERTY(QString amountText READ amountText WRITE amountChange NOTIFY amountTextChanged)
+    Q_PROPERTY(bool kycUnmet READ kycUnmet NOTIFY kycUnmetChanged)
+    Q_PROPERTY(bool orderUnmet READ orderUnmet NOTIFY orderUnmetChanged)
+    Q_PROPERTY(bool showConditions READ showConditions NOTIFY showConditionsChanged)
+    Q_PROPERTY(bool showKycRow READ showKycRow NOTIFY showKycRowChanged)
+    Q_PROPERTY(bool canWithdraw READ canWithdraw NOTIFY canWithdrawChanged)
+    Q_PROPERTY(bool withdrawing READ withdrawing NOTIFY withdrawingChanged)
 
 public:
     using Action = std::function<void()>;
@@ -86,6 +87,20 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void routeTypeChanged();
+    void poolAmountChanged();
+    void poolAmountTextChanged();
+    void receivedAmountChanged();
+    void principalTextChanged();
+    void feeRateTextChanged();
+    void feeRowsChanged();
+    void amountTextChanged();
+    void kycUnmetChanged();
+    void orderUnmetChanged();
+    void showConditionsChanged();
+    void showKycRowChanged();
+    void canWithdrawChanged();
+    void withdrawingChanged();
     /// The page closes after a withdrawal went through.
     void closeRequested();
 
@@ -107,5 +122,26 @@ private:
     bool _showGuide = false;
     QString _amountText;
     // One withdrawal in flight; a repeat of the same amount and kind after an unbooked one keeps its bizId.
-    SubmitGuard _withdraw{[this] { Q_EMIT changed(); }};
+    SubmitGuard _withdraw{[this] { publish(); }};
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QString> routeType;
+        std::optional<QString> poolAmount;
+        std::optional<QString> poolAmountText;
+        std::optional<QString> receivedAmount;
+        std::optional<QString> principalText;
+        std::optional<QString> feeRateText;
+        std::optional<QVariantList> feeRows;
+        std::optional<QString> amountText;
+        std::optional<bool> kycUnmet;
+        std::optional<bool> orderUnmet;
+        std::optional<bool> showConditions;
+        std::optional<bool> showKycRow;
+        std::optional<bool> canWithdraw;
+        std::optional<bool> withdrawing;
+    } _announced;
 };
