@@ -35,7 +35,7 @@ const bool kPhoneMergeControllerRegistered = PageControllerRegistry::add<PhoneMe
 
 void PhoneMergeController::setSelectedIndex(int index)
 {
-    updateProperty(this, _selectedIndex, index, &PhoneMergeController::changed);
+    updateProperty(this, _selectedIndex, index, &PhoneMergeController::publish);
 }
 
 void PhoneMergeController::setArguments(const QVariantMap& arguments)
@@ -45,7 +45,7 @@ void PhoneMergeController::setArguments(const QVariantMap& arguments)
     _decodedMobiles = arguments.value(QStringLiteral("decodedMobiles")).toString();
     _decodedEmail = arguments.value(QStringLiteral("decodedEmail")).toString();
     _oauthType = arguments.value(QStringLiteral("oauthType"));
-    Q_EMIT changed();
+    publish();
 }
 
 std::pair<QString, QString> PhoneMergeController::_parsePhoneAndCountryCode(const QString& entry)
@@ -116,7 +116,7 @@ void PasskeyUsernameController::_filterUsernames()
         _errorText.clear();
     }
     _suggestionsOpen = !_suggestions.isEmpty() && _focused;
-    Q_EMIT changed();
+    publish();
 }
 
 void PasskeyUsernameController::setText(const QString& text)
@@ -134,13 +134,13 @@ void PasskeyUsernameController::setFocused(bool focused)
     if (focused && !_suggestions.isEmpty()) {
         _closeSuggestions.cancel();
         _suggestionsOpen = true;
-        Q_EMIT changed();
+        publish();
         return;
     }
     // Later, so that a tap on a suggestion lands first; a page already gone closes nothing.
     _closeSuggestions = Timer::singleShot(200, [this] {
         _suggestionsOpen = false;
-        Q_EMIT changed();
+        publish();
     }, this);
 }
 
@@ -150,7 +150,7 @@ void PasskeyUsernameController::selectUsername(const QString& name)
     _suggestionsOpen = false;
     _errorText.clear();
     Q_EMIT textReplaced(_text);
-    Q_EMIT changed();
+    publish();
 }
 
 void PasskeyUsernameController::clearInput()
@@ -185,7 +185,7 @@ void PasskeyUsernameController::next()
     if (!nextEnabled())
         return;
     _errorText = _validateInput(_text);
-    Q_EMIT changed();
+    publish();
     if (!_errorText.isEmpty())
         return;
     account_flow::start(_verifyPasskeyWithUsername(_text));
@@ -198,7 +198,7 @@ QCoro::Task<> PasskeyUsernameController::_verifyPasskeyWithUsername(QString name
         if (!*alive)
             return;
         _errorText = lt(QStringLiteral("verification_failed"));
-        Q_EMIT changed();
+        publish();
     };
     try {
         PasskeyService& passkeys = PasskeyService::instance();
@@ -240,7 +240,7 @@ void SwitchAccountController::onInit()
 
 void SwitchAccountController::setEditMode(bool on)
 {
-    updateProperty(this, _editMode, on, &SwitchAccountController::changed);
+    updateProperty(this, _editMode, on, &SwitchAccountController::publish);
 }
 
 QString SwitchAccountController::avatarText(const QString& userName)
@@ -265,7 +265,7 @@ void SwitchAccountController::_loadSavedAccounts()
             _current.clear();
             _others.clear();
             _otherTokens.clear();
-            Q_EMIT changed();
+            publish();
             return;
         }
         const QVariantMap row{{QStringLiteral("userId"), account->userId},
@@ -279,7 +279,7 @@ void SwitchAccountController::_loadSavedAccounts()
             _otherTokens.append(account->authToken);
         }
     }
-    Q_EMIT changed();
+    publish();
 }
 
 void SwitchAccountController::switchTo(int index)
@@ -318,7 +318,7 @@ void SwitchAccountController::deleteAccount(int index)
     }
     _others.removeAt(index);
     _otherTokens.removeAt(index);
-    Q_EMIT changed();
+    publish();
 }
 
 void SwitchAccountController::addAccount()
@@ -329,4 +329,30 @@ void SwitchAccountController::addAccount()
 void SwitchAccountController::close()
 {
     Router::instance().back();
+}
+
+void PhoneMergeController::publish()
+{
+    updateProperty(this, _announced.showMobiles, showMobiles(), &PhoneMergeController::showMobilesChanged);
+    updateProperty(this, _announced.selectedIndex, selectedIndex(), &PhoneMergeController::selectedIndexChanged);
+    Q_EMIT changed();
+}
+
+void PasskeyUsernameController::publish()
+{
+    updateProperty(this, _announced.text, text(), &PasskeyUsernameController::textChanged);
+    updateProperty(this, _announced.suggestions, suggestions(), &PasskeyUsernameController::suggestionsChanged);
+    updateProperty(this, _announced.suggestionsOpen, suggestionsOpen(), &PasskeyUsernameController::suggestionsOpenChanged);
+    updateProperty(this, _announced.nextEnabled, nextEnabled(), &PasskeyUsernameController::nextEnabledChanged);
+    updateProperty(this, _announced.hasText, hasText(), &PasskeyUsernameController::hasTextChanged);
+    updateProperty(this, _announced.errorText, errorText(), &PasskeyUsernameController::errorTextChanged);
+    Q_EMIT changed();
+}
+
+void SwitchAccountController::publish()
+{
+    updateProperty(this, _announced.currentAccount, currentAccount(), &SwitchAccountController::currentAccountChanged);
+    updateProperty(this, _announced.otherAccounts, otherAccounts(), &SwitchAccountController::otherAccountsChanged);
+    updateProperty(this, _announced.editMode, editMode(), &SwitchAccountController::editModeChanged);
+    Q_EMIT changed();
 }

@@ -11,12 +11,13 @@
 #include <QVariantMap>
 #include <memory>
 #include <utility>
+#include <optional>
 
 class PhoneMergeController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QStringList showMobiles READ showMobiles NOTIFY changed)
-    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY changed)
+    Q_PROPERTY(QStringList showMobiles READ showMobiles NOTIFY showMobilesChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
 public:
     using BaseController::BaseController;
     QStringList showMobiles() const { return _showMobiles; }
@@ -33,6 +34,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void showMobilesChanged();
+    void selectedIndexChanged();
 
 private:
     QStringList _showMobiles;
@@ -41,6 +44,15 @@ private:
     QString _decodedEmail;
     QVariant _oauthType;
     int _selectedIndex = 0;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QStringList> showMobiles;
+        std::optional<int> selectedIndex;
+    } _announced;
 };
 
 /// The passkey user-name page's state: the typed name, the saved names that match it, the error
@@ -48,12 +60,12 @@ private:
 class PasskeyUsernameController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text NOTIFY changed)
-    Q_PROPERTY(QStringList suggestions READ suggestions NOTIFY changed)
-    Q_PROPERTY(bool suggestionsOpen READ suggestionsOpen NOTIFY changed)
-    Q_PROPERTY(bool nextEnabled READ nextEnabled NOTIFY changed)
-    Q_PROPERTY(bool hasText READ hasText NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(QStringList suggestions READ suggestions NOTIFY suggestionsChanged)
+    Q_PROPERTY(bool suggestionsOpen READ suggestionsOpen NOTIFY suggestionsOpenChanged)
+    Q_PROPERTY(bool nextEnabled READ nextEnabled NOTIFY nextEnabledChanged)
+    Q_PROPERTY(bool hasText READ hasText NOTIFY hasTextChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 public:
     using BaseController::BaseController;
     ~PasskeyUsernameController() override;
@@ -83,6 +95,12 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void textChanged();
+    void suggestionsChanged();
+    void suggestionsOpenChanged();
+    void nextEnabledChanged();
+    void hasTextChanged();
+    void errorTextChanged();
     /// The controller put a text into the field (prefill, a picked suggestion, clearing).
     void textReplaced(const QString& text);
 
@@ -98,14 +116,27 @@ private:
     QString _errorText;
     Timer _closeSuggestions;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QString> text;
+        std::optional<QStringList> suggestions;
+        std::optional<bool> suggestionsOpen;
+        std::optional<bool> nextEnabled;
+        std::optional<bool> hasText;
+        std::optional<QString> errorText;
+    } _announced;
 };
 
 class SwitchAccountController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap currentAccount READ currentAccount NOTIFY changed)
-    Q_PROPERTY(QVariantList otherAccounts READ otherAccounts NOTIFY changed)
-    Q_PROPERTY(bool editMode READ editMode WRITE setEditMode NOTIFY changed)
+    Q_PROPERTY(QVariantMap currentAccount READ currentAccount NOTIFY currentAccountChanged)
+    Q_PROPERTY(QVariantList otherAccounts READ otherAccounts NOTIFY otherAccountsChanged)
+    Q_PROPERTY(bool editMode READ editMode WRITE setEditMode NOTIFY editModeChanged)
 public:
     using BaseController::BaseController;
     void onInit() override;
@@ -125,6 +156,9 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void currentAccountChanged();
+    void otherAccountsChanged();
+    void editModeChanged();
 
 private:
     QCoro::Task<> _switchAccount(QJsonObject token);
@@ -134,4 +168,14 @@ private:
     QList<QJsonObject> _otherTokens;
     bool _editMode = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QVariantMap> currentAccount;
+        std::optional<QVariantList> otherAccounts;
+        std::optional<bool> editMode;
+    } _announced;
 };

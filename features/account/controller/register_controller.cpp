@@ -141,7 +141,7 @@ void RegisterController::setArguments(const QVariantMap& arguments)
         }
         checkIsValid(name);
     }
-    Q_EMIT formChanged();
+    publishForm();
 }
 
 void RegisterController::updateInputType(const QString& text, const QString& account)
@@ -151,7 +151,7 @@ void RegisterController::updateInputType(const QString& text, const QString& acc
     if (text.isEmpty()) {
         _isPhoneMode = false;
         _showSuggestions = false;
-        Q_EMIT formChanged();
+        publishForm();
         return;
     }
     if (account_flow::hasNonDigit(text)) {
@@ -167,7 +167,7 @@ void RegisterController::updateInputType(const QString& text, const QString& acc
     } else {
         _showSuggestions = false;
     }
-    Q_EMIT formChanged();
+    publishForm();
     checkIsValid(account);
 }
 
@@ -181,13 +181,13 @@ void RegisterController::clearAccountError()
     if (_accountError.isEmpty())
         return;
     _accountError.clear();
-    Q_EMIT formChanged();
+    publishForm();
 }
 
 void RegisterController::hideSuggestions()
 {
     _showSuggestions = false;
-    Q_EMIT formChanged();
+    publishForm();
 }
 
 void RegisterController::openAgreement(const QString& title, const QString& path)
@@ -200,7 +200,7 @@ void RegisterController::setAgreed(bool agreed, const QString& account)
 {
     _agreed = agreed;
     _termsError = agreed ? QString() : lt(QStringLiteral("ravu_tips_agree_terms_of_service"));
-    Q_EMIT formChanged();
+    publishForm();
     checkIsValid(account);
 }
 
@@ -208,7 +208,7 @@ QString RegisterController::validateInput(const QString& text)
 {
     const QString key = account_flow::accountErrorKey(text, _registerType);
     _accountError = key.isEmpty() ? QString() : lt(key);
-    Q_EMIT formChanged();
+    publishForm();
     return _accountError;
 }
 
@@ -228,7 +228,7 @@ QCoro::Task<> RegisterController::_handleRegister(QString account, QString refer
         co_return;
     if (!_agreed) {
         _termsError = lt(QStringLiteral("ravu_tips_agree_terms_of_service"));
-        Q_EMIT formChanged();
+        publishForm();
         co_return;
     }
     if (!referral.isEmpty()) {
@@ -266,7 +266,7 @@ QCoro::Task<> RegisterController::_handleRegister(QString account, QString refer
         _accountError = code == QString::fromLatin1("MaxRetryError")
             ? lt(QString::fromLatin1("register_max_retry_verification_attempts"))
             : QString();
-        Q_EMIT formChanged();
+        publishForm();
     };
     CaptchaController* captcha = CaptchaController::of(this);
     // The captcha covers the form from here; a dismissed one must leave Next usable.
@@ -368,4 +368,18 @@ void RegisterController::back()
     if (!variantB())
         AnalyticsService::instance().logEvent(QStringLiteral("register_back_click"));
     Router::instance().back();
+}
+
+void RegisterController::publishForm()
+{
+    updateProperty(this, _announcedForm.accountError, accountError(), &RegisterController::accountErrorChanged);
+    updateProperty(this, _announcedForm.termsError, termsError(), &RegisterController::termsErrorChanged);
+    updateProperty(this, _announcedForm.agreed, agreed(), &RegisterController::agreedChanged);
+    updateProperty(this, _announcedForm.isPhoneMode, isPhoneMode(), &RegisterController::isPhoneModeChanged);
+    updateProperty(this, _announcedForm.showSuggestions, showSuggestions(), &RegisterController::showSuggestionsChanged);
+    updateProperty(this, _announcedForm.suggestions, suggestions(), &RegisterController::suggestionsChanged);
+    updateProperty(this, _announcedForm.isFromThirdLogin, isFromThirdLogin(), &RegisterController::isFromThirdLoginChanged);
+    updateProperty(this, _announcedForm.isFromPasskey, isFromPasskey(), &RegisterController::isFromPasskeyChanged);
+    updateProperty(this, _announcedForm.isBusy, isBusy(), &RegisterController::isBusyChanged);
+    Q_EMIT formChanged();
 }

@@ -41,15 +41,15 @@ class RegisterController : public BaseController
     Q_PROPERTY(QString registerType READ registerType NOTIFY registerTypeChanged)
     Q_PROPERTY(QVariantMap selectedCountry READ selectedCountryMap NOTIFY selectedCountryChanged)
     Q_PROPERTY(bool isValid READ isValid NOTIFY isValidChanged)
-    Q_PROPERTY(QString accountError READ accountError NOTIFY formChanged)
-    Q_PROPERTY(QString termsError READ termsError NOTIFY formChanged)
-    Q_PROPERTY(bool agreed READ agreed NOTIFY formChanged)
-    Q_PROPERTY(bool isPhoneMode READ isPhoneMode NOTIFY formChanged)
-    Q_PROPERTY(bool showSuggestions READ showSuggestions NOTIFY formChanged)
-    Q_PROPERTY(QStringList suggestions READ suggestions NOTIFY formChanged)
-    Q_PROPERTY(bool isFromThirdLogin READ isFromThirdLogin NOTIFY formChanged)
-    Q_PROPERTY(bool isFromPasskey READ isFromPasskey NOTIFY formChanged)
-    Q_PROPERTY(bool isBusy READ isBusy NOTIFY formChanged)
+    Q_PROPERTY(QString accountError READ accountError NOTIFY accountErrorChanged)
+    Q_PROPERTY(QString termsError READ termsError NOTIFY termsErrorChanged)
+    Q_PROPERTY(bool agreed READ agreed NOTIFY agreedChanged)
+    Q_PROPERTY(bool isPhoneMode READ isPhoneMode NOTIFY isPhoneModeChanged)
+    Q_PROPERTY(bool showSuggestions READ showSuggestions NOTIFY showSuggestionsChanged)
+    Q_PROPERTY(QStringList suggestions READ suggestions NOTIFY suggestionsChanged)
+    Q_PROPERTY(bool isFromThirdLogin READ isFromThirdLogin NOTIFY isFromThirdLoginChanged)
+    Q_PROPERTY(bool isFromPasskey READ isFromPasskey NOTIFY isFromPasskeyChanged)
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
     Q_PROPERTY(bool variantB READ variantB CONSTANT)
     Q_PROPERTY(bool showAppleButton READ showAppleButton CONSTANT)
 
@@ -108,6 +108,15 @@ Q_SIGNALS:
     void selectedCountryChanged();
     void isValidChanged();
     void formChanged();
+    void accountErrorChanged();
+    void termsErrorChanged();
+    void agreedChanged();
+    void isPhoneModeChanged();
+    void showSuggestionsChanged();
+    void suggestionsChanged();
+    void isFromThirdLoginChanged();
+    void isFromPasskeyChanged();
+    void isBusyChanged();
     void accountTextRequested(const QString& text);
     void accountFocusRequested();
 
@@ -128,10 +137,27 @@ protected:
     QStringList _suggestions;
     bool _isFromThirdLogin = false;
     bool _isFromPasskey = false;
-    form_sign_in::Busy _busy{this, [this] { Q_EMIT formChanged(); }};
+    form_sign_in::Busy _busy{this, [this] { publishForm(); }};
     /// Next: the checks before the captcha, then the first code.
     SubmitGuard _send;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+private:
+    /// Announces each shown value that moved on its own signal, then formChanged().
+    void publishForm();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedForm
+    {
+        std::optional<QString> accountError;
+        std::optional<QString> termsError;
+        std::optional<bool> agreed;
+        std::optional<bool> isPhoneMode;
+        std::optional<bool> showSuggestions;
+        std::optional<QStringList> suggestions;
+        std::optional<bool> isFromThirdLogin;
+        std::optional<bool> isFromPasskey;
+        std::optional<bool> isBusy;
+    } _announcedForm;
 };
 
 class RegisterControllerB : public RegisterController
@@ -146,11 +172,11 @@ public:
 class RegisterVerificationController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QString registerType READ registerType NOTIFY changed)
-    Q_PROPERTY(QString userInfo READ userInfo NOTIFY changed)
-    Q_PROPERTY(int countdown READ countdown NOTIFY changed)
-    Q_PROPERTY(bool canResend READ canResend NOTIFY changed)
-    Q_PROPERTY(QString toastTips READ toastTips NOTIFY changed)
+    Q_PROPERTY(QString registerType READ registerType NOTIFY registerTypeChanged)
+    Q_PROPERTY(QString userInfo READ userInfo NOTIFY userInfoChanged)
+    Q_PROPERTY(int countdown READ countdown NOTIFY countdownChanged)
+    Q_PROPERTY(bool canResend READ canResend NOTIFY canResendChanged)
+    Q_PROPERTY(QString toastTips READ toastTips NOTIFY toastTipsChanged)
 
 public:
     explicit RegisterVerificationController(QObject* parent = nullptr);
@@ -177,6 +203,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void registerTypeChanged();
+    void userInfoChanged();
+    void countdownChanged();
+    void canResendChanged();
+    void toastTipsChanged();
 
 private:
     QString _registerType = QStringLiteral("email");
@@ -188,16 +219,28 @@ private:
     SubmitGuard _send;
     SubmitGuard _check;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QString> registerType;
+        std::optional<QString> userInfo;
+        std::optional<int> countdown;
+        std::optional<bool> canResend;
+        std::optional<QString> toastTips;
+    } _announced;
 };
 
 class RavuRegisterPasswordController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(PasswordStrength passwordStrength READ passwordStrength NOTIFY changed)
-    Q_PROPERTY(bool isPasswordValid READ isPasswordValid NOTIFY changed)
-    Q_PROPERTY(bool passwordsMatch READ passwordsMatch NOTIFY changed)
-    Q_PROPERTY(QString confirmError READ confirmError NOTIFY changed)
-    Q_PROPERTY(QString serverError READ serverError NOTIFY changed)
+    Q_PROPERTY(PasswordStrength passwordStrength READ passwordStrength NOTIFY passwordStrengthChanged)
+    Q_PROPERTY(bool isPasswordValid READ isPasswordValid NOTIFY isPasswordValidChanged)
+    Q_PROPERTY(bool passwordsMatch READ passwordsMatch NOTIFY passwordsMatchChanged)
+    Q_PROPERTY(QString confirmError READ confirmError NOTIFY confirmErrorChanged)
+    Q_PROPERTY(QString serverError READ serverError NOTIFY serverErrorChanged)
 
 public:
     explicit RavuRegisterPasswordController(QObject* parent = nullptr);
@@ -219,6 +262,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void passwordStrengthChanged();
+    void isPasswordValidChanged();
+    void passwordsMatchChanged();
+    void confirmErrorChanged();
+    void serverErrorChanged();
 
 private:
     PasswordStrength _passwordStrength;
@@ -229,6 +277,18 @@ private:
     QString _confirmError;
     QString _serverError;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<PasswordStrength> passwordStrength;
+        std::optional<bool> isPasswordValid;
+        std::optional<bool> passwordsMatch;
+        std::optional<QString> confirmError;
+        std::optional<QString> serverError;
+    } _announced;
 };
 
 /// After a sign-up that did not offer a passkey: one second later, tells the app that a new account
@@ -262,11 +322,11 @@ private:
 class SelectCountryController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList filterCountryList READ filterCountryVariant NOTIFY changed)
-    Q_PROPERTY(QVariantMap locationCountry READ locationCountryMap NOTIFY changed)
-    Q_PROPERTY(QString keyword READ keyword NOTIFY changed)
-    Q_PROPERTY(bool showCountryCode READ showCountryCode NOTIFY changed)
-    Q_PROPERTY(QString currentCountryCode READ currentCountryCode NOTIFY changed)
+    Q_PROPERTY(QVariantList filterCountryList READ filterCountryVariant NOTIFY filterCountryListChanged)
+    Q_PROPERTY(QVariantMap locationCountry READ locationCountryMap NOTIFY locationCountryChanged)
+    Q_PROPERTY(QString keyword READ keyword NOTIFY keywordChanged)
+    Q_PROPERTY(bool showCountryCode READ showCountryCode NOTIFY showCountryCodeChanged)
+    Q_PROPERTY(QString currentCountryCode READ currentCountryCode NOTIFY currentCountryCodeChanged)
 public:
     using BaseController::BaseController;
     void onInit() override;
@@ -294,6 +354,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void filterCountryListChanged();
+    void locationCountryChanged();
+    void keywordChanged();
+    void showCountryCodeChanged();
+    void currentCountryCodeChanged();
 
 private:
     void closeWith(const CountryInfo& country);
@@ -309,4 +374,16 @@ private:
     bool _inSheet = false;
     Timer _close;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QVariantList> filterCountryList;
+        std::optional<QVariantMap> locationCountry;
+        std::optional<QString> keyword;
+        std::optional<bool> showCountryCode;
+        std::optional<QString> currentCountryCode;
+    } _announced;
 };

@@ -1,4 +1,5 @@
 #include "features/account/controller/register_controller.h"
+#include "platform/core/property_update.h"
 
 #include "common/config/flavors.h"
 #include "common/constant/router_name.h"
@@ -123,7 +124,7 @@ void SelectCountryController::getArgumentsCountryList(const QVariantMap& argumen
     const QVariant passed = arguments.value(QStringLiteral("registerCountryResp"));
     if (passed.metaType() == QMetaType::fromType<RegisterCountryResp>())
         constructCountryList(passed.value<RegisterCountryResp>());
-    Q_EMIT changed();
+    publish();
     account_flow::start(_getCountryList());
 }
 
@@ -159,7 +160,7 @@ void SelectCountryController::constructCountryList(const std::optional<RegisterC
     }
     if (!_keyword.trimmed().isEmpty())
         doFilterCountry(_keyword);
-    Q_EMIT changed();
+    publish();
 }
 
 void SelectCountryController::doFilterCountry(const QString& text)
@@ -177,7 +178,7 @@ void SelectCountryController::doFilterCountry(const QString& text)
                 _filterCountryList.append(c);
         }
     }
-    Q_EMIT changed();
+    publish();
 }
 
 void SelectCountryController::closeWith(const CountryInfo& country)
@@ -198,7 +199,7 @@ void SelectCountryController::choose(int index)
     const CountryInfo country = _filterCountryList.at(index);
     if (!_inSheet) {
         _currentCountryCode = country.code.value_or(QString()).remove(QLatin1Char('+')).trimmed();
-        Q_EMIT changed();
+        publish();
     }
     closeWith(country);
 }
@@ -223,4 +224,14 @@ void SelectCountryController::cancel()
 {
     doFilterCountry(QString());
     Router::instance().back();
+}
+
+void SelectCountryController::publish()
+{
+    updateProperty(this, _announced.filterCountryList, filterCountryVariant(), &SelectCountryController::filterCountryListChanged);
+    updateProperty(this, _announced.locationCountry, locationCountryMap(), &SelectCountryController::locationCountryChanged);
+    updateProperty(this, _announced.keyword, keyword(), &SelectCountryController::keywordChanged);
+    updateProperty(this, _announced.showCountryCode, showCountryCode(), &SelectCountryController::showCountryCodeChanged);
+    updateProperty(this, _announced.currentCountryCode, currentCountryCode(), &SelectCountryController::currentCountryCodeChanged);
+    Q_EMIT changed();
 }

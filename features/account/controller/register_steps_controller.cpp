@@ -1,4 +1,5 @@
 #include "features/account/controller/register_controller.h"
+#include "platform/core/property_update.h"
 #include "features/account/controller/code_countdown.h"
 
 #include "common/config/flavors.h"
@@ -71,13 +72,13 @@ void RegisterVerificationController::setArguments(const QVariantMap& arguments)
     const QVariant req = arguments.value(QStringLiteral("registerReq"));
     if (req.metaType() == QMetaType::fromType<RegisterReq>())
         _registerReq = req.value<RegisterReq>();
-    Q_EMIT changed();
+    publish();
     startTimer();
 }
 
 void RegisterVerificationController::startTimer()
 {
-    startCodeCountdown({_countdown, _canResend, _counting, _timer}, this, [this] { Q_EMIT changed(); });
+    startCodeCountdown({_countdown, _canResend, _counting, _timer}, this, [this] { publish(); });
 }
 
 void RegisterVerificationController::resetCountdown()
@@ -85,7 +86,7 @@ void RegisterVerificationController::resetCountdown()
     _timer.cancel();
     _countdown = 60;
     _canResend = false;
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<bool> RegisterVerificationController::handleSendCode(QString passToken)
@@ -270,7 +271,7 @@ void RavuRegisterPasswordController::setArguments(const QVariantMap& arguments)
 void RavuRegisterPasswordController::validatePassword(const QString& text)
 {
     _passwordStrength = PasswordStrength::validate(text);
-    Q_EMIT changed();
+    publish();
 }
 
 void RavuRegisterPasswordController::onTextsChanged(const QString& password, const QString& confirm, bool confirmEdited)
@@ -281,7 +282,7 @@ void RavuRegisterPasswordController::onTextsChanged(const QString& password, con
         _serverError.clear();
         _confirmError.clear();
     }
-    Q_EMIT changed();
+    publish();
 }
 
 void RavuRegisterPasswordController::submit(const QString& password)
@@ -290,15 +291,15 @@ void RavuRegisterPasswordController::submit(const QString& password)
     _confirmError.clear();
     if (!_passwordsMatch) {
         _confirmError = lt(QStringLiteral("password_not_match"));
-        Q_EMIT changed();
+        publish();
         return;
     }
     if (!ValidateUtil::isValidPassword(password)) {
         _confirmError = lt(QStringLiteral("ACCOUNT_1006"));
-        Q_EMIT changed();
+        publish();
         return;
     }
-    Q_EMIT changed();
+    publish();
     AnalyticsService::instance().logEvent(QStringLiteral("create_password_next"));
     const std::shared_ptr<bool> alive = _alive;
     account_flow::start([](RavuRegisterPasswordController* self, std::shared_ptr<bool> alive,
@@ -306,7 +307,7 @@ void RavuRegisterPasswordController::submit(const QString& password)
         const ApiErrorCallback onError = [self, alive](const ApiException& e) {
             if (*alive) {
                 self->_serverError = e.displayText();
-                Q_EMIT self->changed();
+                self->publish();
             }
             return true;
         };
@@ -345,7 +346,7 @@ QCoro::Task<std::optional<AuthorizeToken>> RavuRegisterPasswordController::handl
             // Never create an account without its password.
             if (*alive) {
                 _serverError = lt(QStringLiteral("request_failed"));
-                Q_EMIT changed();
+                publish();
             }
             Loading::dismiss();
             co_return std::nullopt;
@@ -379,4 +380,24 @@ QCoro::Task<std::optional<AuthorizeToken>> RavuRegisterPasswordController::handl
     }
     Loading::dismiss();
     co_return token;
+}
+
+void RegisterVerificationController::publish()
+{
+    updateProperty(this, _announced.registerType, registerType(), &RegisterVerificationController::registerTypeChanged);
+    updateProperty(this, _announced.userInfo, userInfo(), &RegisterVerificationController::userInfoChanged);
+    updateProperty(this, _announced.countdown, countdown(), &RegisterVerificationController::countdownChanged);
+    updateProperty(this, _announced.canResend, canResend(), &RegisterVerificationController::canResendChanged);
+    updateProperty(this, _announced.toastTips, toastTips(), &RegisterVerificationController::toastTipsChanged);
+    Q_EMIT changed();
+}
+
+void RavuRegisterPasswordController::publish()
+{
+    updateProperty(this, _announced.passwordStrength, passwordStrength(), &RavuRegisterPasswordController::passwordStrengthChanged);
+    updateProperty(this, _announced.isPasswordValid, isPasswordValid(), &RavuRegisterPasswordController::isPasswordValidChanged);
+    updateProperty(this, _announced.passwordsMatch, passwordsMatch(), &RavuRegisterPasswordController::passwordsMatchChanged);
+    updateProperty(this, _announced.confirmError, confirmError(), &RavuRegisterPasswordController::confirmErrorChanged);
+    updateProperty(this, _announced.serverError, serverError(), &RavuRegisterPasswordController::serverErrorChanged);
+    Q_EMIT changed();
 }

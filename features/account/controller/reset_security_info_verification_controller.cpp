@@ -55,7 +55,7 @@ ResetSecurityInfoVerificationController::~ResetSecurityInfoVerificationControlle
 
 void ResetSecurityInfoVerificationController::setText(QString& field, const QString& text)
 {
-    updateProperty(this, field, text, &ResetSecurityInfoVerificationController::updated);
+    updateProperty(this, field, text, &ResetSecurityInfoVerificationController::publishUpdated);
 }
 
 void ResetSecurityInfoVerificationController::setApplyReason(const QString& text)
@@ -342,18 +342,18 @@ void InfoVerificationSheetState::setKind(int kind)
 {
     if (!updateProperty(this, _kind, kind, &InfoVerificationSheetState::kindChanged))
         return;
-    Q_EMIT rowsChanged();
+    publishRows();
 }
 
 void InfoVerificationSheetState::setQuery(const QString& query)
 {
-    updateProperty(this, _query, query, &InfoVerificationSheetState::rowsChanged);
+    updateProperty(this, _query, query, &InfoVerificationSheetState::publishRows);
 }
 
 void InfoVerificationSheetState::start(const QStringList& selected)
 {
     _selected = selected;
-    Q_EMIT rowsChanged();
+    publishRows();
     account_flow::start(_load());
 }
 
@@ -379,7 +379,7 @@ void InfoVerificationSheetState::setOptions(const QList<SpotCurrencyOption>& coi
 {
     _coins = coins;
     _pairs = pairs;
-    Q_EMIT rowsChanged();
+    publishRows();
 }
 
 QStringList InfoVerificationSheetState::_filtered() const
@@ -425,7 +425,7 @@ void InfoVerificationSheetState::_toggle(const QString& code)
                                                : QStringLiteral("info_verification_favorites_max10")));
         return;
     }
-    Q_EMIT rowsChanged();
+    publishRows();
 }
 
 void InfoVerificationSheetState::confirm()
@@ -440,4 +440,33 @@ QString InfoVerificationSheetState::filterInput(const QString& text) const
     QString out = text;
     out.remove(_kind == 0 ? coin : pair);
     return out.left(32);
+}
+
+void InfoVerificationSheetState::publishRows()
+{
+    updateProperty(this, _announcedRows.query, query(), &InfoVerificationSheetState::queryChanged);
+    updateProperty(this, _announcedRows.selected, selected(), &InfoVerificationSheetState::selectedChanged);
+    Q_EMIT rowsChanged();
+}
+
+void ResetSecurityInfoVerificationController::publishUpdated()
+{
+    updateProperty(this, _announcedUpdated.applyReason, applyReason(), &ResetSecurityInfoVerificationController::applyReasonChanged);
+    updateProperty(this, _announcedUpdated.lastLoginLocation, lastLoginLocationVariant(), &ResetSecurityInfoVerificationController::lastLoginLocationChanged);
+    updateProperty(this, _announcedUpdated.lastLoginDevice, lastLoginDeviceIndex(), &ResetSecurityInfoVerificationController::lastLoginDeviceChanged);
+    updateProperty(this, _announcedUpdated.ownedCoinCodes, ownedCoinCodes(), &ResetSecurityInfoVerificationController::ownedCoinCodesChanged);
+    updateProperty(this, _announcedUpdated.favoritePairSymbols, favoritePairSymbols(), &ResetSecurityInfoVerificationController::favoritePairSymbolsChanged);
+    updateProperty(this, _announcedUpdated.favoritePairLabels, favoritePairLabels(), &ResetSecurityInfoVerificationController::favoritePairLabelsChanged);
+    updateProperty(this, _announcedUpdated.tradeSpot, tradeSpot(), &ResetSecurityInfoVerificationController::tradeSpotChanged);
+    updateProperty(this, _announcedUpdated.tradeVEVoz, tradeVEVoz(), &ResetSecurityInfoVerificationController::tradeVEVozChanged);
+    updateProperty(this, _announcedUpdated.tradeContract, tradeContract(), &ResetSecurityInfoVerificationController::tradeContractChanged);
+    updateProperty(this, _announcedUpdated.deposited, deposited(), &ResetSecurityInfoVerificationController::depositedChanged);
+    updateProperty(this, _announcedUpdated.hashValue1, hashValue1(), &ResetSecurityInfoVerificationController::hashValue1Changed);
+    updateProperty(this, _announcedUpdated.hashValue2, hashValue2(), &ResetSecurityInfoVerificationController::hashValue2Changed);
+    updateProperty(this, _announcedUpdated.hashValue3, hashValue3(), &ResetSecurityInfoVerificationController::hashValue3Changed);
+    updateProperty(this, _announcedUpdated.kycName, kycName(), &ResetSecurityInfoVerificationController::kycNameChanged);
+    updateProperty(this, _announcedUpdated.kycIdNumber, kycIdNumber(), &ResetSecurityInfoVerificationController::kycIdNumberChanged);
+    updateProperty(this, _announcedUpdated.isStep1Valid, isStep1Valid(), &ResetSecurityInfoVerificationController::isStep1ValidChanged);
+    updateProperty(this, _announcedUpdated.isStep2Valid, isStep2Valid(), &ResetSecurityInfoVerificationController::isStep2ValidChanged);
+    Q_EMIT updated();
 }

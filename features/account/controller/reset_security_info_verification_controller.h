@@ -25,23 +25,23 @@ enum class InfoDepositHistoryChoice { deposited, notDeposited };
 class ResetSecurityInfoVerificationController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QString applyReason READ applyReason WRITE setApplyReason NOTIFY updated)
-    Q_PROPERTY(QVariantMap lastLoginLocation READ lastLoginLocationVariant NOTIFY updated)
-    Q_PROPERTY(int lastLoginDevice READ lastLoginDeviceIndex NOTIFY updated)
-    Q_PROPERTY(QStringList ownedCoinCodes READ ownedCoinCodes NOTIFY updated)
-    Q_PROPERTY(QStringList favoritePairSymbols READ favoritePairSymbols NOTIFY updated)
-    Q_PROPERTY(QStringList favoritePairLabels READ favoritePairLabels NOTIFY updated)
-    Q_PROPERTY(bool tradeSpot READ tradeSpot WRITE setTradeSpot NOTIFY updated)
-    Q_PROPERTY(bool tradeVEVoz READ tradeVEVoz WRITE setTradeVEVoz NOTIFY updated)
-    Q_PROPERTY(bool tradeContract READ tradeContract WRITE setTradeContract NOTIFY updated)
-    Q_PROPERTY(bool deposited READ deposited NOTIFY updated)
-    Q_PROPERTY(QString hashValue1 READ hashValue1 WRITE setHashValue1 NOTIFY updated)
-    Q_PROPERTY(QString hashValue2 READ hashValue2 WRITE setHashValue2 NOTIFY updated)
-    Q_PROPERTY(QString hashValue3 READ hashValue3 WRITE setHashValue3 NOTIFY updated)
-    Q_PROPERTY(QString kycName READ kycName WRITE setKycName NOTIFY updated)
-    Q_PROPERTY(QString kycIdNumber READ kycIdNumber WRITE setKycIdNumber NOTIFY updated)
-    Q_PROPERTY(bool isStep1Valid READ isStep1Valid NOTIFY updated)
-    Q_PROPERTY(bool isStep2Valid READ isStep2Valid NOTIFY updated)
+    Q_PROPERTY(QString applyReason READ applyReason WRITE setApplyReason NOTIFY applyReasonChanged)
+    Q_PROPERTY(QVariantMap lastLoginLocation READ lastLoginLocationVariant NOTIFY lastLoginLocationChanged)
+    Q_PROPERTY(int lastLoginDevice READ lastLoginDeviceIndex NOTIFY lastLoginDeviceChanged)
+    Q_PROPERTY(QStringList ownedCoinCodes READ ownedCoinCodes NOTIFY ownedCoinCodesChanged)
+    Q_PROPERTY(QStringList favoritePairSymbols READ favoritePairSymbols NOTIFY favoritePairSymbolsChanged)
+    Q_PROPERTY(QStringList favoritePairLabels READ favoritePairLabels NOTIFY favoritePairLabelsChanged)
+    Q_PROPERTY(bool tradeSpot READ tradeSpot WRITE setTradeSpot NOTIFY tradeSpotChanged)
+    Q_PROPERTY(bool tradeVEVoz READ tradeVEVoz WRITE setTradeVEVoz NOTIFY tradeVEVozChanged)
+    Q_PROPERTY(bool tradeContract READ tradeContract WRITE setTradeContract NOTIFY tradeContractChanged)
+    Q_PROPERTY(bool deposited READ deposited NOTIFY depositedChanged)
+    Q_PROPERTY(QString hashValue1 READ hashValue1 WRITE setHashValue1 NOTIFY hashValue1Changed)
+    Q_PROPERTY(QString hashValue2 READ hashValue2 WRITE setHashValue2 NOTIFY hashValue2Changed)
+    Q_PROPERTY(QString hashValue3 READ hashValue3 WRITE setHashValue3 NOTIFY hashValue3Changed)
+    Q_PROPERTY(QString kycName READ kycName WRITE setKycName NOTIFY kycNameChanged)
+    Q_PROPERTY(QString kycIdNumber READ kycIdNumber WRITE setKycIdNumber NOTIFY kycIdNumberChanged)
+    Q_PROPERTY(bool isStep1Valid READ isStep1Valid NOTIFY isStep1ValidChanged)
+    Q_PROPERTY(bool isStep2Valid READ isStep2Valid NOTIFY isStep2ValidChanged)
 
 public:
     static QString tag() { return QStringLiteral("resetSecurityInfoVerification"); }
@@ -111,6 +111,23 @@ public:
 
 Q_SIGNALS:
     void updated();
+    void applyReasonChanged();
+    void lastLoginLocationChanged();
+    void lastLoginDeviceChanged();
+    void ownedCoinCodesChanged();
+    void favoritePairSymbolsChanged();
+    void favoritePairLabelsChanged();
+    void tradeSpotChanged();
+    void tradeVEVozChanged();
+    void tradeContractChanged();
+    void depositedChanged();
+    void hashValue1Changed();
+    void hashValue2Changed();
+    void hashValue3Changed();
+    void kycNameChanged();
+    void kycIdNumberChanged();
+    void isStep1ValidChanged();
+    void isStep2ValidChanged();
 
 private:
     void setText(QString& field, const QString& text);
@@ -119,7 +136,8 @@ private:
     void assign(T& field, T value)
     {
         field = std::move(value);
-        Q_EMIT updated();
+        _announcedUpdated = {};
+        publishUpdated();
     }
     /// The coin (kind 0) or pair (kind 1) multi-select sheet from current; its choice goes to set.
     void pickMany(int kind, QStringList current, void (ResetSecurityInfoVerificationController::*set)(const QStringList&));
@@ -138,6 +156,30 @@ private:
     std::optional<QString> _faResultId;
     SubmitGuard _submit;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then updated().
+    void publishUpdated();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedUpdated
+    {
+        std::optional<QString> applyReason;
+        std::optional<QVariantMap> lastLoginLocation;
+        std::optional<int> lastLoginDevice;
+        std::optional<QStringList> ownedCoinCodes;
+        std::optional<QStringList> favoritePairSymbols;
+        std::optional<QStringList> favoritePairLabels;
+        std::optional<bool> tradeSpot;
+        std::optional<bool> tradeVEVoz;
+        std::optional<bool> tradeContract;
+        std::optional<bool> deposited;
+        std::optional<QString> hashValue1;
+        std::optional<QString> hashValue2;
+        std::optional<QString> hashValue3;
+        std::optional<QString> kycName;
+        std::optional<QString> kycIdNumber;
+        std::optional<bool> isStep1Valid;
+        std::optional<bool> isStep2Valid;
+    } _announcedUpdated;
 };
 
 namespace InfoVerificationForgotSecurityNav {
@@ -169,9 +211,9 @@ class InfoVerificationSheetState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int kind READ kind WRITE setKind NOTIFY kindChanged)
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY rowsChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
-    Q_PROPERTY(QStringList selected READ selected NOTIFY rowsChanged)
+    Q_PROPERTY(QStringList selected READ selected NOTIFY selectedChanged)
 
 public:
     explicit InfoVerificationSheetState(QObject* parent = nullptr);
@@ -200,6 +242,8 @@ public:
 Q_SIGNALS:
     void kindChanged();
     void rowsChanged();
+    void queryChanged();
+    void selectedChanged();
 
 private:
     int _kind = 0;
@@ -208,6 +252,15 @@ private:
     QList<SpotCurrencyOption> _coins;
     QList<SpotSymbolOption> _pairs;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then rowsChanged().
+    void publishRows();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedRows
+    {
+        std::optional<QString> query;
+        std::optional<QStringList> selected;
+    } _announcedRows;
 };
 
 /// The coin mark's logo: the configured one, trimmed, or "".

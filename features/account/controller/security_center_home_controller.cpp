@@ -1,4 +1,5 @@
 #include "features/account/controller/security_center_home_controller.h"
+#include "platform/core/property_update.h"
 #include "common/utils/navigation.h"
 #include "features/account/models/user_item_models.h"
 
@@ -179,13 +180,13 @@ void SecurityCenterHomeController::onClose()
     BaseController::onClose();
     _state.boundCount = 0;
     _state.enabledCount = 0;
-    Q_EMIT bindStateChanged();
+    publishBindState();
 }
 
 QCoro::Task<> SecurityCenterHomeController::getBindStatus(bool isShowLoading)
 {
     return reloadBindState(_state, _doubleAuthLevel, _alive, isShowLoading, false,
-                           [this] { Q_EMIT bindStateChanged(); });
+                           [this] { publishBindState(); });
 }
 
 QString SecurityCenterHomeController::_getLeveStr(std::optional<DoubleAuthLevel> level)
@@ -288,12 +289,12 @@ void SecuritySettingController::onClose()
     BaseController::onClose();
     _state.boundCount = 0;
     _state.enabledCount = 0;
-    Q_EMIT bindStateChanged();
+    publishBindState();
 }
 
 QCoro::Task<> SecuritySettingController::getBindStatus()
 {
-    return reloadBindState(_state, _doubleAuthLevel, _alive, true, true, [this] { Q_EMIT bindStateChanged(); });
+    return reloadBindState(_state, _doubleAuthLevel, _alive, true, true, [this] { publishBindState(); });
 }
 
 QColor SecuritySettingController::levelColor() const
@@ -385,4 +386,35 @@ void SecuritySettingController::openTwoFaInstructions()
 {
     const QString url = SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/twoFactorAuth/instructions"));
     Navigation::open(QStringLiteral("/webView"), QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("title"), lt(QStringLiteral("how_to_complete_2fa_binding"))}});
+}
+
+void SecurityCenterHomeController::publishBindState()
+{
+    updateProperty(this, _announcedBindState.enabledCount, enabledCount(), &SecurityCenterHomeController::enabledCountChanged);
+    updateProperty(this, _announcedBindState.boundCount, boundCount(), &SecurityCenterHomeController::boundCountChanged);
+    updateProperty(this, _announcedBindState.levelStr, levelStr(), &SecurityCenterHomeController::levelStrChanged);
+    updateProperty(this, _announcedBindState.levelDesc, levelDesc(), &SecurityCenterHomeController::levelDescChanged);
+    updateProperty(this, _announcedBindState.levelColor, levelColor(), &SecurityCenterHomeController::levelColorChanged);
+    updateProperty(this, _announcedBindState.gaStatus, gaStatus(), &SecurityCenterHomeController::gaStatusChanged);
+    updateProperty(this, _announcedBindState.emailStatus, emailStatus(), &SecurityCenterHomeController::emailStatusChanged);
+    updateProperty(this, _announcedBindState.mobileStatus, mobileStatus(), &SecurityCenterHomeController::mobileStatusChanged);
+    updateProperty(this, _announcedBindState.gaOn, gaOn(), &SecurityCenterHomeController::gaOnChanged);
+    updateProperty(this, _announcedBindState.emailOn, emailOn(), &SecurityCenterHomeController::emailOnChanged);
+    updateProperty(this, _announcedBindState.mobileOn, mobileOn(), &SecurityCenterHomeController::mobileOnChanged);
+    Q_EMIT bindStateChanged();
+}
+
+void SecuritySettingController::publishBindState()
+{
+    updateProperty(this, _announcedBindState.enabledCount, enabledCount(), &SecuritySettingController::enabledCountChanged);
+    updateProperty(this, _announcedBindState.levelStr, levelStr(), &SecuritySettingController::levelStrChanged);
+    updateProperty(this, _announcedBindState.levelDesc, levelDesc(), &SecuritySettingController::levelDescChanged);
+    updateProperty(this, _announcedBindState.levelColor, levelColor(), &SecuritySettingController::levelColorChanged);
+    updateProperty(this, _announcedBindState.levelImage, levelImage(), &SecuritySettingController::levelImageChanged);
+    updateProperty(this, _announcedBindState.bindStatus, bindStatus(), &SecuritySettingController::bindStatusChanged);
+    updateProperty(this, _announcedBindState.mobileText, mobileText(), &SecuritySettingController::mobileTextChanged);
+    updateProperty(this, _announcedBindState.passkeyText, passkeyText(), &SecuritySettingController::passkeyTextChanged);
+    updateProperty(this, _announcedBindState.emailText, emailText(), &SecuritySettingController::emailTextChanged);
+    updateProperty(this, _announcedBindState.dataSource, dataSource(), &SecuritySettingController::dataSourceChanged);
+    Q_EMIT bindStateChanged();
 }

@@ -42,17 +42,17 @@ void warnRisk(QObject* context, const QString& key, const QString& okKey);
 class SecurityCenterHomeController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(int enabledCount READ enabledCount NOTIFY bindStateChanged)
-    Q_PROPERTY(int boundCount READ boundCount NOTIFY bindStateChanged)
-    Q_PROPERTY(QString levelStr READ levelStr NOTIFY bindStateChanged)
-    Q_PROPERTY(QString levelDesc READ levelDesc NOTIFY bindStateChanged)
-    Q_PROPERTY(QColor levelColor READ levelColor NOTIFY bindStateChanged)
-    Q_PROPERTY(QString gaStatus READ gaStatus NOTIFY bindStateChanged)
-    Q_PROPERTY(QString emailStatus READ emailStatus NOTIFY bindStateChanged)
-    Q_PROPERTY(QString mobileStatus READ mobileStatus NOTIFY bindStateChanged)
-    Q_PROPERTY(bool gaOn READ gaOn NOTIFY bindStateChanged)
-    Q_PROPERTY(bool emailOn READ emailOn NOTIFY bindStateChanged)
-    Q_PROPERTY(bool mobileOn READ mobileOn NOTIFY bindStateChanged)
+    Q_PROPERTY(int enabledCount READ enabledCount NOTIFY enabledCountChanged)
+    Q_PROPERTY(int boundCount READ boundCount NOTIFY boundCountChanged)
+    Q_PROPERTY(QString levelStr READ levelStr NOTIFY levelStrChanged)
+    Q_PROPERTY(QString levelDesc READ levelDesc NOTIFY levelDescChanged)
+    Q_PROPERTY(QColor levelColor READ levelColor NOTIFY levelColorChanged)
+    Q_PROPERTY(QString gaStatus READ gaStatus NOTIFY gaStatusChanged)
+    Q_PROPERTY(QString emailStatus READ emailStatus NOTIFY emailStatusChanged)
+    Q_PROPERTY(QString mobileStatus READ mobileStatus NOTIFY mobileStatusChanged)
+    Q_PROPERTY(bool gaOn READ gaOn NOTIFY gaOnChanged)
+    Q_PROPERTY(bool emailOn READ emailOn NOTIFY emailOnChanged)
+    Q_PROPERTY(bool mobileOn READ mobileOn NOTIFY mobileOnChanged)
 
 public:
     explicit SecurityCenterHomeController(QObject* parent = nullptr);
@@ -90,26 +90,56 @@ public:
 
 Q_SIGNALS:
     void bindStateChanged();
+    void enabledCountChanged();
+    void boundCountChanged();
+    void levelStrChanged();
+    void levelDescChanged();
+    void levelColorChanged();
+    void gaStatusChanged();
+    void emailStatusChanged();
+    void mobileStatusChanged();
+    void gaOnChanged();
+    void emailOnChanged();
+    void mobileOnChanged();
 
 protected:
     SecurityBindState _state;
     std::optional<DoubleAuthLevel> _doubleAuthLevel;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+private:
+    /// Announces each shown value that moved on its own signal, then bindStateChanged().
+    void publishBindState();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedBindState
+    {
+        std::optional<int> enabledCount;
+        std::optional<int> boundCount;
+        std::optional<QString> levelStr;
+        std::optional<QString> levelDesc;
+        std::optional<QColor> levelColor;
+        std::optional<QString> gaStatus;
+        std::optional<QString> emailStatus;
+        std::optional<QString> mobileStatus;
+        std::optional<bool> gaOn;
+        std::optional<bool> emailOn;
+        std::optional<bool> mobileOn;
+    } _announcedBindState;
 };
 
 class SecuritySettingController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(int enabledCount READ enabledCount NOTIFY bindStateChanged)
-    Q_PROPERTY(QString levelStr READ levelStr NOTIFY bindStateChanged)
-    Q_PROPERTY(QString levelDesc READ levelDesc NOTIFY bindStateChanged)
-    Q_PROPERTY(QColor levelColor READ levelColor NOTIFY bindStateChanged)
-    Q_PROPERTY(QString levelImage READ levelImage NOTIFY bindStateChanged)
-    Q_PROPERTY(QString bindStatus READ bindStatus NOTIFY bindStateChanged)
-    Q_PROPERTY(QString mobileText READ mobileText NOTIFY bindStateChanged)
-    Q_PROPERTY(QString passkeyText READ passkeyText NOTIFY bindStateChanged)
-    Q_PROPERTY(QString emailText READ emailText NOTIFY bindStateChanged)
-    Q_PROPERTY(QVariantList dataSource READ dataSource NOTIFY bindStateChanged)
+    Q_PROPERTY(int enabledCount READ enabledCount NOTIFY enabledCountChanged)
+    Q_PROPERTY(QString levelStr READ levelStr NOTIFY levelStrChanged)
+    Q_PROPERTY(QString levelDesc READ levelDesc NOTIFY levelDescChanged)
+    Q_PROPERTY(QColor levelColor READ levelColor NOTIFY levelColorChanged)
+    Q_PROPERTY(QString levelImage READ levelImage NOTIFY levelImageChanged)
+    Q_PROPERTY(QString bindStatus READ bindStatus NOTIFY bindStatusChanged)
+    Q_PROPERTY(QString mobileText READ mobileText NOTIFY mobileTextChanged)
+    Q_PROPERTY(QString passkeyText READ passkeyText NOTIFY passkeyTextChanged)
+    Q_PROPERTY(QString emailText READ emailText NOTIFY emailTextChanged)
+    Q_PROPERTY(QVariantList dataSource READ dataSource NOTIFY dataSourceChanged)
 
 public:
     explicit SecuritySettingController(QObject* parent = nullptr);
@@ -139,9 +169,36 @@ public:
 
 Q_SIGNALS:
     void bindStateChanged();
+    void enabledCountChanged();
+    void levelStrChanged();
+    void levelDescChanged();
+    void levelColorChanged();
+    void levelImageChanged();
+    void bindStatusChanged();
+    void mobileTextChanged();
+    void passkeyTextChanged();
+    void emailTextChanged();
+    void dataSourceChanged();
 
 private:
     SecurityBindState _state;
     std::optional<DoubleAuthLevel> _doubleAuthLevel;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then bindStateChanged().
+    void publishBindState();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedBindState
+    {
+        std::optional<int> enabledCount;
+        std::optional<QString> levelStr;
+        std::optional<QString> levelDesc;
+        std::optional<QColor> levelColor;
+        std::optional<QString> levelImage;
+        std::optional<QString> bindStatus;
+        std::optional<QString> mobileText;
+        std::optional<QString> passkeyText;
+        std::optional<QString> emailText;
+        std::optional<QVariantList> dataSource;
+    } _announcedBindState;
 };

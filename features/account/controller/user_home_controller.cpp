@@ -91,16 +91,16 @@ QCoro::Task<> openHelpCentre()
 UserHomeController::UserHomeController(QObject* parent) : BaseController(parent)
 {
     if (UserService* user = userService()) {
-        connect(user, &UserService::isLoggedInChanged, this, &UserHomeController::userChanged);
+        connect(user, &UserService::isLoggedInChanged, this, &UserHomeController::publishUser);
         connect(user, &UserService::isLoggedInChanged, this,
                 [] { account_flow::start(VipCustomerServiceEntryController::refreshChatBotInfo()); });
-        connect(user, &UserService::userInfoChanged, this, &UserHomeController::userChanged);
+        connect(user, &UserService::userInfoChanged, this, &UserHomeController::publishUser);
     }
     if (auto* kyc = KycStatusProvider::find())
-        connect(kyc, &KycStatusProvider::changed, this, &UserHomeController::userChanged);
-    HomeStanding::follow(this, [this] { Q_EMIT vipChanged(); });
+        connect(kyc, &KycStatusProvider::changed, this, &UserHomeController::publishUser);
+    HomeStanding::follow(this, [this] { publishVip(); });
     // The activity cell follows the back end's web switch.
-    connect(&AppLinks::instance(), &AppLinks::changed, this, &UserHomeController::userChanged);
+    connect(&AppLinks::instance(), &AppLinks::changed, this, &UserHomeController::publishUser);
 }
 
 void UserHomeController::onReady()
@@ -168,7 +168,7 @@ QCoro::Task<> UserHomeController::_loadRedPacketSwitch()
     }
     if (!self)
         co_return;
-    updateProperty(this, _redPacketEnabled, enabled, &UserHomeController::userChanged);
+    updateProperty(this, _redPacketEnabled, enabled, &UserHomeController::publishUser);
 }
 
 QCoro::Task<> UserHomeController::_measureCache()
@@ -446,4 +446,24 @@ QCoro::Task<> UserHomeController::_switchQaRuntimeEnv(int target)
     options.twoButtons = false;
     co_await showOkDialog(this, std::move(options));
     clear();
+}
+
+void UserHomeController::publishUser()
+{
+    updateProperty(this, _announcedUser.isLogin, isLogin(), &UserHomeController::isLoginChanged);
+    updateProperty(this, _announcedUser.items, items(), &UserHomeController::itemsChanged);
+    updateProperty(this, _announcedUser.displayName, displayName(), &UserHomeController::displayNameChanged);
+    updateProperty(this, _announcedUser.uid, uid(), &UserHomeController::uidChanged);
+    updateProperty(this, _announcedUser.headImg, headImg(), &UserHomeController::headImgChanged);
+    updateProperty(this, _announcedUser.kycBadge, kycBadge(), &UserHomeController::kycBadgeChanged);
+    Q_EMIT userChanged();
+}
+
+void UserHomeController::publishVip()
+{
+    updateProperty(this, _announcedVip.vipLevel, vipLevel(), &UserHomeController::vipLevelChanged);
+    updateProperty(this, _announcedVip.vipName, vipName(), &UserHomeController::vipNameChanged);
+    updateProperty(this, _announcedVip.vipLogo, vipLogo(), &UserHomeController::vipLogoChanged);
+    updateProperty(this, _announcedVip.vipRateText, vipRateText(), &UserHomeController::vipRateTextChanged);
+    Q_EMIT vipChanged();
 }

@@ -6,22 +6,23 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 class UserHomeController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QString versionText READ versionText NOTIFY versionTextChanged)
-    Q_PROPERTY(bool isLogin READ isLogin NOTIFY userChanged)
-    Q_PROPERTY(QVariantList items READ items NOTIFY userChanged)
-    Q_PROPERTY(QString displayName READ displayName NOTIFY userChanged)
-    Q_PROPERTY(QString uid READ uid NOTIFY userChanged)
-    Q_PROPERTY(QString headImg READ headImg NOTIFY userChanged)
-    Q_PROPERTY(int kycBadge READ kycBadge NOTIFY userChanged)
+    Q_PROPERTY(bool isLogin READ isLogin NOTIFY isLoginChanged)
+    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY displayNameChanged)
+    Q_PROPERTY(QString uid READ uid NOTIFY uidChanged)
+    Q_PROPERTY(QString headImg READ headImg NOTIFY headImgChanged)
+    Q_PROPERTY(int kycBadge READ kycBadge NOTIFY kycBadgeChanged)
     /// The home controller's current VIP level, its name, logo and level-yield text.
-    Q_PROPERTY(int vipLevel READ vipLevel NOTIFY vipChanged)
-    Q_PROPERTY(QString vipName READ vipName NOTIFY vipChanged)
-    Q_PROPERTY(QString vipLogo READ vipLogo NOTIFY vipChanged)
-    Q_PROPERTY(QString vipRateText READ vipRateText NOTIFY vipChanged)
+    Q_PROPERTY(int vipLevel READ vipLevel NOTIFY vipLevelChanged)
+    Q_PROPERTY(QString vipName READ vipName NOTIFY vipNameChanged)
+    Q_PROPERTY(QString vipLogo READ vipLogo NOTIFY vipLogoChanged)
+    Q_PROPERTY(QString vipRateText READ vipRateText NOTIFY vipRateTextChanged)
     Q_PROPERTY(QString cacheSize READ cacheSize NOTIFY cacheSizeChanged)
     /// Set by the page (PageVisibility.shown): the cache size is walked again on each return to the
     /// page, never while it is covered.
@@ -83,10 +84,20 @@ public:
 Q_SIGNALS:
     void versionTextChanged();
     void userChanged();
+    void isLoginChanged();
+    void itemsChanged();
+    void displayNameChanged();
+    void uidChanged();
+    void headImgChanged();
+    void kycBadgeChanged();
     void cacheSizeChanged();
     void pageOnScreenChanged();
     void isSwitchingEnvChanged();
     void vipChanged();
+    void vipLevelChanged();
+    void vipNameChanged();
+    void vipLogoChanged();
+    void vipRateTextChanged();
 
 private:
     QCoro::Task<> _initData();
@@ -101,4 +112,28 @@ private:
     bool _isSwitchingEnv = false;
     bool _redPacketEnabled = true;
     bool _pageOnScreen = true;
+
+    /// Announces each shown value that moved on its own signal, then userChanged().
+    void publishUser();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedUser
+    {
+        std::optional<bool> isLogin;
+        std::optional<QVariantList> items;
+        std::optional<QString> displayName;
+        std::optional<QString> uid;
+        std::optional<QString> headImg;
+        std::optional<int> kycBadge;
+    } _announcedUser;
+
+    /// Announces each shown value that moved on its own signal, then vipChanged().
+    void publishVip();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedVip
+    {
+        std::optional<int> vipLevel;
+        std::optional<QString> vipName;
+        std::optional<QString> vipLogo;
+        std::optional<QString> vipRateText;
+    } _announcedVip;
 };
