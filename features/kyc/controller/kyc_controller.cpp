@@ -45,7 +45,7 @@ void KycController::start(const QVariantMap& parameters)
     _fromAdvanced = kyc_flow::param(parameters, QStringLiteral("fromAdvanced")) == QLatin1String("true");
     if (parameters.contains(QStringLiteral("livenessId")) && !parameters.value(QStringLiteral("livenessId")).isNull())
         _livenessId = parameters.value(QStringLiteral("livenessId")).toString();
-    Q_EMIT formChanged();
+    publishForm();
     AppErrorZone::run(preselectCountry());
 }
 
@@ -86,7 +86,7 @@ void KycController::reloadCountries()
 void KycController::setCountryInfo(const CountryInfo& country)
 {
     _countryInfo = country;
-    Q_EMIT countryChanged();
+    publishCountry();
 }
 
 void KycController::setCountry(const QVariantMap& countryJson)
@@ -111,6 +111,8 @@ void KycController::setSelectIdIndex(int index)
     else if (index == 1 || index == 2)
         _picTypes = {PicType::frontPic, PicType::handPic};
     Q_EMIT selectIdIndexChanged();
+    Q_EMIT picTypesChanged();
+    Q_EMIT uploadPageTitleChanged();
 }
 
 void KycController::chooseIdType(int index)
@@ -121,7 +123,7 @@ void KycController::chooseIdType(int index)
     _front.url.clear();
     _back.url.clear();
     _hand.url.clear();
-    Q_EMIT photosChanged();
+    publishPhotos();
 }
 
 QVariantList KycController::picTypesVariant() const
@@ -148,13 +150,13 @@ QString KycController::uploadPageTitle() const
 
 void KycController::setAddrIdIndex(int index)
 {
-    updateProperty(this, _addrIdIndex, index, &KycController::formChanged);
+    updateProperty(this, _addrIdIndex, index, &KycController::publishForm);
 }
 
 #define KYC_SETTER(Name, field)                                                                                        \
     void KycController::Name(const QString& v)                                                                         \
     {                                                                                                                  \
-        updateProperty(this, field, v, &KycController::formChanged);                                                   \
+        updateProperty(this, field, v, &KycController::publishForm);                                                   \
     }
 KYC_SETTER(setIdNum, _idNum)
 KYC_SETTER(setName, _name)
@@ -168,7 +170,7 @@ KYC_SETTER(setAddrIdPic, _addrIdPic)
 void KycController::setFromAdvanced(bool on)
 {
     _fromAdvanced = on;
-    Q_EMIT formChanged();
+    publishForm();
 }
 
 void KycController::setEntry(const QString& fromVisa, const QString& fromOTC)
@@ -190,14 +192,14 @@ const KycController::Slot& KycController::slot(PicType type) const
 void KycController::setSlot(PicType type, Slot value)
 {
     slot(type) = std::move(value);
-    Q_EMIT photosChanged();
+    publishPhotos();
 }
 
 bool KycController::isEnableSubmit(bool checkHandPic)
 {
     const bool ok = KycControllerExt::submitEnabled(_selectIdIndex, _front.url, _back.url, _hand.url, checkHandPic);
     _enableSubmit = ok;
-    Q_EMIT photosChanged();
+    publishPhotos();
     return ok;
 }
 
@@ -239,12 +241,12 @@ QCoro::Task<> KycController::pickAndUpload(PicType type, bool camera)
         if (!self)
             return;
         self->slot(type).localPath = path;
-        Q_EMIT self->photosChanged();
+        self->publishPhotos();
     };
     const SendProgress onProgress = [self, type](qint64 sent, qint64 total) {
         if (self && total > 0) {
             self->slot(type).progress = double(sent) / double(total);
-            Q_EMIT self->photosChanged();
+            self->publishPhotos();
         }
     };
     const KycPhotoUploader::Result r = co_await KycPhotoUploader::pickAndUpload(this, camera, uploader(), onPicked, onProgress);
@@ -283,4 +285,40 @@ QCoro::Task<> KycController::pickAndUploadAddress(bool camera)
     // An empty answer clears the photo; a failed upload keeps the earlier one.
     if (self && r.outcome == KycPhotoUploader::Outcome::uploaded)
         setAddrIdPic(r.url);
+}
+
+void KycController::publishForm()
+{
+    updateProperty(this, _announcedForm.addrIdIndex, addrIdIndex(), &KycController::addrIdIndexChanged);
+    updateProperty(this, _announcedForm.idNum, idNum(), &KycController::idNumChanged);
+    updateProperty(this, _announcedForm.name, name(), &KycController::nameChanged);
+    updateProperty(this, _announcedForm.birth, birth(), &KycController::birthChanged);
+    updateProperty(this, _announcedForm.city, city(), &KycController::cityChanged);
+    updateProperty(this, _announcedForm.address, address(), &KycController::addressChanged);
+    updateProperty(this, _announcedForm.postalCode, postalCode(), &KycController::postalCodeChanged);
+    updateProperty(this, _announcedForm.addrIdPic, addrIdPic(), &KycController::addrIdPicChanged);
+    updateProperty(this, _announcedForm.fromAdvanced, fromAdvanced(), &KycController::fromAdvancedChanged);
+    Q_EMIT formChanged();
+}
+
+void KycController::publishPhotos()
+{
+    updateProperty(this, _announcedPhotos.frontImg, frontImg(), &KycController::frontImgChanged);
+    updateProperty(this, _announcedPhotos.backImg, backImg(), &KycController::backImgChanged);
+    updateProperty(this, _announcedPhotos.handPic, handPic(), &KycController::handPicChanged);
+    updateProperty(this, _announcedPhotos.localFrontPath, localFrontPath(), &KycController::localFrontPathChanged);
+    updateProperty(this, _announcedPhotos.localBackPath, localBackPath(), &KycController::localBackPathChanged);
+    updateProperty(this, _announcedPhotos.localHandPath, localHandPath(), &KycController::localHandPathChanged);
+    updateProperty(this, _announcedPhotos.frontProgress, frontProgress(), &KycController::frontProgressChanged);
+    updateProperty(this, _announcedPhotos.backProgress, backProgress(), &KycController::backProgressChanged);
+    updateProperty(this, _announcedPhotos.handProgress, handProgress(), &KycController::handProgressChanged);
+    updateProperty(this, _announcedPhotos.enableSubmit, enableSubmit(), &KycController::enableSubmitChanged);
+    Q_EMIT photosChanged();
+}
+
+void KycController::publishCountry()
+{
+    updateProperty(this, _announcedCountry.hasCountry, hasCountry(), &KycController::hasCountryChanged);
+    updateProperty(this, _announcedCountry.countries, countries(), &KycController::countriesChanged);
+    Q_EMIT countryChanged();
 }

@@ -19,37 +19,38 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 
 class KycController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QVariantMap country READ countryVariant NOTIFY countryChanged)
-    Q_PROPERTY(bool hasCountry READ hasCountry NOTIFY countryChanged)
-    Q_PROPERTY(QVariantList countries READ countries NOTIFY countryChanged)
+    Q_PROPERTY(bool hasCountry READ hasCountry NOTIFY hasCountryChanged)
+    Q_PROPERTY(QVariantList countries READ countries NOTIFY countriesChanged)
     Q_PROPERTY(int selectIdIndex READ selectIdIndex WRITE setSelectIdIndex NOTIFY selectIdIndexChanged)
-    Q_PROPERTY(QVariantList picTypes READ picTypesVariant NOTIFY selectIdIndexChanged)
-    Q_PROPERTY(QString uploadPageTitle READ uploadPageTitle NOTIFY selectIdIndexChanged)
+    Q_PROPERTY(QVariantList picTypes READ picTypesVariant NOTIFY picTypesChanged)
+    Q_PROPERTY(QString uploadPageTitle READ uploadPageTitle NOTIFY uploadPageTitleChanged)
     Q_PROPERTY(QStringList idList READ idList CONSTANT)
     Q_PROPERTY(QStringList addressIdList READ addressIdList CONSTANT)
-    Q_PROPERTY(int addrIdIndex READ addrIdIndex WRITE setAddrIdIndex NOTIFY formChanged)
-    Q_PROPERTY(QString idNum READ idNum WRITE setIdNum NOTIFY formChanged)
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)
-    Q_PROPERTY(QString birth READ birth WRITE setBirth NOTIFY formChanged)
-    Q_PROPERTY(QString city READ city WRITE setCity NOTIFY formChanged)
-    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY formChanged)
-    Q_PROPERTY(QString postalCode READ postalCode WRITE setPostalCode NOTIFY formChanged)
-    Q_PROPERTY(QString addrIdPic READ addrIdPic NOTIFY formChanged)
-    Q_PROPERTY(QString frontImg READ frontImg NOTIFY photosChanged)
-    Q_PROPERTY(QString backImg READ backImg NOTIFY photosChanged)
-    Q_PROPERTY(QString handPic READ handPic NOTIFY photosChanged)
-    Q_PROPERTY(QString localFrontPath READ localFrontPath NOTIFY photosChanged)
-    Q_PROPERTY(QString localBackPath READ localBackPath NOTIFY photosChanged)
-    Q_PROPERTY(QString localHandPath READ localHandPath NOTIFY photosChanged)
-    Q_PROPERTY(double frontProgress READ frontProgress NOTIFY photosChanged)
-    Q_PROPERTY(double backProgress READ backProgress NOTIFY photosChanged)
-    Q_PROPERTY(double handProgress READ handProgress NOTIFY photosChanged)
-    Q_PROPERTY(bool enableSubmit READ enableSubmit NOTIFY photosChanged)
-    Q_PROPERTY(bool fromAdvanced READ fromAdvanced NOTIFY formChanged)
+    Q_PROPERTY(int addrIdIndex READ addrIdIndex WRITE setAddrIdIndex NOTIFY addrIdIndexChanged)
+    Q_PROPERTY(QString idNum READ idNum WRITE setIdNum NOTIFY idNumChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QString birth READ birth WRITE setBirth NOTIFY birthChanged)
+    Q_PROPERTY(QString city READ city WRITE setCity NOTIFY cityChanged)
+    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
+    Q_PROPERTY(QString postalCode READ postalCode WRITE setPostalCode NOTIFY postalCodeChanged)
+    Q_PROPERTY(QString addrIdPic READ addrIdPic NOTIFY addrIdPicChanged)
+    Q_PROPERTY(QString frontImg READ frontImg NOTIFY frontImgChanged)
+    Q_PROPERTY(QString backImg READ backImg NOTIFY backImgChanged)
+    Q_PROPERTY(QString handPic READ handPic NOTIFY handPicChanged)
+    Q_PROPERTY(QString localFrontPath READ localFrontPath NOTIFY localFrontPathChanged)
+    Q_PROPERTY(QString localBackPath READ localBackPath NOTIFY localBackPathChanged)
+    Q_PROPERTY(QString localHandPath READ localHandPath NOTIFY localHandPathChanged)
+    Q_PROPERTY(double frontProgress READ frontProgress NOTIFY frontProgressChanged)
+    Q_PROPERTY(double backProgress READ backProgress NOTIFY backProgressChanged)
+    Q_PROPERTY(double handProgress READ handProgress NOTIFY handProgressChanged)
+    Q_PROPERTY(bool enableSubmit READ enableSubmit NOTIFY enableSubmitChanged)
+    Q_PROPERTY(bool fromAdvanced READ fromAdvanced NOTIFY fromAdvancedChanged)
 
 public:
     struct Slot
@@ -188,9 +189,32 @@ public:
 
 Q_SIGNALS:
     void countryChanged();
+    void hasCountryChanged();
+    void countriesChanged();
     void selectIdIndexChanged();
+    void picTypesChanged();
+    void uploadPageTitleChanged();
     void formChanged();
+    void addrIdIndexChanged();
+    void idNumChanged();
+    void nameChanged();
+    void birthChanged();
+    void cityChanged();
+    void addressChanged();
+    void postalCodeChanged();
+    void addrIdPicChanged();
+    void fromAdvancedChanged();
     void photosChanged();
+    void frontImgChanged();
+    void backImgChanged();
+    void handPicChanged();
+    void localFrontPathChanged();
+    void localBackPathChanged();
+    void localHandPathChanged();
+    void frontProgressChanged();
+    void backProgressChanged();
+    void handProgressChanged();
+    void enableSubmitChanged();
     void basicVerifyFinished();
 
 private:
@@ -238,4 +262,46 @@ private:
     SubmitGuard _advanced, _afterLiveness;
     bool _ocrInFlight = false;
     bool _started = false;
+
+    /// Announces each shown value that moved on its own signal, then formChanged().
+    void publishForm();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedForm
+    {
+        std::optional<int> addrIdIndex;
+        std::optional<QString> idNum;
+        std::optional<QString> name;
+        std::optional<QString> birth;
+        std::optional<QString> city;
+        std::optional<QString> address;
+        std::optional<QString> postalCode;
+        std::optional<QString> addrIdPic;
+        std::optional<bool> fromAdvanced;
+    } _announcedForm;
+
+    /// Announces each shown value that moved on its own signal, then photosChanged().
+    void publishPhotos();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedPhotos
+    {
+        std::optional<QString> frontImg;
+        std::optional<QString> backImg;
+        std::optional<QString> handPic;
+        std::optional<QString> localFrontPath;
+        std::optional<QString> localBackPath;
+        std::optional<QString> localHandPath;
+        std::optional<double> frontProgress;
+        std::optional<double> backProgress;
+        std::optional<double> handProgress;
+        std::optional<bool> enableSubmit;
+    } _announcedPhotos;
+
+    /// Announces each shown value that moved on its own signal, then countryChanged() (the country's own).
+    void publishCountry();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedCountry
+    {
+        std::optional<bool> hasCountry;
+        std::optional<QVariantList> countries;
+    } _announcedCountry;
 };

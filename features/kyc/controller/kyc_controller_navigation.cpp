@@ -1,6 +1,7 @@
 // The flow's routing: from page to page, to face verification or liveness, and to the submitted
 // page, with the parameters each route takes.
 #include "features/kyc/controller/kyc_controller.h"
+#include "platform/core/property_update.h"
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
@@ -217,7 +218,7 @@ void KycController::applyPhotoParameters(const QVariantMap& parameters)
     take("localBackPath", _back.localPath);
     take("localHandPath", _hand.localPath);
     take("frontImgBase64", _frontImgBase64);
-    Q_EMIT photosChanged();
+    publishPhotos();
 }
 
 void KycController::nextFromHandPage(const QString& fromAdvanced)
@@ -270,7 +271,7 @@ void KycController::applyOcrParameters(const QVariantMap& parameters)
     take("ocrAddress", _address);
     if (_kycBackTo.isEmpty())
         _kycBackTo = kyc_flow::param(parameters, QStringLiteral("kyc.backTo"));
-    Q_EMIT formChanged();
+    publishForm();
 }
 
 QString KycController::latestBirthDate() const

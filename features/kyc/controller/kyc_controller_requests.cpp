@@ -1,6 +1,7 @@
 // The flow's requests: the document OCR and the basic and advanced submissions, each sent once at
 // a time.
 #include "features/kyc/controller/kyc_controller.h"
+#include "platform/core/property_update.h"
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
@@ -35,7 +36,7 @@ void KycController::applyOcr(const KycOcrCardData& data)
         _birth = KycControllerExt::normaliseOcrBirthday(*data.birthday);
     if (nonEmpty(data.address))
         _address = *data.address;
-    Q_EMIT formChanged();
+    publishForm();
 }
 
 QCoro::Task<bool> KycController::callOcrCardAndFillData()
