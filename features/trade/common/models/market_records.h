@@ -3,7 +3,7 @@
 // pass on. Figures stay decimal texts; a value of the wrong JSON type fails the record.
 #include "common/market/depth_models.h"
 #include "features/trade/common/models/futures_market_records.h"
-#include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/common/models/futures_position_model.h"
 
 #include <QJsonObject>
 #include <QString>

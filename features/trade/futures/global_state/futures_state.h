@@ -8,8 +8,8 @@
 #include "common/market/kline_market_type.h"
 #include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/models/futures_market_records.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/futures/models/futures_leverage.h"
-#include "features/trade/futures/models/futures_position_model.h"
 #include "platform/get/reactive.h"
 #include "platform/get/subscription.h"
 

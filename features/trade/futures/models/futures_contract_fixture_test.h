@@ -2,7 +2,7 @@
 // The BTC/USDT perpetual the futures screen tests trade: 0.001 BTC a contract, a 0.1 tick; and an
 // isolated long in it.
 #include "common/market/futures_symbol_model.h"
-#include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/common/models/futures_position_model.h"
 
 /// Only what names the contract; each test adds the sizes and precisions it reads.
 inline FuturesSymbolModel btcUsdtPerpetualNamesForTest()

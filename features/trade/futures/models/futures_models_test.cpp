@@ -1,8 +1,8 @@
 #include "common/market/futures_symbol_model.h"
 #include "features/trade/common/models/futures_market_records.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/common/models/market_records.h"
 #include "features/trade/futures/models/futures_leverage.h"
-#include "features/trade/futures/models/futures_position_model.h"
 #include "features/trade/futures/notifier/futures_singleton.h"
 #include "platform/core/ordered_json.h"
 

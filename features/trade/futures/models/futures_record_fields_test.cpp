@@ -3,8 +3,8 @@
 #include "common/market/futures_symbol_model.h"
 #include "common/market/record_readers.h"
 #include "features/trade/common/models/futures_market_records.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/futures/models/futures_leverage.h"
-#include "features/trade/futures/models/futures_position_model.h"
 
 #include <QJsonDocument>
 #include <array>

@@ -4,7 +4,7 @@
 #include "common/market/futures_enums.h"
 #include "common/market/futures_symbol_model.h"
 #include "common/market/kline_market_type.h"
-#include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "platform/decimal/decimal.h"
 
 #include <QString>

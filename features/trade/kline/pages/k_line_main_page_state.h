@@ -17,8 +17,8 @@
 #include "features/trade/common/apis/depth_producer.h"
 #include "features/trade/common/apis/follow_delegates.h"
 #include "features/trade/common/coin_introduction/coin_introduction_page_state.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/futures/apis/futures_user_repository.h"
-#include "features/trade/futures/models/futures_position_model.h"
 #include "features/trade/kline/utils/k_line_page_feeds.h"
 #include "platform/get/subscription.h"
 

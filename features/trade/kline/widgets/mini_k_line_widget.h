@@ -9,7 +9,7 @@
 #include "features/trade/common/apis/depth_producer.h"
 #include "features/trade/common/apis/follow_delegates.h"
 #include "features/trade/common/controller/mini_k_line_market_controller.h"
-#include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>

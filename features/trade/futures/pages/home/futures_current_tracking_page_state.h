@@ -4,9 +4,9 @@
 // side, market close, TP/SL and the entry-price tip. The page keeps the shown orders only; the
 // lists are loaded once per view code and kept for the app's life.
 #include "common/network/submit_guard.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/copy_trade/copy_trade_order_model.h"
 #include "features/trade/futures/global_state/futures_state.h"
-#include "features/trade/futures/models/futures_position_model.h"
 #include "features/trade/futures/utils/futures_guarded.h"
 #include "platform/get/subscription.h"
 

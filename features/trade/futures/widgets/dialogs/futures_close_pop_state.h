@@ -4,7 +4,7 @@
 #include "common/market/futures_symbol_model.h"
 #include "common/market/kline_market_type.h"
 #include "common/network/submit_guard.h"
-#include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/futures/widgets/dialogs/futures_position_sheet.h"
 #include "platform/decimal/decimal.h"
 #include "platform/get/subscription.h"

@@ -3,7 +3,7 @@
 // the entry-price history. One state serves all three; each sheet reads what it shows.
 #include "common/market/kline_market_type.h"
 #include "common/network/submit_guard.h"
-#include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>

@@ -5,8 +5,8 @@
 // its own and announces through sheetChanged.
 #include "common/market/futures_symbol_model.h"
 #include "common/market/kline_market_type.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/futures/apis/futures_data_center.h"
-#include "features/trade/futures/models/futures_position_model.h"
 #include "l10n/lt_text.h"
 
 #include <QJsonObject>

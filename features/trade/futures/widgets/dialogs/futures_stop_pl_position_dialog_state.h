@@ -3,9 +3,9 @@
 // of an existing whole-position TP/SL with its delete, and the create request.
 #include "common/market/kline_market_type.h"
 #include "common/network/submit_guard.h"
-#include "features/trade/futures/models/futures_position_model.h"
-#include "features/trade/futures/widgets/dialogs/futures_position_sheet.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/futures/models/futures_stop_pl_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_position_sheet.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

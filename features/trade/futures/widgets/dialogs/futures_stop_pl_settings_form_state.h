@@ -4,7 +4,7 @@
 // written at once into the tab's slot of stopPLProvider, which the hosting dialog sends from.
 #include "common/market/futures_symbol_model.h"
 #include "common/market/kline_market_type.h"
-#include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/futures/models/futures_stop_pl_state.h"
 #include "platform/get/subscription.h"
 

@@ -1,4 +1,4 @@
-#include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/common/models/futures_position_model.h"
 
 #include "common/market/decimal_ext.h"
 #include "common/market/record_readers.h"
