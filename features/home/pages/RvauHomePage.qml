@@ -139,13 +139,16 @@ BasePage {
         home: root.home
     }
 
-    RavuHomeSkeleton {
+    // Built only while it shows: a home from the cached lists never needs it.
+    Loader {
         objectName: "homeSkeleton"
         anchors.top: appBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         visible: !root.home || root.home.showSkeleton
+        active: visible
+        sourceComponent: RavuHomeSkeleton {}
     }
 
     PullToRefresh {

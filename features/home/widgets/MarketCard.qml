@@ -85,45 +85,49 @@ Column {
                 }
             }
         }
-        MarketSpotStarTabPage {
+        KeepAliveWrapper {
             visible: root.starTab === 0
+            wanted: visible
             width: root.width
-            market: root.market
-            onMore: root.more()
+            sourceComponent: MarketSpotStarTabPage { market: root.market; onMore: root.more() }
         }
-        MarketFutureStarTabPage {
+        KeepAliveWrapper {
             visible: root.starTab === 1
+            wanted: visible
             width: root.width
-            market: root.market
-            onMore: root.more()
+            sourceComponent: MarketFutureStarTabPage { market: root.market; onMore: root.more() }
         }
-        MarketVevozStarTabPage {
+        KeepAliveWrapper {
             visible: root.starTab === 2
+            wanted: visible
             x: ScreenUtil.w(16)
             width: root.width - ScreenUtil.w(32)
-            market: root.market
-            home: root.home
+            sourceComponent: MarketVevozStarTabPage { market: root.market; home: root.home }
         }
     }
 
-    MarketHotCoinWidget {
+    // Each list is built the first time its tab shows (each holds a row per market pair), then kept.
+    KeepAliveWrapper {
         visible: root.tab === 1
+        wanted: visible
         width: root.width
-        market: root.market
-        onMore: root.more()
+        sourceComponent: MarketHotCoinWidget { market: root.market; onMore: root.more() }
     }
-    MarketRankingSymbolWidget {
+    KeepAliveWrapper {
         visible: root.tab === 2 || root.tab === 3 || root.tab === 5
+        wanted: visible
         width: root.width
-        market: root.market
-        title: Lt.text("market_pairs") + "/Vol."
-        tag: root.tab === 2 ? "HomeUpSortTag" : root.tab === 3 ? "HomeDownSortTag" : "HomeVolumeSortTag"
-        onMore: root.more()
+        sourceComponent: MarketRankingSymbolWidget {
+            market: root.market
+            title: Lt.text("market_pairs") + "/Vol."
+            tag: root.tab === 2 ? "HomeUpSortTag" : root.tab === 3 ? "HomeDownSortTag" : "HomeVolumeSortTag"
+            onMore: root.more()
+        }
     }
-    MarketNewestCoinWidget {
+    KeepAliveWrapper {
         visible: root.tab === 4
+        wanted: visible
         width: root.width
-        market: root.market
-        onMore: root.more()
+        sourceComponent: MarketNewestCoinWidget { market: root.market; onMore: root.more() }
     }
 }

@@ -110,115 +110,118 @@ Item {
             }
         }
 
-        // Funded face.
-        Column {
+        // Funded face, with its chart: never built for a guest.
+        KeepAliveWrapper {
             objectName: "homeFundedFace"
             visible: root.face === "funded"
+            wanted: root.signedIn
             width: parent.width
-            spacing: ScreenUtil.h(4)
+            sourceComponent: Column {
+                spacing: ScreenUtil.h(4)
 
-            Row {
-                spacing: 4
-                StyledText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Lt.text("home_est_total_value")
-                    pixelSize: ScreenUtil.sp(12)
-                    color: "#808080"
-                }
-                ThemedImage {
-                    objectName: "homeEyeToggle"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 16; height: 16
-                    source: root.hidden ? "assets/image/svg/icon_eye_hide.svg" : "assets/image/svg/icon_eye_show.svg"
-                    tint: AppTheme.colors.textSecondary
-                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: if (root.asset) root.asset.toggleHideAssetAmount() }
-                }
-            }
-
-            Item {
-                width: parent.width
-                height: Math.max(totalRow.height, addFunds.height)
                 Row {
-                    id: totalRow
-                    width: parent.width - addFunds.width - 8
-                    spacing: 8
+                    spacing: 4
                     StyledText {
-                        id: total
-                        objectName: "homeTotalText"
-                        width: Math.min(implicitWidth, totalRow.width - code.width - 8)
-                        text: root.hidden ? "******" : (root.asset ? root.asset.totalAssetAmount : "--")
-                        weight: "bold"
-                        pixelSize: ScreenUtil.sp(32)
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPointSize: 9
-                        lineHeight: 1.0
-                        color: AppTheme.colors.textPrimary
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Lt.text("home_est_total_value")
+                        pixelSize: ScreenUtil.sp(12)
+                        color: "#808080"
                     }
+                    ThemedImage {
+                        objectName: "homeEyeToggle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16; height: 16
+                        source: root.hidden ? "assets/image/svg/icon_eye_hide.svg" : "assets/image/svg/icon_eye_show.svg"
+                        tint: AppTheme.colors.textSecondary
+                        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: if (root.asset) root.asset.toggleHideAssetAmount() }
+                    }
+                }
+
+                Item {
+                    width: parent.width
+                    height: Math.max(totalRow.height, addFunds.height)
                     Row {
-                        id: code
-                        objectName: "homeValuationCode"
-                        anchors.baseline: total.baseline
-                        spacing: 2
+                        id: totalRow
+                        width: parent.width - addFunds.width - 8
+                        spacing: 8
                         StyledText {
-                            objectName: "homeValuationCodeText"
-                            text: root.asset ? root.asset.cryptoCode : "USDT"
-                            weight: "semiBold"
-                            pixelSize: ScreenUtil.sp(12)
+                            id: total
+                            objectName: "homeTotalText"
+                            width: Math.min(implicitWidth, totalRow.width - code.width - 8)
+                            text: root.hidden ? "******" : (root.asset ? root.asset.totalAssetAmount : "--")
+                            weight: "bold"
+                            pixelSize: ScreenUtil.sp(32)
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPointSize: 9
+                            lineHeight: 1.0
                             color: AppTheme.colors.textPrimary
-                            // The valuation sheet (BTC or USDT, and the fiat of the line below);
-                            // the arrow beside the code is part of the target.
-                            MouseArea {
-                                anchors.fill: parent
-                                anchors.margins: -8
-                                anchors.rightMargin: -18
-                                onClicked: AssetServices.openValuationSheet()
+                        }
+                        Row {
+                            id: code
+                            objectName: "homeValuationCode"
+                            anchors.baseline: total.baseline
+                            spacing: 2
+                            StyledText {
+                                objectName: "homeValuationCodeText"
+                                text: root.asset ? root.asset.cryptoCode : "USDT"
+                                weight: "semiBold"
+                                pixelSize: ScreenUtil.sp(12)
+                                color: AppTheme.colors.textPrimary
+                                // The valuation sheet (BTC or USDT, and the fiat of the line below);
+                                // the arrow beside the code is part of the target.
+                                MouseArea {
+                                    anchors.fill: parent
+                                    anchors.margins: -8
+                                    anchors.rightMargin: -18
+                                    onClicked: AssetServices.openValuationSheet()
+                                }
+                            }
+                            ThemedImage {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 8; height: 8
+                                source: "assets/ravu_images/common/icon-arrow-down.svg"
+                                tint: AppTheme.colors.textPrimary
                             }
                         }
-                        ThemedImage {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 8; height: 8
-                            source: "assets/ravu_images/common/icon-arrow-down.svg"
-                            tint: AppTheme.colors.textPrimary
+                    }
+                    Rectangle {
+                        id: addFunds
+                        objectName: "homeAddFunds"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.max(76, addText.implicitWidth + 24)
+                        height: 28
+                        radius: 16
+                        color: "#00ADCB"
+                        StyledText {
+                            id: addText
+                            anchors.centerIn: parent
+                            text: Lt.text("home_add_funds")
+                            weight: "medium"
+                            pixelSize: ScreenUtil.sp(12)
+                            color: AppTheme.colors.textWhiteFixed
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                root.home.logEvent("home_deposit_click")
+                                root.home.openDeposit()
+                            }
                         }
                     }
                 }
-                Rectangle {
-                    id: addFunds
-                    objectName: "homeAddFunds"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.max(76, addText.implicitWidth + 24)
-                    height: 28
-                    radius: 16
-                    color: "#00ADCB"
-                    StyledText {
-                        id: addText
-                        anchors.centerIn: parent
-                        text: Lt.text("home_add_funds")
-                        weight: "medium"
-                        pixelSize: ScreenUtil.sp(12)
-                        color: AppTheme.colors.textWhiteFixed
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: {
-                            root.home.logEvent("home_deposit_click")
-                            root.home.openDeposit()
-                        }
-                    }
+
+                StyledText {
+                    objectName: "homeFiatText"
+                    text: root.asset ? root.asset.totalFiatLine(root.asset.totalAssetFiatCurrencyAmount) : "--"
+                    weight: "medium"
+                    pixelSize: ScreenUtil.sp(12)
+                    color: AppTheme.colors.textSecondary
                 }
-            }
 
-            StyledText {
-                objectName: "homeFiatText"
-                text: root.asset ? root.asset.totalFiatLine(root.asset.totalAssetFiatCurrencyAmount) : "--"
-                weight: "medium"
-                pixelSize: ScreenUtil.sp(12)
-                color: AppTheme.colors.textSecondary
+                Item { width: 1; height: ScreenUtil.h(8) }
+                AssetTrendChartWidget { width: parent.width; home: root.home; fiatCode: root.asset ? root.asset.fiatCode : "USD" }
             }
-
-            Item { width: 1; height: ScreenUtil.h(8) }
-            AssetTrendChartWidget { width: parent.width; home: root.home; fiatCode: root.asset ? root.asset.fiatCode : "USD" }
         }
     }
 }

@@ -164,15 +164,17 @@ VisibilityDetector {
                             }
                         }
                     }
-                    VisaCardApplyGuide {
+                    Loader {
                         objectName: "visaGuide"
                         visible: root.shownCards.length === 0
+                        active: visible
                         width: parent.width
-                        physical: root.card.cardTypeTabIndex === 1
+                        sourceComponent: VisaCardApplyGuide { physical: root.card.cardTypeTabIndex === 1 }
                     }
                     Repeater {
                         model: root.shownCards
                         Column {
+                            id: cardRow
                             required property var modelData
                             required property int index
                             x: 16
@@ -184,11 +186,13 @@ VisibilityDetector {
                                 tab: tabState
                                 expanded: root.card.expandedCards[modelData.key] === true
                             }
-                            VisaRechargeReminderCard {
+                            // Most cards carry none: built only under a card that does.
+                            Loader {
                                 objectName: "visaReminder" + index
                                 width: parent.width
                                 visible: modelData.reminder === true
-                                createTime: modelData.createDate || ""
+                                active: visible
+                                sourceComponent: VisaRechargeReminderCard { createTime: cardRow.modelData.createDate || "" }
                             }
                         }
                     }
