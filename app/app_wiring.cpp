@@ -1,6 +1,7 @@
 #include "app/app_wiring.h"
 
 #include "common/base/error_zone.h"
+#include "common/log/logger.h"
 #include "common/service/push_notification_tap.h"
 #include "common/constant/router_name.h"
 #include "common/jsbridge/ravu_js_api.h"
@@ -70,7 +71,9 @@ void installJsBridgeServices()
         std::optional<InviteProfileInfo> profile;
         try {
             profile = co_await ShareRepository::getInviteProfileInfo();
-        } catch (const JsonTypeError&) {
+        } catch (const JsonTypeError& e) {
+            // No code to share: the poster goes without one.
+            logger.w(QStringLiteral("invite profile does not read: ") + QString::fromUtf8(e.what()));
         }
         if (!profile)
             co_return std::nullopt;

@@ -110,6 +110,7 @@ QCoro::Task<QString> H5Path::_buildZendeskUrl(QString businessType, LinkForm for
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("help-centre link of %1 failed: %2").arg(businessType, QString::fromUtf8(e.what())));
     } catch (...) {
+        logger.d(QStringLiteral("help-centre link of %1 failed").arg(businessType));
     }
     if (!link || link->host.isEmpty())
         co_return fallback;

@@ -130,6 +130,7 @@ ApiException ApiException::from(const std::exception_ptr& error)
     } catch (const HttpError& e) {
         return from(e);
     } catch (...) {
+        // Anything else reads as an unreadable answer, below.
     }
     return from(ErrorInfo(-99));
 }

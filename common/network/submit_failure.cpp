@@ -35,6 +35,7 @@ Transport transportOf(const std::exception_ptr& error)
     } catch (const Captured& e) {
         t = e.transport;
     } catch (...) {
+        // Any other failure carries no transport facts.
     }
     return t;
 }

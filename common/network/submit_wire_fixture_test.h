@@ -89,6 +89,7 @@ protected:
             try {
                 co_await t(c);
             } catch (...) {
+                // a refused or failed submit is still one submit: the count below is what is checked
             }
             *done = true;
         };

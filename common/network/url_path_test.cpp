@@ -73,6 +73,7 @@ QCoro::Task<> ignore(QCoro::Task<T> task)
     try {
         (void)co_await std::move(task);
     } catch (...) {
+        // what it sent is all that is checked
     }
 }
 

@@ -51,6 +51,7 @@ protected:
         try {
             await(MessageRepository::getUserSig());
         } catch (const std::exception&) {
+            // Only that it reached the sandbox counts, not its answer.
         }
     }
 

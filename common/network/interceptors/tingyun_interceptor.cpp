@@ -1,5 +1,6 @@
 #include "common/network/interceptors/tingyun_interceptor.h"
 
+#include "common/log/logger.h"
 #include "platform/vendors/performance/performance_monitor.h"
 
 namespace {
@@ -11,6 +12,8 @@ void stop(const RequestOptions& options, int status)
         PerformanceMonitor::instance().stopRequestTiming(options.extra.value(TingyunInterceptor::timingKey).toLongLong(),
                                                          status);
     } catch (...) {
+        // Timing is a measurement only: the request goes on untimed.
+        logger.d(QStringLiteral("request timing did not stop"));
     }
 }
 } // namespace
@@ -20,6 +23,7 @@ void TingyunInterceptor::onRequest(RequestOptions& options)
     try {
         options.extra.insert(timingKey, PerformanceMonitor::instance().startRequestTiming(options.uri()));
     } catch (...) {
+        logger.d(QStringLiteral("request timing did not start"));
     }
 }
 

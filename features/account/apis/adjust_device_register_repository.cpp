@@ -1,6 +1,7 @@
 #include "features/account/apis/adjust_device_register_repository.h"
 
 #include "common/base/error_zone.h"
+#include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "platform/vendors/attribution/adjust_sdk.h"
 
@@ -20,7 +21,11 @@ QCoro::Task<> report(qint64 userId)
         body.insert(QStringLiteral("osType"), QStringLiteral("ios"));
         o.data = QJsonValue(body);
         co_await ApiClient::instance().post(QStringLiteral("/v1/track/public/adjust/device/register"), std::move(o));
+    } catch (const std::exception& e) {
+        // Attribution only: the next sign-in registers the device again.
+        logger.d(QStringLiteral("adjust device not registered: ") + QString::fromUtf8(e.what()));
     } catch (...) {
+        logger.d(QStringLiteral("adjust device not registered"));
     }
 }
 

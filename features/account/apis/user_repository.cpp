@@ -1,4 +1,5 @@
 #include "features/account/apis/user_repository.h"
+#include "common/log/logger.h"
 #include "common/network/interceptors/common_interceptor.h"
 #include "common/utils/json_record.h"
 
@@ -13,7 +14,10 @@ QCoro::Task<> setChatProfile(std::optional<QString> nickName, std::optional<QStr
 {
     try {
         (void)co_await ChatSdk::instance().setSelfInfo(std::move(nickName), std::move(faceUrl));
+    } catch (const std::exception& e) {
+        logger.d(QStringLiteral("chat profile not updated: ") + QString::fromUtf8(e.what()));
     } catch (...) {
+        logger.d(QStringLiteral("chat profile not updated"));
     }
 }
 

@@ -140,6 +140,8 @@ QCoro::Task<> CaptchaController::_ensureCaptchaReady()
         try {
             _captchaPlugin->close();
         } catch (...) {
+            // The old plugin goes anyway; a new one replaces it.
+            logger.w(QStringLiteral("CaptchaController [Captcha] recreatePlugin: the old plugin failed to close"));
         }
         _captchaPlugin.reset();
     }
@@ -269,6 +271,7 @@ void CaptchaController::close()
         try {
             _captchaPlugin->close();
         } catch (...) {
+            logger.w(QStringLiteral("CaptchaController [Captcha] close: the plugin failed to close"));
         }
         _captchaPlugin.reset();
     }
@@ -306,5 +309,7 @@ void CaptchaController::_logCaptchaClick()
     try {
         AnalyticsService::instance().logEvent(eventName("close_click"));
     } catch (...) {
+        // An analytics event never stands in the way of closing.
+        logger.d(QStringLiteral("CaptchaController [Captcha] close click not recorded"));
     }
 }

@@ -54,6 +54,7 @@ void passkeyFailed(const std::exception_ptr& failure)
     } catch (const std::exception& e) {
         what = QString::fromUtf8(e.what());
     } catch (...) {
+        // what stays "an unknown failure"
     }
     if (ApiException::from(failure).code == -100)
         return;

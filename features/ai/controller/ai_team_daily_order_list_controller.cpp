@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
+#include "common/log/logger.h"
 #include "common/utils/common_util.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
@@ -128,7 +129,9 @@ QCoro::Task<> AITeamDailyOrderListPageController::newOrdersDetail(Terms terms)
             result = co_await AiRepository::newOrdersDetail(!terms.next, query);
         else
             result = co_await AiRepository::expireOrdersDetail(!terms.next, query);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // An unreadable page counts as none: the list keeps what it shows.
+        logger.w(QStringLiteral("ai team orders: a page does not read: ") + QString::fromUtf8(e.what()));
     }
     if (!self)
         co_return;

@@ -185,6 +185,7 @@ TEST_F(AiRepositoryTest, OverlayRuleAndTheConfigLanguage)
         try {
             await(c.run());
         } catch (const std::exception&) {
+            // Only the overlay counts here: an answer that does not read is another test's matter.
         }
         EXPECT_EQ(LoadingState::instance().showCount() > before, c.overlay) << c.what;
     }

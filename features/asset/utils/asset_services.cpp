@@ -1,5 +1,6 @@
 #include "features/asset/utils/asset_services.h"
 
+#include "common/log/logger.h"
 #include "common/service/user_session.h"
 #include "common/utils/navigation.h"
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
@@ -173,7 +174,9 @@ void AssetServices::openUrl(const QString& url) const
         AppErrorZone::run([](URLRouterService* r, QString url) -> QCoro::Task<> {
             try {
                 co_await r->handle(url);
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
+                // A link that does not open leaves the user where they are.
+                logger.w(QStringLiteral("asset: a link did not open: ") + QString::fromUtf8(e.what()));
             }
         }(r, url));
 }

@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
+#include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/navigation.h"
@@ -47,7 +48,9 @@ QCoro::Task<> KycInfoSubmittedController::load()
     if (KycStatusService* s = Get::tryFind<KycStatusService>()) {
         try {
             co_await s->refreshKycStatus();
-        } catch (const KycReadError&) {
+        } catch (const KycReadError& e) {
+            // The page shows the status last read.
+            logger.w(QStringLiteral("kyc: the status does not read: ") + QString::fromUtf8(e.what()));
         }
     }
     if (!self)

@@ -435,6 +435,8 @@ QCoro::Task<> IMInitService::_initPush(UserInfo userInfo)
             QCoro::Task<std::optional<QJsonObject>> language = MessageRepository::setNotificationLanguage(notificationLanguage());
             co_await language;
         } catch (...) {
+            // Pushes keep their previous language until the next registration.
+            logger.w(QStringLiteral("push registration: the notification language was not set"));
         }
         if (!self)
             co_return;

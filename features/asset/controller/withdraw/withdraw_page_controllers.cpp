@@ -107,7 +107,9 @@ SelectWithdrawTypeController::SelectWithdrawTypeController(bool sheet, QVariant 
     if (token.typeId() == QMetaType::QVariantMap) {
         try {
             _token = TokenModel::fromJson(QJsonObject::fromVariantMap(token.toMap()));
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            // The sheet opens with no currency chosen.
+            logger.w(QStringLiteral("withdraw type: the route's currency does not read: ") + QString::fromUtf8(e.what()));
         }
     }
     // A token without an id stands for no currency chosen yet.

@@ -286,6 +286,8 @@ QCoro::Task<> VisaOutboundTransferFlowController::_refreshOutgoingBalancesByCard
         _outgoingAvailableUsdtByCard =
             VisaCardOutgoingBalanceUtil::mapForCards(_outgoingCards, physicalBalances, virtualBalances);
     } catch (...) {
+        // The cards show the balances they had.
+        logger.w(QStringLiteral("outbound transfer: the card balances did not load"));
     }
     if (!alive.expired())
         _touch();
@@ -332,6 +334,8 @@ QCoro::Task<> VisaOutboundTransferFlowController::applyRemittanceCalculatorFiat(
                 break;
             }
     } catch (...) {
+        // No fiat record: the receive currency shows without its details.
+        logger.w(QStringLiteral("outbound transfer: the fiat currencies did not load"));
     }
     if (alive.expired())
         co_return;

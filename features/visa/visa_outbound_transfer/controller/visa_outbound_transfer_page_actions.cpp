@@ -5,6 +5,7 @@
 #include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/extensions/string_ext.h"
+#include "common/log/logger.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
@@ -572,6 +573,8 @@ QCoro::Task<> VisaOutboundTransferFlowController::_amountNext(QString amount)
     try {
         co_await ensureRemittanceParams();
     } catch (...) {
+        // The amount is checked against the default limits.
+        logger.w(QStringLiteral("outbound transfer: the remittance limits did not load"));
     }
     if (alive.expired())
         co_return;
@@ -655,6 +658,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_quoteOnEntry()
     try {
         co_await ensureRemittanceParams();
     } catch (...) {
+        logger.w(QStringLiteral("outbound transfer: the remittance limits did not load"));
     }
     if (alive.expired()) {
         Loading::dismiss();

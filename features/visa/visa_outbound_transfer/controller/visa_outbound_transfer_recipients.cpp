@@ -3,6 +3,7 @@
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 
 #include "common/base/error_zone.h"
+#include "common/log/logger.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "features/visa/apis/visa_repository.h"
@@ -150,6 +151,8 @@ QCoro::Task<> VisaOutboundTransferFlowController::loadRemittancePayees()
         _remittancePayees = _dedupeRemittancePayees(payees);
         _touch();
     } catch (...) {
+        // The payees shown stay; the next visit loads them again.
+        logger.w(QStringLiteral("outbound transfer: the payees did not load"));
     }
 }
 
@@ -249,6 +252,8 @@ QCoro::Task<bool> VisaOutboundTransferFlowController::resolveRemittanceIds()
             if (!hasRemittancePayerId() && payers.size() == 1)
                 saveRemittancePayerId(payers.first().payerId);
         } catch (...) {
+            // Without a payer id the transfer is not sent; the check below says so.
+            logger.w(QStringLiteral("outbound transfer: the payers did not load"));
         }
     }
     co_return hasRemittancePayerId() && hasRemittancePayeeAccountId();
