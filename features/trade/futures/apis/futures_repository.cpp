@@ -611,21 +611,45 @@ Pairs asPairs(const QList<std::pair<QString, QString>>& texts)
 }
 } // namespace
 
-QCoro::Task<bool> FuturesRepository::createOrder(QString orderSide, QString orderType, QString quantity,
-                                                 QString positionSide, QString symbol, QString timeInForce,
-                                                 CreateOrderOptions options)
+namespace {
+// A placement's answer as its result. A raised failure was said by the client; no answer at all
+// means the client's handler took it.
+QCoro::Task<RepoResult<>> placementResult(QCoro::Task<Request::Response> sending, std::optional<QString> movedPath)
+{
+    Request::Response r;
+    try {
+        r = co_await std::move(sending);
+    } catch (...) {
+        co_return RepoError::of(std::current_exception(), true);
+    }
+    if (!r)
+        co_return RepoError::failedOne(true);
+    if (!movedPath)
+        co_return RepoResult<>::done();
+    try {
+        if (movedFlagOf(r, *movedPath) == true)
+            co_return RepoResult<>::done();
+    } catch (...) {
+        co_return RepoError::of(std::current_exception(), true);
+    }
+    co_return RepoError::refusedWith();
+}
+} // namespace
+
+QCoro::Task<RepoResult<>> FuturesRepository::createOrder(QString orderSide, QString orderType, QString quantity,
+                                                         QString positionSide, QString symbol, QString timeInForce,
+                                                         CreateOrderOptions options)
 {
     const auto body = createOrderBody(orderSide, orderType, quantity, positionSide, symbol, timeInForce, options);
     PostOpts a38{.loading = true};
-    const auto r = co_await postAt(tradeBase() + QStringLiteral("/order/create"), asPairs(body), a38);
-    co_return r.has_value();
+    co_return co_await placementResult(postAt(tradeBase() + QStringLiteral("/order/create"), asPairs(body), a38), std::nullopt);
 }
 
-QCoro::Task<std::optional<bool>> FuturesRepository::createPlanOrder(QString entrustType, QString orderSide,
-                                                                   QString quantity, QString positionSide,
-                                                                   std::optional<QString> price, QString stopPrice,
-                                                                   QString symbol, QString timeInForce,
-                                                                   QString triggerPriceType)
+QCoro::Task<RepoResult<>> FuturesRepository::createPlanOrder(QString entrustType, QString orderSide,
+                                                             QString quantity, QString positionSide,
+                                                             std::optional<QString> price, QString stopPrice,
+                                                             QString symbol, QString timeInForce,
+                                                             QString triggerPriceType)
 {
     Pairs body{{QStringLiteral("symbol"), symbol},           {QStringLiteral("orderSide"), orderSide},
                {QStringLiteral("entrustType"), entrustType}, {QStringLiteral("origQty"), quantity},
@@ -636,14 +660,14 @@ QCoro::Task<std::optional<bool>> FuturesRepository::createPlanOrder(QString entr
     // Covered while it runs, as a limit or market order is.
     PostOpts covered{.loading = true};
     const QString path = tradeBase() + QStringLiteral("/entrust/create-plan");
-    co_return movedFlagOf(co_await postAt(path, body, covered), path);
+    co_return co_await placementResult(postAt(path, body, covered), path);
 }
 
-QCoro::Task<std::optional<bool>> FuturesRepository::createTrackOrder(std::optional<QString> activationPrice,
-                                                                    QString callback, QString callbackVal,
-                                                                    QString orderSide, QString quantity,
-                                                                    QString positionSide, QString positionType,
-                                                                    QString symbol, QString triggerPriceType)
+QCoro::Task<RepoResult<>> FuturesRepository::createTrackOrder(std::optional<QString> activationPrice,
+                                                              QString callback, QString callbackVal,
+                                                              QString orderSide, QString quantity,
+                                                              QString positionSide, QString positionType,
+                                                              QString symbol, QString triggerPriceType)
 {
     Pairs body{{QStringLiteral("symbol"), symbol},           {QStringLiteral("callback"), callback},
                {QStringLiteral("orderSide"), orderSide},     {QStringLiteral("origQty"), quantity},
@@ -653,7 +677,7 @@ QCoro::Task<std::optional<bool>> FuturesRepository::createTrackOrder(std::option
         body.append({QStringLiteral("activationPrice"), *activationPrice});
     PostOpts covered{.loading = true};
     const QString path = tradeBase() + QStringLiteral("/entrust/create-track");
-    co_return movedFlagOf(co_await postAt(path, body, covered), path);
+    co_return co_await placementResult(postAt(path, body, covered), path);
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::createStopProfitLoss(QString closeType, QString quantity,

@@ -10,12 +10,13 @@
 #include "common/market/futures_symbol_model.h"
 #include "common/market/http_request.h"
 #include "common/market/kline_market_type.h"
+#include "common/network/repo_result.h"
 #include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/models/futures_market_records.h"
+#include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/common/models/market_records.h"
 #include "features/trade/futures/models/futures_history_records.h"
 #include "features/trade/futures/models/futures_leverage.h"
-#include "features/trade/futures/models/futures_position_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -107,19 +108,23 @@ public:
 
     // --- FuturesRepositoryTrade
     using CreateOrderOptions = FuturesCreateOrderOptions;
-    /// True when the request answered any data; false when it answered none without raising.
-    QCoro::Task<bool> createOrder(QString orderSide, QString orderType, QString quantity, QString positionSide,
+    // The three placements answer one result: done, or an error that says whether it may have been
+    // booked (unknown) and whether the user was told. The client says a raised failure itself.
+    /// Done when the request answered any data.
+    QCoro::Task<RepoResult<>> createOrder(QString orderSide, QString orderType, QString quantity, QString positionSide,
                                   QString symbol, QString timeInForce, CreateOrderOptions options = {});
     /// The body createOrder sends, in its order.
     static QList<std::pair<QString, QString>> createOrderBody(const QString& orderSide, const QString& orderType,
                                                               const QString& quantity, const QString& positionSide,
                                                               const QString& symbol, const QString& timeInForce,
                                                               const CreateOrderOptions& options);
-    QCoro::Task<std::optional<bool>> createPlanOrder(QString entrustType, QString orderSide, QString quantity,
+    /// Done on true; a false answer is refused (said to nobody); any other answer is unknown.
+    QCoro::Task<RepoResult<>> createPlanOrder(QString entrustType, QString orderSide, QString quantity,
                                                      QString positionSide, std::optional<QString> price,
                                                      QString stopPrice, QString symbol, QString timeInForce,
                                                      QString triggerPriceType);
-    QCoro::Task<std::optional<bool>> createTrackOrder(std::optional<QString> activationPrice, QString callback,
+    /// As createPlanOrder.
+    QCoro::Task<RepoResult<>> createTrackOrder(std::optional<QString> activationPrice, QString callback,
                                                       QString callbackVal, QString orderSide, QString quantity,
                                                       QString positionSide, QString positionType, QString symbol,
                                                       QString triggerPriceType);

@@ -62,7 +62,7 @@ struct RequestCase
 template<class T>
 std::function<QCoro::Task<void>()> run(std::function<QCoro::Task<T>()> f)
 {
-    return [f]() -> QCoro::Task<void> { co_await f(); };
+    return [f]() -> QCoro::Task<void> { (void)co_await f(); };
 }
 
 TEST_F(FuturesRepositoryTest, EachOperationSendsItsPathKeysAndBodyForItsMarketKind)
@@ -103,7 +103,7 @@ TEST_F(FuturesRepositoryTest, EachOperationSendsItsPathKeysAndBodyForItsMarketKi
          }),
          "POST", "/v1/future-u/trade/copy-trade/update-profit-stop", "",
          "leaderOrder=false&trackNo=12&triggerPriceType=MARK_PRICE&triggerStopPrice=65000"},
-        {"track order without activation", run<std::optional<bool>>([=] {
+        {"track order without activation", run<RepoResult<>>([=] {
              return repo(K::uType).createTrackOrder(QString(), QStringLiteral("FIXED"), QStringLiteral("5"), QStringLiteral("BUY"),
                                                     QStringLiteral("3"), QStringLiteral("LONG"), QStringLiteral("CROSSED"),
                                                     QStringLiteral("btc_usdt"), QStringLiteral("MARK_PRICE"));
@@ -228,20 +228,20 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
         {"coupons", run<QList<FuturesCouponModel>>([=] { return repo(K::uType).validCoupons(S); }), "GET",
          "/v1/future-u/user/welfare/future-coupon", QStringLiteral("symbol=btc_usdt"), nullptr},
         // Trade group.
-        {"plain order", run<bool>([=] {
+        {"plain order", run<RepoResult<>>([=] {
              return repo(K::uType).createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("2"), QStringLiteral("LONG"), S,
                                                QStringLiteral("GTC"), {.price = QStringLiteral("100")});
          }),
          "POST", "/v1/future-u/trade/order/create", QString(),
          R"({"symbol":"btc_usdt","orderSide":"BUY","orderType":"LIMIT","origQty":"2","positionSide":"LONG","timeInForce":"GTC","price":"100"})"},
-        {"plan order", run<std::optional<bool>>([=] {
+        {"plan order", run<RepoResult<>>([=] {
              return repo(K::uType).createPlanOrder(QStringLiteral("STOP"), QStringLiteral("SELL"), QStringLiteral("2"), QStringLiteral("LONG"),
                                                    QStringLiteral("90"), QStringLiteral("95"), S, QStringLiteral("GTC"),
                                                    QStringLiteral("MARK_PRICE"));
          }),
          "POST", "/v1/future-u/trade/entrust/create-plan", QString(),
          R"({"symbol":"btc_usdt","orderSide":"SELL","entrustType":"STOP","origQty":"2","positionSide":"LONG","timeInForce":"GTC","stopPrice":"95","triggerPriceType":"MARK_PRICE","price":"90"})"},
-        {"track order with activation", run<std::optional<bool>>([=] {
+        {"track order with activation", run<RepoResult<>>([=] {
              return repo(K::uType).createTrackOrder(QStringLiteral("99"), QStringLiteral("PROPORTION"), QStringLiteral("0.01"),
                                                     QStringLiteral("SELL"), QStringLiteral("1"), QStringLiteral("LONG"),
                                                     QStringLiteral("ISOLATED"), S, QStringLiteral("LATEST_PRICE"));
@@ -380,16 +380,16 @@ TEST_F(FuturesRepositoryTest, EveryPlacementIsCoveredByTheLoadingOverlayWhileItR
     const QString S = QStringLiteral("btc_usdt");
     const std::vector<std::pair<const char*, std::function<QCoro::Task<void>()>>> placements{
         {"limit", [=]() -> QCoro::Task<void> {
-             co_await FuturesRepository(K::uType).createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("1"),
+             (void)co_await FuturesRepository(K::uType).createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("1"),
                                                                QStringLiteral("LONG"), S, QStringLiteral("GTC"), {.price = QStringLiteral("9")});
          }},
         {"trigger", [=]() -> QCoro::Task<void> {
-             co_await FuturesRepository(K::uType).createPlanOrder(QStringLiteral("STOP"), QStringLiteral("SELL"), QStringLiteral("1"),
+             (void)co_await FuturesRepository(K::uType).createPlanOrder(QStringLiteral("STOP"), QStringLiteral("SELL"), QStringLiteral("1"),
                                                                    QStringLiteral("LONG"), std::nullopt, QStringLiteral("95"), S,
                                                                    QStringLiteral("IOC"), QStringLiteral("MARK_PRICE"));
          }},
         {"trailing", [=]() -> QCoro::Task<void> {
-             co_await FuturesRepository(K::uType).createTrackOrder(std::nullopt, QStringLiteral("FIXED"), QStringLiteral("5"),
+             (void)co_await FuturesRepository(K::uType).createTrackOrder(std::nullopt, QStringLiteral("FIXED"), QStringLiteral("5"),
                                                                     QStringLiteral("SELL"), QStringLiteral("1"), QStringLiteral("LONG"),
                                                                     QStringLiteral("CROSSED"), S, QStringLiteral("MARK_PRICE"));
          }},
@@ -465,6 +465,51 @@ TEST_F(FuturesRepositoryTest, RaisedFailuresShowAndThrowQuietOnesAnswerTheirEmpt
     // A cancel shows the message but answers nothing.
     EXPECT_FALSE(await(repo.collectionCancel(QStringLiteral("btc_usdt"))).has_value());
     EXPECT_EQ(shownErrors(), QStringList{QStringLiteral("contract closed")});
+}
+
+// Each placement answers one result: done, a refusal, or an outcome unknown when the server failed
+// after taking it; a failure the client raised reads as already shown.
+TEST_F(FuturesRepositoryTest, APlacementAnswersDoneRefusedOrUnknown)
+{
+    signIn();
+    using K = KlineMarketType;
+    const QString S = QStringLiteral("btc_usdt");
+    const std::pair<const char*, std::function<QCoro::Task<RepoResult<>>()>> placements[] = {
+        {"/v1/future-u/trade/order/create", [=] {
+             return FuturesRepository(K::uType).createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("1"),
+                                                            QStringLiteral("LONG"), S, QStringLiteral("GTC"), {.price = QStringLiteral("9")});
+         }},
+        {"/v1/future-u/trade/entrust/create-plan", [=] {
+             return FuturesRepository(K::uType).createPlanOrder(QStringLiteral("STOP"), QStringLiteral("SELL"), QStringLiteral("1"),
+                                                                QStringLiteral("LONG"), std::nullopt, QStringLiteral("95"), S,
+                                                                QStringLiteral("IOC"), QStringLiteral("MARK_PRICE"));
+         }},
+        {"/v1/future-u/trade/entrust/create-track", [=] {
+             return FuturesRepository(K::uType).createTrackOrder(std::nullopt, QStringLiteral("FIXED"), QStringLiteral("5"),
+                                                                 QStringLiteral("SELL"), QStringLiteral("1"), QStringLiteral("LONG"),
+                                                                 QStringLiteral("CROSSED"), S, QStringLiteral("MARK_PRICE"));
+         }},
+    };
+    for (const auto& [path, place] : placements) {
+        SCOPED_TRACE(path);
+        sandbox().addRoute("POST", QString::fromLatin1(path), [](const SandboxRequest&) { return SandboxReply::ok(QJsonValue(true)); });
+        EXPECT_TRUE(await(place()));
+
+        sandbox().addRoute("POST", QString::fromLatin1(path),
+                           [](const SandboxRequest&) { return SandboxReply::fail(3001, QStringLiteral("contract closed")); });
+        RepoResult<> r = await(place());
+        ASSERT_FALSE(r);
+        EXPECT_TRUE(r.error().refused());
+        EXPECT_TRUE(r.error().shown) << "the client said it";
+
+        sandbox().addRoute("POST", QString::fromLatin1(path), [](const SandboxRequest&) {
+            return SandboxReply::fail(500, QStringLiteral("busy"), QJsonValue(QJsonValue::Undefined), 503);
+        });
+        r = await(place());
+        ASSERT_FALSE(r);
+        EXPECT_TRUE(r.error().unknown()) << "it may have been booked";
+        EXPECT_TRUE(r.error().shown);
+    }
 }
 
 TEST_F(FuturesRepositoryTest, AnUnauthorisedAnswerSignsOutEvenWhereFailuresAreQuiet)

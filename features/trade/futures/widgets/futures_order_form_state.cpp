@@ -4,7 +4,6 @@
 #include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/market/decimal_ext.h"
-#include "common/network/submit_failure.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/utils/local_data_store.h"
@@ -631,8 +630,8 @@ QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(FuturesOrderDr
         symbol = isUsdtMarginedMarket(kind) ? QStringLiteral("btc_usdt") : QStringLiteral("btc_usd");
     const QString price = FuturesStopPLStateEx::requestPrice(s.priceInputValue.isEmpty() ? QStringLiteral("0") : s.priceInputValue);
     FuturesRepository repo(kind);
-    bool ok = false;
-    try {
+    RepoResult<> placed;
+    {
         if (s.orderType == FuturesOrderType::TRIGGER) {
             const bool market = s.isPlanMarketPrice;
             const QString type = planEntrustType(isBuy, market, StringDecimal::decimal(s.triggerPriceInputValue), StringDecimal::decimal(s.tickerM.c));
@@ -643,9 +642,8 @@ QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(FuturesOrderDr
                 limitPrice = price;
             const QString timeInForce = market ? QStringLiteral("IOC") : QStringLiteral("GTC");
             const QString priceKind = CoinSelectedPriceEx::key(s.priceType);
-            const std::optional<bool> placed = co_await repo.createPlanOrder(type, orderSide, qty, positionSide, limitPrice,
-                                                                             s.triggerPriceInputValue, symbol, timeInForce, priceKind);
-            ok = placed == true;
+            placed = co_await repo.createPlanOrder(type, orderSide, qty, positionSide, limitPrice, s.triggerPriceInputValue, symbol,
+                                                   timeInForce, priceKind);
         } else if (s.orderType == FuturesOrderType::TRACKING) {
             const QString positionType = FuturesSateNotifierEx::getLeverType(s, direction) == LeverageType::CROSS
                                              ? QStringLiteral("CROSSED") : QStringLiteral("ISOLATED");
@@ -657,9 +655,8 @@ QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(FuturesOrderDr
             const QString callback = FuturesTrackTypeEx::callbackType(s.trackType);
             const QString callbackVal = FuturesStopPLStateEx::requestPrice(s.callbackVal);
             const QString priceKind = CoinSelectedPriceEx::key(s.activationPriceType);
-            const std::optional<bool> placed = co_await repo.createTrackOrder(activationText, callback, callbackVal, orderSide, qty,
-                                                                              positionSide, positionType, symbol, priceKind);
-            ok = placed == true;
+            placed = co_await repo.createTrackOrder(activationText, callback, callbackVal, orderSide, qty, positionSide,
+                                                    positionType, symbol, priceKind);
         } else {
             FuturesRepository::CreateOrderOptions o;
             o.price = price;
@@ -675,17 +672,18 @@ QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(FuturesOrderDr
             }
             const QString orderType = s.orderType == FuturesOrderType::MARKET ? QStringLiteral("MARKET") : QStringLiteral("LIMIT");
             const QString timeInForce = timeInForceOf(s);
-            ok = co_await repo.createOrder(orderSide, orderType, qty, positionSide, symbol, timeInForce, o);
+            placed = co_await repo.createOrder(orderSide, orderType, qty, positionSide, symbol, timeInForce, o);
         }
-    } catch (const std::exception& e) {
-        qCInfo(lcFuturesOrderForm) << "order refused:" << e.what();
+    }
+    if (!placed) {
+        const RepoError& e = placed.error();
+        qCInfo(lcFuturesOrderForm) << "order not placed:" << (e.unknown() ? "outcome unknown" : e.refused() ? "refused" : "failed");
         // The client has said why; the lists show whether an unanswered order was booked after all.
-        if (submit_failure::isOutcomeUnknown(std::current_exception()))
+        // A bare refusal carries no text and stays as quiet as it always was.
+        if (e.unknown())
             hooks().refresh(kind);
         co_return false;
     }
-    if (!ok)
-        co_return false;
     CommonSnackBar::showSuccess(lt("delegated_successfully"));
     eventBus().fire(FuturesOrderNotification{});
     if (s.orderType != FuturesOrderType::TRIGGER && s.orderType != FuturesOrderType::TRACKING)

@@ -89,7 +89,7 @@ protected:
     Decimal wallet() { return dec(n().state().balanceM.walletBalance); }
     bool marketLong(const char* qty)
     {
-        return await(repo().createOrder(q("BUY"), q("MARKET"), q(qty), q("LONG"), q("btc_usdt"), q("IOC")));
+        return bool(await(repo().createOrder(q("BUY"), q("MARKET"), q(qty), q("LONG"), q("btc_usdt"), q("IOC"))));
     }
 };
 

@@ -339,18 +339,18 @@ QCoro::Task<bool> FuturesPositionPageWidgetState::closeAtMarket(FuturesPositionM
         options.welfareClose = QStringLiteral("true");
         options.isFastClose = QStringLiteral("true");
     }
-    bool ok = false;
-    try {
-        ok = co_await FuturesRepository(_market).createOrder(isLong ? QStringLiteral("SELL") : QStringLiteral("BUY"),
-                                                             QStringLiteral("MARKET"), p.positionSize, p.positionSide,
-                                                             p.symbol, QStringLiteral("IOC"), options);
-    } catch (const std::exception& e) {
-        qCWarning(lcFuturesPositions) << "market close failed:" << e.what();
+    const RepoResult<> placed = co_await FuturesRepository(_market).createOrder(
+        isLong ? QStringLiteral("SELL") : QStringLiteral("BUY"), QStringLiteral("MARKET"), p.positionSize, p.positionSide, p.symbol,
+        QStringLiteral("IOC"), options);
+    if (!placed) {
+        // The client has said why; the cards show whether an unanswered close went through.
+        qCWarning(lcFuturesPositions) << "market close not placed" << (placed.error().unknown() ? "(outcome unknown)" : "");
+        if (placed.error().unknown())
+            pulse(refreshPositionDataProvoider());
         co_return false;
     }
-    if (ok)
-        CommonSnackBar::showSuccess(lt("delegated_successfully"));
-    co_return ok;
+    CommonSnackBar::showSuccess(lt("delegated_successfully"));
+    co_return true;
 }
 
 namespace {

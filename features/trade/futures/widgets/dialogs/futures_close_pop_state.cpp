@@ -2,7 +2,6 @@
 
 #include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
-#include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
@@ -274,32 +273,33 @@ QCoro::Task<bool> FuturesClosePopWidgetState::createCloseOrder()
     const QString qty = QString::number(contracts);
     const QString side = isLong() ? QStringLiteral("SELL") : QStringLiteral("BUY");
     std::weak_ptr<int> alive = _alive;
-    bool ok = false;
-    try {
+    RepoResult<> placed;
+    {
         FuturesRepository repo(_market);
         if (_position.welfareAccount) {
             FuturesRepository::CreateOrderOptions o;
             o.welfareClose = QStringLiteral("true");
             o.isFastClose = QStringLiteral("true");
-            ok = co_await repo.createOrder(side, QStringLiteral("MARKET"), qty, _position.positionSide, _position.symbol,
+            placed = co_await repo.createOrder(side, QStringLiteral("MARKET"), qty, _position.positionSide, _position.symbol,
                                            QStringLiteral("IOC"), o);
         } else if (_isSelectedMarketPrice) {
-            ok = co_await repo.createOrder(side, QStringLiteral("MARKET"), qty, _position.positionSide, _position.symbol,
+            placed = co_await repo.createOrder(side, QStringLiteral("MARKET"), qty, _position.positionSide, _position.symbol,
                                            QStringLiteral("IOC"));
         } else {
             FuturesRepository::CreateOrderOptions o;
             o.price = dec(_priceValue).toPlainString(true);
-            ok = co_await repo.createOrder(side, QStringLiteral("LIMIT"), qty, _position.positionSide, _position.symbol,
+            placed = co_await repo.createOrder(side, QStringLiteral("LIMIT"), qty, _position.positionSide, _position.symbol,
                                            QStringLiteral("GTC"), o);
         }
-    } catch (const std::exception& e) {
-        qCWarning(lcFuturesClose) << "close order failed:" << e.what();
+    }
+    if (!placed) {
+        qCWarning(lcFuturesClose) << "close order not placed" << (placed.error().unknown() ? "(outcome unknown)" : "");
         // The client has said why; the positions show whether an unanswered close went through.
-        if (submit_failure::isOutcomeUnknown(std::current_exception()))
+        if (placed.error().unknown())
             pulse(refreshPositionDataProvoider());
         co_return false;
     }
-    if (alive.expired() || !ok)
+    if (alive.expired())
         co_return false;
     CommonSnackBar::showSuccess(lt("delegated_successfully"));
     emit closed();
