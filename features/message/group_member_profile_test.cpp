@@ -119,7 +119,9 @@ TEST_F(GroupMemberProfileTest, TheOwnerMutesAndPromotesAndNobodyMutesAManager)
     ASSERT_TRUE(QTest::qWaitFor([&] { return member.canManage(); }, 5000));
     EXPECT_TRUE(member.showAdminSwitch());
     EXPECT_FALSE(member.muted());
+    EXPECT_EQ(member.muteRefusal(), std::nullopt);
     EXPECT_TRUE(member.mayMute());
+    EXPECT_TRUE(SnackBarState::instance().calls().isEmpty()) << "an allowed mute shows nothing";
     ASSERT_TRUE(await(member.muteFor(600)));
     EXPECT_EQ(member.muteLeft(), 600);
     EXPECT_EQ(member.muteOptions().first().toMap().value("seconds").toLongLong(), 0) << "a muted member can be lifted";
@@ -127,7 +129,10 @@ TEST_F(GroupMemberProfileTest, TheOwnerMutesAndPromotesAndNobodyMutesAManager)
     ASSERT_TRUE(await(member.setAdmin(true)));
     ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(codes, QList<int>{208});
+    EXPECT_EQ(member.muteRefusal(), QStringLiteral("Group owners and managers cannot be muted"));
+    SnackBarState::instance().resetForTest();
     EXPECT_FALSE(member.mayMute()) << "an administrator cannot be muted";
+    EXPECT_EQ(SnackBarState::instance().calls().size(), 1) << "the tap shows the refusal once";
     EXPECT_FALSE(await(member.muteFor(600)));
     EXPECT_EQ(SnackBarState::instance().calls().last().text, QStringLiteral("Group owners and managers cannot be muted"));
 

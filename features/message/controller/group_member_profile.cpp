@@ -97,12 +97,19 @@ QVariantList GroupMemberProfileState::muteOptions() const
     return out;
 }
 
-bool GroupMemberProfileState::mayMute()
+std::optional<QString> GroupMemberProfileState::muteRefusal() const
 {
     if (!memberIsManager())
-        return true;
-    CommonSnackBar::showError(lt("im_mute_not_for_admins"));
-    return false;
+        return std::nullopt;
+    return lt("im_mute_not_for_admins");
+}
+
+bool GroupMemberProfileState::mayMute()
+{
+    const auto refusal = muteRefusal();
+    if (refusal)
+        CommonSnackBar::showError(*refusal);
+    return !refusal;
 }
 
 void GroupMemberProfileState::mute(qint64 seconds)
@@ -157,8 +164,8 @@ void GroupMemberProfileState::confirmCustom()
 
 QCoro::Task<bool> GroupMemberProfileState::muteFor(qint64 seconds)
 {
-    if (memberIsManager()) {
-        mayMute();
+    if (const auto refusal = muteRefusal()) {
+        CommonSnackBar::showError(*refusal);
         co_return false;
     }
     QPointer<GroupMemberProfileState> self(this);

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QVariantList>
 
+#include <optional>
+
 namespace GroupMemberMute {
 struct Option
 {
@@ -59,7 +61,9 @@ public:
     bool muted() const { return _muteLeft >= 1; }
     QVariantList muteOptions() const;
 
-    /// False (with the kit's refusal in the error snack bar) for an owner or administrator.
+    /// Why this member cannot be muted (an owner or administrator), none when they can.
+    std::optional<QString> muteRefusal() const;
+    /// The mute tap's check: false after showing the refusal in the error snack bar.
     Q_INVOKABLE bool mayMute();
     /// Mutes for the seconds (0 lifts the mute); true on success.
     Q_INVOKABLE void mute(qint64 seconds);
