@@ -128,12 +128,12 @@ QCoro::Task<> MyTeamIncomeAnalysisState::getData()
     if (_closed)
         co_return;
     _loaded = true;
-    Q_EMIT changed();
+    publish();
 }
 
 void MyTeamIncomeAnalysisState::setHighlightedSection(int index)
 {
-    updateProperty(this, _highlighted, index, &MyTeamIncomeAnalysisState::changed);
+    updateProperty(this, _highlighted, index, &MyTeamIncomeAnalysisState::publish);
 }
 
 QVariantList MyTeamIncomeAnalysisState::pieSections() const
@@ -299,7 +299,7 @@ void MyTeamRewardDetailState::setRouteParameters(const QString& userRewardDetail
             _bill = AiBillsItems::fromJson(doc.object(), AiReadMode::lenient);
     }
     _commissionTypes = userCommissionTypes;
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> MyTeamRewardDetailState::getData()
@@ -312,7 +312,7 @@ QCoro::Task<> MyTeamRewardDetailState::getData()
     if (!self || _closed)
         co_return;
     _records = std::move(records);
-    Q_EMIT changed();
+    publish();
 }
 
 QVariantMap MyTeamRewardDetailState::header() const
@@ -408,14 +408,14 @@ void MyTeamReleaseRecordState::selectType(int index)
         return;
     for (int i = 0; i < _options.size(); ++i)
         _options[i].selected = i == index;
-    Q_EMIT changed();
+    publish();
 }
 
 void MyTeamReleaseRecordState::confirmRange(const QDateTime& start, const QDateTime& end)
 {
     _start = start;
     _end = end;
-    Q_EMIT changed();
+    publish();
 }
 
 double MyTeamReleaseRecordState::getProgress(const QString& releasedDays, const QString& totalDays)
@@ -477,4 +477,28 @@ QVariantMap TeamDateRangeState::result() const
 {
     return QVariantMap{{QStringLiteral("startTime"), _start}, {QStringLiteral("endTime"), _end}, {QStringLiteral("isLast7"), _last7},
                        {QStringLiteral("isLast30"), _last30}, {QStringLiteral("isLast90"), _last90}};
+}
+
+void MyTeamIncomeAnalysisState::publish()
+{
+    updateProperty(this, _announced.view, view(), &MyTeamIncomeAnalysisState::viewChanged);
+    updateProperty(this, _announced.pieSections, pieSections(), &MyTeamIncomeAnalysisState::pieSectionsChanged);
+    updateProperty(this, _announced.highlightedSection, highlightedSection(), &MyTeamIncomeAnalysisState::highlightedSectionChanged);
+    updateProperty(this, _announced.loaded, loaded(), &MyTeamIncomeAnalysisState::loadedChanged);
+    Q_EMIT changed();
+}
+
+void MyTeamRewardDetailState::publish()
+{
+    updateProperty(this, _announced.header, header(), &MyTeamRewardDetailState::headerChanged);
+    updateProperty(this, _announced.records, records(), &MyTeamRewardDetailState::recordsChanged);
+    Q_EMIT changed();
+}
+
+void MyTeamReleaseRecordState::publish()
+{
+    updateProperty(this, _announced.typeOptions, typeOptions(), &MyTeamReleaseRecordState::typeOptionsChanged);
+    updateProperty(this, _announced.startTime, startTime(), &MyTeamReleaseRecordState::startTimeChanged);
+    updateProperty(this, _announced.endTime, endTime(), &MyTeamReleaseRecordState::endTimeChanged);
+    Q_EMIT changed();
 }

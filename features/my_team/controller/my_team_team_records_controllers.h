@@ -17,14 +17,15 @@
 #include <QDateTime>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 
 class MyTeamIncomeAnalysisState : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
-    Q_PROPERTY(QVariantList pieSections READ pieSections NOTIFY changed)
-    Q_PROPERTY(int highlightedSection READ highlightedSection WRITE setHighlightedSection NOTIFY changed)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
+    Q_PROPERTY(QVariantList pieSections READ pieSections NOTIFY pieSectionsChanged)
+    Q_PROPERTY(int highlightedSection READ highlightedSection WRITE setHighlightedSection NOTIFY highlightedSectionChanged)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
 
 public:
     explicit MyTeamIncomeAnalysisState(QObject* parent = nullptr);
@@ -54,6 +55,10 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void viewChanged();
+    void pieSectionsChanged();
+    void highlightedSectionChanged();
+    void loadedChanged();
 
 private:
     std::optional<team_level::MyTeamIncomeAnalysisData> _analysis;
@@ -63,13 +68,24 @@ private:
     int _highlighted = -1;
     bool _loaded = false;
     bool _closed = false;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QVariantMap> view;
+        std::optional<QVariantList> pieSections;
+        std::optional<int> highlightedSection;
+        std::optional<bool> loaded;
+    } _announced;
 };
 
 class MyTeamRewardDetailState : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap header READ header NOTIFY changed)
-    Q_PROPERTY(QVariantList records READ records NOTIFY changed)
+    Q_PROPERTY(QVariantMap header READ header NOTIFY headerChanged)
+    Q_PROPERTY(QVariantList records READ records NOTIFY recordsChanged)
 
 public:
     explicit MyTeamRewardDetailState(QObject* parent = nullptr);
@@ -90,21 +106,32 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void headerChanged();
+    void recordsChanged();
 
 private:
     AiBillsItems _bill;
     QString _commissionTypes;
     std::optional<QList<team_level::PartitionData>> _records;
     bool _closed = false;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QVariantMap> header;
+        std::optional<QVariantList> records;
+    } _announced;
 };
 
 class MyTeamReleaseRecordState : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList items READ items CONSTANT)
-    Q_PROPERTY(QVariantList typeOptions READ typeOptions NOTIFY changed)
-    Q_PROPERTY(QDateTime startTime READ startTime NOTIFY changed)
-    Q_PROPERTY(QDateTime endTime READ endTime NOTIFY changed)
+    Q_PROPERTY(QVariantList typeOptions READ typeOptions NOTIFY typeOptionsChanged)
+    Q_PROPERTY(QDateTime startTime READ startTime NOTIFY startTimeChanged)
+    Q_PROPERTY(QDateTime endTime READ endTime NOTIFY endTimeChanged)
 
 public:
     explicit MyTeamReleaseRecordState(QObject* parent = nullptr);
@@ -123,10 +150,23 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void typeOptionsChanged();
+    void startTimeChanged();
+    void endTimeChanged();
 
 private:
     QList<team_level::DialogReleaseBean> _options;
     QDateTime _start, _end;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QVariantList> typeOptions;
+        std::optional<QDateTime> startTime;
+        std::optional<QDateTime> endTime;
+    } _announced;
 };
 
 class TeamDateRangeState : public DateRangeState

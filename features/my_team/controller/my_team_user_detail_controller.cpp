@@ -120,7 +120,7 @@ void MyTeamUserDetailController::checkRegularSize(const std::optional<QList<AiRe
     for (const AiRegularSelectBeanData& p : *list)
         if (p.productType.value_or(0) != 0)
             _regularOptions.append({p.id.value_or(0), p.productName.value_or(QString()), p.productType.value_or(0)});
-    Q_EMIT aiOrdersChanged();
+    publishAiOrders();
     QVariantMap query;
     query.insert(QStringLiteral("userId"), memberId());
     query.insert(QStringLiteral("pageSize"), 50);
@@ -147,7 +147,7 @@ QCoro::Task<> MyTeamUserDetailController::getMemberOrderData(bool silent, QStrin
         _orders.clear();
     _orders.append(items);
     _hasMore = items.size() >= 10;
-    Q_EMIT ordersChanged();
+    publishOrders();
 }
 
 template <class T>
@@ -161,7 +161,7 @@ QCoro::Task<> MyTeamUserDetailController::loadAiOrders(QCoro::Task<std::optional
     if (!self || _closed || !(this->*answersOf).isCurrent(generation))
         co_return;
     this->*list = answer;
-    Q_EMIT aiOrdersChanged();
+    publishAiOrders();
 }
 
 QCoro::Task<> MyTeamUserDetailController::getAiCurrentList(QVariantMap query)
@@ -300,17 +300,17 @@ QStringList MyTeamUserDetailController::regularOptionNames() const
 
 void MyTeamUserDetailController::setTab(int tab)
 {
-    updateProperty(this, _tab, tab, &MyTeamUserDetailController::tabChanged);
+    updateProperty(this, _tab, tab, &MyTeamUserDetailController::publishTab);
 }
 
 void MyTeamUserDetailController::setTeamResults(bool on)
 {
-    updateProperty(this, _isTeamResults, on, &MyTeamUserDetailController::tabChanged);
+    updateProperty(this, _isTeamResults, on, &MyTeamUserDetailController::publishTab);
 }
 
 void MyTeamUserDetailController::setPerformanceTabIndex(int index)
 {
-    updateProperty(this, _performanceTabIndex, index, &MyTeamUserDetailController::tabChanged);
+    updateProperty(this, _performanceTabIndex, index, &MyTeamUserDetailController::publishTab);
 }
 
 void MyTeamUserDetailController::onSearchChanged(const QString& text)
@@ -335,7 +335,7 @@ void MyTeamUserDetailController::chooseCurrency(int index)
     query.insert(QStringLiteral("userId"), memberId());
     if (index != 0)
         query.insert(QStringLiteral("currency"), _selectedCurrency);
-    Q_EMIT aiOrdersChanged();
+    publishAiOrders();
     AppErrorZone::run(getAiCurrentList(query));
 }
 
@@ -404,4 +404,28 @@ void MyTeamUserDetailController::editRemark()
 void MyTeamUserDetailController::copyUid(const QString& uid)
 {
     CommonUtil::copyWithNotice(uid, lt("my_team_text_76"));
+}
+
+void MyTeamUserDetailController::publishAiOrders()
+{
+    updateProperty(this, _announcedAiOrders.regularRows, regularRows(), &MyTeamUserDetailController::regularRowsChanged);
+    updateProperty(this, _announcedAiOrders.currentRows, currentRows(), &MyTeamUserDetailController::currentRowsChanged);
+    updateProperty(this, _announcedAiOrders.regularTitle, regularTitle(), &MyTeamUserDetailController::regularTitleChanged);
+    updateProperty(this, _announcedAiOrders.currentTitle, currentTitle(), &MyTeamUserDetailController::currentTitleChanged);
+    updateProperty(this, _announcedAiOrders.selectedCurrency, selectedCurrency(), &MyTeamUserDetailController::selectedCurrencyChanged);
+    updateProperty(this, _announcedAiOrders.regularOptions, regularOptionNames(), &MyTeamUserDetailController::regularOptionsChanged);
+    Q_EMIT aiOrdersChanged();
+}
+
+void MyTeamUserDetailController::publishOrders()
+{
+    updateProperty(this, _announcedOrders.hasMore, hasMore(), &MyTeamUserDetailController::hasMoreChanged);
+    Q_EMIT ordersChanged();
+}
+
+void MyTeamUserDetailController::publishTab()
+{
+    updateProperty(this, _announcedTab.isTeamResults, isTeamResults(), &MyTeamUserDetailController::isTeamResultsChanged);
+    updateProperty(this, _announcedTab.performanceTabIndex, performanceTabIndex(), &MyTeamUserDetailController::performanceTabIndexChanged);
+    Q_EMIT tabChanged();
 }

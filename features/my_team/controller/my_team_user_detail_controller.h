@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 
 class MyTeamUserDetailController : public BaseController
 {
@@ -18,17 +19,17 @@ class MyTeamUserDetailController : public BaseController
     Q_PROPERTY(QVariantMap member READ memberView NOTIFY memberChanged)
     Q_PROPERTY(QVariantMap figures READ figures NOTIFY figuresChanged)
     Q_PROPERTY(QVariantList orders READ orderRows NOTIFY ordersChanged)
-    Q_PROPERTY(bool hasMore READ hasMore NOTIFY ordersChanged)
-    Q_PROPERTY(QVariantList regularRows READ regularRows NOTIFY aiOrdersChanged)
-    Q_PROPERTY(QVariantList currentRows READ currentRows NOTIFY aiOrdersChanged)
-    Q_PROPERTY(QString regularTitle READ regularTitle NOTIFY aiOrdersChanged)
-    Q_PROPERTY(QString currentTitle READ currentTitle NOTIFY aiOrdersChanged)
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY hasMoreChanged)
+    Q_PROPERTY(QVariantList regularRows READ regularRows NOTIFY regularRowsChanged)
+    Q_PROPERTY(QVariantList currentRows READ currentRows NOTIFY currentRowsChanged)
+    Q_PROPERTY(QString regularTitle READ regularTitle NOTIFY regularTitleChanged)
+    Q_PROPERTY(QString currentTitle READ currentTitle NOTIFY currentTitleChanged)
     Q_PROPERTY(QStringList currencyOptions READ currencyOptions CONSTANT)
-    Q_PROPERTY(QString selectedCurrency READ selectedCurrency NOTIFY aiOrdersChanged)
-    Q_PROPERTY(QStringList regularOptions READ regularOptionNames NOTIFY aiOrdersChanged)
+    Q_PROPERTY(QString selectedCurrency READ selectedCurrency NOTIFY selectedCurrencyChanged)
+    Q_PROPERTY(QStringList regularOptions READ regularOptionNames NOTIFY regularOptionsChanged)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
-    Q_PROPERTY(bool isTeamResults READ isTeamResults WRITE setTeamResults NOTIFY tabChanged)
-    Q_PROPERTY(int performanceTabIndex READ performanceTabIndex WRITE setPerformanceTabIndex NOTIFY tabChanged)
+    Q_PROPERTY(bool isTeamResults READ isTeamResults WRITE setTeamResults NOTIFY isTeamResultsChanged)
+    Q_PROPERTY(int performanceTabIndex READ performanceTabIndex WRITE setPerformanceTabIndex NOTIFY performanceTabIndexChanged)
 
 public:
     explicit MyTeamUserDetailController(QObject* parent = nullptr);
@@ -84,8 +85,17 @@ Q_SIGNALS:
     void memberChanged();
     void figuresChanged();
     void ordersChanged();
+    void hasMoreChanged();
     void aiOrdersChanged();
+    void regularRowsChanged();
+    void currentRowsChanged();
+    void regularTitleChanged();
+    void currentTitleChanged();
+    void selectedCurrencyChanged();
+    void regularOptionsChanged();
     void tabChanged();
+    void isTeamResultsChanged();
+    void performanceTabIndexChanged();
 
 private:
     /// One of the two AI order lists: only the newest request of the list lands, and an answer
@@ -115,4 +125,34 @@ private:
     bool _isTeamResults = true;
     int _performanceTabIndex = 0;
     bool _closed = false;
+
+    /// Announces each shown value that moved on its own signal, then aiOrdersChanged().
+    void publishAiOrders();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedAiOrders
+    {
+        std::optional<QVariantList> regularRows;
+        std::optional<QVariantList> currentRows;
+        std::optional<QString> regularTitle;
+        std::optional<QString> currentTitle;
+        std::optional<QString> selectedCurrency;
+        std::optional<QStringList> regularOptions;
+    } _announcedAiOrders;
+
+    /// Announces each shown value that moved on its own signal, then ordersChanged().
+    void publishOrders();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedOrders
+    {
+        std::optional<bool> hasMore;
+    } _announcedOrders;
+
+    /// Announces each shown value that moved on its own signal, then tabChanged().
+    void publishTab();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedTab
+    {
+        std::optional<bool> isTeamResults;
+        std::optional<int> performanceTabIndex;
+    } _announcedTab;
 };

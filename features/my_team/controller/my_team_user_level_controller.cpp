@@ -1,4 +1,5 @@
 #include "features/my_team/controller/my_team_user_level_controller.h"
+#include "platform/core/property_update.h"
 
 #include "common/constant/router_name.h"
 #include "common/service/startup_state.h"
@@ -77,21 +78,21 @@ void MyTeamUserLevelState::setRouteParameters(const QString& myLevel, const QStr
     if (ok)
         _myLevel = std::clamp<qint64>(level, 0, kTopLevel);
     _myTeamProfit = myTeamProfit;
-    Q_EMIT changed();
+    publish();
 }
 
 void MyTeamUserLevelState::_showLoading()
 {
     Loading::show(LoadingMaskType::black);
     _isLoading = true;
-    Q_EMIT changed();
+    publish();
 }
 
 void MyTeamUserLevelState::_hideLoading()
 {
     Loading::dismiss();
     _isLoading = false;
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> MyTeamUserLevelState::getData(bool isRefresh)
@@ -166,7 +167,7 @@ void MyTeamUserLevelState::setDataForTest(std::optional<MyTeamUserMemberInfoData
         _myLevel = std::clamp<qint64>(_levelNotice->currentLevel, 0, kTopLevel);
     _vipConfigList = std::move(configs);
     _upgradeRows = buildVipUpgradeData(_vipConfigList, appTranslate());
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<std::optional<MyTeamInviteDetailData>> MyTeamUserLevelState::_getInviteDetail(qint64 level)
@@ -188,7 +189,7 @@ QCoro::Task<std::optional<MyTeamInviteDetailData>> MyTeamUserLevelState::_getInv
         co_return std::nullopt;
     }
     _inviteDetails.insert(level, *detail);
-    Q_EMIT changed();
+    publish();
     co_return detail;
 }
 
@@ -438,11 +439,28 @@ void MyTeamUserLevelState::showTeamInviteDialog(int level)
             co_return;
         self->_inviteDetails.insert(level, *d);
         self->_inviteFailed.remove(level);
-        Q_EMIT self->changed();
+        self->publish();
         OkDialogOptions o;
         o.twoButtons = false;
         o.title = lt(QStringLiteral("vip_team_invite"));
         o.content = lt(QStringLiteral("vip_team_users"), {d->totalDownUserNum, getVipName(level - 1), d->downUserNum});
         co_await showOkDialog(self, std::move(o));
     }(self, level));
+}
+
+void MyTeamUserLevelState::publish()
+{
+    updateProperty(this, _announced.isLoading, isLoading(), &MyTeamUserLevelState::isLoadingChanged);
+    updateProperty(this, _announced.showEmpty, showEmpty(), &MyTeamUserLevelState::showEmptyChanged);
+    updateProperty(this, _announced.myLevel, myLevel(), &MyTeamUserLevelState::myLevelChanged);
+    updateProperty(this, _announced.levelName, levelName(), &MyTeamUserLevelState::levelNameChanged);
+    updateProperty(this, _announced.levelRate, levelRate(), &MyTeamUserLevelState::levelRateChanged);
+    updateProperty(this, _announced.levelPicture, levelPicture(), &MyTeamUserLevelState::levelPictureChanged);
+    updateProperty(this, _announced.earningsText, earningsText(), &MyTeamUserLevelState::earningsTextChanged);
+    updateProperty(this, _announced.barSegments, barSegments(), &MyTeamUserLevelState::barSegmentsChanged);
+    updateProperty(this, _announced.updateText, updateText(), &MyTeamUserLevelState::updateTextChanged);
+    updateProperty(this, _announced.progressTitle, progressTitle(), &MyTeamUserLevelState::progressTitleChanged);
+    updateProperty(this, _announced.conditionCards, conditionCards(), &MyTeamUserLevelState::conditionCardsChanged);
+    updateProperty(this, _announced.tableRows, tableRows(), &MyTeamUserLevelState::tableRowsChanged);
+    Q_EMIT changed();
 }

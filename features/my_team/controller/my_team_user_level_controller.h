@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 
 struct StartupHooks;
 
@@ -36,18 +37,18 @@ void openRulesArticle();
 class MyTeamUserLevelState : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
-    Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY changed)
-    Q_PROPERTY(int myLevel READ myLevel NOTIFY changed)
-    Q_PROPERTY(QString levelName READ levelName NOTIFY changed)
-    Q_PROPERTY(QString levelRate READ levelRate NOTIFY changed)
-    Q_PROPERTY(QString levelPicture READ levelPicture NOTIFY changed)
-    Q_PROPERTY(QString earningsText READ earningsText NOTIFY changed)
-    Q_PROPERTY(QVariantList barSegments READ barSegments NOTIFY changed)
-    Q_PROPERTY(QString updateText READ updateText NOTIFY changed)
-    Q_PROPERTY(QString progressTitle READ progressTitle NOTIFY changed)
-    Q_PROPERTY(QVariantList conditionCards READ conditionCards NOTIFY changed)
-    Q_PROPERTY(QVariantList tableRows READ tableRows NOTIFY changed)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY showEmptyChanged)
+    Q_PROPERTY(int myLevel READ myLevel NOTIFY myLevelChanged)
+    Q_PROPERTY(QString levelName READ levelName NOTIFY levelNameChanged)
+    Q_PROPERTY(QString levelRate READ levelRate NOTIFY levelRateChanged)
+    Q_PROPERTY(QString levelPicture READ levelPicture NOTIFY levelPictureChanged)
+    Q_PROPERTY(QString earningsText READ earningsText NOTIFY earningsTextChanged)
+    Q_PROPERTY(QVariantList barSegments READ barSegments NOTIFY barSegmentsChanged)
+    Q_PROPERTY(QString updateText READ updateText NOTIFY updateTextChanged)
+    Q_PROPERTY(QString progressTitle READ progressTitle NOTIFY progressTitleChanged)
+    Q_PROPERTY(QVariantList conditionCards READ conditionCards NOTIFY conditionCardsChanged)
+    Q_PROPERTY(QVariantList tableRows READ tableRows NOTIFY tableRowsChanged)
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
 
 public:
@@ -91,6 +92,18 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void isLoadingChanged();
+    void showEmptyChanged();
+    void myLevelChanged();
+    void levelNameChanged();
+    void levelRateChanged();
+    void levelPictureChanged();
+    void earningsTextChanged();
+    void barSegmentsChanged();
+    void updateTextChanged();
+    void progressTitleChanged();
+    void conditionCardsChanged();
+    void tableRowsChanged();
     /// The pull-to-refresh indicator ends.
     void refreshFinished(bool ok);
 
@@ -116,4 +129,23 @@ private:
     bool _closed = false;
     QList<team_level::VipUpgradeRow> _upgradeRows;
     RefreshController _refresh;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<bool> isLoading;
+        std::optional<bool> showEmpty;
+        std::optional<int> myLevel;
+        std::optional<QString> levelName;
+        std::optional<QString> levelRate;
+        std::optional<QString> levelPicture;
+        std::optional<QString> earningsText;
+        std::optional<QVariantList> barSegments;
+        std::optional<QString> updateText;
+        std::optional<QString> progressTitle;
+        std::optional<QVariantList> conditionCards;
+        std::optional<QVariantList> tableRows;
+    } _announced;
 };

@@ -84,7 +84,7 @@ void SvipRewardPoolController::applyPage(List& list, const QJsonObject& page, bo
 QCoro::Task<> SvipRewardPoolController::fetchEdgePoolData()
 {
     _isLoading = true;
-    Q_EMIT changed();
+    publish();
     Loading::show(LoadingMaskType::black);
     QPointer<SvipRewardPoolController> self(this);
     SvipRewardPoolData data;
@@ -121,7 +121,7 @@ QCoro::Task<> SvipRewardPoolController::fetchEdgePoolData()
     if (_settleOut)
         applyPage(_claim, *_settleOut, false, 1);
     _isLoading = false;
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> SvipRewardPoolController::loadMore(List& list, bool injection)
@@ -149,7 +149,7 @@ QCoro::Task<> SvipRewardPoolController::loadMore(List& list, bool injection)
         list.page = requested;
         list.hasMore = false;
     }
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> SvipRewardPoolController::loadMoreInjectionRecords()
@@ -178,22 +178,22 @@ void SvipRewardPoolController::toggleRecord(int tab, int index)
     if (index < 0 || index >= list.expanded.size())
         return;
     list.expanded[index] = !list.expanded[index];
-    Q_EMIT changed();
+    publish();
 }
 
 void SvipRewardPoolController::setTabIndex(int index)
 {
-    updateProperty(this, _tabIndex, index, &SvipRewardPoolController::changed);
+    updateProperty(this, _tabIndex, index, &SvipRewardPoolController::publish);
 }
 
 void SvipRewardPoolController::setInjectRulesExpanded(bool v)
 {
-    updateProperty(this, _injectRulesExpanded, v, &SvipRewardPoolController::changed);
+    updateProperty(this, _injectRulesExpanded, v, &SvipRewardPoolController::publish);
 }
 
 void SvipRewardPoolController::setPayoutRulesExpanded(bool v)
 {
-    updateProperty(this, _payoutRulesExpanded, v, &SvipRewardPoolController::changed);
+    updateProperty(this, _payoutRulesExpanded, v, &SvipRewardPoolController::publish);
 }
 
 QVariantList SvipRewardPoolController::injectionRows() const
@@ -235,4 +235,29 @@ QString SvipRewardPoolController::refreshNote() const
 QString SvipRewardPoolController::todayNote() const
 {
     return LtRuntime::messageByKey(QStringLiteral("ai_svip_reward_pool_today_hint"), {ai_team::updateTimeText(true, 6)});
+}
+
+void SvipRewardPoolController::publish()
+{
+    updateProperty(this, _announced.currentLevel, currentLevel(), &SvipRewardPoolController::currentLevelChanged);
+    updateProperty(this, _announced.levelName, levelName(), &SvipRewardPoolController::levelNameChanged);
+    updateProperty(this, _announced.poolTotal, poolTotal(), &SvipRewardPoolController::poolTotalChanged);
+    updateProperty(this, _announced.totalReleased, totalReleased(), &SvipRewardPoolController::totalReleasedChanged);
+    updateProperty(this, _announced.histMaxAum, histMaxAum(), &SvipRewardPoolController::histMaxAumChanged);
+    updateProperty(this, _announced.todayNewAmount, todayNewAmount(), &SvipRewardPoolController::todayNewAmountChanged);
+    updateProperty(this, _announced.todayHistMaxAum, todayHistMaxAum(), &SvipRewardPoolController::todayHistMaxAumChanged);
+    updateProperty(this, _announced.todayPoolTotal, todayPoolTotal(), &SvipRewardPoolController::todayPoolTotalChanged);
+    updateProperty(this, _announced.userId, userId(), &SvipRewardPoolController::userIdChanged);
+    updateProperty(this, _announced.isLoading, isLoading(), &SvipRewardPoolController::isLoadingChanged);
+    updateProperty(this, _announced.showRetry, showRetry(), &SvipRewardPoolController::showRetryChanged);
+    updateProperty(this, _announced.tabIndex, tabIndex(), &SvipRewardPoolController::tabIndexChanged);
+    updateProperty(this, _announced.injectRulesExpanded, injectRulesExpanded(), &SvipRewardPoolController::injectRulesExpandedChanged);
+    updateProperty(this, _announced.payoutRulesExpanded, payoutRulesExpanded(), &SvipRewardPoolController::payoutRulesExpandedChanged);
+    updateProperty(this, _announced.injectionRows, injectionRows(), &SvipRewardPoolController::injectionRowsChanged);
+    updateProperty(this, _announced.claimRows, claimRows(), &SvipRewardPoolController::claimRowsChanged);
+    updateProperty(this, _announced.injectionHasMore, injectionHasMore(), &SvipRewardPoolController::injectionHasMoreChanged);
+    updateProperty(this, _announced.claimHasMore, claimHasMore(), &SvipRewardPoolController::claimHasMoreChanged);
+    updateProperty(this, _announced.refreshNote, refreshNote(), &SvipRewardPoolController::refreshNoteChanged);
+    updateProperty(this, _announced.todayNote, todayNote(), &SvipRewardPoolController::todayNoteChanged);
+    Q_EMIT changed();
 }

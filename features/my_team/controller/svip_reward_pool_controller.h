@@ -7,31 +7,32 @@
 
 #include <QJsonArray>
 #include <QVariantList>
+#include <optional>
 
 class SvipRewardPoolController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(int currentLevel READ currentLevel NOTIFY changed)
-    Q_PROPERTY(QString levelName READ levelName NOTIFY changed)
-    Q_PROPERTY(QString poolTotal READ poolTotal NOTIFY changed)
-    Q_PROPERTY(QString totalReleased READ totalReleased NOTIFY changed)
-    Q_PROPERTY(QString histMaxAum READ histMaxAum NOTIFY changed)
-    Q_PROPERTY(QString todayNewAmount READ todayNewAmount NOTIFY changed)
+    Q_PROPERTY(int currentLevel READ currentLevel NOTIFY currentLevelChanged)
+    Q_PROPERTY(QString levelName READ levelName NOTIFY levelNameChanged)
+    Q_PROPERTY(QString poolTotal READ poolTotal NOTIFY poolTotalChanged)
+    Q_PROPERTY(QString totalReleased READ totalReleased NOTIFY totalReleasedChanged)
+    Q_PROPERTY(QString histMaxAum READ histMaxAum NOTIFY histMaxAumChanged)
+    Q_PROPERTY(QString todayNewAmount READ todayNewAmount NOTIFY todayNewAmountChanged)
     /// The release tab's "Today" figures: the summary's texts read once more ("0.00" becomes "0").
-    Q_PROPERTY(QString todayHistMaxAum READ todayHistMaxAum NOTIFY changed)
-    Q_PROPERTY(QString todayPoolTotal READ todayPoolTotal NOTIFY changed)
-    Q_PROPERTY(QString userId READ userId NOTIFY changed)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
-    Q_PROPERTY(bool showRetry READ showRetry NOTIFY changed)
-    Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY changed)
-    Q_PROPERTY(bool injectRulesExpanded READ injectRulesExpanded WRITE setInjectRulesExpanded NOTIFY changed)
-    Q_PROPERTY(bool payoutRulesExpanded READ payoutRulesExpanded WRITE setPayoutRulesExpanded NOTIFY changed)
-    Q_PROPERTY(QVariantList injectionRows READ injectionRows NOTIFY changed)
-    Q_PROPERTY(QVariantList claimRows READ claimRows NOTIFY changed)
-    Q_PROPERTY(bool injectionHasMore READ injectionHasMore NOTIFY changed)
-    Q_PROPERTY(bool claimHasMore READ claimHasMore NOTIFY changed)
-    Q_PROPERTY(QString refreshNote READ refreshNote NOTIFY changed)
-    Q_PROPERTY(QString todayNote READ todayNote NOTIFY changed)
+    Q_PROPERTY(QString todayHistMaxAum READ todayHistMaxAum NOTIFY todayHistMaxAumChanged)
+    Q_PROPERTY(QString todayPoolTotal READ todayPoolTotal NOTIFY todayPoolTotalChanged)
+    Q_PROPERTY(QString userId READ userId NOTIFY userIdChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool showRetry READ showRetry NOTIFY showRetryChanged)
+    Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
+    Q_PROPERTY(bool injectRulesExpanded READ injectRulesExpanded WRITE setInjectRulesExpanded NOTIFY injectRulesExpandedChanged)
+    Q_PROPERTY(bool payoutRulesExpanded READ payoutRulesExpanded WRITE setPayoutRulesExpanded NOTIFY payoutRulesExpandedChanged)
+    Q_PROPERTY(QVariantList injectionRows READ injectionRows NOTIFY injectionRowsChanged)
+    Q_PROPERTY(QVariantList claimRows READ claimRows NOTIFY claimRowsChanged)
+    Q_PROPERTY(bool injectionHasMore READ injectionHasMore NOTIFY injectionHasMoreChanged)
+    Q_PROPERTY(bool claimHasMore READ claimHasMore NOTIFY claimHasMoreChanged)
+    Q_PROPERTY(QString refreshNote READ refreshNote NOTIFY refreshNoteChanged)
+    Q_PROPERTY(QString todayNote READ todayNote NOTIFY todayNoteChanged)
 
 public:
     explicit SvipRewardPoolController(QObject* parent = nullptr);
@@ -89,6 +90,26 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void currentLevelChanged();
+    void levelNameChanged();
+    void poolTotalChanged();
+    void totalReleasedChanged();
+    void histMaxAumChanged();
+    void todayNewAmountChanged();
+    void todayHistMaxAumChanged();
+    void todayPoolTotalChanged();
+    void userIdChanged();
+    void isLoadingChanged();
+    void showRetryChanged();
+    void tabIndexChanged();
+    void injectRulesExpandedChanged();
+    void payoutRulesExpandedChanged();
+    void injectionRowsChanged();
+    void claimRowsChanged();
+    void injectionHasMoreChanged();
+    void claimHasMoreChanged();
+    void refreshNoteChanged();
+    void todayNoteChanged();
 
 private:
     QCoro::Task<> loadMore(List& list, bool injection);
@@ -101,4 +122,31 @@ private:
     bool _injectRulesExpanded = false, _payoutRulesExpanded = false;
     std::optional<QJsonObject> _overview, _settleIn, _settleOut;
     List _injection, _claim;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<int> currentLevel;
+        std::optional<QString> levelName;
+        std::optional<QString> poolTotal;
+        std::optional<QString> totalReleased;
+        std::optional<QString> histMaxAum;
+        std::optional<QString> todayNewAmount;
+        std::optional<QString> todayHistMaxAum;
+        std::optional<QString> todayPoolTotal;
+        std::optional<QString> userId;
+        std::optional<bool> isLoading;
+        std::optional<bool> showRetry;
+        std::optional<int> tabIndex;
+        std::optional<bool> injectRulesExpanded;
+        std::optional<bool> payoutRulesExpanded;
+        std::optional<QVariantList> injectionRows;
+        std::optional<QVariantList> claimRows;
+        std::optional<bool> injectionHasMore;
+        std::optional<bool> claimHasMore;
+        std::optional<QString> refreshNote;
+        std::optional<QString> todayNote;
+    } _announced;
 };

@@ -65,7 +65,7 @@ void RavuCardDepositController::setCards(const QList<RavuCardCardItem>& cards)
     _trySwitchCard();
     if (_selectedCard)
         _fiatCurrency = _selectedCard->coin.toUpper();
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> RavuCardDepositController::initDepositData()
@@ -107,7 +107,7 @@ QCoro::Task<> RavuCardDepositController::_getMyCardList()
                 same = c;
         _selectCard(same);
     }
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> RavuCardDepositController::_getCardCenterList()
@@ -125,7 +125,7 @@ QCoro::Task<> RavuCardDepositController::_getAvailableAmount()
     if (!self || !assets)
         co_return;
     _availableUsdt = parse(assets->usdtCryptoAvailableAmount());
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> RavuCardDepositController::_getExchangeRate(RavuCardVisaCardType cardType)
@@ -145,7 +145,7 @@ void RavuCardDepositController::_setExchangeRate(const Decimal& rate)
         return;
     _exchangeRate = rate;
     _rateLineSet = true;
-    Q_EMIT changed();
+    publish();
 }
 
 void RavuCardDepositController::_trySwitchCard()
@@ -180,7 +180,7 @@ void RavuCardDepositController::_selectCard(std::optional<RavuCardCardItem> card
             _rateLineSet = true;
         }
     }
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> RavuCardDepositController::_updateCardRelatedData(bool showLoading)
@@ -200,7 +200,7 @@ QCoro::Task<> RavuCardDepositController::_updateCardRelatedData(bool showLoading
     }
     _minDepositAmount = product ? numberOf(product->rechargeAmount) : Decimal();
     _setExchangeRate(Decimal());
-    Q_EMIT changed();
+    publish();
     co_await _getExchangeRate(_selectedCard->cardType());
     if (!self)
         co_return;
@@ -268,13 +268,13 @@ void RavuCardDepositController::submit()
 void RavuCardDepositController::onWidgetCreateOrVisible()
 {
     _rateTimer.start();
-    Q_EMIT changed();
+    publish();
 }
 
 void RavuCardDepositController::onWidgetInvisible()
 {
     _rateTimer.stop();
-    Q_EMIT changed();
+    publish();
 }
 
 void RavuCardDepositController::onClose()
@@ -285,7 +285,7 @@ void RavuCardDepositController::onClose()
 
 void RavuCardDepositController::setDepositAmount(const QString& amount)
 {
-    updateProperty(this, _depositAmount, amount, &RavuCardDepositController::changed);
+    updateProperty(this, _depositAmount, amount, &RavuCardDepositController::publish);
 }
 
 QString RavuCardDepositController::cardBalanceText() const
@@ -344,4 +344,28 @@ QString RavuCardDepositController::feeRateText() const
 bool RavuCardDepositController::depositEnabled() const
 {
     return ravu_card_deposit::depositEnabled(_depositAmount, _minDepositAmount, isAmountOver(), hasCard());
+}
+
+void RavuCardDepositController::publish()
+{
+    updateProperty(this, _announced.hasCard, hasCard(), &RavuCardDepositController::hasCardChanged);
+    updateProperty(this, _announced.isVirtualCard, isVirtualCard(), &RavuCardDepositController::isVirtualCardChanged);
+    updateProperty(this, _announced.canSwitch, canSwitch(), &RavuCardDepositController::canSwitchChanged);
+    updateProperty(this, _announced.hideCardNumber, hideCardNumber(), &RavuCardDepositController::hideCardNumberChanged);
+    updateProperty(this, _announced.cardBalanceText, cardBalanceText(), &RavuCardDepositController::cardBalanceTextChanged);
+    updateProperty(this, _announced.cardCoin, cardCoin(), &RavuCardDepositController::cardCoinChanged);
+    updateProperty(this, _announced.fiatCurrency, fiatCurrency(), &RavuCardDepositController::fiatCurrencyChanged);
+    updateProperty(this, _announced.availableUsdtText, availableUsdtText(), &RavuCardDepositController::availableUsdtTextChanged);
+    updateProperty(this, _announced.availableFiatText, availableFiatText(), &RavuCardDepositController::availableFiatTextChanged);
+    updateProperty(this, _announced.depositAmount, depositAmount(), &RavuCardDepositController::depositAmountChanged);
+    updateProperty(this, _announced.minDepositText, minDepositText(), &RavuCardDepositController::minDepositTextChanged);
+    updateProperty(this, _announced.isAmountOver, isAmountOver(), &RavuCardDepositController::isAmountOverChanged);
+    updateProperty(this, _announced.errorText, errorText(), &RavuCardDepositController::errorTextChanged);
+    updateProperty(this, _announced.feeText, feeText(), &RavuCardDepositController::feeTextChanged);
+    updateProperty(this, _announced.totalSpendText, totalSpendText(), &RavuCardDepositController::totalSpendTextChanged);
+    updateProperty(this, _announced.exchangeRateText, exchangeRateText(), &RavuCardDepositController::exchangeRateTextChanged);
+    updateProperty(this, _announced.feeRateText, feeRateText(), &RavuCardDepositController::feeRateTextChanged);
+    updateProperty(this, _announced.depositEnabled, depositEnabled(), &RavuCardDepositController::depositEnabledChanged);
+    updateProperty(this, _announced.rateTimerActive, rateTimerActive(), &RavuCardDepositController::rateTimerActiveChanged);
+    Q_EMIT changed();
 }

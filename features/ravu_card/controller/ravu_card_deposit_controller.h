@@ -18,27 +18,27 @@
 class RavuCardDepositController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(bool hasCard READ hasCard NOTIFY changed)
-    Q_PROPERTY(bool isVirtualCard READ isVirtualCard NOTIFY changed)
-    Q_PROPERTY(bool canSwitch READ canSwitch NOTIFY changed)
-    Q_PROPERTY(QString hideCardNumber READ hideCardNumber NOTIFY changed)
-    Q_PROPERTY(QString cardBalanceText READ cardBalanceText NOTIFY changed)
-    Q_PROPERTY(QString cardCoin READ cardCoin NOTIFY changed)
+    Q_PROPERTY(bool hasCard READ hasCard NOTIFY hasCardChanged)
+    Q_PROPERTY(bool isVirtualCard READ isVirtualCard NOTIFY isVirtualCardChanged)
+    Q_PROPERTY(bool canSwitch READ canSwitch NOTIFY canSwitchChanged)
+    Q_PROPERTY(QString hideCardNumber READ hideCardNumber NOTIFY hideCardNumberChanged)
+    Q_PROPERTY(QString cardBalanceText READ cardBalanceText NOTIFY cardBalanceTextChanged)
+    Q_PROPERTY(QString cardCoin READ cardCoin NOTIFY cardCoinChanged)
     Q_PROPERTY(QString cryptoCurrency READ cryptoCurrency CONSTANT)
-    Q_PROPERTY(QString fiatCurrency READ fiatCurrency NOTIFY changed)
-    Q_PROPERTY(QString availableUsdtText READ availableUsdtText NOTIFY changed)
-    Q_PROPERTY(QString availableFiatText READ availableFiatText NOTIFY changed)
-    Q_PROPERTY(QString depositAmount READ depositAmount WRITE setDepositAmount NOTIFY changed)
+    Q_PROPERTY(QString fiatCurrency READ fiatCurrency NOTIFY fiatCurrencyChanged)
+    Q_PROPERTY(QString availableUsdtText READ availableUsdtText NOTIFY availableUsdtTextChanged)
+    Q_PROPERTY(QString availableFiatText READ availableFiatText NOTIFY availableFiatTextChanged)
+    Q_PROPERTY(QString depositAmount READ depositAmount WRITE setDepositAmount NOTIFY depositAmountChanged)
     Q_PROPERTY(int amountPrecision READ amountPrecision CONSTANT)
-    Q_PROPERTY(QString minDepositText READ minDepositText NOTIFY changed)
-    Q_PROPERTY(bool isAmountOver READ isAmountOver NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    Q_PROPERTY(QString feeText READ feeText NOTIFY changed)
-    Q_PROPERTY(QString totalSpendText READ totalSpendText NOTIFY changed)
-    Q_PROPERTY(QString exchangeRateText READ exchangeRateText NOTIFY changed)
-    Q_PROPERTY(QString feeRateText READ feeRateText NOTIFY changed)
-    Q_PROPERTY(bool depositEnabled READ depositEnabled NOTIFY changed)
-    Q_PROPERTY(bool rateTimerActive READ rateTimerActive NOTIFY changed)
+    Q_PROPERTY(QString minDepositText READ minDepositText NOTIFY minDepositTextChanged)
+    Q_PROPERTY(bool isAmountOver READ isAmountOver NOTIFY isAmountOverChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    Q_PROPERTY(QString feeText READ feeText NOTIFY feeTextChanged)
+    Q_PROPERTY(QString totalSpendText READ totalSpendText NOTIFY totalSpendTextChanged)
+    Q_PROPERTY(QString exchangeRateText READ exchangeRateText NOTIFY exchangeRateTextChanged)
+    Q_PROPERTY(QString feeRateText READ feeRateText NOTIFY feeRateTextChanged)
+    Q_PROPERTY(bool depositEnabled READ depositEnabled NOTIFY depositEnabledChanged)
+    Q_PROPERTY(bool rateTimerActive READ rateTimerActive NOTIFY rateTimerActiveChanged)
 
 public:
     explicit RavuCardDepositController(QObject* parent = nullptr);
@@ -90,6 +90,25 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void hasCardChanged();
+    void isVirtualCardChanged();
+    void canSwitchChanged();
+    void hideCardNumberChanged();
+    void cardBalanceTextChanged();
+    void cardCoinChanged();
+    void fiatCurrencyChanged();
+    void availableUsdtTextChanged();
+    void availableFiatTextChanged();
+    void depositAmountChanged();
+    void minDepositTextChanged();
+    void isAmountOverChanged();
+    void errorTextChanged();
+    void feeTextChanged();
+    void totalSpendTextChanged();
+    void exchangeRateTextChanged();
+    void feeRateTextChanged();
+    void depositEnabledChanged();
+    void rateTimerActiveChanged();
     void deposited();
 
 private:
@@ -117,4 +136,30 @@ private:
     bool _started = false;
     QTimer _rateTimer;
     SubmitGuard _submit;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<bool> hasCard;
+        std::optional<bool> isVirtualCard;
+        std::optional<bool> canSwitch;
+        std::optional<QString> hideCardNumber;
+        std::optional<QString> cardBalanceText;
+        std::optional<QString> cardCoin;
+        std::optional<QString> fiatCurrency;
+        std::optional<QString> availableUsdtText;
+        std::optional<QString> availableFiatText;
+        std::optional<QString> depositAmount;
+        std::optional<QString> minDepositText;
+        std::optional<bool> isAmountOver;
+        std::optional<QString> errorText;
+        std::optional<QString> feeText;
+        std::optional<QString> totalSpendText;
+        std::optional<QString> exchangeRateText;
+        std::optional<QString> feeRateText;
+        std::optional<bool> depositEnabled;
+        std::optional<bool> rateTimerActive;
+    } _announced;
 };

@@ -1,4 +1,5 @@
 #include "features/ravu_card/controller/ravu_card_transfer_controller.h"
+#include "platform/core/property_update.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -93,7 +94,7 @@ void ravuCardTransferController::_constructCardInfo(const QList<RavuCardCardItem
     }
     if (selectDefault && (_virtualCard || _physicalCard))
         _setCardType(_physicalCard ? RavuCardVisaCardType::physical : RavuCardVisaCardType::virtual_);
-    Q_EMIT changed();
+    publish();
 }
 
 void ravuCardTransferController::_setCardType(std::optional<RavuCardVisaCardType> type)
@@ -102,7 +103,7 @@ void ravuCardTransferController::_setCardType(std::optional<RavuCardVisaCardType
     // The minimum follows the type whenever it changes, also when the cards arrive after the limits.
     _minLimitItem = ravu_card_transfer::minLimitFor(_payeeLimits, _selectedCardType);
     _figures = ravu_card_transfer::handleAmount(_amountText, _minLimitItem, cardPayeeRate(), _figures);
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> ravuCardTransferController::_getExchangeRate()
@@ -112,7 +113,7 @@ QCoro::Task<> ravuCardTransferController::_getExchangeRate()
     if (!self)
         co_return;
     _payeeRates = rates;
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> ravuCardTransferController::_getPayeeLimit()
@@ -124,14 +125,14 @@ QCoro::Task<> ravuCardTransferController::_getPayeeLimit()
     _payeeLimits = limits.value_or(QList<CardPayeeLimitItem>{});
     _minLimitItem = ravu_card_transfer::minLimitFor(_payeeLimits, _selectedCardType);
     _figures = ravu_card_transfer::handleAmount(_amountText, _minLimitItem, cardPayeeRate(), _figures);
-    Q_EMIT changed();
+    publish();
 }
 
 void ravuCardTransferController::handleAmount(const QString& text)
 {
     _amountText = text;
     _figures = ravu_card_transfer::handleAmount(text, _minLimitItem, cardPayeeRate(), _figures);
-    Q_EMIT changed();
+    publish();
 }
 
 void ravuCardTransferController::switchCardType()
@@ -143,7 +144,7 @@ void ravuCardTransferController::switchCardType()
 void ravuCardTransferController::setCardPayee(std::optional<ravuCardPayee> payee)
 {
     _selectedPayee = std::move(payee);
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<bool> ravuCardTransferController::cardTransfer(QString remark, QString amountText)
@@ -243,13 +244,13 @@ void ravuCardTransferController::openHelp()
 void ravuCardTransferController::onWidgetCreateOrVisible()
 {
     _refreshTimer.start();
-    Q_EMIT changed();
+    publish();
 }
 
 void ravuCardTransferController::onWidgetInvisible()
 {
     _refreshTimer.stop();
-    Q_EMIT changed();
+    publish();
 }
 
 QString ravuCardTransferController::cardTypeTitle() const
@@ -276,4 +277,28 @@ QVariantMap ravuCardTransferController::limitTexts() const
             {"paySingle", limitValue(_payeeLimits, isVirtual ? PayeeLimitType::VISAK_PAY_SINGLE : PayeeLimitType::VISAH_PAY_SINGLE)},
             {"day", limitValue(_payeeLimits, PayeeLimitType::DAY_LIMIT)},
             {"year", limitValue(_payeeLimits, PayeeLimitType::YEAR_LIMIT)}};
+}
+
+void ravuCardTransferController::publish()
+{
+    updateProperty(this, _announced.hasBothCards, hasBothCards(), &ravuCardTransferController::hasBothCardsChanged);
+    updateProperty(this, _announced.isVirtualCard, isVirtualCard(), &ravuCardTransferController::isVirtualCardChanged);
+    updateProperty(this, _announced.hasCardType, hasCardType(), &ravuCardTransferController::hasCardTypeChanged);
+    updateProperty(this, _announced.cardTypeTitle, cardTypeTitle(), &ravuCardTransferController::cardTypeTitleChanged);
+    updateProperty(this, _announced.hideCardNumber, hideCardNumber(), &ravuCardTransferController::hideCardNumberChanged);
+    updateProperty(this, _announced.cardBalanceText, cardBalanceText(), &ravuCardTransferController::cardBalanceTextChanged);
+    updateProperty(this, _announced.currentUnit, currentUnit(), &ravuCardTransferController::currentUnitChanged);
+    updateProperty(this, _announced.selectedPayee, selectedPayeeMap(), &ravuCardTransferController::selectedPayeeChanged);
+    updateProperty(this, _announced.hasPayee, hasPayee(), &ravuCardTransferController::hasPayeeChanged);
+    updateProperty(this, _announced.minimumText, minimumText(), &ravuCardTransferController::minimumTextChanged);
+    updateProperty(this, _announced.isBelowMinimum, isBelowMinimum(), &ravuCardTransferController::isBelowMinimumChanged);
+    updateProperty(this, _announced.isSubmitEnabled, isSubmitEnabled(), &ravuCardTransferController::isSubmitEnabledChanged);
+    updateProperty(this, _announced.displayTransferFee, displayTransferFee(), &ravuCardTransferController::displayTransferFeeChanged);
+    updateProperty(this, _announced.displayActualDeduction, displayActualDeduction(), &ravuCardTransferController::displayActualDeductionChanged);
+    updateProperty(this, _announced.displayActualReceipt, displayActualReceipt(), &ravuCardTransferController::displayActualReceiptChanged);
+    updateProperty(this, _announced.exchangeRate, exchangeRate(), &ravuCardTransferController::exchangeRateChanged);
+    updateProperty(this, _announced.feeRate, feeRate(), &ravuCardTransferController::feeRateChanged);
+    updateProperty(this, _announced.limitTexts, limitTexts(), &ravuCardTransferController::limitTextsChanged);
+    updateProperty(this, _announced.refreshTimerActive, refreshTimerActive(), &ravuCardTransferController::refreshTimerActiveChanged);
+    Q_EMIT changed();
 }

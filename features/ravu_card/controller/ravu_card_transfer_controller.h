@@ -18,25 +18,25 @@
 class ravuCardTransferController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(bool hasBothCards READ hasBothCards NOTIFY changed)
-    Q_PROPERTY(bool isVirtualCard READ isVirtualCard NOTIFY changed)
-    Q_PROPERTY(bool hasCardType READ hasCardType NOTIFY changed)
-    Q_PROPERTY(QString cardTypeTitle READ cardTypeTitle NOTIFY changed)
-    Q_PROPERTY(QString hideCardNumber READ hideCardNumber NOTIFY changed)
-    Q_PROPERTY(QString cardBalanceText READ cardBalanceText NOTIFY changed)
-    Q_PROPERTY(QString currentUnit READ currentUnit NOTIFY changed)
-    Q_PROPERTY(QVariantMap selectedPayee READ selectedPayeeMap NOTIFY changed)
-    Q_PROPERTY(bool hasPayee READ hasPayee NOTIFY changed)
-    Q_PROPERTY(QString minimumText READ minimumText NOTIFY changed)
-    Q_PROPERTY(bool isBelowMinimum READ isBelowMinimum NOTIFY changed)
-    Q_PROPERTY(bool isSubmitEnabled READ isSubmitEnabled NOTIFY changed)
-    Q_PROPERTY(QString displayTransferFee READ displayTransferFee NOTIFY changed)
-    Q_PROPERTY(QString displayActualDeduction READ displayActualDeduction NOTIFY changed)
-    Q_PROPERTY(QString displayActualReceipt READ displayActualReceipt NOTIFY changed)
-    Q_PROPERTY(QString exchangeRate READ exchangeRate NOTIFY changed)
-    Q_PROPERTY(QString feeRate READ feeRate NOTIFY changed)
-    Q_PROPERTY(QVariantMap limitTexts READ limitTexts NOTIFY changed)
-    Q_PROPERTY(bool refreshTimerActive READ refreshTimerActive NOTIFY changed)
+    Q_PROPERTY(bool hasBothCards READ hasBothCards NOTIFY hasBothCardsChanged)
+    Q_PROPERTY(bool isVirtualCard READ isVirtualCard NOTIFY isVirtualCardChanged)
+    Q_PROPERTY(bool hasCardType READ hasCardType NOTIFY hasCardTypeChanged)
+    Q_PROPERTY(QString cardTypeTitle READ cardTypeTitle NOTIFY cardTypeTitleChanged)
+    Q_PROPERTY(QString hideCardNumber READ hideCardNumber NOTIFY hideCardNumberChanged)
+    Q_PROPERTY(QString cardBalanceText READ cardBalanceText NOTIFY cardBalanceTextChanged)
+    Q_PROPERTY(QString currentUnit READ currentUnit NOTIFY currentUnitChanged)
+    Q_PROPERTY(QVariantMap selectedPayee READ selectedPayeeMap NOTIFY selectedPayeeChanged)
+    Q_PROPERTY(bool hasPayee READ hasPayee NOTIFY hasPayeeChanged)
+    Q_PROPERTY(QString minimumText READ minimumText NOTIFY minimumTextChanged)
+    Q_PROPERTY(bool isBelowMinimum READ isBelowMinimum NOTIFY isBelowMinimumChanged)
+    Q_PROPERTY(bool isSubmitEnabled READ isSubmitEnabled NOTIFY isSubmitEnabledChanged)
+    Q_PROPERTY(QString displayTransferFee READ displayTransferFee NOTIFY displayTransferFeeChanged)
+    Q_PROPERTY(QString displayActualDeduction READ displayActualDeduction NOTIFY displayActualDeductionChanged)
+    Q_PROPERTY(QString displayActualReceipt READ displayActualReceipt NOTIFY displayActualReceiptChanged)
+    Q_PROPERTY(QString exchangeRate READ exchangeRate NOTIFY exchangeRateChanged)
+    Q_PROPERTY(QString feeRate READ feeRate NOTIFY feeRateChanged)
+    Q_PROPERTY(QVariantMap limitTexts READ limitTexts NOTIFY limitTextsChanged)
+    Q_PROPERTY(bool refreshTimerActive READ refreshTimerActive NOTIFY refreshTimerActiveChanged)
 
 public:
     static inline const QString payeeTag = QStringLiteral("ravuCardPayeeController");
@@ -93,6 +93,25 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void hasBothCardsChanged();
+    void isVirtualCardChanged();
+    void hasCardTypeChanged();
+    void cardTypeTitleChanged();
+    void hideCardNumberChanged();
+    void cardBalanceTextChanged();
+    void currentUnitChanged();
+    void selectedPayeeChanged();
+    void hasPayeeChanged();
+    void minimumTextChanged();
+    void isBelowMinimumChanged();
+    void isSubmitEnabledChanged();
+    void displayTransferFeeChanged();
+    void displayActualDeductionChanged();
+    void displayActualReceiptChanged();
+    void exchangeRateChanged();
+    void feeRateChanged();
+    void limitTextsChanged();
+    void refreshTimerActiveChanged();
     void transferred();
 
 private:
@@ -115,4 +134,30 @@ private:
     QTimer _refreshTimer;
     QPointer<ravuCardPayeeLogic> _payeeController;
     SubmitGuard _submit;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<bool> hasBothCards;
+        std::optional<bool> isVirtualCard;
+        std::optional<bool> hasCardType;
+        std::optional<QString> cardTypeTitle;
+        std::optional<QString> hideCardNumber;
+        std::optional<QString> cardBalanceText;
+        std::optional<QString> currentUnit;
+        std::optional<QVariantMap> selectedPayee;
+        std::optional<bool> hasPayee;
+        std::optional<QString> minimumText;
+        std::optional<bool> isBelowMinimum;
+        std::optional<bool> isSubmitEnabled;
+        std::optional<QString> displayTransferFee;
+        std::optional<QString> displayActualDeduction;
+        std::optional<QString> displayActualReceipt;
+        std::optional<QString> exchangeRate;
+        std::optional<QString> feeRate;
+        std::optional<QVariantMap> limitTexts;
+        std::optional<bool> refreshTimerActive;
+    } _announced;
 };

@@ -1,4 +1,5 @@
 #include "features/ravu_card/kyc/ravu_card_kyc_controller.h"
+#include "platform/core/property_update.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -163,7 +164,7 @@ void RavuCardKycController::prefill(OpenCardReq record)
         residenceCountryInfo = countryOf(countryList, c);
     if (const QString c = record.deliveryCountry.value_or(QString()); !c.isEmpty())
         deliveryCountryInfo = countryOf(countryList, c);
-    Q_EMIT changed();
+    publish();
 }
 
 OpenCardReq RavuCardKycController::completed() const
@@ -192,7 +193,7 @@ OpenCardReq RavuCardKycController::completed() const
 QCoro::Task<bool> RavuCardKycController::submit()
 {
     openCardReq = completed();
-    Q_EMIT changed();
+    publish();
     const bool ok = co_await RavuCardRepository::openPhysicalCard(openCardReq);
     if (ok)
         Router::instance().offNamed(QStringLiteral("/ravuCard/kyc/submitted"), {},
@@ -212,7 +213,7 @@ void RavuCardKycController::setField(const QString& key, const QString& value)
     if (!t || t->value_or(QString()) == value)
         return;
     *t = value;
-    Q_EMIT changed();
+    publish();
 }
 
 bool RavuCardKycController::isNameValid(const QString& name) const
@@ -238,14 +239,14 @@ void RavuCardKycController::chooseAuthType(int index)
     frontPicture.clear();
     backPicture.clear();
     handPicture.clear();
-    Q_EMIT changed();
+    publish();
 }
 
 void RavuCardKycController::setIssueDate(const QString& date)
 {
     if (const auto ms = chosenDay(date)) {
         issueDate = *ms;
-        Q_EMIT changed();
+        publish();
     }
 }
 
@@ -253,7 +254,7 @@ void RavuCardKycController::setExpiryDate(const QString& date)
 {
     if (const auto ms = chosenDay(date)) {
         expiryDate = *ms;
-        Q_EMIT changed();
+        publish();
     }
 }
 
@@ -333,7 +334,7 @@ void RavuCardKycController::selectCountry(int kind)
             self->residenceCountryInfo = country;
         else if (kind == 3)
             self->deliveryCountryInfo = country;
-        Q_EMIT self->changed();
+        self->publish();
     }(this, kind));
 }
 
@@ -363,7 +364,7 @@ QCoro::Task<> RavuCardKycController::uploadPicture(QString path, int slot)
         backPicture = url;
     else if (slot == static_cast<int>(RavuCardKycPicType::handPic))
         handPicture = url;
-    Q_EMIT changed();
+    publish();
     if (error)
         std::rethrow_exception(error);
 }
@@ -403,4 +404,23 @@ QString RavuCardKycController::pictureSourceOf(const QString& picture)
     if (format.isEmpty())
         return {};
     return QStringLiteral("data:image/%1;base64,%2").arg(QString::fromLatin1(format), QString::fromLatin1(bytes->toBase64()));
+}
+
+void RavuCardKycController::publish()
+{
+    updateProperty(this, _announced.authTypeIndex, authTypeIndex, &RavuCardKycController::authTypeIndexChanged);
+    updateProperty(this, _announced.frontPicture, frontPicture, &RavuCardKycController::frontPictureChanged);
+    updateProperty(this, _announced.backPicture, backPicture, &RavuCardKycController::backPictureChanged);
+    updateProperty(this, _announced.issueDateText, issueDateText(), &RavuCardKycController::issueDateTextChanged);
+    updateProperty(this, _announced.expiryDateText, expiryDateText(), &RavuCardKycController::expiryDateTextChanged);
+    updateProperty(this, _announced.issueDateLatest, issueDateLatest(), &RavuCardKycController::issueDateLatestChanged);
+    updateProperty(this, _announced.expiryDateEarliest, expiryDateEarliest(), &RavuCardKycController::expiryDateEarliestChanged);
+    updateProperty(this, _announced.nationality, nationality(), &RavuCardKycController::nationalityChanged);
+    updateProperty(this, _announced.residence, residence(), &RavuCardKycController::residenceChanged);
+    updateProperty(this, _announced.delivery, delivery(), &RavuCardKycController::deliveryChanged);
+    updateProperty(this, _announced.form, form(), &RavuCardKycController::formChanged);
+    updateProperty(this, _announced.canVerifyNext, canVerifyNext(), &RavuCardKycController::canVerifyNextChanged);
+    updateProperty(this, _announced.canUploadNext, canUploadNext(), &RavuCardKycController::canUploadNextChanged);
+    updateProperty(this, _announced.canSubmit, canSubmit(), &RavuCardKycController::canSubmitChanged);
+    Q_EMIT changed();
 }

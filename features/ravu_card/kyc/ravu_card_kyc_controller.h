@@ -14,6 +14,7 @@
 #include <functional>
 #include <QRegularExpression>
 #include <QVariantMap>
+#include <optional>
 
 enum class RavuCardKycPicType { frontPic, backPic, handPic };
 
@@ -21,22 +22,22 @@ class RavuCardKycController : public BaseController
 {
     Q_OBJECT
     // What the identity, upload and address pages read; text fields go through field/setField.
-    Q_PROPERTY(int authTypeIndex MEMBER authTypeIndex NOTIFY changed)
-    Q_PROPERTY(QString frontPicture MEMBER frontPicture NOTIFY changed)
-    Q_PROPERTY(QString backPicture MEMBER backPicture NOTIFY changed)
+    Q_PROPERTY(int authTypeIndex MEMBER authTypeIndex NOTIFY authTypeIndexChanged)
+    Q_PROPERTY(QString frontPicture MEMBER frontPicture NOTIFY frontPictureChanged)
+    Q_PROPERTY(QString backPicture MEMBER backPicture NOTIFY backPictureChanged)
     Q_PROPERTY(QStringList authTypeKeys READ authTypeKeys CONSTANT)
-    Q_PROPERTY(QString issueDateText READ issueDateText NOTIFY changed)
-    Q_PROPERTY(QString expiryDateText READ expiryDateText NOTIFY changed)
-    Q_PROPERTY(QString issueDateLatest READ issueDateLatest NOTIFY changed)
-    Q_PROPERTY(QString expiryDateEarliest READ expiryDateEarliest NOTIFY changed)
-    Q_PROPERTY(QVariantMap nationality READ nationality NOTIFY changed)
-    Q_PROPERTY(QVariantMap residence READ residence NOTIFY changed)
-    Q_PROPERTY(QVariantMap delivery READ delivery NOTIFY changed)
+    Q_PROPERTY(QString issueDateText READ issueDateText NOTIFY issueDateTextChanged)
+    Q_PROPERTY(QString expiryDateText READ expiryDateText NOTIFY expiryDateTextChanged)
+    Q_PROPERTY(QString issueDateLatest READ issueDateLatest NOTIFY issueDateLatestChanged)
+    Q_PROPERTY(QString expiryDateEarliest READ expiryDateEarliest NOTIFY expiryDateEarliestChanged)
+    Q_PROPERTY(QVariantMap nationality READ nationality NOTIFY nationalityChanged)
+    Q_PROPERTY(QVariantMap residence READ residence NOTIFY residenceChanged)
+    Q_PROPERTY(QVariantMap delivery READ delivery NOTIFY deliveryChanged)
     /// The text keys of openCardReq ("" when unset), for the fields to follow.
-    Q_PROPERTY(QVariantMap form READ form NOTIFY changed)
-    Q_PROPERTY(bool canVerifyNext READ canVerifyNext NOTIFY changed)
-    Q_PROPERTY(bool canUploadNext READ canUploadNext NOTIFY changed)
-    Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
+    Q_PROPERTY(QVariantMap form READ form NOTIFY formChanged)
+    Q_PROPERTY(bool canVerifyNext READ canVerifyNext NOTIFY canVerifyNextChanged)
+    Q_PROPERTY(bool canUploadNext READ canUploadNext NOTIFY canUploadNextChanged)
+    Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY canSubmitChanged)
 
 public:
     explicit RavuCardKycController(QObject* parent = nullptr);
@@ -114,4 +115,40 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void authTypeIndexChanged();
+    void frontPictureChanged();
+    void backPictureChanged();
+    void issueDateTextChanged();
+    void expiryDateTextChanged();
+    void issueDateLatestChanged();
+    void expiryDateEarliestChanged();
+    void nationalityChanged();
+    void residenceChanged();
+    void deliveryChanged();
+    void formChanged();
+    void canVerifyNextChanged();
+    void canUploadNextChanged();
+    void canSubmitChanged();
+
+private:
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<int> authTypeIndex;
+        std::optional<QString> frontPicture;
+        std::optional<QString> backPicture;
+        std::optional<QString> issueDateText;
+        std::optional<QString> expiryDateText;
+        std::optional<QString> issueDateLatest;
+        std::optional<QString> expiryDateEarliest;
+        std::optional<QVariantMap> nationality;
+        std::optional<QVariantMap> residence;
+        std::optional<QVariantMap> delivery;
+        std::optional<QVariantMap> form;
+        std::optional<bool> canVerifyNext;
+        std::optional<bool> canUploadNext;
+        std::optional<bool> canSubmit;
+    } _announced;
 };

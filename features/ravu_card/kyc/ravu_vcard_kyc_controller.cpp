@@ -59,7 +59,7 @@ void RavuVCardKycController::prefill(const UserAuthInfoVo& authInfo, const QStri
         _email = profileEmail;
         _emailEditable = false;
     }
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> RavuVCardKycController::_getBusinessInfo()
@@ -85,7 +85,7 @@ void RavuVCardKycController::setBusinessTree(const OrderedJson& tree)
 {
     _businessTree = tree.is_object() ? tree : OrderedJson::object();
     _businessTypes = keysInOrder(_businessTree);
-    Q_EMIT changed();
+    publish();
 }
 
 void RavuVCardKycController::selectBusinessType(int index)
@@ -99,7 +99,7 @@ void RavuVCardKycController::selectBusinessType(int index)
     const bool hasRegions = entry != _businessTree.end() && entry->is_object();
     _regionTree = hasRegions ? *entry : OrderedJson::object();
     _regions = keysInOrder(_regionTree);
-    Q_EMIT changed();
+    publish();
 }
 
 void RavuVCardKycController::selectRegion(int index)
@@ -108,28 +108,28 @@ void RavuVCardKycController::selectRegion(int index)
         return;
     _cardArea = _regions.at(index);
     _cardHeader.clear();
-    Q_EMIT changed();
+    publish();
 }
 
 void RavuVCardKycController::setFirstName(const QString& v)
 {
-    updateProperty(this, _firstName, v, &RavuVCardKycController::changed);
+    updateProperty(this, _firstName, v, &RavuVCardKycController::publish);
 }
 
 void RavuVCardKycController::setLastName(const QString& v)
 {
-    updateProperty(this, _lastName, v, &RavuVCardKycController::changed);
+    updateProperty(this, _lastName, v, &RavuVCardKycController::publish);
 }
 
 void RavuVCardKycController::setEmail(const QString& v)
 {
-    updateProperty(this, _email, v, &RavuVCardKycController::changed);
+    updateProperty(this, _email, v, &RavuVCardKycController::publish);
 }
 
 void RavuVCardKycController::setBirthday(qint64 ms)
 {
     _birthday = ms;
-    Q_EMIT changed();
+    publish();
 }
 
 QString RavuVCardKycController::birthdayText() const
@@ -188,4 +188,21 @@ QCoro::Task<bool> RavuVCardKycController::submitTask()
         p.insert(QStringLiteral("kyc.backTo"), *_kycBackTo);
     Navigation::replace(QStringLiteral("/ravuCard/kyc/submitted"), {}, p);
     co_return true;
+}
+
+void RavuVCardKycController::publish()
+{
+    updateProperty(this, _announced.firstName, firstName(), &RavuVCardKycController::firstNameChanged);
+    updateProperty(this, _announced.lastName, lastName(), &RavuVCardKycController::lastNameChanged);
+    updateProperty(this, _announced.email, email(), &RavuVCardKycController::emailChanged);
+    updateProperty(this, _announced.firstNameEditable, firstNameEditable(), &RavuVCardKycController::firstNameEditableChanged);
+    updateProperty(this, _announced.lastNameEditable, lastNameEditable(), &RavuVCardKycController::lastNameEditableChanged);
+    updateProperty(this, _announced.emailEditable, emailEditable(), &RavuVCardKycController::emailEditableChanged);
+    updateProperty(this, _announced.businessTypes, businessTypes(), &RavuVCardKycController::businessTypesChanged);
+    updateProperty(this, _announced.regions, regions(), &RavuVCardKycController::regionsChanged);
+    updateProperty(this, _announced.businessScene, businessScene(), &RavuVCardKycController::businessSceneChanged);
+    updateProperty(this, _announced.cardArea, cardArea(), &RavuVCardKycController::cardAreaChanged);
+    updateProperty(this, _announced.canSubmit, canSubmit(), &RavuVCardKycController::canSubmitChanged);
+    updateProperty(this, _announced.birthdayText, birthdayText(), &RavuVCardKycController::birthdayTextChanged);
+    Q_EMIT changed();
 }

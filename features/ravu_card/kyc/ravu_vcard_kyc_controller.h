@@ -10,22 +10,23 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 class RavuVCardKycController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY changed)
-    Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY changed)
-    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
-    Q_PROPERTY(bool firstNameEditable READ firstNameEditable NOTIFY changed)
-    Q_PROPERTY(bool lastNameEditable READ lastNameEditable NOTIFY changed)
-    Q_PROPERTY(bool emailEditable READ emailEditable NOTIFY changed)
-    Q_PROPERTY(QStringList businessTypes READ businessTypes NOTIFY changed)
-    Q_PROPERTY(QStringList regions READ regions NOTIFY changed)
-    Q_PROPERTY(QString businessScene READ businessScene NOTIFY changed)
-    Q_PROPERTY(QString cardArea READ cardArea NOTIFY changed)
-    Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
-    Q_PROPERTY(QString birthdayText READ birthdayText NOTIFY changed)
+    Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY firstNameChanged)
+    Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY lastNameChanged)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(bool firstNameEditable READ firstNameEditable NOTIFY firstNameEditableChanged)
+    Q_PROPERTY(bool lastNameEditable READ lastNameEditable NOTIFY lastNameEditableChanged)
+    Q_PROPERTY(bool emailEditable READ emailEditable NOTIFY emailEditableChanged)
+    Q_PROPERTY(QStringList businessTypes READ businessTypes NOTIFY businessTypesChanged)
+    Q_PROPERTY(QStringList regions READ regions NOTIFY regionsChanged)
+    Q_PROPERTY(QString businessScene READ businessScene NOTIFY businessSceneChanged)
+    Q_PROPERTY(QString cardArea READ cardArea NOTIFY cardAreaChanged)
+    Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY canSubmitChanged)
+    Q_PROPERTY(QString birthdayText READ birthdayText NOTIFY birthdayTextChanged)
 
 public:
 
@@ -74,6 +75,18 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void firstNameChanged();
+    void lastNameChanged();
+    void emailChanged();
+    void firstNameEditableChanged();
+    void lastNameEditableChanged();
+    void emailEditableChanged();
+    void businessTypesChanged();
+    void regionsChanged();
+    void businessSceneChanged();
+    void cardAreaChanged();
+    void canSubmitChanged();
+    void birthdayTextChanged();
 
 private:
     QString _firstName, _lastName, _email;
@@ -84,4 +97,23 @@ private:
     OrderedJson _businessTree = OrderedJson::object(), _regionTree = OrderedJson::object();
     std::optional<QString> _kycOrderNo;
     std::optional<QString> _kycBackTo; // present when the route has the parameter
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<QString> firstName;
+        std::optional<QString> lastName;
+        std::optional<QString> email;
+        std::optional<bool> firstNameEditable;
+        std::optional<bool> lastNameEditable;
+        std::optional<bool> emailEditable;
+        std::optional<QStringList> businessTypes;
+        std::optional<QStringList> regions;
+        std::optional<QString> businessScene;
+        std::optional<QString> cardArea;
+        std::optional<bool> canSubmit;
+        std::optional<QString> birthdayText;
+    } _announced;
 };
