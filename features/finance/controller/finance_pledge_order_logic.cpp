@@ -269,35 +269,34 @@ QCoro::Task<> FinancePledgeOrderLogic::orderAfterBindInviteCode(QString code)
     co_await orderNow();
 }
 
+std::optional<QString> FinancePledgeOrderLogic::orderRefusal() const
+{
+    const QString amountText = _validation->textValue();
+    const Decimal amount = StringDecimal::decimal(amountText);
+    const QString enterAmount = LocalizedString::local(QStringLiteral("请输入质押数量"), QStringLiteral("finance_order_tip_input_amount"));
+    if (amountText.isEmpty() || amount <= Decimal())
+        return enterAmount;
+    if (!_symbolBalance || amount > StringDecimal::decimal(_symbolBalance->coinBalance))
+        return LocalizedString::local(QStringLiteral("可用余额不足"), QStringLiteral("finance_order_tip_balance"));
+    if (_form == Form::first) {
+        if (!_orderSummery || StringDecimal::decimal(_orderSummery->qvAmount) <= Decimal())
+            return LocalizedString::local(QStringLiteral("QV质押数量有误"), QStringLiteral("finance_order_tip_ravu_amount"));
+        return std::nullopt;
+    }
+    // Before the first summary there is no minimum to check against: the order waits for it.
+    if (!_orderSummery)
+        return enterAmount;
+    if (amount < StringDecimal::decimal(_orderSummery->minStakingCoinAmount))
+        return ltWith("str_finance_min_stake_amount", _orderSummery->minStakingCoinAmountFormat(_symbol));
+    return std::nullopt;
+}
+
 QCoro::Task<> FinancePledgeOrderLogic::orderNow()
 {
     if (_submit.busy())
         co_return;
-    const QString amountText = _validation->textValue();
-    const Decimal amount = StringDecimal::decimal(amountText);
-    if (amountText.isEmpty() || amount <= Decimal()) {
-        CommonSnackBar::showError(LocalizedString::local(QStringLiteral("请输入质押数量"), QStringLiteral("finance_order_tip_input_amount")));
-        co_return;
-    }
-    if (!_symbolBalance || amount > StringDecimal::decimal(_symbolBalance->coinBalance)) {
-        CommonSnackBar::showError(LocalizedString::local(QStringLiteral("可用余额不足"), QStringLiteral("finance_order_tip_balance")));
-        co_return;
-    }
-    if (_form == Form::first) {
-        if (!_orderSummery || StringDecimal::decimal(_orderSummery->qvAmount) <= Decimal()) {
-            CommonSnackBar::showError(LocalizedString::local(QStringLiteral("QV质押数量有误"), QStringLiteral("finance_order_tip_ravu_amount")));
-            co_return;
-        }
-        co_await submit();
-        co_return;
-    }
-    // Before the first summary there is no minimum to check against: the order waits for it.
-    if (!_orderSummery) {
-        CommonSnackBar::showError(LocalizedString::local(QStringLiteral("请输入质押数量"), QStringLiteral("finance_order_tip_input_amount")));
-        co_return;
-    }
-    if (amount < StringDecimal::decimal(_orderSummery->minStakingCoinAmount)) {
-        CommonSnackBar::showError(ltWith("str_finance_min_stake_amount", _orderSummery->minStakingCoinAmountFormat(_symbol)));
+    if (const auto refusal = orderRefusal()) {
+        CommonSnackBar::showError(*refusal);
         co_return;
     }
     co_await submit();

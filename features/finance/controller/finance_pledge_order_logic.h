@@ -85,6 +85,8 @@ public:
     QCoro::Task<> fetchSymbolBalance(QString coin);
     QCoro::Task<> fetchOrderSummery();
     QCoro::Task<> orderAfterBindInviteCode(QString code);
+    /// The order checks in their order: the message of the first that fails, none when the stake may go.
+    std::optional<QString> orderRefusal() const;
     QCoro::Task<> orderNow();
     QCoro::Task<> submit();
     QCoro::Task<> toTransferPage(bool useCoin);

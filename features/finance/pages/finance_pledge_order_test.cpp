@@ -93,9 +93,15 @@ TEST_P(FinancePledgeOrderTest, TheGateAndTheChecksStopInOrder)
         c->validationController()->setText(k.amount);
         advance(FinancePledgeOrderLogic2::summaryDelayMs);
         ASSERT_TRUE(summaryAnswered(k.amount.isEmpty() ? "0" : k.amount));
+        EXPECT_EQ(c->orderRefusal(), k.error) << k.amount.toStdString();
+        EXPECT_TRUE(SnackBarState::instance().calls().isEmpty()) << "asking the checks shows nothing";
         await(c->orderNow());
         EXPECT_EQ(shownErrors(), QStringList{k.error}) << k.amount.toStdString();
     }
+    c->validationController()->setText("10");
+    advance(FinancePledgeOrderLogic2::summaryDelayMs);
+    ASSERT_TRUE(summaryAnswered("10"));
+    EXPECT_EQ(c->orderRefusal(), std::nullopt) << "the minimum itself may be staked";
     EXPECT_TRUE(sandbox().requests("/v1/earn/order/staking").isEmpty());
 }
 
@@ -230,6 +236,7 @@ TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
     advance(FinancePledgeOrderLogic::summaryDelayMs);
     ASSERT_TRUE(page->waitFor([&] { return c->orderSummery() && c->orderSummery()->qvAmount.isEmpty(); }));
     SnackBarState::instance().resetForTest();
+    EXPECT_EQ(c->orderRefusal(), QStringLiteral("Invalid QV stake quantity"));
     await(c->orderNow());
     EXPECT_TRUE(shownErrors().contains("Invalid QV stake quantity"));
     EXPECT_TRUE(sandbox().requests("/v1/earn/order/staking").isEmpty());
