@@ -139,10 +139,10 @@ void VisaAssetController::_clearForUser()
     _limitType = QStringLiteral("monthly");
     _limitAmount = _limitUsedAmount = _limitAvailable = 0;
     _expandedCards.clear();
-    Q_EMIT cardsChanged();
-    Q_EMIT selectionChanged();
-    Q_EMIT balancesChanged();
-    Q_EMIT limitChanged();
+    publishCards();
+    publishSelection();
+    publishBalances();
+    publishLimit();
     Q_EMIT expandedCardsChanged();
 }
 
@@ -171,7 +171,7 @@ std::optional<VisaAccountCardData> VisaAssetController::currentSelectedCard()
         return std::nullopt;
     if (_selectedCardIndex < 0 || _selectedCardIndex >= live.size()) {
         _selectedCardIndex = 0;
-        Q_EMIT selectionChanged();
+        publishSelection();
     }
     return live.at(_selectedCardIndex);
 }
@@ -291,8 +291,8 @@ void VisaAssetController::setKycCheckForBench(const VisaKycCheckEntity& check)
 {
     _kycCheck = check;
     _selectedCardIndex = check.visaCards.isEmpty() ? -1 : 0;
-    Q_EMIT cardsChanged();
-    Q_EMIT selectionChanged();
+    publishCards();
+    publishSelection();
 }
 
 void VisaAssetController::refresh()
@@ -352,7 +352,7 @@ QCoro::Task<> VisaAssetController::getKYCCheck()
     if (!self || !_current(gen) || !check)
         co_return;
     _kycCheck = check;
-    Q_EMIT cardsChanged();
+    publishCards();
     bool hasVirtual = false, hasPhysical = false;
     for (const VisaAccountCardData& c : liveCards()) {
         hasVirtual = hasVirtual || isExactVirtual(c);
@@ -363,7 +363,7 @@ QCoro::Task<> VisaAssetController::getKYCCheck()
             _selectedCardIndex = 0;
         if (const auto card = currentSelectedCard())
             _setSelectedCardFrozen(statusIs(*card, "FROZEN"));
-        Q_EMIT selectionChanged();
+        publishSelection();
         co_await getCurrentCardBalances();
         if (!self || !_current(gen))
             co_return;
@@ -441,8 +441,8 @@ QCoro::Task<> VisaAssetController::ensureCardBalancesLoaded(bool physical)
         co_return;
     slot.loaded = true;
     slot.loading = false;
-    Q_EMIT balancesChanged();
-    Q_EMIT cardsChanged();
+    publishBalances();
+    publishCards();
 }
 
 QCoro::Task<> VisaAssetController::loadCardBalances(bool physical)
@@ -457,7 +457,7 @@ QCoro::Task<> VisaAssetController::loadCardBalances(bool physical)
         const CardBalance slot = _cardBalance(physical);
         slot.data = *b;
         slot.loaded = true;
-        Q_EMIT balancesChanged();
+        publishBalances();
     }
     _refresh.refreshCompleted();
 }
@@ -471,7 +471,7 @@ QCoro::Task<> VisaAssetController::visaAllBalances()
         co_return;
     if (b) {
         _totalBalance = *b;
-        Q_EMIT balancesChanged();
+        publishBalances();
         updateLimitInfo(QStringLiteral("monthly"));
     }
     _refresh.refreshCompleted();
@@ -507,7 +507,7 @@ void VisaAssetController::updateLimitInfo(const QString& type)
                 break;
             }
     }
-    Q_EMIT limitChanged();
+    publishLimit();
 }
 
 QCoro::Task<> VisaAssetController::ensureOpenParamsForCurrentTab()
@@ -536,7 +536,7 @@ QCoro::Task<> VisaAssetController::visaGetOpenParams(QString cardType)
 void VisaAssetController::_applyOpenParamsDisplayForCurrentTab()
 {
     _currentOpenParams = _cardTypeTabIndex == 1 ? _physicalOpenParams : _virtualOpenParams;
-    Q_EMIT cardsChanged();
+    publishCards();
 }
 
 void VisaAssetController::resetOpenParamsLoadedFlags()
@@ -555,7 +555,7 @@ void VisaAssetController::resetBalanceLoadedFlags()
 
 void VisaAssetController::_setSelectedCardFrozen(bool frozen)
 {
-    updateProperty(this, _selectedCardFrozen, frozen, &VisaAssetController::selectionChanged);
+    updateProperty(this, _selectedCardFrozen, frozen, &VisaAssetController::publishSelection);
 }
 
 void VisaAssetController::selectCard(const VisaAccountCardData& card)
@@ -576,8 +576,8 @@ void VisaAssetController::selectCard(const VisaAccountCardData& card)
         return;
     _selectedCardIndex = found;
     _selectedCardFrozen = statusIs(card, "FROZEN");
-    Q_EMIT selectionChanged();
-    Q_EMIT limitChanged();
+    publishSelection();
+    publishLimit();
 }
 
 void VisaAssetController::selectCardByKey(const QString& key)
@@ -634,7 +634,7 @@ QCoro::Task<bool> VisaAssetController::putCardsFreeze(QString cardId, bool freez
                 c.status = freeze ? QStringLiteral("FROZEN") : QStringLiteral("ACTIVE");
                 break;
             }
-        Q_EMIT cardsChanged();
+        publishCards();
     }
     co_return true;
 }
@@ -854,4 +854,42 @@ bool VisaAssetController::tryApplyPrefetchedInvest(const std::function<void(cons
         return false;
     callback(*_prefetchedInvestPosition);
     return true;
+}
+
+void VisaAssetController::publishBalances()
+{
+    updateProperty(this, _announcedBalances.totalAvailableAmount, totalAvailableAmount(), &VisaAssetController::totalAvailableAmountChanged);
+    updateProperty(this, _announcedBalances.virtualBalancesReady, virtualBalancesReady(), &VisaAssetController::virtualBalancesReadyChanged);
+    Q_EMIT balancesChanged();
+}
+
+void VisaAssetController::publishCards()
+{
+    updateProperty(this, _announcedCards.hasKycCheck, hasTransferKycCache(), &VisaAssetController::hasKycCheckChanged);
+    updateProperty(this, _announcedCards.showCardSection, showCardSection(), &VisaAssetController::showCardSectionChanged);
+    updateProperty(this, _announcedCards.virtualCards, virtualCardRows(), &VisaAssetController::virtualCardsChanged);
+    updateProperty(this, _announcedCards.physicalCards, physicalCardRows(), &VisaAssetController::physicalCardsChanged);
+    updateProperty(this, _announcedCards.virtualCardCount, virtualCardCount(), &VisaAssetController::virtualCardCountChanged);
+    updateProperty(this, _announcedCards.canApplyVirtualCard, canApplyVirtualCard(), &VisaAssetController::canApplyVirtualCardChanged);
+    updateProperty(this, _announcedCards.physicalApplyStatus, physicalApplyStatus(), &VisaAssetController::physicalApplyStatusChanged);
+    updateProperty(this, _announcedCards.promoText, promoText(), &VisaAssetController::promoTextChanged);
+    Q_EMIT cardsChanged();
+}
+
+void VisaAssetController::publishLimit()
+{
+    updateProperty(this, _announcedLimit.showLimits, showLimits(), &VisaAssetController::showLimitsChanged);
+    updateProperty(this, _announcedLimit.limitType, limitType(), &VisaAssetController::limitTypeChanged);
+    updateProperty(this, _announcedLimit.limitAmount, limitAmount(), &VisaAssetController::limitAmountChanged);
+    updateProperty(this, _announcedLimit.limitUsedAmount, limitUsedAmount(), &VisaAssetController::limitUsedAmountChanged);
+    updateProperty(this, _announcedLimit.limitAvailable, limitAvailable(), &VisaAssetController::limitAvailableChanged);
+    Q_EMIT limitChanged();
+}
+
+void VisaAssetController::publishSelection()
+{
+    updateProperty(this, _announcedSelection.selectedCardIndex, selectedCardIndex(), &VisaAssetController::selectedCardIndexChanged);
+    updateProperty(this, _announcedSelection.selectedCardKey, selectedCardKey(), &VisaAssetController::selectedCardKeyChanged);
+    updateProperty(this, _announcedSelection.selectedCardFrozen, selectedCardFrozen(), &VisaAssetController::selectedCardFrozenChanged);
+    Q_EMIT selectionChanged();
 }

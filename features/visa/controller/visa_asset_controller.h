@@ -17,35 +17,36 @@
 #include <QSet>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 class VisaAssetController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(bool hasKycCheck READ hasTransferKycCache NOTIFY cardsChanged)
+    Q_PROPERTY(bool hasKycCheck READ hasTransferKycCache NOTIFY hasKycCheckChanged)
     /// A card check that may open a card or holds cards.
-    Q_PROPERTY(bool showCardSection READ showCardSection NOTIFY cardsChanged)
-    Q_PROPERTY(QVariantList virtualCards READ virtualCardRows NOTIFY cardsChanged)
-    Q_PROPERTY(QVariantList physicalCards READ physicalCardRows NOTIFY cardsChanged)
-    Q_PROPERTY(int virtualCardCount READ virtualCardCount NOTIFY cardsChanged)
-    Q_PROPERTY(bool canApplyVirtualCard READ canApplyVirtualCard NOTIFY cardsChanged)
-    Q_PROPERTY(QString physicalApplyStatus READ physicalApplyStatus NOTIFY cardsChanged)
+    Q_PROPERTY(bool showCardSection READ showCardSection NOTIFY showCardSectionChanged)
+    Q_PROPERTY(QVariantList virtualCards READ virtualCardRows NOTIFY virtualCardsChanged)
+    Q_PROPERTY(QVariantList physicalCards READ physicalCardRows NOTIFY physicalCardsChanged)
+    Q_PROPERTY(int virtualCardCount READ virtualCardCount NOTIFY virtualCardCountChanged)
+    Q_PROPERTY(bool canApplyVirtualCard READ canApplyVirtualCard NOTIFY canApplyVirtualCardChanged)
+    Q_PROPERTY(QString physicalApplyStatus READ physicalApplyStatus NOTIFY physicalApplyStatusChanged)
     Q_PROPERTY(int cardTypeTabIndex READ cardTypeTabIndex WRITE setCardTypeTabIndex NOTIFY cardTypeTabIndexChanged)
-    Q_PROPERTY(int selectedCardIndex READ selectedCardIndex NOTIFY selectionChanged)
-    Q_PROPERTY(QString selectedCardKey READ selectedCardKey NOTIFY selectionChanged)
-    Q_PROPERTY(bool selectedCardFrozen READ selectedCardFrozen NOTIFY selectionChanged)
+    Q_PROPERTY(int selectedCardIndex READ selectedCardIndex NOTIFY selectedCardIndexChanged)
+    Q_PROPERTY(QString selectedCardKey READ selectedCardKey NOTIFY selectedCardKeyChanged)
+    Q_PROPERTY(bool selectedCardFrozen READ selectedCardFrozen NOTIFY selectedCardFrozenChanged)
     /// The limit statistics show: a selected virtual card with a limit above 0.
-    Q_PROPERTY(bool showLimits READ showLimits NOTIFY limitChanged)
-    Q_PROPERTY(QString limitType READ limitType NOTIFY limitChanged)
-    Q_PROPERTY(double limitAmount READ limitAmount NOTIFY limitChanged)
-    Q_PROPERTY(double limitUsedAmount READ limitUsedAmount NOTIFY limitChanged)
-    Q_PROPERTY(double limitAvailable READ limitAvailable NOTIFY limitChanged)
+    Q_PROPERTY(bool showLimits READ showLimits NOTIFY showLimitsChanged)
+    Q_PROPERTY(QString limitType READ limitType NOTIFY limitTypeChanged)
+    Q_PROPERTY(double limitAmount READ limitAmount NOTIFY limitAmountChanged)
+    Q_PROPERTY(double limitUsedAmount READ limitUsedAmount NOTIFY limitUsedAmountChanged)
+    Q_PROPERTY(double limitAvailable READ limitAvailable NOTIFY limitAvailableChanged)
     /// The whole card account's available amount as received ("" before an answer).
-    Q_PROPERTY(QString totalAvailableAmount READ totalAvailableAmount NOTIFY balancesChanged)
-    Q_PROPERTY(bool virtualBalancesReady READ virtualBalancesReady NOTIFY balancesChanged)
+    Q_PROPERTY(QString totalAvailableAmount READ totalAvailableAmount NOTIFY totalAvailableAmountChanged)
+    Q_PROPERTY(bool virtualBalancesReady READ virtualBalancesReady NOTIFY virtualBalancesReadyChanged)
     Q_PROPERTY(QVariantMap expandedCards READ expandedCards NOTIFY expandedCardsChanged)
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
     /// The fee waiver of the current tab's kind ("Invest ≥10,000USDT, waive 100USDT card opening fee").
-    Q_PROPERTY(QString promoText READ promoText NOTIFY cardsChanged)
+    Q_PROPERTY(QString promoText READ promoText NOTIFY promoTextChanged)
 
 public:
     explicit VisaAssetController(QObject* parent = nullptr);
@@ -174,10 +175,28 @@ public:
 
 Q_SIGNALS:
     void cardsChanged();
+    void hasKycCheckChanged();
+    void showCardSectionChanged();
+    void virtualCardsChanged();
+    void physicalCardsChanged();
+    void virtualCardCountChanged();
+    void canApplyVirtualCardChanged();
+    void physicalApplyStatusChanged();
+    void promoTextChanged();
     void cardTypeTabIndexChanged();
     void selectionChanged();
+    void selectedCardIndexChanged();
+    void selectedCardKeyChanged();
+    void selectedCardFrozenChanged();
     void limitChanged();
+    void showLimitsChanged();
+    void limitTypeChanged();
+    void limitAmountChanged();
+    void limitUsedAmountChanged();
+    void limitAvailableChanged();
     void balancesChanged();
+    void totalAvailableAmountChanged();
+    void virtualBalancesReadyChanged();
     void expandedCardsChanged();
     /// The user the state belongs to changed (sign-out, another account).
     void userChanged();
@@ -229,4 +248,50 @@ private:
     /// Users the open-card prompt was tried for.
     QSet<qint64> _promptedUsers;
     bool _started = false;
+
+    /// Announces each shown value that moved on its own signal, then balancesChanged().
+    void publishBalances();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedBalances
+    {
+        std::optional<QString> totalAvailableAmount;
+        std::optional<bool> virtualBalancesReady;
+    } _announcedBalances;
+
+    /// Announces each shown value that moved on its own signal, then cardsChanged().
+    void publishCards();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedCards
+    {
+        std::optional<bool> hasKycCheck;
+        std::optional<bool> showCardSection;
+        std::optional<QVariantList> virtualCards;
+        std::optional<QVariantList> physicalCards;
+        std::optional<int> virtualCardCount;
+        std::optional<bool> canApplyVirtualCard;
+        std::optional<QString> physicalApplyStatus;
+        std::optional<QString> promoText;
+    } _announcedCards;
+
+    /// Announces each shown value that moved on its own signal, then limitChanged().
+    void publishLimit();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedLimit
+    {
+        std::optional<bool> showLimits;
+        std::optional<QString> limitType;
+        std::optional<double> limitAmount;
+        std::optional<double> limitUsedAmount;
+        std::optional<double> limitAvailable;
+    } _announcedLimit;
+
+    /// Announces each shown value that moved on its own signal, then selectionChanged().
+    void publishSelection();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedSelection
+    {
+        std::optional<int> selectedCardIndex;
+        std::optional<QString> selectedCardKey;
+        std::optional<bool> selectedCardFrozen;
+    } _announcedSelection;
 };

@@ -173,7 +173,7 @@ QString VisaApplyVirtualCardController::_getProductCode() const
 
 void VisaApplyVirtualCardController::selectProduct(int index)
 {
-    updateProperty(this, _selectedIndex, index, &VisaApplyVirtualCardController::stateChanged);
+    updateProperty(this, _selectedIndex, index, &VisaApplyVirtualCardController::publishState);
 }
 
 void VisaApplyVirtualCardController::_applyOpenParams(const VisaAccountConfigData& config)
@@ -181,7 +181,7 @@ void VisaApplyVirtualCardController::_applyOpenParams(const VisaAccountConfigDat
     _openParams = config;
     if (_selectedIndex < 0 && !sortedMappings().isEmpty())
         _selectedIndex = 0;
-    Q_EMIT stateChanged();
+    publishState();
 }
 
 bool VisaApplyVirtualCardController::_syncOpenParamsFromCache()
@@ -239,7 +239,7 @@ QCoro::Task<> VisaApplyVirtualCardController::_load()
                 haveSpot = again->tryApplyPrefetchedSpot([this](const SpotAssets& s) { _spotAssets = s; });
             }
         }
-        Q_EMIT stateChanged();
+        publishState();
         const bool cached = _syncOpenParamsFromCache();
         if (!haveInvest)
             co_await getAiAccountInfo();
@@ -269,7 +269,7 @@ QCoro::Task<> VisaApplyVirtualCardController::getVisaBalances()
     const auto spot = co_await AssetRepository::instance().getSpotAssets();
     if (*alive && spot) {
         _spotAssets = *spot;
-        Q_EMIT stateChanged();
+        publishState();
     }
 }
 
@@ -281,13 +281,13 @@ QCoro::Task<> VisaApplyVirtualCardController::getAiAccountInfo()
         co_return;
     if (!account->hasAccount()) {
         _investPosition = VisaInvestPositionData{};
-        Q_EMIT stateChanged();
+        publishState();
         co_return;
     }
     const auto position = co_await VisaRepository::visaGetAiBalance();
     if (*alive && position) {
         _investPosition = *position;
-        Q_EMIT stateChanged();
+        publishState();
     }
 }
 
@@ -417,4 +417,21 @@ QCoro::Task<> VisaApplyVirtualCardSheet::show(bool isPhysical)
 {
     auto* controller = new VisaApplyVirtualCardController(isPhysical);
     (void)co_await visa_sheet_host::open(controller, url, QStringLiteral("visaApplyVirtualCardSheet"));
+}
+
+void VisaApplyVirtualCardController::publishState()
+{
+    updateProperty(this, _announcedState.selectedIndex, selectedIndex(), &VisaApplyVirtualCardController::selectedIndexChanged);
+    updateProperty(this, _announcedState.hasSelectedProduct, hasSelectedProduct(), &VisaApplyVirtualCardController::hasSelectedProductChanged);
+    updateProperty(this, _announcedState.products, products(), &VisaApplyVirtualCardController::productsChanged);
+    updateProperty(this, _announcedState.feeText, feeText(), &VisaApplyVirtualCardController::feeTextChanged);
+    updateProperty(this, _announcedState.legacyFeeWaived, legacyFeeWaived(), &VisaApplyVirtualCardController::legacyFeeWaivedChanged);
+    updateProperty(this, _announcedState.legacyFullFeeText, legacyFullFeeText(), &VisaApplyVirtualCardController::legacyFullFeeTextChanged);
+    updateProperty(this, _announcedState.availableText, availableText(), &VisaApplyVirtualCardController::availableTextChanged);
+    updateProperty(this, _announcedState.insufficient, insufficient(), &VisaApplyVirtualCardController::insufficientChanged);
+    updateProperty(this, _announcedState.promoValue, promoValue(), &VisaApplyVirtualCardController::promoValueChanged);
+    updateProperty(this, _announcedState.holdingsText, holdingsText(), &VisaApplyVirtualCardController::holdingsTextChanged);
+    updateProperty(this, _announcedState.thresholdText, thresholdText(), &VisaApplyVirtualCardController::thresholdTextChanged);
+    updateProperty(this, _announcedState.applying, applying(), &VisaApplyVirtualCardController::applyingChanged);
+    Q_EMIT stateChanged();
 }

@@ -17,20 +17,20 @@ class VisaApplyVirtualCardController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(bool isPhysical READ isPhysical CONSTANT)
-    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY stateChanged)
-    Q_PROPERTY(bool hasSelectedProduct READ hasSelectedProduct NOTIFY stateChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
+    Q_PROPERTY(bool hasSelectedProduct READ hasSelectedProduct NOTIFY hasSelectedProductChanged)
     /// [{"system", "android", "productCode"}] in the sorted order.
-    Q_PROPERTY(QVariantList products READ products NOTIFY stateChanged)
-    Q_PROPERTY(QString feeText READ feeText NOTIFY stateChanged)
-    Q_PROPERTY(bool legacyFeeWaived READ legacyFeeWaived NOTIFY stateChanged)
-    Q_PROPERTY(QString legacyFullFeeText READ legacyFullFeeText NOTIFY stateChanged)
-    Q_PROPERTY(QString availableText READ availableText NOTIFY stateChanged)
-    Q_PROPERTY(bool insufficient READ insufficient NOTIFY stateChanged)
-    Q_PROPERTY(QString promoValue READ promoValue NOTIFY stateChanged)
-    Q_PROPERTY(QString holdingsText READ holdingsText NOTIFY stateChanged)
-    Q_PROPERTY(QString thresholdText READ thresholdText NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList products READ products NOTIFY productsChanged)
+    Q_PROPERTY(QString feeText READ feeText NOTIFY feeTextChanged)
+    Q_PROPERTY(bool legacyFeeWaived READ legacyFeeWaived NOTIFY legacyFeeWaivedChanged)
+    Q_PROPERTY(QString legacyFullFeeText READ legacyFullFeeText NOTIFY legacyFullFeeTextChanged)
+    Q_PROPERTY(QString availableText READ availableText NOTIFY availableTextChanged)
+    Q_PROPERTY(bool insufficient READ insufficient NOTIFY insufficientChanged)
+    Q_PROPERTY(QString promoValue READ promoValue NOTIFY promoValueChanged)
+    Q_PROPERTY(QString holdingsText READ holdingsText NOTIFY holdingsTextChanged)
+    Q_PROPERTY(QString thresholdText READ thresholdText NOTIFY thresholdTextChanged)
     /// An application is on its way: the confirm button is off.
-    Q_PROPERTY(bool applying READ applying NOTIFY stateChanged)
+    Q_PROPERTY(bool applying READ applying NOTIFY applyingChanged)
 
 public:
     explicit VisaApplyVirtualCardController(bool isPhysical, QObject* parent = nullptr);
@@ -60,7 +60,7 @@ public:
     bool applying() const { return _apply.busy(); }
 
     const std::optional<VisaAccountConfigData>& openParams() const { return _openParams; }
-    void setVisaCards(QList<VisaAccountCardData> cards) { _visaCards = std::move(cards); Q_EMIT stateChanged(); }
+    void setVisaCards(QList<VisaAccountCardData> cards) { _visaCards = std::move(cards); publishState(); }
 
     /// The data load; one run however often it is asked for.
     QCoro::Task<> _ensureSheetDataReady();
@@ -76,6 +76,18 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void selectedIndexChanged();
+    void hasSelectedProductChanged();
+    void productsChanged();
+    void feeTextChanged();
+    void legacyFeeWaivedChanged();
+    void legacyFullFeeTextChanged();
+    void availableTextChanged();
+    void insufficientChanged();
+    void promoValueChanged();
+    void holdingsTextChanged();
+    void thresholdTextChanged();
+    void applyingChanged();
     /// The data load has ended.
     void loaded();
 
@@ -102,7 +114,26 @@ private:
     QList<VisaAccountCardData> _visaCards;
     bool _loadStarted = false, _loaded = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    SubmitGuard _apply{[this] { Q_EMIT stateChanged(); }};
+    SubmitGuard _apply{[this] { publishState(); }};
+
+    /// Announces each shown value that moved on its own signal, then stateChanged().
+    void publishState();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedState
+    {
+        std::optional<int> selectedIndex;
+        std::optional<bool> hasSelectedProduct;
+        std::optional<QVariantList> products;
+        std::optional<QString> feeText;
+        std::optional<bool> legacyFeeWaived;
+        std::optional<QString> legacyFullFeeText;
+        std::optional<QString> availableText;
+        std::optional<bool> insufficient;
+        std::optional<QString> promoValue;
+        std::optional<QString> holdingsText;
+        std::optional<QString> thresholdText;
+        std::optional<bool> applying;
+    } _announcedState;
 };
 
 class VisaApplyVirtualCardSheet
