@@ -146,11 +146,12 @@ QCoro::Task<bool> AIExchangePageController::convert()
     QPointer<AIExchangePageController> self(this);
     _converting = true;
     Q_EMIT changed();
-    std::optional<ProductListEntity> result;
     bool answered = false;
     try {
-        result = co_await AiRepository::convert(_amountText);
-        answered = result.has_value();
+        RepoResult<ProductListEntity> converted = co_await AiRepository::convert(_amountText);
+        answered = converted.ok();
+        if (!converted)
+            converted.error().showUnlessShown();
     } catch (const AiFormatError&) {
         answered = true; // the exchange went through; only its answer does not read
     }

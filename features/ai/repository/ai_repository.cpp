@@ -362,10 +362,16 @@ QCoro::Task<std::optional<AiConvertEntity>> AiRepository::aiConvertList(QVariant
     co_return recordOf<AiConvertEntity>(co_await getData(convertListPath, true, query));
 }
 
-QCoro::Task<std::optional<ProductListEntity>> AiRepository::convert(QString convertNum)
+QCoro::Task<RepoResult<ProductListEntity>> AiRepository::convert(QString convertNum)
 {
-    const RequestBody body{QJsonValue(QJsonObject{{QStringLiteral("convertNum"), convertNum}})};
-    co_return recordOf<ProductListEntity>(co_await post(convertPath, true, body));
+    auto failure = std::make_shared<RepoError>();
+    ApiClient::PostOptions o;
+    o.data = RequestBody{QJsonValue(QJsonObject{{QStringLiteral("convertNum"), convertNum}})};
+    o.errorCallback = RepoError::keptIn(failure);
+    const Data data = co_await ApiClient::instance().post(convertPath, std::move(o));
+    if (!data)
+        co_return *failure;
+    co_return ProductListEntity::fromJson(*data);
 }
 
 QString AiRepository::nextEarningsWithdrawBizId()

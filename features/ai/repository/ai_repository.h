@@ -233,7 +233,8 @@ public:
     static QCoro::Task<std::optional<AiBalancesEntity>> getAiBalances();
     static QCoro::Task<std::optional<AiBillsEntity>> aiBills(QVariantMap query);
     static QCoro::Task<std::optional<AiConvertEntity>> aiConvertList(QVariantMap query);
-    static QCoro::Task<std::optional<ProductListEntity>> convert(QString convertNum);
+    /// The exchange's answer, or the failure the client has said; an answer that does not read throws AiFormatError.
+    static QCoro::Task<RepoResult<ProductListEntity>> convert(QString convertNum);
     /// bizId: a repeat's own (the service books a repeated one once), else a new one; outcome, when
     /// given, learns what a failure came to (the client still says it).
     static QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiEarningsWithdraw(QString withdrawAmount, int withdrawType,
