@@ -47,5 +47,5 @@ void appMain(QQmlApplicationEngine& engine, std::function<void(bool started)> st
     installAppStartupHooks();
     installRoutingStartupHooks();
     installAppWiring();
-    runEntry(engine, std::move(started));
+    AppErrorZone::run(runEntry(engine, std::move(started)));
 }

@@ -1,4 +1,5 @@
 #include "app/app_startup.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/dialog/app_dialogs.h"
 
 #include "app/initial_binding.h"
@@ -179,7 +180,8 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
     InitialBinding().dependencies();
     registerFirstScreenControllers();
     addKlineRoutes(router);
-    router.offAllNamed(initialRoute(router)); // its result arrives only when the route leaves
+    const QString first = initialRoute(router);
+    Navigation::run(first, router.offAllNamed(first)); // its result arrives only when the route leaves
 
     engine.load(root);
     QmlPreload::release();

@@ -1,5 +1,6 @@
 #include "app/initial_binding.h"
 
+#include "common/base/error_zone.h"
 #include "common/service/init_service.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
@@ -42,13 +43,13 @@ public:
 template<class T>
 void putAsyncLogged(std::function<QCoro::Task<T*>()> factory, bool permanent = false)
 {
-    [](std::function<QCoro::Task<T*>()> factory, bool permanent) -> QCoro::Task<> {
+    AppErrorZone::run([](std::function<QCoro::Task<T*>()> factory, bool permanent) -> QCoro::Task<> {
         try {
             co_await Get::putAsync<T>(std::move(factory), {}, permanent);
         } catch (const std::exception& e) {
             logger.e(QStringLiteral("start-up service not registered: ") + QString::fromUtf8(e.what()));
         }
-    }(std::move(factory), permanent);
+    }(std::move(factory), permanent));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "host/deep_link_host.h"
 
+#include "common/base/error_zone.h"
 #include "platform/channels/method_channel.h"
 #include "platform/core/app_paths.h"
 
@@ -225,11 +226,11 @@ void DeepLinkHost::readClient(QLocalSocket* socket)
 
 void DeepLinkHost::deliver(const QString& link)
 {
-    [](QString link) -> QCoro::Task<> {
+    AppErrorZone::run([](QString link) -> QCoro::Task<> {
         try {
             co_await MethodChannelRegistry::instance().invokeApp(kChannel, QStringLiteral("handleDeepLink"), link);
         } catch (const std::exception& e) {
             qCWarning(lcDeepLinkHost) << "the app took no link:" << e.what();
         }
-    }(link);
+    }(link));
 }

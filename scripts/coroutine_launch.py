@@ -35,6 +35,8 @@ LAMBDA_RETURN = re.compile(r"\)\s*(?:mutable\s*)?->\s*(?:QCoro::Task\s*<|OwnedTa
 TASK_DECL = re.compile(r"QCoro::Task\s*<[^;{()]*?>\s+(?:\w+\s*::\s*)*(\w+)\s*\(")
 OTHER_DECL = re.compile(r"(?<![\w:<>,])(?:void|bool|int|qint64|double|QString|QStringList|QVariant\w*|auto|"
                         r"std::optional\s*<[^;{()]*?>|QList\s*<[^;{()]*?>)\s+(?:\w+\s*::\s*)*(\w+)\s*\(")
+# A callable object of another type under the same name (a std::function member, a local).
+OTHER_CALLABLE = re.compile(r"(?:std::function\s*<[^;{]*?>|\bauto\s*&{0,2}|\bconst\s+auto\s*&{0,2})\s+(\w+)\s*[;={]")
 STATEMENT_CALL = re.compile(r"(?:(?<=[;{})])|(?<=\belse)|(?<=\(void\)))\s*((?:[\w]+\s*(?:\.|->|::)\s*)*)(\w+)\s*\(")
 KEYWORDS = {"if", "for", "while", "switch", "return", "co_return", "co_await", "sizeof", "catch", "delete", "throw",
             "emit", "Q_EMIT", "static_assert", "decltype"}
@@ -171,6 +173,7 @@ def task_names(texts):
     for text in texts:
         tasks.update(TASK_DECL.findall(text))
         others.update(OTHER_DECL.findall(text))
+        others.update(OTHER_CALLABLE.findall(text))
     return tasks - others - KEYWORDS
 
 

@@ -202,6 +202,13 @@ public:
 
     /// Runs task in the zone: an error it ends with goes to _zoneErrorHandlerForTingyun.
     static void run(QCoro::Task<> task);
+    /// The same for a task whose result nobody reads.
+    template<class T>
+        requires(!std::is_void_v<T>)
+    static void run(QCoro::Task<T> task)
+    {
+        run(discardResult(std::move(task)));
+    }
 
     /// Runs a task tied to owner, in the zone: each step after a co_await runs only while owner
     /// lives, the owner's destruction ends the task, an error it ends with is routed as run(task)
@@ -249,5 +256,10 @@ public:
     static void resetForTest();
 
 private:
+    template<class T>
+    static QCoro::Task<> discardResult(QCoro::Task<T> task)
+    {
+        (void)co_await std::move(task);
+    }
     static void reportError(const QString& text, const QString& stack, const QJsonObject& details);
 };

@@ -174,6 +174,17 @@ TEST_F(ErrorZoneTest, ErrorsOfCoroutinesRunInTheZoneAreReported)
     ASSERT_EQ(reported(), 1);
     EXPECT_EQ(performance.lastCall(QStringLiteral("reportError")).args.value(QStringLiteral("message")).toString(),
               "late failure");
+
+    // A task with a result nobody reads goes the same way.
+    AppErrorZone::run([]() -> QCoro::Task<int> {
+        co_await Clock::instance().delay(10);
+        throw std::runtime_error("late failure with a result");
+        co_return 0;
+    }());
+    advance(10);
+    ASSERT_EQ(reported(), 2);
+    EXPECT_EQ(performance.lastCall(QStringLiteral("reportError")).args.value(QStringLiteral("message")).toString(),
+              "late failure with a result");
 }
 
 // An owner whose members the tasks below touch after each co_await.

@@ -1,5 +1,6 @@
 #include "common/jsbridge/js_bridge.h"
 
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "platform/core/ordered_json.h"
 #include "platform/webview/web_view_controller.h"
@@ -84,14 +85,13 @@ std::optional<QString> JsBridge::answer(const QString& message, const QString& d
         *done = true;
         if (callback.isEmpty() || !controller)
             return;
-        [](QPointer<WebViewController> controller, QString js) -> QCoro::Task<> {
+        AppErrorZone::run(controller, [controller, js = callbackScript(callback, result)]() -> OwnedTask {
             try {
-                if (controller)
-                    co_await controller->runJavaScript(js);
+                co_await controller->runJavaScript(js);
             } catch (const std::exception& e) {
                 logger.d(QStringLiteral("bridge callback failed: ") + QString::fromUtf8(e.what()));
             }
-        }(controller, callbackScript(callback, result));
+        });
     });
     return failure();
 }

@@ -1,5 +1,6 @@
 #include "common/jsbridge/ravu_js_api.h"
 
+#include "common/utils/navigation.h"
 #include "common/constant/router_name.h"
 #include "common/jsbridge/social_external_opener.h"
 #include "common/jsbridge/web_origin_policy.h"
@@ -170,7 +171,7 @@ void RavuJsApi::registerHandlers()
             complete(QStringLiteral("fail"));
             return;
         }
-        [](RavuJsApi* api, QJsonValue data, JsBridge::Complete complete) -> QCoro::Task<> {
+        AppErrorZone::run([](RavuJsApi* api, QJsonValue data, JsBridge::Complete complete) -> QCoro::Task<> {
             QString result = QStringLiteral("fail");
             try {
                 result = co_await api->shareToSocial(data);
@@ -178,7 +179,7 @@ void RavuJsApi::registerHandlers()
                 showShareFailed();
             }
             complete(result);
-        }(this, data, std::move(complete));
+        }(this, data, std::move(complete)));
     });
 }
 
@@ -249,22 +250,22 @@ void RavuJsApi::jumpTo(const QString& target)
     auto card = [](bool physical) { AppErrorZone::run(visaGetOpenParams(physical)); };
 
     if (target == QLatin1String("/login")) {
-        router.toNamed(kLoginRoute);
+        Navigation::open(kLoginRoute);
     } else if (target == QLatin1String("/ShareLogin")) {
         if (!_pageUrl.isEmpty() && s.setLoginJumpPage)
             s.setLoginJumpPage(LoginJumpPage{kWebView, QVariantMap{{QStringLiteral("url"), _pageUrl}}, QStringLiteral("/")});
-        router.toNamed(kLoginRoute, map({{QStringLiteral("fromShare"), true}, {QStringLiteral("shareUrl"), _pageUrl}}));
+        Navigation::open(kLoginRoute, map({{QStringLiteral("fromShare"), true}, {QStringLiteral("shareUrl"), _pageUrl}}));
     } else if (target == QLatin1String("/championCreatTeam")) {
         if (_webViewController)
             _webViewController->load(QUrl(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/battle/champion/internal/creatTeam"))));
     } else if (target == QLatin1String("/loginRegister")) {
-        router.toNamed(QStringLiteral("/register/form"));
+        Navigation::open(QStringLiteral("/register/form"));
     } else if (target == QLatin1String("/spotTrade")) {
         tabJump(QStringLiteral("spot_goods"));
     } else if (target == QLatin1String("/contract")) {
         tabJump(QStringLiteral("contract"));
     } else if (target == QLatin1String("/deposit")) {
-        _openOtcDepositFromH5(std::nullopt, QString());
+        AppErrorZone::run(_openOtcDepositFromH5(std::nullopt, QString()));
     } else if (target == QLatin1String("/nodePlanShare")) {
         if (s.showNodeInvitePoster)
             s.showNodeInvitePoster();
@@ -274,23 +275,23 @@ void RavuJsApi::jumpTo(const QString& target)
         assetTabJump();
     } else if (target == QLatin1String("/starInvite")) {
         mark(QStringLiteral("h5_star_invite"), QStringLiteral("invite_page_stay_duration"));
-        router.toNamed(QStringLiteral("/home/inviteCommissionPage"));
+        Navigation::open(QStringLiteral("/home/inviteCommissionPage"));
     } else if (target == QLatin1String("/starInviteNew")) {
-        shareInvite(InviteLink::New, QString());
+        AppErrorZone::run(shareInvite(InviteLink::New, QString()));
     } else if (target == QLatin1String("/starInviteNow")) {
-        shareInvite(InviteLink::Normal, QString());
+        AppErrorZone::run(shareInvite(InviteLink::Normal, QString()));
     } else if (target == QLatin1String("/starOpenIm")) {
-        gotoIM(QString());
+        AppErrorZone::run(gotoIM(QString()));
     } else if (target == QLatin1String("/starOrder")) {
         mark(QStringLiteral("h5_star_order"), QStringLiteral("vevoz_list_view"));
-        router.toNamed(QStringLiteral("/ravu/ai/home"));
+        Navigation::open(QStringLiteral("/ravu/ai/home"));
     } else if (target == QLatin1String("/asset/fundRecord")) {
-        router.toNamed(QStringLiteral("/asset/fundRecord"));
+        Navigation::open(QStringLiteral("/asset/fundRecord"));
     } else if (target == QLatin1String("/asset/deposit")) {
-        _openOtcDepositFromH5(11, QStringLiteral("USDT"));
+        AppErrorZone::run(_openOtcDepositFromH5(11, QStringLiteral("USDT")));
     } else if (target == QLatin1String("/asset/ai/30day")) {
         mark(QStringLiteral("h5_asset_ai_30day"), QStringLiteral("vevoz_detail_view"));
-        router.toNamed(QStringLiteral("/ravu/ai/createOrder"), map({{QStringLiteral("mProductId"), 2}}));
+        Navigation::open(QStringLiteral("/ravu/ai/createOrder"), map({{QStringLiteral("mProductId"), 2}}));
     } else if (target == QLatin1String("/championInternal")) {
         if (_webViewController && _webViewController->canGoBack())
             _webViewController->goBack();
@@ -307,7 +308,7 @@ void RavuJsApi::jumpTo(const QString& target)
             if (id >= 0)
                 group.remove(id, 3);
         }
-        gotoIM(group);
+        AppErrorZone::run(gotoIM(group));
     } else if (target.startsWith(QLatin1String("/shareToSocial"))) {
         if (!target.contains(QLatin1Char('?'))) {
             showShareFailed();
@@ -316,18 +317,18 @@ void RavuJsApi::jumpTo(const QString& target)
         const QUrlQuery query(QUrl(QStringLiteral("https://app.invalid") + target));
         const QJsonObject record{{QStringLiteral("platform"), query.queryItemValue(QStringLiteral("platform"), QUrl::FullyDecoded)},
                                  {QStringLiteral("link"), query.queryItemValue(QStringLiteral("link"), QUrl::FullyDecoded)}};
-        [](RavuJsApi* api, QJsonValue record) -> QCoro::Task<> {
+        AppErrorZone::run([](RavuJsApi* api, QJsonValue record) -> QCoro::Task<> {
             try {
                 co_await api->shareToSocial(record);
             } catch (...) {
                 showShareFailed();
             }
-        }(this, record);
+        }(this, record));
     } else if (target.startsWith(QLatin1String("/starInviteNew"))) {
         QString path;
         if (target.contains(QLatin1Char('?')))
             path = QUrlQuery(QUrl(QStringLiteral("https://app.invalid") + target)).queryItemValue(QStringLiteral("path"), QUrl::FullyDecoded);
-        shareInvite(InviteLink::Site, path);
+        AppErrorZone::run(shareInvite(InviteLink::Site, path));
     } else if (target.startsWith(QLatin1String("/seckillOrderDetail"))) {
         seckillOrderDetail(target);
     } else {
@@ -366,7 +367,7 @@ QCoro::Task<> RavuJsApi::_openOtcDepositFromH5(std::optional<int> tokenId, QStri
     if (!router.hasContext())
         co_return;
     if (!UserSession::signedIn()) {
-        router.toNamed(kLoginRoute);
+        Navigation::open(kLoginRoute);
         co_return;
     }
     if (const auto& drop = services().removeDepositMethodController)
@@ -376,7 +377,7 @@ QCoro::Task<> RavuJsApi::_openOtcDepositFromH5(std::optional<int> tokenId, QStri
         arguments.insert(QStringLiteral("id"), *tokenId);
     if (!displayName.isEmpty())
         arguments.insert(QStringLiteral("displayName"), displayName);
-    router.toNamed(QStringLiteral("/ravu/otc/payment/method/page"), arguments.isEmpty() ? QVariant() : QVariant(arguments));
+    Navigation::open(QStringLiteral("/ravu/otc/payment/method/page"), arguments.isEmpty() ? QVariant() : QVariant(arguments));
 }
 
 QCoro::Task<> RavuJsApi::visaGetOpenParams(bool isPhysicalStatus)

@@ -1,5 +1,6 @@
 #include "common/service/analytics_service.h"
 
+#include "common/base/error_zone.h"
 #include "common/config/flavors.h"
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
@@ -126,7 +127,7 @@ void AnalyticsService::_followLogin()
 void AnalyticsService::_initDeviceInfo()
 {
     const quint64 generation = _runs.current();
-    [](AnalyticsService* self, quint64 generation) -> QCoro::Task<> {
+    AppErrorZone::run([](AnalyticsService* self, quint64 generation) -> QCoro::Task<> {
         try {
             const QString deviceId = co_await DeviceUtils::getDeviceId();
             if (!self->_runs.isCurrent(generation))
@@ -141,7 +142,7 @@ void AnalyticsService::_initDeviceInfo()
         } catch (const std::exception& e) {
             logger.d(QStringLiteral("analytics device parameters: ") + QString::fromUtf8(e.what()));
         }
-    }(this, generation);
+    }(this, generation));
 }
 
 void AnalyticsService::_initInviteStatus()
@@ -155,7 +156,7 @@ void AnalyticsService::_initInviteStatus()
     // The invitation is one account's: an outcome that lands after a sign-out or a switch is not
     // the next account's.
     const quint64 asked = UserSession::session();
-    [](AnalyticsService* self, quint64 generation, quint64 asked) -> QCoro::Task<> {
+    AppErrorZone::run([](AnalyticsService* self, quint64 generation, quint64 asked) -> QCoro::Task<> {
         try {
             const auto inviterCode = userServices().inviterCode;
             if (!inviterCode)
@@ -167,7 +168,7 @@ void AnalyticsService::_initInviteStatus()
         } catch (const std::exception& e) {
             logger.d(QStringLiteral("analytics invitation: ") + QString::fromUtf8(e.what()));
         }
-    }(this, generation, asked);
+    }(this, generation, asked));
 }
 
 QVariantMap AnalyticsService::commonParameters() const

@@ -1,5 +1,6 @@
 #include "common/service/attribution_services.h"
 
+#include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
 #include "platform/router/router.h"
 
@@ -424,7 +425,7 @@ void LocalLivenessScreen::show(const QString&, LivenessCallback callback)
     ++_shown;
     if (!_chosen && Router::instance().hasRoute(standInRoute)) {
         // Nobody chose an answer: the person at the desktop does, on our stand-in page.
-        (void)showStandInPage(std::move(callback));
+        AppErrorZone::run(showStandInPage(std::move(callback)));
         return;
     }
     const QVariantMap answer = _next;

@@ -1,5 +1,6 @@
 #include "common/service/currency_service.h"
 
+#include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -225,13 +226,13 @@ void CurrencyService::_initCurrentFiatCurrency()
     const auto stored = KeyValueStorage::instance().getJson(fiatKey);
     _fiat = stored ? FiatCurrency::fromJson(*stored) : BusinessConfig::defaultFiatCurrency();
     connect(this, &CurrencyService::currentFiatCurrencyChanged, this, [this]() {
-        [](CurrencyService* self) -> QCoro::Task<> {
+        AppErrorZone::run(this, [this]() -> OwnedTask {
             try {
-                co_await self->_fetchCovertMapData();
+                co_await _fetchCovertMapData();
             } catch (const std::exception& e) {
                 logger.e(QStringLiteral("rates for the new fiat failed: ") + QString::fromUtf8(e.what()));
             }
-        }(this);
+        });
         KeyValueStorage::instance().putObj(fiatKey, _fiat.toJson());
     });
 }
@@ -261,13 +262,13 @@ void CurrencyService::refreshTokenList()
 {
     if (_fetchingTokens)
         return;
-    [](CurrencyService* self) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this]() -> OwnedTask {
         try {
-            co_await self->_fetchTokenList();
+            co_await _fetchTokenList();
         } catch (const std::exception& e) {
             logger.e(QStringLiteral("token list refresh failed: ") + QString::fromUtf8(e.what()));
         }
-    }(this);
+    });
 }
 
 QCoro::Task<> CurrencyService::_fetchTokenList()
@@ -336,13 +337,13 @@ void CurrencyService::startRefreshConvertMapTimer()
     cancelRefreshConvertMapTimer();
     const int seconds = SpeedTestDomainManager::instance().currencyConvertPollingSeconds();
     const auto tick = [this]() {
-        [](CurrencyService* self) -> QCoro::Task<> {
+        AppErrorZone::run(this, [this]() -> OwnedTask {
             try {
-                co_await self->refreshConvertMapDataAndWait();
+                co_await refreshConvertMapDataAndWait();
             } catch (const std::exception& e) {
                 logger.d(QStringLiteral("rate refresh failed: ") + QString::fromUtf8(e.what()));
             }
-        }(this);
+        });
     };
     _timer = Timer::periodic(qint64(seconds > 0 ? seconds : 15) * 1000, tick, this);
     tick();
@@ -359,7 +360,7 @@ QCoro::Task<> CurrencyService::refreshConvertMapDataAndWait()
     if (!pending) {
         pending = new CurrencyRefresh(this);
         _pending = pending;
-        _runConvertMapFetch(pending);
+        AppErrorZone::run(_runConvertMapFetch(pending));
     }
     // The refresh object outlives its waiters: it is deleted only on the next loop turn.
     RefreshDone finished{pending.data()};

@@ -1,5 +1,6 @@
 #include "common/service/deep_link_service.h"
 
+#include "common/utils/navigation.h"
 #include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
@@ -80,18 +81,17 @@ const QStringList& DeepLinkService::startRoutes()
 
 void DeepLinkService::requestInitialLink()
 {
-    QPointer<DeepLinkService> self(this);
-    [](QPointer<DeepLinkService> self) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this]() -> OwnedTask {
         try {
             const QVariant link = co_await MethodChannel(channelName).invoke(QStringLiteral("getInitialLink"));
-            if (!self || link.typeId() != QMetaType::QString)
+            if (link.typeId() != QMetaType::QString)
                 co_return;
             logger.d(QStringLiteral("应用启动时的 Deep Link: ") + link.toString());
-            self->handleLink(link.toString());
+            handleLink(link.toString());
         } catch (...) {
             logger.e(QStringLiteral("获取初始 Deep Link 失败: ") + AppError::fromException(std::current_exception()).text);
         }
-    }(self);
+    });
 }
 
 void DeepLinkService::handleLink(const QString& link)
@@ -101,7 +101,8 @@ void DeepLinkService::handleLink(const QString& link)
             // A restart runs the start sequence again; the link's path and query are not used.
             logger.d(QStringLiteral("处理 Deep Link: ") + link);
             Router& router = Router::instance();
-            router.offAllNamed(startRoute(router));
+            const QString start = startRoute(router);
+            Navigation::run(start, router.offAllNamed(start));
             return;
         }
         if (!isAppLink(link) && !isUniversalLink(link))
@@ -111,7 +112,8 @@ void DeepLinkService::handleLink(const QString& link)
     } catch (...) {
         logger.e(QStringLiteral("处理 Deep Link 失败: ") + AppError::fromException(std::current_exception()).text);
         Router& router = Router::instance();
-        router.offAllNamed(startRoute(router));
+        const QString start = startRoute(router);
+        Navigation::run(start, router.offAllNamed(start));
     }
 }
 

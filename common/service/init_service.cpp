@@ -1,5 +1,6 @@
 #include "common/service/init_service.h"
 
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/theme/app_theme_data.h"
@@ -49,20 +50,16 @@ void InitService::onInit()
     setKlineColorType(scheme);
     AppThemeData::changeKlineTypeColor(scheme == KlineColorType::greenUpRedDown);
 
-    std::weak_ptr<bool> alive = _alive;
-    [](InitService* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
-        const OrderLayoutType future = co_await PreferenceUtil::getFutureOrderLayoutType();
-        if (alive.expired())
-            co_return;
-        self->_futureLayout = future;
-        Q_EMIT self->changed();
-    }(this, alive);
+    AppErrorZone::run(this, [this]() -> OwnedTask {
+        _futureLayout = co_await PreferenceUtil::getFutureOrderLayoutType();
+        Q_EMIT changed();
+    });
     Preferences* prefs = Preferences::instance();
     const QString spot = prefs ? prefs->getString(spotOrderLayoutKey).value_or(QStringLiteral("right")) : QStringLiteral("right");
     _spotLayout = spot == QStringLiteral("left") ? OrderLayoutType::left : OrderLayoutType::right;
     Q_EMIT changed();
 
-    applyCaptcha();
+    AppErrorZone::run(applyCaptcha());
 }
 
 QCoro::Task<> InitService::applyCaptcha()

@@ -129,7 +129,7 @@ void PopupService::_showPopupForRoute(const QString& path)
         logger.d(QStringLiteral("pop-up of %1 has no integer id; not shown").arg(path));
         return;
     }
-    _markPopupAsRead(id.toInteger());
+    AppErrorZone::run(_markPopupAsRead(id.toInteger()));
 
     const auto text = [&](const char* key) {
         const QJsonValue v = popup.value(QLatin1String(key));
@@ -155,7 +155,7 @@ void PopupService::_showPopupForRoute(const QString& path)
         };
     }
     options.barrierDismissible = true;
-    showOkDialog(&Router::instance(), std::move(options));
+    AppErrorZone::run(showOkDialog(&Router::instance(), std::move(options)));
 }
 
 void PopupService::_waitForResultPage(const QString& path)

@@ -1,5 +1,6 @@
 #include "common/service/push_notification_tap.h"
 
+#include "common/utils/navigation.h"
 #include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
@@ -53,10 +54,10 @@ QCoro::Task<> openChat(QString userID, QString groupID)
         router.popUntilFirst();
         AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("push_click_to_message_list"),
                                                               QStringLiteral("messagecenter_list_view"));
-        router.toNamed(kMessageList);
+        Navigation::open(kMessageList);
     }
     co_await Clock::instance().delay(400);
-    router.toNamed(kChatRoute, QVariant(), RouteParameters{{QStringLiteral("userID"), userID}, {QStringLiteral("groupID"), groupID}});
+    Navigation::open(kChatRoute, QVariant(), RouteParameters{{QStringLiteral("userID"), userID}, {QStringLiteral("groupID"), groupID}});
 }
 
 QCoro::Task<> continueTap(QString ext, QString userID, QString groupID)

@@ -1,5 +1,6 @@
 #include "common/service/url_router_service.h"
 
+#include "common/utils/navigation.h"
 #include "common/base/error_zone.h"
 #include "common/constant/h5_path.h"
 #include "common/constant/router_name.h"
@@ -192,11 +193,11 @@ QCoro::Task<QVariant> URLRouterService::dispatch(QString text, std::optional<QSt
 
     const URLRouterNavigation& nav = navigation();
     if (path == activityCenterPath && !UserSession::signedIn()) {
-        router.toNamed(kLoginRoute);
+        Navigation::open(kLoginRoute);
         co_return QVariant(true);
     }
     if (path == kTeamDaily && !UserSession::signedIn()) {
-        router.toNamed(kTeamDaily);
+        Navigation::open(kTeamDaily);
         co_return QVariant(true);
     }
     if (path == rootTabPath) {
@@ -259,7 +260,7 @@ QCoro::Task<QVariant> URLRouterService::_openCustomerServiceChat()
 {
     Router& router = Router::instance();
     if (!UserSession::signedIn()) {
-        router.toNamed(kLoginRoute);
+        Navigation::open(kLoginRoute);
         co_return QVariant(true);
     }
     const URLRouterNavigation nav = navigation(); // a copy: it may change while this waits
@@ -271,7 +272,7 @@ QCoro::Task<QVariant> URLRouterService::_openCustomerServiceChat()
     }
     if (!id.isEmpty()) {
         const RouteParameters parameters = chatParameters(id);
-        router.toNamed(kChatRoute, QVariant(), parameters);
+        Navigation::open(kChatRoute, QVariant(), parameters);
     } else {
         CommonSnackBar::showError(router.hasContext() ? LtRuntime::textByKey(QStringLiteral("request_failed"))
                                                       : QStringLiteral("Request failed"));

@@ -1,5 +1,6 @@
 #include "common/service/user_service.h"
 
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/service/auth_session.h"
 #include "platform/core/property_update.h"
@@ -37,7 +38,7 @@ QCoro::Task<> UserService::_restoreSession()
     if (!self || !info)
         co_return;
     setUserInfo(*info);
-    prefetchGrayscaleConfig(); // not awaited
+    AppErrorZone::run(prefetchGrayscaleConfig()); // not awaited
 }
 
 void UserService::setAuthToken(const AuthorizeToken& token)

@@ -1,5 +1,6 @@
 #include "common/utils/daily_gold_navigation_util.h"
 
+#include "common/base/error_zone.h"
 #include "common/base/qml_singleton.h"
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
@@ -168,13 +169,13 @@ void DailyGoldNavigationUtil::_showParticipationRulesDialog()
     auto* controller = new ParticipationRulesDialogController();
     auto task = Router::instance().dialog(RoutePage{QUrl(kRulesDialog), {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller)}}},
                                           DialogOptions{QString(), QVariant(), true});
-    [](QCoro::Task<QVariant> shown, ParticipationRulesDialogController* controller) -> QCoro::Task<> {
+    AppErrorZone::run([](QCoro::Task<QVariant> shown, ParticipationRulesDialogController* controller) -> QCoro::Task<> {
         try {
             co_await std::move(shown);
         } catch (...) {
         }
         controller->deleteLater();
-    }(std::move(task), controller);
+    }(std::move(task), controller));
 }
 
 void ParticipationRulesDialogController::tapClose()

@@ -1,5 +1,6 @@
 #include "common/utils/select_symbol_controller.h"
 
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "platform/core/injection_points.h"
 
@@ -32,7 +33,7 @@ void SelectSymbolController::setDefaultSymbolSource(SymbolSource source)
 void SelectSymbolController::onInit()
 {
     BaseController::onInit();
-    loadSymbols();
+    AppErrorZone::run(loadSymbols());
 }
 
 QCoro::Task<> SelectSymbolController::loadSymbols()

@@ -1,4 +1,5 @@
 #include "common/utils/web_view_media_picker.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "l10n/lt_runtime.h"
 
@@ -164,7 +165,7 @@ void WebViewMediaPicker::_initIosFilePicker(WebViewController* controller)
     QPointer<WebViewController> weak(controller);
     const bool added = controller->addJavaScriptChannel(QString::fromLatin1(kChannelName), [weak](const QString& message) {
         if (weak)
-            _handleIosPickRequest(weak.data(), message);
+            AppErrorZone::run(_handleIosPickRequest(weak.data(), message));
     });
     if (added)
         readyControllers().append(weak);

@@ -1,5 +1,6 @@
 #include "common/widgets/date_filter_widget.h"
 
+#include "common/base/error_zone.h"
 #include "common/widgets/date_scroll_view/date_range_picker.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
@@ -166,7 +167,7 @@ void DateFilterBarState::tapPreset(int index)
 
 void DateFilterBarState::tapDateBox(bool isStart)
 {
-    pickCustomRange(isStart);
+    AppErrorZone::run(pickCustomRange(isStart));
 }
 
 QCoro::Task<> DateFilterBarState::pickCustomRange(bool isStart)

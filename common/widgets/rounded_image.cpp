@@ -1,4 +1,5 @@
 #include "common/widgets/rounded_image.h"
+#include "common/base/error_zone.h"
 #include "common/network/tls_warm_up.h"
 #include "platform/core/property_update.h"
 
@@ -113,11 +114,11 @@ void RoundedImage::load()
     setStatus(Loading);
     if (TlsWarmUp::mustWait(url)) {
         // The request would load the TLS back end on the UI thread: wait for its own thread.
-        [](QPointer<RoundedImage> self, quint64 load) -> QCoro::Task<> {
+        AppErrorZone::run(this, [this, generation = _loads]() -> OwnedTask {
             co_await TlsWarmUp::ready();
-            if (self && self->_loads == load)
-                self->load();
-        }(this, _loads);
+            if (_loads == generation)
+                load();
+        });
         return;
     }
     _reply = nam->get(QNetworkRequest(url));

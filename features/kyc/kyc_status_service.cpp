@@ -1,5 +1,6 @@
 #include "features/kyc/kyc_status_service.h"
 
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "features/kyc/apis/kyc_repository.h"
@@ -180,12 +181,12 @@ QCoro::Task<> KycStatusService::refreshKycStatus()
 
 void KycStatusService::refresh()
 {
-    [](KycStatusService* self) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this]() -> OwnedTask {
         try {
-            co_await self->refreshKycStatus();
+            co_await refreshKycStatus();
         } catch (const KycReadError&) {
         }
-    }(this);
+    });
 }
 
 UserKycAuthStatus KycStatusService::getKycAuthStatus(const std::optional<KycAuthInfoResp>& record)

@@ -1,5 +1,6 @@
 #include "host/ekyc_plugin/local_face_kit.h"
 
+#include "common/base/error_zone.h"
 #include "platform/router/router.h"
 
 #include <QCoro/QCoroTask>
@@ -61,7 +62,7 @@ void LocalFaceKit::start(const FaceKitConfig& config, Success onSuccess, Failure
         onFailure(FaceKitCode::unusableToken, QStringLiteral("The token cannot be used"), QVariant());
         return;
     }
-    runFlow(config, std::move(onSuccess), std::move(onFailure));
+    AppErrorZone::run(runFlow(config, std::move(onSuccess), std::move(onFailure)));
 }
 
 FaceKit& LocalFaceKitProvider::sharedInstance()

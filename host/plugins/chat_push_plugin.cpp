@@ -1,5 +1,6 @@
 #include "host/plugins/chat_push_plugin.h"
 
+#include "common/base/error_zone.h"
 #include <QCoro/QCoroTask>
 
 ChatPushSettings& ChatPushSettings::shared()
@@ -54,7 +55,7 @@ void ChatPushPlugin::handleNotificationTap(const std::optional<QString>& ext)
 {
     _taps.append(ext);
     if (_channels && _messenger)
-        deliverTap(_channels, ext ? QVariant(*ext) : QVariant());
+        AppErrorZone::run(deliverTap(_channels, ext ? QVariant(*ext) : QVariant()));
 }
 
 void ChatPushPlugin::resetForTest()

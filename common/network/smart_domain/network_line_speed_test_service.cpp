@@ -1,5 +1,6 @@
 #include "common/network/smart_domain/network_line_speed_test_service.h"
 
+#include "common/base/error_zone.h"
 #include "common/log/log_service.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/network_ping.h"
@@ -48,9 +49,9 @@ void NetworkLineSpeedTestService::_startPeriodicTest()
     _periodic.cancel();
     _periodic = Timer::periodic(periodMs, [this]() {
         if (!_testing)
-            _performSpeedTest();
+            AppErrorZone::run(_performSpeedTest());
     });
-    _performSpeedTest();
+    AppErrorZone::run(_performSpeedTest());
 }
 
 QCoro::Task<> NetworkLineSpeedTestService::triggerSpeedTest()
@@ -77,7 +78,7 @@ void NetworkLineSpeedTestService::_onConnectivityReport(const QStringList& kinds
 {
     if (kinds.isEmpty() || kinds.contains(QStringLiteral("none")))
         return;
-    _onNetworkChanged(kinds.first());
+    AppErrorZone::run(_onNetworkChanged(kinds.first()));
 }
 
 QCoro::Task<> NetworkLineSpeedTestService::_onNetworkChanged(QString kind)

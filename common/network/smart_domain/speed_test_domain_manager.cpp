@@ -1,5 +1,6 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 
+#include "common/base/error_zone.h"
 #include "common/config/flavors.h"
 #include "common/constant/h5_path.h"
 #include "common/log/log_service.h"
@@ -45,7 +46,7 @@ QCoro::Task<> SpeedTestDomainManager::init()
     fillCaches(_fetcher->currentLine);
     auto& service = NetworkLineSpeedTestService::instance();
     co_await service.init();
-    _lineChanged = service.lineChangedStream.listen([this](const NetworkLine& line) { switchNewLine(line); });
+    _lineChanged = service.lineChangedStream.listen([this](const NetworkLine& line) { AppErrorZone::run(switchNewLine(line)); });
     logger.d(QStringLiteral("SpeedTestDomainManager initialized"));
 }
 

@@ -1,5 +1,6 @@
 #include "common/network/websocket/app_web_socket.h"
 
+#include "common/base/error_zone.h"
 #include "common/log/log_service.h"
 #include "common/log/logger.h"
 #include "common/log/redact.h"
@@ -76,7 +77,7 @@ void AppWebSocket::request(const QString& text)
     if (status() == WSConnectStatus::connected)
         _core.send(text);
     else
-        _core.tryConnect();
+        AppErrorZone::run(_core.tryConnect());
 }
 
 QCoro::Task<std::optional<bool>> AppWebSocket::reconnect()
@@ -190,7 +191,7 @@ void AppWebSocket::stopDueTo499()
             _delay499 = default499DelaySeconds;
             // The single attempt that ends the stop is not retried: the next request or line
             // change starts the usual retries again.
-            _core.tryConnect(false);
+            AppErrorZone::run(_core.tryConnect(false));
         },
         this);
 }

@@ -1,5 +1,6 @@
 #include "common/network/websocket/ws_connection_core.h"
 
+#include "common/base/error_zone.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/tls_warm_up.h"
 #include "platform/core/property_update.h"
@@ -57,7 +58,7 @@ private:
 WsConnectionCore::WsConnectionCore(std::function<QString()> urlProvider, Events* events)
     : _urlProvider(std::move(urlProvider)), _events(events)
 {
-    QMetaObject::invokeMethod(this, [this]() { tryConnect(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this]() { AppErrorZone::run(tryConnect()); }, Qt::QueuedConnection);
     _startRetryTimer();
 }
 
@@ -78,7 +79,7 @@ WsConnectionCore::~WsConnectionCore()
 void WsConnectionCore::followLineChanges()
 {
     _lineChanges = SpeedTestDomainManager::instance().networkLineStream().listen([this](const NetworkLine&) {
-        reconnect();
+        AppErrorZone::run(reconnect());
     });
 }
 
@@ -289,7 +290,7 @@ void WsConnectionCore::_startRetryTimer()
                 return;
             }
             _events->retryTick();
-            tryConnect();
+            AppErrorZone::run(tryConnect());
         },
         this);
 }

@@ -1,5 +1,6 @@
 #include "common/service/market_data/market_repositories.h"
 
+#include "common/base/error_zone.h"
 #include "common/network/api_client.h"
 #include "common/network/quiet_get.h"
 #include "common/network/signed_in_request.h"
@@ -167,7 +168,7 @@ QCoro::Task<Request::Response> MarketLists::fetch(MarketList list, qint64 maxAge
         flight = std::make_shared<Flight>();
         flight->baseUrl = baseUrl;
         slot.flight = flight;
-        runFlight(list, flight);
+        AppErrorZone::run(runFlight(list, flight));
     }
     JoinFlight join{flight};
     co_return co_await join;

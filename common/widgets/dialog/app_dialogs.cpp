@@ -1,5 +1,6 @@
 #include "common/widgets/dialog/app_dialogs.h"
 
+#include "common/base/error_zone.h"
 #include "platform/core/text_runs.h"
 
 #include <QPointer>
@@ -125,7 +126,7 @@ QCoro::Task<> runSuccessDialog(SuccessDialogController* controller)
 void showSuccessDialog(const QString& title, const QString& message, const QString& buttonText,
                        std::function<void()> onPressed)
 {
-    runSuccessDialog(new SuccessDialogController(title, message, buttonText, std::move(onPressed)));
+    AppErrorZone::run(runSuccessDialog(new SuccessDialogController(title, message, buttonText, std::move(onPressed))));
 }
 
 QCoro::Task<QVariant> WarningDialog::show(QString message, QString buttonText, QString title)

@@ -7,6 +7,7 @@
 // older first page) is dropped when it arrives, and no next page is asked for while the first
 // page of a refresh is still loading.
 #include "common/base/base_controller.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/item_list_model.h"
 #include "common/widgets/paging/paging_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
@@ -67,7 +68,7 @@ public:
     explicit PagingListController(QObject* parent = nullptr) : PagingListControllerBase(parent)
     {
         _paging.addStatusListener([this](PagingStatus s) { onStatus(s); });
-        _paging.addPageRequestListener([this](const PageKey& key) { _fetchPage(key); });
+        _paging.addPageRequestListener([this](const PageKey& key) { AppErrorZone::run(_fetchPage(key)); });
         _paging.addListener([this]() { onValue(); });
         _model.setReader([this](int row) { return toQml(_paging.itemList()[row]); });
     }

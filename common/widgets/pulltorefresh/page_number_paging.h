@@ -6,6 +6,7 @@
 // A refresh starts a new generation: a page asked for before it is dropped when it arrives, and a
 // load-more asked for while a refresh is loading does nothing.
 #include "common/base/base_controller.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/item_list_model.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "platform/core/ordered_json.h"
@@ -137,7 +138,7 @@ public:
     virtual QCoro::Task<> loadMoreData() = 0;
     /// The list's refresh and load-more actions (they do not wait).
     Q_INVOKABLE void requestRefreshData() { refreshData(); }
-    Q_INVOKABLE void requestLoadMoreData() { loadMoreData(); }
+    Q_INVOKABLE void requestLoadMoreData() { AppErrorZone::run(loadMoreData()); }
     /// Refreshes through the header's animation when a list shows this controller.
     Q_INVOKABLE void refreshWithAnim();
 

@@ -1,5 +1,6 @@
 #include "features/account/login/authorize_controller.h"
 
+#include "common/utils/navigation.h"
 #include "common/constant/router_name.h"
 #include "common/service/startup_state.h"
 #include "common/base/error_zone.h"
@@ -32,7 +33,7 @@ void defaultLogoutNavigation()
     if (!router.hasRoute(kLoginRoute))
         return; // no route table yet (tests, early start-up)
     router.popUntil(QStringLiteral("/"));
-    router.toNamed(kLoginRoute);
+    Navigation::open(kLoginRoute);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "features/ai/controller/choose_coupons_controller.h"
 
+#include "common/utils/navigation.h"
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/string_ext.h"
@@ -275,10 +276,10 @@ void ChooseCouponsController::leaveFor(const QString& webPath, const QString& ti
     router.closeBottomSheet();
     router.back();
     if (web)
-        router.toNamed(QStringLiteral("/webView"),
-                       QVariantMap{{"url", SpeedTestDomainManager::instance().getH5Url(webPath)}, {"title", title}});
+        Navigation::open(QStringLiteral("/webView"),
+                         QVariantMap{{"url", SpeedTestDomainManager::instance().getH5Url(webPath)}, {"title", title}});
     else
-        router.toNamed(route);
+        Navigation::open(route);
 }
 
 void ChooseCouponsController::openActivityCenter()

@@ -1,5 +1,6 @@
 #include "features/ai/controller/vevoz_controllers.h"
 
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/string_ext.h"
 #include "common/service/analytics_service.h"
@@ -158,7 +159,7 @@ VevozMarketPlateController::VevozMarketPlateController(QObject* parent) : BaseCo
 void VevozMarketPlateController::onInit()
 {
     BaseController::onInit();
-    loadProducts();
+    AppErrorZone::run(loadProducts());
 }
 
 QCoro::Task<> VevozMarketPlateController::loadProducts()
@@ -190,19 +191,19 @@ void StarVevozSubTabController::onInit()
             if (_starsEmpty == empty)
                 return;
             _starsEmpty = empty;
-            getAiProductListNew();
-            getOrderSummary();
+            AppErrorZone::run(getAiProductListNew());
+            AppErrorZone::run(getOrderSummary());
         };
         _connections << connect(star, &StarSymbolController::spotStarsChanged, this, follow);
         follow();
     } else {
-        getAiProductListNew();
-        getOrderSummary();
+        AppErrorZone::run(getAiProductListNew());
+        AppErrorZone::run(getOrderSummary());
     }
     if (auto* user = Get::tryFind<UserService>())
-        _connections << connect(user, &UserService::isLoggedInChanged, this, [this] { getOrderSummary(); });
+        _connections << connect(user, &UserService::isLoggedInChanged, this, [this] { AppErrorZone::run(getOrderSummary()); });
     // Product names and descriptions come in the user's language.
-    addStremSub(LocaleController::localeStream().listen([this](const AppLocale&) { getAiProductListNew(); }));
+    addStremSub(LocaleController::localeStream().listen([this](const AppLocale&) { AppErrorZone::run(getAiProductListNew()); }));
 }
 
 void StarVevozSubTabController::onClose()
@@ -223,8 +224,8 @@ void StarVevozSubTabController::setVisible(bool visible)
 
 void StarVevozSubTabController::onWidgetVisible()
 {
-    getAiProductListNew();
-    getOrderSummary();
+    AppErrorZone::run(getAiProductListNew());
+    AppErrorZone::run(getOrderSummary());
 }
 
 QCoro::Task<> StarVevozSubTabController::getAiProductListNew()

@@ -1,5 +1,6 @@
 #include "features/asset/deposit/otc_payment_method_controller.h"
 
+#include "common/base/error_zone.h"
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"
 #include "common/theme/app_theme_data.h"
@@ -31,7 +32,7 @@ OtcPaymentMethodController& OtcPaymentMethodController::ensure()
     if (auto* found = Get::tryFind<OtcPaymentMethodController>())
         return *found;
     auto* made = Get::put(new OtcPaymentMethodController());
-    made->getSupportCoin();
+    AppErrorZone::run(made->getSupportCoin());
     return *made;
 }
 
@@ -179,6 +180,6 @@ void installDepositFeature()
                 c->clearAvailability();
         });
     setDepositSheetOpener([](qint64 tokenId, const QString& displayName) {
-        showOtcPaymentMethodBottomSheet(tokenId, displayName);
+        AppErrorZone::run(showOtcPaymentMethodBottomSheet(tokenId, displayName));
     });
 }

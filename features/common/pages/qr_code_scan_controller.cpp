@@ -1,5 +1,6 @@
 #include "features/common/pages/qr_code_scan_controller.h"
 
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/utils/app_permission.h"
 #include "common/utils/qr_decoder.h"
@@ -83,7 +84,7 @@ void QRCodeScanController::dispatchAction(const QString& text)
     if (parts.size() != 2)
         return;
     if (parts[1] == QLatin1String("qrLogin"))
-        _redirectQrCodeLogin(parts[0]);
+        AppErrorZone::run(_redirectQrCodeLogin(parts[0]));
     else
         CommonSnackBar::showWarn(QString());
 }
@@ -137,7 +138,7 @@ void QRCodeScanPageState::start()
         _hasCamera = engine && engine->hasCamera();
     }
     Q_EMIT changed();
-    checkCameraPermission();
+    AppErrorZone::run(checkCameraPermission());
 }
 
 QCoro::Task<> QRCodeScanPageState::checkCameraPermission()

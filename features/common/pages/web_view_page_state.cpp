@@ -263,7 +263,7 @@ void WebViewPageState::start(const QVariant& routeArguments)
             _reportWebviewLog(text, QString());
     });
 
-    loadFirst(loadUrl);
+    AppErrorZone::run(loadFirst(loadUrl));
 
     if (UserService* user = Get::tryFind<UserService>()) {
         _loginWatch = connect(user, &UserService::isLoggedInChanged, this, [this, user]() {
@@ -369,7 +369,7 @@ void WebViewPageState::onPageFinished(const QUrl& url)
         _showHistory = false;
     }
     Q_EMIT changed();
-    WebViewMediaPicker::injectFilePickerHook(_controller.get());
+    AppErrorZone::run(WebViewMediaPicker::injectFilePickerHook(_controller.get()));
 }
 
 QString WebViewPageState::shareLink() const
@@ -432,7 +432,7 @@ QCoro::Task<> WebViewPageState::share()
 
 void WebViewPageState::tapHelp()
 {
-    help();
+    AppErrorZone::run(help());
 }
 
 QCoro::Task<> WebViewPageState::help()

@@ -1,5 +1,6 @@
 #include "features/trade/common/apis/config_repositories.h"
 
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/market/depth_models.h"
 #include "common/service/market_data/market_repositories.h"
@@ -192,7 +193,7 @@ void SpotMarketConfigRepository::resetForTest()
 void SpotMarketConfigRepository::_check()
 {
     if (_clock.due(_map.isEmpty()))
-        _refresh();
+        AppErrorZone::run(_refresh());
 }
 
 std::optional<QList<SpotMarketConfig>> SpotMarketConfigRepository::_handle(const Request::Response& payload)
@@ -288,7 +289,7 @@ void FuturesMarketConfigRepository::resetForTest()
 void FuturesMarketConfigRepository::_check(bool coin)
 {
     if (_sides[coin].clock.due(_sides[coin].map.isEmpty()))
-        _refresh(coin);
+        AppErrorZone::run(_refresh(coin));
 }
 
 std::optional<QList<FuturesSymbolModel>> FuturesMarketConfigRepository::_handle(bool coin,
@@ -367,7 +368,7 @@ void CurrencyConfigRepository::resetForTest()
 void CurrencyConfigRepository::_check()
 {
     if (_clock.due(_byCode.isEmpty()))
-        _refresh();
+        AppErrorZone::run(_refresh());
 }
 
 void CurrencyConfigRepository::_merge(const QList<CurrencyConfig>& list)
@@ -487,7 +488,7 @@ QCoro::Task<> EtfMarketConfigRepository::getEtfMarketConfigFromApi()
 std::optional<ETFMarketConfig> EtfMarketConfigRepository::getEtfMarketConfig(const QString& symbol)
 {
     if (_clock.due(_map.isEmpty()))
-        _refresh();
+        AppErrorZone::run(_refresh());
     const auto it = _map.constFind(symbol);
     return it == _map.cend() ? std::nullopt : std::optional<ETFMarketConfig>(*it);
 }

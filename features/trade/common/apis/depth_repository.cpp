@@ -1,5 +1,6 @@
 #include "features/trade/common/apis/depth_repository.h"
 
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -34,7 +35,7 @@ void DepthRepository::startDepthFollow(int limit, const QString& symbol)
     _symbol = symbol;
     _subscribe(symbol);
     ++_snapshotLoads;
-    _load(limit, symbol);
+    AppErrorZone::run(_load(limit, symbol));
 }
 
 void DepthRepository::stopDepthFollow(const std::optional<QString>& symbol)
@@ -57,7 +58,7 @@ void DepthRepository::_reload()
     if (!_symbol)
         return;
     ++_snapshotLoads;
-    _load(_limit.value_or(defaultLimit), *_symbol);
+    AppErrorZone::run(_load(_limit.value_or(defaultLimit), *_symbol));
 }
 
 QCoro::Task<> DepthRepository::_load(int limit, QString symbol)

@@ -1,5 +1,6 @@
 #include "features/trade/common/apis/kline_repository.h"
 
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -12,7 +13,7 @@ KlineRepository::~KlineRepository()
 void KlineRepository::startKlineFollow(const QString& interval, const QString& symbol)
 {
     stopKlineFollow();
-    _start(_follow.supersede(), interval, symbol);
+    AppErrorZone::run(_start(_follow.supersede(), interval, symbol));
 }
 
 void KlineRepository::stopKlineFollow()

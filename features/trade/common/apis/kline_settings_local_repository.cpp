@@ -1,5 +1,6 @@
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 
+#include "common/base/error_zone.h"
 #include "features/trade/common/kline_settings/k_line_data_prefs.h"
 #include "features/trade/common/kline_settings/kline_indicator_prefs.h"
 #include "features/trade/common/utils/kline_prefs.h"
@@ -87,8 +88,8 @@ KlineIndicatorParamsState* klineIndicatorParamsProvider()
 
 void KlineSettingsLocalRepository::initKLineConfiguration()
 {
-    loadParams();
-    loadIndicators();
+    AppErrorZone::run(loadParams());
+    AppErrorZone::run(loadIndicators());
     loadData();
 }
 

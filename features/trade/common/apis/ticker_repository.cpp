@@ -1,5 +1,6 @@
 #include "features/trade/common/apis/ticker_repository.h"
 
+#include "common/base/error_zone.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/apis/spot_ticker_cache_manager.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -12,7 +13,7 @@ TickerRepository::~TickerRepository()
 void TickerRepository::startTickerFollow(const QString& symbol)
 {
     stopTickerFollow();
-    _start(_follow.supersede(), symbol);
+    AppErrorZone::run(_start(_follow.supersede(), symbol));
 }
 
 void TickerRepository::stopTickerFollow()

@@ -1,5 +1,6 @@
 #include "features/trade/common/apis/trade_repository.h"
 
+#include "common/base/error_zone.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/futures/apis/futures_repository.h"
 
@@ -13,7 +14,7 @@ TradeRepository::~TradeRepository()
 void TradeRepository::startTradeFollow(const QString& symbol)
 {
     stopTradeFollow();
-    _start(_follow.supersede(), symbol);
+    AppErrorZone::run(_start(_follow.supersede(), symbol));
 }
 
 void TradeRepository::stopTradeFollow()

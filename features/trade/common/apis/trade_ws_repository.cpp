@@ -1,5 +1,6 @@
 #include "features/trade/common/apis/trade_ws_repository.h"
 
+#include "common/base/error_zone.h"
 TradeRepository::~TradeRepository()
 {
     _alive.reset();
@@ -8,7 +9,7 @@ TradeRepository::~TradeRepository()
 void TradeRepository::startOrderFollow()
 {
     _removeTradeOrderFollow();
-    _getOrderData(true);
+    AppErrorZone::run(_getOrderData(true));
 }
 
 QCoro::Task<> TradeRepository::_getOrderData(bool follow)
@@ -26,7 +27,7 @@ QCoro::Task<> TradeRepository::_getOrderData(bool follow)
 void TradeRepository::startAssetFollow()
 {
     _removeTradeAssetFollow();
-    getAssetData();
+    AppErrorZone::run(getAssetData());
 }
 
 QCoro::Task<> TradeRepository::getAssetData()

@@ -1,5 +1,7 @@
 #include "features/trade/common/kline_settings/kline_settings_actions.h"
 
+#include "common/base/error_zone.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/kline_settings/kline_indicator_params.h"
@@ -31,7 +33,7 @@ void KlineSettingsActions::showChartSettingDialog(bool isSpot)
 {
     AppBottomSheetSettings settings;
     settings.backgroundColor = Qt::transparent;
-    showAppBottomSheet(RoutePage{qml(QStringLiteral("pages/dialogs/ChartSettingDialog.qml")), {{"isSpot", isSpot}}}, settings);
+    AppErrorZone::run(showAppBottomSheet(RoutePage{qml(QStringLiteral("pages/dialogs/ChartSettingDialog.qml")), {{"isSpot", isSpot}}}, settings));
 }
 
 void KlineSettingsActions::showFullScreenSettingDialog(bool isSpot)
@@ -55,7 +57,7 @@ bool KlineSettingsActions::routerSettingItem(const QString& key)
 {
     Router& router = Router::instance();
     if (key == QLatin1String("land")) {
-        router.toNamed(QStringLiteral("/kline/settings/land"));
+        Navigation::open(QStringLiteral("/kline/settings/land"));
         return true;
     }
     if (key == QLatin1String("cross_hair") || key == QLatin1String("scale")) {
@@ -63,14 +65,14 @@ bool KlineSettingsActions::routerSettingItem(const QString& key)
         return true;
     }
     if (key == QLatin1String("ma") || key == QLatin1String("ema")) {
-        router.to(RoutePage{qml(QStringLiteral("pages/line/MaEmaPage.qml")), {{"indicatorName", key.toUpper()}}},
-                  QStringLiteral("/kline/settings/ma-ema"));
+        AppErrorZone::run(router.to(RoutePage{qml(QStringLiteral("pages/line/MaEmaPage.qml")), {{"indicatorName", key.toUpper()}}},
+                  QStringLiteral("/kline/settings/ma-ema")));
         return true;
     }
     const auto it = indicatorRoutes().find(key);
     if (it == indicatorRoutes().end())
         return false;
-    router.toNamed(*it);
+    Navigation::open(*it);
     return true;
 }
 
@@ -79,10 +81,10 @@ void KlineSettingsActions::showCrossScaleDialog(const QString& type)
     AppBottomSheetSettings settings;
     settings.isScrollControlled = true;
     const bool cross = type == QLatin1String("cross_hair");
-    showAppBottomSheet(RoutePage{qml(cross ? QStringLiteral("pages/dialogs/CrossSummaryDialog.qml")
+    AppErrorZone::run(showAppBottomSheet(RoutePage{qml(cross ? QStringLiteral("pages/dialogs/CrossSummaryDialog.qml")
                                            : QStringLiteral("pages/dialogs/ScaleStyleDialog.qml")),
                                  {}},
-                       settings);
+                       settings));
 }
 
 namespace {
@@ -101,7 +103,7 @@ void KlineSettingsActions::showColorSelectDialog(qint64 currentColor, double top
     RoutePage page{qml(QStringLiteral("pages/dialogs/ColorSelectDialog.qml")), {}};
     page.properties.insert(QStringLiteral("currentColor"), currentColor);
     page.properties.insert(QStringLiteral("swatchTop"), top);
-    pickColour(std::move(page), onPicked);
+    AppErrorZone::run(pickColour(std::move(page), onPicked));
 }
 
 void KlineSettingsActions::showKlineTipDialog(const QString& content, const QString& title)
@@ -117,7 +119,7 @@ void KlineSettingsActions::showExplanation(const QString& title, const QString& 
     o.content = content;
     o.twoButtons = twoButtons;
     o.okText = LtRuntime::textByKey(QStringLiteral("ok"));
-    showOkDialog(nullptr, o);
+    AppErrorZone::run(showOkDialog(nullptr, o));
 }
 
 QVariantList KlineSettingsActions::palette()

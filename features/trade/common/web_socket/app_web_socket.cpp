@@ -1,5 +1,6 @@
 #include "features/trade/common/web_socket/app_web_socket.h"
 
+#include "common/base/error_zone.h"
 #include "common/network/websocket/json_frame.h"
 
 #include "common/log/logger.h"
@@ -60,12 +61,12 @@ void AppWebSocket::request(const QString& text)
         return;
     }
     logger.d(QStringLiteral("request ") + loggable(text) + QStringLiteral(" _bindServer"));
-    _bindServer();
+    AppErrorZone::run(_bindServer());
 }
 
 void AppWebSocket::rebindServer()
 {
-    _core.reconnect();
+    AppErrorZone::run(_core.reconnect());
 }
 
 QCoro::Task<std::optional<bool>> AppWebSocket::_bindServer()

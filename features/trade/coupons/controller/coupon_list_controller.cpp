@@ -1,5 +1,6 @@
 #include "features/trade/coupons/controller/coupon_list_controller.h"
 
+#include "common/base/error_zone.h"
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 #include "common/network/submit_outcome.h"
 #include "common/widgets/common_snack_bar.h"
@@ -153,17 +154,16 @@ void CouponListController::claim(int index)
     if (index < 0 || index >= _couponList.size())
         return;
     const CouponPageItem item = _couponList.at(index);
-    const std::weak_ptr<int> alive = _alive;
     if (item.couponNo.value_or(QString()).isEmpty()) {
         CommonSnackBar::showWarn(lt("APP_1021"));
         return;
     }
-    [](CouponListController* list, std::weak_ptr<int> alive, CouponPageItem item) -> QCoro::Task<> {
-        const auto granted = co_await list->exchangeCoupon(item);
-        if (alive.expired() || !granted)
+    AppErrorZone::run(this, [this, item]() -> OwnedTask {
+        const auto granted = co_await exchangeCoupon(item);
+        if (!granted)
             co_return;
         const CouponType kind = granted->couponType.value_or(item.couponType.value_or(CouponType::experienceGold));
-        list->_tab->showClaimedDialog(granted->displayDistributeAmount() + QLatin1Char(' ') + granted->displayUnit(),
-                                      couponTypeKey(kind));
-    }(this, alive, item);
+        _tab->showClaimedDialog(granted->displayDistributeAmount() + QLatin1Char(' ') + granted->displayUnit(),
+                                couponTypeKey(kind));
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One status tab of the coupon centre: a paged list with pull-to-refresh and claiming.
 #include "common/network/submit_guard.h"
+#include "common/base/error_zone.h"
 #include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/common/apis/coupon_repository.h"
@@ -43,7 +44,7 @@ public:
     /// counts and lists reload before another claim is taken.
     QCoro::Task<std::optional<CouponPageItem>> exchangeCoupon(CouponPageItem item);
     Q_INVOKABLE void refresh() { onRefresh(false, true); }
-    Q_INVOKABLE void loadMore() { onLoadMore(); }
+    Q_INVOKABLE void loadMore() { AppErrorZone::run(onLoadMore()); }
     /// The claim button of the card at index.
     Q_INVOKABLE void claim(int index);
 

@@ -1,5 +1,6 @@
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/string_ext.h"
 #include "common/network/submit_outcome.h"
@@ -63,7 +64,7 @@ void CouponTabController::onInit()
 {
     BaseController::onInit();
     setBizType(bizTypeFromArgument(Router::instance().arguments()));
-    couponStatusCount();
+    AppErrorZone::run(couponStatusCount());
 }
 
 void CouponTabController::setBizType(CouponBizType type)
@@ -164,14 +165,14 @@ void CouponTabController::selectCouponType(CouponType type)
     if (!updateProperty(this, _selectedCouponType, type, &CouponTabController::selectedCouponTypeChanged))
         return;
     sendEvent(type);
-    couponStatusCount();
+    AppErrorZone::run(couponStatusCount());
 }
 
 void CouponTabController::sendEvent(CouponType type) { Q_EMIT refreshEvent(int(type)); }
 
 void CouponTabController::forceRefresh()
 {
-    couponStatusCount();
+    AppErrorZone::run(couponStatusCount());
     sendEvent(_selectedCouponType);
 }
 
@@ -258,19 +259,18 @@ QCoro::Task<> CouponTabController::reloadAll()
 void CouponTabController::redeem(const QString& code)
 {
     const QString trimmed = code.trimmed();
-    const std::weak_ptr<int> alive = _alive;
     if (trimmed.isEmpty())
         return;
-    [](CouponTabController* self, std::weak_ptr<int> alive, QString code) -> QCoro::Task<> {
-        const auto granted = co_await self->handleExchangeCoupon(code);
-        if (alive.expired() || !granted)
+    AppErrorZone::run(this, [this, trimmed]() -> OwnedTask {
+        const auto granted = co_await handleExchangeCoupon(trimmed);
+        if (!granted)
             co_return;
-        Q_EMIT self->redeemErrorChanged(QString());
-        Q_EMIT self->redeemed();
+        Q_EMIT redeemErrorChanged(QString());
+        Q_EMIT redeemed();
         Router::instance().closeBottomSheet();
-        self->showClaimedDialog(granted->displayDistributeAmount() + QLatin1Char(' ') + granted->displayUnit(),
-                                couponTypeKey(granted->couponType.value_or(CouponType::experienceGold)));
-    }(this, alive, trimmed);
+        showClaimedDialog(granted->displayDistributeAmount() + QLatin1Char(' ') + granted->displayUnit(),
+                          couponTypeKey(granted->couponType.value_or(CouponType::experienceGold)));
+    });
 }
 
 void CouponTabController::openRedeemSheet()
@@ -298,12 +298,12 @@ void CouponTabController::openKindSheet()
     RoutePage content;
     content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/widgets/CouponKindSheet.qml"));
     content.properties.insert(QStringLiteral("kinds"), kinds());
-    const std::weak_ptr<int> alive = _alive;
-    [](CouponTabController* self, std::weak_ptr<int> alive, RoutePage c) -> QCoro::Task<> {
-        const QVariant picked = co_await Navigation::await(QStringLiteral("CouponKindSheet"), showBottomDialog(c, lt("coupon_type")));
-        if (!alive.expired() && picked.isValid())
-            self->selectCouponType(picked.toString());
-    }(this, alive, content);
+    AppErrorZone::run(this, [this, content]() -> OwnedTask {
+        const QVariant picked =
+            co_await Navigation::await(QStringLiteral("CouponKindSheet"), showBottomDialog(content, lt("coupon_type")));
+        if (picked.isValid())
+            selectCouponType(picked.toString());
+    });
 }
 
 void CouponTabController::showClaimedDialog(const QString& amountText, const QString& couponTypeKeyText)
@@ -322,7 +322,7 @@ void CouponTabController::showClaimedDialog(const QString& amountText, const QSt
         if (!alive.expired())
             goTrade();
     };
-    showOkDialog(this, o);
+    AppErrorZone::run(showOkDialog(this, o));
 }
 
 void CouponTabController::goTrade()

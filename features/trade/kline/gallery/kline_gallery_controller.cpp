@@ -1,4 +1,5 @@
 #include "features/trade/kline/gallery/kline_gallery_controller.h"
+#include "common/base/error_zone.h"
 #include "features/trade/kline/utils/chart_setup.h"
 
 #include "common/log/logger.h"
@@ -151,7 +152,7 @@ QCoro::Task<> KlineGalleryController::load()
 void KlineGalleryController::refresh()
 {
     if (_loaded && !_polling)
-        poll();
+        AppErrorZone::run(poll());
 }
 
 QCoro::Task<> KlineGalleryController::poll()

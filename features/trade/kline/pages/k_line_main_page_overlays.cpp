@@ -1,5 +1,6 @@
 #include "features/trade/kline/pages/k_line_main_page_state.h"
 
+#include "common/base/error_zone.h"
 #include "candle_engine/candle_engine_widget.h"
 #include "common/log/logger.h"
 #include "common/service/user_session.h"
@@ -23,35 +24,35 @@ void KLineMainPageState::loadUserData()
         return;
     if (isSpotGroup(_marketType)) {
         const QString biz = _marketType == KlineMarketType::margin ? QStringLiteral("LEVER") : QStringLiteral("SPOT");
-        loadSpotOpenOrder(biz);
-        loadSpotTrade(biz);
+        AppErrorZone::run(loadSpotOpenOrder(biz));
+        AppErrorZone::run(loadSpotTrade(biz));
     } else {
-        loadFuturesPosition();
-        loadFuturesOpenOrder();
-        loadFuturesTrade();
+        AppErrorZone::run(loadFuturesPosition());
+        AppErrorZone::run(loadFuturesOpenOrder());
+        AppErrorZone::run(loadFuturesTrade());
     }
 }
 
 void KLineMainPageState::didReceiveOrderChange(const SpotOrderInfo&)
 {
-    loadSpotOpenOrder(_marketType == KlineMarketType::spot ? QStringLiteral("SPOT") : QStringLiteral("LEVER"));
+    AppErrorZone::run(loadSpotOpenOrder(_marketType == KlineMarketType::spot ? QStringLiteral("SPOT") : QStringLiteral("LEVER")));
 }
 
 void KLineMainPageState::didReceiveTradeChange()
 {
     const QString biz = _marketType == KlineMarketType::spot ? QStringLiteral("SPOT") : QStringLiteral("LEVER");
-    loadSpotOpenOrder(biz);
-    loadSpotTrade(biz);
+    AppErrorZone::run(loadSpotOpenOrder(biz));
+    AppErrorZone::run(loadSpotTrade(biz));
 }
 
 void KLineMainPageState::didReceiveFuturesUserOrderData(const FuturesOrder&)
 {
-    loadFuturesOpenOrder();
-    loadFuturesTrade();
+    AppErrorZone::run(loadFuturesOpenOrder());
+    AppErrorZone::run(loadFuturesTrade());
 }
 
-void KLineMainPageState::didReceiveFuturesUserEntrustData(const FuturesOrder&) { loadFuturesOpenOrder(); }
-void KLineMainPageState::didReceiveFuturesUserPositionData(const FuturesPosition&) { loadFuturesPosition(); }
+void KLineMainPageState::didReceiveFuturesUserEntrustData(const FuturesOrder&) { AppErrorZone::run(loadFuturesOpenOrder()); }
+void KLineMainPageState::didReceiveFuturesUserPositionData(const FuturesPosition&) { AppErrorZone::run(loadFuturesPosition()); }
 void KLineMainPageState::userChannelsReconnected() { loadUserData(); }
 
 template<class T>
@@ -135,7 +136,7 @@ QCoro::Task<> KLineMainPageState::loadFuturesPosition()
 void KLineMainPageState::setPositions(std::optional<QList<FuturesPosition>> positions)
 {
     _positions = std::move(positions);
-    calculatePositionPnl();
+    AppErrorZone::run(calculatePositionPnl());
 }
 
 QCoro::Task<> KLineMainPageState::calculatePositionPnl()

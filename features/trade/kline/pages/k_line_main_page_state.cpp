@@ -1,5 +1,6 @@
 #include "features/trade/kline/pages/k_line_main_page_state.h"
 
+#include "common/base/error_zone.h"
 #include "candle_engine/candle_engine_widget.h"
 #include "candle_engine/depth_chart.h"
 #include "common/extensions/string_ext.h"
@@ -285,7 +286,7 @@ void KLineMainPageState::refresh()
     _isLoadFailed = false;
     _isLoading = true;
     Q_EMIT stateChanged();
-    updateMarketConfig();
+    AppErrorZone::run(updateMarketConfig());
     getFavorites();
     startWsFollow();
 }
@@ -477,15 +478,15 @@ void KLineMainPageState::openDepthStepChooser()
 {
     if (isNft())
         return;
-    [](QPointer<KLineMainPageState> self) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this]() -> OwnedTask {
         ItemChooseOptions o;
         o.title = lt("order_book_depth");
-        o.selectedIndex = self->_depthStepIndex;
-        const std::optional<int> index = co_await chooseItemIndex(self->depthStepTexts(), o);
+        o.selectedIndex = _depthStepIndex;
+        const std::optional<int> index = co_await chooseItemIndex(depthStepTexts(), o);
         // Dismissed, nothing changes.
-        if (self && index)
-            self->chooseDepthStep(*index);
-    }(this);
+        if (index)
+            chooseDepthStep(*index);
+    });
 }
 
 // ---- configuration and opening --------------------------------------------------------------------
@@ -576,7 +577,7 @@ void KLineMainPageState::contractTableArrived(bool coinMargined)
         return;
     const auto config = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(coinMargined, _symbol, false);
     if (config && config != _futuresConfig)
-        updateMarketConfig();
+        AppErrorZone::run(updateMarketConfig());
 }
 
 QCoro::Task<> KLineMainPageState::checkIsOpen()
@@ -623,7 +624,7 @@ void KLineMainPageState::openingReached()
     Q_EMIT stateChanged();
     startWsFollow();
     // Asks the server again: a market still closed by its clock goes back to the countdown.
-    updateMarketConfig();
+    AppErrorZone::run(updateMarketConfig());
 }
 
 // ---- chart ----------------------------------------------------------------------------------------
@@ -716,7 +717,7 @@ void KLineMainPageState::loadMore()
         return;
     _isLoading = true;
     Q_EMIT stateChanged();
-    _klineRepository->getKlineHistory(KlineIntervals::value(selectedInterval()), _symbol, *_klineDatas->front().time);
+    AppErrorZone::run(_klineRepository->getKlineHistory(KlineIntervals::value(selectedInterval()), _symbol, *_klineDatas->front().time));
 }
 
 // ---- deliveries -----------------------------------------------------------------------------------
@@ -781,7 +782,7 @@ void KLineMainPageState::didReceiveTickerData(const TickerModel& ticker)
     _ticker = ticker;
     setHeaderPrice(ticker.lastPrice);
     updateHeader();
-    calculatePositionPnl();
+    AppErrorZone::run(calculatePositionPnl());
 }
 
 void KLineMainPageState::didReceiveMarkIndexPriceData(const FuturesMarkIndexPrice& event)
@@ -790,7 +791,7 @@ void KLineMainPageState::didReceiveMarkIndexPriceData(const FuturesMarkIndexPric
         return;
     _markPrice = event.p;
     updateHeader();
-    calculatePositionPnl();
+    AppErrorZone::run(calculatePositionPnl());
 }
 
 void KLineMainPageState::didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids,
@@ -883,7 +884,7 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
         // The ticker has mostly shown this price already: the header is told only of a new one.
         if (setHeaderPrice(newest.price)) {
             updateHeader();
-            calculatePositionPnl();
+            AppErrorZone::run(calculatePositionPnl());
         }
         const std::optional<double> p = KlineChartData::readNumber(newest.price);
         if (p && _klineDatas

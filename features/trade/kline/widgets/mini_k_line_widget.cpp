@@ -1,5 +1,6 @@
 #include "features/trade/kline/widgets/mini_k_line_widget.h"
 
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "common/utils/local_data_store.h"
@@ -46,10 +47,10 @@ void MiniKlineWidgetState::contractTableArrived(bool coinMargined)
     const auto kind = FuturesTypeEx::fromMarket(_marketType);
     if ((kind && FuturesTypeEx::isCoinMargined(*kind)) != coinMargined)
         return;
-    calculatePositionPnl();
+    AppErrorZone::run(calculatePositionPnl());
     const auto* user = Get::tryFind<UserService>();
     if (user && user->isLogin())
-        loadFuturesOpenOrder();
+        AppErrorZone::run(loadFuturesOpenOrder());
 }
 
 void MiniKlineWidgetState::retranslate()
@@ -66,8 +67,8 @@ void MiniKlineWidgetState::retranslate()
     const auto* user = Get::tryFind<UserService>();
     if (!_active || _symbol.isEmpty() || !user || !user->isLogin())
         return;
-    loadFuturesPosition();
-    loadFuturesOpenOrder();
+    AppErrorZone::run(loadFuturesPosition());
+    AppErrorZone::run(loadFuturesOpenOrder());
 }
 
 void MiniKlineWidgetState::followHolders()
@@ -139,7 +140,7 @@ void MiniKlineWidgetState::setActive(bool on)
     if (!updateProperty(this, _active, on, &MiniKlineWidgetState::activeChanged))
         return;
     if (on) {
-        KlineSettingsLocalRepository::initKLineConfigurationReload();
+        AppErrorZone::run(KlineSettingsLocalRepository::initKLineConfigurationReload());
         startFollow();
         // What the page pushed while the chart was hidden.
         pushToChart();
@@ -251,18 +252,18 @@ void MiniKlineWidgetState::onNotified()
     if (c->isUpdateNewPrice()) {
         // The candles move with the kline channel only; the price moves the position lines.
         _newPrice = c->newPrice();
-        calculatePositionPnl();
+        AppErrorZone::run(calculatePositionPnl());
     }
     if (c->isUpdateMarkPrice()) {
         _markPrice = c->markPrice();
-        calculatePositionPnl();
+        AppErrorZone::run(calculatePositionPnl());
     }
     if (c->isUpdateFuturesPositions())
-        loadFuturesPosition();
+        AppErrorZone::run(loadFuturesPosition());
     if (c->isUpdateFuturesOpenOrders())
-        loadFuturesOpenOrder();
+        AppErrorZone::run(loadFuturesOpenOrder());
     if (c->isUpdateFuturesHistoryOrders())
-        loadFuturesTrade();
+        AppErrorZone::run(loadFuturesTrade());
     if (c->isUpdateFirstAskBid()) {
         _firstAsk = c->firstAsk();
         _firstBid = c->firstBid();
@@ -398,7 +399,7 @@ void MiniKlineWidgetState::loadMore(bool newest)
     if (newest || _loading || _candles->empty() || !_candles->front().time || !_repository)
         return;
     setLoading(true);
-    _repository->getKlineHistory(KlineIntervals::value(selectedInterval()), _symbol, *_candles->front().time);
+    AppErrorZone::run(_repository->getKlineHistory(KlineIntervals::value(selectedInterval()), _symbol, *_candles->front().time));
 }
 
 void MiniKlineWidgetState::selectPeriod(int index)
@@ -479,12 +480,12 @@ void MiniKlineWidgetState::loadUserData()
     if (!_active || _symbol.isEmpty() || !user || !user->isLogin())
         return;
     if (!isSpotGroup(_marketType)) {
-        loadFuturesPosition();
-        loadFuturesOpenOrder();
-        loadFuturesTrade();
+        AppErrorZone::run(loadFuturesPosition());
+        AppErrorZone::run(loadFuturesOpenOrder());
+        AppErrorZone::run(loadFuturesTrade());
         return;
     }
-    loadSpotTrade(_marketType == KlineMarketType::margin ? QStringLiteral("LEVER") : QStringLiteral("SPOT"));
+    AppErrorZone::run(loadSpotTrade(_marketType == KlineMarketType::margin ? QStringLiteral("LEVER") : QStringLiteral("SPOT")));
 }
 
 QCoro::Task<> MiniKlineWidgetState::loadFuturesPosition()

@@ -1,5 +1,6 @@
 #include "features/trade/market/controller/edit_star_symbol_controller.h"
 
+#include "common/base/error_zone.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/user_service.h"
 #include "common/widgets/loading.h"
@@ -19,8 +20,8 @@ void EditStarSymbolController::onInit()
     _inited = true;
     BaseController::onInit();
     _star = Get::tryFind<StarSymbolController>();
-    _initSpotStarList();
-    _initFutureStarList();
+    AppErrorZone::run(_initSpotStarList());
+    AppErrorZone::run(_initFutureStarList());
 }
 
 void EditStarSymbolController::onClose()

@@ -1,5 +1,6 @@
 #include "features/trade/market/controller/market_data_page_controller.h"
 
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
@@ -97,9 +98,9 @@ void MarketDataPageController::loadData()
 {
     getMarketBtcDominance();
     getMarketFearGreedIndex();
-    getMarketGainersLosersRange();
-    getMarketCapVolume();
-    getEthMarketData();
+    AppErrorZone::run(getMarketGainersLosersRange());
+    AppErrorZone::run(getMarketCapVolume());
+    AppErrorZone::run(getEthMarketData());
 }
 
 QCoro::Task<> MarketDataPageController::getMarketBtcDominance()
@@ -248,9 +249,9 @@ void MarketDataPageController::showDominanceTips()
     AlertOptions options;
     options.title = LtRuntime::textByKey(QStringLiteral("market_data_bitcoin_dominance"));
     options.content = LtRuntime::textByKey(QStringLiteral("market_data_bitcoin_dominance_tips"));
-    [](AlertOptions o) -> QCoro::Task<> {
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> {
         co_await showBasicDialog(LtRuntime::textByKey(QStringLiteral("i_know")), std::move(o));
-    }(std::move(options));
+    }(std::move(options)));
 }
 
 void MarketDataPageController::selectPanel(int panel)

@@ -80,17 +80,17 @@ void MarketNotifier::followSignIn()
         if (signedIn)
             self->loadUserData();
         else
-            self->fetchUStarList();
+            AppErrorZone::run(self->fetchUStarList());
     });
 }
 
 void MarketNotifier::loadData()
 {
-    fetchCurrencyConfigList();
+    AppErrorZone::run(fetchCurrencyConfigList());
     // The configuration loads let their failures through to the app's error filter.
     AppErrorZone::run(fetchSpotSymbolList());
     AppErrorZone::run(fetchUSymbolList());
-    fetchUPlateList();
+    AppErrorZone::run(fetchUPlateList());
     AppErrorZone::run([]() -> QCoro::Task<> {
         FuturesTickersCacheManager futures;
         co_await futures.refreshFuturesUTickers();
@@ -162,8 +162,8 @@ QCoro::Task<> MarketNotifier::fetchUPlateList()
 
 void MarketNotifier::loadUserData()
 {
-    fetchSpotStarList();
-    fetchUStarList();
+    AppErrorZone::run(fetchSpotStarList());
+    AppErrorZone::run(fetchUStarList());
 }
 
 QCoro::Task<> MarketNotifier::fetchSpotStarList()
@@ -242,7 +242,7 @@ QCoro::Task<std::optional<bool>> MarketNotifier::addUStar(QString symbol)
         QCoro::Task<std::optional<bool>> post = postCollection(QStringLiteral("/v1/future-u/user/user/collection/add"), symbol);
         const std::optional<bool> answer = co_await post;
         if (self)
-            self->fetchUStarList();
+            AppErrorZone::run(self->fetchUStarList());
         co_return answer;
     }
     // Signed out, the change starts from the device list, whatever the record held before.
@@ -260,7 +260,7 @@ QCoro::Task<std::optional<bool>> MarketNotifier::cancelUStar(QString symbol)
         QCoro::Task<std::optional<bool>> post = postCollection(QStringLiteral("/v1/future-u/user/user/collection/cancel"), symbol);
         const std::optional<bool> answer = co_await post;
         if (self && answer.value_or(false))
-            self->fetchUStarList();
+            AppErrorZone::run(self->fetchUStarList());
         co_return answer;
     }
     if (StarSymbolController* s = star()) {

@@ -1,5 +1,6 @@
 #include "features/trade/market/controller/market_plate_controllers.h"
 
+#include "common/base/error_zone.h"
 #include "common/utils/safe_convert.h"
 
 #include "common/service/market_data/market_repositories.h"
@@ -10,7 +11,7 @@
 void MarketPlateController::onInit()
 {
     BaseController::onInit();
-    loadPlates();
+    AppErrorZone::run(loadPlates());
 }
 
 QCoro::Task<> MarketPlateController::loadPlates()
@@ -51,7 +52,7 @@ QCoro::Task<std::optional<QList<QJsonObject>>> SpotMarketPlateController::fetch(
 void FutureMarketPlateController::onInit()
 {
     MarketPlateController::onInit();
-    addStremSub(LocaleController::localeStream().listen([this](const AppLocale&) { loadPlates(); }));
+    addStremSub(LocaleController::localeStream().listen([this](const AppLocale&) { AppErrorZone::run(loadPlates()); }));
 }
 
 QCoro::Task<std::optional<QList<QJsonObject>>> FutureMarketPlateController::fetch()

@@ -1,5 +1,6 @@
 #include "features/trade/market/controller/star_symbol_controller.h"
 
+#include "common/base/error_zone.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/market_data/market_repositories.h"
 #include "common/utils/storage/key_value_storage.h"
@@ -63,8 +64,8 @@ void StarSymbolController::onInit()
     BaseController::onInit();
     _localSpotStars = KeyValueStorage::instance().getStringList(localSpotKey);
     _localFutureStars = KeyValueStorage::instance().getStringList(localFutureKey);
-    _initRecommendSpotStarList();
-    _initRecommendFutureStarList();
+    AppErrorZone::run(_initRecommendSpotStarList());
+    AppErrorZone::run(_initRecommendFutureStarList());
 }
 
 StarSymbolController::StarSide StarSymbolController::spotSide()

@@ -1,5 +1,6 @@
 #include "features/trade/market/seckill/seckill_banner_widget_state.h"
 
+#include "common/base/error_zone.h"
 #include "features/trade/market/seckill/seckill_repository.h"
 
 #include <QPointer>
@@ -26,7 +27,7 @@ void SeckillBannerWidgetState::start()
     _started = true;
     if (!_onScreen)
         return;
-    _fetchSeckillData();
+    AppErrorZone::run(_fetchSeckillData());
     _startPolling();
 }
 
@@ -37,7 +38,7 @@ void SeckillBannerWidgetState::setOnScreen(bool on)
     _onScreen = on;
     if (_started && !_disposed) {
         if (on) {
-            _fetchSeckillData();
+            AppErrorZone::run(_fetchSeckillData());
             _startPolling();
         } else {
             _polling.cancel();
@@ -48,7 +49,7 @@ void SeckillBannerWidgetState::setOnScreen(bool on)
 
 void SeckillBannerWidgetState::_startPolling()
 {
-    _polling = Timer::periodic(pollMs, [this]() { _fetchSeckillData(); }, this);
+    _polling = Timer::periodic(pollMs, [this]() { AppErrorZone::run(_fetchSeckillData()); }, this);
 }
 
 QCoro::Task<> SeckillBannerWidgetState::_fetchSeckillData()
@@ -109,7 +110,7 @@ void SeckillBannerWidgetState::_setupCountdownListeners(const QList<SeckillActiv
         if (delay < 0)
             continue;
         _countdowns.insert(a.activityId,
-                           std::make_shared<Timer>(Timer::singleShot(delay, [this]() { _fetchSeckillData(); }, this)));
+                           std::make_shared<Timer>(Timer::singleShot(delay, [this]() { AppErrorZone::run(_fetchSeckillData()); }, this)));
     }
 }
 
@@ -119,7 +120,7 @@ void SeckillBannerWidgetState::refreshAfterCountdown()
         return;
     const qint64 sinceLast = _lastFetchEndMs < 0 ? countdownRefreshGapMs : Clock::instance().elapsedMs() - _lastFetchEndMs;
     if (sinceLast >= countdownRefreshGapMs && !_fetching) {
-        _fetchSeckillData();
+        AppErrorZone::run(_fetchSeckillData());
         return;
     }
     // A poll may come meanwhile: look again when the wait is over.

@@ -3,6 +3,7 @@
 // session is due to start, and keeps the list only when it really changed. Refreshes run one at
 // a time; one that comes during a running one is dropped.
 #include "features/trade/market/seckill/seckill_activity_model.h"
+#include "common/base/error_zone.h"
 #include "platform/core/clock.h"
 
 #include <QCoro/QCoroTask>
@@ -47,7 +48,7 @@ public:
     /// Starts the first refresh and the polling (QML: when the component is complete).
     void start();
     /// One refresh; never fails.
-    Q_INVOKABLE void refresh() { _fetchSeckillData(); }
+    Q_INVOKABLE void refresh() { AppErrorZone::run(_fetchSeckillData()); }
     /// The card's countdown ended: fetch again, but never sooner than countdownRefreshGapMs after
     /// the last fetch finished.
     Q_INVOKABLE void refreshAfterCountdown();

@@ -1,5 +1,6 @@
 #include "features/trade/market/seckill/seckill_invite_code_dialog.h"
 
+#include "common/base/error_zone.h"
 #include "common/network/api_client.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
@@ -111,8 +112,8 @@ void SeckillInviteCodeDialog::show(std::function<void()> onComplete)
         RoutePage{QUrl(QStringLiteral("qrc:/App/features/trade/market/seckill/SeckillInviteCodeDialog.qml")),
                   {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller)}}},
         DialogOptions{QString(), QVariant(), false});
-    [](QCoro::Task<QVariant> shown, SeckillInviteCodeController* controller) -> QCoro::Task<> {
+    AppErrorZone::run([](QCoro::Task<QVariant> shown, SeckillInviteCodeController* controller) -> QCoro::Task<> {
         (void)co_await Navigation::await(QStringLiteral("seckill invite code"), std::move(shown));
         controller->deleteLater();
-    }(std::move(task), controller);
+    }(std::move(task), controller));
 }

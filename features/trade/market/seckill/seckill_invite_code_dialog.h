@@ -4,6 +4,7 @@
 // the dialog open with an error; a bound code, or skipping, closes it and runs the completion. A
 // request that fails keeps it open either way.
 #include <QCoro/QCoroTask>
+#include "common/base/error_zone.h"
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -36,7 +37,7 @@ public:
     Q_INVOKABLE void toggleSkip();
     /// Enabled while skipping or while the field holds any text, spaces included.
     Q_INVOKABLE void updateButtonState();
-    Q_INVOKABLE void bind() { bindInviteCode(); }
+    Q_INVOKABLE void bind() { AppErrorZone::run(bindInviteCode()); }
     QCoro::Task<> bindInviteCode();
     /// Closes the dialog without completing.
     Q_INVOKABLE void cancel();

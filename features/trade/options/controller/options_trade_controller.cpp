@@ -148,12 +148,12 @@ void OptionsTradeController::openSymbolPicker()
 {
     // Arguments are named values: this compiler destroys a temporary given to a coroutine's by-value parameter twice.
     const QPointer<OptionsTradeController> guard(this);
-    [](QPointer<OptionsTradeController> self, QString current) -> QCoro::Task<> {
+    AppErrorZone::run([](QPointer<OptionsTradeController> self, QString current) -> QCoro::Task<> {
         const QString quote = settleCurrency;
         const auto picked = co_await SelectSymbolBottomDialog::show(current, quote, false);
         if (self && picked && !picked->isEmpty())
             self->changeSymbol(*picked);
-    }(guard, _symbolName);
+    }(guard, _symbolName));
 }
 
 void OptionsTradeController::openIncreaseBalance()
@@ -163,7 +163,7 @@ void OptionsTradeController::openIncreaseBalance()
     const QString coin = t ? t->currency.value_or(settleCurrency) : settleCurrency;
     const QString title = LtRuntime::textByKey(QStringLiteral("increase_balance"));
     const std::optional<double> height = 0.32;
-    showIncreaseBalanceDialog(id, coin, title, height);
+    AppErrorZone::run(showIncreaseBalanceDialog(id, coin, title, height));
 }
 
 void OptionsTradeController::openKline()
@@ -171,16 +171,16 @@ void OptionsTradeController::openKline()
     RouteParameters params;
     params.insert(QStringLiteral("type"), QStringLiteral("1"));
     params.insert(QStringLiteral("symbol"), _symbolName);
-    [](RouteParameters p) -> QCoro::Task<> {
+    AppErrorZone::run([](RouteParameters p) -> QCoro::Task<> {
         (void)co_await Navigation::to(QStringLiteral("/trade/kline-main"), {}, p);
-    }(params);
+    }(params));
 }
 
 void OptionsTradeController::openOrders()
 {
-    []() -> QCoro::Task<> {
+    AppErrorZone::run([]() -> QCoro::Task<> {
         (void)co_await Navigation::to(QStringLiteral("/trade/options/order"));
-    }();
+    }());
 }
 
 static QVariantMap positionRow(const OptionsOrder& order)
@@ -200,7 +200,7 @@ void OptionsTradeController::queryCompletedOrder()
         return;
     _position = new OptionsPositionDetailController(_lastOrder->id, this);
     const QPointer<OptionsTradeController> guard(this);
-    [](QPointer<OptionsTradeController> self, QPointer<OptionsPositionDetailController> poll) -> QCoro::Task<> {
+    AppErrorZone::run([](QPointer<OptionsTradeController> self, QPointer<OptionsPositionDetailController> poll) -> QCoro::Task<> {
         const auto order = co_await poll->queryOrder();
         if (!self || !poll || poll->isClosed())
             co_return;
@@ -208,7 +208,7 @@ void OptionsTradeController::queryCompletedOrder()
         Router::instance().closeBottomSheet();
         if (!order)
             co_return;
-        self->_getSpotAssets(false);
+        AppErrorZone::run(self->_getSpotAssets(false));
         RoutePage content;
         content.component = QUrl(QStringLiteral("qrc:/App/features/trade/options/pages/OptionsOrderResultDialog.qml"));
         content.properties.insert(QStringLiteral("order"), positionRow(*order));
@@ -216,7 +216,7 @@ void OptionsTradeController::queryCompletedOrder()
         settings.isScrollControlled = true;
         settings.enableDrag = false;
         (void)co_await Navigation::await(content.component.fileName(), showAppBottomSheet(content, settings));
-    }(guard, _position);
+    }(guard, _position));
 }
 
 void OptionsTradeController::closePosition()
@@ -372,7 +372,7 @@ void OptionsTradeController::_updateSpotBalance()
         [this] {
             _balanceTimer = 0;
             if (_amountText && !_amountText->isEmpty())
-                _getSpotAssets(true);
+                AppErrorZone::run(_getSpotAssets(true));
         },
         this);
 }
@@ -410,7 +410,7 @@ void OptionsTradeController::changeSymbol(const QString& name)
         _subscribeSpotSymbolTicker();
     }
     KeyValueStorage::instance().putString(symbolKey, _symbolName);
-    _getSymbol(true);
+    AppErrorZone::run(_getSymbol(true));
     _miniKline.changeMiniKChartSymbol(QStringLiteral("1"), _symbolName);
     _updateSpotBalance();
 }
@@ -481,7 +481,7 @@ void OptionsTradeController::submit()
 {
     if (!_amountValid || !_selectedTime || !_amountText)
         return;
-    [](OptionsTradeController* self, QString amount, OptionsConfig config) -> QCoro::Task<> {
+    AppErrorZone::run([](OptionsTradeController* self, QString amount, OptionsConfig config) -> QCoro::Task<> {
         QPointer<OptionsTradeController> guard(self);
         const auto order = co_await self->createOrder(amount, config);
         if (!guard)
@@ -490,7 +490,7 @@ void OptionsTradeController::submit()
             co_return;
         guard->_lastOrder = order;
         // The balance channel may be down: the paid amount shows from the balance read too.
-        guard->_getSpotAssets(false);
+        AppErrorZone::run(guard->_getSpotAssets(false));
         guard->handleAmountChanged(QString());
         Q_EMIT guard->amountCleared();
         Q_EMIT guard->orderCreated(order->id);
@@ -506,7 +506,7 @@ void OptionsTradeController::submit()
         options.enableDrag = false;
         const QString title = LtRuntime::textByKey(QStringLiteral("options_position_details"));
         (void)co_await Navigation::await(QStringLiteral("OptionsPositionDetailDialog"), showBottomDialog(content, title, options));
-    }(this, *_amountText, *_selectedTime);
+    }(this, *_amountText, *_selectedTime));
 }
 
 void OptionsTradeController::onBalance(const SpotBalanceWs& balance)

@@ -1,5 +1,6 @@
 #include "features/trade/pricewarning/controller/price_warning_create_logic.h"
 
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/theme/screen_util.h"
@@ -62,7 +63,7 @@ bool PriceWarningCreateLogic::start(const QString& symbolId, const QString& bizT
     }
     _symbolId = symbolId;
     _bizType = priceWarningBizTypeFromKey(bizType);
-    fetchCurrentSymbolList();
+    AppErrorZone::run(fetchCurrentSymbolList());
     if (_bizType == PriceWarningBizType::spot)
         _spotData = SpotMarketDataSource::get().stream().listen([this](const std::shared_ptr<SpotMarketData>& d) {
             if (d)
@@ -229,7 +230,7 @@ QCoro::Task<bool> PriceWarningCreateLogic::createSubmit()
     }
     if (!self || !added)
         co_return false;
-    fetchCurrentSymbolList();
+    AppErrorZone::run(fetchCurrentSymbolList());
     setPriceText(QString());
     co_return true;
 }
@@ -288,11 +289,11 @@ void PriceWarningCreateLogic::openTypePicker()
     AppBottomSheetSettings settings;
     settings.isScrollControlled = true;
     const QPointer<PriceWarningCreateLogic> guard(this);
-    [](QPointer<PriceWarningCreateLogic> self, RoutePage c, AppBottomSheetSettings s) -> QCoro::Task<> {
+    AppErrorZone::run([](QPointer<PriceWarningCreateLogic> self, RoutePage c, AppBottomSheetSettings s) -> QCoro::Task<> {
         const QVariant picked = co_await Navigation::await(QStringLiteral("PriceWarningTypeFilterPage"), showAppBottomSheet(c, s));
         if (self && picked.isValid() && !picked.isNull())
             self->selectTypeCode(picked.toInt());
-    }(guard, content, settings);
+    }(guard, content, settings));
 }
 
 void PriceWarningCreateLogic::openRepeatDialog()
@@ -302,16 +303,16 @@ void PriceWarningCreateLogic::openRepeatDialog()
     o.content = LtRuntime::textByKey(QStringLiteral("trade_pw_repeat_content"));
     o.okText = LtRuntime::textByKey(QStringLiteral("sure"));
     o.twoButtons = false;
-    showOkDialog(this, o);
+    AppErrorZone::run(showOkDialog(this, o));
 }
 
 void PriceWarningCreateLogic::openList()
 {
     RouteParameters params;
     params.insert(QStringLiteral("bizType"), bizTypeKey());
-    [](RouteParameters p) -> QCoro::Task<> {
+    AppErrorZone::run([](RouteParameters p) -> QCoro::Task<> {
         (void)co_await Navigation::to(QStringLiteral("/priceWarning/list"), {}, p);
-    }(params);
+    }(params));
 }
 
 QString PriceWarningCreateLogic::symbolText() const
@@ -356,5 +357,5 @@ void PriceWarningCreateLogic::onCreatedOrVisible()
 {
     onWidgetCreateOrVisible();
     // Each return to the page (the first time too) shows the alerts as they are now.
-    fetchCurrentSymbolList();
+    AppErrorZone::run(fetchCurrentSymbolList());
 }

@@ -2,6 +2,7 @@
 // "/priceWarning/create": a new alert on one spot or futures symbol with its live price, and that
 // symbol's current alerts. Rise-to and drop-to values are checked against the latest price first.
 #include "common/base/base_controller.h"
+#include "common/base/error_zone.h"
 #include "common/models/token_model.h"
 #include "common/network/submit_guard.h"
 #include "common/network/websocket/app_web_socket_channel.h"
@@ -67,9 +68,9 @@ public:
     QCoro::Task<> deleteItems(std::optional<QList<qint64>> ids = std::nullopt);
     void onTypeSelected(PriceWarningType type);
 
-    Q_INVOKABLE void submit() { createSubmit(); }
-    Q_INVOKABLE void deleteOne(qint64 id) { deleteItems(QList<qint64>{id}); }
-    Q_INVOKABLE void deleteAll() { deleteItems(); }
+    Q_INVOKABLE void submit() { AppErrorZone::run(createSubmit()); }
+    Q_INVOKABLE void deleteOne(qint64 id) { AppErrorZone::run(deleteItems(QList<qint64>{id})); }
+    Q_INVOKABLE void deleteAll() { AppErrorZone::run(deleteItems()); }
     Q_INVOKABLE void toggleRepeat();
     Q_INVOKABLE void selectTypeCode(int code);
     Q_INVOKABLE void openTypePicker();

@@ -412,7 +412,7 @@ void PriceWarningListLogic::deleteChecked()
 void PriceWarningListLogic::deleteOne(qint64 alertId)
 {
     const std::optional<QList<qint64>> ids = QList<qint64>{alertId};
-    deleteItems(ids, false);
+    AppErrorZone::run(deleteItems(ids, false));
 }
 
 QCoro::Task<> PriceWarningListLogic::deleteItems(std::optional<QList<qint64>> ids, bool fromManager)

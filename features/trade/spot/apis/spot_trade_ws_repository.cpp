@@ -1,5 +1,6 @@
 #include "features/trade/spot/apis/spot_trade_ws_repository.h"
 
+#include "common/base/error_zone.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/constant/user_info_manager.h"
 #include "features/trade/copy_trade/available_asset.h"
@@ -80,9 +81,9 @@ void SpotTradeWsRepository::_removeTradeAssetFollow() { _unfollow(_balance); }
 void SpotTradeWsRepository::didReconnect()
 {
     if (_order.isValid())
-        _getOrderData(false);
+        AppErrorZone::run(_getOrderData(false));
     if (_balance.isValid())
-        _reloadAsset();
+        AppErrorZone::run(_reloadAsset());
 }
 
 QCoro::Task<> SpotTradeWsRepository::_reloadAsset()

@@ -1,5 +1,6 @@
 #include "features/trade/spot/pages/spot_preference_setting_page.h"
 
+#include "common/base/error_zone.h"
 #include "common/service/init_service.h"
 #include "common/utils/navigation.h"
 #include "common/utils/preference_util.h"
@@ -82,7 +83,7 @@ void SpotPreferenceSettingPageState::setLayoutLeft(bool left)
 void SpotPreferenceSettingPageState::showInfo(const QString& row)
 {
     if (row == QLatin1String("clickChart"))
-        showSpotKlineAddPriceDialog();
+        AppErrorZone::run(showSpotKlineAddPriceDialog());
     else if (row == QLatin1String("continuous"))
         KlineSettingsActions::showKlineTipDialog(lt("continuously_placing_orders_tips"), lt("continuously_placing_orders"));
     else if (row == QLatin1String("showChart"))

@@ -1,5 +1,6 @@
 #include "features/trade/spot/pages/spot_trade_asset_state.h"
 
+#include "common/base/error_zone.h"
 #include "common/extensions/string_ext.h"
 #include "common/service/currency_service.h"
 #include "common/utils/navigation.h"
@@ -117,7 +118,7 @@ void SpotTradeAssetState::setPairOnly(bool on)
 
 void SpotTradeAssetState::openCoin(const QString& coin)
 {
-    [](QString c) -> QCoro::Task<> {
+    AppErrorZone::run([](QString c) -> QCoro::Task<> {
         (void)co_await Navigation::to(QStringLiteral("/asset/spot/coinDetail"), c);
-    }(coin);
+    }(coin));
 }

@@ -1,4 +1,5 @@
 #include "features/trade/spot/pages/spot_trade_page_state.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_session.h"
 #include "common/utils/navigation.h"
 #include "features/trade/spot/pages/spot_preference_setting_page.h"
@@ -124,7 +125,7 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
     });
     _countdown.setStartTimerController(&_startTimer);
     connect(&_countdown, &SpotAdvanceOpenWidgetState::countdownEnd, this, [this] {
-        [](SpotTradePageState* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
+        AppErrorZone::run([](SpotTradePageState* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
             try {
                 co_await SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi();
             } catch (const std::exception&) {
@@ -134,7 +135,7 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
                 co_await self->changeSymbol(self->_config->symbol.value_or(kFallback), true);
             if (!alive.expired() && self->_refresh.isRefreshing())
                 self->_refresh.refreshCompleted();
-        }(this, _alive);
+        }(this, _alive));
     });
     connect(&_refresh, &RefreshController::refreshRequested, this, &SpotTradePageState::pullRefresh);
     connect(&MarketNotifier::instance(), &MarketNotifier::changed, this, &SpotTradePageState::favouriteChanged);
@@ -176,7 +177,7 @@ void SpotTradePageState::onVisible()
                 copyTradeAccountProvider().set(QString::number(user->getUserId()));
         }, this);
     }
-    _getCouponUnclaimedCount();
+    AppErrorZone::run(_getCouponUnclaimedCount());
     if (_config && !_pendingTabEvent)
         changeSymbol(_config->symbol.value_or(kFallback));
 }
@@ -281,7 +282,7 @@ void SpotTradePageState::start(const QString& symbol)
     SpotTradePrefs::setSpotTradeSymbol(s);
     _form.setContinuousOrders(SpotTradePrefs::getContinuouslyPlacingOrders());
     changeSymbol(s);
-    _getCouponUnclaimedCount();
+    AppErrorZone::run(_getCouponUnclaimedCount());
     if (!_orderRepository) {
         auto* user = Get::tryFind<UserService>();
         const qint64 userId = user && user->isLogin() ? user->getUserId() : 0;
@@ -344,7 +345,7 @@ QCoro::Task<> SpotTradePageState::changeSymbol(QString symbol, bool isRefresh)
     _form.setQuantityStep(repo.getTickerSize(symbol));
     applyConfig(*config);
     showTipPopup(symbol);
-    opening();
+    AppErrorZone::run(opening());
     if (_running)
         startLiveInterface();
 }
@@ -423,15 +424,15 @@ void SpotTradePageState::refresh()
         _follow = std::make_unique<Follow>(this);
     if (_running && !_follow->isFollowing())
         _follow->startUserFollow();
-    loadBalances();
-    loadOrders();
+    AppErrorZone::run(loadBalances());
+    AppErrorZone::run(loadOrders());
 }
 
 void SpotTradePageState::pullRefresh()
 {
     if (_config)
         changeSymbol(_config->symbol.value_or(kFallback), true);
-    _getCouponUnclaimedCount();
+    AppErrorZone::run(_getCouponUnclaimedCount());
     _refreshEnd = Timer::singleShot(refreshIndicatorMs, [this] {
         if (_refresh.isRefreshing())
             _refresh.refreshCompleted();
@@ -454,7 +455,7 @@ void SpotTradePageState::onSignInChanged()
         updateProperty(this, _unclaimedCouponCount, 0, &SpotTradePageState::unclaimedCouponCountChanged);
     } else if (_running) {
         refresh();
-        _getCouponUnclaimedCount();
+        AppErrorZone::run(_getCouponUnclaimedCount());
     }
 }
 
@@ -541,7 +542,7 @@ QCoro::Task<> SpotTradePageState::loadOrders()
 
 void SpotTradePageState::cancelOrder(const QString& orderId)
 {
-    [](SpotTradePageState* self, std::weak_ptr<bool> alive, QString id) -> QCoro::Task<> {
+    AppErrorZone::run([](SpotTradePageState* self, std::weak_ptr<bool> alive, QString id) -> QCoro::Task<> {
         Loading::show();
         SpotTradeRepository repo;
         const auto done = co_await repo.cancelOrder(id);
@@ -551,7 +552,7 @@ void SpotTradePageState::cancelOrder(const QString& orderId)
             CommonSnackBar::showSuccess(Lt::of().spot_order_canceled());
         if (!alive.expired())
             self->refresh();
-    }(this, _alive, orderId);
+    }(this, _alive, orderId));
 }
 
 void SpotTradePageState::pickSymbol(const QString& symbol)
@@ -583,7 +584,7 @@ void SpotTradePageState::openMore()
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/GeneralSettingsSheet.qml"));
     page.properties.insert(QStringLiteral("isFavourite"), isFavourite());
     page.properties.insert(QStringLiteral("couponCount"), _unclaimedCouponCount);
-    [](SpotTradePageState* self, std::weak_ptr<bool> alive, RoutePage p) -> QCoro::Task<> {
+    AppErrorZone::run([](SpotTradePageState* self, std::weak_ptr<bool> alive, RoutePage p) -> QCoro::Task<> {
         QVariant v;
         try {
             v = co_await Router::instance().bottomSheet(p);
@@ -592,7 +593,7 @@ void SpotTradePageState::openMore()
         }
         if (!alive.expired() && v.isValid() && !v.isNull())
             self->moreAction(v.toInt());
-    }(this, _alive, page);
+    }(this, _alive, page));
 }
 
 void SpotTradePageState::moreAction(int entry)
@@ -623,7 +624,7 @@ void SpotTradePageState::moreAction(int entry)
             return;
         }
         const bool add = !isFavourite();
-        [](SpotTradePageState* self, std::weak_ptr<bool> alive, QString symbol, bool add) -> QCoro::Task<> {
+        AppErrorZone::run([](SpotTradePageState* self, std::weak_ptr<bool> alive, QString symbol, bool add) -> QCoro::Task<> {
             auto& market = MarketNotifier::instance();
             if (add)
                 co_await market.addSpotStar(symbol);
@@ -633,7 +634,7 @@ void SpotTradePageState::moreAction(int entry)
                 co_return;
             CommonSnackBar::showSuccess(add ? Lt::of().collect_success() : Lt::of().cancel_collect_success());
             Q_EMIT self->favouriteChanged();
-        }(this, _alive, _symbol, add);
+        }(this, _alive, _symbol, add));
         break;
     }
     default:
@@ -711,8 +712,8 @@ void SpotTradePageState::userChannelsReconnected()
 {
     if (!_running || !UserSession::signedIn())
         return;
-    loadBalances();
-    loadOrders();
+    AppErrorZone::run(loadBalances());
+    AppErrorZone::run(loadOrders());
 }
 
 void SpotTradePageState::onBalance(const QString& coin, const QString& balance, const QString& frozen)
@@ -723,7 +724,7 @@ void SpotTradePageState::onBalance(const QString& coin, const QString& balance, 
     _balances.insert(coin.toLower(), spot_calc::availableAmount(balance, frozen));
     pushBalances();
     _availableChange.announce();
-    loadBalances(false);
+    AppErrorZone::run(loadBalances(false));
 }
 
 QCoro::Task<> SpotTradePageState::_getCouponUnclaimedCount()

@@ -1,5 +1,6 @@
 #include "features/trade/spot/widgets/spot_trade_left_widget_state.h"
 
+#include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/network/submit_failure.h"
 #include "common/service/currency_service.h"
@@ -106,9 +107,9 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
         });
     }
     _openLogin = [] {
-        [](QString route) -> QCoro::Task<> {
+        AppErrorZone::run([](QString route) -> QCoro::Task<> {
             (void)co_await Navigation::to(route);
-        }(kLoginRoute);
+        }(kLoginRoute));
     };
 }
 
@@ -131,7 +132,7 @@ void SpotTradeLeftWidgetState::_handleIncreaseBalance()
     if (_increaseBalance)
         _increaseBalance(id, coin);
     else
-        showIncreaseBalanceDialog(id, coin);
+        AppErrorZone::run(showIncreaseBalanceDialog(id, coin));
 }
 
 bool SpotTradeLeftWidgetState::loggedIn() const
@@ -364,7 +365,7 @@ void SpotTradeLeftWidgetState::showOrderTypeNote()
     AlertOptions o;
     o.title = _orderType == limit ? Lt::of().limit_order() : Lt::of().market_order();
     o.content = _orderType == limit ? Lt::of().limit_order_note() : Lt::of().market_order_note();
-    showBasicDialog(Lt::of().ok(), o);
+    AppErrorZone::run(showBasicDialog(Lt::of().ok(), o));
 }
 
 void SpotTradeLeftWidgetState::tapSide(int side)
@@ -427,24 +428,24 @@ void SpotTradeLeftWidgetState::openUnitDialog()
     }
     if (_nft) {
         // Selling on a note market picks one of the user's notes.
-        [](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, QVariantList notes) -> QCoro::Task<> {
+        AppErrorZone::run([](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, QVariantList notes) -> QCoro::Task<> {
             const auto v = co_await showPage(QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml"),
                                              QStringLiteral("notes"), QVariant(notes), PageKind::Sheet);
             if (!v || alive.expired() || !v->isValid() || v->isNull())
                 co_return;
             const QVariantMap note = v->toMap();
             self->chooseNote(note.value(QStringLiteral("nftId")).toString(), note.value(QStringLiteral("amount")).toString());
-        }(this, _alive, _notes);
+        }(this, _alive, _notes));
         return;
     }
     const QString current = (_unitIndex == quoteUnit ? quoteCurrency() : baseCurrency()).toUpper();
-    [](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, QString cur, QString quote, QString base) -> QCoro::Task<> {
+    AppErrorZone::run([](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, QString cur, QString quote, QString base) -> QCoro::Task<> {
         const auto index = co_await showUnitSelectDialog(cur, quote, base);
         if (!alive.expired() && index) {
             self->_total.clear();
             self->selectUnit(*index);
         }
-    }(this, _alive, current, quoteCurrency().toUpper(), baseCurrency().toUpper());
+    }(this, _alive, current, quoteCurrency().toUpper(), baseCurrency().toUpper()));
 }
 
 void SpotTradeLeftWidgetState::editPrice(const QString& text)
@@ -671,7 +672,7 @@ std::optional<SpotOrderRequest> SpotTradeLeftWidgetState::composeOrder() const
     return r;
 }
 
-void SpotTradeLeftWidgetState::submit() { submitTask(); }
+void SpotTradeLeftWidgetState::submit() { AppErrorZone::run(submitTask()); }
 
 QCoro::Task<bool> SpotTradeLeftWidgetState::submitTask()
 {

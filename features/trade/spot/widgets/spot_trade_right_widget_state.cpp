@@ -1,5 +1,6 @@
 #include "features/trade/spot/widgets/spot_trade_right_widget_state.h"
 
+#include "common/base/error_zone.h"
 #include "common/extensions/string_ext.h"
 #include "common/service/currency_service.h"
 #include "common/theme/screen_util.h"
@@ -281,11 +282,11 @@ void SpotTradeRightWidgetState::openStepChooser()
     ItemChooseOptions o;
     o.title = Lt::of().order_book_depth();
     o.selectedIndex = _stepIndex;
-    [](SpotTradeRightWidgetState* self, std::weak_ptr<bool> alive, QStringList items, ItemChooseOptions options) -> QCoro::Task<> {
+    AppErrorZone::run([](SpotTradeRightWidgetState* self, std::weak_ptr<bool> alive, QStringList items, ItemChooseOptions options) -> QCoro::Task<> {
         const auto result = co_await showItemChooseDialog(items, options);
         if (!alive.expired() && result)
             self->chooseStep(result->value(QStringLiteral("index")).toInt());
-    }(this, _alive, _steps, o);
+    }(this, _alive, _steps, o));
 }
 
 void SpotTradeRightWidgetState::openModeChooser()
@@ -293,10 +294,10 @@ void SpotTradeRightWidgetState::openModeChooser()
     ItemChooseOptions o;
     o.title = Lt::of().spot_select_order_book_format();
     o.selectedIndex = _mode;
-    [](SpotTradeRightWidgetState* self, std::weak_ptr<bool> alive, QStringList items, ItemChooseOptions options) -> QCoro::Task<> {
+    AppErrorZone::run([](SpotTradeRightWidgetState* self, std::weak_ptr<bool> alive, QStringList items, ItemChooseOptions options) -> QCoro::Task<> {
         const auto result = co_await showItemChooseDialog(items, options);
         if (!alive.expired() && result)
             self->chooseMode(result->value(QStringLiteral("index")).toInt());
-    }(this, _alive, modeTitles(), o);
+    }(this, _alive, modeTitles(), o));
 }
 

@@ -1,5 +1,6 @@
 #include "features/trade/spot/pages/dialogs/coin_tips_dialog.h"
 
+#include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
 #include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"
@@ -61,5 +62,5 @@ QCoro::Task<> showCoinTips(QString key)
 void showTipPopup(const QString& symbol)
 {
     for (const QString& key : coin_tips::keysToShow(symbol, coin_tips::today()))
-        showCoinTips(key);
+        AppErrorZone::run(showCoinTips(key));
 }

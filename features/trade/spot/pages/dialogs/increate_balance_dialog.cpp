@@ -1,5 +1,6 @@
 #include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
 
+#include "common/base/error_zone.h"
 #include "common/service/analytics_service.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
@@ -32,9 +33,9 @@ void IncreaseBalanceDialogState::transfer()
     RouteParameters params;
     params.insert(QStringLiteral("toAccount"), QStringLiteral("SPOT"));
     params.insert(QStringLiteral("coin"), _coin);
-    [](RouteParameters p) -> QCoro::Task<> {
+    AppErrorZone::run([](RouteParameters p) -> QCoro::Task<> {
         (void)co_await Navigation::to(QStringLiteral("/transfer"), {}, p);
-    }(params);
+    }(params));
 }
 
 QCoro::Task<> showIncreaseBalanceDialog(qint64 currencyId, QString coin, QString title,

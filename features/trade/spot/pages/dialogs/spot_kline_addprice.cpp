@@ -1,5 +1,6 @@
 #include "features/trade/spot/pages/dialogs/spot_kline_addprice.h"
 
+#include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "l10n/lt_runtime.h"
@@ -14,5 +15,5 @@ QCoro::Task<> showSpotKlineAddPriceDialog()
 
 void SpotKlineAddPrice::showDialog()
 {
-    showSpotKlineAddPriceDialog();
+    AppErrorZone::run(showSpotKlineAddPriceDialog());
 }

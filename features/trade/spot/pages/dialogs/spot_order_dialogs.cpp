@@ -1,5 +1,6 @@
 #include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
 
+#include "common/base/error_zone.h"
 #include "common/widgets/date_scroll_view/date_range_picker.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/dateformat.h"
@@ -237,11 +238,11 @@ void SpotScreenDialogState::setRange(qint64 startMs, qint64 endMs)
 
 void SpotScreenDialogState::pickRange(bool isSelectStart)
 {
-    [](QPointer<SpotScreenDialogState> self, QDateTime start, QDateTime end, bool editStart) -> QCoro::Task<> {
+    AppErrorZone::run([](QPointer<SpotScreenDialogState> self, QDateTime start, QDateTime end, bool editStart) -> QCoro::Task<> {
         const auto range = co_await DateRangePicker::show(start, end, editStart);
         if (self && range)
             self->setRange(range->startTime, range->endTime);
-    }(this, QDateTime::fromMSecsSinceEpoch(_start), QDateTime::fromMSecsSinceEpoch(_end), isSelectStart);
+    }(this, QDateTime::fromMSecsSinceEpoch(_start), QDateTime::fromMSecsSinceEpoch(_end), isSelectStart));
 }
 
 void SpotScreenDialogState::reset()

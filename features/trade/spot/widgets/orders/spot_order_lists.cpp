@@ -1,5 +1,6 @@
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
 
+#include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/market/spot_order_enums.h"
 #include "common/network/http/http_types.h"
@@ -241,19 +242,19 @@ void SpotTradeCurrentOrderingState::recompute()
 
 void SpotTradeCurrentOrderingState::cancelOrder(const QString& orderId)
 {
-    [](QPointer<SpotTradePageState> page, QString id) -> QCoro::Task<> {
+    AppErrorZone::run([](QPointer<SpotTradePageState> page, QString id) -> QCoro::Task<> {
         if (co_await cancelOne(id) && page)
             page->refresh();
-    }(_page, orderId);
+    }(_page, orderId));
 }
 
 void SpotTradeCurrentOrderingState::cancelAll()
 {
-    [](SpotTradeCurrentOrderingState* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
+    AppErrorZone::run([](SpotTradeCurrentOrderingState* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
         if (!co_await confirmCancelAll(true) || alive.expired())
             co_return;
         co_await self->doCancelAll();
-    }(this, _alive);
+    }(this, _alive));
 }
 
 QCoro::Task<bool> SpotTradeCurrentOrderingState::doCancelAll()
@@ -268,7 +269,7 @@ QCoro::Task<bool> SpotTradeCurrentOrderingState::doCancelAll()
     co_return ok;
 }
 
-void SpotTradeCurrentOrderingState::modifyOrder(const QVariantMap& confirmation) { doModify(confirmation); }
+void SpotTradeCurrentOrderingState::modifyOrder(const QVariantMap& confirmation) { AppErrorZone::run(doModify(confirmation)); }
 
 QCoro::Task<bool> SpotTradeCurrentOrderingState::doModify(QVariantMap confirmation)
 {
@@ -370,15 +371,15 @@ void CurrentOrderWidgetState::setSide(int side)
     refilter();
 }
 
-void CurrentOrderWidgetState::cancelOrder(const QString& orderId) { cancelOne(orderId); }
+void CurrentOrderWidgetState::cancelOrder(const QString& orderId) { AppErrorZone::run(cancelOne(orderId)); }
 
 void CurrentOrderWidgetState::cancelAllOrder()
 {
-    [](CurrentOrderWidgetState* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
+    AppErrorZone::run([](CurrentOrderWidgetState* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
         if (!co_await confirmCancelAll() || alive.expired())
             co_return;
         co_await self->doCancelAll();
-    }(this, _alive);
+    }(this, _alive));
 }
 
 QCoro::Task<bool> CurrentOrderWidgetState::doCancelAll()
@@ -391,7 +392,7 @@ QCoro::Task<bool> CurrentOrderWidgetState::doCancelAll()
     co_return co_await cancelEvery(symbol);
 }
 
-void CurrentOrderWidgetState::modifyOrder(const QVariantMap& confirmation) { sendModify(confirmation); }
+void CurrentOrderWidgetState::modifyOrder(const QVariantMap& confirmation) { AppErrorZone::run(sendModify(confirmation)); }
 
 // ---- history lists -----------------------------------------------------------------------------
 
@@ -399,8 +400,8 @@ SpotHistoryListState::SpotHistoryListState(int tabIndex, QObject* parent) : QObj
 {
     bindModel(_model, &_rows);
     std::tie(_start, _end) = getSubtractDayMsecs(30);
-    connect(&_refresh, &RefreshController::refreshRequested, this, [this] { _getData(true); });
-    connect(&_refresh, &RefreshController::loadRequested, this, [this] { _getData(false); });
+    connect(&_refresh, &RefreshController::refreshRequested, this, [this] { AppErrorZone::run(_getData(true)); });
+    connect(&_refresh, &RefreshController::loadRequested, this, [this] { AppErrorZone::run(_getData(false)); });
 }
 
 SpotHistoryListState::~SpotHistoryListState()
@@ -435,7 +436,7 @@ void SpotHistoryListState::setSymbol(const QString& symbol)
 {
     _symbol = symbol;
     Q_EMIT changed();
-    _getData(true);
+    AppErrorZone::run(_getData(true));
 }
 
 void SpotHistoryListState::applyFilter(const QVariantMap& data)
@@ -447,7 +448,7 @@ void SpotHistoryListState::applyFilter(const QVariantMap& data)
     _side = data.value(QStringLiteral("side"), -1).toInt();
     _symbol = data.value(QStringLiteral("symbol")).toString();
     Q_EMIT changed();
-    _getData(true);
+    AppErrorZone::run(_getData(true));
 }
 
 QVariantMap SpotHistoryListState::filterValues() const
@@ -466,7 +467,7 @@ void SpotHistoryListState::startFollow()
     // The order follow reloads the tab; without the open orders it follows nothing, and the tab
     // loads its own list at once rather than waiting for a delivery that will not come.
     if (!_follow)
-        _follow = std::make_unique<ReportingFollow>(this, [this](std::exception_ptr) { _getData(true); });
+        _follow = std::make_unique<ReportingFollow>(this, [this](std::exception_ptr) { AppErrorZone::run(_getData(true)); });
     _follow->startOrderFollow();
 }
 
@@ -574,7 +575,7 @@ void HistoryOrderWidgetState::setHideCancelled(bool hide)
     _hide = hide;
     SpotTradePrefs::setTradeHistorySelectCancelBtn(hide);
     Q_EMIT changed();
-    _getData(true);
+    AppErrorZone::run(_getData(true));
 }
 
 void HistoryOrderWidgetState::onVisible()
@@ -655,7 +656,7 @@ void HistoryOrderDetailState::setOrder(const QVariantMap& order)
     _symbol = _order.symbol.value_or(QString());
     Q_EMIT changed();
     if (_order.orderId)
-        loadFresh(*_order.orderId);
+        AppErrorZone::run(loadFresh(*_order.orderId));
 }
 
 QVariantMap HistoryOrderDetailState::head() const { return spot_orders::detailHead(_order); }

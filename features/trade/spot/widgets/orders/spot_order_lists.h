@@ -3,6 +3,7 @@
 // page (open orders with filters, order history and fills, paged by cursor), the order detail, and
 // the channel through which a history tab asks for its filter sheet.
 #include "common/utils/reload_guard.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/item_list_model.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
@@ -198,8 +199,8 @@ public:
     /// Whether a last first page also ends the paging (the order detail's fills).
     void setFirstPageEndsPaging(bool on) { _firstPageEnds = on; }
 
-    Q_INVOKABLE void refresh() { _getData(true); }
-    Q_INVOKABLE void loadMore() { _getData(false); }
+    Q_INVOKABLE void refresh() { AppErrorZone::run(_getData(true)); }
+    Q_INVOKABLE void loadMore() { AppErrorZone::run(_getData(false)); }
     Q_INVOKABLE void setSymbol(const QString& symbol);
     /// Asks the shared controller for this tab's filter sheet.
     Q_INVOKABLE void openFilter();
@@ -212,7 +213,7 @@ public:
 
     QCoro::Task<> _getData(bool isRefresh);
 
-    void didReceiveTradeOrderChanged(const QList<SpotOrderInfo>&) override { _getData(true); }
+    void didReceiveTradeOrderChanged(const QList<SpotOrderInfo>&) override { AppErrorZone::run(_getData(true)); }
     void didReceiveTradeAssetChanged(const QHash<QString, QString>&) override {}
 
 Q_SIGNALS:
