@@ -4,6 +4,7 @@
 // when it is repeated after a run that ended before its answer.
 #include "common/network/network_fixture_test.h"
 #include "common/service/currency_service.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "features/asset/apis/transfer_data_source.h"
 #include "features/asset/controller/select_transfer_currency_controller.h"
@@ -323,13 +324,49 @@ TEST_F(TransferControllerTest, TwoTapsOnConfirmSendOneTransfer)
     EXPECT_FALSE(controller->submitting());
 }
 
+TEST_F(TransferControllerTest, OnlyUsdtMovesWithTheFuturesOrTheCardAccount)
+{
+    open({{"fromAccount", "SPOT"}, {"toAccount", "FUTURES"}, {"coin", "USDT"}});
+    const QString futures = QStringLiteral("Only USDT can be transferred to Futures Account.");
+    const QString card = QStringLiteral("Visa card only supports USDT transfers");
+    struct Case
+    {
+        AccountType from, to;
+        const char* coin;
+        std::optional<QString> futureRefusal, cardRefusal;
+    };
+    const Case cases[] = {
+        {AccountType::spot, AccountType::future, "BTC", futures, std::nullopt},
+        {AccountType::spot, AccountType::future, "USDT", std::nullopt, std::nullopt},
+        {AccountType::spot, AccountType::visa, "BTC", std::nullopt, card},
+        {AccountType::visa, AccountType::spot, "BTC", std::nullopt, card},
+        {AccountType::spot, AccountType::visa, "USDT", std::nullopt, std::nullopt},
+        {AccountType::spot, AccountType::finance, "BTC", std::nullopt, std::nullopt},
+    };
+    SnackBarState::instance().resetForTest();
+    for (const Case& c : cases) {
+        controller->setToAccount(c.to);
+        controller->setFromAccount(c.from);
+        controller->setCurrency(token(QString::fromLatin1(c.coin)));
+        const std::string name = account_type::bizKey(c.from).toStdString() + ">" + account_type::bizKey(c.to).toStdString()
+                                 + " " + c.coin;
+        EXPECT_EQ(controller->usdtOnlyRefusal(AccountType::future), c.futureRefusal) << name;
+        EXPECT_EQ(controller->usdtOnlyRefusal(AccountType::visa), c.cardRefusal) << name;
+    }
+    EXPECT_TRUE(SnackBarState::instance().calls().isEmpty()) << "asking the rule shows nothing";
+}
+
 TEST_F(TransferControllerTest, RefusalsSendNothing)
 {
-    // A coin other than USDT with futures on one side.
+    // A coin other than USDT with futures on one side: the Confirm tap shows the rule's warning.
     open({{"toAccount", "FUTURES"}, {"coin", "BTC"}});
     controller->setAmount("0.1");
     ASSERT_TRUE(controller->canSubmit());
+    SnackBarState::instance().resetForTest();
     await(controller->onConfirm());
+    ASSERT_EQ(SnackBarState::instance().calls().size(), 1);
+    EXPECT_EQ(SnackBarState::instance().calls().first().kind, SnackBarKind::warn);
+    EXPECT_EQ(SnackBarState::instance().calls().first().text, QStringLiteral("Only USDT can be transferred to Futures Account."));
     EXPECT_TRUE(source.sent.isEmpty());
     EXPECT_FALSE(controller->submitting());
     delete controller;

@@ -545,6 +545,20 @@ std::optional<Decimal> TransferController::getSheetAvailableAmount(AccountType a
     return it->second;
 }
 
+std::optional<QString> TransferController::usdtOnlyRefusal(AccountType account) const
+{
+    if (_from != account && _to != account)
+        return std::nullopt;
+    const QString code = _currency ? _currency->currency.value_or(QString()).toLower() : QString();
+    if (code == QLatin1String("usdt"))
+        return std::nullopt;
+    if (account == AccountType::future)
+        return lt("transfer_future_account_only_support_usdt_tip");
+    if (account == AccountType::visa)
+        return QString::fromUtf8("Visa card only supports USDT transfers");
+    return std::nullopt;
+}
+
 QCoro::Task<bool> TransferController::transfer()
 {
     const std::shared_ptr<bool> alive = _alive;
@@ -554,11 +568,11 @@ QCoro::Task<bool> TransferController::transfer()
     const QString code = _currency ? _currency->currency.value_or(QString()) : QString();
     if (code.isEmpty() || amountText.isEmpty())
         co_return false;
-    const bool cardSide = _from == AccountType::visa || _to == AccountType::visa;
-    if (cardSide && code.toLower() != QLatin1String("usdt")) {
-        CommonSnackBar::showWarn(QString::fromUtf8("Visa card only supports USDT transfers"));
+    if (const auto refusal = usdtOnlyRefusal(AccountType::visa)) {
+        CommonSnackBar::showWarn(*refusal);
         co_return false;
     }
+    const bool cardSide = _from == AccountType::visa || _to == AccountType::visa;
     TransferRequest request;
     request.from = account_type::bizKey(_from);
     request.to = account_type::bizKey(_to);
@@ -619,11 +633,9 @@ QCoro::Task<> TransferController::onConfirm()
     if (!hold)
         co_return;
     const std::shared_ptr<bool> alive = _alive;
-    const bool futureSide = _from == AccountType::future || _to == AccountType::future;
-    const QString code = _currency ? _currency->currency.value_or(QString()).toLower() : QString();
     bool go = true;
-    if (futureSide && code != QLatin1String("usdt")) {
-        CommonSnackBar::showWarn(lt("transfer_future_account_only_support_usdt_tip"));
+    if (const auto refusal = usdtOnlyRefusal(AccountType::future)) {
+        CommonSnackBar::showWarn(*refusal);
         go = false;
     }
     if (go && _showGiftLossTip) {

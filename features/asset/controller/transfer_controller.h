@@ -75,6 +75,9 @@ public:
     static QString _sheetAmountKey(AccountType account, const QString& currencyCode,
                                    const std::optional<TransferCard>& card = std::nullopt);
 
+    /// The futures and card accounts take only USDT: why the chosen coin cannot move with that
+    /// account (future or visa) on either side, none when it can or that account is not involved.
+    std::optional<QString> usdtOnlyRefusal(AccountType account) const;
     /// Submits; true only when the server accepted it. Refuses while another one runs.
     QCoro::Task<bool> transfer();
     /// The Confirm tap: the futures USDT rule, the bonus confirmation, then transfer(); emits
