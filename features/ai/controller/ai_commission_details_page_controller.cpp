@@ -382,7 +382,14 @@ QCoro::Task<> AiCommissionDetailsPageController::showEndDialog(CancelInfoEntity 
 QCoro::Task<> AiCommissionDetailsPageController::cancelHosting()
 {
     const std::function<QCoro::Task<std::optional<AiOrderInfoEntity>>()> send = [this] {
-        return AiRepository::cancelHosting(_orderId);
+        return [](QString id) -> QCoro::Task<std::optional<AiOrderInfoEntity>> {
+            RepoResult<AiOrderInfoEntity> ended = co_await AiRepository::cancelHosting(id);
+            if (!ended) {
+                ended.error().showUnlessShown();
+                co_return std::nullopt;
+            }
+            co_return *ended;
+        }(_orderId);
     };
     // the end went through when its answer just did not fit
     const std::optional<AiOrderInfoEntity> unreadable = AiOrderInfoEntity();

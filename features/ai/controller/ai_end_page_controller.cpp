@@ -160,7 +160,11 @@ QCoro::Task<> AIEndPageController::cancelHosting(QString ids)
     setBusy(true);
     std::optional<AiOrderInfoEntity> ended;
     try {
-        ended = co_await AiRepository::cancelHosting(ids);
+        RepoResult<AiOrderInfoEntity> result = co_await AiRepository::cancelHosting(ids);
+        if (result)
+            ended = *result;
+        else
+            result.error().showUnlessShown();
     } catch (const AiFormatError&) {
         ended = AiOrderInfoEntity();
     }

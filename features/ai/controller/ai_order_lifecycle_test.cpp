@@ -146,7 +146,7 @@ TEST_F(AiOrderLifecycleTest, ThePrincipalOfAnEndedOrderCanBeTransferredOut)
     };
     // The balances, the orders and the transfers are one ledger: what ending custody returned can leave.
     const Decimal before = Decimal::fromString(*balance("usdt"));
-    ASSERT_TRUE(await(AiRepository::cancelHosting("900101")));
+    ASSERT_TRUE(await(AiRepository::cancelHosting("900101")).ok());
     const Decimal all = before + Decimal(1000);
     ASSERT_EQ(Decimal::fromString(*balance("usdt")), all);
     ASSERT_TRUE(transfer("INVEST", "SPOT", all.toPlainString(true), "t-1"));

@@ -197,10 +197,16 @@ QCoro::Task<std::optional<CancelInfoEntity>> AiRepository::cancelinfo(QString id
     co_return recordOf<CancelInfoEntity>(co_await getData(cancelInfoPath, true, query));
 }
 
-QCoro::Task<std::optional<AiOrderInfoEntity>> AiRepository::cancelHosting(QString ids)
+QCoro::Task<RepoResult<AiOrderInfoEntity>> AiRepository::cancelHosting(QString ids)
 {
-    const QVariantMap query{{QStringLiteral("ids"), ids}};
-    co_return recordOf<AiOrderInfoEntity>(co_await post(cancelPath, true, RequestBody(), query));
+    auto failure = std::make_shared<RepoError>();
+    ApiClient::PostOptions o;
+    o.queryParameters = {{QStringLiteral("ids"), ids}};
+    o.errorCallback = RepoError::keptIn(failure);
+    const Data data = co_await ApiClient::instance().post(cancelPath, std::move(o));
+    if (!data)
+        co_return *failure;
+    co_return AiOrderInfoEntity::fromJson(*data);
 }
 
 QCoro::Task<std::optional<AiBillsEntity>> AiRepository::cancelrenewal(QString orderId, bool autoRenewal)

@@ -71,7 +71,9 @@ public:
     static QCoro::Task<std::optional<AiOrderInfoEntity>> getAiOrderinfo(QString orderId, QString productId,
                                                                        bool isShowLoading = true);
     static QCoro::Task<std::optional<CancelInfoEntity>> cancelinfo(QString ids);
-    static QCoro::Task<std::optional<AiOrderInfoEntity>> cancelHosting(QString ids);
+    /// The ended orders' record, or the failure the client has said (perhaps of unknown outcome); an
+    /// answer that does not read throws AiFormatError.
+    static QCoro::Task<RepoResult<AiOrderInfoEntity>> cancelHosting(QString ids);
     static QCoro::Task<std::optional<AiBillsEntity>> cancelrenewal(QString orderId, bool autoRenewal);
     /// Done, or the failure the client has said (an id that cannot be a path segment sends nothing).
     static QCoro::Task<RepoResult<>> reorder(QString orderId);
