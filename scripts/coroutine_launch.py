@@ -183,6 +183,8 @@ def dropped_tasks(text, names):
         name = m.group(2)
         if name not in names or (m.group(1) == "" and name in KEYWORDS):
             continue
+        if re.match(r"(?:return|co_return|co_await|throw|delete)\b", m.group(1)):
+            continue  # "return ::name(...)": the task is handed on
         paren = m.end() - 1
         close = close_of(text, paren, "()")
         if close < 0:
@@ -190,8 +192,10 @@ def dropped_tasks(text, names):
         rest = text[close + 1:].lstrip()
         if not rest.startswith(";"):
             continue
-        # A declaration ("QCoro::Task<> name(...);") is not a call.
-        if re.search(r"(?:>|\bOwnedTask|\bauto)\s*$", before(text, m.start(1) if m.group(1) else m.start(2))):
+        # A declaration ("QCoro::Task<> name(...);") is not a call, nor is a name of the global scope
+        # returned or awaited.
+        lead = before(text, m.start(1) if m.group(1) else m.start(2))
+        if re.search(r"(?:>|\bOwnedTask|\bauto|::|\breturn|\bco_return|\bco_await)$", lead):
             continue
         found.append((m.start(2), "dropped"))
     return found

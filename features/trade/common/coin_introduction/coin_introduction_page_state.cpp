@@ -1,5 +1,6 @@
 #include "features/trade/common/coin_introduction/coin_introduction_page_state.h"
 
+#include "common/base/error_zone.h"
 #include "common/extensions/string_ext.h"
 #include "common/log/logger.h"
 #include "common/service/currency_service.h"
@@ -91,11 +92,11 @@ void CoinIntroductionPageState::start()
     }
     if (_currency != QLatin1String("-")) {
         if (!_isEtf)
-            loadSupportChain();
+            AppErrorZone::run(loadSupportChain());
         if (_currency.compare(QLatin1String("mvt"), Qt::CaseInsensitive) == 0)
-            loadInfo();
+            AppErrorZone::run(loadInfo());
         else
-            loadDetailChain();
+            AppErrorZone::run(loadDetailChain());
         if (const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(_currency))
             _logo = c->logo.value_or(QString());
     }
