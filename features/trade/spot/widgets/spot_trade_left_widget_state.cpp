@@ -567,19 +567,16 @@ bool SpotTradeLeftWidgetState::refuse(const QString& text)
     return false;
 }
 
-bool SpotTradeLeftWidgetState::canOnclick()
+std::optional<QString> SpotTradeLeftWidgetState::orderRefusal() const
 {
     const Lt& lt = Lt::of();
     if (_orderType == limit && _price.isEmpty())
-        return refuse(lt.input_price());
-    if (!_conforms && _adjusted) {
-        _quantity = *_adjusted;
-        recomputeTotal(precisions().uiPrice());
-        Q_EMIT changed();
-    }
-    const auto q = tryParse(_quantity);
+        return lt.input_price();
+    // The order goes with the quantity the step check proposed, once the price is there.
+    const QString quantity = !_conforms && _adjusted ? *_adjusted : _quantity;
+    const auto q = tryParse(quantity);
     if (!q || q->isZero())
-        return refuse(_orderType == market && _unitIndex == quoteUnit ? lt.input_money() : lt.input_number());
+        return _orderType == market && _unitIndex == quoteUnit ? lt.input_money() : lt.input_number();
     const Decimal quote = parseOrZero(available(quoteCurrency()));
     const Decimal base = parseOrZero(available(baseCurrency()));
     Decimal need;
@@ -594,32 +591,52 @@ bool SpotTradeLeftWidgetState::canOnclick()
     } else if (_unitIndex == baseUnit) {
         need = *q;
     } else {
-        const auto converted = marketSellQuantityForCheck(_quantity, _last, precisions());
+        const auto converted = marketSellQuantityForCheck(quantity, _last, precisions());
         if (!converted) // no last price: nothing sensible can be sent
-            return refuse(lt.input_money());
+            return lt.input_money();
         // An amount worth less than one quantity step would go out as a sell of nothing.
-        const auto sold = marketSellQuantity(_quantity, _last, precisions());
+        const auto sold = marketSellQuantity(quantity, _last, precisions());
         if (!sold || parseOrZero(*sold).isZero())
-            return refuse(lt.input_money());
+            return lt.input_money();
         need = parseOrZero(*converted);
     }
     if (need > (buying ? quote : base))
-        return refuse(lt.insufficient_available_balance());
+        return lt.insufficient_available_balance();
+    return std::nullopt;
+}
+
+bool SpotTradeLeftWidgetState::canOnclick()
+{
+    // Past the price check the proposed quantity replaces the typed one, refused or not.
+    if (!(_orderType == limit && _price.isEmpty()) && !_conforms && _adjusted) {
+        _quantity = *_adjusted;
+        recomputeTotal(precisions().uiPrice());
+        Q_EMIT changed();
+    }
+    if (const auto refusal = orderRefusal())
+        return refuse(*refusal);
     return true;
+}
+
+std::optional<QString> SpotTradeLeftWidgetState::nftOrderRefusal() const
+{
+    const Lt& lt = Lt::of();
+    if (_price.isEmpty())
+        return lt.input_price();
+    const auto q = tryParse(_quantity);
+    if (!q || q->isZero())
+        return lt.input_number();
+    if (_side == sell)
+        return std::nullopt;
+    if (parseOrZero(_totalWithFee) > parseOrZero(available(quoteCurrency())))
+        return lt.insufficient_available_balance();
+    return std::nullopt;
 }
 
 bool SpotTradeLeftWidgetState::canOnClickNft()
 {
-    const Lt& lt = Lt::of();
-    if (_price.isEmpty())
-        return refuse(lt.input_price());
-    const auto q = tryParse(_quantity);
-    if (!q || q->isZero())
-        return refuse(lt.input_number());
-    if (_side == sell)
-        return true;
-    if (parseOrZero(_totalWithFee) > parseOrZero(available(quoteCurrency())))
-        return refuse(lt.insufficient_available_balance());
+    if (const auto refusal = nftOrderRefusal())
+        return refuse(*refusal);
     return true;
 }
 

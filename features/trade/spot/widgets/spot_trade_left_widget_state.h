@@ -175,9 +175,14 @@ public:
 
     /// The request the current texts make (the market conversions use the last price).
     std::optional<SpotOrderRequest> composeOrder() const;
-    /// The checks before a regular order; false after showing why.
+    /// The checks before a regular order, in their order: the message of the first that fails,
+    /// none when the order may go (weighed with the quantity the step check proposed).
+    std::optional<QString> orderRefusal() const;
+    /// The order button's check: takes the proposed quantity, then false after showing the refusal.
     bool canOnclick();
-    /// The checks before a note order; false after showing why.
+    /// The checks before a note order: the message of the first that fails, none when it may go.
+    std::optional<QString> nftOrderRefusal() const;
+    /// The note order button's check: false after showing the refusal.
     bool canOnClickNft();
     /// Note mode: fee and total including fee ("0" outside note mode).
     QString feeAmount() const { return _feeAmount; }

@@ -148,6 +148,11 @@ TEST_F(SpotOrderFormTest, ChecksRefuseInOrderAndNeverSend)
     form.editQuantity("10.01"); // total 1001 > 1000
     EXPECT_FALSE(run(form.submitTask()));
     ASSERT_EQ(warnings.size(), 3);
+    ASSERT_EQ(SnackBarState::instance().calls().size(), 3) << "each refused tap shows its warning once";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(SnackBarState::instance().calls()[i].kind, SnackBarKind::warn);
+        EXPECT_EQ(SnackBarState::instance().calls()[i].text, warnings[i]);
+    }
     EXPECT_EQ(warnings[0], "Please enter order price");
     EXPECT_EQ(warnings[1], "Please enter order quantity");
     EXPECT_EQ(warnings[2], "Insufficient Available Balance");
@@ -156,6 +161,67 @@ TEST_F(SpotOrderFormTest, ChecksRefuseInOrderAndNeverSend)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(form.quantityText(), "") << "emptied after a placed order";
     EXPECT_EQ(form.priceText(), "100");
+}
+
+TEST_F(SpotOrderFormTest, TheOrderChecksReturnTheirMessageAndShowNothing)
+{
+    // 1000 USDT and 2 BTC held, last price 100.
+    struct Case
+    {
+        const char* name;
+        int side, type, unit; // buy/sell, limit/market, base/quote
+        const char* price;
+        const char* quantity;
+        std::optional<QString> refusal;
+    };
+    const QString price = QStringLiteral("Please enter order price");
+    const QString number = QStringLiteral("Please enter order quantity");
+    const QString money = QStringLiteral("Please enter amount");
+    const QString balance = QStringLiteral("Insufficient Available Balance");
+    const Case cases[] = {
+        {"a limit buy without a price", 0, 0, 0, "", "1", price},
+        {"a limit buy without a quantity", 0, 0, 0, "100", "", number},
+        {"a limit buy of zero", 0, 0, 0, "100", "0", number},
+        {"a limit buy above the quote balance", 0, 0, 0, "100", "10.01", balance},
+        {"a limit buy of the whole quote balance", 0, 0, 0, "100", "10", std::nullopt},
+        {"a limit sell above the base balance", 1, 0, 0, "100", "2.0001", balance},
+        {"a limit sell of the whole base balance", 1, 0, 0, "100", "2", std::nullopt},
+        {"a market buy by amount without one", 0, 1, 1, "", "", money},
+        {"a market buy by amount above the balance", 0, 1, 1, "", "1000.01", balance},
+        {"a market buy by amount within it", 0, 1, 1, "", "1000", std::nullopt},
+        {"a market buy by quantity worth more than the balance", 0, 1, 0, "", "10.01", balance},
+        {"a market sell by amount worth less than a step", 1, 1, 1, "", "0.001", money},
+        {"a market sell by amount within the base balance", 1, 1, 1, "", "200", std::nullopt},
+    };
+    QStringList warnings;
+    QObject::connect(&form, &SpotTradeLeftWidgetState::warn, [&](const QString& t) { warnings << t; });
+    SnackBarState::instance().resetForTest();
+    for (const Case& c : cases) {
+        form.tapSide(c.side);
+        form.selectOrderType(c.type);
+        form.selectUnit(c.unit);
+        form.clearInput();
+        if (*c.price)
+            form.editPrice(c.price);
+        form.editQuantity(c.quantity);
+        EXPECT_EQ(form.orderRefusal(), c.refusal) << c.name;
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << "asking the checks shows nothing";
+    EXPECT_TRUE(SnackBarState::instance().calls().isEmpty());
+    EXPECT_TRUE(sent.isEmpty());
+
+    // The note form's checks likewise.
+    form.setNftMode(true);
+    form.tapSide(0);
+    form.clearInput();
+    EXPECT_EQ(form.nftOrderRefusal(), price);
+    form.editPrice("2");
+    EXPECT_EQ(form.nftOrderRefusal(), number);
+    form.editQuantity("3");
+    EXPECT_EQ(form.nftOrderRefusal(), std::nullopt);
+    form.setAvailableBalances(QHash<QString, QString>{{"usdt", "5.99"}, {"btc", "2"}});
+    EXPECT_EQ(form.nftOrderRefusal(), balance);
+    EXPECT_TRUE(warnings.isEmpty());
 }
 
 TEST_F(SpotOrderFormTest, ALimitBuyIsWeighedAtPriceTimesQuantityNotAtTheRoundedTotal)
