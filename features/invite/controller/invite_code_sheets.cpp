@@ -8,12 +8,12 @@
 
 void AddInviteCodeSheetState::setCount(int count)
 {
-    updateProperty(this, _count, count, &AddInviteCodeSheetState::changed);
+    updateProperty(this, _count, count, &AddInviteCodeSheetState::publish);
 }
 
 void AddInviteCodeSheetState::setSelfMaxRate(int rate)
 {
-    updateProperty(this, _selfMaxRate, rate, &AddInviteCodeSheetState::changed);
+    updateProperty(this, _selfMaxRate, rate, &AddInviteCodeSheetState::publish);
 }
 
 QString AddInviteCodeSheetState::remainingText() const
@@ -31,7 +31,7 @@ void AddInviteCodeSheetState::setShareText(const QString& text)
     _friendShare = f;
     Q_EMIT sliderMoveTo(f / 100.0);
     if (differs)
-        Q_EMIT changed();
+        publish();
 }
 
 QString AddInviteCodeSheetState::typed(const QString& text)
@@ -56,14 +56,14 @@ void AddInviteCodeSheetState::slid(int percent)
 QString AddInviteCodeSheetState::setRemark(const QString& text)
 {
     const QString kept = text.left(kMaxRemark);
-    updateProperty(this, _remark, kept, &AddInviteCodeSheetState::changed);
+    updateProperty(this, _remark, kept, &AddInviteCodeSheetState::publish);
     return kept;
 }
 
 void AddInviteCodeSheetState::toggleDefault()
 {
     _isDefault = !_isDefault;
-    Q_EMIT changed();
+    publish();
 }
 
 void AddInviteCodeSheetState::save()
@@ -72,19 +72,19 @@ void AddInviteCodeSheetState::save()
         list->requestAdd(_isDefault, _remark, 100 - _friendShare);
     _remark.clear();
     setShareText(QString());
-    Q_EMIT changed();
+    publish();
     Router::instance().closeBottomSheet();
 }
 
 void EditRemarkSheetState::setCodeIndex(int index)
 {
-    updateProperty(this, _index, index, &EditRemarkSheetState::changed);
+    updateProperty(this, _index, index, &EditRemarkSheetState::publish);
 }
 
 QString EditRemarkSheetState::setRemark(const QString& text)
 {
     const QString kept = text.left(AddInviteCodeSheetState::kMaxRemark);
-    updateProperty(this, _remark, kept, &EditRemarkSheetState::changed);
+    updateProperty(this, _remark, kept, &EditRemarkSheetState::publish);
     return kept;
 }
 
@@ -95,4 +95,28 @@ void EditRemarkSheetState::confirm()
     if (auto* list = InviteCodeListController::find())
         list->requestEditRemark(_index, _remark);
     Router::instance().closeBottomSheet();
+}
+
+void AddInviteCodeSheetState::publish()
+{
+    updateProperty(this, _announced.count, count(), &AddInviteCodeSheetState::countChanged);
+    updateProperty(this, _announced.selfMaxRate, selfMaxRate(), &AddInviteCodeSheetState::selfMaxRateChanged);
+    updateProperty(this, _announced.shareText, shareText(), &AddInviteCodeSheetState::shareTextChanged);
+    updateProperty(this, _announced.friendShare, friendShare(), &AddInviteCodeSheetState::friendShareChanged);
+    updateProperty(this, _announced.remark, remark(), &AddInviteCodeSheetState::remarkChanged);
+    updateProperty(this, _announced.remarkLength, remarkLength(), &AddInviteCodeSheetState::remarkLengthChanged);
+    updateProperty(this, _announced.isDefault, isDefault(), &AddInviteCodeSheetState::isDefaultChanged);
+    updateProperty(this, _announced.remainingText, remainingText(), &AddInviteCodeSheetState::remainingTextChanged);
+    updateProperty(this, _announced.myRateText, myRateText(), &AddInviteCodeSheetState::myRateTextChanged);
+    updateProperty(this, _announced.friendRateText, friendRateText(), &AddInviteCodeSheetState::friendRateTextChanged);
+    Q_EMIT changed();
+}
+
+void EditRemarkSheetState::publish()
+{
+    updateProperty(this, _announced.codeIndex, codeIndex(), &EditRemarkSheetState::codeIndexChanged);
+    updateProperty(this, _announced.remark, remark(), &EditRemarkSheetState::remarkChanged);
+    updateProperty(this, _announced.remarkLength, remarkLength(), &EditRemarkSheetState::remarkLengthChanged);
+    updateProperty(this, _announced.canConfirm, canConfirm(), &EditRemarkSheetState::canConfirmChanged);
+    Q_EMIT changed();
 }

@@ -3,20 +3,21 @@
 // held by the input's text; the slider follows it and writes it; the split card reads 100 − f and f.
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class AddInviteCodeSheetState : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count WRITE setCount NOTIFY changed)
-    Q_PROPERTY(int selfMaxRate READ selfMaxRate WRITE setSelfMaxRate NOTIFY changed)
-    Q_PROPERTY(QString shareText READ shareText NOTIFY changed)
-    Q_PROPERTY(int friendShare READ friendShare NOTIFY changed)
-    Q_PROPERTY(QString remark READ remark NOTIFY changed)
-    Q_PROPERTY(int remarkLength READ remarkLength NOTIFY changed)
-    Q_PROPERTY(bool isDefault READ isDefault NOTIFY changed)
-    Q_PROPERTY(QString remainingText READ remainingText NOTIFY changed)
-    Q_PROPERTY(QString myRateText READ myRateText NOTIFY changed)
-    Q_PROPERTY(QString friendRateText READ friendRateText NOTIFY changed)
+    Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
+    Q_PROPERTY(int selfMaxRate READ selfMaxRate WRITE setSelfMaxRate NOTIFY selfMaxRateChanged)
+    Q_PROPERTY(QString shareText READ shareText NOTIFY shareTextChanged)
+    Q_PROPERTY(int friendShare READ friendShare NOTIFY friendShareChanged)
+    Q_PROPERTY(QString remark READ remark NOTIFY remarkChanged)
+    Q_PROPERTY(int remarkLength READ remarkLength NOTIFY remarkLengthChanged)
+    Q_PROPERTY(bool isDefault READ isDefault NOTIFY isDefaultChanged)
+    Q_PROPERTY(QString remainingText READ remainingText NOTIFY remainingTextChanged)
+    Q_PROPERTY(QString myRateText READ myRateText NOTIFY myRateTextChanged)
+    Q_PROPERTY(QString friendRateText READ friendRateText NOTIFY friendRateTextChanged)
 
 public:
     static constexpr int kMaxRemark = 20;
@@ -49,6 +50,16 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void countChanged();
+    void selfMaxRateChanged();
+    void shareTextChanged();
+    void friendShareChanged();
+    void remarkChanged();
+    void remarkLengthChanged();
+    void isDefaultChanged();
+    void remainingTextChanged();
+    void myRateTextChanged();
+    void friendRateTextChanged();
     /// The thumb goes to this fraction of the track (no report back).
     void sliderMoveTo(double fraction);
 
@@ -61,15 +72,32 @@ private:
     int _friendShare = 0;
     QString _remark;
     bool _isDefault = false;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<int> count;
+        std::optional<int> selfMaxRate;
+        std::optional<QString> shareText;
+        std::optional<int> friendShare;
+        std::optional<QString> remark;
+        std::optional<int> remarkLength;
+        std::optional<bool> isDefault;
+        std::optional<QString> remainingText;
+        std::optional<QString> myRateText;
+        std::optional<QString> friendRateText;
+    } _announced;
 };
 
 class EditRemarkSheetState : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int codeIndex READ codeIndex WRITE setCodeIndex NOTIFY changed)
-    Q_PROPERTY(QString remark READ remark NOTIFY changed)
-    Q_PROPERTY(int remarkLength READ remarkLength NOTIFY changed)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
+    Q_PROPERTY(int codeIndex READ codeIndex WRITE setCodeIndex NOTIFY codeIndexChanged)
+    Q_PROPERTY(QString remark READ remark NOTIFY remarkChanged)
+    Q_PROPERTY(int remarkLength READ remarkLength NOTIFY remarkLengthChanged)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY canConfirmChanged)
 
 public:
     explicit EditRemarkSheetState(QObject* parent = nullptr) : QObject(parent) {}
@@ -86,8 +114,23 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void codeIndexChanged();
+    void remarkChanged();
+    void remarkLengthChanged();
+    void canConfirmChanged();
 
 private:
     int _index = -1;
     QString _remark;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<int> codeIndex;
+        std::optional<QString> remark;
+        std::optional<int> remarkLength;
+        std::optional<bool> canConfirm;
+    } _announced;
 };

@@ -56,7 +56,7 @@ void InviteCommissionController::onClose()
 
 void InviteCommissionController::setBusy(bool& flag, bool value)
 {
-    updateProperty(this, flag, value, &InviteCommissionController::busyChanged);
+    updateProperty(this, flag, value, &InviteCommissionController::publishBusy);
 }
 
 void InviteCommissionController::refresh()
@@ -90,7 +90,7 @@ QCoro::Task<> InviteCommissionController::loadAllData()
 QCoro::Task<> InviteCommissionController::loadProfileInfo()
 {
     return keep(this, "profile", ShareRepository::getInviteProfileInfo(),
-                &InviteCommissionController::inviteProfileInfo, &InviteCommissionController::dataChanged);
+                &InviteCommissionController::inviteProfileInfo, &InviteCommissionController::publishData);
 }
 
 QCoro::Task<> InviteCommissionController::loadOverview()
@@ -111,7 +111,7 @@ QCoro::Task<> InviteCommissionController::loadOverview()
         r = zero;
     }
     rebateOverview = r;
-    Q_EMIT dataChanged();
+    publishData();
 }
 
 QCoro::Task<> InviteCommissionController::loadNewInvitationData()
@@ -135,12 +135,12 @@ QCoro::Task<> InviteCommissionController::loadNewInvitationData()
         invitationEarnings = earnings;
     if (totals)
         totalInvitedUser = totals;
-    Q_EMIT dataChanged();
+    publishData();
     if (page && _tabAnswers.isCurrent(epoch) && tab == _tab) {
         allInvitedUsers = *page;
         invitedUsers = *page;
         _tabPage[_tab] = 1;
-        Q_EMIT usersChanged();
+        publishUsers();
     }
     if (--_refreshes == 0)
         setBusy(_isRefreshing, false);
@@ -149,19 +149,19 @@ QCoro::Task<> InviteCommissionController::loadNewInvitationData()
 QCoro::Task<> InviteCommissionController::loadTotalInviteVipLevel()
 {
     return keep(this, "invite level", InviteRepository::getTotalInviteVipLevel(),
-                &InviteCommissionController::totalInviteVipLevel, &InviteCommissionController::dataChanged);
+                &InviteCommissionController::totalInviteVipLevel, &InviteCommissionController::publishData);
 }
 
 QCoro::Task<> InviteCommissionController::loadRebateBasicInfo()
 {
     return keep(this, "rebate info", InviteRepository::getInviteRebateBasicInfo(),
-                &InviteCommissionController::rebateBasicInfo, &InviteCommissionController::dataChanged);
+                &InviteCommissionController::rebateBasicInfo, &InviteCommissionController::publishData);
 }
 
 QCoro::Task<> InviteCommissionController::loadVeVozPieChartData()
 {
     return keep(this, "distribution", MyTeamRepository::getPieChartData({{QStringLiteral("startTime"), distributionStartMs}}),
-                &InviteCommissionController::veVozPieChartData, &InviteCommissionController::dataChanged);
+                &InviteCommissionController::veVozPieChartData, &InviteCommissionController::publishData);
 }
 
 QList<InvitedUser> InviteCommissionController::newOnly(const QList<InvitedUser>& have, const QList<InvitedUser>& received)
@@ -217,7 +217,7 @@ QCoro::Task<> InviteCommissionController::loadMoreInvitedUsersTask()
         allInvitedUsers.append(fresh);
         invitedUsers.append(fresh);
     }
-    Q_EMIT usersChanged();
+    publishUsers();
 }
 
 void InviteCommissionController::onInvitedReferralTabChanged(int index)
@@ -233,7 +233,7 @@ QCoro::Task<> InviteCommissionController::onInvitedReferralTabChangedTask(int in
     _tab = index;
     const quint64 epoch = _tabAnswers.supersede();
     _tabPage[_tab] = 1;
-    Q_EMIT usersChanged();
+    publishUsers();
     // The new tab's first page loads in every case, so clearing a search shows the right tab.
     std::optional<QCoro::Task<>> search;
     if (!_searchText.isEmpty())
@@ -248,7 +248,7 @@ QCoro::Task<> InviteCommissionController::onInvitedReferralTabChangedTask(int in
         setBusy(_isLoadingMore, false);
         allInvitedUsers = page.value_or(QList<InvitedUser>());
         invitedUsers = allInvitedUsers;
-        Q_EMIT usersChanged();
+        publishUsers();
     }
     if (search)
         co_await *search;
@@ -262,12 +262,12 @@ void InviteCommissionController::_onSearchTextChanged(const QString& fieldText)
         _searchText = text;
         _searchAnswers.dropAll();
         _searchPage = 1;
-        Q_EMIT usersChanged();
+        publishUsers();
     }
     if (text.isEmpty()) {
         if (!searchResults.isEmpty()) {
             searchResults.clear();
-            Q_EMIT usersChanged();
+            publishUsers();
         }
         setBusy(_isSearching, false);
         return;
@@ -283,7 +283,7 @@ QCoro::Task<> InviteCommissionController::_performSearch(QString text)
 {
     if (text.isEmpty()) {
         searchResults.clear();
-        Q_EMIT usersChanged();
+        publishUsers();
         co_return;
     }
     QPointer<InviteCommissionController> self(this);
@@ -300,7 +300,7 @@ QCoro::Task<> InviteCommissionController::_performSearch(QString text)
         co_return;
     searchResults = page.value_or(QList<InvitedUser>());
     _searchPage = 1;
-    Q_EMIT usersChanged();
+    publishUsers();
 }
 
 // ---- display forms -----------------------------------------------------------------------------
@@ -475,4 +475,29 @@ void InviteCommissionController::openAiTeam()
 void InviteCommissionController::openRebateDetail()
 {
     Navigation::open(QStringLiteral("/home/inviteRebateDetailPage"));
+}
+
+void InviteCommissionController::publishBusy()
+{
+    updateProperty(this, _announcedBusy.isSearching, isSearching(), &InviteCommissionController::isSearchingChanged);
+    updateProperty(this, _announcedBusy.isLoadingMore, isLoadingMore(), &InviteCommissionController::isLoadingMoreChanged);
+    updateProperty(this, _announcedBusy.isRefreshing, isRefreshing(), &InviteCommissionController::isRefreshingChanged);
+    Q_EMIT busyChanged();
+}
+
+void InviteCommissionController::publishData()
+{
+    updateProperty(this, _announcedData.view, view(), &InviteCommissionController::viewChanged);
+    updateProperty(this, _announcedData.commissionChart, commissionChart(), &InviteCommissionController::commissionChartChanged);
+    updateProperty(this, _announcedData.rebateChart, rebateChart(), &InviteCommissionController::rebateChartChanged);
+    Q_EMIT dataChanged();
+}
+
+void InviteCommissionController::publishUsers()
+{
+    updateProperty(this, _announcedUsers.shouldShowInvitedUsersLoadMore, shouldShowInvitedUsersLoadMore(), &InviteCommissionController::shouldShowInvitedUsersLoadMoreChanged);
+    updateProperty(this, _announcedUsers.invitedReferralTabIndex, invitedReferralTabIndex(), &InviteCommissionController::invitedReferralTabIndexChanged);
+    updateProperty(this, _announcedUsers.currentPage, currentPage(), &InviteCommissionController::currentPageChanged);
+    updateProperty(this, _announcedUsers.searchText, searchText(), &InviteCommissionController::searchTextChanged);
+    Q_EMIT usersChanged();
 }

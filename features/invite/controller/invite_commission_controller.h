@@ -17,22 +17,23 @@
 #include <QCoro/QCoroTask>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 
 class InviteCommissionController : public BaseController
 {
     Q_OBJECT
     // What the page draws, as ready texts.
-    Q_PROPERTY(QVariantMap view READ view NOTIFY dataChanged)
-    Q_PROPERTY(QVariantMap commissionChart READ commissionChart NOTIFY dataChanged)
-    Q_PROPERTY(QVariantMap rebateChart READ rebateChart NOTIFY dataChanged)
+    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
+    Q_PROPERTY(QVariantMap commissionChart READ commissionChart NOTIFY commissionChartChanged)
+    Q_PROPERTY(QVariantMap rebateChart READ rebateChart NOTIFY rebateChartChanged)
     Q_PROPERTY(QVariantList users READ users NOTIFY usersChanged)
-    Q_PROPERTY(bool shouldShowInvitedUsersLoadMore READ shouldShowInvitedUsersLoadMore NOTIFY usersChanged)
-    Q_PROPERTY(int invitedReferralTabIndex READ invitedReferralTabIndex NOTIFY usersChanged)
-    Q_PROPERTY(int currentPage READ currentPage NOTIFY usersChanged)
-    Q_PROPERTY(QString searchText READ searchText NOTIFY usersChanged)
-    Q_PROPERTY(bool isSearching READ isSearching NOTIFY busyChanged)
-    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY busyChanged)
-    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY busyChanged)
+    Q_PROPERTY(bool shouldShowInvitedUsersLoadMore READ shouldShowInvitedUsersLoadMore NOTIFY shouldShowInvitedUsersLoadMoreChanged)
+    Q_PROPERTY(int invitedReferralTabIndex READ invitedReferralTabIndex NOTIFY invitedReferralTabIndexChanged)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool isSearching READ isSearching NOTIFY isSearchingChanged)
+    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY isLoadingMoreChanged)
+    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY isRefreshingChanged)
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
 
 public:
@@ -112,8 +113,18 @@ public:
 
 Q_SIGNALS:
     void dataChanged();
+    void viewChanged();
+    void commissionChartChanged();
+    void rebateChartChanged();
     void usersChanged();
+    void shouldShowInvitedUsersLoadMoreChanged();
+    void invitedReferralTabIndexChanged();
+    void currentPageChanged();
+    void searchTextChanged();
     void busyChanged();
+    void isSearchingChanged();
+    void isLoadingMoreChanged();
+    void isRefreshingChanged();
     void refreshFinished();
 
 private:
@@ -133,4 +144,35 @@ private:
     int _refreshes = 0;
     Timer _searchDebounceTimer;
     RefreshController* _refresh;
+
+    /// Announces each shown value that moved on its own signal, then busyChanged().
+    void publishBusy();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedBusy
+    {
+        std::optional<bool> isSearching;
+        std::optional<bool> isLoadingMore;
+        std::optional<bool> isRefreshing;
+    } _announcedBusy;
+
+    /// Announces each shown value that moved on its own signal, then dataChanged().
+    void publishData();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedData
+    {
+        std::optional<QVariantMap> view;
+        std::optional<QVariantMap> commissionChart;
+        std::optional<QVariantMap> rebateChart;
+    } _announcedData;
+
+    /// Announces each shown value that moved on its own signal, then usersChanged().
+    void publishUsers();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedUsers
+    {
+        std::optional<bool> shouldShowInvitedUsersLoadMore;
+        std::optional<int> invitedReferralTabIndex;
+        std::optional<int> currentPage;
+        std::optional<QString> searchText;
+    } _announcedUsers;
 };

@@ -22,7 +22,7 @@ void ChatProfileState::startUser(const QString& userID)
 {
     _userID = userID;
     _groupID.clear();
-    Q_EMIT changed();
+    publish();
     AppErrorZone::run(loadUser());
 }
 
@@ -34,10 +34,10 @@ void ChatProfileState::startGroup(const QString& groupID)
         if (e.code != 212 || _closed)
             return;
         _faceUrl = e.data.toString();
-        Q_EMIT changed();
+        publish();
     });
     InjectionPoints::report(QStringLiteral("ChatProfileState::onMessageEvent"), true);
-    Q_EMIT changed();
+    publish();
     AppErrorZone::run(loadGroup());
 }
 
@@ -73,7 +73,7 @@ QCoro::Task<> ChatProfileState::loadUser()
                 _muted = c.recvOpt != ChatReceiveOpt::receive;
             }
     }
-    Q_EMIT changed();
+    publish();
 }
 
 QCoro::Task<> ChatProfileState::loadGroup()
@@ -112,7 +112,7 @@ QCoro::Task<> ChatProfileState::loadGroup()
                                     {QStringLiteral("name"), m.nickName.isEmpty() ? m.userID : m.nickName},
                                     {QStringLiteral("faceUrl"), m.faceUrl},
                                     {QStringLiteral("role"), m.role}});
-    Q_EMIT changed();
+    publish();
 }
 
 void ChatProfileState::copyId()
@@ -158,12 +158,12 @@ QCoro::Task<bool> ChatProfileState::applyMuted(bool muted)
         co_return false;
     if (!r.ok()) {
         CommonSnackBar::showError(r.desc);
-        Q_EMIT changed();
+        publish();
         co_return false;
     }
     _muted = muted;
     eventBus().fire(MessageEvent{223, QVariantMap{{QStringLiteral("conversationID"), conversationID}, {QStringLiteral("receiveOpt"), opt}}});
-    Q_EMIT changed();
+    publish();
     co_return true;
 }
 
@@ -197,7 +197,7 @@ QCoro::Task<bool> ChatProfileState::applyRemark(QString remark)
     if (self && !_closed) {
         _remark = remark;
         _name = remark.isEmpty() ? nickName : remark;
-        Q_EMIT changed();
+        publish();
         Q_EMIT remarkSaved();
     }
     co_return true;
@@ -230,7 +230,7 @@ void ChatProfileState::refreshPermission()
                 refreshPermission();
         });
     }
-    updateProperty(this, _manages, manages, &ChatProfileState::changed);
+    updateProperty(this, _manages, manages, &ChatProfileState::publish);
 }
 
 QVariantMap ChatProfileState::groupRecord() const
@@ -283,4 +283,21 @@ void ChatProfileState::quitOrDismiss()
     if (!isGroup())
         return;
     eventBus().fire(MessageEvent{dismissMode() ? 204 : 205, _group.toJson().toVariantMap()});
+}
+
+void ChatProfileState::publish()
+{
+    updateProperty(this, _announced.isGroup, isGroup(), &ChatProfileState::isGroupChanged);
+    updateProperty(this, _announced.name, name(), &ChatProfileState::nameChanged);
+    updateProperty(this, _announced.faceUrl, faceUrl(), &ChatProfileState::faceUrlChanged);
+    updateProperty(this, _announced.idText, idText(), &ChatProfileState::idTextChanged);
+    updateProperty(this, _announced.memberCount, memberCount(), &ChatProfileState::memberCountChanged);
+    updateProperty(this, _announced.members, members(), &ChatProfileState::membersChanged);
+    updateProperty(this, _announced.muted, muted(), &ChatProfileState::mutedChanged);
+    updateProperty(this, _announced.dismissMode, dismissMode(), &ChatProfileState::dismissModeChanged);
+    updateProperty(this, _announced.canManage, canManage(), &ChatProfileState::canManageChanged);
+    updateProperty(this, _announced.canEditName, canEditName(), &ChatProfileState::canEditNameChanged);
+    updateProperty(this, _announced.isFriend, isFriend(), &ChatProfileState::isFriendChanged);
+    updateProperty(this, _announced.remark, remark(), &ChatProfileState::remarkChanged);
+    Q_EMIT changed();
 }

@@ -7,22 +7,23 @@
 #include "platform/vendors/chat/chat_types.h"
 
 #include <QVariantList>
+#include <optional>
 
 class ChatProfileState : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(bool isGroup READ isGroup NOTIFY changed)
-    Q_PROPERTY(QString name READ name NOTIFY changed)
-    Q_PROPERTY(QString faceUrl READ faceUrl NOTIFY changed)
-    Q_PROPERTY(QString idText READ idText NOTIFY changed)
-    Q_PROPERTY(int memberCount READ memberCount NOTIFY changed)
-    Q_PROPERTY(QVariantList members READ members NOTIFY changed)
-    Q_PROPERTY(bool muted READ muted NOTIFY changed)
-    Q_PROPERTY(bool dismissMode READ dismissMode NOTIFY changed)
-    Q_PROPERTY(bool canManage READ canManage NOTIFY changed)
-    Q_PROPERTY(bool canEditName READ canEditName NOTIFY changed)
-    Q_PROPERTY(bool isFriend READ isFriend NOTIFY changed)
-    Q_PROPERTY(QString remark READ remark NOTIFY changed)
+    Q_PROPERTY(bool isGroup READ isGroup NOTIFY isGroupChanged)
+    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+    Q_PROPERTY(QString faceUrl READ faceUrl NOTIFY faceUrlChanged)
+    Q_PROPERTY(QString idText READ idText NOTIFY idTextChanged)
+    Q_PROPERTY(int memberCount READ memberCount NOTIFY memberCountChanged)
+    Q_PROPERTY(QVariantList members READ members NOTIFY membersChanged)
+    Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
+    Q_PROPERTY(bool dismissMode READ dismissMode NOTIFY dismissModeChanged)
+    Q_PROPERTY(bool canManage READ canManage NOTIFY canManageChanged)
+    Q_PROPERTY(bool canEditName READ canEditName NOTIFY canEditNameChanged)
+    Q_PROPERTY(bool isFriend READ isFriend NOTIFY isFriendChanged)
+    Q_PROPERTY(QString remark READ remark NOTIFY remarkChanged)
 
 public:
     explicit ChatProfileState(QObject* parent = nullptr) : BaseController(parent) {}
@@ -77,6 +78,18 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void isGroupChanged();
+    void nameChanged();
+    void faceUrlChanged();
+    void idTextChanged();
+    void memberCountChanged();
+    void membersChanged();
+    void mutedChanged();
+    void dismissModeChanged();
+    void canManageChanged();
+    void canEditNameChanged();
+    void isFriendChanged();
+    void remarkChanged();
     /// The remark sheet closes after a saved remark.
     void remarkSaved();
 
@@ -100,4 +113,23 @@ private:
     Subscription _faceEvents;
     QVariantList _members;
     QVariantList _memberRecords;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<bool> isGroup;
+        std::optional<QString> name;
+        std::optional<QString> faceUrl;
+        std::optional<QString> idText;
+        std::optional<int> memberCount;
+        std::optional<QVariantList> members;
+        std::optional<bool> muted;
+        std::optional<bool> dismissMode;
+        std::optional<bool> canManage;
+        std::optional<bool> canEditName;
+        std::optional<bool> isFriend;
+        std::optional<QString> remark;
+    } _announced;
 };

@@ -1,4 +1,5 @@
 #include "features/message/controller/group_member_profile.h"
+#include "platform/core/property_update.h"
 #include "l10n/lt_text.h"
 
 #include "common/base/error_zone.h"
@@ -86,7 +87,7 @@ QCoro::Task<> GroupMemberProfileState::load()
             _selfIsAdmin = m.role == 300;
         }
     }
-    Q_EMIT changed();
+    publish();
 }
 
 QVariantList GroupMemberProfileState::muteOptions() const
@@ -140,7 +141,7 @@ void GroupMemberProfileState::pickCustomDays(int days)
         _customStart = Clock::instance().now();
     _customDays = days;
     _customEnd = _customStart.addDays(days);
-    Q_EMIT customChanged();
+    publishCustom();
 }
 
 void GroupMemberProfileState::pickCustomDate(const QDateTime& date)
@@ -152,7 +153,7 @@ void GroupMemberProfileState::pickCustomDate(const QDateTime& date)
     end = std::clamp(end, customMin(), customMax());
     _customDays = 0;
     _customEnd = end;
-    Q_EMIT customChanged();
+    publishCustom();
 }
 
 void GroupMemberProfileState::confirmCustom()
@@ -178,7 +179,7 @@ QCoro::Task<bool> GroupMemberProfileState::muteFor(qint64 seconds)
         co_return false;
     }
     _muteLeft = seconds;
-    Q_EMIT changed();
+    publish();
     Q_EMIT muteDone();
     co_return true;
 }
@@ -204,7 +205,28 @@ QCoro::Task<bool> GroupMemberProfileState::setAdmin(bool admin)
     eventBus().fire(MessageEvent{208, QVariantMap{{QStringLiteral("userID"), userID}}});
     if (self && !_closed) {
         _memberRole = admin ? 300 : 200;
-        Q_EMIT changed();
+        publish();
     }
     co_return true;
+}
+
+void GroupMemberProfileState::publish()
+{
+    updateProperty(this, _announced.canManage, canManage(), &GroupMemberProfileState::canManageChanged);
+    updateProperty(this, _announced.showAdminSwitch, showAdminSwitch(), &GroupMemberProfileState::showAdminSwitchChanged);
+    updateProperty(this, _announced.memberIsAdmin, memberIsAdmin(), &GroupMemberProfileState::memberIsAdminChanged);
+    updateProperty(this, _announced.muteLeft, muteLeft(), &GroupMemberProfileState::muteLeftChanged);
+    updateProperty(this, _announced.muteOptions, muteOptions(), &GroupMemberProfileState::muteOptionsChanged);
+    Q_EMIT changed();
+}
+
+void GroupMemberProfileState::publishCustom()
+{
+    updateProperty(this, _announcedCustom.customDays, customDays(), &GroupMemberProfileState::customDaysChanged);
+    updateProperty(this, _announcedCustom.customStartText, customStartText(), &GroupMemberProfileState::customStartTextChanged);
+    updateProperty(this, _announcedCustom.customEndText, customEndText(), &GroupMemberProfileState::customEndTextChanged);
+    updateProperty(this, _announcedCustom.customEnd, customEnd(), &GroupMemberProfileState::customEndChanged);
+    updateProperty(this, _announcedCustom.customMin, customMin(), &GroupMemberProfileState::customMinChanged);
+    updateProperty(this, _announcedCustom.customMax, customMax(), &GroupMemberProfileState::customMaxChanged);
+    Q_EMIT customChanged();
 }

@@ -31,20 +31,20 @@ QString dateText(const QDate& date);
 class GroupMemberProfileState : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool canManage READ canManage NOTIFY changed)
-    Q_PROPERTY(bool showAdminSwitch READ showAdminSwitch NOTIFY changed)
-    Q_PROPERTY(bool memberIsAdmin READ memberIsAdmin NOTIFY changed)
-    Q_PROPERTY(qint64 muteLeft READ muteLeft NOTIFY changed)
-    Q_PROPERTY(QVariantList muteOptions READ muteOptions NOTIFY changed)
+    Q_PROPERTY(bool canManage READ canManage NOTIFY canManageChanged)
+    Q_PROPERTY(bool showAdminSwitch READ showAdminSwitch NOTIFY showAdminSwitchChanged)
+    Q_PROPERTY(bool memberIsAdmin READ memberIsAdmin NOTIFY memberIsAdminChanged)
+    Q_PROPERTY(qint64 muteLeft READ muteLeft NOTIFY muteLeftChanged)
+    Q_PROPERTY(QVariantList muteOptions READ muteOptions NOTIFY muteOptionsChanged)
     // The custom mute sheet: the chosen chip (0 once the date picker turned), the start (today) and
     // end dates as shown, the picked end and the picker's bounds (tomorrow to a year from now).
     Q_PROPERTY(QVariantList customChips READ customChips CONSTANT)
-    Q_PROPERTY(int customDays READ customDays NOTIFY customChanged)
-    Q_PROPERTY(QString customStartText READ customStartText NOTIFY customChanged)
-    Q_PROPERTY(QString customEndText READ customEndText NOTIFY customChanged)
-    Q_PROPERTY(QDateTime customEnd READ customEnd NOTIFY customChanged)
-    Q_PROPERTY(QDateTime customMin READ customMin NOTIFY customChanged)
-    Q_PROPERTY(QDateTime customMax READ customMax NOTIFY customChanged)
+    Q_PROPERTY(int customDays READ customDays NOTIFY customDaysChanged)
+    Q_PROPERTY(QString customStartText READ customStartText NOTIFY customStartTextChanged)
+    Q_PROPERTY(QString customEndText READ customEndText NOTIFY customEndTextChanged)
+    Q_PROPERTY(QDateTime customEnd READ customEnd NOTIFY customEndChanged)
+    Q_PROPERTY(QDateTime customMin READ customMin NOTIFY customMinChanged)
+    Q_PROPERTY(QDateTime customMax READ customMax NOTIFY customMaxChanged)
 
 public:
     explicit GroupMemberProfileState(QObject* parent = nullptr) : QObject(parent) {}
@@ -88,9 +88,20 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void canManageChanged();
+    void showAdminSwitchChanged();
+    void memberIsAdminChanged();
+    void muteLeftChanged();
+    void muteOptionsChanged();
     /// The mute sheet closes after a successful mute.
     void muteDone();
     void customChanged();
+    void customDaysChanged();
+    void customStartTextChanged();
+    void customEndTextChanged();
+    void customEndChanged();
+    void customMinChanged();
+    void customMaxChanged();
 
 private:
     QString _userID;
@@ -103,4 +114,29 @@ private:
     int _customDays = 7;
     QDateTime _customStart;
     QDateTime _customEnd;
+
+    /// Announces each shown value that moved on its own signal, then changed().
+    void publish();
+    /// The values as QML last saw them (none before the first announcement).
+    struct Announced
+    {
+        std::optional<bool> canManage;
+        std::optional<bool> showAdminSwitch;
+        std::optional<bool> memberIsAdmin;
+        std::optional<qint64> muteLeft;
+        std::optional<QVariantList> muteOptions;
+    } _announced;
+
+    /// Announces each shown value that moved on its own signal, then customChanged().
+    void publishCustom();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedCustom
+    {
+        std::optional<int> customDays;
+        std::optional<QString> customStartText;
+        std::optional<QString> customEndText;
+        std::optional<QDateTime> customEnd;
+        std::optional<QDateTime> customMin;
+        std::optional<QDateTime> customMax;
+    } _announcedCustom;
 };

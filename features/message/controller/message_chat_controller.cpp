@@ -1,4 +1,5 @@
 #include "features/message/controller/message_chat_controller.h"
+#include "platform/core/property_update.h"
 #include "features/message/service/im_init_service.h"
 
 #include "common/base/error_zone.h"
@@ -78,7 +79,7 @@ void MessageChatController::start(const QString& userID, const QString& groupID)
     _userID = groupID.isEmpty() ? userID : QString();
     _groupID = groupID;
     onInit();
-    Q_EMIT headerChanged();
+    publishHeader();
 }
 
 MessageChatController::~MessageChatController()
@@ -110,8 +111,8 @@ void MessageChatController::onInit()
             if (!self || g != self->_groupID || self->_closed)
                 return;
             self->_leftGroup = true;
-            Q_EMIT self->groupChanged();
-            Q_EMIT self->headerChanged();
+            self->publishGroup();
+            self->publishHeader();
             CommonSnackBar::showTopSnackBar(LtRuntime::textByKey(textKey), QString());
         };
         l.onGroupDismissed = [groupGone](const QString& g, const QString&) {
@@ -130,8 +131,8 @@ void MessageChatController::onInit()
                     self->_groupName = c.value;
                 }
             }
-            Q_EMIT self->groupChanged();
-            Q_EMIT self->headerChanged();
+            self->publishGroup();
+            self->publishHeader();
         };
         // A member removed by anyone: the header's count follows.
         l.onMemberKicked = [self](const QString& g, const QString&, const QStringList&) {
@@ -159,7 +160,7 @@ void MessageChatController::onInit()
             return;
         if (!self->isGroup())
             AppErrorZone::run(self->loadPeerName());
-        Q_EMIT self->headerChanged();
+        self->publishHeader();
         self->publish();
     });
     InjectionPoints::report(QStringLiteral("MessageChatController::onKitEvent"), true);
@@ -177,7 +178,7 @@ QCoro::Task<> MessageChatController::loadPeerName()
     for (const ChatConversation& c : r.data.list)
         if (c.conversationID == conversationID() && !c.showName.trimmed().isEmpty())
             _groupName = c.showName;
-    Q_EMIT headerChanged();
+    publishHeader();
     // The home page's list answers at once when it has one; the back end is asked once otherwise.
     if (_officialAsked || knownOfficialAccounts())
         co_return;
@@ -186,7 +187,7 @@ QCoro::Task<> MessageChatController::loadPeerName()
     const std::optional<OfficialInfo> info = co_await asking;
     if (self && !_closed && info && info->accountList.contains(_userID)) {
         _official = true;
-        Q_EMIT headerChanged();
+        publishHeader();
     }
 }
 
@@ -327,7 +328,7 @@ QVariantMap MessageChatController::rowOf(const ChatMessage& m) const
 void MessageChatController::publish()
 {
     _model.reset(int(_messages.size()));
-    Q_EMIT messagesChanged();
+    publishMessages();
 }
 
 void MessageChatController::append(const ChatMessage& m)
@@ -803,8 +804,8 @@ QCoro::Task<> MessageChatController::checkGroupStatus(int retry)
     if (!self || _closed)
         co_return;
     if (was != _leftGroup) {
-        Q_EMIT groupChanged();
-        Q_EMIT headerChanged();
+        publishGroup();
+        publishHeader();
     }
     if (_leftGroup && retry < 2) {
         try {
@@ -839,8 +840,8 @@ QCoro::Task<> MessageChatController::getGroupInfoAndMemberCount()
         _announcement = g.notification;
         _announcementShown = true;
     }
-    Q_EMIT groupChanged();
-    Q_EMIT headerChanged();
+    publishGroup();
+    publishHeader();
 }
 
 QCoro::Task<> MessageChatController::getGroupMemberList()
@@ -987,4 +988,31 @@ void MessageChatController::openLink(const QString& url)
     AppErrorZone::run([](URLRouterService* router, QString url) -> QCoro::Task<> {
         co_await router->handle(url);
     }(router, target));
+}
+
+void MessageChatController::publishGroup()
+{
+    updateProperty(this, _announcedGroup.leftGroup, leftGroup(), &MessageChatController::leftGroupChanged);
+    updateProperty(this, _announcedGroup.removedNotice, removedNotice(), &MessageChatController::removedNoticeChanged);
+    updateProperty(this, _announcedGroup.announcementShown, announcementShown(), &MessageChatController::announcementShownChanged);
+    updateProperty(this, _announcedGroup.announcement, announcement(), &MessageChatController::announcementChanged);
+    Q_EMIT groupChanged();
+}
+
+void MessageChatController::publishHeader()
+{
+    updateProperty(this, _announcedHeader.title, title(), &MessageChatController::titleChanged);
+    updateProperty(this, _announcedHeader.subtitle, subtitle(), &MessageChatController::subtitleChanged);
+    updateProperty(this, _announcedHeader.vipBadge, vipBadge(), &MessageChatController::vipBadgeChanged);
+    updateProperty(this, _announcedHeader.officialBadge, officialBadge(), &MessageChatController::officialBadgeChanged);
+    updateProperty(this, _announcedHeader.showUid, showUid(), &MessageChatController::showUidChanged);
+    updateProperty(this, _announcedHeader.showActions, showActions(), &MessageChatController::showActionsChanged);
+    Q_EMIT headerChanged();
+}
+
+void MessageChatController::publishMessages()
+{
+    updateProperty(this, _announcedMessages.hasMoreHistory, hasMoreHistory(), &MessageChatController::hasMoreHistoryChanged);
+    updateProperty(this, _announcedMessages.messageCount, messageCount(), &MessageChatController::messageCountChanged);
+    Q_EMIT messagesChanged();
 }

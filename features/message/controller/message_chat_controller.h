@@ -19,19 +19,19 @@ class MessageChatController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(ItemListModel* messages READ messages CONSTANT)
-    Q_PROPERTY(QString title READ title NOTIFY headerChanged)
-    Q_PROPERTY(QString subtitle READ subtitle NOTIFY headerChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY subtitleChanged)
     Q_PROPERTY(bool isGroup READ isGroup CONSTANT)
-    Q_PROPERTY(bool vipBadge READ vipBadge NOTIFY headerChanged)
-    Q_PROPERTY(bool officialBadge READ officialBadge NOTIFY headerChanged)
-    Q_PROPERTY(bool showUid READ showUid NOTIFY headerChanged)
-    Q_PROPERTY(bool showActions READ showActions NOTIFY headerChanged)
-    Q_PROPERTY(bool leftGroup READ leftGroup NOTIFY groupChanged)
-    Q_PROPERTY(QString removedNotice READ removedNotice NOTIFY groupChanged)
-    Q_PROPERTY(bool announcementShown READ announcementShown NOTIFY groupChanged)
-    Q_PROPERTY(QString announcement READ announcement NOTIFY groupChanged)
-    Q_PROPERTY(bool hasMoreHistory READ hasMoreHistory NOTIFY messagesChanged)
-    Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
+    Q_PROPERTY(bool vipBadge READ vipBadge NOTIFY vipBadgeChanged)
+    Q_PROPERTY(bool officialBadge READ officialBadge NOTIFY officialBadgeChanged)
+    Q_PROPERTY(bool showUid READ showUid NOTIFY showUidChanged)
+    Q_PROPERTY(bool showActions READ showActions NOTIFY showActionsChanged)
+    Q_PROPERTY(bool leftGroup READ leftGroup NOTIFY leftGroupChanged)
+    Q_PROPERTY(QString removedNotice READ removedNotice NOTIFY removedNoticeChanged)
+    Q_PROPERTY(bool announcementShown READ announcementShown NOTIFY announcementShownChanged)
+    Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
+    Q_PROPERTY(bool hasMoreHistory READ hasMoreHistory NOTIFY hasMoreHistoryChanged)
+    Q_PROPERTY(int messageCount READ messageCount NOTIFY messageCountChanged)
 
 public:
     /// Where a list of official accounts another screen already loaded is read (the home page
@@ -127,8 +127,20 @@ public:
 
 Q_SIGNALS:
     void headerChanged();
+    void titleChanged();
+    void subtitleChanged();
+    void vipBadgeChanged();
+    void officialBadgeChanged();
+    void showUidChanged();
+    void showActionsChanged();
     void groupChanged();
+    void leftGroupChanged();
+    void removedNoticeChanged();
+    void announcementShownChanged();
+    void announcementChanged();
     void messagesChanged();
+    void hasMoreHistoryChanged();
+    void messageCountChanged();
 
 private:
     void append(const ChatMessage& m);
@@ -182,4 +194,37 @@ private:
         QString text;
     };
     QHash<QString, Translation> _translations;
+
+    /// Announces each shown value that moved on its own signal, then groupChanged().
+    void publishGroup();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedGroup
+    {
+        std::optional<bool> leftGroup;
+        std::optional<QString> removedNotice;
+        std::optional<bool> announcementShown;
+        std::optional<QString> announcement;
+    } _announcedGroup;
+
+    /// Announces each shown value that moved on its own signal, then headerChanged().
+    void publishHeader();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedHeader
+    {
+        std::optional<QString> title;
+        std::optional<QString> subtitle;
+        std::optional<bool> vipBadge;
+        std::optional<bool> officialBadge;
+        std::optional<bool> showUid;
+        std::optional<bool> showActions;
+    } _announcedHeader;
+
+    /// Announces each shown value that moved on its own signal, then messagesChanged().
+    void publishMessages();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedMessages
+    {
+        std::optional<bool> hasMoreHistory;
+        std::optional<int> messageCount;
+    } _announcedMessages;
 };
