@@ -418,6 +418,8 @@ QCoro::Task<> RavuJsApi::gotoIM(QString groupId)
         try {
             co_await refresh();
         } catch (...) {
+            // The chat opens with the user info last read.
+            logger.w(QStringLiteral("js bridge: the user info did not refresh before the chat"));
         }
     }
     const RouteParameters parameters{{QStringLiteral("userID"), QString()}, {QStringLiteral("groupID"), groupId}};

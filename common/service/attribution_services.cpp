@@ -384,6 +384,8 @@ QCoro::Task<> TrustDeviceService::init()
         try {
             co_await sdk.getBlackBox(); // asked once so the SDK prepares it; not kept
         } catch (...) {
+            // The SDK prepares it on the first real ask instead.
+            logger.d(QStringLiteral("TrustDeviceService init - the black box was not prepared"));
         }
         logger.d(QStringLiteral("TrustDeviceService initialized successfully with language: ") + language);
     } catch (const std::exception& e) {

@@ -105,6 +105,8 @@ QCoro::Task<> DailyGoldNavigationUtil::navigateToSeckill(QString activityId, QSt
         try {
             co_await refresh();
         } catch (...) {
+            // The KYC status last read decides the way on.
+            logger.w(QStringLiteral("daily gold: the kyc status did not refresh"));
         }
     }
     if (!co_await _checkKycOrAiInvestmentStatus()) {
@@ -173,6 +175,7 @@ void DailyGoldNavigationUtil::_showParticipationRulesDialog()
         try {
             co_await std::move(shown);
         } catch (...) {
+            logger.w(QStringLiteral("daily gold: the rules dialog ended with a failure"));
         }
         controller->deleteLater();
     }(std::move(task), controller));

@@ -1,6 +1,7 @@
 #include "features/kyc/kyc_status_service.h"
 
 #include "common/base/error_zone.h"
+#include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "features/kyc/apis/kyc_repository.h"
@@ -184,7 +185,9 @@ void KycStatusService::refresh()
     AppErrorZone::run(this, [this]() -> OwnedTask {
         try {
             co_await refreshKycStatus();
-        } catch (const KycReadError&) {
+        } catch (const KycReadError& e) {
+            // The status last read stays.
+            logger.w(QStringLiteral("kyc: the status does not read: ") + QString::fromUtf8(e.what()));
         }
     });
 }

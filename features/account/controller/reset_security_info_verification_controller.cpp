@@ -150,6 +150,7 @@ QCoro::Task<bool> ResetSecurityInfoVerificationController::submitResetGoogle()
     } catch (const std::exception& e) {
         logger.e(QStringLiteral(">>>>submitResetGoogle:") + QString::fromUtf8(e.what()));
     } catch (...) {
+        logger.e(QStringLiteral(">>>>submitResetGoogle: an unknown failure"));
     }
     co_return false;
 }

@@ -1,4 +1,5 @@
 #include "features/ai/controller/ai_asset_controller.h"
+#include "common/log/logger.h"
 #include "platform/core/injection_points.h"
 #include "common/utils/navigation.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
@@ -381,7 +382,9 @@ QCoro::Task<> AIAssetController::getAiAccountInfo(bool forceHideLoading)
                 } else if (choice.toString() == QLatin1String("share")) {
                     co_await AiTeamInviteBottomDialog::show();
                 }
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
+                // The user stays on the assets tab.
+                logger.w(QStringLiteral("ai assets: the team sheet's choice did not open: ") + QString::fromUtf8(e.what()));
             }
         }(*value));
     }

@@ -1,4 +1,5 @@
 #include "features/ai/controller/ai_create_order_helpers.h"
+#include "common/log/logger.h"
 #include "platform/core/property_update.h"
 
 #include "common/utils/navigation.h"
@@ -455,7 +456,9 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
             co_return;
         setPlacingStatus(lt("ai_matching_success_starting"));
         co_await Clock::instance().delay(stepDelayMs);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The placing steps are only shown: the order's outcome does not hang on them.
+        logger.w(QStringLiteral("ai order: the placing steps stopped: ") + QString::fromUtf8(e.what()));
     }
     if (!self)
         co_return;

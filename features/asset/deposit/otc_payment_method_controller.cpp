@@ -1,6 +1,7 @@
 #include "features/asset/deposit/otc_payment_method_controller.h"
 
 #include "common/base/error_zone.h"
+#include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"
 #include "common/theme/app_theme_data.h"
@@ -141,7 +142,9 @@ QCoro::Task<> showOtcPaymentMethodBottomSheet(qint64 tokenId, QString displayNam
         co_await shown;
         if (self && self->sheetKey == key)
             self->sheetKey = 0;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The sheet is gone; the deposit page stays as it was.
+        logger.w(QStringLiteral("deposit: the payment method sheet ended with a failure: ") + QString::fromUtf8(e.what()));
     }
 }
 

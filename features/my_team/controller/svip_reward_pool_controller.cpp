@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "common/widgets/loading.h"
 #include "features/ai/utils/ai_team_figures.h"
@@ -90,7 +91,9 @@ QCoro::Task<> SvipRewardPoolController::fetchEdgePoolData()
     SvipRewardPoolData data;
     try {
         data = co_await SvipRewardPoolRepository::fetchAll();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The pool shows empty rather than half read.
+        logger.w(QStringLiteral("svip reward pool does not read: ") + QString::fromUtf8(e.what()));
     }
     Loading::dismiss();
     if (!self)
@@ -137,7 +140,9 @@ QCoro::Task<> SvipRewardPoolController::loadMore(List& list, bool injection)
             page = co_await SvipRewardPoolRepository::getEdgePoolSettleIn(requested);
         else
             page = co_await SvipRewardPoolRepository::getEdgePoolSettleOut(requested);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // An unreadable page counts as none: the list keeps what it shows.
+        logger.w(QStringLiteral("svip reward pool: a settlement page does not read: ") + QString::fromUtf8(e.what()));
     }
     if (!self)
         co_return;
