@@ -163,9 +163,11 @@ TEST_F(RedPackageControllersTest, TheRequestCarriesTheCheckedAmountAndTheConfirm
     EXPECT_EQ(shownErrors().value(0), "Invalid 2FA, Please Re-enter");
 
     // The count's own checks stop a request before it goes.
+    SnackBarState::instance().resetForTest();
     ctl.setCountText(QStringLiteral("5.0"));
     EXPECT_FALSE(await(ctl.createRedPackage(QStringLiteral("x"))));
     EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/redpacket/digital-bonus/create")).size(), 1);
+    EXPECT_EQ(shownErrors(), QStringList{"Number of Recipients Must Be Greater Than 0"}) << "the create shows its check's message once";
     ctl.onClose();
 }
 

@@ -125,6 +125,31 @@ TEST(RedPacketRules, ContinueChecksInOrder)
     }
 }
 
+TEST(RedPacketRules, CreateChecksInOrder)
+{
+    struct Case
+    {
+        const char* amount;
+        const char* count;
+        const char* error; // nullptr: the request may be built
+    };
+    const Case cases[] = {
+        {"", "3", "red_package_input_total_amount_error"},
+        {"", "", "red_package_input_total_amount_error"},
+        {"5", "", "red_package_input_recipient_count_error_short"},
+        {"5", "  ", "red_package_input_recipient_count_error_short"},
+        {"5", "0", "red_package_recipient_count_must_greater_than_zero"},
+        {"5", "-2", "red_package_recipient_count_must_greater_than_zero"},
+        {"5", "1.5", "red_package_recipient_count_must_greater_than_zero"},
+        {"5", " 3 ", nullptr},
+        {"5", "3", nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto error = red_packet::createError(QString::fromUtf8(c.amount), QString::fromUtf8(c.count));
+        EXPECT_EQ(error.value_or(QString()), QString::fromLatin1(c.error ? c.error : "")) << c.amount << " / " << c.count;
+    }
+}
+
 TEST(RedPacketRules, EstimateAndAmountFormats)
 {
     const Decimal two = Decimal(2);

@@ -239,19 +239,11 @@ QCoro::Task<std::optional<CreateRedPacketResponse>> CreateRedPackageController::
         // The coin and amount the confirmation showed; the count as checked.
         const QString amount = _confirmedAmount.isEmpty() ? _amount.trimmed() : _confirmedAmount;
         const QString currency = _confirmedCurrency.isEmpty() ? _currency : _confirmedCurrency;
-        if (amount.isEmpty()) {
-            CommonSnackBar::showError(lt("red_package_input_total_amount_error"));
-            co_return std::nullopt;
-        }
-        if (_count.trimmed().isEmpty()) {
-            CommonSnackBar::showError(lt("red_package_input_recipient_count_error_short"));
+        if (const auto error = red_packet::createError(amount, _count)) {
+            CommonSnackBar::showError(lt(error->toLatin1().constData()));
             co_return std::nullopt;
         }
         const std::optional<qint64> count = red_packet::parsePlainCount(_count);
-        if (!count || *count <= 0) {
-            CommonSnackBar::showError(lt("red_package_recipient_count_must_greater_than_zero"));
-            co_return std::nullopt;
-        }
         CreateRedPacketRequest request;
         request.currency = currency;
         request.totalAmount = amount;

@@ -384,6 +384,18 @@ std::optional<QString> continueError(const QString& countText, const QString& am
     return std::nullopt;
 }
 
+std::optional<QString> createError(const QString& amountText, const QString& countText)
+{
+    if (amountText.isEmpty())
+        return QStringLiteral("red_package_input_total_amount_error");
+    if (countText.trimmed().isEmpty())
+        return QStringLiteral("red_package_input_recipient_count_error_short");
+    const std::optional<qint64> count = parsePlainCount(countText);
+    if (!count || *count <= 0)
+        return QStringLiteral("red_package_recipient_count_must_greater_than_zero");
+    return std::nullopt;
+}
+
 QString openAmount(const QString& text)
 {
     const Decimal v = StringDecimalExtension::toDecimalOrZero(text);

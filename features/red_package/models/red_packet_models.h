@@ -171,6 +171,9 @@ struct ContinueLimits
     bool hasConfig = false;
 };
 std::optional<QString> continueError(const QString& countText, const QString& amountText, const ContinueLimits& limits);
+/// The create request's own checks of the amount it sends and the count: the message key of the
+/// first that fails, or nothing when the request may be built.
+std::optional<QString> createError(const QString& amountText, const QString& countText);
 
 /// The claim sheet's amount: cut to at most 2 decimals without added zeros; "0" for zero.
 QString openAmount(const QString& text);
