@@ -413,40 +413,38 @@ void MyTeamMainPageState::applyOrderFilter(const QVariant& result)
 
 void MyTeamMainPageState::openFilter()
 {
-    QPointer<MyTeamMainPageState> self(this);
     if (_controller->isOrderTab()) {
-        AppErrorZone::run([](QPointer<MyTeamMainPageState> self) -> QCoro::Task<> {
+        AppErrorZone::run(this, [this]() -> OwnedTask {
             const std::optional<QVariantMap> r =
-                co_await SelectDateBottomTeamDialog::show(self->_controller->presetRange(), &self->_controller->productListRef());
-            if (self && r)
-                self->applyOrderFilter(*r);
-        }(self));
+                co_await SelectDateBottomTeamDialog::show(_controller->presetRange(), &_controller->productListRef());
+            if (r)
+                applyOrderFilter(*r);
+        });
         return;
     }
-    AppErrorZone::run([](QPointer<MyTeamMainPageState> self) -> QCoro::Task<> {
-        const std::optional<std::pair<int, int>> chosen = co_await MemberSelectWidget::show(self->_typeEntries, self->_levelEntries);
-        if (self && chosen)
-            self->confirmMemberFilter(chosen->first, chosen->second);
-    }(self));
+    AppErrorZone::run(this, [this]() -> OwnedTask {
+        const std::optional<std::pair<int, int>> chosen = co_await MemberSelectWidget::show(_typeEntries, _levelEntries);
+        if (chosen)
+            confirmMemberFilter(chosen->first, chosen->second);
+    });
 }
 
 void MyTeamMainPageState::chooseCategory()
 {
-    QPointer<MyTeamMainPageState> self(this);
-    AppErrorZone::run([](QPointer<MyTeamMainPageState> self) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this]() -> OwnedTask {
         RoutePage page;
         page.component = QUrl(QStringLiteral("qrc:/App/features/my_team/widget/TeamCategorySheet.qml"));
-        page.properties.insert(QStringLiteral("selected"), self->_controller->isYesterday() ? 0 : 1);
+        page.properties.insert(QStringLiteral("selected"), _controller->isYesterday() ? 0 : 1);
         page.properties.insert(QStringLiteral("options"), QStringList{MyTeamController::categoryText(TeamFigureCategory::yesterday),
                                                                       MyTeamController::categoryText(TeamFigureCategory::teamResults)});
         BottomDialogOptions options;
         options.isScrollControlled = true;
         options.enableDrag = false;
         const QVariant r = co_await showBottomDialog(page, lt("asset_select_type"), options);
-        if (!self || !r.isValid() || r.isNull())
+        if (!r.isValid() || r.isNull())
             co_return;
-        self->_controller->setSelectedCategory(r.toInt() == 0 ? TeamFigureCategory::yesterday : TeamFigureCategory::teamResults);
-    }(self));
+        _controller->setSelectedCategory(r.toInt() == 0 ? TeamFigureCategory::yesterday : TeamFigureCategory::teamResults);
+    });
 }
 
 void MyTeamMainPageState::openMember(int index)
