@@ -87,7 +87,9 @@ void DepthRepository::_receiveDepthUpdateData(const DepthBook& record, const QSt
     } catch (const DepthContinuousException&) {
         logger.d(QStringLiteral("深度数据不连续重新请求历史数据"));
         _reload();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The book keeps its last state; the next push or reload mends it.
+        logger.w(QStringLiteral("depth: a push does not read: ") + QString::fromUtf8(e.what()));
     }
 }
 

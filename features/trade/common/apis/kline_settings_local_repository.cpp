@@ -1,6 +1,7 @@
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 
 #include "common/base/error_zone.h"
+#include "common/log/logger.h"
 #include "features/trade/common/kline_settings/k_line_data_prefs.h"
 #include "features/trade/common/kline_settings/kline_indicator_prefs.h"
 #include "features/trade/common/utils/kline_prefs.h"
@@ -50,6 +51,8 @@ QCoro::Task<> loadIndicators()
         const KlineIndicatorParams v = co_await KlineIndicatorPrefs::getAwaitIndicatorSP();
         replace(holderSlots().indicators, new KlineIndicatorParamsState(v));
     } catch (...) {
+        // The indicators keep the settings they have until the next load.
+        logger.w(QStringLiteral("kline: the stored indicator settings do not read"));
     }
 }
 

@@ -40,6 +40,7 @@ bool isApiFailure(const std::exception_ptr& error)
     } catch (const HttpError&) {
         return true;
     } catch (...) {
+        // any other kind is no failure of the request: below
     }
     return false;
 }
