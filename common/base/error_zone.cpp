@@ -61,6 +61,7 @@ const E* caught(const std::exception_ptr& error, std::optional<E>& holder)
         holder.emplace(e);
         return &*holder;
     } catch (...) {
+        // another kind: none
     }
     return nullptr;
 }
@@ -75,6 +76,7 @@ bool holds(const std::exception_ptr& error)
     } catch (const E&) {
         return true;
     } catch (...) {
+        // another kind: false, below
     }
     return false;
 }
@@ -134,6 +136,7 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
         try {
             AppErrorZone::onPlatformError(AppError::fromException(error, AppErrorZone::currentStackText()), true);
         } catch (...) {
+            // Recording failed; the process ends below all the same.
         }
     }
     if (g_previousTerminate)
@@ -343,6 +346,7 @@ void OwnedTask::promise_type::unhandled_exception() noexcept
     try {
         AppErrorZone::_zoneErrorHandlerForTingyun(AppError::fromException(std::current_exception()));
     } catch (...) {
+        // The handler itself failed: nothing may leave a noexcept promise.
     }
 }
 
