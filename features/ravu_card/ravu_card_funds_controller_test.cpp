@@ -283,7 +283,27 @@ TEST_F(RavuCardFundsControllerTest, BackFromTheBookWithoutAPickReloadsBeforeReco
     ASSERT_TRUE(ctl->selectedPayee().has_value());
     EXPECT_EQ(ctl->selectedPayee()->name, "Zhang Min") << "the deleted payee is not chosen again";
 
-    // The submit checks, in order.
+    // The submit checks return their message and show nothing until the submit.
+    struct Case
+    {
+        const char* amount;
+        std::optional<QString> refusal;
+    };
+    const QString enterAmount = LtRuntime::textByKey("input_money");
+    const Case cases[] = {
+        {"", enterAmount}, {"0.00", enterAmount}, {".", enterAmount}, {",", enterAmount}, {"20", std::nullopt},
+    };
+    const qsizetype snacksBefore = SnackBarState::instance().calls().size();
+    for (const Case& c : cases) {
+        ctl->handleAmount(c.amount);
+        EXPECT_EQ(ctl->transferRefusal(c.amount), c.refusal) << c.amount;
+    }
+    ctl->handleAmount("5");
+    EXPECT_TRUE(ctl->transferRefusal("5").value_or(QString()).contains("10USD")) << "below the payee's minimum";
+    EXPECT_EQ(SnackBarState::instance().calls().size(), snacksBefore);
+
+    // The submit shows them, in order.
+    ctl->handleAmount("");
     EXPECT_FALSE(await(ctl->submitTask("", "")));
     EXPECT_EQ(lastSnack(), LtRuntime::textByKey("input_money"));
     EXPECT_FALSE(await(ctl->submitTask("", "0.00")));

@@ -200,37 +200,43 @@ void ravuCardTransferController::submit(const QString& remark, const QString& am
     }(this, remark, amountText));
 }
 
-QCoro::Task<bool> ravuCardTransferController::submitTask(QString remark, QString amountText)
+namespace {
+// The amount as the transfer sends it: without group separators, "0" for nothing or a lone point.
+QString sentTransferAmount(const QString& amountText)
 {
-    QPointer<ravuCardTransferController> self(this);
-    LoadingScope overlay(LoadingMaskType::clear);
-    const std::optional<RavuCardCardItem> card = currentCardInfo();
     QString amount = amountText;
     amount.remove(QLatin1Char(','));
     if (amount.isEmpty() || amount == QLatin1String("."))
         amount = QStringLiteral("0");
-    const auto warn = [](const QString& text) { CommonSnackBar::showWarn(text); };
-    if (!card) {
-        warn(LtRuntime::textByKey(QStringLiteral("COMMON_003")));
+    return amount;
+}
+} // namespace
+
+std::optional<QString> ravuCardTransferController::transferRefusal(const QString& amountText) const
+{
+    const std::optional<RavuCardCardItem> card = currentCardInfo();
+    if (!card)
+        return LtRuntime::textByKey(QStringLiteral("COMMON_003"));
+    if (!_selectedPayee)
+        return LtRuntime::textByKey(QStringLiteral("ravu_card_payee_default_bank"));
+    if (amountText.isEmpty() || ravu_card_deposit::parse(sentTransferAmount(amountText)).isZero())
+        return LtRuntime::textByKey(QStringLiteral("input_money"));
+    if (!card->cardBalance().isPositive())
+        return LtRuntime::textByKey(QStringLiteral("insufficient_available_balance"));
+    if (_figures.isBelowMinimum)
+        return StringExt::format(LtRuntime::textByKey(QStringLiteral("ravu_transfer_single_payee_limit_tips")), {minimumText()});
+    return std::nullopt;
+}
+
+QCoro::Task<bool> ravuCardTransferController::submitTask(QString remark, QString amountText)
+{
+    QPointer<ravuCardTransferController> self(this);
+    LoadingScope overlay(LoadingMaskType::clear);
+    if (const auto refusal = transferRefusal(amountText)) {
+        CommonSnackBar::showWarn(*refusal);
         co_return false;
     }
-    if (!_selectedPayee) {
-        warn(LtRuntime::textByKey(QStringLiteral("ravu_card_payee_default_bank")));
-        co_return false;
-    }
-    if (amountText.isEmpty() || ravu_card_deposit::parse(amount).isZero()) {
-        warn(LtRuntime::textByKey(QStringLiteral("input_money")));
-        co_return false;
-    }
-    if (!card->cardBalance().isPositive()) {
-        warn(LtRuntime::textByKey(QStringLiteral("insufficient_available_balance")));
-        co_return false;
-    }
-    if (_figures.isBelowMinimum) {
-        warn(StringExt::format(LtRuntime::textByKey(QStringLiteral("ravu_transfer_single_payee_limit_tips")), {minimumText()}));
-        co_return false;
-    }
-    const bool ok = co_await cardTransfer(remark, amount);
+    const bool ok = co_await cardTransfer(remark, sentTransferAmount(amountText));
     co_return self && ok;
 }
 

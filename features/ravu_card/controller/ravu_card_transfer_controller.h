@@ -57,6 +57,9 @@ public:
     /// The checks of the submit, then the transfer; emits transferred() when it was accepted.
     Q_INVOKABLE void submit(const QString& remark, const QString& amountText);
     QCoro::Task<bool> submitTask(QString remark, QString amountText);
+    /// The submit's checks in their order: the message of the first that fails, none when the
+    /// typed amount may go to the chosen payee.
+    std::optional<QString> transferRefusal(const QString& amountText) const;
 
     /// The card's trading rules in the in-app web page.
     Q_INVOKABLE void openHelp();
