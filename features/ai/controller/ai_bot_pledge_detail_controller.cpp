@@ -212,7 +212,7 @@ QCoro::Task<> VeVozPledgeDetailController::_loadInitialPledgeData()
 {
     const std::shared_ptr<bool> alive = _alive;
     _isInitialDataLoaded = false;
-    Q_EMIT listsChanged();
+    publishLists();
     auto orders = fetchOrders();
     auto regular = fetchRegularOrderSummary();
     co_await std::move(orders);
@@ -220,7 +220,7 @@ QCoro::Task<> VeVozPledgeDetailController::_loadInitialPledgeData()
     if (!*alive)
         co_return;
     _isInitialDataLoaded = true;
-    Q_EMIT listsChanged();
+    publishLists();
 }
 
 QCoro::Task<> VeVozPledgeDetailController::fetchOrders()
@@ -236,8 +236,8 @@ QCoro::Task<> VeVozPledgeDetailController::fetchOrders()
     _eligibleOrders = answer.value_or(QList<AiPledgeEligibleOrder>());
     if (unset)
         _allEligibleOrders = _eligibleOrders;
-    Q_EMIT listsChanged();
-    Q_EMIT selectionChanged();
+    publishLists();
+    publishSelection();
 }
 
 QCoro::Task<> VeVozPledgeDetailController::fetchRegularOrderSummary()
@@ -253,7 +253,7 @@ QCoro::Task<> VeVozPledgeDetailController::fetchRegularOrderSummary()
                 if (o.orderId)
                     map.insert(*o.orderId, o);
     _regularOrderMap = map;
-    Q_EMIT listsChanged();
+    publishLists();
 }
 
 QCoro::Task<> VeVozPledgeDetailController::_loadPledgeProductOptions()
@@ -284,8 +284,8 @@ QCoro::Task<> VeVozPledgeDetailController::_loadPledgeProductOptions()
             *f = options.first();
     }
     ++_filtersRevision;
-    Q_EMIT filtersChanged();
-    Q_EMIT listsChanged();
+    publishFilters();
+    publishLists();
 }
 
 bool VeVozPledgeDetailController::_matchesPledgeFilters(const AiPledgeEligibleOrder& order) const
@@ -321,7 +321,7 @@ void VeVozPledgeDetailController::markSelected(QStringList& ids, const QString& 
     ids.removeAll(id);
     if (selected)
         ids << id;
-    Q_EMIT selectionChanged();
+    publishSelection();
 }
 
 void VeVozPledgeDetailController::setSelectMode(bool& mode, QStringList& ids, bool on)
@@ -329,7 +329,7 @@ void VeVozPledgeDetailController::setSelectMode(bool& mode, QStringList& ids, bo
     mode = on;
     if (!on)
         ids.clear();
-    Q_EMIT selectionChanged();
+    publishSelection();
 }
 
 void VeVozPledgeDetailController::toggleSelect(const QString& vevozOrderId, bool selected)
@@ -353,12 +353,12 @@ Decimal VeVozPledgeDetailController::totalAvailablePledge() const
 
 void VeVozPledgeDetailController::setPledgeAmount(const QString& text)
 {
-    updateProperty(this, _pledgeAmount, text, &VeVozPledgeDetailController::selectionChanged);
+    updateProperty(this, _pledgeAmount, text, &VeVozPledgeDetailController::publishSelection);
 }
 
 void VeVozPledgeDetailController::setRepayAmount(const QString& text)
 {
-    updateProperty(this, _repayAmount, text, &VeVozPledgeDetailController::selectionChanged);
+    updateProperty(this, _repayAmount, text, &VeVozPledgeDetailController::publishSelection);
 }
 
 QCoro::Task<std::optional<bool>> VeVozPledgeDetailController::askHasBeenPledged()
@@ -417,7 +417,7 @@ QCoro::Task<bool> VeVozPledgeDetailController::submitPledge(QString amountText)
     showResult(lt("ai_stake_text_075"), lt("ai_stake_text_076"), false);
     _pledgeAmount.clear();
     _selectedVevozOrderIds.clear();
-    Q_EMIT selectionChanged();
+    publishSelection();
     if (AiPledgeState* state = AiPledgeState::find())
         state->markHasBeenPledged();
     co_await fetchOrders();
@@ -480,7 +480,7 @@ QCoro::Task<bool> VeVozPledgeDetailController::submitRepayment(QString amountTex
     showResult(lt("ai_stake_text_099"), lt("ai_stake_text_007"), true);
     _repayAmount.clear();
     _selectedPledgeOrderIds.clear();
-    Q_EMIT selectionChanged();
+    publishSelection();
     co_await fetchCurrentPledgeOrders();
     if (!*alive)
         co_return true;
@@ -497,7 +497,7 @@ QCoro::Task<> VeVozPledgeDetailController::_fetchUsedPledgeAsset()
     _usedPledgeAsset = overview && overview->data ? overview->data->usedPledgeAsset : QStringLiteral("0");
     if (_usedPledgeAsset.isEmpty())
         _usedPledgeAsset = QStringLiteral("0");
-    Q_EMIT listsChanged();
+    publishLists();
 }
 
 VeVozPledgeDetailController::Paged& VeVozPledgeDetailController::paged(int tab)
@@ -554,7 +554,7 @@ QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::q
             _flowRecords = answer->items;
         else
             _flowRecords << answer->items;
-        Q_EMIT listsChanged();
+        publishLists();
         co_return Outcome::applied;
     }
     const bool current = tab == 1;
@@ -584,8 +584,8 @@ QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::q
         list = answer->items;
     else
         list << answer->items;
-    Q_EMIT listsChanged();
-    Q_EMIT selectionChanged();
+    publishLists();
+    publishSelection();
     co_return Outcome::applied;
 }
 
@@ -692,12 +692,12 @@ QCoro::Task<> VeVozPledgeDetailController::refetchAfterFilter(PledgeFilterScope 
     } else if (scope == PledgeFilterScope::current) {
         if (_isRepayMode)
             _selectedPledgeOrderIds.clear();
-        Q_EMIT selectionChanged();
+        publishSelection();
         co_await fetchCurrentPledgeOrders();
     } else {
         if (_isPledgeMode)
             _selectedVevozOrderIds.clear();
-        Q_EMIT selectionChanged();
+        publishSelection();
         co_await fetchOrders();
     }
 }
@@ -706,8 +706,8 @@ QCoro::Task<> VeVozPledgeDetailController::changePledgeProduct(BottomSheetEntity
 {
     productFilter(scope) = product;
     ++_filtersRevision;
-    Q_EMIT filtersChanged();
-    Q_EMIT listsChanged();
+    publishFilters();
+    publishLists();
     co_await refetchAfterFilter(scope);
 }
 
@@ -715,7 +715,7 @@ QCoro::Task<> VeVozPledgeDetailController::changePledgeDateRange(DateRange range
 {
     dateRange(scope) = range;
     ++_filtersRevision;
-    Q_EMIT filtersChanged();
+    publishFilters();
     co_await refetchAfterFilter(scope);
 }
 
@@ -775,7 +775,7 @@ QCoro::Task<> VeVozPledgeDetailController::changeFlowType(QString type)
 {
     _selectedFlowType = type;
     ++_filtersRevision;
-    Q_EMIT filtersChanged();
+    publishFilters();
     co_await fetchFlowRecords(false);
 }
 
@@ -783,7 +783,7 @@ QCoro::Task<> VeVozPledgeDetailController::changeFlowDateRange(DateRange range)
 {
     _flowDateRange = range;
     ++_filtersRevision;
-    Q_EMIT filtersChanged();
+    publishFilters();
     co_await fetchFlowRecords(false);
 }
 
@@ -936,4 +936,44 @@ QVariantList VeVozPledgeDetailController::flowRows() const
     for (const AiPledgeFlowItem& f : _flowRecords)
         out << ai_pledge::flowCard(f);
     return out;
+}
+
+void VeVozPledgeDetailController::publishFilters()
+{
+    updateProperty(this, _announcedFilters.flowTypeLabel, flowTypeLabel(), &VeVozPledgeDetailController::flowTypeLabelChanged);
+    updateProperty(this, _announcedFilters.flowTypeSet, flowTypeSet(), &VeVozPledgeDetailController::flowTypeSetChanged);
+    updateProperty(this, _announcedFilters.flowDateLabel, flowDateLabel(), &VeVozPledgeDetailController::flowDateLabelChanged);
+    updateProperty(this, _announcedFilters.flowDateSet, flowDateSet(), &VeVozPledgeDetailController::flowDateSetChanged);
+    updateProperty(this, _announcedFilters.filtersRevision, filtersRevision(), &VeVozPledgeDetailController::filtersRevisionChanged);
+    Q_EMIT filtersChanged();
+}
+
+void VeVozPledgeDetailController::publishLists()
+{
+    updateProperty(this, _announcedLists.isInitialDataLoaded, isInitialDataLoaded(), &VeVozPledgeDetailController::isInitialDataLoadedChanged);
+    updateProperty(this, _announcedLists.eligibleRows, eligibleRows(), &VeVozPledgeDetailController::eligibleRowsChanged);
+    updateProperty(this, _announcedLists.shownEligibleRows, shownEligibleRows(), &VeVozPledgeDetailController::shownEligibleRowsChanged);
+    updateProperty(this, _announcedLists.eligibleCount, eligibleCount(), &VeVozPledgeDetailController::eligibleCountChanged);
+    updateProperty(this, _announcedLists.totalPledgeableText, totalPledgeableText(), &VeVozPledgeDetailController::totalPledgeableTextChanged);
+    updateProperty(this, _announcedLists.totalsCount, totalsCount(), &VeVozPledgeDetailController::totalsCountChanged);
+    updateProperty(this, _announcedLists.currentRows, currentRows(), &VeVozPledgeDetailController::currentRowsChanged);
+    updateProperty(this, _announcedLists.historyRows, historyRows(), &VeVozPledgeDetailController::historyRowsChanged);
+    updateProperty(this, _announcedLists.flowRows, flowRows(), &VeVozPledgeDetailController::flowRowsChanged);
+    updateProperty(this, _announcedLists.currentTotalCount, currentTotalCount(), &VeVozPledgeDetailController::currentTotalCountChanged);
+    updateProperty(this, _announcedLists.currentUnfilteredTotalCount, currentUnfilteredTotalCount(), &VeVozPledgeDetailController::currentUnfilteredTotalCountChanged);
+    updateProperty(this, _announcedLists.usedPledgeAssetText, usedPledgeAssetText(), &VeVozPledgeDetailController::usedPledgeAssetTextChanged);
+    Q_EMIT listsChanged();
+}
+
+void VeVozPledgeDetailController::publishSelection()
+{
+    updateProperty(this, _announcedSelection.isPledgeMode, isPledgeMode(), &VeVozPledgeDetailController::isPledgeModeChanged);
+    updateProperty(this, _announcedSelection.isRepayMode, isRepayMode(), &VeVozPledgeDetailController::isRepayModeChanged);
+    updateProperty(this, _announcedSelection.selectedCount, selectedCount(), &VeVozPledgeDetailController::selectedCountChanged);
+    updateProperty(this, _announcedSelection.selectedCurrentCount, selectedCurrentCount(), &VeVozPledgeDetailController::selectedCurrentCountChanged);
+    updateProperty(this, _announcedSelection.totalAvailablePledgeText, totalAvailablePledgeText(), &VeVozPledgeDetailController::totalAvailablePledgeTextChanged);
+    updateProperty(this, _announcedSelection.totalOutstandingAmountText, totalOutstandingAmountText(), &VeVozPledgeDetailController::totalOutstandingAmountTextChanged);
+    updateProperty(this, _announcedSelection.pledgeAmount, pledgeAmount(), &VeVozPledgeDetailController::pledgeAmountChanged);
+    updateProperty(this, _announcedSelection.repayAmount, repayAmount(), &VeVozPledgeDetailController::repayAmountChanged);
+    Q_EMIT selectionChanged();
 }

@@ -24,31 +24,31 @@ class VeVozPledgeDetailController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
-    Q_PROPERTY(bool isInitialDataLoaded READ isInitialDataLoaded NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList eligibleRows READ eligibleRows NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList shownEligibleRows READ shownEligibleRows NOTIFY listsChanged)
-    Q_PROPERTY(int eligibleCount READ eligibleCount NOTIFY listsChanged)
-    Q_PROPERTY(QString totalPledgeableText READ totalPledgeableText NOTIFY listsChanged)
-    Q_PROPERTY(int totalsCount READ totalsCount NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList currentRows READ currentRows NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList historyRows READ historyRows NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList flowRows READ flowRows NOTIFY listsChanged)
-    Q_PROPERTY(int currentTotalCount READ currentTotalCount NOTIFY listsChanged)
-    Q_PROPERTY(int currentUnfilteredTotalCount READ currentUnfilteredTotalCount NOTIFY listsChanged)
-    Q_PROPERTY(QString usedPledgeAssetText READ usedPledgeAssetText NOTIFY listsChanged)
-    Q_PROPERTY(bool isPledgeMode READ isPledgeMode NOTIFY selectionChanged)
-    Q_PROPERTY(bool isRepayMode READ isRepayMode NOTIFY selectionChanged)
-    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
-    Q_PROPERTY(int selectedCurrentCount READ selectedCurrentCount NOTIFY selectionChanged)
-    Q_PROPERTY(QString totalAvailablePledgeText READ totalAvailablePledgeText NOTIFY selectionChanged)
-    Q_PROPERTY(QString totalOutstandingAmountText READ totalOutstandingAmountText NOTIFY selectionChanged)
-    Q_PROPERTY(QString pledgeAmount READ pledgeAmount WRITE setPledgeAmount NOTIFY selectionChanged)
-    Q_PROPERTY(QString repayAmount READ repayAmount WRITE setRepayAmount NOTIFY selectionChanged)
-    Q_PROPERTY(QString flowTypeLabel READ flowTypeLabel NOTIFY filtersChanged)
-    Q_PROPERTY(bool flowTypeSet READ flowTypeSet NOTIFY filtersChanged)
-    Q_PROPERTY(QString flowDateLabel READ flowDateLabel NOTIFY filtersChanged)
-    Q_PROPERTY(bool flowDateSet READ flowDateSet NOTIFY filtersChanged)
-    Q_PROPERTY(int filtersRevision READ filtersRevision NOTIFY filtersChanged)
+    Q_PROPERTY(bool isInitialDataLoaded READ isInitialDataLoaded NOTIFY isInitialDataLoadedChanged)
+    Q_PROPERTY(QVariantList eligibleRows READ eligibleRows NOTIFY eligibleRowsChanged)
+    Q_PROPERTY(QVariantList shownEligibleRows READ shownEligibleRows NOTIFY shownEligibleRowsChanged)
+    Q_PROPERTY(int eligibleCount READ eligibleCount NOTIFY eligibleCountChanged)
+    Q_PROPERTY(QString totalPledgeableText READ totalPledgeableText NOTIFY totalPledgeableTextChanged)
+    Q_PROPERTY(int totalsCount READ totalsCount NOTIFY totalsCountChanged)
+    Q_PROPERTY(QVariantList currentRows READ currentRows NOTIFY currentRowsChanged)
+    Q_PROPERTY(QVariantList historyRows READ historyRows NOTIFY historyRowsChanged)
+    Q_PROPERTY(QVariantList flowRows READ flowRows NOTIFY flowRowsChanged)
+    Q_PROPERTY(int currentTotalCount READ currentTotalCount NOTIFY currentTotalCountChanged)
+    Q_PROPERTY(int currentUnfilteredTotalCount READ currentUnfilteredTotalCount NOTIFY currentUnfilteredTotalCountChanged)
+    Q_PROPERTY(QString usedPledgeAssetText READ usedPledgeAssetText NOTIFY usedPledgeAssetTextChanged)
+    Q_PROPERTY(bool isPledgeMode READ isPledgeMode NOTIFY isPledgeModeChanged)
+    Q_PROPERTY(bool isRepayMode READ isRepayMode NOTIFY isRepayModeChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectedCountChanged)
+    Q_PROPERTY(int selectedCurrentCount READ selectedCurrentCount NOTIFY selectedCurrentCountChanged)
+    Q_PROPERTY(QString totalAvailablePledgeText READ totalAvailablePledgeText NOTIFY totalAvailablePledgeTextChanged)
+    Q_PROPERTY(QString totalOutstandingAmountText READ totalOutstandingAmountText NOTIFY totalOutstandingAmountTextChanged)
+    Q_PROPERTY(QString pledgeAmount READ pledgeAmount WRITE setPledgeAmount NOTIFY pledgeAmountChanged)
+    Q_PROPERTY(QString repayAmount READ repayAmount WRITE setRepayAmount NOTIFY repayAmountChanged)
+    Q_PROPERTY(QString flowTypeLabel READ flowTypeLabel NOTIFY flowTypeLabelChanged)
+    Q_PROPERTY(bool flowTypeSet READ flowTypeSet NOTIFY flowTypeSetChanged)
+    Q_PROPERTY(QString flowDateLabel READ flowDateLabel NOTIFY flowDateLabelChanged)
+    Q_PROPERTY(bool flowDateSet READ flowDateSet NOTIFY flowDateSetChanged)
+    Q_PROPERTY(int filtersRevision READ filtersRevision NOTIFY filtersRevisionChanged)
     Q_PROPERTY(RefreshController* currentRefreshController READ currentRefreshController CONSTANT)
     Q_PROPERTY(RefreshController* historyRefreshController READ historyRefreshController CONSTANT)
     Q_PROPERTY(RefreshController* flowRefreshController READ flowRefreshController CONSTANT)
@@ -169,8 +169,33 @@ public:
 Q_SIGNALS:
     void currentTabChanged();
     void listsChanged();
+    void isInitialDataLoadedChanged();
+    void eligibleRowsChanged();
+    void shownEligibleRowsChanged();
+    void eligibleCountChanged();
+    void totalPledgeableTextChanged();
+    void totalsCountChanged();
+    void currentRowsChanged();
+    void historyRowsChanged();
+    void flowRowsChanged();
+    void currentTotalCountChanged();
+    void currentUnfilteredTotalCountChanged();
+    void usedPledgeAssetTextChanged();
     void selectionChanged();
+    void isPledgeModeChanged();
+    void isRepayModeChanged();
+    void selectedCountChanged();
+    void selectedCurrentCountChanged();
+    void totalAvailablePledgeTextChanged();
+    void totalOutstandingAmountTextChanged();
+    void pledgeAmountChanged();
+    void repayAmountChanged();
     void filtersChanged();
+    void flowTypeLabelChanged();
+    void flowTypeSetChanged();
+    void flowDateLabelChanged();
+    void flowDateSetChanged();
+    void filtersRevisionChanged();
 
 private:
     QCoro::Task<> refetchAfterFilter(PledgeFilterScope scope);
@@ -229,4 +254,50 @@ private:
     int _filtersRevision = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     SubmitGuard _submit;
+
+    /// Announces each shown value that moved on its own signal, then filtersChanged().
+    void publishFilters();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedFilters
+    {
+        std::optional<QString> flowTypeLabel;
+        std::optional<bool> flowTypeSet;
+        std::optional<QString> flowDateLabel;
+        std::optional<bool> flowDateSet;
+        std::optional<int> filtersRevision;
+    } _announcedFilters;
+
+    /// Announces each shown value that moved on its own signal, then listsChanged().
+    void publishLists();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedLists
+    {
+        std::optional<bool> isInitialDataLoaded;
+        std::optional<QVariantList> eligibleRows;
+        std::optional<QVariantList> shownEligibleRows;
+        std::optional<int> eligibleCount;
+        std::optional<QString> totalPledgeableText;
+        std::optional<int> totalsCount;
+        std::optional<QVariantList> currentRows;
+        std::optional<QVariantList> historyRows;
+        std::optional<QVariantList> flowRows;
+        std::optional<int> currentTotalCount;
+        std::optional<int> currentUnfilteredTotalCount;
+        std::optional<QString> usedPledgeAssetText;
+    } _announcedLists;
+
+    /// Announces each shown value that moved on its own signal, then selectionChanged().
+    void publishSelection();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedSelection
+    {
+        std::optional<bool> isPledgeMode;
+        std::optional<bool> isRepayMode;
+        std::optional<int> selectedCount;
+        std::optional<int> selectedCurrentCount;
+        std::optional<QString> totalAvailablePledgeText;
+        std::optional<QString> totalOutstandingAmountText;
+        std::optional<QString> pledgeAmount;
+        std::optional<QString> repayAmount;
+    } _announcedSelection;
 };

@@ -129,7 +129,7 @@ QCoro::Task<> TransferController::initToAccountAndCoin(std::optional<QString> fr
                  .arg(account_type::toString(source), account_type::toString(target), coin));
     setToAccount(target);
     _from = source;
-    Q_EMIT accountsChanged();
+    publishAccounts();
     onFromAccountChanged();
     runAvailableWorker();
     runGiftLossTip();
@@ -167,7 +167,7 @@ void TransferController::swapFromToAccount()
     const AccountType oldFrom = _from;
     _from = _to;
     _to = oldFrom;
-    Q_EMIT accountsChanged();
+    publishAccounts();
     onFromAccountChanged();
     runAvailableWorker();
     runGiftLossTip();
@@ -177,7 +177,7 @@ void TransferController::swapFromToAccount()
 
 void TransferController::setFromAccount(AccountType account)
 {
-    if (!updateProperty(this, _from, account, &TransferController::accountsChanged))
+    if (!updateProperty(this, _from, account, &TransferController::publishAccounts))
         return;
     onFromAccountChanged();
     runAvailableWorker();
@@ -186,7 +186,7 @@ void TransferController::setFromAccount(AccountType account)
 
 void TransferController::setToAccount(AccountType account)
 {
-    if (!updateProperty(this, _to, account, &TransferController::accountsChanged))
+    if (!updateProperty(this, _to, account, &TransferController::publishAccounts))
         return;
     Q_EMIT futureOpenChanged();
     runGiftLossTip();
@@ -196,7 +196,7 @@ void TransferController::setToAccount(AccountType account)
 
 void TransferController::setCurrency(const std::optional<TokenModel>& token)
 {
-    if (!updateProperty(this, _currency, token, &TransferController::currencyChanged))
+    if (!updateProperty(this, _currency, token, &TransferController::publishCurrency))
         return;
     const int p = token && token->maxPrecision ? int(*token->maxPrecision) : 8;
     updateProperty(this, _precision, p, &TransferController::precisionChanged);
@@ -217,7 +217,7 @@ void TransferController::setSelectedCard(const std::optional<TransferCard>& card
 {
     if (!updateProperty(this, _selectedCard, card, &TransferController::cardsChanged))
         return;
-    Q_EMIT accountsChanged();
+    publishAccounts();
     runAvailableWorker();
     runFee();
 }
@@ -242,7 +242,7 @@ void TransferController::runAvailableWorker()
     _showBonusInvalidTip = false;
     _disabledByBonus = false;
     if (bonus)
-        Q_EMIT bonusChanged();
+        publishBonus();
     runGiftLossTip();
     runSubmitEnable();
     if (_currency)
@@ -270,7 +270,7 @@ void TransferController::runGiftLossTip()
 {
     const double grant = _giftInfo ? _giftInfo->currentAvailableGrant : 0;
     const bool show = _from == AccountType::future && _to != AccountType::future && grant > 0;
-    updateProperty(this, _showGiftLossTip, show, &TransferController::bonusChanged);
+    updateProperty(this, _showGiftLossTip, show, &TransferController::publishBonus);
 }
 
 void TransferController::runFee()
@@ -284,7 +284,7 @@ void TransferController::runFee()
     if (!(fee == _fee) || !(estimated == _estimated)) {
         _fee = fee;
         _estimated = estimated;
-        Q_EMIT feeChanged();
+        publishFee();
     }
 }
 
@@ -441,7 +441,7 @@ QCoro::Task<> TransferController::_getCurrencyAvailableAmount(AccountType accoun
         _giftInfo = gift;
         _showBonusInvalidTip = bonusInvalid;
         _disabledByBonus = byBonus;
-        Q_EMIT bonusChanged();
+        publishBonus();
         runGiftLossTip();
         runSubmitEnable();
     }

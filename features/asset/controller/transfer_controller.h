@@ -23,13 +23,13 @@ class TransferController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int fromAccount READ fromAccountIndex NOTIFY accountsChanged)
-    Q_PROPERTY(int toAccount READ toAccountIndex NOTIFY accountsChanged)
-    Q_PROPERTY(QString fromAccountName READ fromAccountName NOTIFY accountsChanged)
-    Q_PROPERTY(QString toAccountName READ toAccountName NOTIFY accountsChanged)
+    Q_PROPERTY(int fromAccount READ fromAccountIndex NOTIFY fromAccountChanged)
+    Q_PROPERTY(int toAccount READ toAccountIndex NOTIFY toAccountChanged)
+    Q_PROPERTY(QString fromAccountName READ fromAccountName NOTIFY fromAccountNameChanged)
+    Q_PROPERTY(QString toAccountName READ toAccountName NOTIFY toAccountNameChanged)
     /// {id, currency, displayName, logo, transferEnabled}; empty while no coin is chosen.
     Q_PROPERTY(QVariantMap currency READ currencyMap NOTIFY currencyChanged)
-    Q_PROPERTY(bool currencySuspended READ currencySuspended NOTIFY currencyChanged)
+    Q_PROPERTY(bool currencySuspended READ currencySuspended NOTIFY currencySuspendedChanged)
     Q_PROPERTY(QString amount READ amount WRITE setAmount NOTIFY amountChanged)
     Q_PROPERTY(QString availableAmountText READ availableAmountText NOTIFY availableAmountChanged)
     Q_PROPERTY(int precision READ precision NOTIFY precisionChanged)
@@ -37,14 +37,14 @@ class TransferController : public QObject
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY canSubmitChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
     Q_PROPERTY(bool showFutureNotOpenTip READ showFutureNotOpenTip NOTIFY futureOpenChanged)
-    Q_PROPERTY(bool showGiftLossTip READ showGiftLossTip NOTIFY bonusChanged)
-    Q_PROPERTY(bool showBonusInvalidTip READ showBonusInvalidTip NOTIFY bonusChanged)
-    Q_PROPERTY(bool disabledByBonus READ disabledByBonus NOTIFY bonusChanged)
-    Q_PROPERTY(QString giftGrantText READ giftGrantText NOTIFY bonusChanged)
-    Q_PROPERTY(QString giftTipText READ giftTipText NOTIFY bonusChanged)
-    Q_PROPERTY(bool showPhysicalFee READ showPhysicalFee NOTIFY feeChanged)
-    Q_PROPERTY(QString feeText READ feeText NOTIFY feeChanged)
-    Q_PROPERTY(QString estimatedAmountText READ estimatedAmountText NOTIFY feeChanged)
+    Q_PROPERTY(bool showGiftLossTip READ showGiftLossTip NOTIFY showGiftLossTipChanged)
+    Q_PROPERTY(bool showBonusInvalidTip READ showBonusInvalidTip NOTIFY showBonusInvalidTipChanged)
+    Q_PROPERTY(bool disabledByBonus READ disabledByBonus NOTIFY disabledByBonusChanged)
+    Q_PROPERTY(QString giftGrantText READ giftGrantText NOTIFY giftGrantTextChanged)
+    Q_PROPERTY(QString giftTipText READ giftTipText NOTIFY giftTipTextChanged)
+    Q_PROPERTY(bool showPhysicalFee READ showPhysicalFee NOTIFY showPhysicalFeeChanged)
+    Q_PROPERTY(QString feeText READ feeText NOTIFY feeTextChanged)
+    Q_PROPERTY(QString estimatedAmountText READ estimatedAmountText NOTIFY estimatedAmountTextChanged)
     Q_PROPERTY(int sheetRevision READ sheetRevision NOTIFY sheetAmountsChanged)
 
 public:
@@ -151,7 +151,12 @@ public:
 
 Q_SIGNALS:
     void accountsChanged();
+    void fromAccountChanged();
+    void toAccountChanged();
+    void fromAccountNameChanged();
+    void toAccountNameChanged();
     void currencyChanged();
+    void currencySuspendedChanged();
     void amountChanged();
     void availableAmountChanged();
     void precisionChanged();
@@ -160,7 +165,15 @@ Q_SIGNALS:
     void submittingChanged();
     void futureOpenChanged();
     void bonusChanged();
+    void showGiftLossTipChanged();
+    void showBonusInvalidTipChanged();
+    void disabledByBonusChanged();
+    void giftGrantTextChanged();
+    void giftTipTextChanged();
     void feeChanged();
+    void showPhysicalFeeChanged();
+    void feeTextChanged();
+    void estimatedAmountTextChanged();
     void cardsChanged();
     void sheetAmountsChanged();
     /// The transfer went through: the page clears its field and closes.
@@ -206,4 +219,45 @@ private:
     bool _fromVisa = false;
     bool _registered = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    /// Announces each shown value that moved on its own signal, then accountsChanged().
+    void publishAccounts();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedAccounts
+    {
+        std::optional<int> fromAccount;
+        std::optional<int> toAccount;
+        std::optional<QString> fromAccountName;
+        std::optional<QString> toAccountName;
+    } _announcedAccounts;
+
+    /// Announces each shown value that moved on its own signal, then bonusChanged().
+    void publishBonus();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedBonus
+    {
+        std::optional<bool> showGiftLossTip;
+        std::optional<bool> showBonusInvalidTip;
+        std::optional<bool> disabledByBonus;
+        std::optional<QString> giftGrantText;
+        std::optional<QString> giftTipText;
+    } _announcedBonus;
+
+    /// Announces each shown value that moved on its own signal, then currencyChanged().
+    void publishCurrency();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedCurrency
+    {
+        std::optional<bool> currencySuspended;
+    } _announcedCurrency;
+
+    /// Announces each shown value that moved on its own signal, then feeChanged().
+    void publishFee();
+    /// The values as QML last saw them (none before the first announcement).
+    struct AnnouncedFee
+    {
+        std::optional<bool> showPhysicalFee;
+        std::optional<QString> feeText;
+        std::optional<QString> estimatedAmountText;
+    } _announcedFee;
 };
