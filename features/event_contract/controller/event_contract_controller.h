@@ -192,6 +192,9 @@ public:
     /// The positions' history icon: the transaction history (nothing without a symbol).
     Q_INVOKABLE void onPositionHistoryIconTap();
 
+    /// The order's first checks (market open, a symbol, a period, a stake above 0): the message of
+    /// the first that fails, none when the order may go on to the margin check.
+    std::optional<QString> orderRefusal() const;
     QCoro::Task<> submitOrder(bool isHigher);
     QCoro::Task<> pullRefresh();
     QCoro::Task<> loadSymbolList();

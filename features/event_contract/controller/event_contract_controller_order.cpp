@@ -193,6 +193,20 @@ void EventContractController::cancelOrderConfirmation()
     Q_EMIT orderConfirmationAnswered(QString(), false);
 }
 
+std::optional<QString> EventContractController::orderRefusal() const
+{
+    const Lt& lt = Lt::of();
+    if (_exchangeClosed)
+        return lt.feature_unavailable();
+    if (_apiSymbol.isEmpty())
+        return lt.event_contract_select_symbol_first();
+    if (!currentPeriod())
+        return lt.event_contract_no_available_period();
+    if (!(_quantity() > 0))
+        return lt.event_contract_enter_valid_amount();
+    return std::nullopt;
+}
+
 QCoro::Task<> EventContractController::submitOrder(bool isHigher)
 {
     // One order at a time, from the tap through its confirmation to the answer.
@@ -202,16 +216,10 @@ QCoro::Task<> EventContractController::submitOrder(bool isHigher)
     auto alive = _alive;
     const Lt& lt = Lt::of();
     const auto fail = [](const QString& text) { CommonSnackBar::showError(text); };
-    if (_exchangeClosed)
-        co_return fail(lt.feature_unavailable());
-    if (_apiSymbol.isEmpty())
-        co_return fail(lt.event_contract_select_symbol_first());
+    if (const auto refusal = orderRefusal())
+        co_return fail(*refusal);
     const auto period = currentPeriod();
-    if (!period)
-        co_return fail(lt.event_contract_no_available_period());
     double stake = _quantity();
-    if (!(stake > 0))
-        co_return fail(lt.event_contract_enter_valid_amount());
     const auto coupon = _selectedCoupon;
     const auto couponId = couponIdForPlaceOrder(stake);
     EventContractAnalytics::logBetBtnClick(isHigher, couponId, stake);

@@ -121,9 +121,12 @@ TEST_F(EventContractControllerTest, FundBalanceKeepsTheNewestAndOrderChecksComeF
     const int orders = sent(event_contract_paths::order).size();
     for (const char* stake : {"", "abc", "0", "-3"}) {
         controller->setQuantityText(QString::fromLatin1(stake));
+        EXPECT_EQ(controller->orderRefusal(), QStringLiteral("Please enter a valid amount")) << stake;
         await(controller->submitOrder(true));
     }
     EXPECT_TRUE(shownErrors().contains("Please enter a valid amount"));
+    controller->setQuantityText(QStringLiteral("5"));
+    EXPECT_EQ(controller->orderRefusal(), std::nullopt) << "a stake above 0 passes the first checks";
 
     // The contract account refuses a stake above 80 % of what is available.
     controller->setAccountType(1);
