@@ -10,9 +10,9 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/apis/spot_ticker_cache_manager.h"
-#include "features/trade/common/global_state/market_provider.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
+#include "features/trade/market/global_state/market_provider.h"
 #include "l10n/lt.h"
 #include "platform/get/get.h"
 

@@ -1,4 +1,4 @@
-#include "features/trade/common/global_state/market_provider.h"
+#include "features/trade/market/global_state/market_provider.h"
 
 #include "features/trade/market/controller/market_notifier.h"
 
