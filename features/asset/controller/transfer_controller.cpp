@@ -834,3 +834,36 @@ void TransferController::openHistory() const
 {
     Router::instance().push(QString::fromUtf8("/asset/fundRecord"), {}, QVariantMap{{QString::fromUtf8("tab"), QString::fromUtf8("transfer")}});
 }
+
+void TransferController::publishAccounts()
+{
+    updateProperty(this, _announcedAccounts.fromAccount, fromAccountIndex(), &TransferController::fromAccountChanged);
+    updateProperty(this, _announcedAccounts.toAccount, toAccountIndex(), &TransferController::toAccountChanged);
+    updateProperty(this, _announcedAccounts.fromAccountName, fromAccountName(), &TransferController::fromAccountNameChanged);
+    updateProperty(this, _announcedAccounts.toAccountName, toAccountName(), &TransferController::toAccountNameChanged);
+    Q_EMIT accountsChanged();
+}
+
+void TransferController::publishBonus()
+{
+    updateProperty(this, _announcedBonus.showGiftLossTip, showGiftLossTip(), &TransferController::showGiftLossTipChanged);
+    updateProperty(this, _announcedBonus.showBonusInvalidTip, showBonusInvalidTip(), &TransferController::showBonusInvalidTipChanged);
+    updateProperty(this, _announcedBonus.disabledByBonus, disabledByBonus(), &TransferController::disabledByBonusChanged);
+    updateProperty(this, _announcedBonus.giftGrantText, giftGrantText(), &TransferController::giftGrantTextChanged);
+    updateProperty(this, _announcedBonus.giftTipText, giftTipText(), &TransferController::giftTipTextChanged);
+    Q_EMIT bonusChanged();
+}
+
+void TransferController::publishCurrency()
+{
+    updateProperty(this, _announcedCurrency.currencySuspended, currencySuspended(), &TransferController::currencySuspendedChanged);
+    Q_EMIT currencyChanged();
+}
+
+void TransferController::publishFee()
+{
+    updateProperty(this, _announcedFee.showPhysicalFee, showPhysicalFee(), &TransferController::showPhysicalFeeChanged);
+    updateProperty(this, _announcedFee.feeText, feeText(), &TransferController::feeTextChanged);
+    updateProperty(this, _announcedFee.estimatedAmountText, estimatedAmountText(), &TransferController::estimatedAmountTextChanged);
+    Q_EMIT feeChanged();
+}
