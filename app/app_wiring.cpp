@@ -233,7 +233,7 @@ void installCommonServices()
 
 void installWidgetGallerySections()
 {
-    WidgetGallery::setSections({QUrl(QStringLiteral("qrc:/App/features/trade/common/widgets/TradeKitGallerySection.qml")),
+    WidgetGallery::setSections({QUrl(QStringLiteral("qrc:/App/features/trade/market/widgets/TradeKitGallerySection.qml")),
                                 QUrl(QStringLiteral("qrc:/App/features/invite/widgets/InviteKitGallerySection.qml"))});
 }
 
