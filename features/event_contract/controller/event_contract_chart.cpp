@@ -3,7 +3,7 @@
 #include "candle_engine/candle_engine_widget.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/utils/event_contract_format.h"
-#include "features/trade/common/apis/kline_repository.h"
+#include "features/trade/futures/apis/futures_kline_repository.h"
 #include "features/trade/kline/utils/chart_setup.h"
 #include "l10n/lt_runtime.h"
 

@@ -80,21 +80,3 @@ protected:
 private:
     web_socket::ChannelHandle _channel;
 };
-
-class FuturesDepthRepository : public DepthRepository, public web_socket::FuturesListener
-{
-public:
-    FuturesDepthRepository(DepthListener* delegate, KlineMarketType marketType, Options options = {},
-                           QObject* parent = nullptr);
-    ~FuturesDepthRepository() override;
-    void didReceiveFuturesDepthUpdateData(const FuturesDepthUpdate& update, const QString& symbol) override;
-
-protected:
-    QCoro::Task<std::optional<DepthBook>> getDepth(int limit, QString symbol) override;
-    void _subscribe(const QString& symbol) override;
-    void _unsubscribe() override;
-
-private:
-    KlineMarketType _marketType;
-    web_socket::ChannelHandle _channel;
-};

@@ -67,25 +67,3 @@ protected:
 private:
     web_socket::ChannelHandle _channel;
 };
-
-class FuturesKlineRepository : public KlineRepository, public web_socket::FuturesListener
-{
-public:
-    FuturesKlineRepository(KlineDelegate* delegate, KlineMarketType marketType)
-        : KlineRepository(delegate), _marketType(marketType)
-    {
-    }
-    ~FuturesKlineRepository() override;
-    void didReceiveFuturesKlineData(const FuturesKline& kline, const QString& symbol, const QString& interval) override;
-    void didReconnect() override { _resync(); }
-
-protected:
-    QCoro::Task<std::optional<QList<KLineEntityData>>> getKline(QString interval, QString symbol,
-                                                               std::optional<qint64> endTime) override;
-    void _subscribe(const QString& interval, const QString& symbol) override;
-    void _unsubscribe() override;
-
-private:
-    KlineMarketType _marketType;
-    web_socket::ChannelHandle _channel;
-};

@@ -53,25 +53,3 @@ protected:
 private:
     web_socket::ChannelHandle _channel;
 };
-
-class FuturesTickerRepository : public TickerRepository, public web_socket::FuturesListener
-{
-public:
-    FuturesTickerRepository(TickerListener* delegate, KlineMarketType marketType)
-        : TickerRepository(delegate), _marketType(marketType)
-    {
-    }
-    ~FuturesTickerRepository() override;
-    void didReceiveFuturesTickerData(const FuturesTicker& ticker, const QString& symbol) override;
-    void didReceiveFuturesMarkPriceData(const FuturesMarkIndexPrice& price, const QString& symbol) override;
-    void didReceiveFuturesIndexPriceData(const FuturesMarkIndexPrice& price, const QString& symbol) override;
-
-protected:
-    QCoro::Task<> _snapshot(QString symbol, std::shared_ptr<bool> current) override;
-    void _subscribe(const QString& symbol) override;
-    void _unsubscribe() override;
-
-private:
-    KlineMarketType _marketType;
-    std::vector<web_socket::ChannelHandle> _channels;
-};

@@ -54,24 +54,4 @@ private:
     web_socket::ChannelHandle _channel;
 };
 
-class FuturesTradeRepository : public TradeRepository, public web_socket::FuturesListener
-{
-public:
-    FuturesTradeRepository(TradeDelegate* delegate, KlineMarketType marketType)
-        : TradeRepository(delegate), _marketType(marketType)
-    {
-    }
-    ~FuturesTradeRepository() override;
-    void didReceiveFuturesTradeData(const FuturesTrade& trade, const QString& symbol) override;
-
-protected:
-    QCoro::Task<std::optional<QList<TradeModel>>> _load(QString symbol) override;
-    void _subscribe(const QString& symbol) override;
-    void _unsubscribe() override;
-
-private:
-    KlineMarketType _marketType;
-    web_socket::ChannelHandle _channel;
-};
-
 } // namespace trade_follow

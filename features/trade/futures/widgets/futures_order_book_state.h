@@ -4,8 +4,8 @@
 // mode. It follows the contract's depth while shown, publishes the best prices, and a tap fills the
 // order form's price and (through FuturesFillValue) its quantity.
 #include "common/widgets/item_list_model.h"
-#include "features/trade/common/apis/depth_repository.h"
 #include "features/trade/common/controller/mini_k_line_market_controller.h"
+#include "features/trade/futures/apis/futures_depth_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"
