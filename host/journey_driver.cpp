@@ -340,6 +340,12 @@ QJsonObject JourneyDriver::handle(const QJsonObject& command)
     if (cmd == QLatin1String("type"))
         return type(item, command.value(QStringLiteral("text")).toString()) ? QJsonObject{{QStringLiteral("ok"), true}}
                                                                              : fail(QStringLiteral("%1 takes no text").arg(name));
+    if (cmd == QLatin1String("swipe")) {
+        const double dx = command.value(QStringLiteral("dx")).toDouble();
+        // Started half the way off centre, so the finger ends as far on the other side.
+        const QPointF from = item->mapToScene(QPointF(item->width() / 2 - dx / 2, item->height() / 2));
+        return swipeAt(from, dx) ? QJsonObject{{QStringLiteral("ok"), true}} : fail(QStringLiteral("the swipe went nowhere"));
+    }
     if (cmd == QLatin1String("doubleTap")) {
         // Two taps at one point as a finger double-taps: the second lands on whatever is there by then
         // (what the first one opened), sooner once an item named "until" shows.
@@ -393,6 +399,27 @@ bool JourneyDriver::tapAt(const QPointF& at, bool second)
         event.setTimestamp(ulong(eventClock().elapsed()) + ++_timestamp);
         QCoreApplication::sendEvent(_window, &event);
     }
+    return true;
+}
+
+bool JourneyDriver::swipeAt(const QPointF& from, double dx)
+{
+    if (!_window || !QRectF(QPointF(0, 0), _window->size()).contains(from))
+        return false;
+    // A finger's pace: a move every 8 ms over 24 steps, the scene handling each before the next.
+    constexpr int steps = 24;
+    const auto send = [&](QEvent::Type type, const QPointF& at) {
+        // A move names no button of its own (one that did would read as another press), only the held one.
+        QMouseEvent event(type, at, at, _window->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type != QEvent::MouseButtonRelease ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(ulong(eventClock().elapsed()) + ++_timestamp);
+        QCoreApplication::sendEvent(_window, &event);
+        waitFor([] { return false; }, 8);
+    };
+    send(QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= steps; ++i)
+        send(QEvent::MouseMove, from + QPointF(dx * i / steps, 0));
+    send(QEvent::MouseButtonRelease, from + QPointF(dx, 0));
     return true;
 }
 

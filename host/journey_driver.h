@@ -13,6 +13,7 @@
 //   {"cmd":"reveal","name":N}          scrolls an item named N that is off screen into the window
 //   {"cmd":"warnings"}                 -> "warnings": the QML warnings and errors so far
 //   {"cmd":"quit"}
+//   {"cmd":"swipe","name":N,"dx":D}    drags a finger D pixels across N's centre (negative: to the left)
 //   {"cmd":"doubleTap","name":N,"until":U,"gapMs":G} taps N's centre twice, G ms apart (half a double-click
 //                                      interval unless given) or sooner once U shows -> "untilShown"
 // "tap", "type" and "texts" take an "index" too: the index-th shown item of that name as they read,
@@ -48,6 +49,7 @@ private:
     void readCommands();
     bool tap(QQuickItem* item);
     bool tapAt(const QPointF& at, bool second = false);
+    bool swipeAt(const QPointF& from, double dx);
     /// Runs the event loop until done() or timeoutMs; whether done() held.
     bool waitFor(const std::function<bool()>& done, int timeoutMs);
     bool type(QQuickItem* item, const QString& text);
