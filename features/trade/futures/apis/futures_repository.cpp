@@ -3,6 +3,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/network/submit_outcome.h"
 #include "common/utils/put_if.h"
+#include "features/trade/common/apis/futures_plate_source.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "platform/core/clock.h"
 
@@ -277,6 +278,12 @@ QCoro::Task<std::optional<QList<QJsonObject>>> FuturesRepository::plateList()
     const auto r = co_await getAt(marketBase() + QStringLiteral("/plate/list"), a7);
     co_return listPayload<QJsonObject>(r, [](const QJsonObject& o) { return o; });
 }
+
+// The market notifier reads the USDT-margined plates through this.
+static const bool kFuturesPlatesRegistered = futures_plates::setLoader([]() -> QCoro::Task<std::optional<QList<QJsonObject>>> {
+    FuturesRepository repo(KlineMarketType::uType);
+    co_return co_await repo.plateList();
+});
 
 QCoro::Task<std::optional<QStringList>> FuturesRepository::collectionList()
 {

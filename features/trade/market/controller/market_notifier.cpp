@@ -8,9 +8,9 @@
 #include "common/utils/instance_slot.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/futures_plate_source.h"
 #include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/apis/spot_ticker_cache_manager.h"
-#include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
 #include "features/trade/market/global_state/market_provider.h"
 #include "l10n/lt.h"
@@ -140,8 +140,7 @@ QCoro::Task<> MarketNotifier::fetchUPlateList()
     QPointer<MarketNotifier> self(this);
     std::optional<QList<QJsonObject>> answer;
     try {
-        FuturesRepository repo(KlineMarketType::uType);
-        QCoro::Task<std::optional<QList<QJsonObject>>> load = repo.plateList();
+        QCoro::Task<std::optional<QList<QJsonObject>>> load = futures_plates::load();
         answer = co_await load;
     } catch (const std::exception&) {
         co_return;
