@@ -5,8 +5,8 @@
 #include "common/market/depth_models.h"
 #include "common/service/market_data/market_repositories.h"
 #include "common/utils/instance_slot.h"
+#include "features/trade/common/apis/futures_list_receiver.h"
 #include "features/trade/common/apis/query_value.h"
-#include "features/trade/futures/global_state/futures_state.h"
 #include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"
 
@@ -308,7 +308,7 @@ std::optional<QList<FuturesSymbolModel>> FuturesMarketConfigRepository::_handle(
                 side.map.put(m.symbol, m);
         }
         if (!list->isEmpty())
-            futuresStateProvider(coin ? KlineMarketType::cType : KlineMarketType::uType).updateAllSymbolList(*list);
+            futures_lists::pushSymbols(coin ? KlineMarketType::cType : KlineMarketType::uType, *list);
     }
     side.clock.lastUpdateMs = nowMs();
     return list;

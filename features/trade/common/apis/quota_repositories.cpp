@@ -4,9 +4,9 @@
 #include "common/utils/safe_convert.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/first_seen_map.h"
+#include "features/trade/common/apis/futures_list_receiver.h"
 #include "features/trade/common/models/market_records.h"
 #include "features/trade/common/constant/user_info_manager.h"
-#include "features/trade/futures/global_state/futures_state.h"
 #include "platform/preferences/preferences.h"
 
 #include <QJsonArray>
@@ -211,6 +211,6 @@ QCoro::Task<std::optional<QList<FuturesTickertModel>>> FuturesTickersCacheManage
             c.put(t.s, t);
     }
     const QList<FuturesTickertModel> tickers = all();
-    futuresStateProvider(KlineMarketType::uType).updateAllCoinTickerList(tickers);
+    futures_lists::pushUTickers(tickers);
     co_return tickers;
 }

@@ -2,6 +2,8 @@
 
 #include "common/market/decimal_ext.h"
 #include "common/widgets/tag_debouncer.h"
+#include "features/trade/common/apis/futures_list_receiver.h"
+#include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/futures/extensions/futures_order_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_user_events.h"
@@ -392,3 +394,8 @@ void resetFuturesStateForTest()
     for (int i = 0; i < 4; ++i)
         slot(i).reset();
 }
+
+// The configuration and ticker caches hand their new lists to the futures state through this.
+static const bool kFuturesListReceiverRegistered = futures_lists::setReceiver(
+    {[](KlineMarketType marketType, const QList<FuturesSymbolModel>& list) { futuresStateProvider(marketType).updateAllSymbolList(list); },
+     [](const QList<FuturesTickertModel>& list) { futuresStateProvider(KlineMarketType::uType).updateAllCoinTickerList(list); }});
