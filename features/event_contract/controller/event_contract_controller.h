@@ -20,6 +20,7 @@
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/event_contract/analytics/event_contract_page_visit.h"
 #include "features/event_contract/bindings/event_contract_ws.h"
+#include "features/event_contract/controller/event_contract_read.h"
 #include "features/event_contract/controller/event_contract_chart.h"
 #include "features/event_contract/controller/event_contract_position_model.h"
 #include "features/event_contract/controller/event_contract_rewards.h"
@@ -348,22 +349,11 @@ private:
                 (this->*handler)(push);
         };
     }
-    // A read of the service; nothing when it failed, the controller closed while it ran, or the
-    // sign-in it was asked under ended (a cancel reads as empty, and would clear the next account's).
+    // A read of the service while the controller stays open (event_contract::readWhileOpen).
     template<class T>
     QCoro::Task<std::optional<T>> _readWhileOpen(QCoro::Task<T> read)
     {
-        auto alive = _alive;
-        const quint64 asked = UserSession::session();
-        std::optional<T> value;
-        try {
-            value = co_await std::move(read);
-        } catch (const std::exception&) {
-            co_return std::nullopt;
-        }
-        if (!*alive || _closed || !UserSession::stillCurrent(asked))
-            co_return std::nullopt;
-        co_return value;
+        return event_contract::readWhileOpen(std::move(read), [this, alive = _alive] { return *alive && !_closed; });
     }
     QCoro::Task<> _bootstrap();
     QCoro::Task<> _onApiSymbolChanged();

@@ -16,6 +16,7 @@
 #include "common/network/submit_guard.h"
 #include "common/service/user_session.h"
 #include "features/event_contract/bindings/event_contract_ws.h"
+#include "features/event_contract/controller/event_contract_read.h"
 #include "features/event_contract/models/event_contract_models.h"
 #include "features/event_contract/models/event_contract_reward_models.h"
 #include "features/event_contract/service/event_contract_service.h"
@@ -122,22 +123,11 @@ Q_SIGNALS:
     void communityPrizeConfigChanged();
 
 private:
-    // A read of the service; nothing when it failed, the layer closed while it ran, or the sign-in it
-    // was asked under ended (a cancel reads as empty, and would clear the next account's).
+    // A read of the service while the layer stays open (event_contract::readWhileOpen).
     template<class T>
     QCoro::Task<std::optional<T>> _readWhileOpen(QCoro::Task<T> read)
     {
-        auto alive = _alive;
-        const quint64 asked = UserSession::session();
-        std::optional<T> value;
-        try {
-            value = co_await std::move(read);
-        } catch (const std::exception&) {
-            co_return std::nullopt;
-        }
-        if (!*alive || _closed || !UserSession::stillCurrent(asked))
-            co_return std::nullopt;
-        co_return value;
+        return event_contract::readWhileOpen(std::move(read), [this, alive = _alive] { return *alive && !_closed; });
     }
     template<class Push>
     std::function<void(const Push&)> _whileAlive(void (EventContractRewards::*handler)(const Push&))
