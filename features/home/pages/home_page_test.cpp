@@ -207,7 +207,13 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
     auto* share = page().find<ScreenshotShareHandler>("homeScreenshotShare");
     ScreenshotController::instance().setRootWindow(page().window());
     (void)ScreenshotDetector::instance();
-    QTest::keyClick(page().window(), Qt::Key_Print); // the desktop's screenshot key
+    // The desktop's screenshot key; a screenshot in the app's first half second after it resumed offers
+    // nothing, so a fast page is shot again as a user would, until the one offer.
+    ASSERT_TRUE(page().waitFor([&] {
+        if (share->offers() == 0)
+            QTest::keyClick(page().window(), Qt::Key_Print);
+        return share->offers() > 0;
+    }, 5000));
     ASSERT_EQ(share->offers(), 1);
     ASSERT_TRUE(page().waitFor([] { return Router::instance().top() && Router::instance().top()->name == "commoneShareInviteBottomDialog"; }));
     const QString picture = QUrl(Router::instance().top()->page.properties.value("image").toString()).toLocalFile();
