@@ -1,4 +1,4 @@
-#include "features/trade/common/widgets/coupon_clipper.h"
+#include "features/trade/coupons/widgets/coupon_card/coupon_clipper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "features/trade/common/widgets/coupon_ticket_item.h"
+#include "features/trade/coupons/widgets/coupon_card/coupon_ticket_item.h"
 
-#include "features/trade/common/widgets/coupon_clipper.h"
+#include "features/trade/coupons/widgets/coupon_card/coupon_clipper.h"
 
 #include <QPainter>
 #include <QPen>
