@@ -302,10 +302,14 @@ QCoro::Task<> EventContractController::submitOrder(bool isHigher)
         }
     }
     if (!result) {
-        // The client has said why; the positions show whether an unanswered order was booked after all.
+        // The same order tapped again carries the same id, so one booked after all is not booked twice.
         _submit.keepKey();
         _cancelOrderOpenBackfillSubscription();
-        co_await _loadPositions();
+        RepoError error = result.error();
+        // The positions show whether an unanswered order was booked after all.
+        if (error.unknown())
+            co_await _loadPositions();
+        error.showUnlessShown();
         co_return;
     }
     if (result->success) {

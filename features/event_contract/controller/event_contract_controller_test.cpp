@@ -3,6 +3,7 @@
 // and the channels bound again after a 499 stop and after a token change.
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/event_contract_test_support.h"
+#include "common/network/submit_failure.h"
 #include "common/service/user_service.h"
 
 #include <QSignalSpy>
@@ -390,6 +391,53 @@ TEST_F(EventContractControllerTest, ASecondTapWhileTheOrderIsOnItsWaySendsNothin
     ASSERT_EQ(sent(event_contract_paths::order).size(), 2);
     EXPECT_NE(sent(event_contract_paths::order)[1].json().toObject().value("clientOrderId"),
               sent(event_contract_paths::order)[0].json().toObject().value("clientOrderId"));
+}
+
+// An order booked whose answer is lost or a 5xx: the positions are read again and show it, the user
+// is told once that its outcome is unknown, and the same order tapped again carries the same id, so
+// the server answers it with the first order instead of booking a second.
+struct UnknownOrder
+{
+    const char* name;
+    SandboxHttpFault answer;
+};
+
+class EventContractUnknownOrderTest : public EventContractControllerTest, public ::testing::WithParamInterface<UnknownOrder>
+{
+protected:
+    void order()
+    {
+        controller->setQuantityText("10");
+        auto tap = controller->submitOrder(true);
+        ASSERT_TRUE(waitFor([&] { return controller->confirmationOpen(); }));
+        controller->confirmOrder("10", false);
+        await(std::move(tap));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, EventContractUnknownOrderTest,
+                         ::testing::Values(UnknownOrder{"Http500", SandboxHttpFault::failedAfterHandling(500, 1)},
+                                           UnknownOrder{"Lost", SandboxHttpFault::lostAfterHandling(1)}),
+                         [](const ::testing::TestParamInfo<UnknownOrder>& info) { return std::string(info.param.name); });
+
+TEST_P(EventContractUnknownOrderTest, ShowsTheBookedOrderSaysSoOnceAndARepeatBooksNothing)
+{
+    start(true);
+    ASSERT_TRUE(waitFor([&] { return everyRequestAnswered(); }));
+    ASSERT_EQ(controller->openPositions()->count(), 0);
+    SnackBarState::instance().resetForTest();
+    const QString path = QString::fromLatin1(event_contract_paths::order);
+    sandbox().injectHttpFault(path, GetParam().answer);
+
+    order();
+    EXPECT_EQ(controller->openPositions()->count(), 1) << "the positions were read again and show the booked order";
+    EXPECT_EQ(shownErrors(), QStringList{submit_failure::outcomeUnknownText()});
+
+    order();
+    ASSERT_EQ(sent(path).size(), 2);
+    EXPECT_EQ(sent(path)[1].json().toObject().value("clientOrderId"), sent(path)[0].json().toObject().value("clientOrderId"));
+    ASSERT_TRUE(waitFor([&] { return everyRequestAnswered(); }));
+    EXPECT_EQ(controller->openPositions()->count(), 1) << "booked once";
 }
 
 // The contract page stays open in its tab across a switch of account. The last account's orders

@@ -256,20 +256,25 @@ QCoro::Task<std::optional<EventContractLotteryDrawResult>> EventContractRewards:
     auto hold = _draw.tryHold();
     if (!hold)
         co_return std::nullopt;
-    auto outcome = std::make_shared<SubmitOutcome>();
-    const auto result = co_await _service.drawLottery(_token(), id, outcome);
+    auto result = co_await _service.drawLottery(_token(), id);
+    // An unknown outcome is said even when the page went meanwhile; any other failure the panel
+    // shows itself, by offering its tiles again.
+    if (!result && result.error().unknown())
+        result.error().showUnlessShown();
     if (!*alive || _closed)
         co_return std::nullopt;
-    if (result)
+    if (result) {
         AppErrorZone::run(refreshAfterLotteryDraw(*result));
-    else if (outcome->unknown())
+        co_return std::move(result).toOptional();
+    }
+    if (result.error().unknown())
         co_await refreshAfterUnknownDraw(id);
-    co_return result;
+    co_return std::nullopt;
 }
 
 QCoro::Task<> EventContractRewards::refreshAfterUnknownDraw(qint64 id)
 {
-    // It may have been drawn (the client has said the outcome is unknown): the server tells whether
+    // It may have been drawn (the user has been told the outcome is unknown): the server tells whether
     // the record is still pending, and the panel takes no tap until it has.
     auto alive = _alive;
     co_await loadLotteryPending();

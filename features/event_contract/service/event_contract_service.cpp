@@ -137,17 +137,22 @@ std::optional<EventContractPlaceOrderResult> EventContractService::parsePlaceOrd
     return EventContractPlaceOrderResult{accepted, message, orderId};
 }
 
-QCoro::Task<std::optional<EventContractPlaceOrderResult>> EventContractService::placeOrder(
-    EventContractOrderRequest request, CancelTokenPtr cancelToken)
+QCoro::Task<RepoResult<EventContractPlaceOrderResult>> EventContractService::placeOrder(EventContractOrderRequest request,
+                                                                                        CancelTokenPtr cancelToken)
 {
     if (request.symbol.trimmed().isEmpty() || request.period < 1 || !(request.stakeAmount > 0))
         co_return EventContractPlaceOrderResult{false, QStringLiteral("EVENT_CONTRACT_INVALID_PARAMS"), std::nullopt};
+    auto failure = std::make_shared<RepoError>();
     ApiClient::PostOptions options;
     // Sent as written: the key order is part of the format.
     options.data = RequestBody(QJsonValue(QString::fromUtf8(orderBody(request))));
     options.cancelToken = cancelToken;
     options.isShowLoading = true;
-    co_return parsePlaceOrderResult(co_await client().post(QString::fromLatin1(event_contract_paths::order), options));
+    options.errorCallback = RepoError::keptIn(failure);
+    const auto data = co_await client().post(QString::fromLatin1(event_contract_paths::order), options);
+    if (!data)
+        co_return *failure;
+    co_return *parsePlaceOrderResult(data);
 }
 
 QCoro::Task<EventContractOpenOrderPage> EventContractService::fetchOpenOrders(CancelTokenPtr cancelToken)
@@ -236,32 +241,29 @@ QCoro::Task<std::optional<EventContractLotteryPending>> EventContractService::fe
     co_return data ? EventContractLotteryPending::tryParse(*data) : std::nullopt;
 }
 
-QCoro::Task<std::optional<EventContractLotteryDrawResult>> EventContractService::drawLottery(CancelTokenPtr cancelToken,
-                                                                                             qint64 lotteryRecordId,
-                                                                                             std::shared_ptr<SubmitOutcome> outcome)
+QCoro::Task<RepoResult<EventContractLotteryDrawResult>> EventContractService::drawLottery(CancelTokenPtr cancelToken,
+                                                                                         qint64 lotteryRecordId)
 {
     if (lotteryRecordId <= 0)
-        co_return std::nullopt;
+        co_return RepoError::failedOne(true);
     QJsonObject body;
     body.insert(QStringLiteral("lotteryRecordId"), lotteryRecordId);
+    auto failure = std::make_shared<RepoError>();
     ApiClient::RawPostOptions options;
     options.cancelToken = cancelToken;
-    if (!outcome)
-        outcome = std::make_shared<SubmitOutcome>();
-    options.errorCallback = [outcome](const ApiException& e) {
-        *outcome = SubmitOutcome::ofFailure(e);
-        return !outcome->unknown();
-    };
+    options.errorCallback = RepoError::quietlyKeptIn(failure);
     const QString path = QString::fromLatin1(event_contract_paths::lotteryDraw);
     const auto envelope = co_await client().rawPost(path, RequestBody(QJsonValue(body)), false, options);
-    if (!envelope || !envelopeOk(*envelope))
-        co_return std::nullopt;
+    if (!envelope)
+        co_return *failure;
+    if (!envelopeOk(*envelope))
+        co_return RepoError::refusedWith();
     auto drawn = envelope->data.isObject() ? EventContractLotteryDrawResult::tryParse(envelope->data.toObject())
                                            : std::nullopt;
     // Drawn, in a shape we cannot read: it may have been drawn all the same.
     if (!drawn)
-        *outcome = SubmitOutcome::ofUnreadableAnswer(path, options.errorCallback);
-    co_return drawn;
+        co_return RepoError::ofUnreadableAnswer(path, options.errorCallback);
+    co_return *std::move(drawn);
 }
 
 QCoro::Task<QList<EventContractLotteryPrizeConfigItem>> EventContractService::fetchLotteryPrizeConfig(CancelTokenPtr cancelToken)

@@ -1,10 +1,11 @@
 #pragma once
-// The event-contract REST client. Every call but the order is silent: a failure gives an empty or
-// default value and nothing is shown (a 401 still signs the user out in the HTTP client). The order
-// shows the loading overlay and lets the HTTP client report its failure. Holds no state, so every
-// user builds its own instance over the one HTTP client.
+// The event-contract REST client. Every read is silent: a failure gives an empty or default value and
+// nothing is shown (a 401 still signs the user out in the HTTP client). The order and the draw give
+// their answer or a RepoError: the order shows the loading overlay and lets the HTTP client say its
+// failure, the draw leaves saying it to its caller. Holds no state, so every user builds its own
+// instance over the one HTTP client.
 #include "common/network/http/http_types.h"
-#include "common/network/submit_outcome.h"
+#include "common/network/repo_result.h"
 #include "features/event_contract/models/event_contract_models.h"
 #include "features/event_contract/models/event_contract_reward_models.h"
 #include "features/event_contract/models/event_contract_ws_models.h"
@@ -68,9 +69,10 @@ public:
                                                                          qint64 startTime, qint64 endTime);
     /// Whether the market of the symbol is closed.
     QCoro::Task<bool> fetchExchangeStatus(CancelTokenPtr cancelToken, QString symbol);
-    /// Nothing when the request failed (the HTTP client has shown why).
-    QCoro::Task<std::optional<EventContractPlaceOrderResult>> placeOrder(EventContractOrderRequest request,
-                                                                          CancelTokenPtr cancelToken);
+    /// The server's answer (an accepted order, or one it declined in its envelope), or the failure,
+    /// which the HTTP client has said.
+    QCoro::Task<RepoResult<EventContractPlaceOrderResult>> placeOrder(EventContractOrderRequest request,
+                                                                      CancelTokenPtr cancelToken);
     QCoro::Task<EventContractOpenOrderPage> fetchOpenOrders(CancelTokenPtr cancelToken);
     QCoro::Task<EventContractOpenOrderPage> fetchHistoryOrders(CancelTokenPtr cancelToken,
                                                                std::optional<QString> fromId = std::nullopt);
@@ -87,11 +89,9 @@ public:
     /// 50 winners published before the given time (the newest without one).
     QCoro::Task<QList<EventContractMarqueeItem>> fetchMarqueeList(std::optional<qint64> beforePublishTime = std::nullopt);
     QCoro::Task<std::optional<EventContractLotteryPending>> fetchLotteryPending(CancelTokenPtr cancelToken);
-    /// Nothing for an id below 1 (no request), a failed request or an answer that does not read. Quiet
-    /// but for an outcome that is unknown (a lost answer, a 5xx, an ok one that does not read: it may
-    /// have been drawn), which is said once and outcome keeps.
-    QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawLottery(CancelTokenPtr cancelToken, qint64 lotteryRecordId,
-                                                                         std::shared_ptr<SubmitOutcome> outcome = nullptr);
+    /// The prize drawn, or a failure nobody has said yet: failed for an id below 1 (no request),
+    /// unknown for a lost answer, a 5xx or an ok one that does not read (it may have been drawn).
+    QCoro::Task<RepoResult<EventContractLotteryDrawResult>> drawLottery(CancelTokenPtr cancelToken, qint64 lotteryRecordId);
     /// The community grand prize table, sorted.
     QCoro::Task<QList<EventContractLotteryPrizeConfigItem>> fetchLotteryPrizeConfig(CancelTokenPtr cancelToken);
     QCoro::Task<EventContractRewardCounter> fetchRewardCounter(CancelTokenPtr cancelToken);
