@@ -13,6 +13,7 @@
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
+#include "platform/core/property_update.h"
 
 #include <QPointer>
 
@@ -48,13 +49,13 @@ QString extraOrderId(const FinanceBillDetailModel& b)
 
 namespace finance_bill {
 
-QVariantMap headerAmount(const FinanceBillDetailModel& b)
+FinanceBillHeader headerAmount(const FinanceBillDetailModel& b)
 {
     const std::optional<QString> secondary = b.secondaryAmountFormat();
     if (b.secondaryCoin && !b.secondaryCoin->isEmpty() && *b.secondaryCoin != b.coin && secondary)
-        return {{"amount", *secondary}, {"coin", *b.secondaryCoin}};
+        return {*secondary, *b.secondaryCoin, {}};
     const QString plain = b.amountFormat(false, false);
-    return {{"amount", b.amountFormat().startsWith(u'-') ? plain : QStringLiteral("+") + plain}, {"coin", b.coin}};
+    return {b.amountFormat().startsWith(u'-') ? plain : QStringLiteral("+") + plain, b.coin, {}};
 }
 
 QVariantList infos(const FinanceBillDetailModel& b)
@@ -200,12 +201,12 @@ void FinanceBillDetailLogic::onInit()
     }
 }
 
-QVariantMap FinanceBillDetailLogic::header() const
+FinanceBillHeader FinanceBillDetailLogic::header() const
 {
     if (!_bill)
         return {};
-    QVariantMap h = finance_bill::headerAmount(*_bill);
-    h.insert("icon", _bill->statusIcon());
+    FinanceBillHeader h = finance_bill::headerAmount(*_bill);
+    h.icon = _bill->statusIcon();
     return h;
 }
 
@@ -228,6 +229,7 @@ QCoro::Task<> FinanceBillDetailLogic::onRefresh()
             _infos = std::move(infos);
             if (!groups.isEmpty())
                 _details = groups;
+            updateProperty(this, _announcedHeader, header(), &FinanceBillDetailLogic::headerChanged);
             Q_EMIT billChanged();
         }
     } catch (const FinanceFormatError& e) {

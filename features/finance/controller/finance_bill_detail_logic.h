@@ -6,12 +6,28 @@
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/finance/models/finance_bill_model.h"
 
+#include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
+/// The bill's header: its amount, its coin and the status icon.
+struct FinanceBillHeader
+{
+    Q_GADGET
+    QML_VALUE_TYPE(financeBillHeader)
+    Q_PROPERTY(QString amount MEMBER amount)
+    Q_PROPERTY(QString coin MEMBER coin)
+    Q_PROPERTY(QString icon MEMBER icon)
+
+public:
+    QString amount, coin, icon;
+    bool operator==(const FinanceBillHeader&) const = default;
+};
+
 namespace finance_bill {
-/// The one header line: "amount" and "coin".
-QVariantMap headerAmount(const FinanceBillDetailModel& bill);
+/// The one header line: amount and coin, without the icon.
+FinanceBillHeader headerAmount(const FinanceBillDetailModel& bill);
 /// Rows of "title", "value" and where they apply "subValue", "titleTips", "valueTips", "copy"
 /// (the text the copy icon copies), "items" (title/value maps).
 QVariantList infos(const FinanceBillDetailModel& bill);
@@ -23,7 +39,7 @@ class FinanceBillDetailLogic : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(bool held READ held NOTIFY billChanged)
-    Q_PROPERTY(QVariantMap header READ header NOTIFY billChanged)
+    Q_PROPERTY(FinanceBillHeader header READ header NOTIFY headerChanged)
     Q_PROPERTY(QVariantList infos READ infos NOTIFY billChanged)
     Q_PROPERTY(QVariantList details READ details NOTIFY billChanged)
     Q_PROPERTY(QObject* refreshController READ refreshController CONSTANT)
@@ -35,7 +51,7 @@ public:
 
     bool held() const { return _bill.has_value(); }
     const std::optional<FinanceBillDetailModel>& bill() const { return _bill; }
-    QVariantMap header() const;
+    FinanceBillHeader header() const;
     QVariantList infos() const { return _infos; }
     QVariantList details() const { return _details; }
     RefreshController* refreshController() { return &_refresh; }
@@ -45,12 +61,15 @@ public:
     Q_INVOKABLE void showTip(const QString& title, const QString& text);
 
 Q_SIGNALS:
+    /// The bill: its header has told first when it moved.
     void billChanged();
+    void headerChanged();
 
 private:
     std::optional<QString> _id;
     bool _argumentsRead = false;
     std::optional<FinanceBillDetailModel> _bill;
     QVariantList _infos, _details;
+    FinanceBillHeader _announcedHeader;
     RefreshController _refresh;
 };

@@ -66,7 +66,7 @@ QCoro::Task<> FinanceCouponOrderLogic::fetchCouponOrderSummery(QString coin)
         co_return;
     QPointer<FinanceCouponOrderLogic> self(this);
     _coin = coin;
-    Q_EMIT summaryChanged();
+    publishSummary();
     RequestOrderSummary req;
     req.productId = productId;
     req.coinAmount = QStringLiteral("0");
@@ -76,7 +76,7 @@ QCoro::Task<> FinanceCouponOrderLogic::fetchCouponOrderSummery(QString coin)
     if (!self)
         co_return;
     _orderSummery = answer;
-    Q_EMIT summaryChanged();
+    publishSummary();
 }
 
 void FinanceCouponOrderLogic::order()
@@ -130,38 +130,55 @@ void FinanceCouponOrderLogic::openFlow()
     Navigation::open(QStringLiteral("/finance/pledge/flow2"), _orderSummery.toJson().toVariantMap());
 }
 
-QVariantMap FinanceCouponOrderLogic::productView() const
+FinanceOrderProductView FinanceCouponOrderLogic::productView() const
 {
     const std::optional<FinanceProductItemModel>& p = _coupon.product;
-    return {{"held", p.has_value()},
-            {"apy", p ? p->apyYear() : QString()},
-            {"dailyRate", p ? p->dailyRateStr() : QString()},
-            {"stakeDays", p ? p->stakeDaysStr() : QString()}};
+    FinanceOrderProductView v;
+    v.held = p.has_value();
+    if (p) {
+        v.apy = p->apyYear();
+        v.dailyRate = p->dailyRateStr();
+        v.stakeDays = p->stakeDaysStr();
+    }
+    return v;
 }
 
-QVariantMap FinanceCouponOrderLogic::summaryView() const
+FinanceOrderSummaryView FinanceCouponOrderLogic::summaryView() const
 {
     const FinanceOrderSummery& s = _orderSummery;
-    return {{"ratio", s.pledgeRateFormat(_coin, false)},
-            {"qty", s.pledgeAmountFormat(_coin)},
-            {"value", s.stakeValueAmountFormat()},
-            {"daily", s.dailyProduceFormat()},
-            {"total", s.totalProduceFormat()}};
+    FinanceOrderSummaryView v;
+    v.ratio = s.pledgeRateFormat(_coin, false);
+    v.qty = s.pledgeAmountFormat(_coin);
+    v.value = s.stakeValueAmountFormat();
+    v.daily = s.dailyProduceFormat();
+    v.total = s.totalProduceFormat();
+    return v;
 }
 
-QVariantMap FinanceCouponOrderLogic::amountView() const
+FinanceCouponAmountView FinanceCouponOrderLogic::amountView() const
 {
     const FinanceCouponAmountModel m{_orderSummery, _coupon.price};
+    const bool usdt = _coin == QLatin1String("USDT");
     const auto coinAbout = m.coinAboutAndPrice(_coin);
     const auto qvAbout = m.qvAboutAndPrice();
-    return {{"coinAmount", LocalizedString::scaleFormat(m.coinBalcance(), _coin)},
-            {"coinAbout", _coin == QLatin1String("USDT") ? QString() : coinAbout.first},
-            {"coinPrice", _coin == QLatin1String("USDT") ? QString() : coinAbout.second},
-            {"coinCanUse", m.coinBalanceCanUse(_coin)},
-            {"qvAmount", LocalizedString::scaleFormat(m.qvBalance(), QStringLiteral("qv"))},
-            {"qvAbout", qvAbout.first},
-            {"qvPrice", qvAbout.second},
-            {"qvCanUse", m.qvBalanceCanUse()}};
+    FinanceCouponAmountView v;
+    v.coinAmount = LocalizedString::scaleFormat(m.coinBalcance(), _coin);
+    v.coinAbout = usdt ? QString() : coinAbout.first;
+    v.coinPrice = usdt ? QString() : coinAbout.second;
+    v.coinCanUse = m.coinBalanceCanUse(_coin);
+    v.qvAmount = LocalizedString::scaleFormat(m.qvBalance(), QStringLiteral("qv"));
+    v.qvAbout = qvAbout.first;
+    v.qvPrice = qvAbout.second;
+    v.qvCanUse = m.qvBalanceCanUse();
+    return v;
+}
+
+void FinanceCouponOrderLogic::publishSummary()
+{
+    updateProperty(this, _announced.coin, coin(), &FinanceCouponOrderLogic::coinChanged);
+    updateProperty(this, _announced.summary, summaryView(), &FinanceCouponOrderLogic::summaryViewChanged);
+    updateProperty(this, _announced.amount, amountView(), &FinanceCouponOrderLogic::amountViewChanged);
+    Q_EMIT summaryChanged();
 }
 
 void FinanceCouponOrderLogic::openCoinSheet()

@@ -4,6 +4,7 @@
 #include "common/base/base_controller.h"
 #include "common/network/submit_guard.h"
 #include "features/finance/controller/finance_order_shared.h"
+#include "features/finance/controller/finance_order_views.h"
 #include "features/finance/models/finance_bonus_model.h"
 #include "features/finance/models/finance_order_summery.h"
 
@@ -14,13 +15,13 @@ class FinanceCouponOrderLogic : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QObject* shakeController READ shakeController CONSTANT)
-    Q_PROPERTY(QString coin READ coin NOTIFY summaryChanged)
+    Q_PROPERTY(QString coin READ coin NOTIFY coinChanged)
     Q_PROPERTY(QString inviteCode READ inviteCode WRITE setInviteCode NOTIFY inviteCodeChanged)
     Q_PROPERTY(bool showInviteBox READ showInviteBox NOTIFY userLevelChanged)
-    Q_PROPERTY(QVariantMap productView READ productView CONSTANT)
-    Q_PROPERTY(QVariantMap summaryView READ summaryView NOTIFY summaryChanged)
+    Q_PROPERTY(FinanceOrderProductView productView READ productView CONSTANT)
+    Q_PROPERTY(FinanceOrderSummaryView summaryView READ summaryView NOTIFY summaryViewChanged)
     Q_PROPERTY(QString price READ price CONSTANT)
-    Q_PROPERTY(QVariantMap amountView READ amountView NOTIFY summaryChanged)
+    Q_PROPERTY(FinanceCouponAmountView amountView READ amountView NOTIFY amountViewChanged)
     Q_PROPERTY(bool isOrdering READ isOrdering NOTIFY orderingChanged)
 
 public:
@@ -38,10 +39,9 @@ public:
     const FinanceOrderSummery& orderSummery() const { return _orderSummery; }
     QString price() const;
     bool isOrdering() const { return _submit.busy(); }
-    QVariantMap productView() const;
-    QVariantMap summaryView() const;
-    /// The amount step: the coin and RAVU parts of the bonus with their values and prices.
-    QVariantMap amountView() const;
+    FinanceOrderProductView productView() const;
+    FinanceOrderSummaryView summaryView() const;
+    FinanceCouponAmountView amountView() const;
 
     QCoro::Task<> fetchUserInfo();
     QCoro::Task<> fetchCouponOrderSummery(QString coin = QStringLiteral("USDT"));
@@ -57,11 +57,25 @@ public:
 Q_SIGNALS:
     void inviteCodeChanged();
     void userLevelChanged();
+    /// The coin or the summary: each shown value that moved has told of it first.
     void summaryChanged();
+    void coinChanged();
+    void summaryViewChanged();
+    void amountViewChanged();
     void orderingChanged();
     void ordered();
 
 private:
+    /// Tells of each shown value the coin or the summary moved, then of the summary.
+    void publishSummary();
+
+    struct Announced
+    {
+        QString coin;
+        FinanceOrderSummaryView summary;
+        FinanceCouponAmountView amount;
+    };
+    Announced _announced;
     ShakeController _shake;
     FinanceBonusModel _coupon;
     FinanceOrderSummery _orderSummery = FinanceOrderSummery::fromJson(std::nullopt);

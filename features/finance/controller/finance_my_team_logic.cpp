@@ -93,7 +93,7 @@ void FinanceMyTeamLogic::onScroll(double offset)
     Q_EMIT toolbarOpacityChanged();
 }
 
-QVariantMap FinanceMyTeamLogic::header() const
+FinanceTeamHeader FinanceMyTeamLogic::header() const
 {
     return finance_team::header(_teamLevel);
 }
@@ -339,7 +339,7 @@ QCoro::Task<> FinanceMyTeamMemberListLogic::requestMemberList(int page)
 
 void FinanceMyTeamMemberListLogic::showHeaderTip()
 {
-    showFinanceTip({}, header().value(QStringLiteral("tip")).toString());
+    showFinanceTip({}, header().tip);
 }
 
 void FinanceMyTeamMemberListLogic::setRemark(qint64 uid, const QString& remark)

@@ -18,7 +18,7 @@ class FinanceMyTeamLogic : public BaseController
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
     Q_PROPERTY(QStringList tabs READ tabs CONSTANT)
     Q_PROPERTY(double toolbarOpacity READ toolbarOpacity NOTIFY toolbarOpacityChanged)
-    Q_PROPERTY(QVariantMap header READ header NOTIFY teamLevelChanged)
+    Q_PROPERTY(FinanceTeamHeader header READ header NOTIFY teamLevelChanged)
     Q_PROPERTY(QVariantList orderStatistics READ orderStatistics NOTIFY orderStatisticsChanged)
     Q_PROPERTY(QVariantList expiredOrderStatistics READ expiredOrderStatistics NOTIFY orderStatisticsChanged)
     Q_PROPERTY(QString activeOrders READ activeOrders NOTIFY teamOverviewChanged)
@@ -36,7 +36,7 @@ public:
     double toolbarOpacity() const { return _toolbarOpacity; }
     /// The page's scroll listener: a vertical offset in pixels.
     Q_INVOKABLE void onScroll(double offset);
-    QVariantMap header() const;
+    FinanceTeamHeader header() const;
     /// Creates the order rows when absent, filled from the figures already held.
     Q_INVOKABLE void initStatisticsData();
     QVariantList orderStatistics() const { return _orderStatistics.value_or(QVariantList()); }
@@ -159,7 +159,7 @@ class FinanceMyTeamMemberListLogic : public FinanceTeamPagedListLogic
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList members READ members NOTIFY membersChanged)
-    Q_PROPERTY(QVariantMap header READ header NOTIFY searchModelChanged)
+    Q_PROPERTY(FinanceTeamListHeader header READ header NOTIFY searchModelChanged)
     Q_PROPERTY(int type READ type CONSTANT)
 
 public:
@@ -169,7 +169,7 @@ public:
     int type() const { return _type; }
     QVariantList members() const;
     const QList<FinanceTeamSearchMemberModel>& memberRecords() const { return _members; }
-    QVariantMap header() const { return finance_team::memberListHeader(_type, _searchModel); }
+    FinanceTeamListHeader header() const { return finance_team::memberListHeader(_type, _searchModel); }
     QString searchText() const { return _searchText; }
     /// A new text starts a refresh; the same text again does nothing.
     void setSearchText(const QString& text);

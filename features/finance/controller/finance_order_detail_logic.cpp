@@ -12,6 +12,7 @@
 #include "features/finance/models/finance_json.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -206,6 +207,9 @@ QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId, s
 FinanceOrderDetailLogic::FinanceOrderDetailLogic(QObject* parent) : BaseController(parent), _refresh(true, this)
 {
     connect(&_refresh, &RefreshController::refreshRequested, this, [this] { AppErrorZone::run(onRefresh()); });
+    connect(this, &FinanceOrderDetailLogic::orderChanged, this, [this] {
+        updateProperty(this, _announcedHeader, header(), &FinanceOrderDetailLogic::headerChanged);
+    });
 }
 
 void FinanceOrderDetailLogic::readRoute(const QVariant& arguments, const QString& orderIdParameter)
@@ -254,14 +258,12 @@ QVariantList FinanceOrderDetailLogic::contents() const
     return out;
 }
 
-QVariantMap FinanceOrderDetailLogic::header() const
+FinanceOrderDetailHeader FinanceOrderDetailLogic::header() const
 {
     if (!_order)
         return {};
-    return {{"statusTitle", FinanceOrderStatusEx::title(_order->status)},
-            {"statusColor", FinanceOrderStatusEx::color(_order->status)},
-            {"bonus", _order->isShowBonus()},
-            {"value", _order->totalValueFormat()}};
+    return {FinanceOrderStatusEx::title(_order->status), QVariant(FinanceOrderStatusEx::color(_order->status)),
+            _order->isShowBonus(), _order->totalValueFormat()};
 }
 
 QCoro::Task<> FinanceOrderDetailLogic::onRefresh()

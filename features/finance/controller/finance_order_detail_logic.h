@@ -7,9 +7,31 @@
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/finance/models/finance_order_model.h"
 
+#include <QObject>
+#include <QVariant>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
+
+/// The order's header: its status chip, the bonus mark and its value.
+struct FinanceOrderDetailHeader
+{
+    Q_GADGET
+    QML_VALUE_TYPE(financeOrderDetailHeader)
+    Q_PROPERTY(QString statusTitle MEMBER statusTitle)
+    /// The chip's colour; none (undefined to QML) while no order is held.
+    Q_PROPERTY(QVariant statusColor MEMBER statusColor)
+    Q_PROPERTY(bool bonus MEMBER bonus)
+    Q_PROPERTY(QString value MEMBER value)
+
+public:
+    QString statusTitle;
+    QVariant statusColor;
+    bool bonus = false;
+    QString value;
+    bool operator==(const FinanceOrderDetailHeader&) const = default;
+};
 
 namespace finance_order_detail {
 /// The staking section's rows: maps of "title", "value", "type" (text, textIcon, textBreak,
@@ -31,7 +53,7 @@ class FinanceOrderDetailLogic : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList contents READ contents NOTIFY orderChanged)
-    Q_PROPERTY(QVariantMap header READ header NOTIFY orderChanged)
+    Q_PROPERTY(FinanceOrderDetailHeader header READ header NOTIFY headerChanged)
     Q_PROPERTY(bool showButtons READ showButtons NOTIFY orderChanged)
     Q_PROPERTY(bool reordered READ reordered NOTIFY reorderedChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -46,7 +68,7 @@ public:
     const std::optional<FinanceOrderModel>& order() const { return _order; }
     QString orderId() const { return _orderId; }
     QVariantList contents() const;
-    QVariantMap header() const;
+    FinanceOrderDetailHeader header() const;
     bool showButtons() const { return _order && _order->status == FinanceOrderStatus::pendingRedemption; }
     bool reordered() const { return _reordered; }
     bool busy() const { return _redeem.busy() || _reorder.busy(); }
@@ -64,7 +86,9 @@ public:
     Q_INVOKABLE void showTip(const QString& title, const QString& text);
 
 Q_SIGNALS:
+    /// The order: its header tells too when it moved.
     void orderChanged();
+    void headerChanged();
     void reorderedChanged();
     void busyChanged();
 
@@ -77,6 +101,7 @@ private:
     QString _orderId;
     bool _routeRead = false;
     bool _reordered = false;
+    FinanceOrderDetailHeader _announcedHeader;
     SubmitGuard _redeem{[this] { Q_EMIT busyChanged(); }};
     SubmitGuard _reorder{[this] { Q_EMIT busyChanged(); }};
     RefreshController _refresh;

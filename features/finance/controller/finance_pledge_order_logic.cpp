@@ -75,6 +75,9 @@ FinancePledgeOrderLogic::FinancePledgeOrderLogic(Form form, QObject* parent)
     // One amount input per form, found by type by the amount entry.
     _validation = Get::put(new ValidationController());
     connect(_validation, &ValidationController::textChanged, this, &FinancePledgeOrderLogic::amountChanged);
+    connect(this, &FinancePledgeOrderLogic::productChanged, this, [this] {
+        updateProperty(this, _announcedProduct, productView(), &FinancePledgeOrderLogic::productViewChanged);
+    });
 }
 
 FinancePledgeOrderLogic::~FinancePledgeOrderLogic()
@@ -376,16 +379,23 @@ void FinancePledgeOrderLogic::openFlow()
     Navigation::open(QStringLiteral("/finance/pledge/flow2"), args);
 }
 
-QVariantMap FinancePledgeOrderLogic::productView() const
+FinanceOrderProductView FinancePledgeOrderLogic::productView() const
 {
-    const bool held = _product.has_value();
-    return {{"held", held},
-            {"apy", held ? (_form == Form::second ? _product->apyWithActivity() : _product->apyYear()) : QString()},
-            {"dailyRate", held ? _product->dailyRateStr() : QString()},
-            {"stakeDays", held ? _product->stakeDaysStr() : QString()},
-            {"days", held && _product->stakeDays != QLatin1String("null") ? _product->stakeDays : QStringLiteral("0")},
-            {"name", held ? _product->productName.value_or(QString()) : QString()},
-            {"tag", held && _product->isNew ? lt("str_finance_for_new_user") : lt("str_finance_activity_rewards")}};
+    FinanceOrderProductView v;
+    v.held = _product.has_value();
+    v.days = QStringLiteral("0");
+    v.tag = lt("str_finance_activity_rewards");
+    if (!_product)
+        return v;
+    v.apy = _form == Form::second ? _product->apyWithActivity() : _product->apyYear();
+    v.dailyRate = _product->dailyRateStr();
+    v.stakeDays = _product->stakeDaysStr();
+    if (_product->stakeDays != QLatin1String("null"))
+        v.days = _product->stakeDays;
+    v.name = _product->productName.value_or(QString());
+    if (_product->isNew)
+        v.tag = lt("str_finance_for_new_user");
+    return v;
 }
 
 QString FinancePledgeOrderLogic::kvrtTip() const
@@ -395,15 +405,14 @@ QString FinancePledgeOrderLogic::kvrtTip() const
     return ltWith("str_finance_pledge_kvrt_daily_tips", _product->kvrtRate());
 }
 
-QVariantMap FinancePledgeOrderLogic::balanceView() const
+FinanceOrderBalanceView FinancePledgeOrderLogic::balanceView() const
 {
     const FinanceOrderSymbolBalance b = _symbolBalance.value_or(FinanceOrderSymbolBalance{});
-    return {{"coin", LocalizedString::scaleFormat(b.coinBalance, _symbol) + u' ' + _symbol},
-            {"ravu", LocalizedString::scaleFormat(b.ravuBalance, kRavu) + u' ' + kRavu},
-            {"spot", _spotAvailable + u' ' + _symbol}};
+    return {LocalizedString::scaleFormat(b.coinBalance, _symbol) + u' ' + _symbol,
+            LocalizedString::scaleFormat(b.ravuBalance, kRavu) + u' ' + kRavu, _spotAvailable + u' ' + _symbol};
 }
 
-QVariantMap FinancePledgeOrderLogic::summaryView() const
+FinanceOrderSummaryView FinancePledgeOrderLogic::summaryView() const
 {
     const FinanceOrderSummery s = _orderSummery.value_or(FinanceOrderSummery::fromJson(std::nullopt));
     const QString min = s.minStakingCoinAmount.isEmpty() || s.minStakingCoinAmount == QLatin1String("null")
@@ -414,24 +423,29 @@ QVariantMap FinancePledgeOrderLogic::summaryView() const
     const QString qv = finance_order::shownQvAmount(s, _symbolBalance.value_or(FinanceOrderSymbolBalance{}).ravuBalance);
     // The tip's amount is wrapped so the page can set it in the primary colour.
     const QString buy = QStringLiteral("\u0001") + s.reckonBuyQvAmountFormat() + QStringLiteral("\u0002");
-    const QString tip = _form == Form::second
-                            ? LtRuntime::messageByKey(QStringLiteral("str_finance_auto_buy_tip"), {buy}) + QChar(0x3000)
-                            : LtRuntime::messageByKey(QStringLiteral("finance_order_auto_buy_tip"), {buy, s.pledgeRateFormat(_symbol)})
-                                  + QStringLiteral("  ");
-    return {{"qty", _form == Form::second ? s.pledgeQvFormat() : s.pledgeAmountFormat(_symbol)},
-            {"ratio", s.pledgeRateFormat(_symbol, false)},
-            {"daily", s.dailyProduceFormat()},
-            {"value", s.stakeValueAmountFormat()},
-            {"total", s.totalProduceFormat()},
-            {"quota", s.expectEquityQuota + QStringLiteral(" KVRT")},
-            {"minHint", min.isEmpty() ? lt("finance_order_min_stake_amount") : min + u' ' + lt("finance_order_min_stake_amount")},
-            {"needBuy", s.isNeedBuyQv},
-            {"buyTip", tip},
-            {"valueLine", !amount.isEmpty() && !usdt ? s.coinUsdtValueFormat(amount) : QString()},
-            {"valuePrice", !amount.isEmpty() && !usdt ? s.coinPriceFormat(_symbol) : QString()},
-            {"qvAmount", LocalizedString::scaleFormat(qv, QStringLiteral("qv"))},
-            {"qvValue", s.actualStakingQvAmount.isEmpty() ? QString() : s.qvUsdtValueFormat(qv)},
-            {"qvPrice", s.actualStakingQvAmount.isEmpty() ? QString() : s.qvPriceFormat()}};
+    FinanceOrderSummaryView v;
+    v.buyTip = _form == Form::second
+                   ? LtRuntime::messageByKey(QStringLiteral("str_finance_auto_buy_tip"), {buy}) + QChar(0x3000)
+                   : LtRuntime::messageByKey(QStringLiteral("finance_order_auto_buy_tip"), {buy, s.pledgeRateFormat(_symbol)})
+                         + QStringLiteral("  ");
+    v.qty = _form == Form::second ? s.pledgeQvFormat() : s.pledgeAmountFormat(_symbol);
+    v.ratio = s.pledgeRateFormat(_symbol, false);
+    v.daily = s.dailyProduceFormat();
+    v.value = s.stakeValueAmountFormat();
+    v.total = s.totalProduceFormat();
+    v.quota = s.expectEquityQuota + QStringLiteral(" KVRT");
+    v.minHint = min.isEmpty() ? lt("finance_order_min_stake_amount") : min + u' ' + lt("finance_order_min_stake_amount");
+    v.needBuy = s.isNeedBuyQv;
+    if (!amount.isEmpty() && !usdt) {
+        v.valueLine = s.coinUsdtValueFormat(amount);
+        v.valuePrice = s.coinPriceFormat(_symbol);
+    }
+    v.qvAmount = LocalizedString::scaleFormat(qv, QStringLiteral("qv"));
+    if (!s.actualStakingQvAmount.isEmpty()) {
+        v.qvValue = s.qvUsdtValueFormat(qv);
+        v.qvPrice = s.qvPriceFormat();
+    }
+    return v;
 }
 
 QString FinancePledgeOrderLogic::routeName() const

@@ -7,6 +7,7 @@
 #include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "features/finance/controller/finance_order_shared.h"
+#include "features/finance/controller/finance_order_views.h"
 #include "features/finance/models/finance_order_summery.h"
 #include "platform/core/clock.h"
 
@@ -34,10 +35,10 @@ class FinancePledgeOrderLogic : public BaseController
     Q_PROPERTY(bool autoReorder READ autoReorder WRITE setAutoReorder NOTIFY autoReorderChanged)
     Q_PROPERTY(QString inviteCode READ inviteCode WRITE setInviteCode NOTIFY inviteCodeChanged)
     Q_PROPERTY(bool showInviteBox READ showInviteBox NOTIFY userLevelChanged)
-    Q_PROPERTY(QVariantMap productView READ productView NOTIFY productChanged)
+    Q_PROPERTY(FinanceOrderProductView productView READ productView NOTIFY productViewChanged)
     Q_PROPERTY(QString kvrtTip READ kvrtTip NOTIFY productChanged)
-    Q_PROPERTY(QVariantMap balanceView READ balanceView NOTIFY balanceChanged)
-    Q_PROPERTY(QVariantMap summaryView READ summaryView NOTIFY summaryChanged)
+    Q_PROPERTY(FinanceOrderBalanceView balanceView READ balanceView NOTIFY balanceChanged)
+    Q_PROPERTY(FinanceOrderSummaryView summaryView READ summaryView NOTIFY summaryChanged)
     Q_PROPERTY(int amountDecimals READ amountDecimals NOTIFY symbolChanged)
     Q_PROPERTY(bool isOrdering READ isOrdering NOTIFY orderingChanged)
     Q_PROPERTY(bool secondForm READ secondForm CONSTANT)
@@ -75,10 +76,10 @@ public:
     QString routeName() const;
     int amountDecimals() const;
 
-    QVariantMap productView() const;
+    FinanceOrderProductView productView() const;
     QString kvrtTip() const;
-    QVariantMap balanceView() const;
-    QVariantMap summaryView() const;
+    FinanceOrderBalanceView balanceView() const;
+    FinanceOrderSummaryView summaryView() const;
 
     QCoro::Task<> lookupProduct();
     QCoro::Task<> fetchUserInfo();
@@ -106,7 +107,9 @@ Q_SIGNALS:
     void autoReorderChanged();
     void inviteCodeChanged();
     void userLevelChanged();
+    /// The product: its card tells first when it moved.
     void productChanged();
+    void productViewChanged();
     void balanceChanged();
     void summaryChanged();
     void orderingChanged();
@@ -133,6 +136,7 @@ private:
     SubmitGuard _submit{[this] { Q_EMIT orderingChanged(); }};
     Timer _summeryTimer;
     QMetaObject::Connection _productWatch;
+    FinanceOrderProductView _announcedProduct;
 };
 
 /// The form the rest of the app opens.

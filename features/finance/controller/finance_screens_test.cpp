@@ -95,7 +95,7 @@ TEST_F(FinanceScreensTest, BillKindsAndRows)
         const FinanceBillDetailModel bill = FinanceBillDetailModel::fromJson(obj(c.json));
         EXPECT_EQ(titles(finance_bill::infos(bill)), c.rows) << c.json;
         // The sign comes first; the digits follow the coin's precision.
-        EXPECT_TRUE(finance_bill::headerAmount(bill).value("amount").toString().startsWith(c.header)) << c.json;
+        EXPECT_TRUE(finance_bill::headerAmount(bill).amount.startsWith(c.header)) << c.json;
     }
     // An unknown kind reads as a fee and still shows; its account has no title.
     const FinanceBillDetailModel unknown = FinanceBillDetailModel::fromJson(obj(cases[3].json));

@@ -160,9 +160,9 @@ void FinanceSwapHistoryController::setFilter(const DateRange& range)
 void FinanceSwapResultLogic::readParameters(const QMap<QString, QString>& p)
 {
     _read = true;
-    for (const char* key : {"fromAmount", "toAmount", "exchangeRate", "fromAccount", "toAccount", "residualQuota", "time"})
-        _texts.insert(QString::fromLatin1(key), p.value(QString::fromLatin1(key)));
-    _texts.insert("fee", p.value(QStringLiteral("fee"), QStringLiteral("-")));
+    const auto text = [&p](const char* key) { return p.value(QString::fromLatin1(key)); };
+    _texts = {text("fromAmount"), text("toAmount"), text("exchangeRate"), text("fromAccount"), text("toAccount"),
+              text("residualQuota"), text("time"), p.value(QStringLiteral("fee"), QStringLiteral("-"))};
 }
 
 void FinanceSwapResultLogic::onInit()

@@ -9,7 +9,26 @@
 #include "features/finance/models/finance_swap_history_model.h"
 
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
+
+/// The figures of one finished conversion, as its route gave them.
+struct FinanceSwapResultTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(financeSwapResultTexts)
+    Q_PROPERTY(QString fromAmount MEMBER fromAmount)
+    Q_PROPERTY(QString toAmount MEMBER toAmount)
+    Q_PROPERTY(QString exchangeRate MEMBER exchangeRate)
+    Q_PROPERTY(QString fromAccount MEMBER fromAccount)
+    Q_PROPERTY(QString toAccount MEMBER toAccount)
+    Q_PROPERTY(QString residualQuota MEMBER residualQuota)
+    Q_PROPERTY(QString time MEMBER time)
+    Q_PROPERTY(QString fee MEMBER fee)
+
+public:
+    QString fromAmount, toAmount, exchangeRate, fromAccount, toAccount, residualQuota, time, fee;
+};
 
 /// The date-only sheet of the conversion history.
 class FinanceDatePickerController : public FinanceListFilterLogic
@@ -69,16 +88,16 @@ private:
 class FinanceSwapResultLogic : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(FinanceSwapResultTexts texts READ texts CONSTANT)
 
 public:
     using BaseController::BaseController;
     void onInit() override;
     void readParameters(const QMap<QString, QString>& parameters);
-    QVariantMap texts() const { return _texts; }
+    FinanceSwapResultTexts texts() const { return _texts; }
     Q_INVOKABLE void toAssets();
 
 private:
     bool _read = false;
-    QVariantMap _texts;
+    FinanceSwapResultTexts _texts;
 };

@@ -80,11 +80,10 @@ void FinanceUserPledgeLogic::readArguments(const QVariant& arguments)
     Q_EMIT userChanged();
 }
 
-QVariantMap FinanceUserPledgeLogic::userMap() const
+FinanceTeamMemberHead FinanceUserPledgeLogic::userHead() const
 {
-    return {{"nickname", _user.nickname.value_or(QString())},
-            {"levelIcon", finance_team::levelIcon(_user.levelInt.value_or(0))},
-            {"uid", QStringLiteral("UID: ") + QString::number(_user.uid.value_or(0))}};
+    return {_user.nickname.value_or(QString()), finance_team::levelIcon(_user.levelInt.value_or(0)),
+            QStringLiteral("UID: ") + QString::number(_user.uid.value_or(0))};
 }
 
 QString FinanceUserPledgeLogic::currentValue() const

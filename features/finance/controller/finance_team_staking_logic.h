@@ -12,7 +12,22 @@
 #include "platform/core/clock.h"
 
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
+
+/// The member at the top of the staking detail: nickname, level badge and "UID: n".
+struct FinanceTeamMemberHead
+{
+    Q_GADGET
+    QML_VALUE_TYPE(financeTeamMemberHead)
+    Q_PROPERTY(QString nickname MEMBER nickname)
+    Q_PROPERTY(QString levelIcon MEMBER levelIcon)
+    Q_PROPERTY(QString uid MEMBER uid)
+
+public:
+    QString nickname, levelIcon, uid;
+    bool operator==(const FinanceTeamMemberHead&) const = default;
+};
 
 /// Opens the order detail sheet for one team staking order.
 void showFinanceTeamStakingOrder(const FinanceTeamStakingContentModel& order);
@@ -20,7 +35,7 @@ void showFinanceTeamStakingOrder(const FinanceTeamStakingContentModel& order);
 class FinanceUserPledgeLogic : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap user READ userMap NOTIFY userChanged)
+    Q_PROPERTY(FinanceTeamMemberHead user READ userHead NOTIFY userChanged)
     Q_PROPERTY(QString currentValue READ currentValue NOTIFY stakingUserInfoChanged)
     Q_PROPERTY(QString historyValue READ historyValue NOTIFY stakingUserInfoChanged)
     Q_PROPERTY(QVariantList currentOrders READ currentOrders NOTIFY stakingUserInfoChanged)
@@ -36,7 +51,7 @@ public:
     /// Takes the member from the route's {"user": member}; without one, uid 0.
     void readArguments(const QVariant& arguments);
     const FinanceTeamSearchMemberModel& user() const { return _user; }
-    QVariantMap userMap() const;
+    FinanceTeamMemberHead userHead() const;
     QString currentValue() const;
     QString historyValue() const;
     QVariantList currentOrders() const;

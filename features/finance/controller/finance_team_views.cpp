@@ -27,7 +27,7 @@ double toolbarOpacity(double offset, double heightFactor)
     return std::clamp((140.0 - offset) / span, 0.0, 1.0);
 }
 
-QVariantMap header(const std::optional<FinanceTeamLevelModel>& level)
+FinanceTeamHeader header(const std::optional<FinanceTeamLevelModel>& level)
 {
     const qint64 l = level ? level->level.value_or(0) : 0;
     qint64 icons = 0;
@@ -39,12 +39,12 @@ QVariantMap header(const std::optional<FinanceTeamLevelModel>& level)
         persons << (i < highlighted);
     const Quota q = level ? quota(level->teamStakingValue, level->teamRequireStakingValue, level->level)
                           : quota(std::nullopt, std::nullopt, std::nullopt);
-    return {{"levelIcon", levelIcon(l)},
-            {"hasLevel", level.has_value()},
-            {"persons", persons},
-            {"chip", l >= 1 && l <= 4 ? lt("finance_team_users") : lt("finance_team_direct_users")},
-            {"quotaFraction", q.fraction},
-            {"quotaLabel", q.label}};
+    return {levelIcon(l),
+            level.has_value(),
+            persons,
+            l >= 1 && l <= 4 ? lt("finance_team_users") : lt("finance_team_direct_users"),
+            q.fraction,
+            q.label};
 }
 
 QVariantMap levelSheet(const FinanceTeamLevelModel& level)
@@ -124,7 +124,7 @@ QVariantMap memberCard(const FinanceTeamSearchMemberModel& m, const QString& rem
             {"teamStakeValue", amount(m.teamStakingAmount, usdt, QStringLiteral("0")) + QStringLiteral(" USDT")}};
 }
 
-QVariantMap memberListHeader(int type, const std::optional<FinanceTeamSearchModel>& answer)
+FinanceTeamListHeader memberListHeader(int type, const std::optional<FinanceTeamSearchModel>& answer)
 {
     const char* title = type == 1 ? "finance_direct_history_profit"
                         : type == 2 ? "finance_bate_history_profit"
@@ -134,11 +134,8 @@ QVariantMap memberListHeader(int type, const std::optional<FinanceTeamSearchMode
                                   : "finance_other_user_history_pledge_value";
     const auto earning = answer ? answer->stakingEarning : std::nullopt;
     const auto value = answer ? answer->stakingEarningVal : std::nullopt;
-    return {{"title", lt(title)},
-            {"tip", lt(tip)},
-            {"earning", amount(earning, QStringLiteral("ROZIVU"), QStringLiteral("0.00")) + QStringLiteral(" ROZIVU")},
-            {"earningValue", QStringLiteral("≈ ") + amount(value, QStringLiteral("USDT"), QStringLiteral("0.00"))
-                                 + QStringLiteral(" USDT")}};
+    return {lt(title), lt(tip), amount(earning, QStringLiteral("ROZIVU"), QStringLiteral("0.00")) + QStringLiteral(" ROZIVU"),
+            QStringLiteral("≈ ") + amount(value, QStringLiteral("USDT"), QStringLiteral("0.00")) + QStringLiteral(" USDT")};
 }
 
 QStringList memberListTitles(const std::optional<FinanceTeamSearchModel>& a)

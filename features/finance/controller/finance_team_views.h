@@ -1,10 +1,50 @@
 #pragma once
-// What the earn team screens draw, computed from the records as maps QML binds to. Pure: the
-// table tests read them without a window.
+// What the earn team screens draw, computed from the records as values and maps QML binds to.
+// Pure: the table tests read them without a window.
 #include "features/finance/models/finance_team_model.h"
 
+#include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+/// The team header: level icon, whether the badge opens the level sheet, the referral icons
+/// (true = highlighted), the member chip's text and the quota bar.
+struct FinanceTeamHeader
+{
+    Q_GADGET
+    QML_VALUE_TYPE(financeTeamHeader)
+    Q_PROPERTY(QString levelIcon MEMBER levelIcon)
+    Q_PROPERTY(bool hasLevel MEMBER hasLevel)
+    Q_PROPERTY(QVariantList persons MEMBER persons)
+    Q_PROPERTY(QString chip MEMBER chip)
+    Q_PROPERTY(double quotaFraction MEMBER quotaFraction)
+    Q_PROPERTY(QString quotaLabel MEMBER quotaLabel)
+
+public:
+    QString levelIcon;
+    bool hasLevel = false;
+    QVariantList persons;
+    QString chip;
+    double quotaFraction = 0;
+    QString quotaLabel;
+    bool operator==(const FinanceTeamHeader&) const = default;
+};
+
+/// The header of a member list tab: title, tip, earnings and their USDT value.
+struct FinanceTeamListHeader
+{
+    Q_GADGET
+    QML_VALUE_TYPE(financeTeamListHeader)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString tip MEMBER tip)
+    Q_PROPERTY(QString earning MEMBER earning)
+    Q_PROPERTY(QString earningValue MEMBER earningValue)
+
+public:
+    QString title, tip, earning, earningValue;
+    bool operator==(const FinanceTeamListHeader&) const = default;
+};
 
 namespace finance_team {
 
@@ -12,9 +52,7 @@ namespace finance_team {
 /// design units scaled by the height factor, kept within 0 to 1.
 double toolbarOpacity(double offset, double heightFactor);
 
-/// The team header: level icon, whether the badge opens the level sheet, the referral icons
-/// (true = highlighted), the member chip's text and the quota bar.
-QVariantMap header(const std::optional<FinanceTeamLevelModel>& level);
+FinanceTeamHeader header(const std::optional<FinanceTeamLevelModel>& level);
 /// The level sheet's texts.
 QVariantMap levelSheet(const FinanceTeamLevelModel& level);
 
@@ -29,8 +67,7 @@ QVariantList expiredOrderRows(const std::optional<FinanceTeamYesterdayStatisticM
 
 /// A member card; `remark` replaces the nickname when not empty.
 QVariantMap memberCard(const FinanceTeamSearchMemberModel& member, const QString& remark = {});
-/// The header of a member list tab: title, tip, earnings and their USDT value.
-QVariantMap memberListHeader(int type, const std::optional<FinanceTeamSearchModel>& answer);
+FinanceTeamListHeader memberListHeader(int type, const std::optional<FinanceTeamSearchModel>& answer);
 /// The three member-list tab titles ("Direct•12").
 QStringList memberListTitles(const std::optional<FinanceTeamSearchModel>& answer);
 

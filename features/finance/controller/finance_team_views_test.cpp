@@ -28,11 +28,11 @@ TEST_F(FinanceTeamViewsTest, HeaderFadesWithinItsBounds)
 TEST_F(FinanceTeamViewsTest, TeamHeaderFollowsTheLevel)
 {
     const auto none = finance_team::header(std::nullopt);
-    EXPECT_FALSE(none.value("hasLevel").toBool());
-    EXPECT_TRUE(none.value("persons").toList().isEmpty());
-    EXPECT_EQ(none.value("chip").toString(), "Team's Direct Referrals");
-    EXPECT_EQ(none.value("quotaLabel").toString(), "0.00/0 USDT");
-    EXPECT_EQ(none.value("levelIcon").toString(), "assets/images/finance/level/ic_finance_level0.svg");
+    EXPECT_FALSE(none.hasLevel);
+    EXPECT_TRUE(none.persons.isEmpty());
+    EXPECT_EQ(none.chip, "Team's Direct Referrals");
+    EXPECT_EQ(none.quotaLabel, "0.00/0 USDT");
+    EXPECT_EQ(none.levelIcon, "assets/images/finance/level/ic_finance_level0.svg");
 
     const char* base = R"("teamStakingValue":1,"teamRequireStakingValue":2,"iconDividendRate":1,"iconMaxDividendRate":2)";
     struct Case { QString extra; int icons; int highlighted; QString chip; };
@@ -46,12 +46,12 @@ TEST_F(FinanceTeamViewsTest, TeamHeaderFollowsTheLevel)
     for (const Case& c : cases) {
         const QByteArray json = "{" + QByteArray(base) + "," + c.extra.toUtf8() + "}";
         const auto h = finance_team::header(FinanceTeamLevelModel::fromJson(QJsonDocument::fromJson(json).object()));
-        const QVariantList persons = h.value("persons").toList();
+        const QVariantList& persons = h.persons;
         EXPECT_EQ(persons.size(), c.icons) << c.extra.toStdString();
         EXPECT_EQ(std::count_if(persons.begin(), persons.end(), [](const QVariant& v) { return v.toBool(); }), c.highlighted)
             << c.extra.toStdString();
-        EXPECT_EQ(h.value("chip").toString(), c.chip) << c.extra.toStdString();
-        EXPECT_TRUE(h.value("hasLevel").toBool());
+        EXPECT_EQ(h.chip, c.chip) << c.extra.toStdString();
+        EXPECT_TRUE(h.hasLevel);
     }
 }
 

@@ -41,7 +41,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
         stake = Get::tryFind<FinancePledgeOrderLogic2>();
         return stake && stake->orderSummery() && stake->symbolBalance();
     }, 8000));
-    EXPECT_EQ(stake->balanceView().value("coin").toString(), "820.50 USDT");
+    EXPECT_EQ(stake->balanceView().coin, "820.50 USDT");
     page->typeText("financeAmountField", "50");
     page->typeText("financeInviteField", SandboxFinance::kInviteCode);
     advance(FinancePledgeOrderLogic2::summaryDelayMs);
@@ -50,7 +50,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     page->tap("financeStakeNow");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeSuccessDialog"); }, 8000));
     const QString staked = book().orders.first().id;
-    ASSERT_TRUE(page->waitFor([&] { return stake->balanceView().value("coin").toString() == "770.50 USDT"; }));
+    ASSERT_TRUE(page->waitFor([&] { return stake->balanceView().coin == "770.50 USDT"; }));
     page->tap("financeSuccessLater");
     ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
     Router::instance().back();

@@ -60,7 +60,7 @@ TEST_P(FinancePledgeOrderTest, TheGateAndTheChecksStopInOrder)
     FinancePledgeOrderLogic2* c = open({{"productId", "1001"}, {"coin", "USDT"}});
     ASSERT_TRUE(c);
     EXPECT_TRUE(page->item("financeInviteBox")->isVisible());
-    EXPECT_EQ(c->summaryView().value("qty").toString(), "--");
+    EXPECT_EQ(c->summaryView().qty, "--");
     EXPECT_EQ(summaryBodies().first().value("coinAmount").toString(), "0");
     page->screenshot(shot("finance_pledge_order2_invite_box"));
 
@@ -120,7 +120,7 @@ TEST_P(FinancePledgeOrderTest, TheSummaryWaitsForTheLastKeystroke)
     ASSERT_TRUE(page->waitFor([&] { return summaryBodies().size() == before + 1; }));
     EXPECT_EQ(summaryBodies().last().value("coinAmount").toString(), "120");
     EXPECT_EQ(summaryBodies().last().value("productId").toString(), "1001");
-    ASSERT_TRUE(page->waitFor([&] { return c->summaryView().value("qty").toString() != "--"; }));
+    ASSERT_TRUE(page->waitFor([&] { return c->summaryView().qty != "--"; }));
     page->screenshot(shot("finance_pledge_order2_summary"));
 
     // Another coin clears the amount and asks at once.
@@ -147,7 +147,7 @@ TEST_P(FinancePledgeOrderTest, StakesAfterBindingTheInviteCode)
     EXPECT_EQ(book().orders.first().coinAmount, Decimal(100));
     EXPECT_TRUE(book().hasParent);
     EXPECT_EQ(book().balances["USDT"], Decimal::fromString("720.5"));
-    ASSERT_TRUE(page->waitFor([&] { return c->balanceView().value("coin").toString() == "720.50 USDT"; }));
+    ASSERT_TRUE(page->waitFor([&] { return c->balanceView().coin == "720.50 USDT"; }));
     // The code ends in the copy picture, not in a character the fonts may lack.
     EXPECT_TRUE(page->text("financeSuccessCodeText").startsWith("Invitation Code: ")) << page->text("financeSuccessCodeText").toStdString();
     EXPECT_FALSE(page->text("financeSuccessCodeText").contains(QChar(0x29C9)));
@@ -207,15 +207,15 @@ TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
     EXPECT_EQ(c->symbol(), "USDT");
     // Nothing typed: one unit is priced, and none of its amounts is shown.
     EXPECT_EQ(summaryBodies().first().value("coinAmount").toString(), "1");
-    EXPECT_EQ(c->summaryView().value("qty").toString(), "--");
+    EXPECT_EQ(c->summaryView().qty, "--");
     EXPECT_TRUE(page->item("financeQvAmount")->isVisible());
     EXPECT_FALSE(page->exists("financeSpotBalance") && page->item("financeSpotBalance")->isVisible());
 
     // 100 USDT asks for more RAVU than the 5 held: the box shows what is held, the tip explains.
     c->validationController()->setText("100");
     advance(FinancePledgeOrderLogic::summaryDelayMs);
-    ASSERT_TRUE(page->waitFor([&] { return c->summaryView().value("needBuy").toBool(); }));
-    EXPECT_EQ(c->summaryView().value("qvAmount").toString(), "5.00");
+    ASSERT_TRUE(page->waitFor([&] { return c->summaryView().needBuy; }));
+    EXPECT_EQ(c->summaryView().qvAmount, "5.00");
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("finance_pledge_order_first"));
     ASSERT_TRUE(page->item("financeAutoBuyTip")->isVisible());

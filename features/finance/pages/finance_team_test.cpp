@@ -92,7 +92,7 @@ TEST_P(FinanceTeamTest, TeamHomeShowsTheLevelTheTabsAndFadesItsHeader)
     EXPECT_EQ(page->text("financeUserType_0_amount"), "27");
     EXPECT_EQ(page->text("financeUserType_0_percentage"), "61.36%");
     EXPECT_EQ(page->text("financeMyTeamYesterday_0"), "3");
-    EXPECT_EQ(home->header().value("persons").toList().size(), 5);
+    EXPECT_EQ(home->header().persons.size(), 5);
     settle();
     page->screenshot(shot("finance_team_home_top"));
 
