@@ -73,18 +73,18 @@ void EventContractTransactionHistoryController::onInit()
     }, Qt::QueuedConnection);
 }
 
-QVariantMap EventContractTransactionHistoryController::summaryTexts() const
+EventContractSummaryTexts EventContractTransactionHistoryController::summaryTexts() const
 {
     const Lt& lt = Lt::of();
     const QString total = _summary.totalPnlUsdtDisplay(lt);
     const int sign = total.startsWith(QLatin1Char('+')) ? 1 : total.startsWith(QLatin1Char('-')) ? -1 : 0;
-    return {{QStringLiteral("totalPnl"), total},
-            {QStringLiteral("pnlSign"), sign},
-            {QStringLiteral("totalOrders"), QString::number(_summary.totalOrders)},
-            {QStringLiteral("winRate"), _summary.winRateDisplay()},
-            {QStringLiteral("contractAmount"), _summary.contractAmountDisplay(lt)},
-            {QStringLiteral("totalProfit"), _summary.totalRevenueDisplay(lt)},
-            {QStringLiteral("totalLoss"), _summary.totalLossRowDisplay(lt)}};
+    return {total,
+            sign,
+            QString::number(_summary.totalOrders),
+            _summary.winRateDisplay(),
+            _summary.contractAmountDisplay(lt),
+            _summary.totalRevenueDisplay(lt),
+            _summary.totalLossRowDisplay(lt)};
 }
 
 QCoro::Task<> EventContractTransactionHistoryController::fetchAllTogether()

@@ -18,11 +18,33 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <QtQml/qqmlregistration.h>
+
+/// The texts of the trading history's top block, and the sign of the total (-1, 0, 1) that picks
+/// its colour.
+struct EventContractSummaryTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(eventContractSummaryTexts)
+    Q_PROPERTY(QString totalPnl MEMBER totalPnl)
+    Q_PROPERTY(int pnlSign MEMBER pnlSign)
+    Q_PROPERTY(QString totalOrders MEMBER totalOrders)
+    Q_PROPERTY(QString winRate MEMBER winRate)
+    Q_PROPERTY(QString contractAmount MEMBER contractAmount)
+    Q_PROPERTY(QString totalProfit MEMBER totalProfit)
+    Q_PROPERTY(QString totalLoss MEMBER totalLoss)
+
+public:
+    QString totalPnl;
+    int pnlSign = 0;
+    QString totalOrders, winRate, contractAmount, totalProfit, totalLoss;
+    bool operator==(const EventContractSummaryTexts&) const = default;
+};
 
 class EventContractTransactionHistoryController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap summaryTexts READ summaryTexts NOTIFY summaryChanged)
+    Q_PROPERTY(EventContractSummaryTexts summaryTexts READ summaryTexts NOTIFY summaryChanged)
     Q_PROPERTY(EventContractPositionModel* rows READ rowsModel CONSTANT)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY pagingChanged)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY pagingChanged)
@@ -38,8 +60,7 @@ public:
     void onInit() override;
 
     const EventContractTransactionSummary& summary() const { return _summary; }
-    /// The texts of the top block and the sign of the total (-1, 0, 1) that picks its colour.
-    QVariantMap summaryTexts() const;
+    EventContractSummaryTexts summaryTexts() const;
     EventContractPositionModel* rowsModel() { return _rows; }
     const QList<EventContractPosition>& rows() const { return _rows->rows(); }
     const QList<EventContractSymbolListItem>& symbolList() const { return _symbolList; }

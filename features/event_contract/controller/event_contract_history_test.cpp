@@ -190,8 +190,8 @@ TEST_F(EventContractTransactionHistoryTest, ANewAccountHasNothingAndAFailedPageE
     EXPECT_TRUE(ctl->rows().isEmpty());
     EXPECT_FALSE(ctl->hasMore());
     EXPECT_EQ(ctl->summary().totalOrders, 0);
-    EXPECT_EQ(ctl->summaryTexts().value("totalPnl"), "0.00 USDT");
-    EXPECT_EQ(ctl->summaryTexts().value("pnlSign"), 0);
+    EXPECT_EQ(ctl->summaryTexts().totalPnl, "0.00 USDT");
+    EXPECT_EQ(ctl->summaryTexts().pnlSign, 0);
     delete ctl;
     ctl = nullptr;
 

@@ -110,7 +110,7 @@ QCoro::Task<> EventContractRewardUnlockFlow::showFullLotteryFlow(QList<EventCont
     f._revealedLabel.clear();
     f._revealedImage.clear();
     f._result.reset();
-    f._winParams = {};
+    updateProperty(&f, f._winParams, EventContractRewardWinDialogParams{}, &EventContractRewardUnlockFlow::winParamsChanged);
     f.followPrizeTable();
 
     // The countdown: 3, 2, 1 on the app clock; a return to the foreground checks at once, so a
@@ -191,7 +191,8 @@ void EventContractRewardUnlockFlow::tapTile(int index)
         _revealedIndex = index;
         _revealedLabel = Lt::of().event_contract_reward_pick_tile_revealed_placeholder();
         _revealedImage = tileImage(nullptr);
-        _winParams = EventContractRewardWinDialogParams::fromFlipPlaceholder(Lt::of(), _revealedLabel);
+        updateProperty(this, _winParams, EventContractRewardWinDialogParams::fromFlipPlaceholder(Lt::of(), _revealedLabel),
+                       &EventContractRewardUnlockFlow::winParamsChanged);
         Q_EMIT changed();
         _flipTimer = Timer::singleShot(flipMs, [this]() { flipDone(); }, this);
         return;
@@ -239,7 +240,8 @@ QCoro::Task<> EventContractRewardUnlockFlow::runDraw(int index)
     _revealedIndex = index;
     _revealedLabel = result->tileBackLabel(Lt::of());
     _revealedImage = tileImage(&*result);
-    _winParams = EventContractRewardWinDialogParams::fromLotteryResult(Lt::of(), *result, community());
+    updateProperty(this, _winParams, EventContractRewardWinDialogParams::fromLotteryResult(Lt::of(), *result, community()),
+                   &EventContractRewardUnlockFlow::winParamsChanged);
     Q_EMIT changed();
     _flipTimer = Timer::singleShot(flipMs, [this]() { flipDone(); }, this);
 }

@@ -36,7 +36,7 @@ class EventContractRewardUnlockFlow : public QObject
     Q_PROPERTY(QString revealedImage READ revealedImage NOTIFY changed)
     Q_PROPERTY(bool canClose READ canClose NOTIFY changed)
     Q_PROPERTY(int failedDraws READ failedDraws NOTIFY changed)
-    Q_PROPERTY(QVariantMap winParams READ winParams NOTIFY changed)
+    Q_PROPERTY(EventContractRewardWinDialogParams winParams READ winDialogParams NOTIFY winParamsChanged)
     Q_PROPERTY(QVariantList prizeRows READ prizeRows NOTIFY changed)
 
 public:
@@ -76,7 +76,6 @@ public:
     QString revealedImage() const { return _revealedImage; }
     bool canClose() const { return _allowDismiss || _failedDraws > 0; }
     int failedDraws() const { return _failedDraws; }
-    QVariantMap winParams() const { return _winParams.toVariantMap(); }
     const EventContractRewardWinDialogParams& winDialogParams() const { return _winParams; }
     QVariantList prizeRows() const;
     qint64 recordId() const { return _recordId; }
@@ -94,6 +93,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void winParamsChanged();
     void finished();
 
 private:

@@ -113,21 +113,11 @@ QString EventContractRewardWinDialogParams::rewardAmountLine() const
     return unit.isEmpty() ? amountText : amountText + QLatin1Char(' ') + unit;
 }
 
-QVariantMap EventContractRewardWinDialogParams::toVariantMap() const
+QString EventContractRewardWinDialogParams::displayKindName() const
 {
-    const char* kind = displayKind == EventContractRewardWinPrizeDisplayKind::points ? "points"
-                       : displayKind == EventContractRewardWinPrizeDisplayKind::cash ? "cash"
-                                                                                     : "couponTicket";
-    return {{QStringLiteral("displayKind"), QString::fromLatin1(kind)},
-            {QStringLiteral("showSubtitle"), showSubtitle},
-            {QStringLiteral("subtitle"), subtitle},
-            {QStringLiteral("amountText"), amountText},
-            {QStringLiteral("unitText"), unitText},
-            {QStringLiteral("rewardAmountLine"), rewardAmountLine()},
-            {QStringLiteral("couponTitle"), couponTitle},
-            {QStringLiteral("usageText"), usageText},
-            {QStringLiteral("productText"), productText},
-            {QStringLiteral("validityText"), validityText}};
+    return QString::fromLatin1(displayKind == EventContractRewardWinPrizeDisplayKind::points ? "points"
+                               : displayKind == EventContractRewardWinPrizeDisplayKind::cash ? "cash"
+                                                                                             : "couponTicket");
 }
 
 namespace EventContractRewardTiming {

@@ -3,8 +3,9 @@
 // built from a draw result, the countdown's shown second and the marquee's scroll timing.
 #include "features/event_contract/models/event_contract_reward_models.h"
 
+#include <QObject>
 #include <QString>
-#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 class Lt;
 
@@ -20,8 +21,24 @@ EventContractRewardAchievementKind fromTrigger(const QString& trigger);
 
 enum class EventContractRewardWinPrizeDisplayKind { points, cash, couponTicket };
 
+/// The win dialog's prize: its kind and every text it shows.
 struct EventContractRewardWinDialogParams
 {
+    Q_GADGET
+    QML_VALUE_TYPE(eventContractRewardWinParams)
+    /// "points", "cash" or "couponTicket".
+    Q_PROPERTY(QString displayKind READ displayKindName)
+    Q_PROPERTY(bool showSubtitle MEMBER showSubtitle)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString amountText MEMBER amountText)
+    Q_PROPERTY(QString unitText MEMBER unitText)
+    Q_PROPERTY(QString rewardAmountLine READ rewardAmountLine)
+    Q_PROPERTY(QString couponTitle MEMBER couponTitle)
+    Q_PROPERTY(QString usageText MEMBER usageText)
+    Q_PROPERTY(QString productText MEMBER productText)
+    Q_PROPERTY(QString validityText MEMBER validityText)
+
+public:
     EventContractRewardWinPrizeDisplayKind displayKind = EventContractRewardWinPrizeDisplayKind::couponTicket;
     bool showSubtitle = false;
     QString subtitle;
@@ -38,8 +55,7 @@ struct EventContractRewardWinDialogParams
     static EventContractRewardWinDialogParams fromFlipPlaceholder(const Lt& lt, const QString& placeholderLabel);
     /// "+12.34 USDT"; the amount alone without a unit.
     QString rewardAmountLine() const;
-    /// For QML: displayKind as "points", "cash" or "couponTicket", and every text.
-    QVariantMap toVariantMap() const;
+    QString displayKindName() const;
     bool operator==(const EventContractRewardWinDialogParams&) const = default;
 };
 
