@@ -9,7 +9,7 @@
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/kline/utils/k_line_chart_data.h"
-#include "features/trade/kline/widgets/mini_k_line_widget.h"
+#include "features/trade/common/widgets/mini_k_line_widget.h"
 #include "l10n/lt_runtime.h"
 
 // The signed-in user's marks on the page's chart: open orders, fills and positions.

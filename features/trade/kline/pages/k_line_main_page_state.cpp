@@ -32,7 +32,7 @@
 #include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
 #include "features/trade/kline/utils/chart_setup.h"
 #include "features/trade/kline/utils/k_line_chart_data.h"
-#include "features/trade/kline/widgets/mini_k_line_widget.h"
+#include "features/trade/common/widgets/mini_k_line_widget.h"
 #include "features/trade/kline/widgets/open_quotation_countdown_widget_state.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"

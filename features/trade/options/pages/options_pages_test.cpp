@@ -1,6 +1,6 @@
 // The options orders page in both themes against the sandbox: no open positions, then the
 // settled history paged by the last order's id, and a pull-down that is not mixed with a next page.
-#include "features/trade/kline/widgets/mini_k_line_widget.h"
+#include "features/trade/common/widgets/mini_k_line_widget.h"
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/item_list_model.h"

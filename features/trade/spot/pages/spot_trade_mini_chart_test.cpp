@@ -9,7 +9,7 @@
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/common/utils/spot_trade_prefs.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
-#include "features/trade/kline/widgets/mini_k_line_widget.h"
+#include "features/trade/common/widgets/mini_k_line_widget.h"
 #include "features/trade/spot/pages/dialogs/spot_kline_addprice.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "platform/preferences/preferences.h"

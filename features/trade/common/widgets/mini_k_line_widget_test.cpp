@@ -1,6 +1,6 @@
 // The mini chart's notifier and state: pulses, following only while shown, symbol and period changes,
 // the page's prices and open orders, and a tap on the chart becoming a price text.
-#include "features/trade/kline/widgets/mini_k_line_widget.h"
+#include "features/trade/common/widgets/mini_k_line_widget.h"
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_engine.h"
 

@@ -2,7 +2,8 @@
 // The state behind MiniKlineWidget.qml: a compact candle chart of one symbol that loads and follows its
 // own candles while it is shown, draws the page's best ask and bid and the user's newest open orders of
 // that symbol, and hands the price of a tapped chart point back to the page. The page feeds it through
-// a MiniKlineMarketController. The K-line page reuses it with the volume pane (withVolume).
+// a MiniKlineMarketController. The K-line page reuses it with the volume pane (withVolume). What it
+// needs of the K-line screens and of futures it asks MiniKlineFeed.
 #include "candle_engine/candle_engine_widget.h"
 #include "candle_engine/utils/data_util.h"
 #include "common/market/kline_market_type.h"
@@ -123,8 +124,8 @@ private:
     void loadMore(bool newest);
     void rebuildOrderLines();
     void loadUserData();
-    QCoro::Task<> loadSpotTrade(QString bizType);
-    QCoro::Task<> loadFuturesTrade();
+    /// The user's fills of the pair or the contract as marks.
+    QCoro::Task<> loadFills();
     QCoro::Task<> loadFuturesOpenOrder();
     void setHistoryOrders(std::optional<std::vector<HistoryOrderEntity>> marks);
     QCoro::Task<> loadFuturesPosition();

@@ -1,20 +1,16 @@
-#include "features/trade/kline/widgets/mini_k_line_widget.h"
+#include "features/trade/common/widgets/mini_k_line_widget.h"
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
+#include "common/market/futures_enums.h"
 #include "common/service/user_service.h"
 #include "common/utils/local_data_store.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/depth_repository.h"
+#include "features/trade/common/apis/kline_repository.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/common/utils/dateformat.h"
-#include "features/trade/futures/apis/futures_data_center.h"
-#include "features/trade/futures/apis/futures_depth_repository.h"
-#include "features/trade/futures/apis/futures_kline_repository.h"
-#include "features/trade/futures/apis/futures_repository.h"
-#include "features/trade/futures/global_state/futures_state.h"
-#include "features/trade/kline/utils/chart_setup.h"
-#include "features/trade/kline/utils/k_line_chart_data.h"
-#include "features/trade/kline/utils/k_line_page_feeds.h"
+#include "features/trade/common/widgets/mini_kline_feed.h"
 #include "l10n/localization_host.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/property_update.h"
@@ -23,7 +19,13 @@
 #include <algorithm>
 #include <cmath>
 
-using KlinePageFeeds::isSpotGroup;
+namespace {
+/// Spot and margin pairs; every other kind is a futures contract.
+bool isPairKind(KlineMarketType t)
+{
+    return !FuturesTypeEx::fromMarket(t);
+}
+} // namespace
 
 MiniKlineWidgetState::MiniKlineWidgetState(QObject* parent) : QObject(parent), _periods(KlineIntervals::spotCases())
 {
@@ -34,15 +36,13 @@ MiniKlineWidgetState::MiniKlineWidgetState(QObject* parent) : QObject(parent), _
     followHolders();
     if (auto* host = LocalizationHost::instance())
         _locale = Subscription(connect(host, &LocalizationHost::revisionChanged, this, [this] { retranslate(); }));
-    _usdtContracts = futuresStateProvider(KlineMarketType::uType)
-                         .select(FuturesStateField::allSymbolList, [this](const FuturesState&) { contractTableArrived(false); });
-    _coinContracts = futuresStateProvider(KlineMarketType::cType)
-                         .select(FuturesStateField::allSymbolList, [this](const FuturesState&) { contractTableArrived(true); });
+    _usdtContracts = MiniKlineFeed::instance().onContractTable(false, [this] { contractTableArrived(false); });
+    _coinContracts = MiniKlineFeed::instance().onContractTable(true, [this] { contractTableArrived(true); });
 }
 
 void MiniKlineWidgetState::contractTableArrived(bool coinMargined)
 {
-    if (isSpotGroup(_marketType) || _symbol.isEmpty() || !_active)
+    if (isPairKind(_marketType) || _symbol.isEmpty() || !_active)
         return;
     const auto kind = FuturesTypeEx::fromMarket(_marketType);
     if ((kind && FuturesTypeEx::isCoinMargined(*kind)) != coinMargined)
@@ -57,9 +57,9 @@ void MiniKlineWidgetState::retranslate()
 {
     Q_EMIT periodChanged();
     if (_chart)
-        _chart->setChartTranslations(klineChartTranslations());
+        _chart->setChartTranslations(MiniKlineFeed::instance().translations());
     // The line labels are made with the texts of the time they were loaded.
-    if (isSpotGroup(_marketType)) {
+    if (isPairKind(_marketType)) {
         if (_controller && _controller->spotOpenOrders())
             rebuildOrderLines();
         return;
@@ -121,7 +121,7 @@ void MiniKlineWidgetState::setMarketType(const QString& wire)
         return;
     // The tabs and the repository belong to the market kind the chart was made for.
     _marketType = t;
-    _periods = isSpotGroup(t) ? KlineIntervals::spotCases() : KlineIntervals::futuresCases();
+    _periods = isPairKind(t) ? KlineIntervals::spotCases() : KlineIntervals::futuresCases();
     if (!_following) {
         _repository.reset();
         _depthRepository.reset();
@@ -174,7 +174,7 @@ void MiniKlineWidgetState::setWithVolume(bool on)
 
 KlineInterval MiniKlineWidgetState::selectedInterval() const
 {
-    return klineDataParamsProvider()->selectedInterval(isSpotGroup(_marketType));
+    return klineDataParamsProvider()->selectedInterval(isPairKind(_marketType));
 }
 
 QStringList MiniKlineWidgetState::periodLabels() const
@@ -192,10 +192,9 @@ int MiniKlineWidgetState::selectedIndex() const
 
 std::optional<int> MiniKlineWidgetState::pricePrecision() const
 {
-    if (!isSpotGroup(_marketType)) {
+    if (!isPairKind(_marketType)) {
         // A futures contract's prices keep its own decimals (the axis showed binary fractions).
-        const FuturesSymbolModel m = FuturesDataCenter::getSymbolModel(_marketType, _symbol);
-        return m.symbol.isEmpty() ? std::nullopt : std::optional<int>(int(m.pricePrecision));
+        return MiniKlineFeed::instance().contractPricePrecision(_marketType, _symbol);
     }
     const auto c = SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol);
     return c && c->pricePrecision ? std::optional<int>(int(*c->pricePrecision)) : std::nullopt;
@@ -203,7 +202,7 @@ std::optional<int> MiniKlineWidgetState::pricePrecision() const
 
 std::optional<int> MiniKlineWidgetState::quantityPrecision() const
 {
-    if (!isSpotGroup(_marketType))
+    if (!isPairKind(_marketType))
         return std::nullopt;
     const auto c = SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol);
     return c && c->quantityPrecision ? std::optional<int>(int(*c->quantityPrecision)) : std::nullopt;
@@ -211,7 +210,7 @@ std::optional<int> MiniKlineWidgetState::quantityPrecision() const
 
 QString MiniKlineWidgetState::formatPrice(double value) const
 {
-    return KlineChartData::formatPrice(value, pricePrecision());
+    return MiniKlineFeed::instance().formatPrice(value, pricePrecision());
 }
 
 void MiniKlineWidgetState::attach(KChartWidget* chart)
@@ -229,7 +228,7 @@ void MiniKlineWidgetState::attach(KChartWidget* chart)
             self->loadMore(newest);
     });
     _chart->setPriceFormatter([self](double v) { return self ? self->formatPrice(v) : QString::number(v, 'f', 2); });
-    _chart->setChartTranslations(klineChartTranslations());
+    _chart->setChartTranslations(MiniKlineFeed::instance().translations());
     _chart->setChartColors(_colors);
     applyStyle();
     pushToChart();
@@ -237,7 +236,7 @@ void MiniKlineWidgetState::attach(KChartWidget* chart)
 
 void MiniKlineWidgetState::applyColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background)
 {
-    _colors = klineChartColors(dark, rise, fall, background);
+    _colors = MiniKlineFeed::instance().colors(dark, rise, fall, background);
     if (_chart)
         _chart->setChartColors(_colors);
 }
@@ -263,7 +262,7 @@ void MiniKlineWidgetState::onNotified()
     if (c->isUpdateFuturesOpenOrders())
         AppErrorZone::run(loadFuturesOpenOrder());
     if (c->isUpdateFuturesHistoryOrders())
-        AppErrorZone::run(loadFuturesTrade());
+        AppErrorZone::run(loadFills());
     if (c->isUpdateFirstAskBid()) {
         _firstAsk = c->firstAsk();
         _firstBid = c->firstBid();
@@ -310,16 +309,16 @@ void MiniKlineWidgetState::changeSymbol(const QString& marketType, const QString
 void MiniKlineWidgetState::ensureRepository()
 {
     if (!_repository) {
-        if (isSpotGroup(_marketType))
+        if (isPairKind(_marketType))
             _repository = std::make_unique<SpotKlineRepository>(this);
         else
-            _repository = std::make_unique<FuturesKlineRepository>(this, _marketType);
+            _repository = MiniKlineFeed::instance().contractCandles(this, _marketType);
     }
     if (_followDepth && !_depthRepository) {
-        if (isSpotGroup(_marketType))
+        if (isPairKind(_marketType))
             _depthRepository = std::make_unique<SpotDepthRepository>(this);
         else
-            _depthRepository = std::make_unique<FuturesDepthRepository>(this, _marketType);
+            _depthRepository = MiniKlineFeed::instance().contractDepth(this, _marketType);
     }
 }
 
@@ -386,8 +385,8 @@ void MiniKlineWidgetState::receive(const QList<KLineEntityData>& candles, const 
     // Candles of another symbol or of an interval no longer shown are dropped.
     if (symbol.toLower() != _symbol.toLower() || interval != KlineIntervals::value(selectedInterval()))
         return;
-    auto list = std::make_shared<KLineList>(KlineChartData::toCandles(candles));
-    _calculator.updateLast(*list, KlineChartData::storedParams());
+    auto list = std::make_shared<KLineList>(MiniKlineFeed::instance().candles(candles));
+    _calculator.updateLast(*list, MiniKlineFeed::instance().indicatorParams());
     _candles = std::move(list);
     Q_EMIT candlesChanged();
     if (_chart)
@@ -410,7 +409,7 @@ void MiniKlineWidgetState::selectPeriod(int index)
     if (next == selectedInterval())
         return;
     setLoading(true);
-    if (isSpotGroup(_marketType))
+    if (isPairKind(_marketType))
         klineDataParamsProvider()->updateSpotSelectedInterval(next);
     else
         klineDataParamsProvider()->updateFuturesSelectedInterval(next);
@@ -462,7 +461,7 @@ std::vector<CurrentOrderEntity> MiniKlineWidgetState::openOrderLines(const QList
 void MiniKlineWidgetState::rebuildOrderLines()
 {
     // The page hands over spot orders only; a contract's lines come from its own loads.
-    if (isSpotGroup(_marketType)) {
+    if (isPairKind(_marketType)) {
         const QList<SpotOrderInfo> orders =
             _controller && _controller->spotOpenOrders() ? *_controller->spotOpenOrders() : QList<SpotOrderInfo>();
         _currentOrders = openOrderLines(orders, _symbol, quantityPrecision(),
@@ -479,25 +478,22 @@ void MiniKlineWidgetState::loadUserData()
     const auto* user = Get::tryFind<UserService>();
     if (!_active || _symbol.isEmpty() || !user || !user->isLogin())
         return;
-    if (!isSpotGroup(_marketType)) {
+    if (!isPairKind(_marketType)) {
         AppErrorZone::run(loadFuturesPosition());
         AppErrorZone::run(loadFuturesOpenOrder());
-        AppErrorZone::run(loadFuturesTrade());
-        return;
     }
-    AppErrorZone::run(loadSpotTrade(_marketType == KlineMarketType::margin ? QStringLiteral("LEVER") : QStringLiteral("SPOT")));
+    AppErrorZone::run(loadFills());
 }
 
 QCoro::Task<> MiniKlineWidgetState::loadFuturesPosition()
 {
-    if (isSpotGroup(_marketType) || _symbol.isEmpty())
+    if (isPairKind(_marketType) || _symbol.isEmpty())
         co_return;
     QPointer<MiniKlineWidgetState> self(this);
     const QString symbol = _symbol;
     std::optional<QList<FuturesPosition>> list;
     try {
-        FuturesRepository repo(_marketType);
-        list = co_await repo.positionList(symbol);
+        list = co_await MiniKlineFeed::instance().positions(_marketType, symbol);
     } catch (const std::exception& e) {
         logger.e(QStringLiteral("mini chart: positions failed: ") + QString::fromUtf8(e.what()));
         co_return;
@@ -511,59 +507,30 @@ QCoro::Task<> MiniKlineWidgetState::loadFuturesPosition()
 
 QCoro::Task<> MiniKlineWidgetState::calculatePositionPnl()
 {
-    if (!_active || !_futuresPositions || isSpotGroup(_marketType))
+    if (!_active || !_futuresPositions || isPairKind(_marketType))
         co_return;
     QPointer<MiniKlineWidgetState> self(this);
     const QString symbol = _symbol;
     const std::optional<qint64> code = co_await LocalDataStore::getInt(QStringLiteral("kCoinSelectedPrice"));
     if (!self || symbol != _symbol || !_futuresPositions)
         co_return;
-    const auto kind = FuturesTypeEx::fromMarket(_marketType);
-    const bool coin = kind && FuturesTypeEx::isCoinMargined(*kind);
-    auto decimal = [](std::optional<double> v) {
-        return v ? std::optional<Decimal>(Decimal::fromString(QString::number(*v, 'f', QLocale::FloatingPointShortest)))
-                 : std::nullopt;
-    };
-    KlinePageFeeds::PnlInputs in;
-    in.marketType = _marketType;
-    in.symbol = _symbol;
-    in.config = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(coin, _symbol);
-    in.unit = futuresStateProvider(_marketType).state().unitType;
-    in.priceCode = code;
-    in.lastPrice = decimal(_newPrice);
-    in.markPrice = decimal(_markPrice);
-    in.labelText = LtRuntime::textByKey(QStringLiteral("k_line_futures_pnl"));
-    _positions = KlinePageFeeds::positionEntities(*_futuresPositions, in);
+    _positions = MiniKlineFeed::instance().positionLines(*_futuresPositions, _marketType, _symbol, code, _newPrice,
+                                                         _markPrice);
     if (_chart)
         _chart->setPositions(_positions);
     Q_EMIT candlesChanged();
 }
 
-QCoro::Task<> MiniKlineWidgetState::loadSpotTrade(QString bizType)
-{
-    QPointer<MiniKlineWidgetState> self(this);
-    const QString symbol = _symbol;
-    std::optional<std::vector<HistoryOrderEntity>> marks;
-    try {
-        marks = co_await KlineChartData::spotFillMarks(bizType, symbol);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("mini chart: fills failed: ") + QString::fromUtf8(e.what()));
-    }
-    if (!self || symbol != _symbol)
-        co_return;
-    setHistoryOrders(std::move(marks));
-}
-
-QCoro::Task<> MiniKlineWidgetState::loadFuturesTrade()
+QCoro::Task<> MiniKlineWidgetState::loadFills()
 {
     QPointer<MiniKlineWidgetState> self(this);
     const QString symbol = _symbol;
     const KlineMarketType kind = _marketType;
     std::optional<std::vector<HistoryOrderEntity>> marks;
     try {
-        marks = co_await KlineChartData::futuresFillMarks(kind, symbol);
+        marks = co_await MiniKlineFeed::instance().fillMarks(kind, symbol);
     } catch (const std::exception& e) {
-        logger.e(QStringLiteral("mini chart: futures fills failed: ") + QString::fromUtf8(e.what()));
+        logger.e(QStringLiteral("mini chart: fills failed: ") + QString::fromUtf8(e.what()));
     }
     if (!self || symbol != _symbol || kind != _marketType)
         co_return;
@@ -580,25 +547,20 @@ void MiniKlineWidgetState::setHistoryOrders(std::optional<std::vector<HistoryOrd
 
 QCoro::Task<> MiniKlineWidgetState::loadFuturesOpenOrder()
 {
-    if (isSpotGroup(_marketType) || _symbol.isEmpty())
+    if (isPairKind(_marketType) || _symbol.isEmpty())
         co_return;
     QPointer<MiniKlineWidgetState> self(this);
-    KlineChartData::FuturesLineInputs in;
-    in.kind = _marketType;
-    in.symbol = _symbol;
-    const auto kind = FuturesTypeEx::fromMarket(_marketType);
-    in.config = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(kind && FuturesTypeEx::isCoinMargined(*kind),
-                                                                                 _symbol);
-    in.unit = futuresStateProvider(_marketType).state().unitType;
+    const QString symbol = _symbol;
+    const KlineMarketType kind = _marketType;
     std::vector<CurrentOrderEntity> lines;
     try {
-        lines = co_await KlineChartData::futuresOpenOrderLines(in);
+        lines = co_await MiniKlineFeed::instance().openOrderLines(kind, symbol);
     } catch (const std::exception& e) {
         // The lines shown stay.
         logger.e(QStringLiteral("mini chart: futures open orders failed: ") + QString::fromUtf8(e.what()));
         co_return;
     }
-    if (!self || in.symbol != _symbol || in.kind != _marketType)
+    if (!self || symbol != _symbol || kind != _marketType)
         co_return;
     _currentOrders = std::move(lines);
     if (_chart)
@@ -610,7 +572,7 @@ void MiniKlineWidgetState::applyStyle()
 {
     if (!_chart)
         return;
-    applyKlineDisplaySettings(*_chart, true);
+    MiniKlineFeed::instance().applyDisplaySettings(*_chart);
     std::vector<MainState> main;
     if (const auto& d = klineDataParamsProvider()->value(); d && d->mainStates)
         main.assign(d->mainStates->begin(), d->mainStates->end());
