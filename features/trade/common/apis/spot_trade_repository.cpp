@@ -95,11 +95,9 @@ QJsonObject SpotCoinAmountModel::toJson() const
     return o;
 }
 
-QCoro::Task<Request::Response> SpotTradeRepository::doOrder(QString symbol, std::optional<QString> voucherId, int orderType,
-                                                            std::optional<QString> price,
-                                                            std::optional<QString> quantity,
-                                                            std::optional<QString> quoteQty, int side,
-                                                            ApiErrorCallback onError)
+QCoro::Task<RepoResult<>> SpotTradeRepository::doOrder(QString symbol, std::optional<QString> voucherId, int orderType,
+                                                       std::optional<QString> price, std::optional<QString> quantity,
+                                                       std::optional<QString> quoteQty, int side)
 {
     QJsonObject body;
     body.insert(QStringLiteral("symbol"), symbol);
@@ -111,10 +109,13 @@ QCoro::Task<Request::Response> SpotTradeRepository::doOrder(QString symbol, std:
     body.insert(QStringLiteral("quantity"), valueOrNull(quantity));
     body.insert(QStringLiteral("quoteQty"), valueOrNull(quoteQty));
     body.insert(QStringLiteral("nftId"), valueOrNull(voucherId));
+    auto failure = std::make_shared<RepoError>();
     Request::PostArgs args;
     args.data = QJsonValue(body);
-    args.apiErrorHandler = std::move(onError);
-    co_return co_await Request::instance().post(kOrder + QStringLiteral("/order"), args);
+    args.apiErrorHandler = RepoError::quietlyKeptIn(failure);
+    if (!co_await Request::instance().post(kOrder + QStringLiteral("/order"), args))
+        co_return *failure;
+    co_return RepoResult<>::done();
 }
 
 QCoro::Task<ApiClient::Data> SpotTradeRepository::modifyOrder(QJsonObject body)

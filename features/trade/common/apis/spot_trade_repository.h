@@ -2,6 +2,7 @@
 // REST of spot trading: place, modify and cancel orders, open orders, history, balances, fee
 // vouchers, and the two amount checks the order form runs while the user types (exact decimals).
 #include "common/market/http_request.h"
+#include "common/network/repo_result.h"
 #include "features/trade/common/models/spot_order_info.h"
 #include "platform/decimal/decimal.h"
 
@@ -65,11 +66,11 @@ class SpotTradeRepository
 {
 public:
     /// side 0 buys, other sells; orderType 0 is a limit order, other a market order. Absent values
-    /// go out as JSON null, their keys present. onError, when given, sees a failure first (true:
-    /// handled, nothing shown, nothing comes back).
-    QCoro::Task<Request::Response> doOrder(QString symbol, std::optional<QString> voucherId, int orderType,
-                                           std::optional<QString> price, std::optional<QString> quantity,
-                                           std::optional<QString> quoteQty, int side, ApiErrorCallback onError = {});
+    /// go out as JSON null, their keys present. A failure comes back unsaid (the order form says it,
+    /// the client would keep quiet about a 5xx or a drop); a signed-out one reads as shown.
+    QCoro::Task<RepoResult<>> doOrder(QString symbol, std::optional<QString> voucherId, int orderType,
+                                      std::optional<QString> price, std::optional<QString> quantity,
+                                      std::optional<QString> quoteQty, int side);
     QCoro::Task<ApiClient::Data> modifyOrder(QJsonObject body);
     QCoro::Task<ApiClient::Data> cancelOrder(QString orderId);
     /// No symbol cancels the open orders of every symbol.

@@ -108,10 +108,10 @@ TEST_F(RequestTest, OrdersCarryTheirSideTypeAndTimeInForce)
     sandbox().addRoute("POST", QStringLiteral("/v1/spot/order/order"),
                        [](const SandboxRequest&) { return SandboxReply::okJson("9001"); });
     SpotTradeRepository repo;
-    await(repo.doOrder(QStringLiteral("btc_usdt"), QString(), 0, QStringLiteral("65000.1"), QStringLiteral("0.01"),
-                       std::nullopt, 0));
-    await(repo.doOrder(QStringLiteral("btc_usdt"), QStringLiteral("v1"), 1, std::nullopt, QStringLiteral("0.5"),
-                       std::nullopt, 1));
+    (void)await(repo.doOrder(QStringLiteral("btc_usdt"), QString(), 0, QStringLiteral("65000.1"), QStringLiteral("0.01"),
+                             std::nullopt, 0));
+    (void)await(repo.doOrder(QStringLiteral("btc_usdt"), QStringLiteral("v1"), 1, std::nullopt, QStringLiteral("0.5"),
+                             std::nullopt, 1));
     const auto sent = sandbox().requests(QStringLiteral("/v1/spot/order/order"));
     ASSERT_EQ(sent.size(), 2);
     const QJsonObject limitBuy = sent[0].json().toObject();
@@ -131,6 +131,37 @@ TEST_F(RequestTest, OrdersCarryTheirSideTypeAndTimeInForce)
     EXPECT_EQ(limitBuy.value(QStringLiteral("nftId")).toString(), QString());
     EXPECT_FALSE(limitBuy.value(QStringLiteral("nftId")).isNull());
     EXPECT_EQ(marketSell.value(QStringLiteral("nftId")).toString(), QStringLiteral("v1"));
+}
+
+// An order answers one result and leaves every failure unsaid for the form: a refusal with the
+// server's text, an outcome unknown when the server failed after taking it.
+TEST_F(RequestTest, AnOrderAnswersDoneRefusedOrUnknownLeftUnsaid)
+{
+    const QString path = QStringLiteral("/v1/spot/order/order");
+    SpotTradeRepository repo;
+    auto place = [&] {
+        return await(repo.doOrder(QStringLiteral("btc_usdt"), QString(), 0, QStringLiteral("100"), QStringLiteral("1"),
+                                  std::nullopt, 0));
+    };
+    sandbox().addRoute("POST", path, [](const SandboxRequest&) { return SandboxReply::okJson("9001"); });
+    EXPECT_TRUE(place());
+
+    sandbox().addRoute("POST", path,
+                       [](const SandboxRequest&) { return SandboxReply::fail(3010, QStringLiteral("Insufficient balance")); });
+    RepoResult<> r = place();
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().refused());
+    EXPECT_EQ(r.error().serverText, QStringLiteral("Insufficient balance"));
+    EXPECT_FALSE(r.error().shown);
+
+    sandbox().addRoute("POST", path, [](const SandboxRequest&) {
+        return SandboxReply::fail(500, QStringLiteral("busy"), QJsonValue(QJsonValue::Undefined), 503);
+    });
+    r = place();
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().unknown()) << "it may have been booked";
+    EXPECT_FALSE(r.error().shown);
+    EXPECT_TRUE(shownErrors().isEmpty()) << "the form says it";
 }
 
 TEST_F(RequestTest, TheFillsPageIsReadIntoItsRecordAndTheSymbolListIsEmpty)

@@ -211,8 +211,8 @@ TEST_F(MiniKlineFollow, ASignedInUserSeesTheFillsOfTheChartSymbolAsMarks)
     // The app's day is the sandbox's, so its fills fall in the last 30 days.
     clock().setNow(QDateTime::fromMSecsSinceEpoch(sandbox().nowMs()));
     SpotTradeRepository repo;
-    ASSERT_TRUE(await(repo.doOrder("btc_usdt", QString(), 1, std::nullopt, "0.002", std::nullopt, 0)).has_value());
-    ASSERT_TRUE(await(repo.doOrder("eth_usdt", QString(), 1, std::nullopt, "0.05", std::nullopt, 0)).has_value());
+    ASSERT_TRUE(await(repo.doOrder("btc_usdt", QString(), 1, std::nullopt, "0.002", std::nullopt, 0)).ok());
+    ASSERT_TRUE(await(repo.doOrder("eth_usdt", QString(), 1, std::nullopt, "0.05", std::nullopt, 0)).ok());
     MiniKlineWidgetState state;
     KChartWidget chart;
     state.attach(&chart);

@@ -2,7 +2,6 @@
 
 #include "common/network/api_client.h"
 #include "common/network/signed_in_request.h"
-#include "common/network/submit_outcome.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 
@@ -20,20 +19,20 @@ QCoro::Task<std::optional<QList<OptionsConfig>>> OptionsRepository::getOptionsCo
     co_return out;
 }
 
-QCoro::Task<std::optional<OptionsOrder>> OptionsRepository::createOptionsOrder(OptionsCreateOrderReq req)
+QCoro::Task<RepoResult<OptionsOrder>> OptionsRepository::createOptionsOrder(OptionsCreateOrderReq req)
 {
+    auto failure = std::make_shared<RepoError>();
     ApiClient::PostOptions options;
     options.data = req.toJson();
     options.isShowLoading = true;
+    options.errorCallback = RepoError::keptIn(failure);
     const auto data = co_await signedInPost(orderPath, std::move(options));
     if (!data)
-        co_return std::nullopt;
+        co_return *failure;
     OptionsOrder order = OptionsOrder::fromJson(*data);
     // Answered as placed but without the order: it may be placed all the same.
-    if (order.id <= 0) {
-        (void)SubmitOutcome::ofUnreadableAnswer(orderPath);
-        co_return std::nullopt;
-    }
+    if (order.id <= 0)
+        co_return RepoError::ofUnreadableAnswer(orderPath);
     co_return order;
 }
 

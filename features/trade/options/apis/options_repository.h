@@ -1,6 +1,7 @@
 #pragma once
 // The binary-options client: periods, ordering, one order and the order pages. The signed-in
 // operations give nothing at once while nobody is signed in.
+#include "common/network/repo_result.h"
 #include "features/trade/options/models/options_config.h"
 #include "features/trade/options/models/options_create_order_req.h"
 #include "features/trade/options/models/options_order.h"
@@ -20,8 +21,9 @@ public:
 
     /// Nothing when the call failed or its data is not a list.
     static QCoro::Task<std::optional<QList<OptionsConfig>>> getOptionsConfig();
-    /// Nothing after a failure, or after a success answer without the order (said as of unknown outcome).
-    static QCoro::Task<std::optional<OptionsOrder>> createOptionsOrder(OptionsCreateOrderReq req);
+    /// The order placed, or its failure, said by the client: a success answer without the order is
+    /// of unknown outcome, and signed out nothing is sent.
+    static QCoro::Task<RepoResult<OptionsOrder>> createOptionsOrder(OptionsCreateOrderReq req);
     static QCoro::Task<std::optional<OptionsOrder>> getOptionsOrder(qint64 id);
     /// Open orders (status 0 and 1).
     static QCoro::Task<std::optional<OptionsOrderLists>> getOptionsPositionHistoryList(std::optional<qint64> fromId);

@@ -469,12 +469,15 @@ QCoro::Task<std::optional<OptionsOrder>> OptionsTradeController::createOrder(QSt
     req.configId = config.id.value_or(0);
     req.amount = amount;
     const QPointer<OptionsTradeController> self(this);
-    std::optional<OptionsOrder> order = co_await OptionsRepository::createOptionsOrder(req);
-    // The client has said why; the balance shows whether an unanswered order was booked after all,
-    // and the form takes no second order until it is in.
-    if (!order && self)
+    RepoResult<OptionsOrder> order = co_await OptionsRepository::createOptionsOrder(req);
+    if (order)
+        co_return std::move(order).value();
+    // The balance shows whether an order of unknown outcome was booked after all (it is read after a
+    // refusal too), and the form takes no second order until it is in.
+    if (self)
         co_await _getSpotAssets(false);
-    co_return order;
+    order.error().showUnlessShown();
+    co_return std::nullopt;
 }
 
 void OptionsTradeController::submit()

@@ -76,7 +76,7 @@ TEST_F(OptionsTradeControllerTest, TheUsersOpenSpotOrdersReachTheMiniChartAndAGu
 
     signIn();
     SpotTradeRepository repo;
-    await(repo.doOrder(QStringLiteral("btc_usdt"), std::nullopt, 0, QStringLiteral("30000"), QStringLiteral("0.01"),
+    (void)await(repo.doOrder(QStringLiteral("btc_usdt"), std::nullopt, 0, QStringLiteral("30000"), QStringLiteral("0.01"),
                        std::nullopt, 0));
     await(ctl.getTradeEntrust());
     const auto& orders = ctl.miniKline()->spotOpenOrders();

@@ -89,7 +89,7 @@ TEST_F(OptionsRepositoryTest, OrdersArePaidSettledAndPaged)
     ASSERT_TRUE(configs && configs->size() >= 2);
     EXPECT_EQ(configs->front().secondsNum, 30);
 
-    EXPECT_FALSE(await(OptionsRepository::createOptionsOrder({1, true, 1, "20"})).has_value()) << "signed out";
+    EXPECT_FALSE(await(OptionsRepository::createOptionsOrder({1, true, 1, "20"})).ok()) << "signed out";
     EXPECT_TRUE(sandbox().requests(OptionsRepository::orderPath).isEmpty());
 
     signIn();
@@ -131,8 +131,8 @@ TEST_F(OptionsRepositoryTest, OrdersArePaidSettledAndPaged)
 TEST_F(OptionsRepositoryTest, RefusalsAndOddAnswersGiveNothing)
 {
     signIn();
-    EXPECT_FALSE(await(OptionsRepository::createOptionsOrder({1, true, 1, "999999"})).has_value()) << "above the maximum";
-    EXPECT_FALSE(await(OptionsRepository::createOptionsOrder({std::nullopt, true, 1, "20"})).has_value());
+    EXPECT_FALSE(await(OptionsRepository::createOptionsOrder({1, true, 1, "999999"})).ok()) << "above the maximum";
+    EXPECT_FALSE(await(OptionsRepository::createOptionsOrder({std::nullopt, true, 1, "20"})).ok());
     sandbox().addRoute("GET", OptionsRepository::configPath,
                        [](const SandboxRequest&) { return SandboxReply::okJson(nlohmann::ordered_json{{"id", 1}}); });
     EXPECT_FALSE(await(OptionsRepository::getOptionsConfig()).has_value()) << "data that is not a list";

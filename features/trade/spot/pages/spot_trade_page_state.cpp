@@ -74,6 +74,8 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
         connect(user, &UserService::authTokenChanged, this, &SpotTradePageState::onSignInChanged);
     }
     connect(&_form, &SpotTradeLeftWidgetState::succeeded, this, [this] { refresh(); });
+    // An order that may have been booked shows in the records read again.
+    connect(&_form, &SpotTradeLeftWidgetState::outcomeUnknown, this, [this] { refresh(); });
     // The preferences page publishes the order panel side through the start-up service at once.
     if (auto* init = Get::tryFind<InitService>())
         connect(init, &InitService::changed, this, &SpotTradePageState::layoutChanged);

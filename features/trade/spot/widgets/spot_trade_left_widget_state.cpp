@@ -2,7 +2,6 @@
 
 #include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
-#include "common/network/submit_failure.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
@@ -65,19 +64,9 @@ QJsonObject SpotOrderRequest::toJson() const
 
 SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(parent)
 {
-    _send = [](SpotOrderRequest r) -> QCoro::Task<bool> {
-        // The form reports every failure itself (the client would keep quiet about a 5xx or a drop).
-        auto failure = std::make_shared<std::exception_ptr>();
-        ApiErrorCallback keep = [failure](const ApiException& e) {
-            *failure = submit_failure::capture(e);
-            return true;
-        };
+    _send = [](SpotOrderRequest r) -> QCoro::Task<RepoResult<>> {
         SpotTradeRepository repo;
-        const auto res = co_await repo.doOrder(r.symbol, r.nftId, r.orderTypeCode, r.price,
-                                               r.quantity, r.quoteQty, r.sideCode, keep);
-        if (*failure)
-            std::rethrow_exception(*failure);
-        co_return res.has_value();
+        co_return co_await repo.doOrder(r.symbol, r.nftId, r.orderTypeCode, r.price, r.quantity, r.quoteQty, r.sideCode);
     };
     // A dialog that cannot open counts as cancelled: the order is then simply not sent.
     _warning = [](int side) -> QCoro::Task<std::optional<bool>> {
@@ -760,25 +749,27 @@ QCoro::Task<bool> SpotTradeLeftWidgetState::doOrder()
     if (!request)
         co_return false;
     std::weak_ptr<bool> alive = _alive;
-    bool ok = false;
-    std::exception_ptr failure;
+    RepoResult<> placed;
     try {
-        ok = co_await _send(*request);
+        placed = co_await _send(*request);
     } catch (...) {
-        failure = std::current_exception();
+        // A sender that broke on its way (a hook, the engine) is a failure like any other.
+        placed = RepoError::of(std::current_exception());
     }
     if (alive.expired())
         co_return false;
-    if (failure) {
+    if (!placed) {
         // Never a success: the server's reason, that the network failed, or that the outcome is not
-        // known (the open orders then show whether it was booked). The fields stay.
-        const QString text = submit_failure::text(failure, true);
-        submit_failure::show(text);
-        Q_EMIT failed(text);
+        // known (the open orders are then read again to show whether it was booked). The fields stay.
+        RepoError& e = placed.error();
+        if (!e.shown) {
+            e.showUnlessShown();
+            Q_EMIT failed(e.text());
+        }
+        if (e.unknown())
+            Q_EMIT outcomeUnknown();
         co_return false;
     }
-    if (!ok)
-        co_return false;
     CommonSnackBar::showSuccess(Lt::of().delegated_successfully());
     Q_EMIT succeeded(Lt::of().delegated_successfully());
     if (!_continuous)

@@ -5,6 +5,7 @@
 // runs the same way under a test.
 #include "common/market/spot_market_config.h"
 #include "common/extensions/string_ext.h"
+#include "common/network/repo_result.h"
 #include "common/network/submit_guard.h"
 #include "features/trade/spot/utils/spot_order_calc.h"
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
@@ -71,9 +72,8 @@ class SpotTradeLeftWidgetState : public QObject
     Q_PROPERTY(QString priceFiatText READ priceFiatText NOTIFY changed)
 
 public:
-    /// Places the order: true when placed, false when refused and already told; throws any other
-    /// failure, which the form shows.
-    using Sender = std::function<QCoro::Task<bool>(SpotOrderRequest)>;
+    /// Places the order: done, or its failure, which the form says unless it was said.
+    using Sender = std::function<QCoro::Task<RepoResult<>>(SpotOrderRequest)>;
     /// Price warning for a side: nothing when cancelled, else whether "do not remind" was ticked.
     using WarningDialog = std::function<QCoro::Task<std::optional<bool>>(int side)>;
     /// Order confirmation: nothing when closed without a result, else its "isChecked".
@@ -217,6 +217,8 @@ Q_SIGNALS:
     void succeeded(const QString& text);
     /// The order was not placed: the text shown for it.
     void failed(const QString& text);
+    /// The order may have been placed all the same: the records are to be read again.
+    void outcomeUnknown();
     /// Buying on a note market: the unit's tap opens the face values under the quantity field.
     void faceValuesRequested();
 

@@ -57,11 +57,11 @@ protected:
         form.setTicker("btc_usdt", QString("100"));
         form.setIsLogin([] { return true; });
         form.setPauseMs(0);
-        form.setSender([this](SpotOrderRequest r) -> QCoro::Task<bool> {
+        form.setSender([this](SpotOrderRequest r) -> QCoro::Task<RepoResult<>> {
             sent << r.toJson();
             if (gate)
                 co_await gate->wait();
-            co_return true;
+            co_return RepoResult<>::done();
         });
     }
     void TearDown() override
@@ -459,10 +459,10 @@ TEST_F(SpotOrderFormTest, NoteMarketTotalTakesNoTyping)
 TEST_F(SpotOrderFormTest, ASenderThatThrowsEndsTheSubmission)
 {
     int calls = 0;
-    form.setSender([&](SpotOrderRequest) -> QCoro::Task<bool> {
+    form.setSender([&](SpotOrderRequest) -> QCoro::Task<RepoResult<>> {
         if (++calls == 1)
             throw std::runtime_error("socket gone");
-        co_return true;
+        co_return RepoResult<>::done();
     });
     QStringList failures, successes;
     QObject::connect(&form, &SpotTradeLeftWidgetState::failed, [&](const QString& t) { failures << t; });
@@ -477,6 +477,35 @@ TEST_F(SpotOrderFormTest, ASenderThatThrowsEndsTheSubmission)
     EXPECT_TRUE(run(form.submitTask()));
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(successes.size(), 1);
+}
+
+// Only an order that may have been booked asks for the records again; each failure is said once,
+// unless it was said already.
+TEST_F(SpotOrderFormTest, OnlyAnOutcomeUnknownAsksForTheRecordsAgain)
+{
+    struct Case
+    {
+        const char* name;
+        RepoError error;
+        bool reread;
+        int said;
+    };
+    const Case cases[] = {
+        {"unknown", RepoError::unknownOne(), true, 1},
+        {"refused", RepoError::refusedWith(QStringLiteral("Insufficient balance")), false, 1},
+        {"failed and said", RepoError::failedOne(true), false, 0},
+    };
+    for (const Case& c : cases) {
+        form.setSender([&c](SpotOrderRequest) -> QCoro::Task<RepoResult<>> { co_return c.error; });
+        QSignalSpy reread(&form, &SpotTradeLeftWidgetState::outcomeUnknown);
+        QSignalSpy failed(&form, &SpotTradeLeftWidgetState::failed);
+        form.editPrice("100");
+        form.editQuantity("1");
+        EXPECT_FALSE(run(form.submitTask())) << c.name;
+        EXPECT_EQ(reread.size(), c.reread ? 1 : 0) << c.name;
+        EXPECT_EQ(failed.size(), c.said) << c.name;
+        EXPECT_EQ(form.quantityText(), "1") << c.name << ": the fields stay";
+    }
 }
 
 TEST_F(SpotOrderFormTest, ConfirmationSummaryUsesDisplayFormats)

@@ -75,7 +75,7 @@ protected:
     void place(int side, int type, std::optional<QString> price, QString qty, QString symbol = "btc_usdt")
     {
         SpotTradeRepository repo;
-        ASSERT_TRUE(await(repo.doOrder(symbol, QString(), type, price, qty, std::nullopt, side)).has_value());
+        ASSERT_TRUE(await(repo.doOrder(symbol, QString(), type, price, qty, std::nullopt, side)).ok());
     }
     /// Open, filled and cancelled orders on two pairs.
     void seed()

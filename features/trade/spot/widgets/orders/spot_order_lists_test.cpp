@@ -228,8 +228,7 @@ protected:
     bool place(int side, int type, std::optional<QString> price, QString qty, QString symbol = "btc_usdt")
     {
         SpotTradeRepository repo;
-        const auto r = await(repo.doOrder(symbol, QString(), type, price, qty, std::nullopt, side));
-        return r.has_value();
+        return await(repo.doOrder(symbol, QString(), type, price, qty, std::nullopt, side)).ok();
     }
     QString farBelow(const QString& symbol = "btc_usdt")
     {
