@@ -48,21 +48,21 @@ QVariantList pointsVariant(const QList<QPointF>& points)
     return out;
 }
 
-QVariantMap singlePanel(const std::optional<QString>& latest, const std::optional<QString>& ratio,
-                        const QList<QPointF>& points)
+MarketCapPanel singlePanel(const std::optional<QString>& latest, const std::optional<QString>& ratio,
+                           const QList<QPointF>& points)
 {
     double lowest = 0;
     for (int i = 0; i < points.size(); ++i)
         lowest = i == 0 ? points[i].y() : std::min(lowest, points[i].y());
-    const QString ratioText = ratio.value_or(QString());
-    return {{QStringLiteral("shown"), latest.has_value()},
-            {QStringLiteral("latestText"), QStringLiteral("$") + market_data_format::formatAmount(latest.value_or(QString()))},
-            {QStringLiteral("ratio"), ratioText},
-            {QStringLiteral("falling"), ratioText.contains(QLatin1Char('-'))},
-            {QStringLiteral("series"),
-             QVariantList{QVariantMap{{QStringLiteral("name"), QString()}, {QStringLiteral("points"), pointsVariant(points)}}}},
-            {QStringLiteral("timeLabels"), market_data_format::timeLabels(points)},
-            {QStringLiteral("placeholder"), market_data_format::formatAmount(QString::number(lowest, 'f', 2))}};
+    MarketCapPanel panel;
+    panel.shown = latest.has_value();
+    panel.latestText = QStringLiteral("$") + market_data_format::formatAmount(latest.value_or(QString()));
+    panel.ratio = ratio.value_or(QString());
+    panel.falling = panel.ratio.contains(QLatin1Char('-'));
+    panel.series = QVariantList{QVariantMap{{QStringLiteral("name"), QString()}, {QStringLiteral("points"), pointsVariant(points)}}};
+    panel.timeLabels = market_data_format::timeLabels(points);
+    panel.placeholder = market_data_format::formatAmount(QString::number(lowest, 'f', 2));
+    return panel;
 }
 
 /// Awaits request and, while the page lives and an answer came, hands the answer to apply.
@@ -311,22 +311,24 @@ QString MarketDataPageController::fearGreedClassification() const
     return _fearGreedIndex ? _fearGreedIndex->valueClassification.value_or(QString()) : QString();
 }
 
-QVariantMap MarketDataPageController::totalMarketCapPanel() const
+MarketCapPanel MarketDataPageController::totalMarketCapPanel() const
 {
     return singlePanel(_totalMarketCapInfo.totalMarketCapLatest, _totalMarketCapInfo.totalMarketCapRatio,
                        _totalMarketCapInfo.getFlSpotList());
 }
 
-QVariantMap MarketDataPageController::tradeVolumePanel() const
+MarketCapPanel MarketDataPageController::tradeVolumePanel() const
 {
     return singlePanel(_tradeVolumeInfo.tradeVolumeLatest, _tradeVolumeInfo.tradeVolumeRatio,
                        _tradeVolumeInfo.getFlSpotList());
 }
 
-QVariantMap MarketDataPageController::breakdownPanel() const
+MarketCapPanel MarketDataPageController::breakdownPanel() const
 {
-    QVariantList entries, series;
-    QString placeholder;
+    MarketCapPanel panel;
+    QVariantList& entries = panel.entries;
+    QVariantList& series = panel.series;
+    QString& placeholder = panel.placeholder;
     for (const MarketCapVolumeMarketCapDetails& d : _marketCapDetailItems) {
         const QString ratio = d.marketCapRatio.value_or(QString());
         const QString cap = market_data_format::formatAmount(d.marketCap.value_or(QString()));
@@ -341,11 +343,7 @@ QVariantMap MarketDataPageController::breakdownPanel() const
                                   {QStringLiteral("color"), d.getColor()},
                                   {QStringLiteral("points"), pointsVariant(d.getChartPoints())}});
     }
-    const QStringList labels = _marketCapDetailItems.isEmpty()
-                                   ? QStringList()
-                                   : market_data_format::timeLabels(_marketCapDetailItems.first().getChartPoints());
-    return {{QStringLiteral("entries"), entries},
-            {QStringLiteral("series"), series},
-            {QStringLiteral("timeLabels"), labels},
-            {QStringLiteral("placeholder"), placeholder}};
+    if (!_marketCapDetailItems.isEmpty())
+        panel.timeLabels = market_data_format::timeLabels(_marketCapDetailItems.first().getChartPoints());
+    return panel;
 }

@@ -8,10 +8,40 @@
 #include "platform/decimal/decimal.h"
 
 #include <QCoro/QCoroTask>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+
+/// One panel of the market-cap section: a single figure (total market cap, trade volume) with its
+/// change, or the per-coin breakdown with its legend entries; both with the chart's series and times.
+struct MarketCapPanel
+{
+    Q_GADGET
+    QML_VALUE_TYPE(marketCapPanel)
+    Q_PROPERTY(bool shown MEMBER shown)
+    Q_PROPERTY(QString latestText MEMBER latestText)
+    Q_PROPERTY(QString ratio MEMBER ratio)
+    Q_PROPERTY(bool falling MEMBER falling)
+    Q_PROPERTY(QVariantList entries MEMBER entries)
+    Q_PROPERTY(QVariantList series MEMBER series)
+    Q_PROPERTY(QStringList timeLabels MEMBER timeLabels)
+    Q_PROPERTY(QString placeholder MEMBER placeholder)
+
+public:
+    /// A single figure came (the breakdown is always shown when chosen).
+    bool shown = false;
+    QString latestText, ratio;
+    bool falling = false;
+    /// The breakdown's legend: [{symbol, marketCapText, ratio, falling, color}].
+    QVariantList entries;
+    /// [{name, color, points}], one per line of the chart.
+    QVariantList series;
+    QStringList timeLabels;
+    /// The widest value text, which sizes the value labels.
+    QString placeholder;
+};
 
 class MarketDataPageController : public BaseController
 {
@@ -31,11 +61,9 @@ class MarketDataPageController : public BaseController
     Q_PROPERTY(bool hasFearGreedIndex READ hasFearGreedIndex NOTIFY fearGreedIndexChanged)
     Q_PROPERTY(int fearGreedValue READ fearGreedValue NOTIFY fearGreedIndexChanged)
     Q_PROPERTY(QString fearGreedClassification READ fearGreedClassification NOTIFY fearGreedIndexChanged)
-    /// {shown, latestText, ratio, falling, series, placeholder}
-    Q_PROPERTY(QVariantMap totalMarketCapPanel READ totalMarketCapPanel NOTIFY totalMarketCapInfoChanged)
-    Q_PROPERTY(QVariantMap tradeVolumePanel READ tradeVolumePanel NOTIFY tradeVolumeInfoChanged)
-    /// {entries: [{symbol, marketCapText, ratio, falling, color}], series, placeholder}
-    Q_PROPERTY(QVariantMap breakdownPanel READ breakdownPanel NOTIFY marketCapDetailItemsChanged)
+    Q_PROPERTY(MarketCapPanel totalMarketCapPanel READ totalMarketCapPanel NOTIFY totalMarketCapInfoChanged)
+    Q_PROPERTY(MarketCapPanel tradeVolumePanel READ tradeVolumePanel NOTIFY tradeVolumeInfoChanged)
+    Q_PROPERTY(MarketCapPanel breakdownPanel READ breakdownPanel NOTIFY marketCapDetailItemsChanged)
     Q_PROPERTY(bool showTotalMarketCap READ showTotalMarketCap NOTIFY panelChanged)
     Q_PROPERTY(bool showMarketCapBreakdown READ showMarketCapBreakdown NOTIFY panelChanged)
     Q_PROPERTY(bool showTradingVolume READ showTradingVolume NOTIFY panelChanged)
@@ -82,9 +110,9 @@ public:
     /// The index as a whole number; 0 when absent or not an integer text ("45.5", "73.0").
     int fearGreedValue() const;
     QString fearGreedClassification() const;
-    QVariantMap totalMarketCapPanel() const;
-    QVariantMap tradeVolumePanel() const;
-    QVariantMap breakdownPanel() const;
+    MarketCapPanel totalMarketCapPanel() const;
+    MarketCapPanel tradeVolumePanel() const;
+    MarketCapPanel breakdownPanel() const;
     bool showTotalMarketCap() const { return _showTotalMarketCap; }
     bool showMarketCapBreakdown() const { return _showMarketCapBreakdown; }
     bool showTradingVolume() const { return _showTradingVolume; }

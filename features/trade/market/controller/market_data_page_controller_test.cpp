@@ -145,11 +145,11 @@ TEST_F(MarketDataControllerTest, MarketCapUpdatesStopAtTheFirstMissingPart)
     EXPECT_EQ(controller->totalMarketCapInfo().totalMarketCapLatest, "2410000000000");
     EXPECT_FALSE(controller->tradeVolumeInfo().tradeVolumeLatest.has_value());
     EXPECT_TRUE(controller->marketCapDetailItems().isEmpty()) << "stops at the missing trade volume";
-    const QVariantMap panel = controller->totalMarketCapPanel();
-    EXPECT_EQ(panel.value("latestText").toString(), "$2.41T");
-    EXPECT_EQ(panel.value("series").toList().first().toMap().value("points").toList().first().toPointF(),
-              QPointF(1700000000000.0, 1)) << "seconds become milliseconds";
-    EXPECT_FALSE(controller->tradeVolumePanel().value("shown").toBool());
+    const MarketCapPanel panel = controller->totalMarketCapPanel();
+    EXPECT_EQ(panel.latestText, "$2.41T");
+    EXPECT_EQ(panel.series.first().toMap().value("points").toList().first().toPointF(), QPointF(1700000000000.0, 1))
+        << "seconds become milliseconds";
+    EXPECT_FALSE(controller->tradeVolumePanel().shown);
 }
 
 TEST_F(MarketDataControllerTest, SmallDerivations)
@@ -234,7 +234,7 @@ TEST_F(MarketDataSandboxTest, MissingAndMistypedFieldsGiveEmptyFormsNotCrashes)
     EXPECT_TRUE(controller->gainersLosersChartData().isEmpty()) << "no unchanged count: the update stops";
     EXPECT_EQ(controller->refreshController()->headerStatus(), RefreshController::RefreshStatus::idle)
         << "(no pull was running)";
-    EXPECT_FALSE(controller->totalMarketCapPanel().value("shown").toBool()) << "a latest figure that is no text is absent";
+    EXPECT_FALSE(controller->totalMarketCapPanel().shown) << "a latest figure that is no text is absent";
     EXPECT_EQ(controller->totalMarketCapInfo().getFlSpotList(), (QList<QPointF>{QPointF(0, 0)}))
         << "an entry without readable figures counts as 0; one that is no object is dropped";
     EXPECT_FALSE(controller->tradeVolumeInfo().tradeVolumeLatest.has_value());

@@ -53,12 +53,12 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     EXPECT_EQ(page().text("risingTotal"), "Rising " + c->gainersTotal());
     EXPECT_EQ(page().text("fallingTotal"), "Falling " + c->losersTotal());
     EXPECT_NEAR(page().item("bucketBar" + QString::number(4))->height(), 100, 0.01) << "the largest bucket is 100 high";
-    EXPECT_EQ(page().item("singlePanelLatest")->property("text").toString(), c->totalMarketCapPanel().value("latestText").toString());
+    EXPECT_EQ(page().item("singlePanelLatest")->property("text").toString(), c->totalMarketCapPanel().latestText);
     auto* chart = page().find<MarketCapChart>("singleChartChart");
     EXPECT_EQ(chart->seriesData().first().points.size(), 25);
     const AppColors& colors = AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-    const auto trend = [&](const QVariantMap& panel) {
-        return panel.value("falling").toBool() ? colors.negative() : colors.positive();
+    const auto trend = [&](const MarketCapPanel& panel) {
+        return panel.falling ? colors.negative() : colors.positive();
     };
     EXPECT_EQ(chart->property("lineColor").value<QColor>(), trend(c->totalMarketCapPanel())) << "the line follows its own change";
     EXPECT_FALSE(page().text("singleChartTime0").isEmpty());
@@ -91,7 +91,7 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     page().tap("panelButton2");
     EXPECT_TRUE(c->showTradingVolume());
     page().settle();
-    EXPECT_EQ(page().item("singlePanelLatest")->property("text").toString(), c->tradeVolumePanel().value("latestText").toString());
+    EXPECT_EQ(page().item("singlePanelLatest")->property("text").toString(), c->tradeVolumePanel().latestText);
     EXPECT_EQ(page().find<MarketCapChart>("singleChartChart")->property("lineColor").value<QColor>(), trend(c->tradeVolumePanel()));
     page().screenshot(shotName("market_data_volume"));
 

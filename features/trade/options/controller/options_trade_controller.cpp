@@ -39,7 +39,7 @@ QString optionsAvailableText(const Decimal& available)
 
 static const bool kOptionsTradeControllerRegistered = PageControllerRegistry::add<OptionsTradeController>([] { return new OptionsTradeController; });
 
-QVariantMap optionsTickerCard(const std::optional<SpotSymbolTicker>& ticker, const std::optional<SpotSymbol>& symbol)
+OptionsTickerTexts optionsTickerCard(const std::optional<SpotSymbolTicker>& ticker, const std::optional<SpotSymbol>& symbol)
 {
     const int scale = symbol && symbol->pricePrecision ? int(*symbol->pricePrecision) : 8;
     const QString dash = QStringLiteral("-");
@@ -53,15 +53,14 @@ QVariantMap optionsTickerCard(const std::optional<SpotSymbolTicker>& ticker, con
         const QString c = currency.isEmpty() ? QStringLiteral("-") : currency.toUpper();
         return StringExt::format(LtRuntime::textByKey(QStringLiteral("k_line_24h_vol")), {c});
     };
-    QVariantMap card;
-    card.insert(QStringLiteral("highTitle"), LtRuntime::textByKey(QStringLiteral("k_line_24h_high")));
-    card.insert(QStringLiteral("lowTitle"), LtRuntime::textByKey(QStringLiteral("k_line_24h_low")));
-    card.insert(QStringLiteral("baseVolTitle"), title(symbol ? symbol->baseCurrency : QString()));
-    card.insert(QStringLiteral("quoteVolTitle"), title(symbol ? symbol->quoteCurrency : QString()));
+    OptionsTickerTexts card;
+    card.highTitle = LtRuntime::textByKey(QStringLiteral("k_line_24h_high"));
+    card.lowTitle = LtRuntime::textByKey(QStringLiteral("k_line_24h_low"));
+    card.baseVolTitle = title(symbol ? symbol->baseCurrency : QString());
+    card.quoteVolTitle = title(symbol ? symbol->quoteCurrency : QString());
     if (!ticker) {
-        for (const char* k : {"price", "change", "high", "low", "baseVol", "quoteVol"})
-            card.insert(QLatin1String(k), dash);
-        card.insert(QStringLiteral("changeColor"), QStringLiteral("neutral"));
+        card.price = card.change = card.high = card.low = card.baseVol = card.quoteVol = dash;
+        card.changeColor = QStringLiteral("neutral");
         return card;
     }
     const Decimal zero;
@@ -76,20 +75,20 @@ QVariantMap optionsTickerCard(const std::optional<SpotSymbolTicker>& ticker, con
     }
     const QString cv = ticker->cv ? DecimalNumberFormatExtension::formatDown(ticker->cv->abs(), scale, true) : dash;
     const QString cr = ticker->cr ? DecimalNumberFormatExtension::format(*ticker->cr * Decimal(100), 2, 2) + QLatin1Char('%') : dash;
-    card.insert(QStringLiteral("price"), price(ticker->c));
-    card.insert(QStringLiteral("change"), sign + cv + QStringLiteral(" (") + cr + QLatin1Char(')'));
-    card.insert(QStringLiteral("changeColor"), color);
-    card.insert(QStringLiteral("high"), price(ticker->h));
-    card.insert(QStringLiteral("low"), price(ticker->l));
-    card.insert(QStringLiteral("baseVol"), abbr(ticker->q));
+    card.price = price(ticker->c);
+    card.change = sign + cv + QStringLiteral(" (") + cr + QLatin1Char(')');
+    card.changeColor = color;
+    card.high = price(ticker->h);
+    card.low = price(ticker->l);
+    card.baseVol = abbr(ticker->q);
     // A missing base volume counts as zero.
-    card.insert(QStringLiteral("quoteVol"), abbr(ticker->v.value_or(Decimal())));
+    card.quoteVol = abbr(ticker->v.value_or(Decimal()));
     return card;
 }
 
 OptionsTradeController::OptionsTradeController(QObject* parent) : BaseController(parent) {}
 
-QVariantMap OptionsTradeController::tickerCard() const { return optionsTickerCard(_symbolTicker, _spotSymbol); }
+OptionsTickerTexts OptionsTradeController::tickerCard() const { return optionsTickerCard(_symbolTicker, _spotSymbol); }
 
 static std::optional<TokenModel> usdtTokenOf()
 {

@@ -18,7 +18,31 @@
 #include <QString>
 #include <QVariantMap>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
+
+/// The ticker card's texts: price, change (sign, change, rate), its colour role ("positive",
+/// "negative", "neutral"), high, low, and the two volumes with their titles.
+struct OptionsTickerTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(optionsTickerTexts)
+    Q_PROPERTY(QString price MEMBER price)
+    Q_PROPERTY(QString change MEMBER change)
+    Q_PROPERTY(QString changeColor MEMBER changeColor)
+    Q_PROPERTY(QString high MEMBER high)
+    Q_PROPERTY(QString low MEMBER low)
+    Q_PROPERTY(QString baseVol MEMBER baseVol)
+    Q_PROPERTY(QString quoteVol MEMBER quoteVol)
+    Q_PROPERTY(QString highTitle MEMBER highTitle)
+    Q_PROPERTY(QString lowTitle MEMBER lowTitle)
+    Q_PROPERTY(QString baseVolTitle MEMBER baseVolTitle)
+    Q_PROPERTY(QString quoteVolTitle MEMBER quoteVolTitle)
+
+public:
+    QString price, change, changeColor, high, low, baseVol, quoteVol;
+    QString highTitle, lowTitle, baseVolTitle, quoteVolTitle;
+};
 
 class OptionsTradeController : public BaseController
 {
@@ -33,7 +57,7 @@ class OptionsTradeController : public BaseController
     Q_PROPERTY(bool amountValid READ amountValid NOTIFY amountChanged)
     Q_PROPERTY(bool showMiniKLine READ showMiniKLine NOTIFY showMiniKLineChanged)
     /// The ticker card's texts (optionsTickerCard).
-    Q_PROPERTY(QVariantMap tickerCard READ tickerCard NOTIFY symbolTickerChanged)
+    Q_PROPERTY(OptionsTickerTexts tickerCard READ tickerCard NOTIFY symbolTickerChanged)
     Q_PROPERTY(MiniKlineMarketController* miniKline READ miniKline CONSTANT)
     Q_PROPERTY(QString usdtLogo READ usdtLogo NOTIFY availableTextChanged)
     Q_PROPERTY(int usdtTokenId READ usdtTokenId NOTIFY availableTextChanged)
@@ -65,7 +89,7 @@ public:
     QString amountError() const { return _amountError; }
     bool amountValid() const { return _amountValid; }
     bool showMiniKLine() const { return _showMiniKLine; }
-    QVariantMap tickerCard() const;
+    OptionsTickerTexts tickerCard() const;
     MiniKlineMarketController* miniKline() { return &_miniKline; }
     QString usdtLogo() const;
     int usdtTokenId() const;
@@ -162,7 +186,7 @@ private:
 
 /// The ticker card: price, change (sign, change, rate), colour role, high, low, the two volume
 /// titles and volumes. Figures are cut down to the pair's price precision (8 without a pair).
-QVariantMap optionsTickerCard(const std::optional<SpotSymbolTicker>& ticker, const std::optional<SpotSymbol>& symbol);
+OptionsTickerTexts optionsTickerCard(const std::optional<SpotSymbolTicker>& ticker, const std::optional<SpotSymbol>& symbol);
 
 /// The available text of a balance: floored to 2 decimals, grouped, zero as "0.00".
 QString optionsAvailableText(const Decimal& available);

@@ -284,21 +284,21 @@ TEST(OptionsTickerCardTest, FiguresSignsAndMissingParts)
         {R"({})", "-", "- (-)", "neutral"},
     };
     for (const auto& c : cases) {
-        const QVariantMap card = optionsTickerCard(ticker(c.json), btc);
-        EXPECT_EQ(card.value("price").toString(), c.price) << c.json;
-        EXPECT_EQ(card.value("change").toString(), c.change) << c.json;
-        EXPECT_EQ(card.value("changeColor").toString(), c.color) << c.json;
+        const OptionsTickerTexts card = optionsTickerCard(ticker(c.json), btc);
+        EXPECT_EQ(card.price, c.price) << c.json;
+        EXPECT_EQ(card.change, c.change) << c.json;
+        EXPECT_EQ(card.changeColor, c.color) << c.json;
     }
-    const QVariantMap vols = optionsTickerCard(ticker(R"({"h":"5","q":"1234567"})"), btc);
-    EXPECT_EQ(vols.value("high").toString(), "5.00");
-    EXPECT_EQ(vols.value("low").toString(), "-");
-    EXPECT_EQ(vols.value("baseVol").toString(), "1.23M");
-    EXPECT_EQ(vols.value("quoteVol").toString(), "0.00") << "a missing volume counts as zero";
-    EXPECT_EQ(vols.value("baseVolTitle").toString(), "24H Vol. (BTC)");
-    const QVariantMap none = optionsTickerCard(std::nullopt, std::nullopt);
-    EXPECT_EQ(none.value("price").toString(), "-");
-    EXPECT_EQ(none.value("quoteVolTitle").toString(), "24H Vol. (-)");
-    EXPECT_EQ(optionsTickerCard(ticker(R"({"c":"0.123456789"})"), std::nullopt).value("price").toString(), "0.12345678")
+    const OptionsTickerTexts vols = optionsTickerCard(ticker(R"({"h":"5","q":"1234567"})"), btc);
+    EXPECT_EQ(vols.high, "5.00");
+    EXPECT_EQ(vols.low, "-");
+    EXPECT_EQ(vols.baseVol, "1.23M");
+    EXPECT_EQ(vols.quoteVol, "0.00") << "a missing volume counts as zero";
+    EXPECT_EQ(vols.baseVolTitle, "24H Vol. (BTC)");
+    const OptionsTickerTexts none = optionsTickerCard(std::nullopt, std::nullopt);
+    EXPECT_EQ(none.price, "-");
+    EXPECT_EQ(none.quoteVolTitle, "24H Vol. (-)");
+    EXPECT_EQ(optionsTickerCard(ticker(R"({"c":"0.123456789"})"), std::nullopt).price, "0.12345678")
         << "8 decimals without a pair";
 }
 

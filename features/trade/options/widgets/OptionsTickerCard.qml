@@ -2,7 +2,7 @@ import QtQuick
 import App
 
 // The pair's live figures: last price and change on the left, 24-hour high, low and volumes on
-// the right. `card` is the controller's tickerCard map.
+// the right. `card` is the controller's tickerCard texts.
 Item {
     id: root
     objectName: "optionsTickerCard"

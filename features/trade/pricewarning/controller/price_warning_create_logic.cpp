@@ -115,7 +115,7 @@ void PriceWarningCreateLogic::onFutureData(const FutureMarketData& data)
     }
 }
 
-QVariantMap PriceWarningCreateLogic::header() const
+PriceWarningHeader PriceWarningCreateLogic::header() const
 {
     PriceWarningRow row;
     row.bizType = _bizType;

@@ -7,6 +7,7 @@
 #include "common/network/submit_guard.h"
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/service/market_data/market_data_source.h"
+#include "features/trade/pricewarning/controller/price_warning_list_logic.h"
 
 #include <QList>
 #include <QVariantList>
@@ -21,7 +22,7 @@ QString priceWarningFilterInput(const QString& text, int decimals);
 class PriceWarningCreateLogic : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap header READ header NOTIFY marketItemChanged)
+    Q_PROPERTY(PriceWarningHeader header READ header NOTIFY marketItemChanged)
     Q_PROPERTY(QString typeName READ typeName NOTIFY warningTypeChanged)
     Q_PROPERTY(int typeCode READ typeCode NOTIFY warningTypeChanged)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY warningTypeChanged)
@@ -42,7 +43,7 @@ public:
     /// The route's parameters; false (and the page goes back) when one is missing.
     bool start(const QString& symbolId, const QString& bizType);
 
-    QVariantMap header() const;
+    PriceWarningHeader header() const;
     PriceWarningType warningType() const { return _warningType; }
     QString typeName() const;
     int typeCode() const;

@@ -141,9 +141,17 @@ QList<PriceWarningModel> PriceWarningListLogic::alertsOf(const PriceWarningRow& 
     return out;
 }
 
-QVariantMap PriceWarningListLogic::headerOf(const PriceWarningRow& r)
+QVariantMap PriceWarningHeader::toMap() const
 {
-    QVariantMap row;
+    return {{QStringLiteral("pairText"), pairText},
+            {QStringLiteral("price"), price},
+            {QStringLiteral("fiat"), fiat},
+            {QStringLiteral("change"), change},
+            {QStringLiteral("changeColor"), changeColor}};
+}
+
+PriceWarningHeader PriceWarningListLogic::headerOf(const PriceWarningRow& r)
+{
     QString pair, price, quote, change, color = QStringLiteral("textTertiary");
     if (r.future) {
         pair = r.future->name.toUpper().remove(QLatin1Char('_')) + QLatin1Char(' ')
@@ -172,12 +180,13 @@ QVariantMap PriceWarningListLogic::headerOf(const PriceWarningRow& r)
             color = r.spot->symbol.displayChangePercentColor();
         }
     }
-    row.insert(QStringLiteral("pairText"), pair);
-    row.insert(QStringLiteral("price"), price);
-    row.insert(QStringLiteral("fiat"), fiatOf(price, quote));
-    row.insert(QStringLiteral("change"), change);
-    row.insert(QStringLiteral("changeColor"), color);
-    return row;
+    PriceWarningHeader header;
+    header.pairText = pair;
+    header.fiat = fiatOf(price, quote);
+    header.price = std::move(price);
+    header.change = change;
+    header.changeColor = color;
+    return header;
 }
 
 QVariantMap PriceWarningListLogic::tileOf(const PriceWarningModel& a)
@@ -207,7 +216,7 @@ QVariantList PriceWarningListLogic::rows() const
                 for (const qsizetype i : _alertsByRow.value(keyOf(r)))
                     built.alerts.append(tileOf(_warningList[i]));
             }
-            QVariantMap row = headerOf(r);
+            QVariantMap row = headerOf(r).toMap();
             row.insert(QStringLiteral("isStar"), r.isStar);
             row.insert(QStringLiteral("checked"), r.checked);
             row.insert(QStringLiteral("alerts"), built.alerts);

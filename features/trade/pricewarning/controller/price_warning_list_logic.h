@@ -13,6 +13,7 @@
 #include <QPair>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 struct PriceWarningRow
@@ -23,6 +24,24 @@ struct PriceWarningRow
     FutureMarketEntryPtr future; // set for futures rows
     bool isStar = true;          // unfolded
     bool checked = false;
+};
+
+/// A symbol header's texts: pairText, price, fiat (the price in the chosen fiat), change,
+/// changeColor (a theme role).
+struct PriceWarningHeader
+{
+    Q_GADGET
+    QML_VALUE_TYPE(priceWarningHeader)
+    Q_PROPERTY(QString pairText MEMBER pairText)
+    Q_PROPERTY(QString price MEMBER price)
+    Q_PROPERTY(QString fiat MEMBER fiat)
+    Q_PROPERTY(QString change MEMBER change)
+    Q_PROPERTY(QString changeColor MEMBER changeColor)
+
+public:
+    QString pairText, price, fiat, change, changeColor;
+    /// The same texts by name (the start of a list row).
+    QVariantMap toMap() const;
 };
 
 /// The id a futures symbol is known by in alerts, -1 without one.
@@ -57,9 +76,7 @@ public:
     bool anyChecked() const { return _anyChecked; }
     bool hasAlerts() const { return !_warningList.isEmpty(); }
     QVariantList rows() const;
-    /// A symbol header's texts: pairText, price, fiat (the price in the chosen fiat), change,
-    /// changeColor (a theme role).
-    static QVariantMap headerOf(const PriceWarningRow& row);
+    static PriceWarningHeader headerOf(const PriceWarningRow& row);
     /// An alert tile's texts: id, name, icon, priceFormat, repeat, checked.
     static QVariantMap tileOf(const PriceWarningModel& alert);
     /// Marked alerts that are shown in a row (what the manage bar's Delete removes).

@@ -163,14 +163,14 @@ TEST_F(PriceWarningListLogicTest, HeadersShowThePriceAndItsFiatValue)
     t.c = Decimal::fromString("2048.189");
     t.r = Decimal::fromString("-0.0123");
     future.future->applyTicker(t, false);
-    const QVariantMap f = PriceWarningListLogic::headerOf(future);
-    EXPECT_EQ(f.value("price").toString(), "2,048.1") << "the contract's precision, cut";
-    EXPECT_EQ(f.value("fiat").toString(), "$4,096.20");
-    EXPECT_EQ(f.value("change").toString(), "-1.23%");
-    EXPECT_EQ(f.value("changeColor").toString(), "negative");
+    const PriceWarningHeader f = PriceWarningListLogic::headerOf(future);
+    EXPECT_EQ(f.price, "2,048.1") << "the contract's precision, cut";
+    EXPECT_EQ(f.fiat, "$4,096.20");
+    EXPECT_EQ(f.change, "-1.23%");
+    EXPECT_EQ(f.changeColor, "negative");
     EXPECT_EQ(priceWarningFutureId(future.future), 7);
 
-    const QVariantMap none = PriceWarningListLogic::headerOf(PriceWarningRow{});
+    const QVariantMap none = PriceWarningListLogic::headerOf(PriceWarningRow{}).toMap();
     for (const char* key : {"pairText", "price", "fiat", "change"})
         EXPECT_EQ(none.value(key).toString(), "") << key;
     EXPECT_TRUE(waitFor([&] { return !currency->isRefreshing(); }));
@@ -200,9 +200,9 @@ TEST(PriceWarningHeaders, ChangeColourFollowsTheSignWithEachMarketsOwnGreyWhenFl
             row.spot->symbol.symbol = QStringLiteral("eth_usdt");
             row.spot->symbol.changeRate = QString::fromLatin1(c.rate);
         }
-        const QVariantMap header = PriceWarningListLogic::headerOf(row);
-        EXPECT_FALSE(header.value("change").toString().isEmpty()) << c.rate;
-        EXPECT_EQ(header.value("changeColor").toString(), c.color) << (row.future ? "future " : "spot ") << c.rate;
+        const PriceWarningHeader header = PriceWarningListLogic::headerOf(row);
+        EXPECT_FALSE(header.change.isEmpty()) << c.rate;
+        EXPECT_EQ(header.changeColor, c.color) << (row.future ? "future " : "spot ") << c.rate;
     }
 }
 
