@@ -1,6 +1,7 @@
 // The notifier's own loading operations: the contract change's clearing, the coin balance and the
 // position list (the trade body's load). Requests are started here and land when they answer; a failure
 // keeps the state.
+#include "common/base/error_zone.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
@@ -54,10 +55,10 @@ void FuturesSateNotifier::fetchCoinBalance()
 {
     const FuturesState& s = state();
     const QString coin = isUsdtMarginedMarket(s.marketType) ? s.symbolM.quoteCoin : s.symbolM.baseCoin;
-    loadBalance(_alive, this, s.marketType, coin);
+    AppErrorZone::run(loadBalance(_alive, this, s.marketType, coin));
 }
 
 void FuturesSateNotifier::fetchAllPositionList()
 {
-    loadAccountPositions(state().marketType, _alive, lcFuturesLoading);
+    AppErrorZone::run(loadAccountPositions(state().marketType, _alive, lcFuturesLoading));
 }

@@ -27,13 +27,13 @@ ContractPageState::ContractPageState(QObject* parent)
     : QObject(parent), _tabs(new TabControl(this))
 {
     // The body loads the contract and follows its channels; the frame only keeps the picked symbol.
-    [](ContractPageState* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this]() -> OwnedTask {
         const std::optional<QString> stored = co_await LocalDataStore::getString(kStoredSymbolKey);
-        if (*alive && stored && self->_currentSymbol.isEmpty()) {
-            self->_currentSymbol = *stored;
-            Q_EMIT self->currentSymbolChanged();
+        if (stored && _currentSymbol.isEmpty()) {
+            _currentSymbol = *stored;
+            Q_EMIT currentSymbolChanged();
         }
-    }(this, _alive);
+    });
 
     ++g_frames;
     if (const EventContractEntry& entry = eventContractEntry(); entry.onChanged)

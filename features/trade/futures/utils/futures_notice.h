@@ -1,5 +1,6 @@
 #pragma once
 // A futures notice: a title, a text and the one "I know" button; nothing waits for its answer.
+#include "common/base/error_zone.h"
 #include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
 
@@ -10,5 +11,5 @@ inline void showFuturesNotice(const QString& title, const QString& content)
     AlertOptions o;
     o.title = title;
     o.content = content;
-    showBasicDialog(lt("i_know"), o);
+    AppErrorZone::run(showBasicDialog(lt("i_know"), o));
 }

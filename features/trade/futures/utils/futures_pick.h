@@ -1,26 +1,18 @@
 #pragma once
 // Pick, then apply: the item chooser or a sheet of rows opened from a futures screen, its pick
 // applied only while that screen is still there. A dismissed sheet applies nothing.
+#include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QCoro/QCoroTask>
-#include <QPointer>
+#include <QObject>
 #include <QVariant>
-#include <exception>
-#include <memory>
 #include <optional>
 
 namespace futures_pick {
-inline bool gone(const std::weak_ptr<int>& alive) { return alive.expired(); }
-template<class T>
-bool gone(const QPointer<T>& self)
-{
-    return self.isNull();
-}
-
 /// The searchable contract chooser, the contract at `selectedIndex` checked.
 inline ItemChooseOptions contractChooser(int selectedIndex)
 {
@@ -32,28 +24,27 @@ inline ItemChooseOptions contractChooser(int selectedIndex)
     return o;
 }
 
-/// guard: the screen's weak alive token or a QPointer to it; apply takes the chosen index.
-template<class Guard, class Apply>
-void chooseThen(Guard guard, QStringList items, ItemChooseOptions options, Apply apply)
+/// owner: the screen the pick is for; apply takes the chosen index.
+template<class Apply>
+void chooseThen(const QObject* owner, QStringList items, ItemChooseOptions options, Apply apply)
 {
-    // Everything is a parameter: a coroutine lambda's captures would not outlive the call.
-    [](Guard guard, QStringList items, ItemChooseOptions options, Apply apply) -> QCoro::Task<> {
+    AppErrorZone::run(owner, [items = std::move(items), options = std::move(options), apply = std::move(apply)]() -> OwnedTask {
         const std::optional<int> index = co_await chooseItemIndex(items, options);
-        if (index && !gone(guard))
+        if (index)
             apply(*index);
-    }(std::move(guard), std::move(items), std::move(options), std::move(apply));
+    });
 }
 
 /// A bottom sheet that closes with the index of a row; one that cannot open applies nothing either
 /// (and is logged and reported as any route).
-template<class Guard, class Apply>
-void openSheetThen(Guard guard, RoutePage page, Apply apply)
+template<class Apply>
+void openSheetThen(const QObject* owner, RoutePage page, Apply apply)
 {
-    [](Guard guard, RoutePage page, Apply apply) -> QCoro::Task<> {
+    AppErrorZone::run(owner, [page = std::move(page), apply = std::move(apply)]() -> OwnedTask {
         const QString name = page.component.fileName();
         const QVariant v = co_await Navigation::await(name, Router::instance().bottomSheet(page));
-        if (!gone(guard) && v.isValid() && v.canConvert<int>())
+        if (v.isValid() && v.canConvert<int>())
             apply(v.toInt());
-    }(std::move(guard), std::move(page), std::move(apply));
+    });
 }
 } // namespace futures_pick

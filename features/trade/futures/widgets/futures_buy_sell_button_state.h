@@ -13,7 +13,6 @@ class FuturesBuySellButtonWidgetState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
-    Q_PROPERTY(QVariantMap texts READ texts NOTIFY changed)
     Q_PROPERTY(bool pageVisible READ pageVisible WRITE setPageVisible NOTIFY changed)
     // Each row notifies on its own: a new price moves a few figures, and only their bindings run again.
     Q_PROPERTY(bool showLiq READ showLiq NOTIFY showLiqChanged)
@@ -37,7 +36,7 @@ public:
 
     int marketType() const { return int(_kind); }
     void setMarketType(int kind);
-    /// Every row by name (the properties below, one map).
+    /// Every row by name, for the form's whole map (QML binds the rows' own properties).
     QVariantMap texts() const { return _texts; }
     bool showLiq() const { return _texts.value(QStringLiteral("showLiq")).toBool(); }
     QString liqLong() const { return text("liqLong"); }

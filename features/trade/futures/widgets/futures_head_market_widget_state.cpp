@@ -2,6 +2,7 @@
 
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 
+#include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
@@ -183,7 +184,7 @@ void FuturesHeadMarketWidgetState::openMenu()
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesMoreSheet.qml"));
     page.properties.insert(QStringLiteral("entries"), entries);
     page.properties.insert(QStringLiteral("couponCount"), _coupons);
-    futures_pick::openSheetThen(std::weak_ptr<int>(_alive), page, [this](int type) { onMoreEntry(type); });
+    futures_pick::openSheetThen(this, page, [this](int type) { onMoreEntry(type); });
 }
 
 void FuturesHeadMarketWidgetState::onMoreEntry(int type)
@@ -218,7 +219,8 @@ void FuturesHeadMarketWidgetState::onMoreEntry(int type)
         if (needsSignIn())
             break;
         const bool add = FuturesMoreType(type) == FuturesMoreType::favorites;
-        [](bool add, QString symbol) -> QCoro::Task<> {
+        // Not tied to this widget: the change lands and is told even if the screen has closed.
+        AppErrorZone::run([](bool add, QString symbol) -> QCoro::Task<> {
             try {
                 auto& market = MarketNotifier::instance();
                 std::optional<bool> r;
@@ -231,7 +233,7 @@ void FuturesHeadMarketWidgetState::onMoreEntry(int type)
             } catch (const std::exception& e) {
                 qCWarning(lcFuturesHead) << "favourite not changed:" << e.what();
             }
-        }(add, symbol.symbol);
+        }(add, symbol.symbol));
         break;
     }
     case FuturesMoreType::contractRebate:
@@ -259,7 +261,7 @@ void FuturesHeadMarketWidgetState::claimDemoFunds()
     const QString coin = kind == KlineMarketType::simUType
                              ? QStringLiteral("USDT")
                              : FuturesSymbolModelEx::buySymble(futuresStateProvider(kind).state().symbolM);
-    [](KlineMarketType kind, QString coin) -> QCoro::Task<> {
+    AppErrorZone::run([](KlineMarketType kind, QString coin) -> QCoro::Task<> {
         AlertOptions o;
         o.title = lt("reminder");
         o.content = lt("futures_contract_receive_bonus");
@@ -274,5 +276,5 @@ void FuturesHeadMarketWidgetState::claimDemoFunds()
         } catch (const std::exception& e) {
             qCWarning(lcFuturesHead) << "demo funds not claimed:" << e.what();
         }
-    }(kind, coin);
+    }(kind, coin));
 }

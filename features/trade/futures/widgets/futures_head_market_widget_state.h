@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QVariantList>
-#include <memory>
 
 /// The entries of the futures "more" menu.
 enum class FuturesMoreType {
@@ -98,5 +97,4 @@ private:
     int _coupons = 0;
     std::optional<std::pair<QString, bool>> _lastBadge;
     Subscription _ticker, _symbol, _chartSwitch;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

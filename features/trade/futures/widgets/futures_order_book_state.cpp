@@ -1,5 +1,6 @@
 #include "features/trade/futures/widgets/futures_order_book_state.h"
 
+#include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
 #include "common/service/event_bus.h"
 #include "common/theme/screen_util.h"
@@ -17,7 +18,6 @@
 #include "l10n/lt_text.h"
 #include "platform/core/property_update.h"
 
-#include <QPointer>
 #include <algorithm>
 #include <QVariantMap>
 
@@ -30,11 +30,11 @@ FuturesTradeBookStackWidgetState::FuturesTradeBookStackWidgetState(QObject* pare
 {
     follow();
     _timer = Timer::periodic(1000, [this] { tick(); }, this);
-    [](QPointer<FuturesTradeBookStackWidgetState> self) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this]() -> OwnedTask {
         const auto code = co_await LocalDataStore::getInt(kModeKey);
-        if (self && code)
-            self->applyMode(int(*code));
-    }(this);
+        if (code)
+            applyMode(int(*code));
+    });
 }
 
 FuturesTradeBookStackWidgetState::~FuturesTradeBookStackWidgetState()
@@ -386,23 +386,23 @@ void FuturesTradeBookStackWidgetState::chooseStep()
     ItemChooseOptions o;
     o.title = lt("order_book_depth");
     o.selectedIndex = _stepIndex;
-    futures_pick::chooseThen(QPointer(this), stepsOf(state().symbolM), o, [this](int index) { applyStep(index); });
+    futures_pick::chooseThen(this, stepsOf(state().symbolM), o, [this](int index) { applyStep(index); });
 }
 
 void FuturesTradeBookStackWidgetState::chooseMode()
 {
-    [](QPointer<FuturesTradeBookStackWidgetState> self) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this]() -> OwnedTask {
         ItemChooseOptions o;
         o.title = lt("spot_select_order_book_format");
-        o.selectedIndex = self->_mode;
+        o.selectedIndex = _mode;
         const QStringList items{lt("default_text"), lt("only_see_sell_order"), lt("only_see_buy_order")};
         const std::optional<int> index = co_await chooseItemIndex(items, o);
-        if (!self || !index)
+        if (!index)
             co_return;
         const int k = *index;
-        self->applyMode(k);
+        applyMode(k);
         co_await LocalDataStore::setInt(kModeKey, k);
-    }(this);
+    });
 }
 
 void FuturesTradeBookStackWidgetState::showFundingTip()

@@ -181,5 +181,4 @@ private:
     std::unique_ptr<FuturesDepthRepository> _depth;
     std::vector<Subscription> _subs;
     Timer _timer;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -123,5 +123,5 @@ void FuturesOrderTypeExplainDialog::show()
 {
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesOrderTypeExplainDialog.qml"));
-    showFuturesSheet(page);
+    AppErrorZone::run(showFuturesSheet(page));
 }

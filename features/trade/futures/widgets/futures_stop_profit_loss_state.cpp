@@ -1,5 +1,6 @@
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 
+#include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
 #include "common/utils/local_data_store.h"
 #include "common/utils/navigation.h"
@@ -12,7 +13,6 @@
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
-#include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -158,7 +158,7 @@ void FuturesStopProfitLossWidgetState::chooseKind(bool takeProfit)
     QStringList rows;
     for (auto k : {StopLossTriggerPrice::MARKED_TYPE, StopLossTriggerPrice::LATEST_TYPE, StopLossTriggerPrice::INDEX_TYPE})
         rows << StopLossTriggerPriceEx::title(k);
-    futures_pick::chooseThen(QPointer(this), rows, o, [this](int index) { applyKind(index); });
+    futures_pick::chooseThen(this, rows, o, [this](int index) { applyKind(index); });
 }
 
 void FuturesStopProfitLossWidgetState::showNotice()
@@ -166,7 +166,7 @@ void FuturesStopProfitLossWidgetState::showNotice()
     AlertOptions o;
     o.title = lt("reminder_stop_limit_title");
     o.content = lt("reminder_stop_limit_detail").remove(QStringLiteral("\\r"));
-    showBasicDialog(lt("ok"), o);
+    AppErrorZone::run(showBasicDialog(lt("ok"), o));
 }
 
 QVariantList FuturesStopProfitLossWidgetState::summaryOf(const FuturesStopPLState& slot, const FuturesSymbolModel& symbol)

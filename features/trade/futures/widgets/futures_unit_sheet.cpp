@@ -1,5 +1,6 @@
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/utils/local_data_store.h"
 #include "features/trade/common/utils/sheet_answer.h"
@@ -60,5 +61,5 @@ QCoro::Task<> runSheet(KlineMarketType kind)
 
 void showUnitSettingDialog(KlineMarketType kind)
 {
-    runSheet(kind);
+    AppErrorZone::run(runSheet(kind));
 }

@@ -1,5 +1,6 @@
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
 
+#include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
 #include "common/widgets/pulltorefresh/next_page.h"
 #include "features/common/pages/select_date_sheets.h"
@@ -20,34 +21,19 @@ QString day(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime().toString(QStringLiteral("yyyy/MM/dd"));
 }
-
-QCoro::Task<> loadDetail(std::weak_ptr<int> alive, FuturesContractGiftDetailPageState* page, bool showLoading,
-                         std::function<void(std::optional<FuturesContractGiftInfo>, QList<FuturesContractGiftBillItem>)> done)
-{
-    FuturesAccountRepository repo;
-    auto infoTask = repo.getFutureGiftInfo(showLoading);
-    auto billsTask = repo.getFutureGiftBills(FuturesContractGiftBillsQuery::detailPage(), showLoading);
-    auto info = co_await infoTask;
-    auto bills = co_await billsTask;
-    if (alive.expired())
-        co_return;
-    done(std::move(info), bills ? bills->items : QList<FuturesContractGiftBillItem>());
-    (void)page;
-}
 } // namespace
 
-QVariantMap contract_gift_view::card(const FuturesContractGiftInfo& i)
+FuturesGiftCardTexts contract_gift_view::card(const FuturesContractGiftInfo& i)
 {
-    const bool available = i.currentAvailableGrant > 0;
-    return {{QStringLiteral("title"), LtRuntime::textByKey(QStringLiteral("futures_bonus_text_4")) + QStringLiteral(" (") +
-                                          i.currency + u')'},
-            {QStringLiteral("available"), two(i.currentAvailableGrant)},
-            {QStringLiteral("historical"), two(i.historicalTotalGrant)},
-            {QStringLiteral("used"), two(i.usedAmount)},
-            {QStringLiteral("showValidity"), available},
-            {QStringLiteral("validity"), !i.remainingDays ? QStringLiteral("--")
-                                                          : LtRuntime::messageByKey(QStringLiteral("futures_bonus_text_36"),
-                                                                                    {*i.remainingDays})}};
+    FuturesGiftCardTexts t;
+    t.title = LtRuntime::textByKey(QStringLiteral("futures_bonus_text_4")) + QStringLiteral(" (") + i.currency + u')';
+    t.available = two(i.currentAvailableGrant);
+    t.historical = two(i.historicalTotalGrant);
+    t.used = two(i.usedAmount);
+    t.showValidity = i.currentAvailableGrant > 0;
+    t.validity = !i.remainingDays ? QStringLiteral("--")
+                                  : LtRuntime::messageByKey(QStringLiteral("futures_bonus_text_36"), {*i.remainingDays});
+    return t;
 }
 
 QVariantMap contract_gift_view::bill(const FuturesContractGiftBillItem& b)
@@ -70,16 +56,18 @@ FuturesContractGiftDetailPageState::~FuturesContractGiftDetailPageState()
     _refresher.dispose();
 }
 
-QVariantMap FuturesContractGiftDetailPageState::info() const
+FuturesGiftSummaryTexts FuturesContractGiftDetailPageState::info() const
 {
     const FuturesContractGiftInfo& i = _info ? *_info : FuturesContractGiftInfo::empty();
     using contract_gift_read::shortestAmount;
-    return {{QStringLiteral("currency"), i.currency},
-            {QStringLiteral("available"), shortestAmount(i.currentAvailableGrant)},
-            {QStringLiteral("used"), shortestAmount(i.usedAmount)},
-            {QStringLiteral("coverable"), shortestAmount(i.coverableLoss)},
-            {QStringLiteral("own"), shortestAmount(i.ownFundAmount)},
-            {QStringLiteral("status"), i.statusText()}};
+    FuturesGiftSummaryTexts t;
+    t.currency = i.currency;
+    t.available = shortestAmount(i.currentAvailableGrant);
+    t.used = shortestAmount(i.usedAmount);
+    t.coverable = shortestAmount(i.coverableLoss);
+    t.own = shortestAmount(i.ownFundAmount);
+    t.status = i.statusText();
+    return t;
 }
 
 QVariantList FuturesContractGiftDetailPageState::bills() const
@@ -92,9 +80,17 @@ QVariantList FuturesContractGiftDetailPageState::bills() const
 
 void FuturesContractGiftDetailPageState::load(bool showLoading)
 {
-    loadDetail(_alive, this, showLoading, [this](std::optional<FuturesContractGiftInfo> info, QList<FuturesContractGiftBillItem> bills) {
+    AppErrorZone::run(this, [this, showLoading]() -> OwnedTask {
+        FuturesAccountRepository repo;
+        auto infoTask = repo.getFutureGiftInfo(showLoading);
+        auto billsTask = repo.getFutureGiftBills(FuturesContractGiftBillsQuery::detailPage(), showLoading);
+        auto info = co_await infoTask;
+        auto bills = co_await billsTask;
+        const FuturesGiftSummaryTexts shown = this->info();
         _info = std::move(info);
-        _bills = std::move(bills);
+        _bills = bills ? bills->items : QList<FuturesContractGiftBillItem>();
+        if (this->info() != shown)
+            Q_EMIT infoChanged();
         Q_EMIT changed();
         _refresher.refreshCompleted();
     });
@@ -156,22 +152,13 @@ FuturesContractGiftBillsQuery FuturesContractGiftBillsPageState::query() const
     return q;
 }
 
-namespace {
-QCoro::Task<> fetchBills(std::weak_ptr<int> alive, FuturesContractGiftBillsQuery q, bool showLoading,
-                         std::function<void(std::optional<FuturesContractGiftBillPage>)> done)
-{
-    auto page = co_await FuturesAccountRepository().getFutureGiftBills(q, showLoading);
-    if (!alive.expired())
-        done(std::move(page));
-}
-} // namespace
-
 void FuturesContractGiftBillsPageState::refresh(bool isRefresh)
 {
     const quint64 generation = _answers.supersede();
-    fetchBills(_alive, query(), !isRefresh, [this, generation](std::optional<FuturesContractGiftBillPage> page) {
+    AppErrorZone::run(this, [this, generation, q = query(), showLoading = !isRefresh]() -> OwnedTask {
+        const std::optional<FuturesContractGiftBillPage> page = co_await FuturesAccountRepository().getFutureGiftBills(q, showLoading);
         if (!_answers.isCurrent(generation))
-            return; // a newer reload started meanwhile
+            co_return; // a newer reload started meanwhile
         _items = page ? page->items : QList<FuturesContractGiftBillItem>();
         _hasNext = page && page->hasNext;
         Q_EMIT changed();
@@ -195,9 +182,10 @@ void FuturesContractGiftBillsPageState::loadMore()
         return;
     FuturesContractGiftBillsQuery q = query();
     q.id = _items.last().id;
-    fetchBills(_alive, q, false, [this, generation = *generation](std::optional<FuturesContractGiftBillPage> page) {
+    AppErrorZone::run(this, [this, generation = *generation, q]() -> OwnedTask {
+        const std::optional<FuturesContractGiftBillPage> page = co_await FuturesAccountRepository().getFutureGiftBills(q, false);
         if (!next_page::landed(_answers, _refresher, generation))
-            return;
+            co_return;
         if (page)
             _items.append(page->items);
         _hasNext = page && page->hasNext;
@@ -233,14 +221,14 @@ void FuturesContractGiftBillsPageState::openFilterSheet()
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftFilterSheet.qml"));
     page.properties.insert(QStringLiteral("labels"), filterLabels());
     page.properties.insert(QStringLiteral("current"), filterIndex());
-    futures_pick::openSheetThen(std::weak_ptr<int>(_alive), page, [this](int index) { chooseFilter(index); });
+    futures_pick::openSheetThen(this, page, [this](int index) { chooseFilter(index); });
 }
 
 void FuturesContractGiftBillsPageState::openDateSheet()
 {
-    [](std::weak_ptr<int> alive, FuturesContractGiftBillsPageState* self, DateRange current) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this, current = DateRange{_start, _end}]() -> OwnedTask {
         const auto range = co_await SelectDateBottomAiDialog::show(current, true, DateRange{0, 0});
-        if (range && !alive.expired())
-            self->setDateRange(range->startTime, range->endTime);
-    }(_alive, this, DateRange{_start, _end});
+        if (range)
+            setDateRange(range->startTime, range->endTime);
+    });
 }

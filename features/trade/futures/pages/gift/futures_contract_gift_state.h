@@ -6,13 +6,50 @@
 #include "features/trade/futures/models/futures_contract_gift.h"
 
 #include <QObject>
+#include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-#include <memory>
+#include <QtQml/qqmlregistration.h>
+
+/// The trial bonus card's texts: amounts with 2 decimals, the validity column when bonus is available.
+struct FuturesGiftCardTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(futuresGiftCardTexts)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString available MEMBER available)
+    Q_PROPERTY(QString historical MEMBER historical)
+    Q_PROPERTY(QString used MEMBER used)
+    Q_PROPERTY(bool showValidity MEMBER showValidity)
+    Q_PROPERTY(QString validity MEMBER validity)
+
+public:
+    QString title, available, historical, used;
+    bool showValidity = false;
+    QString validity;
+    bool operator==(const FuturesGiftCardTexts&) const = default;
+};
+
+/// The detail page's summary: amounts in their shortest form ("12.345", "0.0"), the status text and
+/// the currency.
+struct FuturesGiftSummaryTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(futuresGiftSummaryTexts)
+    Q_PROPERTY(QString currency MEMBER currency)
+    Q_PROPERTY(QString available MEMBER available)
+    Q_PROPERTY(QString used MEMBER used)
+    Q_PROPERTY(QString coverable MEMBER coverable)
+    Q_PROPERTY(QString own MEMBER own)
+    Q_PROPERTY(QString status MEMBER status)
+
+public:
+    QString currency, available, used, coverable, own, status;
+    bool operator==(const FuturesGiftSummaryTexts&) const = default;
+};
 
 namespace contract_gift_view {
-/// The card's texts: amounts with 2 decimals, the validity column when bonus is available.
-QVariantMap card(const FuturesContractGiftInfo& info);
+FuturesGiftCardTexts card(const FuturesContractGiftInfo& info);
 /// One bill as the bill card shows it.
 QVariantMap bill(const FuturesContractGiftBillItem& item);
 } // namespace contract_gift_view
@@ -20,7 +57,7 @@ QVariantMap bill(const FuturesContractGiftBillItem& item);
 class FuturesContractGiftDetailPageState : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap info READ info NOTIFY changed)
+    Q_PROPERTY(FuturesGiftSummaryTexts info READ info NOTIFY infoChanged)
     Q_PROPERTY(QVariantList bills READ bills NOTIFY changed)
     Q_PROPERTY(RefreshController* refresher READ refresher CONSTANT)
 
@@ -28,8 +65,7 @@ public:
     explicit FuturesContractGiftDetailPageState(QObject* parent = nullptr);
     ~FuturesContractGiftDetailPageState() override;
 
-    /// Amounts in their shortest form ("12.345", "0.0"), the status text and the currency.
-    QVariantMap info() const;
+    FuturesGiftSummaryTexts info() const;
     QVariantList bills() const;
     RefreshController* refresher() { return &_refresher; }
     const std::optional<FuturesContractGiftInfo>& summary() const { return _info; }
@@ -38,13 +74,14 @@ public:
     Q_INVOKABLE void openBills();
 
 Q_SIGNALS:
+    void infoChanged();
+    /// The bills.
     void changed();
 
 private:
     std::optional<FuturesContractGiftInfo> _info;
     QList<FuturesContractGiftBillItem> _bills;
     RefreshController _refresher;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 class FuturesContractGiftBillsPageState : public QObject
@@ -96,5 +133,4 @@ private:
     FuturesContractGiftBillFilterType _filter = FuturesContractGiftBillFilterType::all;
     RefreshController _refresher;
     ReloadGuard _answers;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

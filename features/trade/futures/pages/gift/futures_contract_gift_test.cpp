@@ -154,11 +154,11 @@ TEST_P(FuturesContractGiftScreens, TheDetailShowsTheSummaryAndTheLatestBills)
     page().screenshot(shot("futures_gift_detail"));
 
     const auto card = contract_gift_view::card(FuturesContractGiftInfo::fromJson(obj(R"({"currentAvailableGrant": 12.345})")));
-    EXPECT_EQ(card.value("available").toString(), QStringLiteral("12.35"));
-    EXPECT_EQ(card.value("validity").toString(), QStringLiteral("--"));
-    EXPECT_TRUE(card.value("showValidity").toBool());
+    EXPECT_EQ(card.available, QStringLiteral("12.35"));
+    EXPECT_EQ(card.validity, QStringLiteral("--"));
+    EXPECT_TRUE(card.showValidity);
     page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftCard.qml"),
-                {{QStringLiteral("info"), card}, {QStringLiteral("width"), 343}});
+                {{QStringLiteral("info"), QVariant::fromValue(card)}, {QStringLiteral("width"), 343}});
     EXPECT_EQ(page().text("giftCardAvailable"), QStringLiteral("12.35"));
     EXPECT_TRUE(page().exists("giftCardColumn_3"));
     page().screenshot(shot("futures_gift_card"));

@@ -497,7 +497,7 @@ HistoryRow billCell(const BalanceBillsModel& b, const std::optional<FuturesSymbo
     return r;
 }
 
-QVariantMap orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
+FuturesHistoryDetailTexts orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
                         FuturesEntrustTabType tab)
 {
     const bool liq = tab == FuturesEntrustTabType::liqEntrust;
@@ -538,12 +538,14 @@ QVariantMap orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitT
     }
     fees << line(lt("fee"), down(o.fee, feeDigits) + u' ' + coin)
          << line(lt("futures_entrust_time"), time(o.createdTime, "yyyy/MM/dd HH:mm:ss"));
-    return {{QStringLiteral("name"), FuturesSymbolModelEx::singleShowName(c)},
-            {QStringLiteral("status"), liq ? stateTitle(QStringLiteral("FILLED")) : stateTitle(o.state)},
-            {QStringLiteral("tags"), tags},
-            {QStringLiteral("order"), order},
-            {QStringLiteral("fees"), fees},
-            {QStringLiteral("copyText"), id}};
+    FuturesHistoryDetailTexts d;
+    d.name = FuturesSymbolModelEx::singleShowName(c);
+    d.status = liq ? stateTitle(QStringLiteral("FILLED")) : stateTitle(o.state);
+    d.tags = tags;
+    d.order = order;
+    d.fees = fees;
+    d.copyText = id;
+    return d;
 }
 
 QVariantMap fillSection(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesTradeInfo& f)
@@ -571,7 +573,7 @@ QVariantMap fillSection(KlineMarketType kind, const FuturesSymbolModel& c, UnitT
     return {{QStringLiteral("lines"), lines}};
 }
 
-QVariantMap stopPlDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& atPrice,
+FuturesHistoryDetailTexts stopPlDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& atPrice,
                          const FuturesOrderModel& o)
 {
     const QString unitText = FuturesTypeEx::amountsUnit(kind, c, unit);
@@ -602,11 +604,13 @@ QVariantMap stopPlDetail(KlineMarketType kind, const FuturesSymbolModel& c, Unit
         line(lt("futures_reality_entrust_price"), actual),
         line(lt("futures_reality_entrust_number"), delegated + u' ' + unitText),
     };
-    return {{QStringLiteral("name"), FuturesSymbolModelEx::singleShowName(c)},
-            {QStringLiteral("status"), stateTitle(o.state)},
-            {QStringLiteral("tags"), closeTags(lt("tp_and_sl"), o)},
-            {QStringLiteral("tpsl"), tpsl},
-            {QStringLiteral("exec"), exec}};
+    FuturesHistoryDetailTexts d;
+    d.name = FuturesSymbolModelEx::singleShowName(c);
+    d.status = stateTitle(o.state);
+    d.tags = closeTags(lt("tp_and_sl"), o);
+    d.tpsl = tpsl;
+    d.exec = exec;
+    return d;
 }
 
 } // namespace futures_history

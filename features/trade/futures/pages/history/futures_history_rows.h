@@ -1,7 +1,7 @@
 #pragma once
 // The figures of the futures history rows and details, worked out from the record, the contract
-// and the quantity unit: list rows as plain records a list model serves by role, details as maps
-// for QML. Amounts are Decimal throughout.
+// and the quantity unit: list rows as plain records a list model serves by role, an order's detail as
+// a typed value, a fill's lines as a map for QML. Amounts are Decimal throughout.
 #include "common/market/futures_enums.h"
 #include "common/market/futures_symbol_model.h"
 #include "common/market/kline_market_type.h"
@@ -11,12 +11,37 @@
 #include "platform/decimal/decimal.h"
 
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+/// An order's detail: the header (name, tags, status) and its sections of lines [{title, value, role,
+/// copy}]: order and fees for a limit or liquidation order, tpsl and exec for a TP/SL order.
+struct FuturesHistoryDetailTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(futuresHistoryDetailTexts)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString status MEMBER status)
+    Q_PROPERTY(QVariantList tags MEMBER tags)
+    Q_PROPERTY(QVariantList order MEMBER order)
+    Q_PROPERTY(QVariantList fees MEMBER fees)
+    Q_PROPERTY(QVariantList tpsl MEMBER tpsl)
+    Q_PROPERTY(QVariantList exec MEMBER exec)
+    Q_PROPERTY(QString copyText MEMBER copyText)
+
+public:
+    QString name, status;
+    QVariantList tags, order, fees, tpsl, exec;
+    /// The order number the copy button copies.
+    QString copyText;
+    bool operator==(const FuturesHistoryDetailTexts&) const = default;
+};
 
 namespace futures_history {
 /// Decimals of a quantity in unit.
@@ -124,13 +149,13 @@ HistoryRow billCell(const BalanceBillsModel& b, const std::optional<FuturesSymbo
 /// The symbol a bill's contract is looked up by: its symbol, else its coin in lower case.
 QString billLookupSymbol(const BalanceBillsModel& b);
 
-/// The order detail: header {name, tags, status}, order [{title, value, copy}], fees [...].
-QVariantMap orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
+/// The order detail: header, order lines, fee lines and the number to copy.
+FuturesHistoryDetailTexts orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
                         FuturesEntrustTabType tab);
 /// One fill: lines [{title, value}]. Its quantity is valued at the fill's own price.
 QVariantMap fillSection(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesTradeInfo& f);
 /// The TP/SL detail: header, tpsl lines, execution lines; price as for tpSlCell.
-QVariantMap stopPlDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& price,
+FuturesHistoryDetailTexts stopPlDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& price,
                          const FuturesOrderModel& o);
 
 } // namespace futures_history

@@ -109,8 +109,8 @@ QStringList FuturesHistoryPageState::titles() const
 
 void FuturesHistoryPageState::start()
 {
-    readStoredUnit(_kind);
-    ensureContracts(_kind);
+    AppErrorZone::run(readStoredUnit(_kind));
+    AppErrorZone::run(ensureContracts(_kind));
 }
 
 void FuturesHistoryPageState::open(KlineMarketType kind, int tab)
@@ -259,7 +259,7 @@ void FuturesHistoryListState::start()
         _rowModel.setRows(buildRows(0));
         Q_EMIT changed();
     });
-    ensureContracts(_kindOfMarket);
+    AppErrorZone::run(ensureContracts(_kindOfMarket));
     if (_page == HistoryPageType::current) {
         // The open-order cells follow the prices and the chosen unit, as on the trade screen.
         futuresStateProvider(_kindOfMarket)
@@ -267,7 +267,7 @@ void FuturesHistoryListState::start()
                                    FuturesStateField::allIndexPriceMap, FuturesStateField::unitType},
                         [this](const FuturesState&) { _rowModel.setRows(buildRows(0)); });
         _user = std::make_unique<FuturesUserRepository>(_kindOfMarket, this);
-        [](std::weak_ptr<int> alive, FuturesHistoryListState* self, KlineMarketType kind) -> QCoro::Task<> {
+        AppErrorZone::run(this, [this, kind = _kindOfMarket]() -> OwnedTask {
             std::optional<bool> open;
             try {
                 open = co_await FuturesRepository(kind).isOpenFutures();
@@ -275,9 +275,9 @@ void FuturesHistoryListState::start()
                 // Without the answer the order list still loads; only its live updates wait.
                 qCWarning(lcFuturesHistoryScreen) << "futures account not read:" << e.what();
             }
-            if (open.value_or(false) && !alive.expired() && self->_visible && self->_user)
-                co_await self->_user->startUserFollow();
-        }(_alive, this, _kindOfMarket);
+            if (open.value_or(false) && _visible && _user)
+                co_await _user->startUserFollow();
+        });
     }
     refreshData(true);
 }
@@ -351,54 +351,54 @@ void FuturesHistoryListState::refreshData(bool isRefresh)
     f.symbol = chosenSymbol();
     if (_page == HistoryPageType::current && f.kind != Kind::stopPL)
         f.kind = Kind::limit;
-    run(_alive, this, _answers.current(), std::move(f), std::move(lastId), isRefresh);
+    AppErrorZone::run(this, loadPage(_answers.current(), std::move(f), std::move(lastId), isRefresh));
 }
 
-QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHistoryListState* self, quint64 generation,
-                                           futures_history::HistoryFilter filter, std::optional<QString> lastId, bool isRefresh)
+OwnedTask FuturesHistoryListState::loadPage(quint64 generation, futures_history::HistoryFilter filter,
+                                           std::optional<QString> lastId, bool isRefresh)
 {
-    const auto page = co_await futures_history::fetchHistoryPage(self->_kindOfMarket, self->_page, std::move(filter),
-                                                                 self->_currentPage, std::move(lastId));
-    if (alive.expired() || !self->_answers.isCurrent(generation))
+    const auto page = co_await futures_history::fetchHistoryPage(_kindOfMarket, _page, std::move(filter),
+                                                                 _currentPage, std::move(lastId));
+    if (!_answers.isCurrent(generation))
         co_return; // superseded by a newer refresh
-    if (self->_refresher.isRefreshing())
-        self->_refresher.refreshCompleted();
-    self->_answers.ended(generation);
+    if (_refresher.isRefreshing())
+        _refresher.refreshCompleted();
+    _answers.ended(generation);
     if (isRefresh)
-        self->_isRefreshing = false;
+        _isRefreshing = false;
     // The rows stay; the page can be asked for again.
-    const auto pageFailed = [self] {
-        self->_currentPage = std::max(1, self->_currentPage - 1);
-        self->_failed = true;
-        if (self->_refresher.isLoading())
-            self->_refresher.loadFailed();
-        Q_EMIT self->changed();
+    const auto pageFailed = [this] {
+        _currentPage = std::max(1, _currentPage - 1);
+        _failed = true;
+        if (_refresher.isLoading())
+            _refresher.loadFailed();
+        Q_EMIT changed();
     };
     if (!page) {
         pageFailed();
         co_return;
     }
-    const qsizetype first = self->_page == HistoryPageType::capital ? self->_bills.size() : self->_orders.size();
+    const qsizetype first = _page == HistoryPageType::capital ? _bills.size() : _orders.size();
     try {
-        if (self->_page == HistoryPageType::capital) {
+        if (_page == HistoryPageType::capital) {
             for (const QJsonValue& v : *page)
-                self->_bills.append(BalanceBillsModel::fromJson(v.toObject()));
+                _bills.append(BalanceBillsModel::fromJson(v.toObject()));
         } else {
             for (const QJsonValue& v : *page) {
-                self->_orders.append(FuturesOrderModel::fromMap(v.toObject()));
-                self->_raw.append(v.toObject());
+                _orders.append(FuturesOrderModel::fromMap(v.toObject()));
+                _raw.append(v.toObject());
             }
         }
     } catch (const std::exception& e) {
         qCWarning(lcFuturesHistoryScreen) << "history page unreadable:" << e.what();
-        self->_rowModel.append(self->buildRows(first)); // the records read before the bad one
+        _rowModel.append(buildRows(first)); // the records read before the bad one
         pageFailed();
         co_return;
     }
-    self->_rowModel.append(self->buildRows(first));
-    self->_hasNextPage = page->size() == kPageSize;
-    endLoad(self->_refresher, self->_hasNextPage);
-    Q_EMIT self->changed();
+    _rowModel.append(buildRows(first));
+    _hasNextPage = page->size() == kPageSize;
+    endLoad(_refresher, _hasNextPage);
+    Q_EMIT changed();
 }
 
 void FuturesHistoryListState::chooseSymbol()
@@ -410,7 +410,7 @@ void FuturesHistoryListState::chooseSymbol()
         items << QString(s.symbol).remove(u'_').toUpper();
         o.subList << (s.contractType.toUpper() == QLatin1String("PERPETUAL") ? lt("futures_perpetual") : lt("futures_delivery"));
     }
-    futures_pick::chooseThen(std::weak_ptr<int>(_alive), items, o, [this](int index) { selectSymbol(index); });
+    futures_pick::chooseThen(this, items, o, [this](int index) { selectSymbol(index); });
 }
 
 void FuturesHistoryListState::selectSymbol(int index)
@@ -446,7 +446,7 @@ void FuturesHistoryListState::chooseType()
                 o.selectedIndex = i;
         }
     }
-    futures_pick::chooseThen(std::weak_ptr<int>(_alive), items, o, [this](int index) {
+    futures_pick::chooseThen(this, items, o, [this](int index) {
         if (_page == HistoryPageType::capital) {
             const auto types = futures_history::BalanceBillsTypeEx::offered(_kindOfMarket);
             if (index >= 0 && index < types.size())
@@ -479,7 +479,7 @@ void FuturesHistoryListState::chooseDate()
 {
     RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryDateSheet.qml")),
                    {{QStringLiteral("listState"), QVariant::fromValue<QObject*>(this)}}};
-    showFuturesSheet(page);
+    AppErrorZone::run(showFuturesSheet(page));
 }
 
 void FuturesHistoryListState::applyDate(const QVariantMap& data)
@@ -612,6 +612,7 @@ void FuturesHistoryListState::openRow(int index)
 
 FuturesHistoryDetailState::FuturesHistoryDetailState(QObject* parent) : QObject(parent)
 {
+    connect(this, &FuturesHistoryDetailState::changed, this, &FuturesHistoryDetailState::publishDetail);
     connect(&_refresher, &RefreshController::refreshRequested, this, [this] {
         _currentPage = 1;
         load();
@@ -651,7 +652,12 @@ void FuturesHistoryDetailState::setOrderJson(const QVariantMap& order)
     Q_EMIT changed();
 }
 
-QVariantMap FuturesHistoryDetailState::detail() const
+void FuturesHistoryDetailState::publishDetail()
+{
+    updateProperty(this, _shownDetail, detail(), &FuturesHistoryDetailState::detailChanged);
+}
+
+FuturesHistoryDetailTexts FuturesHistoryDetailState::detail() const
 {
     const auto& state = futuresStateProvider(_kind).state();
     const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(state, _order.symbol);
@@ -677,58 +683,53 @@ QVariantList FuturesHistoryDetailState::fills() const
 
 void FuturesHistoryDetailState::start()
 {
-    [](std::weak_ptr<int> alive, FuturesHistoryDetailState* self, KlineMarketType kind) -> QCoro::Task<> {
-        co_await ensureContracts(kind);
-        if (!alive.expired())
-            Q_EMIT self->changed(); // names, units and digits come from the contract
-    }(_alive, this, _kind);
-    [](std::weak_ptr<int> alive, FuturesHistoryDetailState* self, KlineMarketType kind) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this]() -> OwnedTask {
+        co_await ensureContracts(_kind);
+        Q_EMIT changed(); // names, units and digits come from the contract
+    });
+    AppErrorZone::run(this, [this]() -> OwnedTask {
         auto* user = Get::tryFind<UserService>();
         const qint64 uid = user ? user->getUserId() : 0;
-        const auto unit = co_await LocalDataStore::getInt(appLocalKey(kind, uid));
-        if (alive.expired())
-            co_return;
-        self->_unit = UnitTypeEx::fromInt(unit);
-        Q_EMIT self->changed();
-    }(_alive, this, _kind);
+        const auto unit = co_await LocalDataStore::getInt(appLocalKey(_kind, uid));
+        _unit = UnitTypeEx::fromInt(unit);
+        Q_EMIT changed();
+    });
     load();
 }
 
 void FuturesHistoryDetailState::load()
 {
-    run(_alive, this, _currentPage);
+    AppErrorZone::run(this, loadPage(_currentPage));
 }
 
-QCoro::Task<> FuturesHistoryDetailState::run(std::weak_ptr<int> alive, FuturesHistoryDetailState* self, int page)
+OwnedTask FuturesHistoryDetailState::loadPage(int page)
 {
     std::optional<QList<FuturesTradeInfo>> got;
     try {
-        got = co_await FuturesRepository(self->_kind).tradeListHistory(self->_order.id, page, false);
+        got = co_await FuturesRepository(_kind).tradeListHistory(_order.id, page, false);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesHistoryScreen) << "fills not loaded:" << e.what();
     }
-    if (alive.expired())
-        co_return;
-    if (self->_refresher.isRefreshing())
-        self->_refresher.refreshCompleted();
+    if (_refresher.isRefreshing())
+        _refresher.refreshCompleted();
     if (!got) {
-        if (self->_refresher.isLoading())
-            self->_refresher.loadFailed();
-        self->_currentPage = std::max(1, self->_currentPage - 1);
-        Q_EMIT self->changed();
+        if (_refresher.isLoading())
+            _refresher.loadFailed();
+        _currentPage = std::max(1, _currentPage - 1);
+        Q_EMIT changed();
         co_return;
     }
     if (page == 1)
-        self->_fills.clear();
-    self->_fills.append(*got);
-    self->_hasNextPage = got->size() == kPageSize;
-    endLoad(self->_refresher, self->_hasNextPage);
-    Q_EMIT self->changed();
+        _fills.clear();
+    _fills.append(*got);
+    _hasNextPage = got->size() == kPageSize;
+    endLoad(_refresher, _hasNextPage);
+    Q_EMIT changed();
 }
 
 void FuturesHistoryDetailState::copyId()
 {
-    const QString id = detail().value(QStringLiteral("copyText")).toString();
+    const QString id = detail().copyText;
     Clipboard::instance().setText(id);
     CommonSnackBar::showSuccess(lt("tips_copied_successful"));
 }

@@ -2,6 +2,7 @@
 // The futures history screen: three tabs (open orders, history, fund flow), each a list with its
 // own filters, paging by page number or by the last row's id. A failed page keeps the rows and
 // offers a retry; a response of a superseded request is dropped.
+#include "common/base/error_zone.h"
 #include "common/market/kline_market_type.h"
 #include "common/network/submit_guard.h"
 #include "common/utils/reload_guard.h"
@@ -147,8 +148,9 @@ private:
     /// caller keeps send alive until the task ends.
     QCoro::Task<bool> sendCancel(const CancelSend& send, bool refreshPositions);
     void cancelFailed(const std::exception_ptr& failure);
-    static QCoro::Task<> run(std::weak_ptr<int> alive, FuturesHistoryListState* self, quint64 generation,
-                             futures_history::HistoryFilter filter, std::optional<QString> lastId, bool isRefresh);
+    /// One page of records; an answer overtaken by a newer refresh is dropped.
+    OwnedTask loadPage(quint64 generation, futures_history::HistoryFilter filter, std::optional<QString> lastId,
+                       bool isRefresh);
     QList<FuturesSymbolModel> symbols() const;
     /// The rows of the records from index first on, with one page's texts.
     QList<futures_history::HistoryRow> buildRows(qsizetype first) const;
@@ -189,7 +191,7 @@ class FuturesHistoryDetailState : public QObject
     /// "limit", "liqEntrust" or "stopPL".
     Q_PROPERTY(QString entrustKind READ entrustKind WRITE setEntrustKind NOTIFY changed)
     Q_PROPERTY(QVariantMap order READ orderJson WRITE setOrderJson NOTIFY changed)
-    Q_PROPERTY(QVariantMap detail READ detail NOTIFY changed)
+    Q_PROPERTY(FuturesHistoryDetailTexts detail READ detail NOTIFY detailChanged)
     Q_PROPERTY(QVariantList fills READ fills NOTIFY changed)
     Q_PROPERTY(bool hasNextPage READ hasNextPage NOTIFY changed)
     Q_PROPERTY(RefreshController* refresher READ refresher CONSTANT)
@@ -203,7 +205,7 @@ public:
     void setEntrustKind(const QString& kind);
     QVariantMap orderJson() const { return _orderJson; }
     void setOrderJson(const QVariantMap& order);
-    QVariantMap detail() const;
+    FuturesHistoryDetailTexts detail() const;
     QVariantList fills() const;
     bool hasNextPage() const { return _hasNextPage; }
     RefreshController* refresher() { return &_refresher; }
@@ -215,11 +217,16 @@ public:
     static void open(KlineMarketType kind, const QJsonObject& order, futures_history::FuturesEntrustTabType tab);
 
 Q_SIGNALS:
+    /// The kind, the order, the fills or a figure the detail reads.
     void changed();
+    /// The detail's texts moved.
+    void detailChanged();
 
 private:
     void load();
-    static QCoro::Task<> run(std::weak_ptr<int> alive, FuturesHistoryDetailState* self, int page);
+    /// Tells of the detail when its texts moved.
+    void publishDetail();
+    OwnedTask loadPage(int page);
 
     KlineMarketType _kind = KlineMarketType::uType;
     QString _entrustKind = QStringLiteral("limit");
@@ -230,5 +237,5 @@ private:
     bool _hasNextPage = false;
     QList<FuturesTradeInfo> _fills;
     RefreshController _refresher;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    FuturesHistoryDetailTexts _shownDetail;
 };

@@ -57,6 +57,13 @@ QString lineValue(const QVariantMap& row, const char* list, int i)
     return row.value(QString::fromLatin1(list)).toList().value(i).toMap().value(QStringLiteral("value")).toString();
 }
 
+QString lineValue(const FuturesHistoryDetailTexts& detail, const char* list, int i)
+{
+    const QMetaObject& meta = FuturesHistoryDetailTexts::staticMetaObject;
+    const QVariant lines = meta.property(meta.indexOfProperty(list)).readOnGadget(&detail);
+    return lines.toList().value(i).toMap().value(QStringLiteral("value")).toString();
+}
+
 QString lineValue(const HistoryRow& row, int i)
 {
     return row.lineValues.value(i);
@@ -240,7 +247,7 @@ TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
     EXPECT_EQ(lineValue(d, "order", 1), QStringLiteral("Market"));
     EXPECT_EQ(lineValue(d, "order", 3), QStringLiteral("1.0000 USDT")) << "the order's average price";
     EXPECT_EQ(lineValue(d, "order", 4), QStringLiteral("2.0000 USDT"));
-    EXPECT_EQ(d.value("fees").toList().size(), 2) << "an opening order has no closing profit";
+    EXPECT_EQ(d.fees.size(), 2) << "an opening order has no closing profit";
     EXPECT_EQ(lineValue(d, "fees", 0), QStringLiteral("0.1234 USDT"));
 
     // A closing order's profit: a loss in the fall colour, a gain in the rise colour, nothing plain.
@@ -249,7 +256,7 @@ TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
         {"-12.345678", "-12.3456 USDT", "negative"}, {"3.2", "3.2000 USDT", "positive"}, {"0", "0.0000 USDT", ""}};
     for (const auto& c : closes) {
         o.closeProfit = QString::fromLatin1(c.profit);
-        const QVariantMap close = orderDetail(KlineMarketType::uType, btc(), UnitType::usdtValue, o, K::limit).value("fees").toList().value(0).toMap();
+        const QVariantMap close = orderDetail(KlineMarketType::uType, btc(), UnitType::usdtValue, o, K::limit).fees.value(0).toMap();
         EXPECT_EQ(close.value("value").toString(), QString::fromLatin1(c.shown)) << c.profit;
         EXPECT_EQ(close.value("role").toString(), QString::fromLatin1(c.role)) << c.profit;
     }
@@ -697,13 +704,15 @@ TEST_P(FuturesHistoryScreen, DetailsPageTheirFillsAndShowTheTpSlFigures)
                             {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), closing.toVariantMap()}}));
     EXPECT_EQ(page().text("detailFeeValue_0"), QStringLiteral("-12.50 USDT"));
     EXPECT_EQ(page().item("detailFeeValue_0")->property("color").value<QColor>(), AppThemeData::instance().currentColors()->negative());
+    auto* closed = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
+    ASSERT_TRUE(page().waitFor([&] { return closed->fills().size() == 20; })) << "the shot shows the fills";
     page().settle();
     page().screenshot(shot("futures_history_close_detail"));
 
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryStopPLDetail.qml"),
                             {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), tpsl.toVariantMap()}}));
     auto* tp = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
-    ASSERT_TRUE(page().waitFor([&] { return !tp->detail().value("tpsl").toList().isEmpty(); }));
+    ASSERT_TRUE(page().waitFor([&] { return !tp->detail().tpsl.isEmpty(); }));
     EXPECT_EQ(lineValue(tp->detail(), "exec", 2).right(5), QStringLiteral(" USDT"));
     page().settle();
     page().screenshot(shot("futures_history_tpsl_detail"));

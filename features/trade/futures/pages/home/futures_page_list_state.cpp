@@ -23,6 +23,7 @@
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 #include <QLoggingCategory>
@@ -580,10 +581,8 @@ void HomeFuturesPageListState::publishCards()
     if (next.gift)
         next.giftTexts = contract_gift_view::card(*_giftInfo);
     // A refresh with the same figures leaves the cards as they are.
-    if (next == _shownCards)
-        return;
-    _shownCards = std::move(next);
-    emit cardDataChanged();
+    updateProperty(this, _shownCards.giftTexts, next.giftTexts, &HomeFuturesPageListState::giftCardChanged);
+    updateProperty(this, _shownCards.gift, next.gift, &HomeFuturesPageListState::showGiftCardChanged);
 }
 
 QCoro::Task<> HomeFuturesPageListState::fetchCardData()

@@ -10,6 +10,7 @@
 #include "features/trade/futures/models/futures_contract_gift.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
 #include "features/trade/futures/notifier/futures_user_events.h"
+#include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"
 
@@ -41,8 +42,8 @@ class HomeFuturesPageListState : public QObject, public FuturesUserDelegate
     Q_PROPERTY(bool formOnLeft READ formOnLeft NOTIFY layoutChanged)
     /// The cards' gate as last passed or closed; cardsRequested announces each pass and close.
     Q_PROPERTY(bool cardsOpen READ cardsOpen NOTIFY cardsRequested)
-    Q_PROPERTY(bool showGiftCard READ showGiftCard NOTIFY cardDataChanged)
-    Q_PROPERTY(QVariantMap giftCard READ giftCard NOTIFY cardDataChanged)
+    Q_PROPERTY(bool showGiftCard READ showGiftCard NOTIFY showGiftCardChanged)
+    Q_PROPERTY(FuturesGiftCardTexts giftCard READ giftCard NOTIFY giftCardChanged)
     /// The channel whose picks switch the contract; a body handed none listens to one of its own.
     Q_PROPERTY(QObject* symbolChangeController READ symbolChangeControllerObject WRITE setSymbolChangeControllerObject NOTIFY symbolChannelChanged)
 
@@ -88,7 +89,7 @@ public:
     bool cardsOpen() const { return _cardsOpen; }
     /// Signed in and some trial bonus granted, available, used or covering a loss.
     bool showGiftCard() const { return _shownCards.gift; }
-    QVariantMap giftCard() const { return _shownCards.giftTexts; }
+    FuturesGiftCardTexts giftCard() const { return _shownCards.giftTexts; }
     FuturesHomeLoader& loader() { return *_loader; }
     FuturesUserRepository& userRepository() { return *_userRepository; }
 
@@ -136,7 +137,8 @@ Q_SIGNALS:
     void refreshingChanged();
     void cardsChanged();
     void chartChanged();
-    void cardDataChanged();
+    void showGiftCardChanged();
+    void giftCardChanged();
     /// The cards' gate passed (open: load them) or closed (clear them).
     void cardsRequested(bool open);
     void listsChanged();
@@ -161,7 +163,7 @@ private:
     struct ShownCards
     {
         bool gift = false;
-        QVariantMap giftTexts;
+        FuturesGiftCardTexts giftTexts;
         bool operator==(const ShownCards&) const = default;
     };
 

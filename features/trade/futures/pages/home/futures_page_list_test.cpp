@@ -237,7 +237,7 @@ TEST_F(FuturesPageListTest, ACardAnswerThatArrivesAfterASignOutIsDropped)
     HomeFuturesPageListState body;
     body.start();
     ASSERT_TRUE(waitFor([&] { return body.showGiftCard(); }));
-    EXPECT_EQ(body.giftCard().value(q("available")).toString(), q("30.00"));
+    EXPECT_EQ(body.giftCard().available, q("30.00"));
 
     SandboxHttpFault slow;
     slow.delayMs = 300;

@@ -1,5 +1,6 @@
 #include "features/trade/futures/pages/info/futures_information_tab_state.h"
 
+#include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/futures/apis/futures_data_center.h"
@@ -75,7 +76,7 @@ void FuturesInformationTradingRulesState::start()
     Q_EMIT changed();
 
     const QString api = FuturesRepository::apiOf(_kind);
-    [](std::weak_ptr<int> alive, FuturesInformationTradingRulesState* self, QString api, QString symbol) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this, api, symbol = _symbol]() -> OwnedTask {
         std::optional<RiskFundPaging> page;
         try {
             page = co_await FuturesInformationRepository().getRiskFundList(api, symbol);
@@ -83,23 +84,21 @@ void FuturesInformationTradingRulesState::start()
             qCWarning(lcFuturesInfoTab) << "insurance fund not read:" << e.what();
             co_return;
         }
-        if (alive.expired())
-            co_return;
         if (page && page->items && !page->items->isEmpty()) {
             const RiskFundModel& first = page->items->first();
-            self->_riskBalance = first.amount.value_or(kMissing) + u' ' + first.coin.value_or(QString()).toUpper();
+            _riskBalance = first.amount.value_or(kMissing) + u' ' + first.coin.value_or(QString()).toUpper();
         } else {
-            self->_riskBalance = kMissing;
+            _riskBalance = kMissing;
         }
-        Q_EMIT self->changed();
-    }(_alive, this, api, _symbol);
+        Q_EMIT changed();
+    });
     if (_ifShowFeeTime)
         getFundRate();
 }
 
 void FuturesInformationTradingRulesState::getFundRate()
 {
-    [](std::weak_ptr<int> alive, FuturesInformationTradingRulesState* self, QString api, QString symbol) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this, api = FuturesRepository::apiOf(_kind), symbol = _symbol]() -> OwnedTask {
         std::optional<FundingSingleRatesModel> rate;
         bool failed = false;
         try {
@@ -108,34 +107,32 @@ void FuturesInformationTradingRulesState::getFundRate()
             qCWarning(lcFuturesInfoTab) << "funding rate not read:" << e.what();
             failed = true;
         }
-        if (alive.expired())
-            co_return;
         const qint64 now = Clock::instance().nowMs();
-        ++self->_fundingAnswers;
+        ++_fundingAnswers;
         if (!failed) {
             if (!rate || !rate->fundingRate) {
-                self->_tick.cancel();
-                self->_reload.cancel();
-                self->_fundsRateTime = QStringLiteral("--/--");
-                Q_EMIT self->fundsRateTimeChanged();
+                _tick.cancel();
+                _reload.cancel();
+                _fundsRateTime = QStringLiteral("--/--");
+                Q_EMIT fundsRateTimeChanged();
                 co_return;
             }
-            self->_rateText = DecimalEx::scaleString(DoubleDecimal::decimal(*rate->fundingRate) * Decimal(100), 4) + u'%';
-            self->_nextCollectionTime = rate->nextCollectionTime.value_or(0);
-            if (!self->_tick.isActive())
-                self->_tick = Timer::periodic(1000, [self] { self->tick(); }, self);
+            _rateText = DecimalEx::scaleString(DoubleDecimal::decimal(*rate->fundingRate) * Decimal(100), 4) + u'%';
+            _nextCollectionTime = rate->nextCollectionTime.value_or(0);
+            if (!_tick.isActive())
+                _tick = Timer::periodic(1000, [this] { tick(); }, this);
         }
         // Reload after the funding; an answer still naming a past time is asked again later and later.
         qint64 wait = 0;
-        if (self->_nextCollectionTime > now) {
-            self->_staleWaitMs = 0;
-            wait = self->_nextCollectionTime - now + kAfterFundingMs;
+        if (_nextCollectionTime > now) {
+            _staleWaitMs = 0;
+            wait = _nextCollectionTime - now + kAfterFundingMs;
         } else {
-            self->_staleWaitMs = self->_staleWaitMs == 0 ? kAfterFundingMs : std::min(self->_staleWaitMs * 2, kLongestWaitMs);
-            wait = self->_staleWaitMs;
+            _staleWaitMs = _staleWaitMs == 0 ? kAfterFundingMs : std::min(_staleWaitMs * 2, kLongestWaitMs);
+            wait = _staleWaitMs;
         }
-        self->_reload = Timer::singleShot(wait, [self] { self->getFundRate(); }, self);
-    }(_alive, this, FuturesRepository::apiOf(_kind), _symbol);
+        _reload = Timer::singleShot(wait, [this] { getFundRate(); }, this);
+    });
 }
 
 void FuturesInformationTradingRulesState::tick()
@@ -148,14 +145,14 @@ void FuturesInformationTradingRulesState::tick()
 void FuturesInformationTradingRulesState::showTip(const QString& tip)
 {
     if (!tip.isEmpty())
-        futures_infors::showReminder(tip);
+        AppErrorZone::run(futures_infors::showReminder(tip));
 }
 
 // ---- risk limits --------------------------------------------------------------------------------
 
 void FuturesInformationRiskLimitsState::start()
 {
-    [](std::weak_ptr<int> alive, FuturesInformationRiskLimitsState* self, QString api, QString symbol) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this, api = FuturesRepository::apiOf(_kind), symbol = _symbol]() -> OwnedTask {
         std::optional<LeverageBracketResult> result;
         try {
             result = co_await FuturesInformationRepository().getRiskLimitsList(api, symbol);
@@ -163,25 +160,25 @@ void FuturesInformationRiskLimitsState::start()
             qCWarning(lcFuturesInfoTab) << "risk limits not read:" << e.what();
             co_return;
         }
-        if (alive.expired() || !result || !result->leverageBrackets)
+        if (!result || !result->leverageBrackets)
             co_return;
         const QList<LeverageBracket>& tiers = *result->leverageBrackets;
         const QList<RiskLimitRow> rows = futures_infors::riskLimitRows(tiers);
-        self->_rows.clear();
+        _rows.clear();
         for (int i = 0; i < rows.size(); ++i) {
             // This compact list leaves a missing tier number or leverage empty.
-            self->_rows.append(QVariantMap{{QStringLiteral("position"), i},
+            _rows.append(QVariantMap{{QStringLiteral("position"), i},
                                            {QStringLiteral("tier"), tiers[i].bracket ? rows[i].tier : QString()},
                                            {QStringLiteral("leverage"), tiers[i].maxLeverage ? rows[i].leverage : QString()},
                                            {QStringLiteral("range"), rows[i].range},
                                            {QStringLiteral("rate"), rows[i].rate}});
         }
-        Q_EMIT self->changed();
-    }(_alive, this, FuturesRepository::apiOf(_kind), _symbol);
+        Q_EMIT changed();
+    });
 }
 
 void FuturesInformationRiskLimitsState::showTip(const QString& tip)
 {
     if (!tip.isEmpty())
-        futures_infors::showReminder(tip);
+        AppErrorZone::run(futures_infors::showReminder(tip));
 }

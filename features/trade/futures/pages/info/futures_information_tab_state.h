@@ -8,7 +8,6 @@
 
 #include <QObject>
 #include <QVariantList>
-#include <memory>
 #include <optional>
 
 class FuturesInformationTradingRulesState : public QObject
@@ -59,7 +58,6 @@ private:
     qint64 _staleWaitMs = 0;
     int _fundingAnswers = 0;
     Timer _tick, _reload;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 class FuturesInformationRiskLimitsState : public QObject
@@ -87,5 +85,4 @@ private:
     KlineMarketType _kind = KlineMarketType::uType;
     QString _symbol;
     QVariantList _rows;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

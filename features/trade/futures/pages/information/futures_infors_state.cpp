@@ -46,7 +46,7 @@ QStringList FuturesInforsPageState::titles() const
 
 void FuturesInforsPageState::showHint()
 {
-    futures_infors::showReminder(lt("futures_risk_limits_top_tips"));
+    AppErrorZone::run(futures_infors::showReminder(lt("futures_risk_limits_top_tips")));
 }
 
 void FuturesInforsPageState::open(KlineMarketType kind, const QString& symbol)
@@ -130,15 +130,15 @@ void FuturesInforsListState::start()
     if (!allSymbolList().isEmpty())
         return;
     // The header needs the market kind's contracts; nobody may have read them yet.
-    [](std::weak_ptr<int> alive, KlineMarketType kind) -> QCoro::Task<> {
+    AppErrorZone::run(this, [kind = _kind]() -> OwnedTask {
         try {
             auto list = co_await FuturesRepository(kind).allSymbolList();
-            if (!alive.expired() && futuresStateProvider(kind).state().allSymbolList.isEmpty())
+            if (futuresStateProvider(kind).state().allSymbolList.isEmpty())
                 futuresStateProvider(kind).updateAllSymbolList(std::move(list));
         } catch (const std::exception& e) {
             qCWarning(lcFuturesInfors) << "contract list not read:" << e.what();
         }
-    }(_alive, _kind);
+    });
 }
 
 void FuturesInforsListState::refresh()
@@ -168,53 +168,48 @@ void FuturesInforsListState::load(bool isRefresh)
     Loading::show();
     ++_pending;
     Q_EMIT changed();
-    run(_alive, this, _answers.current(), isRefresh);
+    AppErrorZone::run(this, loadPage(_answers.current(), isRefresh));
 }
 
-QCoro::Task<> FuturesInforsListState::run(std::weak_ptr<int> alive, FuturesInforsListState* self, quint64 generation,
-                                          bool isRefresh)
+OwnedTask FuturesInforsListState::loadPage(quint64 generation, bool isRefresh)
 {
     std::function<void()> apply;
     try {
-        apply = co_await self->fetch(isRefresh);
+        apply = co_await fetch(isRefresh);
     } catch (const std::exception& e) {
-        if (alive.expired())
-            co_return;
-        --self->_pending;
+        --_pending;
         Loading::dismiss();
-        self->_answers.ended(generation);
+        _answers.ended(generation);
         qCWarning(lcFuturesInfors) << "list not loaded:" << e.what();
         // The rows stay; the indicators end instead of spinning on.
-        if (self->_refresher.isRefreshing())
-            self->_refresher.refreshFailed();
-        if (self->_refresher.isLoading())
-            self->_refresher.loadFailed();
-        Q_EMIT self->changed();
+        if (_refresher.isRefreshing())
+            _refresher.refreshFailed();
+        if (_refresher.isLoading())
+            _refresher.loadFailed();
+        Q_EMIT changed();
         co_return;
     }
-    if (alive.expired())
-        co_return;
-    --self->_pending;
+    --_pending;
     Loading::dismiss();
-    if (!self->_answers.isCurrent(generation)) {
-        Q_EMIT self->changed();
+    if (!_answers.isCurrent(generation)) {
+        Q_EMIT changed();
         co_return; // a reload for another contract or price kind started meanwhile
     }
-    self->_answers.ended(generation);
-    if (self->_refresher.isRefreshing())
-        self->_refresher.refreshCompleted();
-    self->_isWaitingLoad = false;
+    _answers.ended(generation);
+    if (_refresher.isRefreshing())
+        _refresher.refreshCompleted();
+    _isWaitingLoad = false;
     if (apply)
         apply();
-    if (self->pages()) {
-        if (self->_hasNextPage)
-            self->_refresher.loadComplete();
+    if (pages()) {
+        if (_hasNextPage)
+            _refresher.loadComplete();
         else
-            self->_refresher.loadNoData();
-    } else if (self->_refresher.isLoading()) {
-        self->_refresher.loadComplete();
+            _refresher.loadNoData();
+    } else if (_refresher.isLoading()) {
+        _refresher.loadComplete();
     }
-    Q_EMIT self->changed();
+    Q_EMIT changed();
 }
 
 QStringList FuturesInforsListState::contractEntries(int* current) const
@@ -238,7 +233,7 @@ void FuturesInforsListState::chooseContract()
     const QStringList entries = contractEntries(&current);
     if (entries.isEmpty())
         return;
-    futures_pick::chooseThen(std::weak_ptr<int>(_alive), entries, futures_pick::contractChooser(current),
+    futures_pick::chooseThen(this, entries, futures_pick::contractChooser(current),
                              [this](int index) { selectContract(index); });
 }
 
@@ -259,7 +254,7 @@ void FuturesInforsListState::choosePriceType()
     o.selectedIndex = -1;
     o.maxShowCount = 5;
     const QStringList entries{priceTitle(CoinSelectedPrice::INDEX), priceTitle(CoinSelectedPrice::MARK)};
-    futures_pick::chooseThen(std::weak_ptr<int>(_alive), entries, o, [this](int index) {
+    futures_pick::chooseThen(this, entries, o, [this](int index) {
         selectPriceType(index == 0 ? CoinSelectedPrice::INDEX : CoinSelectedPrice::MARK);
     });
 }
@@ -274,7 +269,7 @@ void FuturesInforsListState::selectPriceType(CoinSelectedPrice price)
 void FuturesInforsListState::showTip(const QString& tip)
 {
     if (!tip.isEmpty())
-        futures_infors::showReminder(tip);
+        AppErrorZone::run(futures_infors::showReminder(tip));
 }
 
 // ---- Funding Rate -------------------------------------------------------------------------------

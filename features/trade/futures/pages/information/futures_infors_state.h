@@ -3,6 +3,7 @@
 // contract header, so each tab may show another contract of the same market kind. A list shows
 // placeholders until its first answer; a failed request keeps what is shown; an answer for a
 // contract or price kind no longer chosen is dropped.
+#include "common/base/error_zone.h"
 #include "common/market/kline_market_type.h"
 #include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
@@ -145,7 +146,8 @@ protected:
     CoinSelectedPrice _priceType = CoinSelectedPrice::INDEX;
 
 private:
-    static QCoro::Task<> run(std::weak_ptr<int> alive, FuturesInforsListState* self, quint64 generation, bool isRefresh);
+    /// The list's request; an answer overtaken by a reload for another contract or price kind is dropped.
+    OwnedTask loadPage(quint64 generation, bool isRefresh);
     void watchContracts();
 
     bool _isWaitingLoad = true;
@@ -155,7 +157,6 @@ private:
     ReloadGuard _answers;
     RefreshController _refresher;
     Subscription _contracts;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 /// Funding Rate: past settlements, 20 a page by the last id.

@@ -1,5 +1,6 @@
 #include "features/trade/futures/pages/settings/futures_settings_page_state.h"
 
+#include "common/base/error_zone.h"
 #include "common/service/init_service.h"
 #include "common/utils/local_data_store.h"
 #include "common/utils/navigation.h"
@@ -12,16 +13,6 @@
 #include "l10n/lt_text.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
-
-namespace {
-
-QCoro::Task<> readFlag(std::weak_ptr<int> alive, QString key, std::function<void(std::optional<bool>)> done)
-{
-    const auto v = co_await LocalDataStore::getBool(key);
-    if (!alive.expired())
-        done(v);
-}
-} // namespace
 
 FuturesSettingsPageState::FuturesSettingsPageState(QObject* parent) : QObject(parent)
 {
@@ -53,8 +44,8 @@ void FuturesSettingsPageState::set(bool& field, bool v)
 
 void FuturesSettingsPageState::store(const char* key, bool v)
 {
-    // Not awaited: a write still running when the page closes completes on its own.
-    [](QString key, bool v) -> QCoro::Task<> { co_await LocalDataStore::setBool(key, v); }(QString::fromLatin1(key), v);
+    // Not tied to the page: a write still running when the page closes completes on its own.
+    AppErrorZone::run(LocalDataStore::setBool(QString::fromLatin1(key), v));
 }
 
 void FuturesSettingsPageState::setLimitOrderIsOn(bool v)
@@ -121,7 +112,8 @@ void FuturesSettingsPageState::load()
     for (const auto& f : flags) {
         auto field = f.field;
         const bool fallback = f.fallback;
-        readFlag(_alive, QString::fromLatin1(f.key), [this, field, fallback](std::optional<bool> v) {
+        AppErrorZone::run(this, [this, key = QString::fromLatin1(f.key), field, fallback]() -> OwnedTask {
+            const std::optional<bool> v = co_await LocalDataStore::getBool(key);
             set(this->*field, v.value_or(fallback));
         });
     }

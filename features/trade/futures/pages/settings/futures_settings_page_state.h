@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QStringList>
-#include <memory>
 
 class FuturesSettingsPageState : public QObject
 {
@@ -72,5 +71,4 @@ private:
     bool _limit = true, _market = true, _stopPL = true, _kline = true, _depth = true, _continuous = false,
          _showKChart = true, _left = false;
     Subscription _unit;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -1,6 +1,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.h"
 #include "platform/core/injection_points.h"
 
+#include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
@@ -199,17 +200,16 @@ void FuturesStopPLSettingsFormWidgetState::start()
     if (_started)
         return;
     _started = true;
-    std::weak_ptr<int> alive = _alive;
     // The stored kind arrives after the slot's and overrides it.
-    [](FuturesStopPLSettingsFormWidgetState* self, std::weak_ptr<int> alive) -> QCoro::Task<> {
+    AppErrorZone::run(this, [this]() -> OwnedTask {
         const auto code = co_await LocalDataStore::getInt(kPriceKindKey);
-        if (alive.expired() || self->_kindChosen)
+        if (_kindChosen)
             co_return;
-        self->_priceType = CoinSelectedPriceEx::fromInt(code).value_or(CoinSelectedPrice::MARK);
-        self->updateSlot({.priceType = self->_priceType});
-        emit self->inputsChanged();
-        emit self->resultsChanged();
-    }(this, alive);
+        _priceType = CoinSelectedPriceEx::fromInt(code).value_or(CoinSelectedPrice::MARK);
+        updateSlot({.priceType = _priceType});
+        emit inputsChanged();
+        emit resultsChanged();
+    });
 
     if (_position) {
         updateMaxAmounts();

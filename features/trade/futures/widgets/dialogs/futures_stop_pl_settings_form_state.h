@@ -12,7 +12,6 @@
 #include <QVariantMap>
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 
 enum class FuturesStopPLInputType { p_trigger, p_delegate, p_updown, l_trigger, l_delegate, l_updown, amounts };
@@ -158,5 +157,4 @@ private:
     bool _started = false;
     bool _kindChosen = false; ///< a choice made before the stored kind arrived wins
     Subscription _confirmEvent;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

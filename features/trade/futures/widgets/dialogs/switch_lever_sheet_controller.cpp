@@ -1,5 +1,6 @@
 #include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
 
+#include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/tag_debouncer.h"
@@ -53,7 +54,7 @@ SwitchLeverSheetController::SwitchLeverSheetController(KlineMarketType kind, Lon
     _cross = type == QLatin1String("CROSSED");
     _max = maxLeverageOf(brackets(), _position, _symbol);
     reload();
-    loadBrackets();
+    AppErrorZone::run(this, [this]() -> OwnedTask { co_await loadBrackets(); });
 }
 
 SwitchLeverSheetController::~SwitchLeverSheetController() = default;
@@ -190,7 +191,7 @@ void SwitchLeverSheetController::confirm()
     QPointer<SwitchLeverSheetController> self(this);
     TagDebouncer::instance().debounce(kDebounceTag, kDebounceMs, [self] {
         if (self)
-            self->fetchUpdate();
+            AppErrorZone::run(self, [sheet = self.data()]() -> OwnedTask { co_await sheet->fetchUpdate(); });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.h"
 
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -30,6 +31,12 @@ SwitchMarginModeSheetController::SwitchMarginModeSheetController(KlineMarketType
 {
     const QString type = position && !position->positionType.isEmpty() ? position->positionType : _symbol.initPositionType;
     _from = type == QLatin1String("CROSSED") ? LeverageType::CROSS : LeverageType::ISOLATED;
+}
+
+void SwitchMarginModeSheetController::choose(int mode)
+{
+    const LeverageType chosen = mode == 0 ? LeverageType::CROSS : LeverageType::ISOLATED;
+    AppErrorZone::run(this, [this, chosen]() -> OwnedTask { co_await fetchUpdate(chosen); });
 }
 
 QCoro::Task<bool> SwitchMarginModeSheetController::fetchUpdate(LeverageType mode)

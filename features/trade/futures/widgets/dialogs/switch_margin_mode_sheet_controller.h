@@ -19,7 +19,7 @@ public:
 
     bool crossSelected() const { return _from == LeverageType::CROSS; }
     /// A card tap: 0 cross, 1 isolated.
-    Q_INVOKABLE void choose(int mode) { fetchUpdate(mode == 0 ? LeverageType::CROSS : LeverageType::ISOLATED); }
+    Q_INVOKABLE void choose(int mode);
     /// True when the mode is now the chosen one.
     QCoro::Task<bool> fetchUpdate(LeverageType mode);
 
