@@ -46,9 +46,10 @@ protected:
         r.transactionType = QStringLiteral("CHAIN_TRANSFER");
         return r;
     }
-    /// Runs the task to its end, moving virtual time on for the client's time-outs.
+    /// Runs the task to its end, moving virtual time on for the client's time-outs: its value, none
+    /// when it did not end.
     template<class T>
-    T finish(QCoro::Task<T>&& task)
+    std::optional<T> finish(QCoro::Task<T>&& task)
     {
         std::optional<T> out;
         bool done = false;
@@ -59,7 +60,7 @@ protected:
         for (int i = 0; i < 40 && !waitFor([&] { return done; }, 200); ++i)
             advance(5'000);
         EXPECT_TRUE(done);
-        return out.value_or(T{});
+        return out;
     }
 };
 
@@ -170,6 +171,31 @@ TEST_F(WithdrawClientTest, TheAddressChecksAnswerByTheChainsShapesAndTheSandboxs
     EXPECT_FALSE(sent.contains("memo"));
 }
 
+TEST_F(WithdrawClientTest, AWithdrawalIsBookedWithItsEnvelopeOrRefusedWithTheServersTextUnsaid)
+{
+    const struct
+    {
+        const char* amount;
+        std::optional<QString> refusal; // none: booked
+    } cases[] = {
+        {"15", std::nullopt},
+        {"0", QStringLiteral("Please enter a valid amount.")},
+    };
+    for (const auto& c : cases) {
+        const std::optional<RepoResult<ApiResponse>> sent = finish(WithdrawRepository::send(trc20(c.amount, faProof(FaBizType::withdraw))));
+        ASSERT_TRUE(sent) << c.amount;
+        if (!c.refusal) {
+            ASSERT_TRUE(*sent) << c.amount;
+            EXPECT_EQ((*sent)->code, 0);
+            continue;
+        }
+        ASSERT_FALSE(*sent) << c.amount;
+        EXPECT_TRUE(sent->error().refused());
+        EXPECT_EQ(sent->error().serverText, c.refusal) << "the result page shows it";
+        EXPECT_FALSE(sent->error().shown) << "nobody said it yet";
+    }
+}
+
 TEST_F(WithdrawClientTest, EveryWriteIsSentOnceWhateverHappensToItsAnswer)
 {
     const struct
@@ -195,9 +221,12 @@ TEST_F(WithdrawClientTest, EveryWriteIsSentOnceWhateverHappensToItsAnswer)
             std::function<void()> run;
         } writes[] = {
             {WithdrawRepository::withdrawPath, [&] {
-                 const WithdrawSend sent = finish(WithdrawRepository::send(trc20("15", withdrawProof)));
-                 // A 5xx, a time-out and a lost answer all leave the outcome unknown, never a failure.
-                 EXPECT_TRUE(sent.outcomeUnknown) << f.kind;
+                 const std::optional<RepoResult<ApiResponse>> sent = finish(WithdrawRepository::send(trc20("15", withdrawProof)));
+                 // A 5xx, a time-out and a lost answer all leave the outcome unknown, never a failure,
+                 // and nobody has said it yet: the form says it in its own words.
+                 ASSERT_TRUE(sent && !*sent) << f.kind;
+                 EXPECT_TRUE(sent->error().unknown()) << f.kind;
+                 EXPECT_FALSE(sent->error().shown) << f.kind;
              }},
             {WithdrawRepository::addressPath, [&] {
                  finish(WithdrawRepository::addChainWithdrawAddress({301, "TQ7sandboxWithdrawTargetAddrXYZabc", std::nullopt, "T", addProof}));

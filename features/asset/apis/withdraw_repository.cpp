@@ -111,21 +111,23 @@ QCoro::Task<bool> postShown(QString path, QByteArray body)
 
 } // namespace
 
-QCoro::Task<WithdrawSend> WithdrawRepository::send(WithdrawRequest request)
+QCoro::Task<RepoResult<ApiResponse>> WithdrawRepository::send(WithdrawRequest request)
 {
-    auto unknown = std::make_shared<bool>(false);
+    auto failure = std::make_shared<RepoError>(RepoError::failedOne(true));
     ApiClient::RawPostOptions o;
-    o.errorCallback = [unknown](const ApiException& e) {
+    o.errorCallback = [failure](const ApiException& e) {
         // A 5xx, a time-out or a lost answer leaves the outcome unknown: the caller says so itself
-        // (and opens the records) instead of a failure message.
-        *unknown = submit_failure::isOutcomeUnknown(e);
-        return *unknown;
+        // (and opens the records) instead of a failure message; the client says any other failure.
+        *failure = RepoError::of(e, !submit_failure::isOutcomeUnknown(e));
+        return failure->unknown();
     };
     const QByteArray body = jsonBytes(request.toJson());
-    WithdrawSend sent;
-    sent.response = co_await ApiClient::instance().rawPost(withdrawPath, body, false, std::move(o));
-    sent.outcomeUnknown = !sent.response && *unknown;
-    co_return sent;
+    const std::optional<ApiResponse> answer = co_await ApiClient::instance().rawPost(withdrawPath, body, false, std::move(o));
+    if (!answer)
+        co_return *failure;
+    if (!answer->isSuccess())
+        co_return RepoError::refusedWith(answer->errorMsg());
+    co_return *answer;
 }
 
 QCoro::Task<bool> WithdrawRepository::cancelWithdraw(QString orderId)

@@ -1,13 +1,15 @@
 #pragma once
 // The one REST client of withdrawals and of the withdrawal address book: the withdrawal itself,
 // its cancel, the address book's list and writes, the fee settings, the daily limit and the two
-// address checks. Static operations that never throw: failures end as nothing or false after the
-// HTTP client has shown them (the address match alone is silent).
+// address checks. Static operations that never throw: the withdrawal answers a RepoResult; the
+// rest end as nothing or false after the HTTP client has shown them (the address match alone is
+// silent).
 //
 // Writes (the withdrawal, both adds, the rename, the delete) go through the client's retry rule,
 // which sends a write again only when it provably never left the device.
 #include "common/network/api_response.h"
 #include "common/network/http/http_types.h"
+#include "common/network/repo_result.h"
 #include "features/asset/models/withdraw/withdraw_models.h"
 
 #include <QCoro/QCoroTask>
@@ -43,14 +45,6 @@ struct WithdrawResult
     static WithdrawResult fromVariant(const QVariant& value);
 };
 
-/// A sent withdrawal: the envelope when one came; without one, whether it may have been booked.
-struct WithdrawSend
-{
-    std::optional<ApiResponse> response;
-    /// The request left and may have been booked (a 5xx, a time-out while waiting, a lost reply).
-    bool outcomeUnknown = false;
-};
-
 class WithdrawRepository
 {
 public:
@@ -64,9 +58,10 @@ public:
     static inline const QString limitPath = QStringLiteral("/v1/spot/wallet/withdraw/limit");
     static inline const QString checkTypePath = QStringLiteral("/v1/spot/wallet/withdraw/address/check-type");
 
-    /// The whole envelope whatever its code; without one, whether the request may have been booked
-    /// (a 5xx, a time-out after sending or a lost answer) or surely was not.
-    static QCoro::Task<WithdrawSend> send(WithdrawRequest request);
+    /// The booked withdrawal's envelope (code 0), or its error: refused with the envelope's text, which
+    /// nobody said yet (the result page says it); unknown, which nobody said yet (a 5xx, a time-out
+    /// after sending or a lost answer: it may have been booked); failed, which the client said.
+    static QCoro::Task<RepoResult<ApiResponse>> send(WithdrawRequest request);
     /// DELETE cancelPath/<order id> with the overlay; true when the server answered with data.
     static QCoro::Task<bool> cancelWithdraw(QString orderId);
     /// Whether the record's receiver is in the book already; nothing when the call yields nothing.

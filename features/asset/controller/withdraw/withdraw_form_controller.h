@@ -59,15 +59,20 @@ public:
     bool operator==(const WithdrawScamWarning&) const = default;
 };
 
-/// How a send ended: accepted, refused (with the server's envelope), failed before it reached the
-/// server, or without an answer (it may have been booked).
+/// How a send ended: accepted (with the server's envelope), or its error: refused (with the server's
+/// text), failed before it reached the server, or without an answer (it may have been booked).
 struct WithdrawSubmitResult
 {
     bool success = false;
+    /// The booked withdrawal's envelope.
     std::optional<ApiResponse> response;
-    bool outcomeUnknown = false;
+    /// Why it was not booked; none when nothing was sent or it was.
+    std::optional<RepoError> error;
     /// The form changed after Confirm; nothing was sent.
     bool orderChanged = false;
+
+    bool outcomeUnknown() const { return error && error->unknown(); }
+    bool refused() const { return error && error->refused(); }
 };
 
 class WithdrawFormController : public BaseController, public ChainWithdrawNetworkMixin

@@ -139,10 +139,12 @@ QCoro::Task<WithdrawSubmitResult> WithdrawFormController::submitWithdrawRequest(
         co_return result;
     }
     try {
-        const WithdrawSend sent = co_await WithdrawRepository::send(requestOf(order, faResultId));
-        result.response = sent.response;
-        result.outcomeUnknown = sent.outcomeUnknown;
-        result.success = sent.response && sent.response->code == 0;
+        RepoResult<ApiResponse> sent = co_await WithdrawRepository::send(requestOf(order, faResultId));
+        result.success = sent.ok();
+        if (sent)
+            result.response = std::move(sent).value();
+        else
+            result.error = sent.error();
     } catch (const std::exception& e) {
         logger.e(QStringLiteral("withdraw: submit failed: ") + QString::fromUtf8(e.what()));
         result = WithdrawSubmitResult{};
@@ -172,7 +174,7 @@ QString WithdrawFormController::regularWithdrawFailReason(const WithdrawSubmitRe
 {
     if (result.success)
         return {};
-    const std::optional<QString> msg = result.response ? result.response->errorMsg() : std::nullopt;
+    const std::optional<QString> msg = result.refused() ? result.error->serverText : std::nullopt;
     if (msg && !msg->isEmpty())
         return msg->left(200);
     return QStringLiteral("withdraw_verify_failed");
@@ -428,9 +430,10 @@ QCoro::Task<> WithdrawFormController::finishSubmission(WithdrawSubmitResult resu
             Router::instance().back();
         co_return;
     }
-    if (result.outcomeUnknown) {
+    if (result.outcomeUnknown()) {
         _frozen.reset();
-        // No answer is not a failure: the withdrawal may be under way, so the road ends as after a success.
+        // No answer is not a failure: the withdrawal may be under way, so the road ends as after a
+        // success, in the records; its own tip says it there, in place of the general outcome-unknown text.
         AppErrorZone::run(openRecordsAfterUnknownOutcome());
         co_return;
     }
@@ -451,10 +454,10 @@ QCoro::Task<> WithdrawFormController::finishSubmission(WithdrawSubmitResult resu
         co_return;
     }
     logger.d(QStringLiteral(">>>>>>>>>>>>>>>>>>> withdraw error <<<<<<<<<<<<<<<<<<<<<"));
-    if (!result.response)
-        co_return;
+    if (!result.refused())
+        co_return; // the client said it, or nothing was sent
     page.isSuccess = false;
-    page.errorMessage = result.response->errorMsg();
+    page.errorMessage = result.error->serverText; // nobody said it yet: the result page does
     _frozen.reset();
     const QVariantMap args = page.toVariant();
     AppErrorZone::run([](QVariantMap a, bool replace) -> QCoro::Task<> {

@@ -41,7 +41,7 @@ QCoro::Task<bool> WithdrawSecurityVerificationControllerBase::handleSubmit(QStri
         // Held through the navigation that follows, so the page cannot submit again meanwhile.
         co_await owner->finishSubmission(result, true);
     }
-    if (self && !result.success && !result.outcomeUnknown && !result.orderChanged && !result.response) {
+    if (self && !result.success && !result.outcomeUnknown() && !result.orderChanged && !result.refused()) {
         // The check was spent on a try that failed: the next try gets a fresh one.
         co_await _getFaCheckItem(FaBizType::withdraw);
     }
