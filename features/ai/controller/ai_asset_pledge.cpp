@@ -133,9 +133,19 @@ QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountTex
         co_await showBasicV2Dialog(lt("finance_order_tip_hold_ok"), lt("ai_stake_text_162"), o);
     if (!self || _stale(epoch) || choice.value_or(QString()) != QLatin1String("confirm"))
         co_return false;
-    const bool created = co_await AiRepository::createAiPledgeOrder(QStringList(_selectedPledgeOrderIds.begin(), _selectedPledgeOrderIds.end()), amountText);
-    if (!self || _stale(epoch) || !created)
-        co_return created;
+    RepoResult<> created = co_await AiRepository::createAiPledgeOrder(QStringList(_selectedPledgeOrderIds.begin(), _selectedPledgeOrderIds.end()), amountText);
+    if (!self || _stale(epoch))
+        co_return created.ok();
+    if (!created) {
+        // Perhaps pledged: the eligible orders are read again before the form takes another tap.
+        if (created.error().unknown()) {
+            co_await fetchPledgeEligibleOrders();
+            if (self && !_stale(epoch))
+                co_await getOrderSummary(true);
+        }
+        created.error().showUnlessShown();
+        co_return false;
+    }
     AlertOptions done;
     done.iconType = AlertV2IconType::success;
     done.content = lt("ai_stake_text_076");

@@ -411,9 +411,16 @@ QCoro::Task<bool> VeVozPledgeDetailController::submitPledge(QString amountText)
         confirmed = co_await defaultConfirm(true);
     if (!*alive || !confirmed)
         co_return false;
-    const bool created = co_await quietly(AiRepository::createAiPledgeOrder(_selectedVevozOrderIds, amountText));
-    if (!*alive || !created)
+    RepoResult<> created = co_await AiRepository::createAiPledgeOrder(_selectedVevozOrderIds, amountText);
+    if (!*alive)
         co_return false;
+    if (!created) {
+        // Perhaps pledged: the lists are read again before the form takes another tap.
+        if (created.error().unknown())
+            co_await fetchOrders();
+        created.error().showUnlessShown();
+        co_return false;
+    }
     showResult(lt("ai_stake_text_075"), lt("ai_stake_text_076"), false);
     _pledgeAmount.clear();
     _selectedVevozOrderIds.clear();
@@ -474,6 +481,9 @@ QCoro::Task<bool> VeVozPledgeDetailController::submitRepayment(QString amountTex
     if (!*alive)
         co_return false;
     if (!repaid) {
+        // Perhaps repaid: the pledges are read again before the form takes another tap.
+        if (repaid.error().unknown())
+            co_await fetchCurrentPledgeOrders();
         repaid.error().showUnlessShown();
         co_return false;
     }

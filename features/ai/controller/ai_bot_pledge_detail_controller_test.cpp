@@ -1,6 +1,6 @@
 // The pledge detail controller against the sandbox: a first pledge through the signed notice (and
 // refused by the server without it), the has-been-pledged question that gets no answer, the checks
-// that send nothing, the release, paging to the end, the product filter's fallback and local
+// that send nothing, the release, a pledge and a release of unknown outcome, paging to the end, the product filter's fallback and local
 // filtering, and a list that keeps its latest filter's answer when an older one lands late.
 #include "features/ai/controller/ai_bot_pledge_detail_controller.h"
 #include "features/ai/repository/ai_repository.h"
@@ -8,6 +8,8 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 
+#include "common/network/submit_failure.h"
+#include "common/widgets/common_snack_bar.h"
 #include "features/ai/ai_sandbox_fixture_test.h"
 #include "tests/support/await_task.h"
 
@@ -137,6 +139,41 @@ TEST_F(PledgeDetailControllerTest, AFirstPledgePassesTheSignedNoticeAndMovesTheM
     await(c->fetchFlowRecords());
     ASSERT_EQ(c->flowRecords().size(), 3);
     EXPECT_EQ(c->flowRecords().first().flowType, QString("REPAYMENT"));
+}
+
+// A pledge and a release booked but answered with a 500: each says "outcome unknown" once and reads
+// its list again before the submit ends, so the form shows what was booked before another tap.
+TEST_F(PledgeDetailControllerTest, APledgeOrReleaseOfUnknownOutcomeReadsItsListAgain)
+{
+    const auto unknownSaid = [] {
+        int n = 0;
+        for (const SnackBarMessage& m : SnackBarState::instance().history())
+            n += m.kind == SnackBarKind::error && m.text == submit_failure::outcomeUnknownText();
+        return n;
+    };
+    SnackBarState::instance().resetForTest();
+    c->togglePledgeMode(true);
+    c->toggleSelect("900102", true);
+    sandbox().injectHttpFault(AiRepository::pledgeCreatePath, SandboxHttpFault::failedAfterHandling(500, 1));
+    const qsizetype listed = sent(AiRepository::pledgeEligiblePath);
+    EXPECT_FALSE(await(c->submitPledge("100")));
+    EXPECT_EQ(sent(AiRepository::pledgeCreatePath), 1);
+    EXPECT_EQ(sent(AiRepository::pledgeEligiblePath), listed + 1) << "the orders are read again";
+    ASSERT_EQ(c->eligibleOrders().size(), 1);
+    EXPECT_EQ(c->eligibleOrders().first().availablePledgeAmount, QString("1300")) << "the booked pledge shows";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unknownSaid() == 1; }, 3000));
+
+    await(c->fetchCurrentPledgeOrders());
+    ASSERT_EQ(c->currentPledgeOrders().size(), 1);
+    c->toggleRepayMode(true);
+    c->toggleSelectCurrent(*c->currentPledgeOrders().first().id, true);
+    sandbox().injectHttpFault(AiRepository::pledgeRepayPath, SandboxHttpFault::failedAfterHandling(500, 1));
+    const qsizetype paged = sent(AiRepository::pledgeOrdersPath);
+    EXPECT_FALSE(await(c->submitRepayment("100")));
+    EXPECT_EQ(sent(AiRepository::pledgeRepayPath), 1);
+    EXPECT_GT(sent(AiRepository::pledgeOrdersPath), paged) << "the pledges are read again";
+    EXPECT_TRUE(c->currentPledgeOrders().isEmpty()) << "the booked release shows";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unknownSaid() == 2; }, 3000));
 }
 
 TEST_F(PledgeDetailControllerTest, AnUnknownPledgedStateIsAskedOnceMoreAndThenStops)

@@ -14,7 +14,7 @@
 #include "common/service/currency_service.h"
 #include "common/utils/common_util.h"
 #include "common/utils/storage/key_value_storage.h"
-#include "common/network/submit_outcome.h"
+#include "common/network/repo_result.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
@@ -405,18 +405,18 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     const QString productName = _productDetail.productName.value_or(QString());
     const bool mint = _isMintProduct;
     std::optional<AiCreateOrderEntity> order;
-    bool accepted = false;
+    std::optional<RepoError> failure;
     bool unreadable = false;
-    const auto outcome = std::make_shared<SubmitOutcome>();
     try {
-        QCoro::Task<std::optional<AiCreateOrderEntity>> request = AiRepository::createAiOrder(
-            _payTypes, currencyId, currency, productIdText, productName, _autoRenewal, quantity, inviteCode, couponId,
-            outcome);
-        order = co_await std::move(request);
-        accepted = order.has_value();
+        QCoro::Task<RepoResult<AiCreateOrderEntity>> request = AiRepository::createAiOrder(
+            _payTypes, currencyId, currency, productIdText, productName, _autoRenewal, quantity, inviteCode, couponId);
+        RepoResult<AiCreateOrderEntity> placed = co_await std::move(request);
+        if (placed)
+            order = std::move(placed).value();
+        else
+            failure = placed.error();
     } catch (const AiFormatError&) {
         // The service took the order (code 0) but its record does not read: still an order.
-        accepted = true;
         unreadable = true;
     } catch (const std::exception& e) {
         if (self) {
@@ -429,11 +429,11 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     }
     if (!self)
         co_return;
-    if (!accepted) {
+    if (failure) {
         ai_subscription::closePlacingDialog();
-        if (outcome->unknown()) {
-            // Perhaps placed (the client has said so): the form empties, the balances reload and the
-            // order list opens, all before the hold ends, so no second sum goes into custody unseen.
+        if (failure->unknown()) {
+            // Perhaps placed: the form empties, the balances reload and the order list opens, all
+            // before the hold ends, so no second sum goes into custody unseen.
             setAmountText(QString());
             amountChange();
             co_await getSpotAssets(selectedCoinName(), true);
@@ -441,6 +441,7 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
                 co_return;
             Navigation::open(QStringLiteral("/ravu/ai/investment/list"));
         }
+        failure->showUnlessShown();
         co_return;
     }
     // From here the order exists: every later step is best effort.

@@ -101,10 +101,10 @@ AiRepository::getAiPledgeEligibleOrders(qint64 startTime, qint64 endTime, QVaria
     co_return ai_frame::listOf<AiPledgeEligibleOrder>(co_await ai_frame::getData(pledgeEligiblePath, isShowLoading, query));
 }
 
-QCoro::Task<bool> AiRepository::createAiPledgeOrder(QStringList vevozOrderIds, QString pledgeAmount)
+QCoro::Task<RepoResult<>> AiRepository::createAiPledgeOrder(QStringList vevozOrderIds, QString pledgeAmount)
 {
     const QJsonObject body{{QStringLiteral("vevozOrderIds"), texts(vevozOrderIds)}, {QStringLiteral("pledgeAmount"), pledgeAmount}};
-    co_return co_await pledgePost(pledgeCreatePath, body);
+    co_return co_await pledgeSubmit(pledgeCreatePath, body);
 }
 
 QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeOrders(PledgePageRequest r)

@@ -1,7 +1,5 @@
 #include "features/ai/repository/ai_repository.h"
 
-#include "common/network/submit_outcome.h"
-
 #include "features/ai/models/ai_product_models.h"
 
 #include "common/service/user_session.h"
@@ -21,14 +19,13 @@ namespace {
 using Data = ApiClient::Data;
 
 QCoro::Task<Data> post(QString path, bool overlay, RequestBody body = RequestBody(), QVariantMap query = QVariantMap(),
-                       std::shared_ptr<SubmitOutcome> outcome = {})
+                       std::function<bool(const ApiException&)> errorCallback = {})
 {
     ApiClient::PostOptions o;
     o.isShowLoading = overlay;
     o.data = std::move(body);
     o.queryParameters = std::move(query);
-    if (outcome)
-        o.errorCallback = SubmitOutcome::keptIn(std::move(outcome));
+    o.errorCallback = std::move(errorCallback);
     co_return co_await ApiClient::instance().post(std::move(path), std::move(o));
 }
 
@@ -154,10 +151,9 @@ QCoro::Task<std::optional<AiTextCfgEntity>> AiRepository::aicfgtype(QString type
 
 // ---- orders ----
 
-QCoro::Task<std::optional<AiCreateOrderEntity>>
+QCoro::Task<RepoResult<AiCreateOrderEntity>>
 AiRepository::createAiOrder(QList<int> payTypes, QString currencyId, QString currency, QString productId,
-                            QString productName, bool autoRenewal, QString quantity, QString inviteCode, QString couponId,
-                            std::shared_ptr<SubmitOutcome> outcome)
+                            QString productName, bool autoRenewal, QString quantity, QString inviteCode, QString couponId)
 {
     // Key order is part of what the service expects, so the body is written in order.
     OrderedJson body = OrderedJson::object();
@@ -175,7 +171,11 @@ AiRepository::createAiOrder(QList<int> payTypes, QString currencyId, QString cur
     if (!couponId.isEmpty())
         body["couponId"] = couponId.toStdString();
     const RequestBody text(QJsonValue(dumpCompactString(body)));
-    co_return recordOf<AiCreateOrderEntity>(co_await post(createOrderPath, false, text, {}, std::move(outcome)));
+    auto failure = std::make_shared<RepoError>();
+    const Data data = co_await post(createOrderPath, false, text, {}, RepoError::keptIn(failure));
+    if (!data)
+        co_return *failure;
+    co_return AiCreateOrderEntity::fromJson(*data);
 }
 
 QCoro::Task<std::optional<QList<CouponItemEntity>>> AiRepository::couponList(QString productId, bool isShowLoading)
@@ -391,9 +391,8 @@ QString AiRepository::nextEarningsWithdrawBizId()
     return QString::number(bizId);
 }
 
-QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiRepository::AiEarningsWithdraw(QString withdrawAmount, int withdrawType,
-                                                                                     QString bizId,
-                                                                                     std::shared_ptr<SubmitOutcome> outcome)
+QCoro::Task<RepoResult<AiAssessmentInfoEntity>> AiRepository::AiEarningsWithdraw(QString withdrawAmount, int withdrawType,
+                                                                                  QString bizId)
 {
     if (bizId.isEmpty())
         bizId = nextEarningsWithdrawBizId();
@@ -403,7 +402,20 @@ QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiRepository::AiEarningsWithd
     body["withdrawType"] = withdrawType;
     body["currency"] = "usdq,usdq";
     const RequestBody text(QJsonValue(dumpCompactString(body)));
-    co_return recordOf<AiAssessmentInfoEntity>(co_await post(earningsWithdrawPath, false, text, {}, std::move(outcome)));
+    auto failure = std::make_shared<RepoError>();
+    const auto errorCallback = RepoError::keptIn(failure);
+    const Data data = co_await post(earningsWithdrawPath, false, text, {}, errorCallback);
+    if (!data)
+        co_return *failure;
+    std::optional<AiAssessmentInfoEntity> record;
+    try {
+        record = AiAssessmentInfoEntity::fromJson(*data);
+    } catch (const AiFormatError&) {
+        // Taken, but the answer does not read: it may have been booked.
+    }
+    if (!record)
+        co_return RepoError::ofUnreadableAnswer(earningsWithdrawPath, errorCallback);
+    co_return *record;
 }
 
 QCoro::Task<std::optional<AiBillsEntity>> AiRepository::aiWithdrawCheck(QVariantMap query)

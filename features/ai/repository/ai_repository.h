@@ -17,8 +17,6 @@
 #include <QVariantMap>
 #include <optional>
 
-struct SubmitOutcome;
-
 class AiRepository
 {
 public:
@@ -63,10 +61,11 @@ public:
     static inline const QString orderListPath = QStringLiteral("/v1/invest/productorder/list");
     static inline const QString orderSummaryPath = QStringLiteral("/v1/invest/productorder/ordersummary");
 
-    static QCoro::Task<std::optional<AiCreateOrderEntity>>
+    /// The placed order's record, or the failure the client has said (perhaps of unknown outcome); a
+    /// taken order whose record does not read throws AiFormatError.
+    static QCoro::Task<RepoResult<AiCreateOrderEntity>>
     createAiOrder(QList<int> payTypes, QString currencyId, QString currency, QString productId, QString productName,
-                  bool autoRenewal, QString quantity, QString inviteCode, QString couponId,
-                  std::shared_ptr<SubmitOutcome> outcome = {});
+                  bool autoRenewal, QString quantity, QString inviteCode, QString couponId);
     static QCoro::Task<std::optional<QList<CouponItemEntity>>> couponList(QString productId, bool isShowLoading = true);
     static QCoro::Task<std::optional<AiOrderInfoEntity>> getAiOrderinfo(QString orderId, QString productId,
                                                                        bool isShowLoading = true);
@@ -128,7 +127,8 @@ public:
     static QCoro::Task<std::optional<QList<AiPledgeEligibleOrder>>>
     getAiPledgeEligibleOrders(qint64 startTime = 0, qint64 endTime = 0, QVariant filterAllowed = QVariant(),
                               bool isShowLoading = true);
-    static QCoro::Task<bool> createAiPledgeOrder(QStringList vevozOrderIds, QString pledgeAmount);
+    /// Done, or the failure the client has said (perhaps of unknown outcome).
+    static QCoro::Task<RepoResult<>> createAiPledgeOrder(QStringList vevozOrderIds, QString pledgeAmount);
     /// A page of pledge orders or flow records; a zero time or product is left out of the query.
     struct PledgePageRequest
     {
@@ -237,11 +237,11 @@ public:
     static QCoro::Task<std::optional<AiConvertEntity>> aiConvertList(QVariantMap query);
     /// The exchange's answer, or the failure the client has said; an answer that does not read throws AiFormatError.
     static QCoro::Task<RepoResult<ProductListEntity>> convert(QString convertNum);
-    /// bizId: a repeat's own (the service books a repeated one once), else a new one; outcome, when
-    /// given, learns what a failure came to (the client still says it).
-    static QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiEarningsWithdraw(QString withdrawAmount, int withdrawType,
-                                                                                QString bizId = {},
-                                                                                std::shared_ptr<SubmitOutcome> outcome = {});
+    /// bizId: a repeat's own (the service books a repeated one once), else a new one. The answer's
+    /// record, or the failure the client has said; a success whose record does not read is said and
+    /// returned as of unknown outcome.
+    static QCoro::Task<RepoResult<AiAssessmentInfoEntity>> AiEarningsWithdraw(QString withdrawAmount, int withdrawType,
+                                                                             QString bizId = {});
     /// A withdrawal's new bizId: the current time in microseconds, never the same twice in one run.
     static QString nextEarningsWithdrawBizId();
     static QCoro::Task<std::optional<AiBillsEntity>> aiWithdrawCheck(QVariantMap query);

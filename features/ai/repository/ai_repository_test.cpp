@@ -211,7 +211,7 @@ TEST_F(AiRepositoryTest, AWriteWhoseAnswerIsLostGoesOutOnce)
         {AiRepository::cancelRenewalPath, [] () -> QCoro::Task<> { (void)co_await AiRepository::cancelrenewal("900102", true); }},
         {AiRepository::createOrderPath, [] () -> QCoro::Task<> {
              const QList<int> payTypes{1};
-             QCoro::Task<std::optional<AiCreateOrderEntity>> create =
+             QCoro::Task<RepoResult<AiCreateOrderEntity>> create =
                  AiRepository::createAiOrder(payTypes, "3", "usdt", "1", "AI Daily", true, "150", "", "");
              (void)co_await std::move(create);
          }},

@@ -1,7 +1,7 @@
 #include "features/ai/widgets/ai_withdraw_sheet.h"
 #include "platform/core/property_update.h"
 
-#include "common/network/submit_outcome.h"
+#include "common/network/repo_result.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -244,22 +244,16 @@ QCoro::Task<bool> AiWithdrawController::onWithdraw()
     const int type = withdrawType();
     const QString bizId = _withdraw.key(_amountText.trimmed() + u'\n' + QString::number(type),
                                         [] { return AiRepository::nextEarningsWithdrawBizId(); });
-    const auto outcome = std::make_shared<SubmitOutcome>();
-    std::optional<AiAssessmentInfoEntity> result;
-    bool booked = false;
-    try {
-        result = co_await AiRepository::AiEarningsWithdraw(_amountText, type, bizId, outcome);
-        booked = result.has_value();
-    } catch (const std::exception&) {
-        // Taken (a success answer) but its record does not read: it may have been booked.
-        if (self)
-            *outcome = SubmitOutcome::ofUnreadableAnswer(AiRepository::earningsWithdrawPath);
-    }
+    RepoResult<AiAssessmentInfoEntity> result = co_await AiRepository::AiEarningsWithdraw(_amountText, type, bizId);
     if (!self)
-        co_return booked;
-    if (!booked) {
+        co_return result.ok();
+    if (!result) {
         // Not booked as far as we know: a repeat of the same amount and kind goes with the same bizId.
         _withdraw.keepKey();
+        // Perhaps booked: the pool is read again before the sheet takes another tap.
+        if (result.error().unknown())
+            co_await getAiAssets();
+        result.error().showUnlessShown();
         co_return false;
     }
     hold.release();

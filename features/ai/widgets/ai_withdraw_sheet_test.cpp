@@ -159,6 +159,7 @@ TEST_F(AiWithdrawSheetTest, AWithdrawalOfUnknownOutcomeIsRepeatedUnderItsOwnKey)
             << errors().join(" | ").toStdString();
         EXPECT_EQ(successes, 0);
         EXPECT_FALSE(w->withdrawing());
+        EXPECT_FALSE(sandbox().requests(AiRepository::balancesPath).isEmpty()) << "the pool is read again";
 
         EXPECT_TRUE(await(w->onWithdraw())) << "the repeat is answered as the first booking was";
         ASSERT_EQ(sandbox().requests(path).size(), 2);
