@@ -13,8 +13,10 @@ RepoError RepoError::of(const ApiException& e, bool shown)
     error.shown = shown || e.code == 401 || e.code == -100;
     if (submit_failure::isOutcomeUnknown(e))
         error.kind = Kind::unknown;
-    else if (e.code && *e.code >= 0 && e.code != 401)
+    else if (e.code && *e.code >= 0 && e.code != 401) {
         error.kind = Kind::refused; // transport failures carry negative codes; the rest is the server's answer
+        error.code = e.code;
+    }
     return error;
 }
 

@@ -55,6 +55,8 @@ struct RepoError
     /// The user was already told (or there is nobody to tell: a cancel, a signed-out session, which
     /// the client says itself).
     bool shown = false;
+    /// The server's business code of a refusal, for a caller that acts on one refusal of its own.
+    std::optional<qint64> code;
 
     bool refused() const { return kind == Kind::refused; }
     bool unknown() const { return kind == Kind::unknown; }
@@ -62,10 +64,10 @@ struct RepoError
 
     static RepoError refusedWith(std::optional<QString> text = std::nullopt, bool shown = false)
     {
-        return {Kind::refused, std::move(text), shown};
+        return {Kind::refused, std::move(text), shown, std::nullopt};
     }
-    static RepoError unknownOne(bool shown = false) { return {Kind::unknown, std::nullopt, shown}; }
-    static RepoError failedOne(bool shown = false) { return {Kind::failed, std::nullopt, shown}; }
+    static RepoError unknownOne(bool shown = false) { return {Kind::unknown, std::nullopt, shown, std::nullopt}; }
+    static RepoError failedOne(bool shown = false) { return {Kind::failed, std::nullopt, shown, std::nullopt}; }
 
     /// The error of the failure an error callback is handed (asked inside the callback, where the
     /// client's transport facts are at hand). A cancel and an expired session read as shown.

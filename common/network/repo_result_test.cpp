@@ -110,13 +110,14 @@ TEST_F(RepoResultClientTest, EachFailureReadsAsItsKindAndIsSaidOnceWhoeverSaysIt
         RepoError::Kind kind;
         std::optional<QString> serverText;
         QString said;
+        std::optional<qint64> code = std::nullopt;
     } cases[] = {
         {"500 after booking", SandboxHttpFault::withStatus(500), false, RepoError::Kind::unknown, std::nullopt, unknown},
         {"dropped", SandboxHttpFault::dropped(), false, RepoError::Kind::unknown, std::nullopt, unknown},
         {"booked, answer lost", SandboxHttpFault::lostAfterHandling(), false, RepoError::Kind::unknown, std::nullopt, unknown},
         {"no answer in time", SandboxHttpFault::delayed(600'000), true, RepoError::Kind::unknown, std::nullopt, unknown},
         {"404, not booked", SandboxHttpFault::withStatus(404), false, RepoError::Kind::failed, std::nullopt, network},
-        {"refused", SandboxHttpFault::refused(800011, QStringLiteral("x")), false, RepoError::Kind::refused, funds, funds},
+        {"refused", SandboxHttpFault::refused(800011, QStringLiteral("x")), false, RepoError::Kind::refused, funds, funds, 800011},
     };
     for (const auto& c : cases) {
         for (const bool clientSaysIt : {true, false}) {
@@ -129,6 +130,7 @@ TEST_F(RepoResultClientTest, EachFailureReadsAsItsKindAndIsSaidOnceWhoeverSaysIt
             post(clientSaysIt ? RepoError::keptIn(error) : RepoError::quietlyKeptIn(error), c.timesOut);
             EXPECT_EQ(error->kind, c.kind) << what;
             EXPECT_EQ(error->serverText, c.serverText) << what;
+            EXPECT_EQ(error->code, c.code) << what << ": only a refusal carries the server's code";
             EXPECT_EQ(error->shown, clientSaysIt) << what;
             EXPECT_EQ(error->text(), c.said) << what;
             EXPECT_EQ(shownErrors(), clientSaysIt ? QStringList{c.said} : QStringList{}) << what;

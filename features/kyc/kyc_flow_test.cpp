@@ -511,8 +511,8 @@ TEST_F(KycRoadTest, CardHolderSubmissionOpensTheSubmittedPage)
     await(status->refreshKycStatus());
     // The card back end opens only an order of the user's.
     const auto order = await(RavuCardRepository::createOrder(CreateOrderReq{Get::find<UserService>()->getUserId(), 2}));
-    ASSERT_TRUE(order && order->isSuccess());
-    const QString orderNo = order->data.toObject().value("merOrderNo").toString();
+    ASSERT_TRUE(order);
+    const QString orderNo = order->merOrderNo.value_or(QString());
     auto* form = Get::put(new RavuVCardKycController());
     form->start({{"kyc.orderNo", orderNo}, {"kyc.backTo", "/ravuCard/center"}});
     ASSERT_TRUE(waitFor([&] { return !form->businessTypes().isEmpty(); }));

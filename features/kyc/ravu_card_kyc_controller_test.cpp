@@ -107,8 +107,8 @@ TEST_F(RavuCardKycRoadTest, DemoRecordPrefillsAndAPhysicalOrderGoesUnderReview)
 {
     signInDemo();
     const auto order = await(RavuCardRepository::createOrder({user().getUserId(), 1}));
-    ASSERT_TRUE(order && order->isSuccess());
-    const QString orderNo = order->data.toObject().value("merOrderNo").toString();
+    ASSERT_TRUE(order);
+    const QString orderNo = order->merOrderNo.value_or(QString());
     auto* form = Get::put(new RavuCardKycController());
     form->start({{"kyc.orderNo", orderNo}, {"kyc.backTo", "/ravuCard/mine"}});
     ASSERT_TRUE(waitFor([&] { return form->authTypeIndex != -1; }));

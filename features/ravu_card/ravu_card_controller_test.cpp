@@ -3,6 +3,7 @@
 // the application detail, the profile texts and the landing's fee text.
 #include "common/constant/h5_path.h"
 #include "common/extensions/string_ext.h"
+#include "common/network/submit_failure.h"
 #include "common/widgets/loading.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/controller/ravu_card_apply_detail_logic.h"
@@ -145,6 +146,20 @@ TEST_F(RavuCardCentreTest, OrderFailuresKeepTheSheetAndNeverOpenAnEmptyOrder)
                        [](const SandboxRequest&) { return SandboxReply::ok(); });
     EXPECT_FALSE(await(centre->nextTask(RavuCardVisaCardType::virtual_)));
     EXPECT_EQ(route(), "/");
+
+    // A 5xx after booking may have ordered (and charged the fee): said once as unknown, the cards
+    // read again, no identity page, nothing sent again.
+    SnackBarState::instance().resetForTest();
+    sandbox().clearReceived();
+    sandbox().injectHttpFault(RavuCardRepository::createOrderPath, SandboxHttpFault::failedAfterHandling(500, 1));
+    EXPECT_FALSE(await(centre->nextTask(RavuCardVisaCardType::virtual_)));
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(RavuCardRepository::cardListPath).size() == 1; }));
+    QStringList said;
+    for (const auto& m : SnackBarState::instance().calls())
+        said << m.text;
+    EXPECT_EQ(said, QStringList{submit_failure::outcomeUnknownText()});
+    EXPECT_EQ(sandbox().requests(RavuCardRepository::createOrderPath).size(), 1);
+    EXPECT_EQ(route(), "/");
 }
 
 TEST_F(RavuCardCentreTest, NextStepOpensTheIdentityPageOfItsType)
@@ -170,7 +185,7 @@ TEST_F(CardSandboxTest, MyCardsOpenTheIdentityPageOrTheDetail)
 {
     signInDemo();
     setCardAccount(Decimal(500));
-    ASSERT_TRUE(await(RavuCardRepository::createOrder({uid(), 1}))->isSuccess());
+    ASSERT_TRUE(await(RavuCardRepository::createOrder({uid(), 1})));
     auto* mine = Get::put(new RavuCardMineLogic());
     QSignalSpy done(mine, &RavuCardMineLogic::refreshDone);
     await(mine->onRefresh());
@@ -200,7 +215,7 @@ TEST_F(CardSandboxTest, DetailFollowsTheRefreshedCardAndRevealsSecretsAfterTheCo
 {
     signInDemo();
     setCardAccount(Decimal(500));
-    const QString order = await(RavuCardRepository::createOrder({uid(), 2}))->data.toObject().value("merOrderNo").toString();
+    const QString order = await(RavuCardRepository::createOrder({uid(), 2}))->merOrderNo.value_or(QString());
     auto cards = await(RavuCardRepository::getMyCardList());
     const RavuCardCardItem fresh = cards->last();
     auto* detail = Get::put(new ravuCardDetailLogic());

@@ -158,6 +158,29 @@ TEST_F(RavuCardFundsControllerTest, ATopUpOfUnknownOutcomeIsToldOnceAndReadsTheB
     Get::remove<RavuCardDepositController>();
 }
 
+// A remittance whose answer is a 5xx after booking: the user is told once that its outcome is
+// unknown, the cards (their balances) are read again before the form takes another tap, and nothing
+// is sent again by itself.
+TEST_F(RavuCardFundsControllerTest, ARemittanceOfUnknownOutcomeIsToldOnceAndReadsTheCardsAgain)
+{
+    ASSERT_TRUE(await(ravuCardPayeeRepository::createPayee(payee("Zhang Min", true))));
+    auto* ctl = Get::put(new ravuCardTransferController());
+    ASSERT_TRUE(waitFor([&] { return ctl->hasPayee() && ctl->selectedCardType() && ctl->minLimitItem(); }));
+    ctl->handleAmount("100");
+    SnackBarState::instance().resetForTest();
+    sandbox().clearReceived();
+    sandbox().injectHttpFault(RavuCardRepository::cardPayeePath, SandboxHttpFault::failedAfterHandling(500, 1));
+    EXPECT_FALSE(await(ctl->submitTask("rent", "100")));
+    EXPECT_EQ(sandbox().requests(RavuCardRepository::cardListPath).size(), 1) << "the cards are read again";
+    QStringList said;
+    for (const auto& m : SnackBarState::instance().calls())
+        if (m.kind == SnackBarKind::error)
+            said << m.text;
+    EXPECT_EQ(said, QStringList{submit_failure::outcomeUnknownText()});
+    EXPECT_EQ(sandbox().requests(RavuCardRepository::cardPayeePath).size(), 1) << "never sent again by itself";
+    Get::remove<ravuCardTransferController>();
+}
+
 TEST_F(RavuCardFundsControllerTest, TopUpAndRemittanceTappedTwiceSendOnce)
 {
     // Both answers are slow: the second tap lands while the first request is on its way.

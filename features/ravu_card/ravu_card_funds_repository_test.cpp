@@ -36,7 +36,7 @@ protected:
 TEST_F(RavuCardFundsRepositoryTest, TopUpMovesUsdtOntoTheCardAndRefusesMoreThanHeld)
 {
     EXPECT_FALSE(await(RavuCardRepository::getRavuCardAssets()).has_value());
-    EXPECT_FALSE(await(RavuCardRepository::deposit({})).has_value());
+    EXPECT_FALSE(await(RavuCardRepository::deposit({})));
     EXPECT_TRUE(sandbox().requests(RavuCardRepository::topUpPath).isEmpty()) << "nothing is sent signed out";
 
     signInDemo();
@@ -47,7 +47,7 @@ TEST_F(RavuCardFundsRepositoryTest, TopUpMovesUsdtOntoTheCardAndRefusesMoreThanH
     ASSERT_GT(card.id, 0);
 
     ravuCardDepositReq req{2, card.id, QStringLiteral("100.")};
-    EXPECT_EQ(await(RavuCardRepository::deposit(req)), true);
+    EXPECT_EQ(await(RavuCardRepository::deposit(req)).valueOr(false), true);
     EXPECT_EQ(QJsonDocument::fromJson(sandbox().requests(RavuCardRepository::topUpPath).last().body).object(),
               (QJsonObject{{"type", 2}, {"id", card.id}, {"amount", "100"}}));
     EXPECT_EQ(cardAccount(), Decimal::fromString("48.5")) << "100 plus the 1.50 fee at a rate of 1";
@@ -58,7 +58,7 @@ TEST_F(RavuCardFundsRepositoryTest, TopUpMovesUsdtOntoTheCardAndRefusesMoreThanH
     EXPECT_EQ(moves[0].fee, Decimal::fromString("1.5"));
     EXPECT_EQ(moves[0].usdtCost, Decimal::fromString("101.5"));
 
-    EXPECT_FALSE(await(RavuCardRepository::deposit(req)).has_value()) << "101.50 USDT is more than the 48.50 held";
+    EXPECT_FALSE(await(RavuCardRepository::deposit(req))) << "101.50 USDT is more than the 48.50 held";
     EXPECT_EQ(cardAccount(), Decimal::fromString("48.5"));
     EXPECT_EQ(RavuCardSandbox::cardMoves(sandbox(), uid()).size(), 1);
 

@@ -264,8 +264,8 @@ TEST_F(RavuCardKycRoadTest, IdentityUploadAddressThenSubmitted)
 {
     signInDemo();
     const auto order = await(RavuCardRepository::createOrder({uid(), 1}));
-    ASSERT_TRUE(order && order->isSuccess());
-    const QString orderNo = order->data.toObject().value("merOrderNo").toString();
+    ASSERT_TRUE(order);
+    const QString orderNo = order->merOrderNo.value_or(QString());
     Router::instance().toNamed("/ravuCard/center");
     Router::instance().toNamed("/ravuCard/kyc/verify", {}, {{"kyc.orderNo", orderNo}, {"kyc.backTo", "/ravuCard/center"}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return route() == "/ravuCard/kyc/verify"; }, 5000));

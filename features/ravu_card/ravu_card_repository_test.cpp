@@ -96,24 +96,26 @@ TEST_F(RavuCardRepositoryTest, OrdersChargeTheCardAccountAndNameOnlyTheUser)
     signInDemo();
     SandboxAsset::of(sandbox()).setAccount(uid(), "ravu_CARD", Decimal(40));
     const auto ok = await(RavuCardRepository::createOrder({uid(), 2}));
-    ASSERT_TRUE(ok && ok->isSuccess());
-    EXPECT_FALSE(ok->data.toObject().value("merOrderNo").toString().isEmpty());
+    ASSERT_TRUE(ok);
+    EXPECT_FALSE(ok->merOrderNo.value_or(QString()).isEmpty());
     EXPECT_EQ(sandbox().requests(RavuCardRepository::createOrderPath).last().body,
               QByteArray(R"({"userId":)") + QByteArray::number(uid()) + R"(,"cardType":2})");
     EXPECT_EQ(cardAccount(), Decimal::fromString("9.996")) << "fee 10 and first top-up 20.004";
 
     const auto short_ = await(RavuCardRepository::createOrder({uid(), 2}));
-    ASSERT_TRUE(short_.has_value());
-    EXPECT_EQ(short_->code, sandbox_ravu_card::kInsufficientBalance);
+    ASSERT_FALSE(short_);
+    EXPECT_TRUE(short_.error().refused());
+    EXPECT_EQ(short_.error().code, sandbox_ravu_card::kInsufficientBalance);
+    EXPECT_FALSE(short_.error().shown) << "the page says an insufficient balance its own way";
     EXPECT_EQ(cardAccount(), Decimal::fromString("9.996"));
 
     // The demo stake is above the pledge: the physical card costs nothing.
-    EXPECT_TRUE(await(RavuCardRepository::createOrder({uid(), 1}))->isSuccess());
+    EXPECT_TRUE(await(RavuCardRepository::createOrder({uid(), 1})));
     EXPECT_EQ(cardAccount(), Decimal::fromString("9.996"));
 
     const auto other = await(RavuCardRepository::createOrder({uid() + 1, 1}));
-    ASSERT_TRUE(other.has_value());
-    EXPECT_FALSE(other->isSuccess()) << "an order naming another user is refused";
+    ASSERT_FALSE(other) << "an order naming another user is refused";
+    EXPECT_TRUE(other.error().refused());
     EXPECT_EQ(await(RavuCardRepository::getMyCardList())->size(), 4);
 }
 

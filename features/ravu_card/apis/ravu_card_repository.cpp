@@ -75,9 +75,21 @@ QCoro::Task<std::optional<double>> RavuCardRepository::userPledge(qint64 userId)
     co_return toDouble(data->value(QLatin1String("data")));
 }
 
-QCoro::Task<std::optional<ApiResponse>> RavuCardRepository::createOrder(CreateOrderReq request)
+QCoro::Task<RepoResult<CreateOrderResp>> RavuCardRepository::createOrder(CreateOrderReq request)
 {
-    co_return co_await ApiClient::instance().rawPost(createOrderPath, dumpCompact(request.toJson()), true);
+    auto failure = std::make_shared<RepoError>();
+    ApiClient::RawPostOptions o;
+    o.errorCallback = RepoError::keptIn(failure);
+    const auto response = co_await ApiClient::instance().rawPost(createOrderPath, dumpCompact(request.toJson()), true, o);
+    if (!response)
+        co_return *failure;
+    if (response->code != 0) {
+        // The callers say a refusal their own way (an insufficient balance is a hint on the page).
+        RepoError refused = RepoError::refusedWith(response->errorMsg());
+        refused.code = response->code;
+        co_return refused;
+    }
+    co_return CreateOrderResp::fromJson(response->data.toObject());
 }
 
 QCoro::Task<std::optional<Decimal>> RavuCardRepository::getTransactionFeeRate()
@@ -100,18 +112,26 @@ QCoro::Task<std::optional<OpenCardReq>> RavuCardRepository::getKycInfo(std::shar
     co_return OpenCardReq::fromJson(*data);
 }
 
-QCoro::Task<bool> RavuCardRepository::openPhysicalCard(OpenCardReq request)
+QCoro::Task<RepoResult<>> RavuCardRepository::openPhysicalCard(OpenCardReq request)
 {
+    auto failure = std::make_shared<RepoError>();
     ApiClient::PostOptions o;
     o.data = request.toBody();
-    co_return (co_await ApiClient::instance().post(openPhysicalCardPath, std::move(o))).has_value();
+    o.errorCallback = RepoError::keptIn(failure);
+    if (!co_await ApiClient::instance().post(openPhysicalCardPath, std::move(o)))
+        co_return *failure;
+    co_return RepoResult<>::done();
 }
 
-QCoro::Task<bool> RavuCardRepository::openVirtualCard(OpenVcardReq request)
+QCoro::Task<RepoResult<>> RavuCardRepository::openVirtualCard(OpenVcardReq request)
 {
+    auto failure = std::make_shared<RepoError>();
     ApiClient::PostOptions o;
     o.data = request.toOrderedJson();
-    co_return (co_await ApiClient::instance().post(openVirtualCardPath, std::move(o))).has_value();
+    o.errorCallback = RepoError::keptIn(failure);
+    if (!co_await ApiClient::instance().post(openVirtualCardPath, std::move(o)))
+        co_return *failure;
+    co_return RepoResult<>::done();
 }
 
 QCoro::Task<std::optional<OrderedJson>> RavuCardRepository::getBusinessTypeList()
@@ -219,21 +239,17 @@ QCoro::Task<std::optional<RavuCardAssets>> RavuCardRepository::getRavuCardAssets
     co_return co_await ownRecord<RavuCardAssets>(balancesPath);
 }
 
-QCoro::Task<std::optional<bool>> RavuCardRepository::deposit(ravuCardDepositReq request,
-                                                             std::shared_ptr<SubmitOutcome> outcome)
+QCoro::Task<RepoResult<bool>> RavuCardRepository::deposit(ravuCardDepositReq request)
 {
-    if (!outcome)
-        outcome = std::make_shared<SubmitOutcome>();
+    auto failure = std::make_shared<RepoError>();
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(request.toJson()));
-    o.errorCallback = SubmitOutcome::keptIn(outcome);
+    o.errorCallback = RepoError::keptIn(failure);
     const auto data = co_await signedInPost(topUpPath, o);
     if (!data)
-        co_return std::nullopt;
+        co_return *failure;
     const QJsonValue accepted = data->value(QLatin1String("data"));
-    if (!accepted.isBool()) {
-        *outcome = SubmitOutcome::ofUnreadableAnswer(topUpPath, o.errorCallback);
-        co_return std::nullopt;
-    }
+    if (!accepted.isBool())
+        co_return RepoError::ofUnreadableAnswer(topUpPath, o.errorCallback);
     co_return accepted.toBool();
 }
 
@@ -249,9 +265,13 @@ QCoro::Task<std::optional<QList<CardPayeeRate>>> RavuCardRepository::cardPayeeEx
         co_await ApiClient::instance().get(payeeExchangePath, ApiClient::GetOptions::withoutLoading()));
 }
 
-QCoro::Task<bool> RavuCardRepository::cardPayee(CardPayeeReq request)
+QCoro::Task<RepoResult<>> RavuCardRepository::cardPayee(CardPayeeReq request)
 {
+    auto failure = std::make_shared<RepoError>();
     // Raw bytes: the amount's digits must not pass through a double.
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(request.toBody());
-    co_return (co_await ApiClient::instance().post(cardPayeePath, std::move(o))).has_value();
+    o.errorCallback = RepoError::keptIn(failure);
+    if (!co_await ApiClient::instance().post(cardPayeePath, std::move(o)))
+        co_return *failure;
+    co_return RepoResult<>::done();
 }

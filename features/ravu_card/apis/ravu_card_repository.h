@@ -1,10 +1,12 @@
 #pragma once
 // The card's REST calls: stateless statics that build the path, query or body, send it through
 // the shared HTTP client and read the answer into a record. Failures are shown by the client and
-// give nothing (or false); calls about the user's own cards send nothing while signed out.
+// give nothing; the submits (order, opening, top-up, remittance) give a RepoResult whose error says
+// whether it was shown. Calls about the user's own cards send nothing while signed out.
 #include "common/network/api_response.h"
 #include "common/network/http/http_types.h"
-#include "common/network/submit_outcome.h"
+#include "common/network/repo_result.h"
+#include "features/ravu_card/models/create_order_resp.h"
 #include "features/ravu_card/models/card_center_item.h"
 #include "features/ravu_card/models/create_order_req.h"
 #include "features/ravu_card/models/open_card_req.h"
@@ -54,15 +56,17 @@ public:
     static QCoro::Task<std::optional<QList<CardCenterItem>>> cardCenterList(bool isShowLoading = false);
     /// The user's staked total.
     static QCoro::Task<std::optional<double>> userPledge(qint64 userId);
-    /// The whole envelope whatever its code; nothing after a transport failure.
-    static QCoro::Task<std::optional<ApiResponse>> createOrder(CreateOrderReq request);
+    /// The order of an application (its order number may be missing). A refusal is not said: its
+    /// error carries the server's code and text; a transport failure or a 5xx is said by the client.
+    static QCoro::Task<RepoResult<CreateOrderResp>> createOrder(CreateOrderReq request);
     /// The public spending fee rate; 0 when missing or failed.
     /// None when the request failed: a failure is not a rate of 0.
     static QCoro::Task<std::optional<Decimal>> getTransactionFeeRate();
 
     static QCoro::Task<std::optional<OpenCardReq>> getKycInfo(std::shared_ptr<CancelToken> cancelToken = nullptr);
-    static QCoro::Task<bool> openPhysicalCard(OpenCardReq request);
-    static QCoro::Task<bool> openVirtualCard(OpenVcardReq request);
+    /// Done when the server took the identity; a failure has been said by the client.
+    static QCoro::Task<RepoResult<>> openPhysicalCard(OpenCardReq request);
+    static QCoro::Task<RepoResult<>> openVirtualCard(OpenVcardReq request);
     /// Business type to (region to a list of sub-choices), in the issuer's key order; nothing
     /// after a failure.
     static QCoro::Task<std::optional<OrderedJson>> getBusinessTypeList();
@@ -105,12 +109,11 @@ public:
 
     /// The card account's balances; nothing signed out or on failure.
     static QCoro::Task<std::optional<RavuCardAssets>> getRavuCardAssets();
-    /// True only when "data" is the boolean true; nothing signed out, on failure or otherwise. An ok
-    /// answer that is neither true nor false is of unknown outcome, as a 5xx is: said once, kept in outcome.
-    static QCoro::Task<std::optional<bool>> deposit(ravuCardDepositReq request,
-                                                    std::shared_ptr<SubmitOutcome> outcome = nullptr);
+    /// The server's "data" flag (true: topped up). Every failure has been said: a refusal by the
+    /// client, and an ok answer that is neither true nor false as of unknown outcome, as a 5xx is.
+    static QCoro::Task<RepoResult<bool>> deposit(ravuCardDepositReq request);
     static QCoro::Task<std::optional<QList<CardPayeeLimitItem>>> payeeLimit();
     static QCoro::Task<std::optional<QList<CardPayeeRate>>> cardPayeeExchangeRate();
-    /// The remittance; true when the server accepted it.
-    static QCoro::Task<bool> cardPayee(CardPayeeReq request);
+    /// The remittance; done when the server accepted it, its failure said by the client.
+    static QCoro::Task<RepoResult<>> cardPayee(CardPayeeReq request);
 };

@@ -112,17 +112,21 @@ void ravuCardApplyDetailLogic::kycReCertification()
 QCoro::Task<> ravuCardApplyDetailLogic::kycReCertificationTask()
 {
     UserService* user = Get::tryFind<UserService>();
-    const auto response = co_await RavuCardRepository::createOrder({user ? user->getUserId() : 0, 1});
-    if (!response)
-        co_return;
-    if (!response->isSuccess() || response->data.isNull() || response->data.isUndefined()) {
-        const QString message = response->errorMsg().value_or(QString());
-        if (!message.isEmpty())
-            CommonSnackBar::showError(message);
+    QPointer<ravuCardApplyDetailLogic> self(this);
+    auto order = co_await RavuCardRepository::createOrder({user ? user->getUserId() : 0, 1});
+    if (!order) {
+        // Perhaps ordered: the application tells.
+        if (self && order.error().unknown())
+            co_await _fetchApplyQuery();
+        // Only the server's own reason is said; the client said any other failure.
+        if (order.error().refused() && !order.error().serverText.value_or(QString()).isEmpty())
+            order.error().showUnlessShown();
         co_return;
     }
-    const CreateOrderResp order = CreateOrderResp::fromJson(response->data.toObject());
+    // Without an order number the identity page would submit for nothing.
+    if (order->merOrderNo.value_or(QString()).isEmpty())
+        co_return;
     Router::instance().offNamed(QStringLiteral("/ravuCard/kyc/verify"), {},
-                                {{QStringLiteral("kyc.orderNo"), order.merOrderNo.value_or(QString())},
+                                {{QStringLiteral("kyc.orderNo"), order->merOrderNo.value_or(QString())},
                                  {QStringLiteral("kyc.backTo"), QStringLiteral("/ravuCard/mine")}});
 }

@@ -207,44 +207,42 @@ bool ravuCardCenterController::isBasicUnderReview() const
 QCoro::Task<std::optional<CreateOrderResp>> ravuCardCenterController::createOrder(RavuCardVisaCardType cardType)
 {
     QPointer<ravuCardCenterController> self(this);
-    const auto response = co_await RavuCardRepository::createOrder({signedInUserId(), ravu_card_type::code(cardType)});
+    auto order = co_await RavuCardRepository::createOrder({signedInUserId(), ravu_card_type::code(cardType)});
     if (!self)
         co_return std::nullopt;
-    if (!response) {
+    if (!order) {
+        if (order.error().refused()) {
+            _handleRefusal(order.error());
+            co_return std::nullopt;
+        }
         resetInsufficientBalance();
-        co_return std::nullopt;
-    }
-    if (response->code != 0) {
-        _handleResponseError(*response);
+        // Perhaps ordered: the card list tells (its fee may have been charged).
+        if (order.error().unknown())
+            AppErrorZone::run(_getMyCardList());
         co_return std::nullopt;
     }
     resetInsufficientBalance();
     AppErrorZone::run(_getMyCardList());
-    const CreateOrderResp order = CreateOrderResp::fromJson(response->data.toObject());
-    if (!response->data.isObject() || order.merOrderNo.value_or(QString()).isEmpty()) {
+    if (order->merOrderNo.value_or(QString()).isEmpty()) {
         // Without an order number the identity pages would submit for nothing.
         CommonSnackBar::showError(lt("COMMON_003"));
         co_return std::nullopt;
     }
-    co_return order;
+    co_return *order;
 }
 
-void ravuCardCenterController::_handleResponseError(const ApiResponse& response)
+void ravuCardCenterController::_handleRefusal(RepoError& refusal)
 {
-    try {
-        if (response.code == kInsufficientBalanceCode) {
-            if (!_insufficientBalance) {
-                _insufficientBalance = true;
-                Q_EMIT changed();
-            }
-            return;
+    if (refusal.code == kInsufficientBalanceCode) {
+        if (!_insufficientBalance) {
+            _insufficientBalance = true;
+            Q_EMIT changed();
         }
-        const QString message = response.errorMsg().value_or(QString());
-        if (!message.isEmpty())
-            CommonSnackBar::showError(message);
-    } catch (const std::exception& e) {
-        qCWarning(lcRavuCard) << "order answer unreadable:" << e.what();
+        return;
     }
+    // Only the server's own reason is said.
+    if (!refusal.serverText.value_or(QString()).isEmpty())
+        refusal.showUnlessShown();
 }
 
 std::optional<CardCenterItem> ravuCardCenterController::product(RavuCardVisaCardType type) const

@@ -4,6 +4,7 @@
 // gate on the live identity status, the confirmation sheet, the order and the identity page).
 #include "common/base/base_controller.h"
 #include "common/network/api_response.h"
+#include "common/network/repo_result.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/ravu_card/models/card_center_item.h"
 #include "features/ravu_card/models/create_order_resp.h"
@@ -51,7 +52,8 @@ public:
     /// The order for the card type; nothing after a failure (shown, or the balance tip set). A
     /// success without an order number is a failure too: no identity page may open without one.
     QCoro::Task<std::optional<CreateOrderResp>> createOrder(RavuCardVisaCardType cardType);
-    void _handleResponseError(const ApiResponse& response);
+    /// A refused order: an insufficient balance sets the page's tip, any other reason is said.
+    void _handleRefusal(RepoError& refusal);
 
     /// "Get a card now" on a product panel (1 physical, 2 virtual).
     Q_INVOKABLE void open(int cardType);

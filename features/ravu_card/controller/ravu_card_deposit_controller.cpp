@@ -246,12 +246,15 @@ QCoro::Task<bool> RavuCardDepositController::deposit()
     req.type = ravu_card_type::code(_selectedCard->cardType());
     req.id = _selectedCard->id;
     req.amount = ravuCardDepositReq::amountOf(_depositAmount);
-    auto outcome = std::make_shared<SubmitOutcome>();
-    const auto accepted = co_await RavuCardRepository::deposit(req, outcome);
-    // Perhaps topped up: the balance tells, and no top-up goes until it has.
-    if (self && !accepted && outcome->unknown())
-        co_await _getAvailableAmount();
-    co_return accepted.value_or(false);
+    auto accepted = co_await RavuCardRepository::deposit(req);
+    if (!accepted) {
+        // Perhaps topped up: the balance tells, and no top-up goes until it has.
+        if (self && accepted.error().unknown())
+            co_await _getAvailableAmount();
+        accepted.error().showUnlessShown();
+        co_return false;
+    }
+    co_return *accepted;
 }
 
 void RavuCardDepositController::submit()

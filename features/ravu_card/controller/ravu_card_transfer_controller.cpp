@@ -153,12 +153,20 @@ QCoro::Task<bool> ravuCardTransferController::cardTransfer(QString remark, QStri
     auto hold = _submit.tryHold();
     if (!hold)
         co_return false;
+    QPointer<ravuCardTransferController> self(this);
     CardPayeeReq req;
     req.cardType = _selectedCardType;
     req.transferAmount = amountText;
     req.remark = remark;
     req.payeeId = _selectedPayee ? _selectedPayee->id.toLongLong() : 0;
-    co_return co_await RavuCardRepository::cardPayee(req);
+    auto sent = co_await RavuCardRepository::cardPayee(req);
+    if (sent)
+        co_return true;
+    // Perhaps sent: the card's balance tells, and no remittance goes until it has.
+    if (self && sent.error().unknown())
+        co_await _getMyCardList(false);
+    sent.error().showUnlessShown();
+    co_return false;
 }
 
 QCoro::Task<> ravuCardTransferController::payeeReturned(QVariant result)
@@ -276,13 +284,29 @@ QString ravuCardTransferController::cardBalanceText() const
     return DecimalNumberFormatExtension::formatDownOrZeroStr(card ? card->cardBalance() : Decimal(), 2, true);
 }
 
-QVariantMap ravuCardTransferController::limitTexts() const
+bool ravuCardTransferController::limitsOfVirtual() const
 {
-    const bool isVirtual = _selectedCardType.value_or(RavuCardVisaCardType::virtual_) == RavuCardVisaCardType::virtual_;
-    return {{"single", limitValue(_payeeLimits, isVirtual ? PayeeLimitType::VISAK_SINGLE : PayeeLimitType::VISAH_SINGLE)},
-            {"paySingle", limitValue(_payeeLimits, isVirtual ? PayeeLimitType::VISAK_PAY_SINGLE : PayeeLimitType::VISAH_PAY_SINGLE)},
-            {"day", limitValue(_payeeLimits, PayeeLimitType::DAY_LIMIT)},
-            {"year", limitValue(_payeeLimits, PayeeLimitType::YEAR_LIMIT)}};
+    return _selectedCardType.value_or(RavuCardVisaCardType::virtual_) == RavuCardVisaCardType::virtual_;
+}
+
+QString ravuCardTransferController::limitSingle() const
+{
+    return limitValue(_payeeLimits, limitsOfVirtual() ? PayeeLimitType::VISAK_SINGLE : PayeeLimitType::VISAH_SINGLE);
+}
+
+QString ravuCardTransferController::limitPaySingle() const
+{
+    return limitValue(_payeeLimits, limitsOfVirtual() ? PayeeLimitType::VISAK_PAY_SINGLE : PayeeLimitType::VISAH_PAY_SINGLE);
+}
+
+QString ravuCardTransferController::limitDay() const
+{
+    return limitValue(_payeeLimits, PayeeLimitType::DAY_LIMIT);
+}
+
+QString ravuCardTransferController::limitYear() const
+{
+    return limitValue(_payeeLimits, PayeeLimitType::YEAR_LIMIT);
 }
 
 void ravuCardTransferController::publish()
@@ -304,7 +328,10 @@ void ravuCardTransferController::publish()
     updateProperty(this, _announced.displayActualReceipt, displayActualReceipt(), &ravuCardTransferController::displayActualReceiptChanged);
     updateProperty(this, _announced.exchangeRate, exchangeRate(), &ravuCardTransferController::exchangeRateChanged);
     updateProperty(this, _announced.feeRate, feeRate(), &ravuCardTransferController::feeRateChanged);
-    updateProperty(this, _announced.limitTexts, limitTexts(), &ravuCardTransferController::limitTextsChanged);
+    updateProperty(this, _announced.limitSingle, limitSingle(), &ravuCardTransferController::limitSingleChanged);
+    updateProperty(this, _announced.limitPaySingle, limitPaySingle(), &ravuCardTransferController::limitPaySingleChanged);
+    updateProperty(this, _announced.limitDay, limitDay(), &ravuCardTransferController::limitDayChanged);
+    updateProperty(this, _announced.limitYear, limitYear(), &ravuCardTransferController::limitYearChanged);
     updateProperty(this, _announced.refreshTimerActive, refreshTimerActive(), &ravuCardTransferController::refreshTimerActiveChanged);
     Q_EMIT changed();
 }

@@ -35,7 +35,10 @@ class ravuCardTransferController : public BaseController
     Q_PROPERTY(QString displayActualReceipt READ displayActualReceipt NOTIFY displayActualReceiptChanged)
     Q_PROPERTY(QString exchangeRate READ exchangeRate NOTIFY exchangeRateChanged)
     Q_PROPERTY(QString feeRate READ feeRate NOTIFY feeRateChanged)
-    Q_PROPERTY(QVariantMap limitTexts READ limitTexts NOTIFY limitTextsChanged)
+    Q_PROPERTY(QString limitSingle READ limitSingle NOTIFY limitSingleChanged)
+    Q_PROPERTY(QString limitPaySingle READ limitPaySingle NOTIFY limitPaySingleChanged)
+    Q_PROPERTY(QString limitDay READ limitDay NOTIFY limitDayChanged)
+    Q_PROPERTY(QString limitYear READ limitYear NOTIFY limitYearChanged)
     Q_PROPERTY(bool refreshTimerActive READ refreshTimerActive NOTIFY refreshTimerActiveChanged)
 
 public:
@@ -85,7 +88,11 @@ public:
     QString displayActualReceipt() const { return ravu_card_transfer::displayDownOrZero(_figures.actualReceipt); }
     QString exchangeRate() const { return ravu_card_transfer::exchangeRateText(currentUnit(), cardPayeeRate()); }
     QString feeRate() const { return ravu_card_transfer::feeRateText(cardPayeeRate()); }
-    QVariantMap limitTexts() const;
+    /// The limits of the selected type (virtual before a type is known), "--" for one not loaded.
+    QString limitSingle() const;
+    QString limitPaySingle() const;
+    QString limitDay() const;
+    QString limitYear() const;
     bool refreshTimerActive() const { return _refreshTimer.isActive(); }
 
     std::optional<CardPayeeRate> cardPayeeRate() const { return ravu_card_transfer::rateFor(_payeeRates, _selectedCardType); }
@@ -113,7 +120,10 @@ Q_SIGNALS:
     void displayActualReceiptChanged();
     void exchangeRateChanged();
     void feeRateChanged();
-    void limitTextsChanged();
+    void limitSingleChanged();
+    void limitPaySingleChanged();
+    void limitDayChanged();
+    void limitYearChanged();
     void refreshTimerActiveChanged();
     void transferred();
 
@@ -124,6 +134,7 @@ private:
     QCoro::Task<> _getExchangeRate();
     QCoro::Task<> _getPayeeLimit();
     void _setCardType(std::optional<RavuCardVisaCardType> type);
+    bool limitsOfVirtual() const;
 
     std::optional<RavuCardVisaCardType> _selectedCardType;
     std::optional<RavuCardCardItem> _virtualCard;
@@ -160,7 +171,10 @@ private:
         std::optional<QString> displayActualReceipt;
         std::optional<QString> exchangeRate;
         std::optional<QString> feeRate;
-        std::optional<QVariantMap> limitTexts;
+        std::optional<QString> limitSingle;
+        std::optional<QString> limitPaySingle;
+        std::optional<QString> limitDay;
+        std::optional<QString> limitYear;
         std::optional<bool> refreshTimerActive;
     } _announced;
 };

@@ -194,11 +194,13 @@ QCoro::Task<bool> RavuCardKycController::submit()
 {
     openCardReq = completed();
     publish();
-    const bool ok = co_await RavuCardRepository::openPhysicalCard(openCardReq);
-    if (ok)
-        Router::instance().offNamed(QStringLiteral("/ravuCard/kyc/submitted"), {},
-                                    {{QStringLiteral("kyc.backTo"), backToRoute}});
-    co_return ok;
+    auto opened = co_await RavuCardRepository::openPhysicalCard(openCardReq);
+    if (!opened) {
+        opened.error().showUnlessShown();
+        co_return false;
+    }
+    Router::instance().offNamed(QStringLiteral("/ravuCard/kyc/submitted"), {}, {{QStringLiteral("kyc.backTo"), backToRoute}});
+    co_return true;
 }
 
 QString RavuCardKycController::field(const QString& key) const
@@ -256,15 +258,6 @@ void RavuCardKycController::setExpiryDate(const QString& date)
         expiryDate = *ms;
         publish();
     }
-}
-
-QVariantMap RavuCardKycController::form() const
-{
-    QVariantMap m;
-    for (const QString& key : OpenCardReq::keys())
-        if (const OpenCardReq::Text* t = textMember(const_cast<OpenCardReq&>(openCardReq), key))
-            m.insert(key, t->value_or(QString()));
-    return m;
 }
 
 QStringList RavuCardKycController::authTypeKeys() const
@@ -418,7 +411,21 @@ void RavuCardKycController::publish()
     updateProperty(this, _announced.nationality, nationality(), &RavuCardKycController::nationalityChanged);
     updateProperty(this, _announced.residence, residence(), &RavuCardKycController::residenceChanged);
     updateProperty(this, _announced.delivery, delivery(), &RavuCardKycController::deliveryChanged);
-    updateProperty(this, _announced.form, form(), &RavuCardKycController::formChanged);
+    updateProperty(this, _announced.formFirstName, formFirstName(), &RavuCardKycController::formFirstNameChanged);
+    updateProperty(this, _announced.formLastName, formLastName(), &RavuCardKycController::formLastNameChanged);
+    updateProperty(this, _announced.formPhone, formPhone(), &RavuCardKycController::formPhoneChanged);
+    updateProperty(this, _announced.formEmail, formEmail(), &RavuCardKycController::formEmailChanged);
+    updateProperty(this, _announced.formIdNumber, formIdNumber(), &RavuCardKycController::formIdNumberChanged);
+    updateProperty(this, _announced.formLine1, formLine1(), &RavuCardKycController::formLine1Changed);
+    updateProperty(this, _announced.formPostalCode, formPostalCode(), &RavuCardKycController::formPostalCodeChanged);
+    updateProperty(this, _announced.formDeliveryLine1, formDeliveryLine1(), &RavuCardKycController::formDeliveryLine1Changed);
+    updateProperty(this, _announced.formDeliveryPostalCode, formDeliveryPostalCode(), &RavuCardKycController::formDeliveryPostalCodeChanged);
+    updateProperty(this, _announced.formCity, formCity(), &RavuCardKycController::formCityChanged);
+    updateProperty(this, _announced.formLine2, formLine2(), &RavuCardKycController::formLine2Changed);
+    updateProperty(this, _announced.formLine3, formLine3(), &RavuCardKycController::formLine3Changed);
+    updateProperty(this, _announced.formDeliveryCity, formDeliveryCity(), &RavuCardKycController::formDeliveryCityChanged);
+    updateProperty(this, _announced.formDeliveryLine2, formDeliveryLine2(), &RavuCardKycController::formDeliveryLine2Changed);
+    updateProperty(this, _announced.formDeliveryLine3, formDeliveryLine3(), &RavuCardKycController::formDeliveryLine3Changed);
     updateProperty(this, _announced.canVerifyNext, canVerifyNext(), &RavuCardKycController::canVerifyNextChanged);
     updateProperty(this, _announced.canUploadNext, canUploadNext(), &RavuCardKycController::canUploadNextChanged);
     updateProperty(this, _announced.canSubmit, canSubmit(), &RavuCardKycController::canSubmitChanged);

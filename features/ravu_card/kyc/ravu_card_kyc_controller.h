@@ -33,8 +33,22 @@ class RavuCardKycController : public BaseController
     Q_PROPERTY(QVariantMap nationality READ nationality NOTIFY nationalityChanged)
     Q_PROPERTY(QVariantMap residence READ residence NOTIFY residenceChanged)
     Q_PROPERTY(QVariantMap delivery READ delivery NOTIFY deliveryChanged)
-    /// The text keys of openCardReq ("" when unset), for the fields to follow.
-    Q_PROPERTY(QVariantMap form READ form NOTIFY formChanged)
+    // The text fields of openCardReq the pages show ("" when unset), each on its own signal.
+    Q_PROPERTY(QString formFirstName READ formFirstName NOTIFY formFirstNameChanged)
+    Q_PROPERTY(QString formLastName READ formLastName NOTIFY formLastNameChanged)
+    Q_PROPERTY(QString formPhone READ formPhone NOTIFY formPhoneChanged)
+    Q_PROPERTY(QString formEmail READ formEmail NOTIFY formEmailChanged)
+    Q_PROPERTY(QString formIdNumber READ formIdNumber NOTIFY formIdNumberChanged)
+    Q_PROPERTY(QString formLine1 READ formLine1 NOTIFY formLine1Changed)
+    Q_PROPERTY(QString formPostalCode READ formPostalCode NOTIFY formPostalCodeChanged)
+    Q_PROPERTY(QString formDeliveryLine1 READ formDeliveryLine1 NOTIFY formDeliveryLine1Changed)
+    Q_PROPERTY(QString formDeliveryPostalCode READ formDeliveryPostalCode NOTIFY formDeliveryPostalCodeChanged)
+    Q_PROPERTY(QString formCity READ formCity NOTIFY formCityChanged)
+    Q_PROPERTY(QString formLine2 READ formLine2 NOTIFY formLine2Changed)
+    Q_PROPERTY(QString formLine3 READ formLine3 NOTIFY formLine3Changed)
+    Q_PROPERTY(QString formDeliveryCity READ formDeliveryCity NOTIFY formDeliveryCityChanged)
+    Q_PROPERTY(QString formDeliveryLine2 READ formDeliveryLine2 NOTIFY formDeliveryLine2Changed)
+    Q_PROPERTY(QString formDeliveryLine3 READ formDeliveryLine3 NOTIFY formDeliveryLine3Changed)
     Q_PROPERTY(bool canVerifyNext READ canVerifyNext NOTIFY canVerifyNextChanged)
     Q_PROPERTY(bool canUploadNext READ canUploadNext NOTIFY canUploadNextChanged)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY canSubmitChanged)
@@ -88,7 +102,21 @@ public:
     bool canUploadNext() const;
     bool canSubmit() const;
 
-    QVariantMap form() const;
+    QString formFirstName() const { return field(QStringLiteral("firstName")); }
+    QString formLastName() const { return field(QStringLiteral("lastName")); }
+    QString formPhone() const { return field(QStringLiteral("phone")); }
+    QString formEmail() const { return field(QStringLiteral("email")); }
+    QString formIdNumber() const { return field(QStringLiteral("idNumber")); }
+    QString formLine1() const { return field(QStringLiteral("line1")); }
+    QString formPostalCode() const { return field(QStringLiteral("postalCode")); }
+    QString formDeliveryLine1() const { return field(QStringLiteral("deliveryLine1")); }
+    QString formDeliveryPostalCode() const { return field(QStringLiteral("deliveryPostalCode")); }
+    QString formCity() const { return field(QStringLiteral("city")); }
+    QString formLine2() const { return field(QStringLiteral("line2")); }
+    QString formLine3() const { return field(QStringLiteral("line3")); }
+    QString formDeliveryCity() const { return field(QStringLiteral("deliveryCity")); }
+    QString formDeliveryLine2() const { return field(QStringLiteral("deliveryLine2")); }
+    QString formDeliveryLine3() const { return field(QStringLiteral("deliveryLine3")); }
     QStringList authTypeKeys() const;
     QString issueDateText() const;
     QString expiryDateText() const;
@@ -125,7 +153,21 @@ Q_SIGNALS:
     void nationalityChanged();
     void residenceChanged();
     void deliveryChanged();
-    void formChanged();
+    void formFirstNameChanged();
+    void formLastNameChanged();
+    void formPhoneChanged();
+    void formEmailChanged();
+    void formIdNumberChanged();
+    void formLine1Changed();
+    void formPostalCodeChanged();
+    void formDeliveryLine1Changed();
+    void formDeliveryPostalCodeChanged();
+    void formCityChanged();
+    void formLine2Changed();
+    void formLine3Changed();
+    void formDeliveryCityChanged();
+    void formDeliveryLine2Changed();
+    void formDeliveryLine3Changed();
     void canVerifyNextChanged();
     void canUploadNextChanged();
     void canSubmitChanged();
@@ -146,7 +188,21 @@ private:
         std::optional<QVariantMap> nationality;
         std::optional<QVariantMap> residence;
         std::optional<QVariantMap> delivery;
-        std::optional<QVariantMap> form;
+        std::optional<QString> formFirstName;
+        std::optional<QString> formLastName;
+        std::optional<QString> formPhone;
+        std::optional<QString> formEmail;
+        std::optional<QString> formIdNumber;
+        std::optional<QString> formLine1;
+        std::optional<QString> formPostalCode;
+        std::optional<QString> formDeliveryLine1;
+        std::optional<QString> formDeliveryPostalCode;
+        std::optional<QString> formCity;
+        std::optional<QString> formLine2;
+        std::optional<QString> formLine3;
+        std::optional<QString> formDeliveryCity;
+        std::optional<QString> formDeliveryLine2;
+        std::optional<QString> formDeliveryLine3;
         std::optional<bool> canVerifyNext;
         std::optional<bool> canUploadNext;
         std::optional<bool> canSubmit;

@@ -180,8 +180,12 @@ void RavuVCardKycController::submit()
 QCoro::Task<bool> RavuVCardKycController::submitTask()
 {
     QPointer<RavuVCardKycController> self(this);
-    const bool opened = co_await RavuCardRepository::openVirtualCard(request());
-    if (!self || !opened)
+    auto opened = co_await RavuCardRepository::openVirtualCard(request());
+    if (!opened) {
+        opened.error().showUnlessShown();
+        co_return false;
+    }
+    if (!self)
         co_return false;
     RouteParameters p;
     if (_kycBackTo)

@@ -1,12 +1,14 @@
 import QtQuick
 import App
 
-// City, district and street side by side, each centred; `keys` names the record keys they write.
+// City, district and street side by side, each centred; `keys` names the record keys they write and
+// `values` holds their texts in the same order.
 Row {
     id: root
 
     property var ctl: null
     property var keys: []
+    property var values: []
     readonly property real cell: (root.width - 2 * 16) / 3
 
     spacing: 0
@@ -23,7 +25,7 @@ Row {
                 maxLength: 100
                 textAlign: TextInput.AlignHCenter
                 sidePadding: 6
-                value: root.ctl ? (root.ctl.form[root.keys[parent.index]] || "") : ""
+                value: root.values[parent.index] || ""
                 onEdited: function(t) { root.ctl.setField(root.keys[parent.index], t) }
             }
             Item {

@@ -4,7 +4,7 @@
 #include "common/network/api_client.h"
 #include "common/network/signed_in_request.h"
 #include "common/network/submit_failure.h"
-#include "common/network/submit_outcome.h"
+#include "common/network/repo_result.h"
 #include "platform/core/url_path.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
@@ -24,29 +24,27 @@ QCoro::Task<ApiClient::Data> getData(QString path, QVariantMap query = {}, bool 
 }
 
 QCoro::Task<ApiClient::Data> postData(QString path, RequestBody body = {}, QVariantMap query = {},
-                                      std::shared_ptr<SubmitOutcome> outcome = {})
+                                      ApiErrorCallback errorCallback = {})
 {
     ApiClient::PostOptions options;
     options.isShowLoading = true;
     options.data = std::move(body);
     options.queryParameters = std::move(query);
-    if (outcome)
-        options.errorCallback = SubmitOutcome::keptIn(std::move(outcome));
+    options.errorCallback = std::move(errorCallback);
     co_return co_await signedInPost(std::move(path), std::move(options));
 }
 
-/// An application answered: true when it says so. A success that does not read as true may still have
-/// been booked (its fee charged): that reads as an unknown outcome, said once.
-bool appliedOrUnknown(const ApiClient::Data& data, const QString& path, const std::shared_ptr<SubmitOutcome>& outcome)
+/// An application: done when its answer says true. A success that does not read as true may still
+/// have been booked (its fee charged): that reads as an unknown outcome, said once.
+QCoro::Task<RepoResult<>> apply(QString path, QVariantMap query)
 {
+    auto failure = std::make_shared<RepoError>();
+    const auto data = co_await postData(path, RequestBody(), std::move(query), RepoError::keptIn(failure));
     if (!data)
-        return false;
-    if (VisaRepository::isTrue(data))
-        return true;
-    const SubmitOutcome unknown = SubmitOutcome::ofUnreadableAnswer(path);
-    if (outcome)
-        *outcome = unknown;
-    return false;
+        co_return *failure;
+    if (!VisaRepository::isTrue(data))
+        co_return RepoError::ofUnreadableAnswer(path);
+    co_return RepoResult<>::done();
 }
 
 /// The body sent with the passed check's proof as "faResultId"; nothing is sent without one.
@@ -201,20 +199,18 @@ QCoro::Task<std::optional<VisaAccountConfigData>> VisaRepository::visaGetOpenPar
     co_return read<VisaAccountConfigData>(co_await getData(openParamsPath, query), openParamsPath);
 }
 
-QCoro::Task<bool> VisaRepository::postCardApplies(QString productCode, std::shared_ptr<SubmitOutcome> outcome)
+QCoro::Task<RepoResult<>> VisaRepository::postCardApplies(QString productCode)
 {
     QVariantMap query;
     query.insert(QStringLiteral("cardType"), QStringLiteral("VIRTUAL"));
     if (!productCode.isEmpty())
         query.insert(QStringLiteral("productCode"), productCode);
-    co_return appliedOrUnknown(co_await postData(cardAppliesPath, RequestBody(), query, outcome), cardAppliesPath,
-                               outcome);
+    co_return co_await apply(cardAppliesPath, std::move(query));
 }
 
-QCoro::Task<bool> VisaRepository::visaCardEntityApplies(std::shared_ptr<SubmitOutcome> outcome)
+QCoro::Task<RepoResult<>> VisaRepository::visaCardEntityApplies()
 {
-    co_return appliedOrUnknown(co_await postData(physicalAppliesPath, RequestBody(), {}, outcome), physicalAppliesPath,
-                               outcome);
+    co_return co_await apply(physicalAppliesPath, {});
 }
 
 QCoro::Task<bool> VisaRepository::visaPhysicalActive(QString activationCode, QString pin, QString faResultId)
@@ -345,16 +341,18 @@ QCoro::Task<QList<VisaOutboundRecentRecipient>> VisaRepository::visaRemittanceLi
     co_return visaRemittanceOrdersFromResponse(co_await signedInGet(remittanceOrdersPath, std::move(o)));
 }
 
-QCoro::Task<std::optional<VisaOutboundOrderDetail>> VisaRepository::visaOutboundSubmit(QString cardId, QString faResultId,
-                                                                                       QString quoteId)
+QCoro::Task<RepoResult<VisaOutboundOrderDetail>> VisaRepository::visaOutboundSubmit(QString cardId, QString faResultId,
+                                                                                    QString quoteId)
 {
     QJsonObject body{{QStringLiteral("quoteId"), quoteId}, {QStringLiteral("cardId"), cardId}};
     if (!faResultId.trimmed().isEmpty())
         body.insert(QStringLiteral("faResultId"), faResultId.trimmed());
+    auto failure = std::make_shared<RepoError>();
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
+    o.errorCallback = RepoError::keptIn(failure);
     const auto data = visaOutboundUnwrapData(co_await signedInPost(remittanceOrdersPath, std::move(o)));
     if (!data)
-        co_return std::nullopt;
+        co_return *failure;
     co_return VisaOutboundOrderDetail::fromJson(*data);
 }
 

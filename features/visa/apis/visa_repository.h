@@ -1,15 +1,16 @@
 #pragma once
 // The one client of the back end's card service. Static operations without state; each sends one
 // request through the HTTP client and turns its answer into a record, a list or a flag. None
-// rethrows: after the client has shown a failure they give nothing, false or an empty list. An
+// rethrows: after the client has shown a failure they give nothing, false or an empty list (the
+// applications and the remittance order a RepoResult whose error says it was shown). An
 // answer whose fields have the wrong kinds counts as a failure too (logged, nothing shown).
 // Signed out, nothing is sent.
+#include "common/network/repo_result.h"
 #include "features/account/models/country_info.h"
 #include "features/visa/models/visa_account_models.h"
 #include "features/visa/visa_outbound_transfer/models/visa_outbound_transfer_models.h"
 
 class CancelToken;
-struct SubmitOutcome;
 
 #include <QCoro/QCoroTask>
 #include <memory>
@@ -51,10 +52,10 @@ public:
     static QCoro::Task<std::optional<VisaKycCheckEntity>> getKYCCheck();
     /// cardType is left out of the query when empty.
     static QCoro::Task<std::optional<VisaAccountConfigData>> visaGetOpenParams(QString cardType);
-    /// A card application (its fee is charged). With outcome, it learns what a failure came to (the
-    /// client still says it).
-    static QCoro::Task<bool> postCardApplies(QString productCode, std::shared_ptr<SubmitOutcome> outcome = {});
-    static QCoro::Task<bool> visaCardEntityApplies(std::shared_ptr<SubmitOutcome> outcome = {});
+    /// A card application (its fee is charged): done when the answer says true; its failure has
+    /// been said (an answer that is not true as of unknown outcome).
+    static QCoro::Task<RepoResult<>> postCardApplies(QString productCode);
+    static QCoro::Task<RepoResult<>> visaCardEntityApplies();
     /// Activation and PIN change carry the passed check's proof (business 136 or 137) as
     /// "faResultId" in the body and are not sent without one.
     static QCoro::Task<bool> visaPhysicalActive(QString activationCode, QString pin, QString faResultId);
@@ -85,9 +86,10 @@ public:
     static QCoro::Task<bool> visaRemittanceRemovePayee(QString accountId);
     /// limit 20; fromId only when given.
     static QCoro::Task<QList<VisaOutboundRecentRecipient>> visaRemittanceListRecentOrders(std::optional<qint64> fromId);
-    /// faResultId goes into the body only when it is not blank.
-    static QCoro::Task<std::optional<VisaOutboundOrderDetail>> visaOutboundSubmit(QString cardId, QString faResultId,
-                                                                                  QString quoteId);
+    /// faResultId goes into the body only when it is not blank. Its failure has been said by the
+    /// client (signed out nothing is sent).
+    static QCoro::Task<RepoResult<VisaOutboundOrderDetail>> visaOutboundSubmit(QString cardId, QString faResultId,
+                                                                               QString quoteId);
     static QCoro::Task<bool> visaRemittanceDeleteOrder(QString orderId);
 
     /// The client's map read as cards: the list under "data", or nothing when "data" is not a list.

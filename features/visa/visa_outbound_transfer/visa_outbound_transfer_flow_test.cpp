@@ -8,6 +8,7 @@
 
 #include "common/extensions/number_format_extension.h"
 #include "common/network/api_client.h"
+#include "common/network/submit_failure.h"
 
 #include <QJsonArray>
 
@@ -303,4 +304,28 @@ TEST_F(VisaOutboundFlowTest, RefusedStepsShowTheServersReasonAndTheQuoteCanBeAsk
                        [](const SandboxRequest&) { return SandboxReply::fail(1002, QStringLiteral("Insufficient card balance")); });
     EXPECT_FALSE(await(flow->_placeAndShow(proof())));
     EXPECT_EQ(toasts(), QStringList{"Insufficient card balance"});
+}
+
+// An order whose answer is a 5xx after booking may have debited the card: the user reads "outcome
+// unknown" once, the card's balance is read again before the confirm takes another tap, and the
+// order is not sent again by itself.
+TEST_F(VisaOutboundFlowTest, AnOrderOfUnknownOutcomeIsToldOnceAndReadsTheBalanceAgain)
+{
+    const auto check = await(VisaRepository::getKYCCheck());
+    ASSERT_TRUE(check);
+    flow->setOutgoingCards(VisaOutboundTransferFlowController::filterAndSortOutgoingTransferCards(check->visaCards));
+    await(flow->selectCard("VC-7001"));
+    fillPayer("K4419022");
+    flow->setPayee("Wei", "Zhang", "13800138000");
+    flow->setAmountText("50");
+    ASSERT_TRUE(await(flow->ensureRemittanceIdsForTransfer()));
+    ASSERT_TRUE(await(flow->requestQuote()));
+    const QString faResultId = proof();
+    toasts();
+    const qsizetype balanceReads = sandbox().requests(VisaRepository::virtualBalancesPath).size();
+    sandbox().injectHttpFault(VisaRepository::remittanceOrdersPath, SandboxHttpFault::failedAfterHandling(500, 1));
+    EXPECT_FALSE(await(flow->_placeAndShow(faResultId)));
+    EXPECT_GT(sandbox().requests(VisaRepository::virtualBalancesPath).size(), balanceReads) << "the balance is read again";
+    EXPECT_EQ(toasts(), QStringList{submit_failure::outcomeUnknownText()});
+    EXPECT_EQ(sent("POST", VisaRepository::remittanceOrdersPath), 1) << "never sent again by itself";
 }

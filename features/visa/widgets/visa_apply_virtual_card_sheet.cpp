@@ -3,7 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
-#include "common/network/submit_outcome.h"
+#include "common/network/repo_result.h"
 #include "common/service/analytics_service.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/ai/repository/ai_repository.h"
@@ -346,17 +346,16 @@ QCoro::Task<bool> VisaApplyVirtualCardController::_submitApplication(bool physic
     auto hold = _apply.tryHold();
     if (!hold)
         co_return false;
-    const auto outcome = std::make_shared<SubmitOutcome>();
-    auto send = physical ? VisaRepository::visaCardEntityApplies(outcome)
-                         : VisaRepository::postCardApplies(_getProductCode(), outcome);
-    const bool ok = co_await std::move(send);
-    if (!*alive)
-        co_return false;
-    if (!ok) {
-        if (outcome->unknown())
+    auto send = physical ? VisaRepository::visaCardEntityApplies() : VisaRepository::postCardApplies(_getProductCode());
+    auto applied = co_await std::move(send);
+    if (!applied) {
+        if (*alive && applied.error().unknown())
             _showRecordsAfterUnknownOutcome();
+        applied.error().showUnlessShown();
         co_return false;
     }
+    if (!*alive)
+        co_return false;
     const QString cardType = physical ? QStringLiteral("PHYSICAL") : QStringLiteral("VIRTUAL");
     AnalyticsService::instance().logEvent(QStringLiteral("card_apply_complete"), {{QStringLiteral("card_type"), cardType}});
     Router::instance().closeBottomSheet();

@@ -43,13 +43,14 @@ BasePage {
                 width: parent.width
                 ctl: page.ctl
                 keys: ["deliveryCity", "deliveryLine3", "deliveryLine2"]
+                values: page.ctl ? [page.ctl.formDeliveryCity, page.ctl.formDeliveryLine3, page.ctl.formDeliveryLine2] : []
             }
             RavuCardFormItemWidget {
                 objectName: "ravuKycDeliveryLine1"
                 width: parent.width
                 hint: Lt.text("ravu_card_address_hint")
                 maxLength: 100
-                value: page.ctl ? (page.ctl.form["deliveryLine1"] || "") : ""
+                value: page.ctl ? (page.ctl.formDeliveryLine1 || "") : ""
                 onEdited: function(t) { page.ctl.setField("deliveryLine1", t) }
             }
             RavuCardFormItemWidget {
@@ -58,7 +59,7 @@ BasePage {
                 title: Lt.text("kyc_post_code")
                 hint: Lt.text("kyc_post_code_hint")
                 maxLength: 20
-                value: page.ctl ? (page.ctl.form["deliveryPostalCode"] || "") : ""
+                value: page.ctl ? (page.ctl.formDeliveryPostalCode || "") : ""
                 onEdited: function(t) { page.ctl.setField("deliveryPostalCode", t) }
             }
         }

@@ -56,7 +56,7 @@ BasePage {
                 hint: Lt.text("kyc_verify_name_hint")
                 allowed: "a-zA-Z\\s"
                 maxLength: 20
-                value: page.ctl ? (page.ctl.form["firstName"] || "") : ""
+                value: page.ctl ? (page.ctl.formFirstName || "") : ""
                 error: page.ctl && !page.ctl.isNameValid(value) ? Lt.text("please_input_english_name_tip") : ""
                 onEdited: function(t) { page.ctl.setField("firstName", t) }
             }
@@ -67,7 +67,7 @@ BasePage {
                 hint: Lt.text("kyc_verify_lastname_hint")
                 allowed: "a-zA-Z\\s"
                 maxLength: 20
-                value: page.ctl ? (page.ctl.form["lastName"] || "") : ""
+                value: page.ctl ? (page.ctl.formLastName || "") : ""
                 error: page.ctl && !page.ctl.isNameValid(value) ? Lt.text("please_input_english_name_tip") : ""
                 onEdited: function(t) { page.ctl.setField("lastName", t) }
             }
@@ -79,7 +79,7 @@ BasePage {
                 allowed: "0-9"
                 keyboardType: "number"
                 maxLength: 20
-                value: page.ctl ? (page.ctl.form["phone"] || "") : ""
+                value: page.ctl ? (page.ctl.formPhone || "") : ""
                 error: page.ctl && !page.ctl.isMobileValid(value) ? Lt.text("error_message_mobile_format") : ""
                 onEdited: function(t) { page.ctl.setField("phone", t) }
             }
@@ -90,7 +90,7 @@ BasePage {
                 hint: Lt.text("ravu_card_input_email_hint")
                 keyboardType: "emailAddress"
                 maxLength: 50
-                value: page.ctl ? (page.ctl.form["email"] || "") : ""
+                value: page.ctl ? (page.ctl.formEmail || "") : ""
                 error: page.ctl && !page.ctl.isEmailValid(value) ? Lt.text("error_message_email_format") : ""
                 onEdited: function(t) { page.ctl.setField("email", t) }
             }
@@ -111,7 +111,7 @@ BasePage {
                 hint: Lt.text("kyc_verify_number_hint")
                 allowed: "0-9a-zA-Z"
                 maxLength: 50
-                value: page.ctl ? (page.ctl.form["idNumber"] || "") : ""
+                value: page.ctl ? (page.ctl.formIdNumber || "") : ""
                 onEdited: function(t) { page.ctl.setField("idNumber", t) }
             }
             StyledText { text: Lt.text("ravu_card_verify_country"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
@@ -150,13 +150,14 @@ BasePage {
                 width: parent.width
                 ctl: page.ctl
                 keys: ["city", "line3", "line2"]
+                values: page.ctl ? [page.ctl.formCity, page.ctl.formLine3, page.ctl.formLine2] : []
             }
             RavuCardFormItemWidget {
                 objectName: "ravuKycLine1"
                 width: parent.width
                 hint: Lt.text("ravu_card_address_detail_hint")
                 maxLength: 100
-                value: page.ctl ? (page.ctl.form["line1"] || "") : ""
+                value: page.ctl ? (page.ctl.formLine1 || "") : ""
                 onEdited: function(t) { page.ctl.setField("line1", t) }
             }
             RavuCardFormItemWidget {
@@ -165,7 +166,7 @@ BasePage {
                 title: Lt.text("kyc_post_code")
                 hint: Lt.text("kyc_post_code_hint")
                 maxLength: 20
-                value: page.ctl ? (page.ctl.form["postalCode"] || "") : ""
+                value: page.ctl ? (page.ctl.formPostalCode || "") : ""
                 onEdited: function(t) { page.ctl.setField("postalCode", t) }
             }
             XTextButton {

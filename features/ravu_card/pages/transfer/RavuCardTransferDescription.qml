@@ -5,7 +5,10 @@ import App
 Column {
     id: notes
 
-    property var limits: ({})
+    property string limitSingle: ""
+    property string limitPaySingle: ""
+    property string limitDay: ""
+    property string limitYear: ""
     signal helpTapped()
 
     objectName: "ravuTransferDescription"
@@ -21,7 +24,7 @@ Column {
         keyword: Lt.text("ravu_card_transaction_rule_param")
         TapHandler { onTapped: notes.helpTapped() }
     }
-    StyledText { objectName: "ravuTransferNoteMinimum"; width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions2").replace("%1$s", notes.limits.single || "--") }
-    StyledText { width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions3").replace("%1$s", notes.limits.paySingle || "--").replace("%2$s", notes.limits.day || "--").replace("%3$s", notes.limits.year || "--") }
+    StyledText { objectName: "ravuTransferNoteMinimum"; width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions2").replace("%1$s", notes.limitSingle || "--") }
+    StyledText { width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions3").replace("%1$s", notes.limitPaySingle || "--").replace("%2$s", notes.limitDay || "--").replace("%3$s", notes.limitYear || "--") }
     StyledText { width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions4") }
 }

@@ -196,7 +196,10 @@ BasePage {
             }
 
             RavuCardTransferDescription {
-                limits: page.ctl ? page.ctl.limitTexts : ({})
+                limitSingle: page.ctl ? page.ctl.limitSingle : ""
+                limitPaySingle: page.ctl ? page.ctl.limitPaySingle : ""
+                limitDay: page.ctl ? page.ctl.limitDay : ""
+                limitYear: page.ctl ? page.ctl.limitYear : ""
                 onHelpTapped: page.openHelp()
             }
         }

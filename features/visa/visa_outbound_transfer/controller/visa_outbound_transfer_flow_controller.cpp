@@ -514,31 +514,30 @@ QCoro::Task<std::optional<QString>> VisaOutboundTransferFlowController::ensurePa
     }
 }
 
-QCoro::Task<std::optional<VisaOutboundOrderDetail>> VisaOutboundTransferFlowController::submit(QString faResultId)
+QCoro::Task<RepoResult<VisaOutboundOrderDetail>> VisaOutboundTransferFlowController::submit(QString faResultId)
 {
     // One at a time: a second tap while this one is on its way sends nothing.
     auto hold = _submit.tryHold();
     if (!hold)
-        co_return std::nullopt;
+        co_return RepoError::failedOne();
     std::weak_ptr<bool> alive = _alive;
     Loading::show(LoadingMaskType::clear);
     const QString quoteId = _remittanceQuote ? trimmed(_remittanceQuote->quoteId) : QString();
     const QString cardId = _selectedCardId.trimmed();
     if (quoteId.isEmpty() || cardId.isEmpty()) {
         Loading::dismiss();
-        co_return std::nullopt;
+        co_return RepoError::failedOne();
     }
     try {
-        const auto detail = co_await VisaRepository::visaOutboundSubmit(cardId, faResultId, quoteId);
+        auto detail = co_await VisaRepository::visaOutboundSubmit(cardId, faResultId, quoteId);
         Loading::dismiss();
-        if (alive.expired())
+        if (alive.expired() || !detail)
             co_return detail;
-        _outboundOrderDetail = detail;
+        _outboundOrderDetail = *detail;
         _touch();
         co_return detail;
     } catch (...) {
         Loading::dismiss();
-        co_return std::nullopt;
+        co_return RepoError::of(std::current_exception());
     }
 }
-

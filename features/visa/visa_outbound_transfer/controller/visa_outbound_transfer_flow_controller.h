@@ -4,6 +4,7 @@
 // when the flow is left or finished. It loads the paying cards and balances, the remittance
 // parameters, payer, payees and recent orders, keeps what the user typed, and places the order.
 // Figures are exact decimals, cut toward zero for display.
+#include "common/network/repo_result.h"
 #include "common/network/submit_guard.h"
 #include "common/models/token_model.h"
 #include "common/repository/token_repository.h"
@@ -179,7 +180,9 @@ public:
     bool beginOrder();
     void endOrder();
     QCoro::Task<std::optional<QString>> ensurePasskeyFaResultId();
-    QCoro::Task<std::optional<VisaOutboundOrderDetail>> submit(QString faResultId);
+    /// The order of the quote from the selected card; a failure the client said is shown, one it did
+    /// not (nothing to send, a second tap) is not.
+    QCoro::Task<RepoResult<VisaOutboundOrderDetail>> submit(QString faResultId);
     const std::optional<VisaOutboundOrderDetail>& outboundOrderDetail() const { return _outboundOrderDetail; }
 
     // Figures (exact decimals; display texts cut toward zero).

@@ -744,6 +744,12 @@ QCoro::Task<bool> VisaOutboundTransferFlowController::_placeAndShow(QString faRe
     if (alive.expired())
         co_return false;
     if (!detail) {
+        // Perhaps placed: the card's balance tells before the confirm takes another tap.
+        if (detail.error().unknown()) {
+            co_await refreshSelectedCardBalance();
+            if (alive.expired())
+                co_return false;
+        }
         warnUnlessTold(mark);
         co_return false;
     }
