@@ -655,12 +655,19 @@ void HistoryOrderDetailState::setOrder(const QVariantMap& order)
 {
     _order = SpotOrderInfo::fromJson(QJsonObject::fromVariantMap(order));
     _symbol = _order.symbol.value_or(QString());
-    Q_EMIT changed();
+    orderReplaced();
     if (_order.orderId)
         AppErrorZone::run(loadFresh(*_order.orderId));
 }
 
-QVariantMap HistoryOrderDetailState::head() const { return spot_orders::detailHead(_order); }
+void HistoryOrderDetailState::orderReplaced()
+{
+    Q_EMIT changed();
+    Q_EMIT orderChanged();
+    Q_EMIT headChanged();
+}
+
+SpotOrderDetailHead HistoryOrderDetailState::head() const { return spot_orders::detailHead(_order); }
 
 QCoro::Task<> HistoryOrderDetailState::loadFresh(QString orderId)
 {
@@ -671,7 +678,7 @@ QCoro::Task<> HistoryOrderDetailState::loadFresh(QString orderId)
     if (alive.expired() || !fresh || fresh->orderId != _order.orderId)
         co_return;
     _order = *fresh;
-    Q_EMIT changed();
+    orderReplaced();
 }
 
 void HistoryOrderDetailState::copyOrderId()

@@ -8,6 +8,7 @@
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/apis/trade_ws_repository.h"
+#include "features/trade/spot/widgets/orders/spot_order_rows.h"
 
 #include <QObject>
 #include <QPointer>
@@ -286,22 +287,28 @@ class HistoryOrderDetailState : public SpotHistoryListState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantMap order READ orderJson WRITE setOrder NOTIFY changed)
-    Q_PROPERTY(QVariantMap head READ head NOTIFY changed)
+    Q_PROPERTY(QVariantMap order READ orderJson WRITE setOrder NOTIFY orderChanged)
+    Q_PROPERTY(SpotOrderDetailHead head READ head NOTIFY headChanged)
 public:
     explicit HistoryOrderDetailState(QObject* parent = nullptr);
     QVariantMap orderJson() const { return _order.toJson().toVariantMap(); }
     void setOrder(const QVariantMap& order);
-    QVariantMap head() const;
+    SpotOrderDetailHead head() const;
     /// Reloads the fills from the first page (every time the page shows).
     void onVisible() override { refresh(); }
     /// Copies the order id and says so.
     Q_INVOKABLE void copyOrderId();
 
+Q_SIGNALS:
+    void orderChanged();
+    void headChanged();
+
 protected:
     QCoro::Task<Page> fetch(std::optional<QString> cursor) override;
 
 private:
+    /// Another record of the order came: the record and its head are read again.
+    void orderReplaced();
     QCoro::Task<> loadFresh(QString orderId);
     SpotOrderInfo _order;
     std::shared_ptr<bool> _alive2 = std::make_shared<bool>(true);

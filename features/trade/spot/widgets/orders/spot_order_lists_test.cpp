@@ -310,13 +310,13 @@ TEST_F(SpotOrderListsTest, FeesShowAsReceivedOnEveryOrderScreen)
         const QString unit = spot_orders::currencyName(QString(c.coin));
         EXPECT_EQ(spot_orders::dealRow(deal).value("feeValue").toString(), c.fee);
         EXPECT_EQ(spot_orders::detailDealRow(deal).value("fee").toString(), QString(c.fee) + ' ' + unit);
-        EXPECT_EQ(spot_orders::detailHead(order).value("fee").toString(), QString(c.head) + ' ' + unit);
+        EXPECT_EQ(spot_orders::detailHead(order).fee, QString(c.head) + ' ' + unit);
     }
     SpotDealHistoryItemModel none;
     none.feeCurrency = QString("usdt");
     EXPECT_EQ(spot_orders::dealRow(none).value("feeValue").toString(), "--");
     EXPECT_EQ(spot_orders::detailDealRow(none).value("fee").toString(), " USDT") << "an absent fee is empty on the detail's fills";
-    EXPECT_EQ(spot_orders::detailHead(SpotOrderInfo::fromJson({{"symbol", "btc_usdt"}})).value("fee").toString(), "--");
+    EXPECT_EQ(spot_orders::detailHead(SpotOrderInfo::fromJson({{"symbol", "btc_usdt"}})).fee, "--");
 }
 
 TEST_F(SpotOrderListsTest, DealsPageTwentyAtATimeAndReloadOnOrderEvents)
@@ -681,15 +681,15 @@ TEST_F(SpotOrderListsTest, OrderDetailLoadsTheOrdersFills)
     info.avgPrice = QString("0");
     info.state = QString("FILLED");
     detail.setOrder(info.toJson().toVariantMap());
-    EXPECT_EQ(detail.head().value("avgPrice").toString(), "--/Market");
+    EXPECT_EQ(detail.head().avgPrice, "--/Market");
     detail.onVisible();
     ASSERT_TRUE(waitFor([&] { return detail.count() == 1; }));
     const QUrlQuery q = gets("/v1/spot/order/trade").last().query;
     EXPECT_EQ(q.queryItemValue("orderId"), info.orderId.value());
     EXPECT_FALSE(q.hasQueryItem("orderSide") && !q.queryItemValue("orderSide").isEmpty());
     // the fresher record from the server replaces the one the list had
-    ASSERT_TRUE(waitFor([&] { return detail.head().value("avgPrice").toString() != "--/Market"; }));
-    EXPECT_EQ(detail.head().value("status").toString(), "Fully Filled");
+    ASSERT_TRUE(waitFor([&] { return detail.head().avgPrice != "--/Market"; }));
+    EXPECT_EQ(detail.head().status, "Fully Filled");
 }
 
 TEST_F(SpotOrderListsTest, TradePageListHidesOtherPairsAndCounts)

@@ -159,7 +159,7 @@ QVariantMap dealRow(const SpotDealHistoryItemModel& x)
             {QStringLiteral("roleValue"), roleText(x.takerMaker)}};
 }
 
-QVariantMap detailHead(const SpotOrderInfo& o)
+SpotOrderDetailHead detailHead(const SpotOrderInfo& o)
 {
     const auto d = SpotOrderSymbolDisplay::resolve(configOf(o.symbol), o.symbol);
     const auto avg = o.avgPrice ? Decimal::parse(*o.avgPrice) : std::nullopt;
@@ -167,20 +167,22 @@ QVariantMap detailHead(const SpotOrderInfo& o)
     const QString priceText = o.type.value_or(QString()) == QLatin1String("MARKET") ? QStringLiteral("Market") : orDash(o.price);
     const QString feeText =
         o.fee ? orDash(o.fee) + QLatin1Char(' ') + currencyName(o.feeCurrency) : kDash;
-    return {{QStringLiteral("orderId"), o.orderId.value_or(QString())},
-            {QStringLiteral("pair"), d.label},
-            {QStringLiteral("status"), statusLabel(o.state, o.executedQty)},
-            {QStringLiteral("isBuy"), isBuy(o.side)},
-            {QStringLiteral("typeTag"), typeTag(o.type)},
-            {QStringLiteral("sideTag"), sideTag(o.side)},
-            {QStringLiteral("avgPrice"), avgText + QLatin1Char('/') + priceText},
-            {QStringLiteral("tradeBaseLabel"), SpotOrderSymbolDisplay::labelWithUnit(Lt::of().trade_quantity(), d.base)},
-            {QStringLiteral("tradeBase"), orEmpty(o.tradeBase)},
-            {QStringLiteral("tradeQuoteLabel"), SpotOrderSymbolDisplay::labelWithUnit(Lt::of().trade_amount(), d.quote)},
-            {QStringLiteral("tradeQuote"), orEmpty(o.tradeQuote)},
-            {QStringLiteral("fee"), feeText},
-            {QStringLiteral("time"), orderTime(o.time)},
-            {QStringLiteral("endTime"), o.updatedTime ? orderTime(o.updatedTime) : kDash}};
+    SpotOrderDetailHead head;
+    head.orderId = o.orderId.value_or(QString());
+    head.pair = d.label;
+    head.status = statusLabel(o.state, o.executedQty);
+    head.isBuy = isBuy(o.side);
+    head.typeTag = typeTag(o.type);
+    head.sideTag = sideTag(o.side);
+    head.avgPrice = avgText + QLatin1Char('/') + priceText;
+    head.tradeBaseLabel = SpotOrderSymbolDisplay::labelWithUnit(Lt::of().trade_quantity(), d.base);
+    head.tradeBase = orEmpty(o.tradeBase);
+    head.tradeQuoteLabel = SpotOrderSymbolDisplay::labelWithUnit(Lt::of().trade_amount(), d.quote);
+    head.tradeQuote = orEmpty(o.tradeQuote);
+    head.fee = feeText;
+    head.time = orderTime(o.time);
+    head.endTime = o.updatedTime ? orderTime(o.updatedTime) : kDash;
+    return head;
 }
 
 QVariantMap detailDealRow(const SpotDealHistoryItemModel& x)

@@ -5,7 +5,37 @@
 #include "features/trade/common/models/spot_order_info.h"
 
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
+
+/// The order detail's head: the pair, its status and tags, and the figures under them.
+struct SpotOrderDetailHead
+{
+    Q_GADGET
+    QML_VALUE_TYPE(spotOrderDetailHead)
+    Q_PROPERTY(QString orderId MEMBER orderId)
+    Q_PROPERTY(QString pair MEMBER pair)
+    Q_PROPERTY(QString status MEMBER status)
+    Q_PROPERTY(bool isBuy MEMBER isBuy)
+    Q_PROPERTY(QString typeTag MEMBER typeTag)
+    Q_PROPERTY(QString sideTag MEMBER sideTag)
+    Q_PROPERTY(QString avgPrice MEMBER avgPrice)
+    Q_PROPERTY(QString tradeBaseLabel MEMBER tradeBaseLabel)
+    Q_PROPERTY(QString tradeBase MEMBER tradeBase)
+    Q_PROPERTY(QString tradeQuoteLabel MEMBER tradeQuoteLabel)
+    Q_PROPERTY(QString tradeQuote MEMBER tradeQuote)
+    Q_PROPERTY(QString fee MEMBER fee)
+    Q_PROPERTY(QString time MEMBER time)
+    Q_PROPERTY(QString endTime MEMBER endTime)
+
+public:
+    QString orderId, pair, status;
+    bool isBuy = false;
+    QString typeTag, sideTag;
+    /// The average price, then the order's own ("Market" for a market order).
+    QString avgPrice;
+    QString tradeBaseLabel, tradeBase, tradeQuoteLabel, tradeQuote, fee, time, endTime;
+};
 
 namespace spot_orders {
 
@@ -21,7 +51,7 @@ QString currencyName(const std::optional<QString>& currency);
 QVariantMap currentOrderRow(const SpotOrderInfo& order);
 QVariantMap historyOrderRow(const SpotOrderInfo& order);
 QVariantMap dealRow(const SpotDealHistoryItemModel& deal);
-QVariantMap detailHead(const SpotOrderInfo& order);
+SpotOrderDetailHead detailHead(const SpotOrderInfo& order);
 QVariantMap detailDealRow(const SpotDealHistoryItemModel& deal);
 
 } // namespace spot_orders
