@@ -61,12 +61,12 @@ TEST_F(CommissionControllerTest, OpeningLoadsEverythingOnceAndARefreshSkipsTheOv
     EXPECT_EQ(sent("/v1/invite/public/team/profit/distribution").last().query.queryItemValue("startTime"), "1577811600000");
     EXPECT_EQ(lastUsersQuery(), "pageNum=1&pageSize=20&referralType=DIRECT");
 
-    const QVariantMap v = c->view();
-    EXPECT_EQ(v["inviteCode"], "RAVU8K2Q");
-    EXPECT_EQ(v["inviteLevelName"], "Lv.2") << "the invite card shows the invitation level, not a fixed Lv.1";
-    EXPECT_EQ(v["aiRate"], "30%");
-    EXPECT_EQ(v["contractRate"], "54%");
-    EXPECT_EQ(v["totalEarnings"], "1.2k");
+    const InviteCommissionView v = c->view();
+    EXPECT_EQ(v.inviteCode, "RAVU8K2Q");
+    EXPECT_EQ(v.inviteLevelName, "Lv.2") << "the invite card shows the invitation level, not a fixed Lv.1";
+    EXPECT_EQ(v.aiRate, "30%");
+    EXPECT_EQ(v.contractRate, "54%");
+    EXPECT_EQ(v.totalEarnings, "1.2k");
     EXPECT_EQ(c->users().size(), 20);
 
     await(c->loadAllData());
@@ -78,15 +78,15 @@ TEST_F(CommissionControllerTest, AFailedOverviewShowsZerosAndAFailedRefreshKeeps
 {
     sandbox().injectHttpFault("/v1/incentive/invite/rebate/overview", SandboxHttpFault::withStatus(500));
     open();
-    EXPECT_EQ(c->view()["rebateTotal"], "0");
-    EXPECT_EQ(c->view()["rebateInvited"], "0");
+    EXPECT_EQ(c->view().rebateTotal, "0");
+    EXPECT_EQ(c->view().rebateInvited, "0");
 
     sandbox().injectHttpFault("/v1/invite/userInvitation/totalInvitedUser", SandboxHttpFault::withStatus(500));
     sandbox().injectHttpFault("/v1/invite/userInvitation/totalInvitationEarnings", SandboxHttpFault::withStatus(500));
     failUsers();
     await(c->loadNewInvitationData());
-    EXPECT_EQ(c->view()["totalInvitations"], "141");
-    EXPECT_EQ(c->view()["totalEarnings"], "1.2k");
+    EXPECT_EQ(c->view().totalInvitations, "141");
+    EXPECT_EQ(c->view().totalEarnings, "1.2k");
     EXPECT_EQ(c->users().size(), 20);
     EXPECT_FALSE(c->isRefreshing());
 }
@@ -254,9 +254,9 @@ TEST_F(RebateControllerTest, SignedOutLoadsOnlyTheVipTable)
     await(c->goToPageTask(1));
     c->switchRecordTab(1);
     EXPECT_EQ(sent("/v1/incentive/invite/rebate/record").size(), 0);
-    EXPECT_EQ(c->card()["levelText"], "-");
-    EXPECT_EQ(c->card()["rates"], "--/--");
-    EXPECT_EQ(c->card()["code"], "--");
+    EXPECT_EQ(c->card().levelText, "-");
+    EXPECT_EQ(c->card().rates, "--/--");
+    EXPECT_EQ(c->card().code, "--");
 }
 
 TEST_F(RebateControllerTest, UpgradeBarsSplitTheVolumesAndStopAtTheTarget)
@@ -283,16 +283,16 @@ TEST_F(RebateControllerTest, UpgradeBarsSplitTheVolumesAndStopAtTheTarget)
         info.assetsAmount = k.first;
         info.nextAssetsAmount = k.target;
         c->basicInfo = info;
-        const QVariantMap trade = c->card()["trade"].toMap();
-        EXPECT_DOUBLE_EQ(trade["f1"].toDouble(), k.f1);
-        EXPECT_DOUBLE_EQ(trade["f2"].toDouble(), k.f2);
-        EXPECT_DOUBLE_EQ(trade["fSum"].toDouble(), k.fSum);
-        EXPECT_EQ(trade["secondBright"].toBool(), k.secondBright);
-        EXPECT_EQ(trade["figures"].toString(), k.figures);
+        const InviteRebateProgress trade = c->card().trade;
+        EXPECT_DOUBLE_EQ(trade.f1, k.f1);
+        EXPECT_DOUBLE_EQ(trade.f2, k.f2);
+        EXPECT_DOUBLE_EQ(trade.fSum, k.fSum);
+        EXPECT_EQ(trade.secondBright, k.secondBright);
+        EXPECT_EQ(trade.figures, k.figures);
         // The asset bar has no second value.
-        const QVariantMap assets = c->card()["assets"].toMap();
-        EXPECT_DOUBLE_EQ(assets["f1"].toDouble(), k.f1);
-        EXPECT_DOUBLE_EQ(assets["f2"].toDouble(), 0);
+        const InviteRebateProgress assets = c->card().assets;
+        EXPECT_DOUBLE_EQ(assets.f1, k.f1);
+        EXPECT_DOUBLE_EQ(assets.f2, 0);
     }
 }
 
@@ -302,8 +302,8 @@ TEST_F(RebateControllerTest, FiltersAndPagesOfTheRebateRecords)
     open();
     EXPECT_EQ(lastQuery("/v1/incentive/invite/rebate/overview"), "startTime=1");
     EXPECT_EQ(lastQuery("/v1/incentive/invite/rebate/record"), "pageIndex=1&pageSize=20");
-    EXPECT_EQ(c->card()["levelText"], "LV.7");
-    EXPECT_TRUE(c->card()["isMax"].toBool());
+    EXPECT_EQ(c->card().levelText, "LV.7");
+    EXPECT_TRUE(c->card().isMax);
     ASSERT_TRUE(waitFor([&] { return c->overviewData.has_value(); }));
     const qint64 first = c->overviewData->firstInviteCount.value_or(0), second = c->overviewData->secondInviteCount.value_or(0);
     ASSERT_GT(first + second, 0);
@@ -324,7 +324,7 @@ TEST_F(RebateControllerTest, FiltersAndPagesOfTheRebateRecords)
     await(c->goToPageTask(3));
     EXPECT_EQ(lastQuery("/v1/incentive/invite/rebate/record"), "inviteLevel=2&startTime=3&pageIndex=3&pageSize=20");
     EXPECT_EQ(c->rebatePageIndex(), 3);
-    const QVariantList page3 = c->records()["rows"].toList();
+    const QVariantList page3 = c->records().rows;
     ASSERT_EQ(page3.size(), 20);
     for (const QVariant& row : page3)
         EXPECT_EQ(row.toMap()["c4"], lt("contract_rebate_second_level"));
@@ -333,18 +333,18 @@ TEST_F(RebateControllerTest, FiltersAndPagesOfTheRebateRecords)
     sandbox().injectHttpFault("/v1/incentive/invite/rebate/record", SandboxHttpFault::refused(9001, "busy", 1));
     await(c->goToPageTask(4));
     EXPECT_EQ(c->rebatePageIndex(), 3);
-    EXPECT_EQ(c->records()["rows"].toList(), page3);
-    EXPECT_EQ(c->records()["page"], 3);
+    EXPECT_EQ(c->records().rows, page3);
+    EXPECT_EQ(c->records().page, 3);
 
     const int before = sent("/v1/incentive/invite/rebate/record").size();
     await(c->goToPageTask(0));
-    await(c->goToPageTask(c->records()["pageCount"].toInt() + 1));
+    await(c->goToPageTask(c->records().pageCount + 1));
     EXPECT_EQ(sent("/v1/incentive/invite/rebate/record").size(), before);
 
     // A sheet closed without a choice clears a set period and reloads without one.
     await(c->applyRecordPeriod(std::nullopt));
     EXPECT_EQ(lastQuery("/v1/incentive/invite/rebate/record"), "inviteLevel=2&pageIndex=1&pageSize=20");
-    EXPECT_EQ(c->filters()["period"], lt("contract_rebate_all"));
+    EXPECT_EQ(c->filters().period, lt("contract_rebate_all"));
 }
 
 TEST_F(RebateControllerTest, AnOvertakenPageIsDropped)

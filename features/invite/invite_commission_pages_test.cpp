@@ -319,7 +319,7 @@ TEST_F(CommissionWalkTest, FromInvitedUsersToLevelTwoRebatesAndBackFromSignIn)
     ASSERT_TRUE(page->waitFor([&] { return shown("selectLevelDialog") != nullptr; }) && page->waitForStackIdle());
     tapShown("selectLevel_2");
     ASSERT_TRUE(page->waitFor([&] { return shown("selectLevelDialog") == nullptr && r->levelFilter == 2; }));
-    ASSERT_TRUE(page->waitFor([&] { return r->records()["rows"].toList().size() == 20 && r->records()["rows"].toList().first().toMap()["c4"] == "Level 2"; }));
+    ASSERT_TRUE(page->waitFor([&] { return r->records().rows.size() == 20 && r->records().rows.first().toMap()["c4"] == "Level 2"; }));
     EXPECT_EQ(textOf("rebateRecordPeriodValue"), "7 Days");
     EXPECT_EQ(textOf("rebateRecordLevelValue"), "Level 2");
 
@@ -327,7 +327,7 @@ TEST_F(CommissionWalkTest, FromInvitedUsersToLevelTwoRebatesAndBackFromSignIn)
     tapShown("recordPage_3");
     ASSERT_TRUE(page->waitFor([&] { return r->rebatePageIndex() == 3; }));
     EXPECT_EQ(sent("/v1/incentive/invite/rebate/record").last().query.toString(), "inviteLevel=2&startTime=3&pageIndex=3&pageSize=20");
-    const QVariantList page3 = r->records()["rows"].toList();
+    const QVariantList page3 = r->records().rows;
     for (const QVariant& row : page3)
         EXPECT_EQ(row.toMap()["c4"], "Level 2");
     page->screenshot("rebate_walk_page3_light.png");
@@ -338,7 +338,7 @@ TEST_F(CommissionWalkTest, FromInvitedUsersToLevelTwoRebatesAndBackFromSignIn)
     ASSERT_TRUE(page->waitFor([&] { return sent("/v1/incentive/invite/rebate/record").size() == asked + 1; }));
     page->settle();
     EXPECT_EQ(r->rebatePageIndex(), 3);
-    EXPECT_EQ(r->records()["rows"].toList(), page3);
+    EXPECT_EQ(r->records().rows, page3);
     EXPECT_EQ(shown("recordPage_3")->property("current"), true);
 
     // Signed out, the link signs in and comes back to a fresh rebate page.

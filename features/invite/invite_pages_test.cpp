@@ -83,7 +83,7 @@ TEST_P(InvitePagesTest, OlderHubClaimsFromTheRewardTabAndShowsEachTab)
     page->screenshot(shot("invite_old_rewards"));
 
     const int pending = hub->notReceivedCount();
-    const QString total = hub->commission()["rewardAll"].toString();
+    const QString total = hub->commission().rewardAll;
     ASSERT_FALSE(hub->rewardList().at(1).hasClaimed());
     QQuickItem* badge = shown("inviteRewardItem_1")->findChild<QQuickItem*>("rewardClaimBadge");
     ASSERT_NE(badge, nullptr);
@@ -95,7 +95,7 @@ TEST_P(InvitePagesTest, OlderHubClaimsFromTheRewardTabAndShowsEachTab)
         QQuickItem* card = shown("inviteRewardItem_1");
         return card && card->findChild<QQuickItem*>("rewardClaimText")->property("text") == "Claimed";
     }));
-    ASSERT_TRUE(page->waitFor([&] { return hub->notReceivedCount() == pending - 1 && hub->commission()["rewardAll"] != total; }));
+    ASSERT_TRUE(page->waitFor([&] { return hub->notReceivedCount() == pending - 1 && hub->commission().rewardAll != total; }));
 
     page->find<QQuickItem>("invitePageOldList")->setProperty("contentY", 0);
     hub->changeTab(0);
@@ -410,7 +410,7 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     EXPECT_EQ(hub->tabIndex(), 2);
     ASSERT_TRUE(page->waitFor([&] { return hub->rewardList().size() == 10 && hub->notReceivedCount() > 0 && shown("inviteRewardItem_1"); }));
     const int pending = hub->notReceivedCount();
-    const QString total = hub->commission()["rewardAll"].toString();
+    const QString total = hub->commission().rewardAll;
     EXPECT_EQ(textOf("tabHeaderCount"), QString::number(pending));
 
     // Refused by the server: the card stays "Claim" and the counts stay.
@@ -430,8 +430,8 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     tapItem(shown("inviteRewardItem_1")->findChild<QQuickItem*>("rewardClaimBadge"));
     ASSERT_TRUE(page->waitFor([&] { return claimTextOf("inviteRewardItem_1") == "Claimed"; }));
     ASSERT_TRUE(page->waitFor([&] { return textOf("tabHeaderCount") == QString::number(pending - 1); }));
-    ASSERT_TRUE(page->waitFor([&] { return hub->commission()["rewardAll"] != total; }));
-    const QString lowered = hub->commission()["rewardAll"].toString();
+    ASSERT_TRUE(page->waitFor([&] { return hub->commission().rewardAll != total; }));
+    const QString lowered = hub->commission().rewardAll;
     EXPECT_LT(Decimal::fromString(lowered, Decimal(0)), Decimal::fromString(total, Decimal(0)));
 
     // The reward list: Pending Claim of RAVUTG01 fills a page of 20 and pages on to the rest.

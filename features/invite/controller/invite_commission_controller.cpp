@@ -388,7 +388,7 @@ QString InviteCommissionController::inviteCode() const
     return inviteProfileInfo ? inviteProfileInfo->inviteCode.value_or(QString()) : QString();
 }
 
-QVariantMap InviteCommissionController::view() const
+InviteCommissionView InviteCommissionController::view() const
 {
     const QString code = inviteCode();
     const QString link = BaseInviteController::getInviteLink(code);
@@ -397,26 +397,25 @@ QVariantMap InviteCommissionController::view() const
         return StringDecimalExtension::formatDownOrZeroStrAi(QString::number(real(pie, key), 'f', 10), 2);
     };
     const InviteRebateOverview o = rebateOverview.value_or(InviteRebateOverview());
-    return {
-        {QStringLiteral("inviteCode"), code},
-        {QStringLiteral("inviteCodeShort"), _formatInviteCode(code)},
-        {QStringLiteral("inviteLink"), link},
-        {QStringLiteral("inviteLinkShort"), shortLink(link)},
-        // The invitation level is the AI-bot level the rates card shows first.
-        {QStringLiteral("inviteLevelName"), levelName(totalInviteVipLevel ? totalInviteVipLevel->name : std::nullopt)},
-        {QStringLiteral("aiLevelName"), levelName(totalInviteVipLevel ? totalInviteVipLevel->name : std::nullopt)},
-        {QStringLiteral("aiRate"), aiRate(totalInviteVipLevel)},
-        {QStringLiteral("contractLevelName"), levelName(rebateBasicInfo ? rebateBasicInfo->vipLevelName : std::nullopt)},
-        {QStringLiteral("contractRate"), contractRate(rebateBasicInfo)},
-        {QStringLiteral("totalInvitations"), QString::number(totalInvitedUser ? totalInvitedUser->totalCount.value_or(0) : 0)},
-        {QStringLiteral("totalEarnings"), _formatEarningsDisplay(invitationEarnings ? invitationEarnings->totalRevenue.value_or(QString()) : QString())},
-        {QStringLiteral("aiDirect"), ai("directProfit")},
-        {QStringLiteral("aiIndirect"), ai("indirectProfit")},
-        {QStringLiteral("aiTier"), ai("levelDiffProfit")},
-        {QStringLiteral("rebateTotal"), o.totalRebateAmount.value_or(QStringLiteral("0"))},
-        {QStringLiteral("rebateYesterday"), o.yesterdayRebateAmount.value_or(QStringLiteral("0"))},
-        {QStringLiteral("rebateInvited"), QString::number(o.firstInviteCount.value_or(0) + o.secondInviteCount.value_or(0))},
-    };
+    InviteCommissionView v;
+    v.inviteCode = code;
+    v.inviteCodeShort = _formatInviteCode(code);
+    v.inviteLink = link;
+    v.inviteLinkShort = shortLink(link);
+    v.inviteLevelName = levelName(totalInviteVipLevel ? totalInviteVipLevel->name : std::nullopt);
+    v.aiLevelName = v.inviteLevelName;
+    v.aiRate = aiRate(totalInviteVipLevel);
+    v.contractLevelName = levelName(rebateBasicInfo ? rebateBasicInfo->vipLevelName : std::nullopt);
+    v.contractRate = contractRate(rebateBasicInfo);
+    v.totalInvitations = QString::number(totalInvitedUser ? totalInvitedUser->totalCount.value_or(0) : 0);
+    v.totalEarnings = _formatEarningsDisplay(invitationEarnings ? invitationEarnings->totalRevenue.value_or(QString()) : QString());
+    v.aiDirect = ai("directProfit");
+    v.aiIndirect = ai("indirectProfit");
+    v.aiTier = ai("levelDiffProfit");
+    v.rebateTotal = o.totalRebateAmount.value_or(QStringLiteral("0"));
+    v.rebateYesterday = o.yesterdayRebateAmount.value_or(QStringLiteral("0"));
+    v.rebateInvited = QString::number(o.firstInviteCount.value_or(0) + o.secondInviteCount.value_or(0));
+    return v;
 }
 
 QVariantMap InviteCommissionController::commissionChart() const

@@ -17,13 +17,48 @@
 #include <QCoro/QCoroTask>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
+
+/// What the page draws, as ready texts: the invite card, both rebate levels and rates, the
+/// invitation totals, the AI-bot earnings split and the rebate overview.
+struct InviteCommissionView
+{
+    Q_GADGET
+    QML_VALUE_TYPE(inviteCommissionView)
+    Q_PROPERTY(QString inviteCode MEMBER inviteCode)
+    Q_PROPERTY(QString inviteCodeShort MEMBER inviteCodeShort)
+    Q_PROPERTY(QString inviteLink MEMBER inviteLink)
+    Q_PROPERTY(QString inviteLinkShort MEMBER inviteLinkShort)
+    Q_PROPERTY(QString inviteLevelName MEMBER inviteLevelName)
+    Q_PROPERTY(QString aiLevelName MEMBER aiLevelName)
+    Q_PROPERTY(QString aiRate MEMBER aiRate)
+    Q_PROPERTY(QString contractLevelName MEMBER contractLevelName)
+    Q_PROPERTY(QString contractRate MEMBER contractRate)
+    Q_PROPERTY(QString totalInvitations MEMBER totalInvitations)
+    Q_PROPERTY(QString totalEarnings MEMBER totalEarnings)
+    Q_PROPERTY(QString aiDirect MEMBER aiDirect)
+    Q_PROPERTY(QString aiIndirect MEMBER aiIndirect)
+    Q_PROPERTY(QString aiTier MEMBER aiTier)
+    Q_PROPERTY(QString rebateTotal MEMBER rebateTotal)
+    Q_PROPERTY(QString rebateYesterday MEMBER rebateYesterday)
+    Q_PROPERTY(QString rebateInvited MEMBER rebateInvited)
+
+public:
+    QString inviteCode, inviteCodeShort, inviteLink, inviteLinkShort;
+    /// The invitation level is the AI-bot level the rates card shows first.
+    QString inviteLevelName, aiLevelName, aiRate, contractLevelName, contractRate;
+    QString totalInvitations, totalEarnings;
+    QString aiDirect, aiIndirect, aiTier;
+    QString rebateTotal, rebateYesterday, rebateInvited;
+    bool operator==(const InviteCommissionView&) const = default;
+};
 
 class InviteCommissionController : public BaseController
 {
     Q_OBJECT
     // What the page draws, as ready texts.
-    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
+    Q_PROPERTY(InviteCommissionView view READ view NOTIFY viewChanged)
     Q_PROPERTY(QVariantMap commissionChart READ commissionChart NOTIFY commissionChartChanged)
     Q_PROPERTY(QVariantMap rebateChart READ rebateChart NOTIFY rebateChartChanged)
     Q_PROPERTY(QVariantList users READ users NOTIFY usersChanged)
@@ -82,7 +117,7 @@ public:
     bool isRefreshing() const { return _isRefreshing; }
     QString referralType() const { return _tab == 0 ? QStringLiteral("DIRECT") : QStringLiteral("INDIRECT"); }
 
-    QVariantMap view() const;
+    InviteCommissionView view() const;
     QVariantMap commissionChart() const;
     QVariantMap rebateChart() const;
     QVariantList users() const;
@@ -160,7 +195,7 @@ private:
     /// The values as QML last saw them (none before the first announcement).
     struct AnnouncedData
     {
-        std::optional<QVariantMap> view;
+        std::optional<InviteCommissionView> view;
         std::optional<QVariantMap> commissionChart;
         std::optional<QVariantMap> rebateChart;
     } _announcedData;

@@ -279,15 +279,10 @@ QVariantList InvitePageController::rewards() const
     return out;
 }
 
-QVariantMap InvitePageController::commissionView(const InviteCommissionData& d)
+InviteCommissionTexts InvitePageController::commissionView(const InviteCommissionData& d)
 {
-    return {{QStringLiteral("depositRewards"), textOrZero(d.depositRewards)},
-            {QStringLiteral("fundRetention"), textOrZero(d.fundRetention)},
-            {QStringLiteral("rewardAll"), textOrZero(d.rewardAll)},
-            {QStringLiteral("rebateAmount"), textOrZero(d.rebateAmount)},
-            {QStringLiteral("rebateBackAmount"), textOrZero(d.rebateBackAmount)},
-            {QStringLiteral("inviteesNum"), num(d.inviteesNum)},
-            {QStringLiteral("tradeUserNum"), num(d.tradeUserNum)}};
+    return {textOrZero(d.depositRewards), textOrZero(d.fundRetention), textOrZero(d.rewardAll), textOrZero(d.rebateAmount),
+            textOrZero(d.rebateBackAmount), num(d.inviteesNum), num(d.tradeUserNum)};
 }
 
 QVariantMap InvitePageController::recordView(const InviteRecordItem& r)

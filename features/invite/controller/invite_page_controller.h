@@ -6,6 +6,7 @@
 // rewards too, before another claim is taken.
 #include "common/network/submit_guard.h"
 #include "common/network/submit_outcome.h"
+#include "features/invite/controller/invite_commission_texts.h"
 #include "features/invite/models/invite_models.h"
 #include "features/share/controller/base_invite_controller.h"
 
@@ -28,7 +29,7 @@ class InvitePageController : public BaseInviteController
     Q_PROPERTY(QString selfRateText READ selfRateText NOTIFY profileChanged)
     Q_PROPERTY(QString inviteeRateText READ inviteeRateText NOTIFY profileChanged)
     Q_PROPERTY(QString directInvitedCount READ directInvitedCount NOTIFY nodeInfoChanged)
-    Q_PROPERTY(QVariantMap commission READ commission NOTIFY commissionChanged)
+    Q_PROPERTY(InviteCommissionTexts commission READ commission NOTIFY commissionChanged)
     Q_PROPERTY(QVariantList records READ records NOTIFY recordsChanged)
     Q_PROPERTY(QVariantList rewards READ rewards NOTIFY rewardsChanged)
     Q_PROPERTY(int notReceivedCount READ notReceivedCount NOTIFY notReceivedChanged)
@@ -59,7 +60,7 @@ public:
     QString selfRateText() const { return QString::number(_profileInfo.getSelfRate()) + QLatin1Char('%'); }
     QString inviteeRateText() const { return QString::number(_profileInfo.getInviteeRate()) + QLatin1Char('%'); }
     QString directInvitedCount() const { return _nodeInfo.figure(QStringLiteral("directInvitedCount")); }
-    QVariantMap commission() const { return commissionView(_commissionData); }
+    InviteCommissionTexts commission() const { return commissionView(_commissionData); }
     QVariantList records() const;
     QVariantList rewards() const;
     int notReceivedCount() const { return int(_notReceived.allCnt.value_or(0)); }
@@ -67,7 +68,7 @@ public:
     /// The tab a route's "tab" parameter names: 0 for a missing, odd or out-of-range value.
     static int tabFromParameter(const QString& value);
     /// How the totals cards show the summary (absent amounts "0").
-    static QVariantMap commissionView(const InviteCommissionData& data);
+    static InviteCommissionTexts commissionView(const InviteCommissionData& data);
     /// How a reward card shows one reward.
     static QVariantMap rewardView(const InviteRewardItem& reward);
     static QVariantMap recordView(const InviteRecordItem& record);

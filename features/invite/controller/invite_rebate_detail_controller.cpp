@@ -376,7 +376,7 @@ QString InviteRebateDetailController::levelCell(const std::optional<qint64>& lev
     return *level == 1 ? lt("contract_rebate_first_level") : lt("contract_rebate_second_level");
 }
 
-QVariantMap InviteRebateDetailController::card() const
+InviteRebateCard InviteRebateDetailController::card() const
 {
     const bool in = isLogin();
     const InviteRebateBasicInfo b = basicInfo.value_or(InviteRebateBasicInfo());
@@ -388,25 +388,23 @@ QVariantMap InviteRebateDetailController::card() const
     const double s1 = number(b.assetsAmount), t2 = number(b.nextAssetsAmount);
     const auto item = [](double a, double bb, double target) {
         const auto f = [target](double v) { return target > 0 ? std::clamp(v / target, 0.0, 1.0) : 0.0; };
-        return QVariantMap{{QStringLiteral("f1"), f(a)},
-                           {QStringLiteral("f2"), f(bb)},
-                           {QStringLiteral("fSum"), f(a + bb)},
-                           {QStringLiteral("secondBright"), a > 0},
-                           {QStringLiteral("figures"), whole(a + bb) + QLatin1Char('/') + whole(target)}};
+        return InviteRebateProgress{f(a), f(bb), f(a + bb), a > 0, whole(a + bb) + QLatin1Char('/') + whole(target)};
     };
-    return {{QStringLiteral("levelText"), in && b.vipLevel ? level : QStringLiteral("-")},
-            {QStringLiteral("stripLevel"), level},
-            {QStringLiteral("rates"), in ? rate(b.firstRebateRate) + QStringLiteral("%/") + rate(b.secondRebateRate) + QLatin1Char('%')
-                                          : QStringLiteral("--/--")},
-            {QStringLiteral("code"), code},
-            {QStringLiteral("codeShort"), shortValue(code)},
-            {QStringLiteral("link"), link},
-            {QStringLiteral("linkShort"), shortValue(link)},
-            {QStringLiteral("isMax"), b.vipLevel && *b.vipLevel >= 7},
-            {QStringLiteral("nextLevel"), b.vipLevel ? QStringLiteral("VIP%1").arg(*b.vipLevel + 1) : QStringLiteral("-")},
-            {QStringLiteral("trade"), item(a1, a2, t1)},
-            {QStringLiteral("assets"), item(s1, 0, t2)},
-            {QStringLiteral("referrer"), b.inviterUserId.value_or(QString())}};
+    InviteRebateCard card;
+    card.levelText = in && b.vipLevel ? level : QStringLiteral("-");
+    card.stripLevel = level;
+    card.rates = in ? rate(b.firstRebateRate) + QStringLiteral("%/") + rate(b.secondRebateRate) + QLatin1Char('%')
+                    : QStringLiteral("--/--");
+    card.code = code;
+    card.codeShort = shortValue(code);
+    card.link = link;
+    card.linkShort = shortValue(link);
+    card.isMax = b.vipLevel && *b.vipLevel >= 7;
+    card.nextLevel = b.vipLevel ? QStringLiteral("VIP%1").arg(*b.vipLevel + 1) : QStringLiteral("-");
+    card.trade = item(a1, a2, t1);
+    card.assets = item(s1, 0, t2);
+    card.referrer = b.inviterUserId.value_or(QString());
+    return card;
 }
 
 QVariantMap InviteRebateDetailController::overview() const
@@ -438,7 +436,7 @@ QVariantList InviteRebateDetailController::vipRows() const
     return out;
 }
 
-QVariantMap InviteRebateDetailController::records() const
+InviteRebateRecords InviteRebateDetailController::records() const
 {
     QVariantList rows;
     const int list = _recordTab == 0 ? 0 : 1;
@@ -461,15 +459,11 @@ QVariantMap InviteRebateDetailController::records() const
                                                       lt("contract_rebate_invite_time"), lt("contract_rebate_referral_type")}
                                         : QStringList{lt("contract_rebate_rebate_amount_u"), lt("contract_rebate_rebate_rate"),
                                                       lt("contract_rebate_rebate_time"), lt("contract_rebate_referral_type")};
-    return {{QStringLiteral("rows"), rows},
-            {QStringLiteral("heads"), heads},
-            {QStringLiteral("page"), _pageIndex[list]},
-            {QStringLiteral("pageCount"), pageCount(list)}};
+    return {rows, heads, _pageIndex[list], pageCount(list)};
 }
 
-QVariantMap InviteRebateDetailController::filters() const
+InviteRebateFilters InviteRebateDetailController::filters() const
 {
-    return {{QStringLiteral("period"), periodLabel(_recordTab != 0 ? rebateDateFilter : inviteUserDateFilter)},
-            {QStringLiteral("level"), levelLabel(levelFilter)},
-            {QStringLiteral("overviewPeriod"), periodLabel(overviewDateFilter)}};
+    return {periodLabel(_recordTab != 0 ? rebateDateFilter : inviteUserDateFilter), levelLabel(levelFilter),
+            periodLabel(overviewDateFilter)};
 }

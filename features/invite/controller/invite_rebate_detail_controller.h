@@ -13,8 +13,11 @@
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
+#include <QObject>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 /// A period: a preset code in "startTime" alone (1 all, 2 yesterday, 3 7 days, 4 30 days), or a
 /// custom range in whole seconds in both keys.
@@ -29,17 +32,94 @@ struct RebatePeriod
     bool isCustom() const { return startTime && endTime && *startTime > 1000000000; }
 };
 
+/// One upgrade bar: the two parts' and their sum's share of the target, whether the second part is
+/// lit, and "reached/target".
+struct InviteRebateProgress
+{
+    Q_GADGET
+    QML_VALUE_TYPE(inviteRebateProgress)
+    Q_PROPERTY(double f1 MEMBER f1)
+    Q_PROPERTY(double f2 MEMBER f2)
+    Q_PROPERTY(double fSum MEMBER fSum)
+    Q_PROPERTY(bool secondBright MEMBER secondBright)
+    Q_PROPERTY(QString figures MEMBER figures)
+
+public:
+    double f1 = 0, f2 = 0, fSum = 0;
+    bool secondBright = false;
+    QString figures;
+    bool operator==(const InviteRebateProgress&) const = default;
+};
+
+/// The level card: level, rates, code and link, the next level's two bars and the referrer.
+struct InviteRebateCard
+{
+    Q_GADGET
+    QML_VALUE_TYPE(inviteRebateCard)
+    Q_PROPERTY(QString levelText MEMBER levelText)
+    Q_PROPERTY(QString stripLevel MEMBER stripLevel)
+    Q_PROPERTY(QString rates MEMBER rates)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString codeShort MEMBER codeShort)
+    Q_PROPERTY(QString link MEMBER link)
+    Q_PROPERTY(QString linkShort MEMBER linkShort)
+    Q_PROPERTY(bool isMax MEMBER isMax)
+    Q_PROPERTY(QString nextLevel MEMBER nextLevel)
+    Q_PROPERTY(InviteRebateProgress trade MEMBER trade)
+    Q_PROPERTY(InviteRebateProgress assets MEMBER assets)
+    Q_PROPERTY(QString referrer MEMBER referrer)
+
+public:
+    QString levelText, stripLevel, rates, code, codeShort, link, linkShort;
+    bool isMax = false;
+    QString nextLevel;
+    InviteRebateProgress trade, assets;
+    QString referrer;
+    bool operator==(const InviteRebateCard&) const = default;
+};
+
+/// The shown record list: its rows, its column heads and where the pager stands.
+struct InviteRebateRecords
+{
+    Q_GADGET
+    QML_VALUE_TYPE(inviteRebateRecords)
+    Q_PROPERTY(QVariantList rows MEMBER rows)
+    Q_PROPERTY(QStringList heads MEMBER heads)
+    Q_PROPERTY(int page MEMBER page)
+    Q_PROPERTY(int pageCount MEMBER pageCount)
+
+public:
+    QVariantList rows;
+    QStringList heads;
+    int page = 1, pageCount = 1;
+    bool operator==(const InviteRebateRecords&) const = default;
+};
+
+/// The chips of the filters: the records' period and level, and the overview's period.
+struct InviteRebateFilters
+{
+    Q_GADGET
+    QML_VALUE_TYPE(inviteRebateFilters)
+    Q_PROPERTY(QString period MEMBER period)
+    Q_PROPERTY(QString level MEMBER level)
+    Q_PROPERTY(QString overviewPeriod MEMBER overviewPeriod)
+
+public:
+    QString period, level, overviewPeriod;
+    bool operator==(const InviteRebateFilters&) const = default;
+};
+
 class InviteRebateDetailController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(int overviewTabIndex READ overviewTabIndex NOTIFY tabsChanged)
     Q_PROPERTY(int recordTabIndex READ recordTabIndex NOTIFY tabsChanged)
     Q_PROPERTY(bool isLogin READ isLogin NOTIFY loginChanged)
-    Q_PROPERTY(QVariantMap card READ card NOTIFY basicInfoChanged)
+    Q_PROPERTY(InviteRebateCard card READ card NOTIFY basicInfoChanged)
     Q_PROPERTY(QVariantMap overview READ overview NOTIFY overviewChanged)
     Q_PROPERTY(QVariantList vipRows READ vipRows NOTIFY vipLevelsChanged)
-    Q_PROPERTY(QVariantMap records READ records NOTIFY recordsChanged)
-    Q_PROPERTY(QVariantMap filters READ filters NOTIFY filtersChanged)
+    Q_PROPERTY(InviteRebateRecords records READ records NOTIFY recordsChanged)
+    Q_PROPERTY(InviteRebateFilters filters READ filters NOTIFY filtersChanged)
 
 public:
     static constexpr int inviteUserPageSize = 20;
@@ -90,11 +170,11 @@ public:
     Q_INVOKABLE void showRateTips();
     Q_INVOKABLE static void navigateToLogin();
 
-    QVariantMap card() const;
+    InviteRebateCard card() const;
     QVariantMap overview() const;
     QVariantList vipRows() const;
-    QVariantMap records() const;
-    QVariantMap filters() const;
+    InviteRebateRecords records() const;
+    InviteRebateFilters filters() const;
 
     // Display forms.
     static QString periodLabel(const std::optional<RebatePeriod>& period);

@@ -225,7 +225,7 @@ QVariantList RewardDetailPageController::rewards() const
     return out;
 }
 
-QVariantMap RewardDetailPageController::commission() const
+InviteCommissionTexts RewardDetailPageController::commission() const
 {
     return InvitePageController::commissionView(_commission);
 }

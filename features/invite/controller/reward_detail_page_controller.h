@@ -7,6 +7,7 @@
 #include "common/network/submit_guard.h"
 #include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/invite/controller/invite_commission_texts.h"
 #include "features/invite/models/invite_models.h"
 
 #include <QCoro/QCoroTask>
@@ -18,7 +19,7 @@ class RewardDetailPageController : public BaseController
     Q_OBJECT
     Q_PROPERTY(QVariantList rewards READ rewards NOTIFY rewardsChanged)
     Q_PROPERTY(int rewardCount READ rewardCount NOTIFY rewardsChanged)
-    Q_PROPERTY(QVariantMap commission READ commission NOTIFY commissionChanged)
+    Q_PROPERTY(InviteCommissionTexts commission READ commission NOTIFY commissionChanged)
     Q_PROPERTY(int notReceivedCount READ notReceivedCount NOTIFY notReceivedChanged)
     Q_PROPERTY(double scrollOpacity READ scrollOpacity NOTIFY scrollOpacityChanged)
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
@@ -42,7 +43,7 @@ public:
     const QList<InviteRewardItem>& rewardList() const { return _rewardList; }
     QVariantList rewards() const;
     int rewardCount() const { return int(_rewardList.size()); }
-    QVariantMap commission() const;
+    InviteCommissionTexts commission() const;
     int notReceivedCount() const { return int(_notReceived.allCnt.value_or(0)); }
     double scrollOpacity() const { return _scrollOpacity; }
     /// Reward pages asked for and not answered yet (dropped ones included).
