@@ -37,7 +37,7 @@ protected:
         auto* s = Get::tryFind<MyTeamMainPageState>();
         EXPECT_NE(s, nullptr);
         if (s) {
-            EXPECT_TRUE(page->waitFor([&] { return s->memberPaging().pageNum == 2 && !s->orders().isEmpty() && s->header().value("levelName") == "VIP4"; }));
+            EXPECT_TRUE(page->waitFor([&] { return s->memberPaging().pageNum == 2 && !s->orders().isEmpty() && s->header().levelName == "VIP4"; }));
         }
         return s;
     }
@@ -207,22 +207,22 @@ TEST_P(MyTeamPagesTest, AnUnreadableEarningsAnswerLeavesTheHeaderBareAndTheLists
     ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(ordersPath).size() == orders + 1 && !s->orders().isEmpty(); }));
     EXPECT_EQ(sandbox().requests(membersPath).size(), members + 1);
     EXPECT_EQ(s->members().size(), 10);
-    EXPECT_EQ(s->header().value("levelName").toString(), "") << "no level from an answer that does not read";
+    EXPECT_EQ(s->header().levelName, "") << "no level from an answer that does not read";
 }
 
 TEST_P(MyTeamPagesTest, HeaderCategoryIsAValueAndAMemberTravelsAsText)
 {
     MyTeamMainPageState* s = openMain();
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(s->header().value("isYesterday").toBool());
-    EXPECT_EQ(s->header().value("main").toString(), "18.4062");
+    EXPECT_TRUE(s->header().isYesterday);
+    EXPECT_EQ(s->header().main, "18.4062");
     s->chooseCategory();
     ASSERT_TRUE(page->waitFor([&] { return page->exists("teamCategorySheet"); }));
     page->screenshot(shot("my_team_category_sheet"));
     Router::instance().closeBottomSheet(1);
-    ASSERT_TRUE(page->waitFor([&] { return s->header().value("leftLabel").toString() == "Ongoing Investment"; }));
+    ASSERT_TRUE(page->waitFor([&] { return s->header().leftLabel == "Ongoing Investment"; }));
     EXPECT_EQ(s->controller()->selectedCategory(), TeamFigureCategory::teamResults);
-    EXPECT_TRUE(s->header().value("change").toString().startsWith("(+"));
+    EXPECT_TRUE(s->header().change.startsWith("(+"));
     page->screenshot(shot("my_team_results"));
 
     // The member filter sheet answers positions.
@@ -409,7 +409,7 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     MyTeamUserDetailController* d = nullptr;
     ASSERT_TRUE(page->waitFor([&] { return (d = Get::tryFind<MyTeamUserDetailController>()) && d->yesContributeInfo() && d->orderList().size() == 10; }));
     EXPECT_EQ(d->memberId(), QString::number(sandbox_my_team::kBusyMemberUid));
-    EXPECT_EQ(d->memberView().value("name").toString(), "cousin") << "the remark the leader gave";
+    EXPECT_EQ(d->memberView().name, "cousin") << "the remark the leader gave";
     EXPECT_TRUE(d->hasMore());
     EXPECT_EQ(lastQuery("/v1/invite/team/yes/contribute/info").queryItemValue("userId"), d->memberId());
     page->screenshot(shot("my_team_detail_contribution"));

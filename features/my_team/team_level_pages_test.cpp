@@ -233,8 +233,8 @@ TEST_P(TeamLevelPagesTest, RewardBillOfTheCapitalFlowWithItsRecordsAndTheCopiedO
     ASSERT_TRUE(at("/myTeam/main/rewardDetail"));
     MyTeamRewardDetailState* s = nullptr;
     ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamRewardDetailState>()) && s->records().size() == 3; }));
-    EXPECT_EQ(s->header().value("asset"), "+ 3.50  USDQ");
-    EXPECT_EQ(s->header().value("type"), "Direct bonus");
+    EXPECT_EQ(s->header().asset, "+ 3.50  USDQ");
+    EXPECT_EQ(s->header().type, "Direct bonus");
     EXPECT_EQ(s->records().at(2).toMap().value("amount"), "0.00400000 USDQ") << "8 decimals below 0.01";
     EXPECT_EQ(s->records().at(0).toMap().value("category"), "Direct Push Difference");
     page->settle();
@@ -258,8 +258,8 @@ TEST_P(TeamLevelPagesTest, RewardDetailWithoutRecordsShowsTheEmptyPicture)
     ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamRewardDetailState>()) && count(MyTeamRepository::partitionedPath) > 0; }));
     page->settle();
     EXPECT_TRUE(s->records().isEmpty());
-    EXPECT_EQ(s->header().value("type"), "Platform Contribution");
-    EXPECT_EQ(s->header().value("account"), "") << "an account type outside 1 to 5";
+    EXPECT_EQ(s->header().type, "Platform Contribution");
+    EXPECT_EQ(s->header().account, "") << "an account type outside 1 to 5";
     EXPECT_NE(page->shown("myTeamRewardEmpty"), nullptr);
     page->screenshot(shot("team_reward_detail_empty"));
 }

@@ -244,30 +244,28 @@ QCoro::Task<> MyTeamMainPageState::_getUserMemberOrderData(bool reset)
              &MyTeamMainPageState::ordersChanged);
 }
 
-QVariantMap MyTeamMainPageState::header() const
+MyTeamHeaderFigures MyTeamMainPageState::header() const
 {
-    const bool yesterday = _controller->isYesterday();
-    QVariantMap h{{"levelName", _levelName},
-                  {"levelLogo", _income && !_income->levelName.isEmpty() ? MyUtils::vipLogoImgPathPng(_income->levelName) : QString()},
-                  {"category", _controller->selectedCategoryText() + QStringLiteral("(USDQ)")},
-                  {"isYesterday", yesterday}};
-    if (yesterday) {
-        h.insert("main", fourDecimals(_income ? _income->yesterdayEarnings : 0));
-        h.insert("leftLabel", lt("my_team_30_days_earnings"));
-        h.insert("left", fourDecimals(_income ? _income->thirtyDayEarnings : 0));
-        h.insert("rightLabel", lt("my_team_total_earnings"));
-        h.insert("right", fourDecimals(_income ? _income->totalEarnings : 0));
-        h.insert("change", QString());
+    MyTeamHeaderFigures h;
+    h.isYesterday = _controller->isYesterday();
+    h.levelName = _levelName;
+    h.levelLogo = _income && !_income->levelName.isEmpty() ? MyUtils::vipLogoImgPathPng(_income->levelName) : QString();
+    h.category = _controller->selectedCategoryText() + QStringLiteral("(USDQ)");
+    if (h.isYesterday) {
+        h.main = fourDecimals(_income ? _income->yesterdayEarnings : 0);
+        h.leftLabel = lt("my_team_30_days_earnings");
+        h.left = fourDecimals(_income ? _income->thirtyDayEarnings : 0);
+        h.rightLabel = lt("my_team_total_earnings");
+        h.right = fourDecimals(_income ? _income->totalEarnings : 0);
     } else {
-        h.insert("main", fourDecimals(anyText(_detail, &TeamDertailEntity::totalPerformance)));
-        h.insert("leftLabel", lt("my_team_periodic_invest"));
-        h.insert("left", fourDecimals(anyText(_detail, &TeamDertailEntity::fixFund)));
-        h.insert("rightLabel", lt("my_team_flexible_invest"));
-        h.insert("right", fourDecimals(anyText(_detail, &TeamDertailEntity::demandFund)));
+        h.main = fourDecimals(anyText(_detail, &TeamDertailEntity::totalPerformance));
+        h.leftLabel = lt("my_team_periodic_invest");
+        h.left = fourDecimals(anyText(_detail, &TeamDertailEntity::fixFund));
+        h.rightLabel = lt("my_team_flexible_invest");
+        h.right = fourDecimals(anyText(_detail, &TeamDertailEntity::demandFund));
         const QString y = anyText(_detail, &TeamDertailEntity::yesTodayPerformance);
-        const bool down = y.contains(QLatin1Char('-'));
-        h.insert("change", QStringLiteral("(") + (down ? QString() : QStringLiteral("+")) + fourDecimals(y) + QStringLiteral(")"));
-        h.insert("changeDown", down);
+        h.changeDown = y.contains(QLatin1Char('-'));
+        h.change = QStringLiteral("(") + (h.changeDown ? QString() : QStringLiteral("+")) + fourDecimals(y) + QStringLiteral(")");
     }
     return h;
 }

@@ -18,9 +18,36 @@
 #include <QCoro/QCoroTask>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 class RefreshController;
 Q_MOC_INCLUDE("common/widgets/pulltorefresh/refresh_controller.h")
+
+/// The team header: the level, the category and its main figure with the two below it; the change
+/// since yesterday on the team results only.
+struct MyTeamHeaderFigures
+{
+    Q_GADGET
+    QML_VALUE_TYPE(myTeamHeaderFigures)
+    Q_PROPERTY(QString levelName MEMBER levelName)
+    Q_PROPERTY(QString levelLogo MEMBER levelLogo)
+    Q_PROPERTY(QString category MEMBER category)
+    Q_PROPERTY(bool isYesterday MEMBER isYesterday)
+    Q_PROPERTY(QString main MEMBER main)
+    Q_PROPERTY(QString leftLabel MEMBER leftLabel)
+    Q_PROPERTY(QString left MEMBER left)
+    Q_PROPERTY(QString rightLabel MEMBER rightLabel)
+    Q_PROPERTY(QString right MEMBER right)
+    Q_PROPERTY(QString change MEMBER change)
+    Q_PROPERTY(bool changeDown MEMBER changeDown)
+
+public:
+    QString levelName, levelLogo, category;
+    bool isYesterday = false;
+    QString main, leftLabel, left, rightLabel, right, change;
+    bool changeDown = false;
+    bool operator==(const MyTeamHeaderFigures&) const = default;
+};
 
 /// The header's figure category, kept as a value and named only for display.
 enum class TeamFigureCategory { yesterday, teamResults };
@@ -69,7 +96,7 @@ class MyTeamMainPageState : public BaseController
     Q_OBJECT
     Q_PROPERTY(MyTeamController* controller READ controller CONSTANT)
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
-    Q_PROPERTY(QVariantMap header READ header NOTIFY headerChanged)
+    Q_PROPERTY(MyTeamHeaderFigures header READ header NOTIFY headerChanged)
     Q_PROPERTY(QStringList banners READ banners NOTIFY bannersChanged)
     Q_PROPERTY(int bannerIndex READ bannerIndex WRITE setBannerIndex NOTIFY bannerIndexChanged)
     Q_PROPERTY(QVariantList members READ memberRows NOTIFY membersChanged)
@@ -117,7 +144,7 @@ public:
 
     MyTeamController* controller() const { return _controller; }
     RefreshController* refreshController() const { return _refresh; }
-    QVariantMap header() const;
+    MyTeamHeaderFigures header() const;
     QStringList banners() const { return _banners; }
     int bannerIndex() const { return _bannerIndex; }
     void setBannerIndex(int index);

@@ -315,16 +315,16 @@ QCoro::Task<> MyTeamRewardDetailState::getData()
     publish();
 }
 
-QVariantMap MyTeamRewardDetailState::header() const
+MyTeamRewardHeader MyTeamRewardDetailState::header() const
 {
     const QString amount = rewardAmountText(_bill.amount.has_value() ? _bill.amount : AiAny(0));
     const std::optional<qint64> seconds = _bill.createTime.integer();
-    return QVariantMap{{QStringLiteral("asset"), QStringLiteral("+ ") + amount + QStringLiteral("  ") + _bill.currency.value_or(QString()).toUpper()},
-                       {QStringLiteral("type"), _bill.getTypeStr()},
-                       {QStringLiteral("account"), accountTypeKey(_bill.accountType).isEmpty() ? QString() : lt(accountTypeKey(_bill.accountType))},
-                       {QStringLiteral("amount"), amount + QStringLiteral(" USDQ")},
-                       {QStringLiteral("amountUsdt"), QStringLiteral("≈") + amount + QStringLiteral(" USDT")},
-                       {QStringLiteral("time"), seconds ? MyUtils::getDateTimeStr(*seconds * 1000) : QString()}};
+    return {QStringLiteral("+ ") + amount + QStringLiteral("  ") + _bill.currency.value_or(QString()).toUpper(),
+            _bill.getTypeStr(),
+            accountTypeKey(_bill.accountType).isEmpty() ? QString() : lt(accountTypeKey(_bill.accountType)),
+            amount + QStringLiteral(" USDQ"),
+            QStringLiteral("≈") + amount + QStringLiteral(" USDT"),
+            seconds ? MyUtils::getDateTimeStr(*seconds * 1000) : QString()};
 }
 
 QVariantList MyTeamRewardDetailState::records() const

@@ -17,7 +17,25 @@
 #include <QDateTime>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
+
+/// The reward entry's header: the signed asset, its type and account, the amount and its time.
+struct MyTeamRewardHeader
+{
+    Q_GADGET
+    QML_VALUE_TYPE(myTeamRewardHeader)
+    Q_PROPERTY(QString asset MEMBER asset)
+    Q_PROPERTY(QString type MEMBER type)
+    Q_PROPERTY(QString account MEMBER account)
+    Q_PROPERTY(QString amount MEMBER amount)
+    Q_PROPERTY(QString amountUsdt MEMBER amountUsdt)
+    Q_PROPERTY(QString time MEMBER time)
+
+public:
+    QString asset, type, account, amount, amountUsdt, time;
+    bool operator==(const MyTeamRewardHeader&) const = default;
+};
 
 class MyTeamIncomeAnalysisState : public BaseController
 {
@@ -84,7 +102,7 @@ private:
 class MyTeamRewardDetailState : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap header READ header NOTIFY headerChanged)
+    Q_PROPERTY(MyTeamRewardHeader header READ header NOTIFY headerChanged)
     Q_PROPERTY(QVariantList records READ records NOTIFY recordsChanged)
 
 public:
@@ -95,7 +113,7 @@ public:
     void setRouteParameters(const QString& userRewardDetail, const QString& userCommissionTypes);
     QCoro::Task<> getData();
 
-    QVariantMap header() const;
+    MyTeamRewardHeader header() const;
     QVariantList records() const;
     const AiBillsItems& bill() const { return _bill; }
     const QString& commissionTypes() const { return _commissionTypes; }
@@ -120,7 +138,7 @@ private:
     /// The values as QML last saw them (none before the first announcement).
     struct Announced
     {
-        std::optional<QVariantMap> header;
+        std::optional<MyTeamRewardHeader> header;
         std::optional<QVariantList> records;
     } _announced;
 };

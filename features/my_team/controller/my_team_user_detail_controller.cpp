@@ -186,17 +186,14 @@ QString MyTeamUserDetailController::getFiatAmountNew(const QString& amount, cons
                                           currency->convertMap(), false);
 }
 
-QVariantMap MyTeamUserDetailController::memberView() const
+MyTeamMemberHead MyTeamUserDetailController::memberView() const
 {
     if (!_member)
-        return {{"name", QString()}, {"uid", QString()}, {"tags", QVariantList()}, {"badge", QString()}};
+        return {};
     const MyTeamMemberBeanDataContent& m = *_member;
     const QString nick = m.nickName.value_or(QString());
-    const QVariantList tags = team_rows::memberTags(m);
-    return {{"name", nick.isEmpty() ? m.username.value_or(QString()) : nick},
-            {"uid", memberId()},
-            {"tags", tags},
-            {"badge", memberBadge(m.level.value_or(0))}};
+    return {nick.isEmpty() ? m.username.value_or(QString()) : nick, memberId(), team_rows::memberTags(m),
+            memberBadge(m.level.value_or(0))};
 }
 
 QVariantMap MyTeamUserDetailController::figures() const

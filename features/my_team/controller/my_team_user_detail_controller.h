@@ -11,12 +11,31 @@
 #include <QCoro/QCoroTask>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
+
+/// The member at the top of the page: name (the remark, else the nickname, else the user name),
+/// uid, tags and level badge.
+struct MyTeamMemberHead
+{
+    Q_GADGET
+    QML_VALUE_TYPE(myTeamMemberHead)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString uid MEMBER uid)
+    Q_PROPERTY(QVariantList tags MEMBER tags)
+    Q_PROPERTY(QString badge MEMBER badge)
+
+public:
+    QString name, uid;
+    QVariantList tags;
+    QString badge;
+    bool operator==(const MyTeamMemberHead&) const = default;
+};
 
 class MyTeamUserDetailController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap member READ memberView NOTIFY memberChanged)
+    Q_PROPERTY(MyTeamMemberHead member READ memberView NOTIFY memberChanged)
     Q_PROPERTY(QVariantMap figures READ figures NOTIFY figuresChanged)
     Q_PROPERTY(QVariantList orders READ orderRows NOTIFY ordersChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY hasMoreChanged)
@@ -55,7 +74,7 @@ public:
     const std::optional<TeamYesContributeInfoEntity>& yesContributeInfo() const { return _contribution; }
     const QList<MyAiRegularSelectBeanData>& regularOptions() const { return _regularOptions; }
 
-    QVariantMap memberView() const;
+    MyTeamMemberHead memberView() const;
     QVariantMap figures() const;
     QVariantList orderRows() const;
     bool hasMore() const { return _hasMore; }
