@@ -1,7 +1,6 @@
 #include "common/widgets/date_picker.h"
 
 #include "common/base/error_zone.h"
-#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/date_picker_model.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
@@ -65,7 +64,7 @@ DatePickerState::DatePickerState(const QDateTime& now, const QDateTime& minTime,
     _selectedStart = QDateTime(_min, QTime(0, 0));
     _selectedEnd = QDateTime(_max, QTime(0, 0));
     if (_selectedEnd < _selectedStart && !isSameDay(_selectedStart, _selectedEnd))
-        CommonSnackBar::showError(kOrderToast);
+        _openingRefusal = kOrderToast;
     _startText = _initialStart ? dayText(*_initialStart) : dayText(_selectedStart);
     _endText = _initialEnd ? dayText(*_initialEnd) : dayText(_selectedEnd);
     _picker = new DatePickerModel(now, maxTime, minTime, this);
@@ -130,19 +129,19 @@ void DatePickerState::notifyDateChanged()
         _picker->setCurrentTime(start ? _selectedStart : _picker->maxTime());
         _animate = Timer::singleShot(100, [this] { emit wheelsAnimate(); }, this);
     }
-    conform();
+    if (const std::optional<QString> refused = conform())
+        emit rangeRefused(*refused);
 }
 
-void DatePickerState::conform()
+std::optional<QString> DatePickerState::conform()
 {
     if (_initialStart && !_startTouched)
         _selectedStart = *_initialStart;
     const QDateTime endDay = _initialEnd && !_endTouched ? *_initialEnd : _selectedEnd;
     _selectedEnd = QDateTime(endDay.date(), QTime(23, 59, 59, 999));
     _selectedStart = QDateTime(_selectedStart.date(), QTime(0, 0));
-    if (wholeDays(_selectedStart, _selectedEnd) < 1 && !isSameDay(_selectedStart, _selectedEnd)) {
-        CommonSnackBar::showError(kOrderToast);
-        return;
-    }
+    if (wholeDays(_selectedStart, _selectedEnd) < 1 && !isSameDay(_selectedStart, _selectedEnd))
+        return kOrderToast;
     emit rangeChanged(_selectedStart, _selectedEnd);
+    return std::nullopt;
 }

@@ -31,7 +31,7 @@ Q_MOC_INCLUDE("common/widgets/date_picker_model.h")
 /// The inline range picker of the income analysis (DatePickerComponent.qml): a start and an end
 /// field over year, month and day wheels within an earliest and a latest date. Each time a wheel
 /// comes to rest the range is reported (start day's first millisecond to end day's last), unless
-/// the end lies before the start, which shows a toast instead.
+/// the end lies before the start: then the refusal's message goes to the owner, which shows it.
 class DatePickerState : public QObject
 {
     Q_OBJECT
@@ -45,7 +45,7 @@ class DatePickerState : public QObject
     Q_PROPERTY(DatePickerTheme* pickerTheme READ pickerTheme CONSTANT)
 
 public:
-    /// The toast of an end before the start; shown in every language as it is.
+    /// The refusal of an end before the start; shown in every language as it is.
     static inline const QString kOrderToast = QStringLiteral("开始时间必须小于结束时间");
 
     /// Opening: the range is the bounds' days, replaced by the initial start and end when given;
@@ -73,14 +73,19 @@ public:
 
     /// A tap on field 0 (start) or 1 (end): the wheels jump to its date.
     Q_INVOKABLE void tapField(int index);
-    /// A wheel came to rest.
+    /// A wheel came to rest: the range is reported, or its refusal.
     Q_INVOKABLE void notifyDateChanged();
-    void conform();
+    /// Reports the range at rest; the message of its refusal when the end lies before the start.
+    std::optional<QString> conform();
+    /// The refusal of the bounds the picker opened with (the latest day before the earliest).
+    std::optional<QString> openingRefusal() const { return _openingRefusal; }
 
 Q_SIGNALS:
     void changed();
     /// The reported range (onChanged).
     void rangeChanged(const QDateTime& start, const QDateTime& end);
+    /// A wheel came to rest on a range it refuses; the owner shows message.
+    void rangeRefused(const QString& message);
     /// The wheels move to the model's indexes: at once, or animated back after a refused date.
     void wheelsJump();
     void wheelsAnimate();
@@ -91,6 +96,7 @@ private:
     Timer _animate;
     QDate _min, _max;
     std::optional<QDateTime> _initialStart, _initialEnd;
+    std::optional<QString> _openingRefusal;
     QDateTime _selectedStart, _selectedEnd, _wheelTime;
     QString _startText, _endText;
     bool _editingStart = true, _startTouched = false, _endTouched = false;

@@ -1,5 +1,5 @@
 // The inline range picker: opening on the initial range, fields that move the wheels, a report
-// per resting wheel, the end-before-start toast, and the wheel model's bounds and leap days.
+// per resting wheel, the end-before-start refusal, and the wheel model's bounds and leap days.
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/widgets_fixture_test.h"
 #include "common/widgets/date_picker_model.h"
@@ -109,16 +109,22 @@ TEST(DatePickerState, ReportsOncePerRestingWheelAndRefusesAnEndBeforeTheStart)
     EXPECT_EQ(reported.last().at(0).toDateTime(), day(2026, 3, 12));
     EXPECT_EQ(reported.last().at(1).toDateTime(), day(2026, 3, 12, QTime(23, 59, 59, 999)));
 
-    // An end before the start: the toast once and no report.
+    // An end before the start: its refusal once, for the owner to show, and no report.
+    QSignalSpy refused(&state, &DatePickerState::rangeRefused);
     state.tapField(1);
     state.picker()->setMiddleIndex(state.picker()->middleList().indexOf("5"));
     const qsizetype before = reported.size();
     state.notifyDateChanged();
     EXPECT_EQ(reported.size(), before);
-    const auto& calls = SnackBarState::instance().calls();
-    ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0].text, DatePickerState::kOrderToast);
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused.last().at(0).toString(), DatePickerState::kOrderToast);
+    EXPECT_EQ(state.conform(), DatePickerState::kOrderToast) << "asked again, it answers the same";
+    EXPECT_TRUE(SnackBarState::instance().calls().isEmpty()) << "the picker itself says nothing";
     EXPECT_EQ(state.endText(), "2026-03-05") << "the field keeps what the user turned to";
+    EXPECT_FALSE(state.openingRefusal());
+    EXPECT_EQ(DatePickerState(kToday, kToday, kToday.addDays(-2), std::nullopt, std::nullopt).openingRefusal(),
+              DatePickerState::kOrderToast)
+        << "bounds the wrong way round";
     SnackBarState::instance().resetForTest();
 }
 

@@ -1,8 +1,10 @@
 // The income analysis screens against the sandbox in both themes: the skeleton, each tab in
-// calendar and chart view, the custom range sheet, the day sheet and an account without data.
+// calendar and chart view, the custom range sheet (and its refusal), the day sheet and an account
+// without data.
 #include "features/ai/controller/ai_income_analyze_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/date_picker/date_sel_dialog.h"
+#include "common/widgets/date_picker_model.h"
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
 #include "common/constant/router_name.h"
@@ -173,6 +175,18 @@ TEST_P(AiIncomePagesTest, TheCustomRangeSheetAndTheDaySheet)
     page().settle();
     EXPECT_TRUE(page().item("aiIncomeDayReport")->isVisible());
     page().screenshot(shotName("ai_income_day_sheet"));
+
+    // The sheet says the picker's refusal of an end before the start, once, as it comes to rest.
+    DatePickerState* wheels = range.pickerState();
+    wheels->tapField(1);
+    wheels->picker()->setCurrentTime(QDateTime(today.addDays(-8), QTime(0, 0)));
+    const auto refusals = [] {
+        return std::ranges::count_if(SnackBarState::instance().calls(),
+                                     [](const SnackBarMessage& m) { return m.text == DatePickerState::kOrderToast; });
+    };
+    const auto before = refusals();
+    wheels->notifyDateChanged();
+    EXPECT_EQ(refusals(), before + 1);
 }
 
 TEST_P(AiIncomePagesTest, AnAccountWithoutDataShowsTheHeaderAndEmptyCards)

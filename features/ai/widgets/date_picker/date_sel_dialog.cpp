@@ -22,10 +22,13 @@ void DateSelDialogController::build()
     DatePickerState* old = _state;
     // The wheels reach back 180 days (to the second) from now and no further than now.
     _state = new DatePickerState(_now, _now.addSecs(-180LL * 24 * 3600), _now, _initialStart, _initialEnd, this);
+    if (const std::optional<QString> refused = _state->openingRefusal())
+        CommonSnackBar::showError(*refused);
     connect(_state, &DatePickerState::rangeChanged, this, [this](const QDateTime& start, const QDateTime& end) {
         _pickedStart = start;
         _pickedEnd = end;
     });
+    connect(_state, &DatePickerState::rangeRefused, this, [](const QString& message) { CommonSnackBar::showError(message); });
     Q_EMIT pickerStateChanged();
     if (old)
         old->deleteLater();

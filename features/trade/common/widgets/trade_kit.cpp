@@ -4,6 +4,7 @@
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/widgets/alert.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/date_picker.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "platform/get/get.h"
@@ -51,9 +52,12 @@ QVariant TradeKit::globalPaintBounds(QQuickItem* item) const
 
 QObject* TradeKit::gallerySample(const QString& kind)
 {
-    if (kind == QLatin1String("range"))
-        return new DatePickerState(QDate(2026, 3, 15), QDate(2025, 9, 16), QDate(2026, 3, 15), QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
-                                   QDateTime(QDate(2026, 3, 10), QTime(0, 0)), this);
+    if (kind == QLatin1String("range")) {
+        auto* range = new DatePickerState(QDate(2026, 3, 15), QDate(2025, 9, 16), QDate(2026, 3, 15),
+                                          QDateTime(QDate(2026, 3, 1), QTime(0, 0)), QDateTime(QDate(2026, 3, 10), QTime(0, 0)), this);
+        connect(range, &DatePickerState::rangeRefused, range, [](const QString& message) { CommonSnackBar::showError(message); });
+        return range;
+    }
     if (kind == QLatin1String("items")) {
         ItemChooseOptions o;
         o.title = QStringLiteral("Order type");
