@@ -146,7 +146,7 @@ TEST_F(ImAnnouncementSandboxTest, ManagersComposeMembersReadAndTheListReloadsASe
     ASSERT_EQ(Router::instance().currentRoute(), QStringLiteral("/ravu/ai/imAnnouncementDetailPage"));
     ImAnnouncementDetailController detail;
     detail.start(Router::instance().arguments());
-    EXPECT_EQ(detail.entry().value("nickname"), QStringLiteral("Alice Tan"));
+    EXPECT_EQ(detail.entry().nickname, QStringLiteral("Alice Tan"));
 
     // A member's save is refused by the service; its reason shows and the page stays.
     ImAnnouncementAddController compose;

@@ -37,6 +37,71 @@ public:
     static void setClosed();
 };
 
+/// A figures card of the bot and pool pages as shown (masked while amounts are hidden); showTrial
+/// marks a trial pool worth showing (the bot's card only).
+struct AiSummaryFigures
+{
+    Q_GADGET
+    QML_VALUE_TYPE(aiSummaryFigures)
+    Q_PROPERTY(QString main MEMBER main)
+    Q_PROPERTY(QString yesterday MEMBER yesterday)
+    Q_PROPERTY(QString month MEMBER month)
+    Q_PROPERTY(QString total MEMBER total)
+    Q_PROPERTY(bool showTrial MEMBER showTrial)
+
+public:
+    QString main, yesterday, month, total;
+    bool showTrial = false;
+    bool operator==(const AiSummaryFigures&) const = default;
+};
+
+/// The team page's level header: the level, its progress toward the next one and the SVIP strip.
+struct AiTeamHeader
+{
+    Q_GADGET
+    QML_VALUE_TYPE(aiTeamHeader)
+    Q_PROPERTY(qint64 level MEMBER level)
+    Q_PROPERTY(QString levelLogo MEMBER levelLogo)
+    Q_PROPERTY(QString greetingName MEMBER greetingName)
+    Q_PROPERTY(QString current MEMBER current)
+    Q_PROPERTY(QString target MEMBER target)
+    Q_PROPERTY(double progress MEMBER progress)
+    Q_PROPERTY(bool showSvipStrip MEMBER showSvipStrip)
+    Q_PROPERTY(QString svipAmount MEMBER svipAmount)
+    Q_PROPERTY(bool canOpenLevel MEMBER canOpenLevel)
+
+public:
+    qint64 level = 0;
+    QString levelLogo, greetingName, current, target;
+    double progress = 0;
+    bool showSvipStrip = false;
+    QString svipAmount;
+    bool canOpenLevel = false;
+    bool operator==(const AiTeamHeader&) const = default;
+};
+
+/// The team's performance and income cards as shown, cut to two decimals.
+struct AiTeamPerformanceCard
+{
+    Q_GADGET
+    QML_VALUE_TYPE(aiTeamPerformanceCard)
+    Q_PROPERTY(QString totalPerformance MEMBER totalPerformance)
+    Q_PROPERTY(QString demandFund MEMBER demandFund)
+    Q_PROPERTY(QString fixFund MEMBER fixFund)
+    Q_PROPERTY(QString yesterdayNew MEMBER yesterdayNew)
+    Q_PROPERTY(QString yesDemandFund MEMBER yesDemandFund)
+    Q_PROPERTY(QString yesFixFund MEMBER yesFixFund)
+    Q_PROPERTY(QString incomeTotal MEMBER incomeTotal)
+    Q_PROPERTY(QString incomeYesterday MEMBER incomeYesterday)
+    Q_PROPERTY(QString income7d MEMBER income7d)
+    Q_PROPERTY(QString income30d MEMBER income30d)
+
+public:
+    QString totalPerformance, demandFund, fixFund, yesterdayNew, yesDemandFund, yesFixFund, incomeTotal,
+        incomeYesterday, income7d, income30d;
+    bool operator==(const AiTeamPerformanceCard&) const = default;
+};
+
 /// The AI account inside the assets page: the account check, balances and the figures made from
 /// them, order summary, asset summary, products, fees, guide banners, the upgrade card's flag, the
 /// pledge selection and the team data. Everything loaded belongs to the signed-in user: a sign-out
@@ -72,16 +137,16 @@ class AIAssetController : public BaseController
     Q_PROPERTY(QString edgePoolAmountText READ edgePoolAmountText NOTIFY edgePoolAmountTextChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int teamCardIndex READ teamCardIndex WRITE setTeamCardIndex NOTIFY teamCardIndexChanged)
-    Q_PROPERTY(QVariantMap teamHeader READ teamHeader NOTIFY teamHeaderChanged)
-    Q_PROPERTY(QVariantMap teamPerformanceCard READ teamPerformanceCard NOTIFY teamPerformanceCardChanged)
+    Q_PROPERTY(AiTeamHeader teamHeader READ teamHeader NOTIFY teamHeaderChanged)
+    Q_PROPERTY(AiTeamPerformanceCard teamPerformanceCard READ teamPerformanceCard NOTIFY teamPerformanceCardChanged)
     Q_PROPERTY(QVariantList teamMemberRows READ teamMemberRows NOTIFY teamMemberRowsChanged)
     Q_PROPERTY(QVariantList teamOrderRows READ teamOrderRows NOTIFY teamOrderRowsChanged)
     Q_PROPERTY(QString yesterdayText READ yesterdayText NOTIFY yesterdayTextChanged)
     Q_PROPERTY(QString cryptoName READ cryptoName NOTIFY cryptoNameChanged)
     Q_PROPERTY(QString fiatLine READ fiatLine NOTIFY fiatLineChanged)
     Q_PROPERTY(bool showNodePlan READ showNodePlan NOTIFY showNodePlanChanged)
-    Q_PROPERTY(QVariantMap botSummary READ botSummary NOTIFY botSummaryChanged)
-    Q_PROPERTY(QVariantMap poolSummary READ poolSummary NOTIFY poolSummaryChanged)
+    Q_PROPERTY(AiSummaryFigures botSummary READ botSummary NOTIFY botSummaryChanged)
+    Q_PROPERTY(AiSummaryFigures poolSummary READ poolSummary NOTIFY poolSummaryChanged)
     Q_PROPERTY(QVariantList botGroups READ botGroups NOTIFY botGroupsChanged)
     Q_PROPERTY(QVariantList poolGroups READ poolGroups NOTIFY poolGroupsChanged)
     Q_PROPERTY(QVariantList productCards READ productCards NOTIFY productCardsChanged)
@@ -220,9 +285,9 @@ public:
 
     // ---- the team page and its second layout ----
     /// Level, greeting, progress and the SVIP pool strip of the team page.
-    QVariantMap teamHeader() const;
+    AiTeamHeader teamHeader() const;
     /// The performance card's two views; every figure masked while amounts are hidden.
-    QVariantMap teamPerformanceCard() const;
+    AiTeamPerformanceCard teamPerformanceCard() const;
     /// The loaded members and orders as cards (the end row's copy left out).
     QVariantList teamMemberRows() const;
     QVariantList teamOrderRows() const;
@@ -251,7 +316,7 @@ public:
     static QVariantMap teamMemberRow(const MyTeamMemberBeanDataContent& member);
     static QVariantMap teamOrderRow(const TeamOrderItems& order);
     /// The two views of the performance card from the figures (nothing masked).
-    static QVariantMap performanceCard(const QJsonObject& performance, const std::optional<AIAssetResponse>& balances);
+    static AiTeamPerformanceCard performanceCard(const QJsonObject& performance, const std::optional<AIAssetResponse>& balances);
 
     // ---- what the tab and its sub-pages show (every AI figure masked while amounts are hidden) ----
     QString yesterdayText() const;
@@ -259,8 +324,8 @@ public:
     /// "≈ " with the fiat sign while amounts show; the mask alone while hidden.
     QString fiatLine() const;
     bool showNodePlan() const;
-    QVariantMap botSummary() const;
-    QVariantMap poolSummary() const;
+    AiSummaryFigures botSummary() const;
+    AiSummaryFigures poolSummary() const;
     /// The order groups of the holdings page (pledge rows on the fixed-period group) or the pool page.
     QVariantList botGroups() const { return holdingGroups(false); }
     QVariantList poolGroups() const { return holdingGroups(true); }
@@ -464,8 +529,8 @@ private:
         std::optional<bool> hasOrderSummary;
         std::optional<QString> yesterdayText;
         std::optional<bool> showNodePlan;
-        std::optional<QVariantMap> botSummary;
-        std::optional<QVariantMap> poolSummary;
+        std::optional<AiSummaryFigures> botSummary;
+        std::optional<AiSummaryFigures> poolSummary;
         std::optional<QVariantList> botGroups;
         std::optional<QVariantList> poolGroups;
         std::optional<QVariantList> productCards;
@@ -508,8 +573,8 @@ private:
     /// The values as QML last saw them (none before the first announcement).
     struct AnnouncedTeamView
     {
-        std::optional<QVariantMap> teamHeader;
-        std::optional<QVariantMap> teamPerformanceCard;
+        std::optional<AiTeamHeader> teamHeader;
+        std::optional<AiTeamPerformanceCard> teamPerformanceCard;
         std::optional<QVariantList> teamMemberRows;
         std::optional<QVariantList> teamOrderRows;
     } _announcedTeamView;

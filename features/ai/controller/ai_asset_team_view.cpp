@@ -67,49 +67,54 @@ QString AIAssetController::formatTimestamp(const QString& value)
     return QString::number(t.date().year()) + t.toString(QStringLiteral("/MM/dd HH:mm:ss"));
 }
 
-QVariantMap AIAssetController::teamHeader() const
+AiTeamHeader AIAssetController::teamHeader() const
 {
     const qint64 lvl = _myTeamProfitInfo ? _myTeamProfitInfo->level : 0;
     const double current = realOrZero(AiAny(_teamPerformanceInfo.value(QLatin1String("totalPerformance"))));
     const double target = realOrZero(AiAny(_nextVipConfig.value(QLatin1String("cond3TeamScore"))));
-    return {{QStringLiteral("level"), lvl},
-            {QStringLiteral("levelLogo"), MyUtils::vipLogoImgPathPngNew(lvl)},
-            {QStringLiteral("greetingName"), _myTeamProfitInfo ? _myTeamProfitInfo->levelName : QStringLiteral("VIP0")},
-            {QStringLiteral("current"), MyUtils::formatNumberWithCommas(current, true)},
-            {QStringLiteral("target"), MyUtils::formatNumberWithCommas(target, true)},
-            {QStringLiteral("progress"), calculateProgress(current, target)},
-            {QStringLiteral("showSvipStrip"), lvl > 6 && _isEdgePoolOpen},
-            {QStringLiteral("svipAmount"), _edgePoolAmountText},
-            {QStringLiteral("canOpenLevel"), _myTeamProfitInfo && !_myTeamProfitInfo->levelName.isEmpty()}};
+    AiTeamHeader h;
+    h.level = lvl;
+    h.levelLogo = MyUtils::vipLogoImgPathPngNew(lvl);
+    h.greetingName = _myTeamProfitInfo ? _myTeamProfitInfo->levelName : QStringLiteral("VIP0");
+    h.current = MyUtils::formatNumberWithCommas(current, true);
+    h.target = MyUtils::formatNumberWithCommas(target, true);
+    h.progress = calculateProgress(current, target);
+    h.showSvipStrip = lvl > 6 && _isEdgePoolOpen;
+    h.svipAmount = _edgePoolAmountText;
+    h.canOpenLevel = _myTeamProfitInfo && !_myTeamProfitInfo->levelName.isEmpty();
+    return h;
 }
 
-QVariantMap AIAssetController::performanceCard(const QJsonObject& p, const std::optional<AIAssetResponse>& balances)
+AiTeamPerformanceCard AIAssetController::performanceCard(const QJsonObject& p, const std::optional<AIAssetResponse>& balances)
 {
     const auto at = [&p](const char* key) { return p.value(QLatin1String(key)); };
     // Yesterday's two figures add as reals, as the back end's figures are meant to be read.
     const double yesterday = realOrZero(AiAny(at("yesDemandFund"))) + realOrZero(AiAny(at("yesFixFund")));
-    QVariantMap card{{QStringLiteral("totalPerformance"), aiFormatCut2(at("totalPerformance"))},
-                     {QStringLiteral("demandFund"), aiFormatCut2(at("demandFund"))},
-                     {QStringLiteral("fixFund"), aiFormatCut2(at("fixFund"))},
-                     {QStringLiteral("yesterdayNew"), aiFormatCut2(AiAny(yesterday))},
-                     {QStringLiteral("yesDemandFund"), aiFormatCut2(at("yesDemandFund"))},
-                     {QStringLiteral("yesFixFund"), aiFormatCut2(at("yesFixFund"))}};
+    AiTeamPerformanceCard card;
+    card.totalPerformance = aiFormatCut2(at("totalPerformance"));
+    card.demandFund = aiFormatCut2(at("demandFund"));
+    card.fixFund = aiFormatCut2(at("fixFund"));
+    card.yesterdayNew = aiFormatCut2(AiAny(yesterday));
+    card.yesDemandFund = aiFormatCut2(at("yesDemandFund"));
+    card.yesFixFund = aiFormatCut2(at("yesFixFund"));
     const auto income = [&balances](AiAny AIAssetResponse::*field) {
         return balances ? aiFormatCut2((*balances).*field) : QStringLiteral("0.00");
     };
-    card.insert(QStringLiteral("incomeTotal"), income(&AIAssetResponse::teamTotalIncome));
-    card.insert(QStringLiteral("incomeYesterday"), income(&AIAssetResponse::teamYesterdayIncome));
-    card.insert(QStringLiteral("income7d"), income(&AIAssetResponse::last7DaysIncome));
-    card.insert(QStringLiteral("income30d"), income(&AIAssetResponse::teamPastMonthIncome));
+    card.incomeTotal = income(&AIAssetResponse::teamTotalIncome);
+    card.incomeYesterday = income(&AIAssetResponse::teamYesterdayIncome);
+    card.income7d = income(&AIAssetResponse::last7DaysIncome);
+    card.income30d = income(&AIAssetResponse::teamPastMonthIncome);
     return card;
 }
 
-QVariantMap AIAssetController::teamPerformanceCard() const
+AiTeamPerformanceCard AIAssetController::teamPerformanceCard() const
 {
-    QVariantMap card = performanceCard(_teamPerformanceInfo, _balances);
+    AiTeamPerformanceCard card = performanceCard(_teamPerformanceInfo, _balances);
     if (_hideAssetAmount) {
-        for (auto it = card.begin(); it != card.end(); ++it)
-            it.value() = mask;
+        for (QString* figure : {&card.totalPerformance, &card.demandFund, &card.fixFund, &card.yesterdayNew,
+                                &card.yesDemandFund, &card.yesFixFund, &card.incomeTotal, &card.incomeYesterday,
+                                &card.income7d, &card.income30d})
+            *figure = mask;
     }
     return card;
 }

@@ -71,25 +71,29 @@ bool AIAssetController::showNodePlan() const
     return b && !b->isZero();
 }
 
-QVariantMap AIAssetController::botSummary() const
+AiSummaryFigures AIAssetController::botSummary() const
 {
     const auto fig = [this](const AiAny& v, bool plus) { return _hideAssetAmount ? mask : (plus ? QStringLiteral("+") : QString()) + aiFormatCut2(v); };
     const AIAssetResponse b = _balances.value_or(AIAssetResponse());
     const Decimal trial = Decimal::parse(b.couponIncomePool.has_value() ? b.couponIncomePool.text() : QStringLiteral("0")).value_or(Decimal(0));
-    return {{QStringLiteral("main"), fig(b.userFrozen, false)},
-            {QStringLiteral("yesterday"), fig(b.vevozYesterdayIncome, true)},
-            {QStringLiteral("month"), fig(b.vevozPastMonthIncome, true)},
-            {QStringLiteral("total"), fig(b.vevozTotalIncome, true)},
-            {QStringLiteral("showTrial"), trial > Decimal::fromString("0.01")}};
+    AiSummaryFigures s;
+    s.main = fig(b.userFrozen, false);
+    s.yesterday = fig(b.vevozYesterdayIncome, true);
+    s.month = fig(b.vevozPastMonthIncome, true);
+    s.total = fig(b.vevozTotalIncome, true);
+    s.showTrial = trial > Decimal::fromString("0.01");
+    return s;
 }
 
-QVariantMap AIAssetController::poolSummary() const
+AiSummaryFigures AIAssetController::poolSummary() const
 {
     const AIAssetResponse b = _balances.value_or(AIAssetResponse());
-    return {{QStringLiteral("main"), _hideAssetAmount ? mask : aiFormatCut2(b.incomePool)},
-            {QStringLiteral("yesterday"), QStringLiteral("+") + (_hideAssetAmount ? mask : aiFormatCut2(b.incomePoolYesterday))},
-            {QStringLiteral("month"), _hideAssetAmount ? mask : QStringLiteral("+") + aiFormatCut2(b.incomePoolPastMonth)},
-            {QStringLiteral("total"), _hideAssetAmount ? mask : QStringLiteral("+") + aiFormatCut2(b.incomePoolTotal)}};
+    AiSummaryFigures s;
+    s.main = _hideAssetAmount ? mask : aiFormatCut2(b.incomePool);
+    s.yesterday = QStringLiteral("+") + (_hideAssetAmount ? mask : aiFormatCut2(b.incomePoolYesterday));
+    s.month = _hideAssetAmount ? mask : QStringLiteral("+") + aiFormatCut2(b.incomePoolPastMonth);
+    s.total = _hideAssetAmount ? mask : QStringLiteral("+") + aiFormatCut2(b.incomePoolTotal);
+    return s;
 }
 
 bool AIAssetController::pledgeEnabled() const

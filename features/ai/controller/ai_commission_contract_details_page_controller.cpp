@@ -53,34 +53,35 @@ QCoro::Task<> AiCommissionContractDetailsPageController::getAiOrderContractList(
     }
 }
 
-QVariantMap AiCommissionContractDetailsPageController::view() const
+AiContractDetailsView AiCommissionContractDetailsPageController::view() const
 {
     const QString symbol = orderItem.symbol.value_or(QString());
     const QString base = symbol.section(u'_', 0, 0);
     const QString quote = symbol.contains(u'_') ? symbol.section(u'_', 1) : QString();
     const QString profit = orderItem.closeProfit.value_or(QString());
     const std::optional<double> rate = orderInfo.dailyReturnRate.real();
-    const QString commission = orderItem.commission.value_or(QString()) + u' ' + quote;
-    return {{"icon", orderInfo.icon.value_or(QString())},
-            {"productName", orderInfo.productName.value_or(QString())},
-            {"apy", rate ? QString::number(*rate * 365, 'f', 2) + QStringLiteral("% ") : QStringLiteral("--% ")},
-            {"daily", rate ? QString::number(*rate, 'f', 2) + QStringLiteral("% ") : QStringLiteral("--% ")},
-            {"orderId", orderId},
-            {"symbol", symbol},
-            {"fillType", orderItem.getfillTypeStr()},
-            {"closeDirection", orderItem.getcloseDirectionStr()},
-            {"margin", orderItem.getmarginTypeStr() + QStringLiteral("·") + orderItem.openLeverage.value_or(QString())},
-            {"closedPnl", (profit.contains(u'-') ? profit : u'+' + profit) + u' ' + quote},
-            {"ratio", ai_figures::exactPercentage(orderItem.closeYieldRate.value_or(QString()))},
-            {"entryPrice", orderItem.avgPrice.value_or(QString()) + u' ' + quote},
-            {"closePrice", orderItem.sellAvgPrice.value_or(QString()) + u' ' + quote},
-            {"volume", orderItem.volume.value_or(QString()) + u' ' + base},
-            {"hasOpenDate", orderItem.openDate.has_value()},
-            {"openDate", orderItem.openDate.value_or(QString())},
-            {"closeDate", orderItem.closeDate.value_or(QString())},
-            {"fee", commission},
-            {"contractId", orderItem.id.value_or(QString())},
-            {"role", orderItem.role.value_or(QString())}};
+    AiContractDetailsView v;
+    v.icon = orderInfo.icon.value_or(QString());
+    v.productName = orderInfo.productName.value_or(QString());
+    v.apy = rate ? QString::number(*rate * 365, 'f', 2) + QStringLiteral("% ") : QStringLiteral("--% ");
+    v.daily = rate ? QString::number(*rate, 'f', 2) + QStringLiteral("% ") : QStringLiteral("--% ");
+    v.orderId = orderId;
+    v.symbol = symbol;
+    v.fillType = orderItem.getfillTypeStr();
+    v.closeDirection = orderItem.getcloseDirectionStr();
+    v.margin = orderItem.getmarginTypeStr() + QStringLiteral("·") + orderItem.openLeverage.value_or(QString());
+    v.closedPnl = (profit.contains(u'-') ? profit : u'+' + profit) + u' ' + quote;
+    v.ratio = ai_figures::exactPercentage(orderItem.closeYieldRate.value_or(QString()));
+    v.entryPrice = orderItem.avgPrice.value_or(QString()) + u' ' + quote;
+    v.closePrice = orderItem.sellAvgPrice.value_or(QString()) + u' ' + quote;
+    v.volume = orderItem.volume.value_or(QString()) + u' ' + base;
+    v.hasOpenDate = orderItem.openDate.has_value();
+    v.openDate = orderItem.openDate.value_or(QString());
+    v.closeDate = orderItem.closeDate.value_or(QString());
+    v.fee = orderItem.commission.value_or(QString()) + u' ' + quote;
+    v.contractId = orderItem.id.value_or(QString());
+    v.role = orderItem.role.value_or(QString());
+    return v;
 }
 
 void AiCommissionContractDetailsPageController::copyHostingId()

@@ -259,7 +259,7 @@ QCoro::Task<> AiCommissionDetailsPageController::getAiOrderinfo(bool isShowLoadi
     _isFundingCouponOrder = source == QLatin1String("FUNDING_COUPON");
     _canAutoReinvest = _orderInfo.orderStatus.text() != QLatin1String("0") && _isFixedTerm
         && !_isTrialCouponOrder && !_isFundingCouponOrder && source != QLatin1String("SECKILL");
-    Q_EMIT orderInfoChanged();
+    publishOrderInfo();
     setLoadState(LoadState::State_Success);
     co_await _applyOrderDailyYieldRates(_orderInfo);
 }
@@ -491,7 +491,7 @@ QCoro::Task<> AiCommissionDetailsPageController::reorder()
 void AiCommissionDetailsPageController::setUpgradeTarget(const AiProductItemEntity& product)
 {
     _orderInfo.mAiProductItemEntity = product;
-    Q_EMIT orderInfoChanged();
+    publishOrderInfo();
 }
 
 QString AiCommissionDetailsPageController::upgradeBody() const
@@ -685,7 +685,13 @@ QVariantList AiCommissionDetailsPageController::orderYieldsVariant() const { ret
 QVariantList AiCommissionDetailsPageController::btcYieldsVariant() const { return toVariant(_yields.btc); }
 QVariantList AiCommissionDetailsPageController::ethYieldsVariant() const { return toVariant(_yields.eth); }
 
-QVariantMap AiCommissionDetailsPageController::view() const
+void AiCommissionDetailsPageController::publishOrderInfo()
+{
+    updateProperty(this, _announcedView, view(), &AiCommissionDetailsPageController::viewChanged);
+    Q_EMIT orderInfoChanged();
+}
+
+AiCommissionOrderView AiCommissionDetailsPageController::view() const
 {
     const AiOrderInfoEntity& o = _orderInfo;
     const bool fixed = _isFixedTerm;
@@ -710,49 +716,49 @@ QVariantMap AiCommissionDetailsPageController::view() const
     const QString faceValue = formatAi(o.currencyQuantity, 0) + u' ' + currency;
     const QString profit = getTotalProfit();
     const AiAny targetRate = o.mAiProductItemEntity ? o.mAiProductItemEntity->dailyReturnRate : AiAny();
-    return {
-        {"productName", o.productName.value_or(QString())},
-        {"progressChip", progress},
-        {"pledging", o.pledging.value_or(false)},
-        {"isCoupon", coupon},
-        {"sourceTag", coupon ? couponName : QString()},
-        {"custodyDays", ltWords({o.overPeriod.text(), lt("ai_text_days")})},
-        {"estApy", ai_figures::expectedYearReturnRate(o)},
-        {"estDaily", ai_figures::dailyReturnRateDisplay(o)},
-        {"tierLine", tierLine},
-        {"managedAssets", managed},
-        {"mintedAmount", fixed ? formatAi(o.quantity, 2) + QStringLiteral(" USDQ") : QString()},
-        {"totalReturn", profit + QStringLiteral(" USDQ")},
-        {"injected", formatAi(o.inFundPool, 2) + QStringLiteral(" USDQ")},
-        {"subsidy", formatAi(o.outFundPool, 2) + QStringLiteral(" USDQ")},
-        {"actualReturn", formatAi(o.realizedProfit, 2) + QStringLiteral(" USDQ")},
-        {"sourceId", o.sourceId.value_or(QString())},
-        {"orderCategory", couponName},
-        {"linkedCoupon", faceValue + u' ' + linked},
-        {"productKindTag", fixed ? lt("ai_fixed") : lt("ai_flexible")},
-        {"statusText", o.getEndOrderStatusStr()},
-        {"inCustody", o.orderStatus.text() == QLatin1String("1")},
-        {"periodLabel", fixed ? lt("ai_text_hosting_period") : lt("ai_text_hosting_period_1")},
-        {"periodExplain", fixed ? lt("ai_text_date_1") : lt("ai_text_days_1_2_3")},
-        {"periodLine1", fixed ? ltWords({progress, lt("ai_text_days")}) : dayChip},
-        {"periodLine2", fixed ? utcTime(o.expirationTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + lt("ai_text_expired")
-                              : utcTime(o.createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + lt("start")},
-        {"yieldLabel", fixed ? lt("ai_text_yield_rate_1_2_3_4") : lt("ai_text_yield_rate_1_2_3_4_5")},
-        {"yieldLine1", ai_figures::yearReturnRateDisplay(o)},
-        {"yieldLine2", fixed ? lt("ai_text_daily_rate") + ai_figures::dailyReturnRateDisplay(o)
-                             : lt("profit_grade_info", {o.grade.text(), ai_figures::dailyReturnRateDisplay(o)})},
-        {"managedLabel", coupon ? lt("ai_commission_managed_quantity_coupon_face_value") : lt("managed_assets")},
-        {"managedValue", coupon ? faceValue : managed},
-        {"expectedProfit", u'+' + profit},
-        {"expectedProfitUnit", fixed ? QStringLiteral(" (USDQ)") : QStringLiteral(" (USDQ/") + lt("ai_text_daily") + u')'},
-        {"fiatAmount", getFiatAmountNew()},
-        {"distributed", u'+' + o.realizedProfit.text()},
-        {"orderTime", utcTime(o.createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss"))},
-        {"showCurrentRow", ai_figures::showsCurrentRow(o, fixed)},
-        {"showRegularRow", ai_figures::showsRegularRow(o)},
-        {"showUpgrade", ai_figures::shouldShowStrategyUpgrade(o)},
-        {"hasTarget", o.mAiProductItemEntity.has_value()},
-        {"upgradeIncrease", o.mAiProductItemEntity ? ai_figures::increaseApy(o.dailyReturnRate, targetRate) : ai_figures::kNone},
-        {"upgradeTargetRate", o.mAiProductItemEntity ? ai_figures::targetAnnualRate(targetRate) : ai_figures::kNone},
-    };
+    AiCommissionOrderView v;
+    v.productName = o.productName.value_or(QString());
+    v.progressChip = progress;
+    v.pledging = o.pledging.value_or(false);
+    v.isCoupon = coupon;
+    v.sourceTag = coupon ? couponName : QString();
+    v.custodyDays = ltWords({o.overPeriod.text(), lt("ai_text_days")});
+    v.estApy = ai_figures::expectedYearReturnRate(o);
+    v.estDaily = ai_figures::dailyReturnRateDisplay(o);
+    v.tierLine = tierLine;
+    v.managedAssets = managed;
+    v.mintedAmount = fixed ? formatAi(o.quantity, 2) + QStringLiteral(" USDQ") : QString();
+    v.totalReturn = profit + QStringLiteral(" USDQ");
+    v.injected = formatAi(o.inFundPool, 2) + QStringLiteral(" USDQ");
+    v.subsidy = formatAi(o.outFundPool, 2) + QStringLiteral(" USDQ");
+    v.actualReturn = formatAi(o.realizedProfit, 2) + QStringLiteral(" USDQ");
+    v.sourceId = o.sourceId.value_or(QString());
+    v.orderCategory = couponName;
+    v.linkedCoupon = faceValue + u' ' + linked;
+    v.productKindTag = fixed ? lt("ai_fixed") : lt("ai_flexible");
+    v.statusText = o.getEndOrderStatusStr();
+    v.inCustody = o.orderStatus.text() == QLatin1String("1");
+    v.periodLabel = fixed ? lt("ai_text_hosting_period") : lt("ai_text_hosting_period_1");
+    v.periodExplain = fixed ? lt("ai_text_date_1") : lt("ai_text_days_1_2_3");
+    v.periodLine1 = fixed ? ltWords({progress, lt("ai_text_days")}) : dayChip;
+    v.periodLine2 = fixed ? utcTime(o.expirationTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + lt("ai_text_expired")
+        : utcTime(o.createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + lt("start");
+    v.yieldLabel = fixed ? lt("ai_text_yield_rate_1_2_3_4") : lt("ai_text_yield_rate_1_2_3_4_5");
+    v.yieldLine1 = ai_figures::yearReturnRateDisplay(o);
+    v.yieldLine2 = fixed ? lt("ai_text_daily_rate") + ai_figures::dailyReturnRateDisplay(o)
+        : lt("profit_grade_info", {o.grade.text(), ai_figures::dailyReturnRateDisplay(o)});
+    v.managedLabel = coupon ? lt("ai_commission_managed_quantity_coupon_face_value") : lt("managed_assets");
+    v.managedValue = coupon ? faceValue : managed;
+    v.expectedProfit = u'+' + profit;
+    v.expectedProfitUnit = fixed ? QStringLiteral(" (USDQ)") : QStringLiteral(" (USDQ/") + lt("ai_text_daily") + u')';
+    v.fiatAmount = getFiatAmountNew();
+    v.distributed = u'+' + o.realizedProfit.text();
+    v.orderTime = utcTime(o.createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    v.showCurrentRow = ai_figures::showsCurrentRow(o, fixed);
+    v.showRegularRow = ai_figures::showsRegularRow(o);
+    v.showUpgrade = ai_figures::shouldShowStrategyUpgrade(o);
+    v.hasTarget = o.mAiProductItemEntity.has_value();
+    v.upgradeIncrease = o.mAiProductItemEntity ? ai_figures::increaseApy(o.dailyReturnRate, targetRate) : ai_figures::kNone;
+    v.upgradeTargetRate = o.mAiProductItemEntity ? ai_figures::targetAnnualRate(targetRate) : ai_figures::kNone;
+    return v;
 }

@@ -12,6 +12,8 @@
 
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
 
 
 /// The trading-contract days as the contracts tab lists them: every day, then the footer row.
@@ -40,6 +42,64 @@ public:
     static QVariantMap contractTexts(const AiContractOrderListOrdersVOList& c, bool last);
 };
 
+/// The order's texts and flags as the detail page shows them.
+struct AiCommissionOrderView
+{
+    Q_GADGET
+    QML_VALUE_TYPE(aiCommissionOrderView)
+    Q_PROPERTY(QString productName MEMBER productName)
+    Q_PROPERTY(QString progressChip MEMBER progressChip)
+    Q_PROPERTY(bool pledging MEMBER pledging)
+    Q_PROPERTY(bool isCoupon MEMBER isCoupon)
+    Q_PROPERTY(QString sourceTag MEMBER sourceTag)
+    Q_PROPERTY(QString custodyDays MEMBER custodyDays)
+    Q_PROPERTY(QString estApy MEMBER estApy)
+    Q_PROPERTY(QString estDaily MEMBER estDaily)
+    Q_PROPERTY(QString tierLine MEMBER tierLine)
+    Q_PROPERTY(QString managedAssets MEMBER managedAssets)
+    Q_PROPERTY(QString mintedAmount MEMBER mintedAmount)
+    Q_PROPERTY(QString totalReturn MEMBER totalReturn)
+    Q_PROPERTY(QString injected MEMBER injected)
+    Q_PROPERTY(QString subsidy MEMBER subsidy)
+    Q_PROPERTY(QString actualReturn MEMBER actualReturn)
+    Q_PROPERTY(QString sourceId MEMBER sourceId)
+    Q_PROPERTY(QString orderCategory MEMBER orderCategory)
+    Q_PROPERTY(QString linkedCoupon MEMBER linkedCoupon)
+    Q_PROPERTY(QString productKindTag MEMBER productKindTag)
+    Q_PROPERTY(QString statusText MEMBER statusText)
+    Q_PROPERTY(bool inCustody MEMBER inCustody)
+    Q_PROPERTY(QString periodLabel MEMBER periodLabel)
+    Q_PROPERTY(QString periodExplain MEMBER periodExplain)
+    Q_PROPERTY(QString periodLine1 MEMBER periodLine1)
+    Q_PROPERTY(QString periodLine2 MEMBER periodLine2)
+    Q_PROPERTY(QString yieldLabel MEMBER yieldLabel)
+    Q_PROPERTY(QString yieldLine1 MEMBER yieldLine1)
+    Q_PROPERTY(QString yieldLine2 MEMBER yieldLine2)
+    Q_PROPERTY(QString managedLabel MEMBER managedLabel)
+    Q_PROPERTY(QString managedValue MEMBER managedValue)
+    Q_PROPERTY(QString expectedProfit MEMBER expectedProfit)
+    Q_PROPERTY(QString expectedProfitUnit MEMBER expectedProfitUnit)
+    Q_PROPERTY(QString fiatAmount MEMBER fiatAmount)
+    Q_PROPERTY(QString distributed MEMBER distributed)
+    Q_PROPERTY(QString orderTime MEMBER orderTime)
+    Q_PROPERTY(bool showCurrentRow MEMBER showCurrentRow)
+    Q_PROPERTY(bool showRegularRow MEMBER showRegularRow)
+    Q_PROPERTY(bool showUpgrade MEMBER showUpgrade)
+    Q_PROPERTY(bool hasTarget MEMBER hasTarget)
+    Q_PROPERTY(QString upgradeIncrease MEMBER upgradeIncrease)
+    Q_PROPERTY(QString upgradeTargetRate MEMBER upgradeTargetRate)
+
+public:
+    QString productName, progressChip, sourceTag, custodyDays, estApy, estDaily, tierLine, managedAssets,
+        mintedAmount, totalReturn, injected, subsidy, actualReturn, sourceId, orderCategory, linkedCoupon,
+        productKindTag, statusText, periodLabel, periodExplain, periodLine1, periodLine2, yieldLabel, yieldLine1,
+        yieldLine2, managedLabel, managedValue, expectedProfit, expectedProfitUnit, fiatAmount, distributed,
+        orderTime, upgradeIncrease, upgradeTargetRate;
+    bool pledging = false, isCoupon = false, inCustody = false, showCurrentRow = false, showRegularRow = false,
+         showUpgrade = false, hasTarget = false;
+    bool operator==(const AiCommissionOrderView&) const = default;
+};
+
 class AiCommissionDetailsPageController : public BaseController
 {
     Q_OBJECT
@@ -47,7 +107,7 @@ class AiCommissionDetailsPageController : public BaseController
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
     Q_PROPERTY(bool isAutoRenewal READ isAutoRenewal NOTIFY isAutoRenewalChanged)
     Q_PROPERTY(int loadState READ loadState NOTIFY loadStateChanged)
-    Q_PROPERTY(QVariantMap view READ view NOTIFY orderInfoChanged)
+    Q_PROPERTY(AiCommissionOrderView view READ view NOTIFY viewChanged)
     Q_PROPERTY(bool isFixedTerm READ isFixedTerm NOTIFY orderInfoChanged)
     Q_PROPERTY(bool canAutoReinvest READ canAutoReinvest NOTIFY orderInfoChanged)
     Q_PROPERTY(bool isTrialCouponOrder READ isTrialCouponOrder NOTIFY orderInfoChanged)
@@ -79,7 +139,7 @@ public:
     bool isAutoRenewal() const { return _isAutoRenewal; }
     int loadState() const { return _loadState; }
     const AiOrderInfoEntity& orderInfo() const { return _orderInfo; }
-    QVariantMap view() const;
+    AiCommissionOrderView view() const;
     bool isFixedTerm() const { return _isFixedTerm; }
     bool canAutoReinvest() const { return _canAutoReinvest; }
     bool isTrialCouponOrder() const { return _isTrialCouponOrder; }
@@ -152,6 +212,7 @@ Q_SIGNALS:
     void isAutoRenewalChanged();
     void loadStateChanged();
     void orderInfoChanged();
+    void viewChanged();
     void yieldsChanged();
     void contractsChanged();
     void busyChanged();
@@ -159,6 +220,8 @@ Q_SIGNALS:
 private:
     void setLoadState(int state);
     void publishContracts();
+    /// Announces the order and its view (the view only when it moved).
+    void publishOrderInfo();
     QCoro::Task<> showEndDialog(CancelInfoEntity info);
     QCoro::Task<> showEndHostingThreeDialog(QString earnings);
     QCoro::Task<> runRedeemSheet();
@@ -189,4 +252,6 @@ private:
     SubmitGuard _reorder{[this] { Q_EMIT busyChanged(); }};
     SubmitGuard _upgrade{[this] { Q_EMIT busyChanged(); }};
     bool _contractPageBusy = false;
+    /// The view as QML last saw it (none before the first announcement).
+    std::optional<AiCommissionOrderView> _announcedView;
 };

@@ -334,12 +334,14 @@ QVariantList AiCreateOrderPageController::weeklyRateRows()
     return out;
 }
 
-QVariantMap AiCreateOrderPageController::signalStatsTexts() const
+AiSignalStatsTexts AiCreateOrderPageController::signalStatsTexts() const
 {
-    return {{QStringLiteral("returns"), signalPercentText(_signalReturns)},
-            {QStringLiteral("orders"), _signalOrders ? QString::number(*_signalOrders) : ai_figures::kNone},
-            {QStringLiteral("winRate"), signalPercentText(_signalWinRate)},
-            {QStringLiteral("loading"), _signalStatsLoading}};
+    AiSignalStatsTexts t;
+    t.returns = signalPercentText(_signalReturns);
+    t.orders = _signalOrders ? QString::number(*_signalOrders) : ai_figures::kNone;
+    t.winRate = signalPercentText(_signalWinRate);
+    t.loading = _signalStatsLoading;
+    return t;
 }
 
 QCoro::Task<> AiCreateOrderPageController::fetchAiSignalKline()

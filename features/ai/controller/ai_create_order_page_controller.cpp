@@ -247,7 +247,7 @@ QCoro::Task<> AiCreateOrderPageController::getProductDetail(QString productId)
     applyProduct(*product);
 }
 
-QVariantMap AiCreateOrderPageController::header() const
+AiOrderHeader AiCreateOrderPageController::header() const
 {
     const ProductListItems& p = _productDetail;
     const bool flexible = p.productType.isNumber(0) || p.productType.integer() == 0;
@@ -260,22 +260,23 @@ QVariantMap AiCreateOrderPageController::header() const
     const QString apyContent = _isMintProduct ? lt("ai_p3_text2", {QStringLiteral("Da30-360"), pct})
                                               : lt("ai_text_yield_rate_1_2_3_4_5_6_7") + pct;
     const QString orders = p.last24HoursOrderCount ? ltWords({p.last24HoursOrderCount.text(), lt("ai_p2_text32")}) : ai_figures::kNone;
-    return {{"name", StringNullExtension::ifNull(p.productName)},
-            {"recommended", p.isRecommended.value_or(false)},
-            {"line", line},
-            {"apyContent", apyContent},
-            {"rate", _annualRateText == ai_figures::kNone ? _annualRateText : _annualRateText + u'%'},
-            {"hasType", bool(p.productType)},
-            {"stats",
-             QVariantList{
-                 QVariantMap{{"label", lt("ai_p2_text38")}, {"content", lt("ai_text_days_1_2_3_4_5_6_7_8_9")},
-                             {"value", percentText(p.historicalProfit)}},
-                 QVariantMap{{"label", lt("ai_text_custody_count")}, {"content", lt("ai_text_text_cdaadc")},
-                             {"value", p.hostedNumber ? p.hostedNumber.text() : ai_figures::kNone}},
-                 QVariantMap{{"label", lt("ai_p2_text8")}, {"content", lt("ai_p2_text40")}, {"value", orders}},
-                 QVariantMap{{"label", lt("ai_text_text_d813b2")}, {"content", lt("ai_p2_text41")},
-                             {"value", percentText(p.volatilityRate)}},
-             }}};
+    AiOrderHeader h;
+    h.name = StringNullExtension::ifNull(p.productName);
+    h.recommended = p.isRecommended.value_or(false);
+    h.line = line;
+    h.apyContent = apyContent;
+    h.rate = _annualRateText == ai_figures::kNone ? _annualRateText : _annualRateText + u'%';
+    h.hasType = bool(p.productType);
+    h.stats = QVariantList{
+        QVariantMap{{"label", lt("ai_p2_text38")}, {"content", lt("ai_text_days_1_2_3_4_5_6_7_8_9")},
+                    {"value", percentText(p.historicalProfit)}},
+        QVariantMap{{"label", lt("ai_text_custody_count")}, {"content", lt("ai_text_text_cdaadc")},
+                    {"value", p.hostedNumber ? p.hostedNumber.text() : ai_figures::kNone}},
+        QVariantMap{{"label", lt("ai_p2_text8")}, {"content", lt("ai_p2_text40")}, {"value", orders}},
+        QVariantMap{{"label", lt("ai_text_text_d813b2")}, {"content", lt("ai_p2_text41")},
+                    {"value", percentText(p.volatilityRate)}},
+    };
+    return h;
 }
 
 // ---- balances, coins and accounts ----

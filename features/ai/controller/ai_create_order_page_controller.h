@@ -50,11 +50,49 @@ public:
     bool operator==(const AiOrderOverviewTexts&) const = default;
 };
 
+/// The product header above the form; stats are its rows of label, content and value.
+struct AiOrderHeader
+{
+    Q_GADGET
+    QML_VALUE_TYPE(aiOrderHeader)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(bool recommended MEMBER recommended)
+    Q_PROPERTY(QString line MEMBER line)
+    Q_PROPERTY(QString apyContent MEMBER apyContent)
+    Q_PROPERTY(QString rate MEMBER rate)
+    Q_PROPERTY(bool hasType MEMBER hasType)
+    Q_PROPERTY(QVariantList stats MEMBER stats)
+
+public:
+    QString name;
+    bool recommended = false;
+    QString line, apyContent, rate;
+    bool hasType = false;
+    QVariantList stats;
+    bool operator==(const AiOrderHeader&) const = default;
+};
+
+/// The signal window's figures as shown ("--" when unknown), and whether they are loading.
+struct AiSignalStatsTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(aiSignalStatsTexts)
+    Q_PROPERTY(QString returns MEMBER returns)
+    Q_PROPERTY(QString orders MEMBER orders)
+    Q_PROPERTY(QString winRate MEMBER winRate)
+    Q_PROPERTY(bool loading MEMBER loading)
+
+public:
+    QString returns, orders, winRate;
+    bool loading = false;
+    bool operator==(const AiSignalStatsTexts&) const = default;
+};
+
 class AiCreateOrderPageController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(int loadState READ loadState NOTIFY loadStateChanged)
-    Q_PROPERTY(QVariantMap header READ header NOTIFY headerChanged)
+    Q_PROPERTY(AiOrderHeader header READ header NOTIFY headerChanged)
     Q_PROPERTY(QString productName READ productName NOTIFY productNameChanged)
     Q_PROPERTY(bool isMintProduct READ isMintProduct NOTIFY isMintProductChanged)
     Q_PROPERTY(QString annualRateText READ annualRateText NOTIFY annualRateTextChanged)
@@ -101,8 +139,7 @@ class AiCreateOrderPageController : public BaseController
     Q_PROPERTY(int aiSignalRangeHours READ aiSignalRangeHours WRITE setAiSignalRangeHours NOTIFY aiSignalRangeHoursChanged)
     Q_PROPERTY(bool signalKlineLoading READ signalKlineLoading NOTIFY signalKlineLoadingChanged)
     Q_PROPERTY(int signalKlineCount READ signalKlineCount NOTIFY signalKlineCountChanged)
-    /// "returns", "orders" and "winRate" of the window as shown ("--" when unknown).
-    Q_PROPERTY(QVariantMap signalStatsTexts READ signalStatsTexts NOTIFY signalStatsChanged)
+    Q_PROPERTY(AiSignalStatsTexts signalStatsTexts READ signalStatsTexts NOTIFY signalStatsChanged)
     Q_PROPERTY(QVariantList yieldDates READ yieldDatesVariant NOTIFY yieldDatesChanged)
     Q_PROPERTY(QVariantList productYields READ productYieldsVariant NOTIFY productYieldsChanged)
     Q_PROPERTY(QVariantList btcYields READ btcYieldsVariant NOTIFY btcYieldsChanged)
@@ -127,7 +164,7 @@ public:
     // ---- state read by the page and the tests ----
     int loadState() const { return _loadState; }
     const ProductListItems& productDetail() const { return _productDetail; }
-    QVariantMap header() const;
+    AiOrderHeader header() const;
     QString productName() const { return _productDetail.productName.value_or(QString()); }
     bool isMintProduct() const { return _isMintProduct; }
     QString annualRateText() const { return _annualRateText; }
@@ -196,7 +233,7 @@ public:
     KLineListPtr signalKlines() const { return _signalKlines; }
     /// One chart mark per loaded signal: buy for a long position.
     std::vector<HistoryOrderEntity> signalMarks() const;
-    QVariantMap signalStatsTexts() const;
+    AiSignalStatsTexts signalStatsTexts() const;
     static QVariantList payoutScheduleRows();
     static QVariantList weeklyRateRows();
     /// A fraction as a percentage with 2 decimals, "--" when none.
@@ -479,7 +516,7 @@ private:
     /// The values as QML last saw them (none before the first announcement).
     struct AnnouncedProduct
     {
-        std::optional<QVariantMap> header;
+        std::optional<AiOrderHeader> header;
         std::optional<QString> productName;
         std::optional<bool> isMintProduct;
         std::optional<QString> annualRateText;

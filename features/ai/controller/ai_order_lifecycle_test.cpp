@@ -87,8 +87,8 @@ TEST_F(AiOrderLifecycleTest, TheAiDailyOrderShowsItsYieldsPagesItsContractsAndEn
     EXPECT_FALSE(c->canAutoReinvest()) << "only fixed-term orders reinvest";
     ASSERT_TRUE(c->orderInfo().mAiProductItemEntity);
     EXPECT_EQ(c->orderInfo().mAiProductItemEntity->id.text(), "5") << "the 360-day product is the target";
-    EXPECT_EQ(c->view().value("showCurrentRow").toBool(), true);
-    EXPECT_EQ(c->view().value("showUpgrade").toBool(), true);
+    EXPECT_EQ(c->view().showCurrentRow, true);
+    EXPECT_EQ(c->view().showUpgrade, true);
 
     // 30 days of yields: the order's series starts at 0, the benchmarks have one value per day.
     ASSERT_TRUE(QTest::qWaitFor([c] { return c->btcCumulativeYields().size() == 30; }, 8000));
@@ -130,8 +130,8 @@ TEST_F(AiOrderLifecycleTest, TheAiDailyOrderShowsItsYieldsPagesItsContractsAndEn
     EXPECT_EQ(count(AiRepository::cancelPath), 1);
     EXPECT_EQ(topProperties().value("earnings").toString(), earnings);
     ASSERT_TRUE(answerTop(RouteKind::Dialog, "close"));
-    EXPECT_TRUE(QTest::qWaitFor([c] { return !c->view().value("inCustody").toBool(); }, 5000));
-    EXPECT_FALSE(c->view().value("showCurrentRow").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([c] { return !c->view().inCustody; }, 5000));
+    EXPECT_FALSE(c->view().showCurrentRow);
     EXPECT_FALSE(inCustody("900101"));
     EXPECT_EQ(Decimal::fromString(*balance("usdt")) - before, Decimal(1000));
 }

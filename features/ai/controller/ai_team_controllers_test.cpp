@@ -149,7 +149,7 @@ TEST_F(AiTeamControllersTest, TheDailyReportOpensOnTheChosenDayAndTitlesItsDistr
     EXPECT_EQ(c->dateText(), "03-01");
     EXPECT_EQ(lastQuery(AiRepository::newOrdersDistributionPath).queryItemValue("datetime"), "2026-03-01");
     EXPECT_EQ(lastQuery(AiRepository::teamYestRptInfoPath).queryItemValue("dataDate"), QString::number(time));
-    EXPECT_TRUE(c->distribution().value("title").toString().startsWith("2026-03-01 ")) << "the report's day, not yesterday";
+    EXPECT_TRUE(c->distribution().title.startsWith("2026-03-01 ")) << "the report's day, not yesterday";
 }
 
 TEST_F(AiTeamControllersTest, AnUnfinishedReportBlocksOnlyItsOwnPageAndBackLeavesOnlyIt)

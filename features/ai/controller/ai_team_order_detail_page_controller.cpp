@@ -88,9 +88,14 @@ QCoro::Task<> AITeamOrderDetailPageController::getUserInfo()
     Q_EMIT relationChanged();
 }
 
-QVariantMap AITeamOrderDetailPageController::referralTag() const
+AiReferralTag AITeamOrderDetailPageController::referralTag() const
 {
-    return MyUtils::referralTypeWidget(_memberRelation.referralType);
+    const QVariantMap widget = MyUtils::referralTypeWidget(_memberRelation.referralType);
+    AiReferralTag tag;
+    tag.text = widget.value(QStringLiteral("text")).toString();
+    tag.color = widget.value(QStringLiteral("color")).value<QColor>();
+    tag.background = widget.value(QStringLiteral("background")).value<QColor>();
+    return tag;
 }
 
 void AITeamOrderDetailPageController::copyUid()
@@ -109,32 +114,32 @@ QString AITeamOrderDetailPageController::utcDateTime(const AiAny& ms)
     return QDateTime::fromMSecsSinceEpoch(v, Qt::UTC).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
 }
 
-QVariantMap AITeamOrderDetailPageController::orderView(const AiOrderInfoEntity& o, const QString& orderId)
+AiTeamOrderView AITeamOrderDetailPageController::orderView(const AiOrderInfoEntity& o, const QString& orderId)
 {
     const bool minting = o.productType.integer().value_or(-1) == 1;
     const QString name = o.productName.value_or(QString());
     const QString over = o.overPeriod.text();
     const QString hosting = o.hostingPeriod.text();
     const QString total = o.totalRate.text();
-    QVariantMap v{{QStringLiteral("loaded"), o.productName.has_value() || o.productType.has_value() || o.createTime.has_value()},
-                  {QStringLiteral("minting"), minting},
-                  {QStringLiteral("title"), !name.isEmpty() ? name : QStringLiteral("AI ") + hosting + QStringLiteral("D")},
-                  {QStringLiteral("tag"), minting ? over + QStringLiteral("/") + hosting : LtRuntime::messageByKey(QStringLiteral("ai_text_days_1"), {over})},
-                  // Other products name their tier first, in the fixed tier mark the product tiers carry.
-                  {QStringLiteral("rate"), minting ? total + QStringLiteral("% APY")
-                                                   : QString::fromUtf8("\u7B2C") + o.grade.text() + QString::fromUtf8("\u6863")
-                                                         + total + QStringLiteral("% APY")},
-                  {QStringLiteral("yearRate"), o.yearReturnRate.text() + QStringLiteral("%")},
-                  {QStringLiteral("managed"), ai_figures::amountCut(o.currencyQuantity, 2)},
-                  {QStringLiteral("currency"), o.currency.text().toUpper()},
-                  {QStringLiteral("minted"), ai_figures::amountCut(o.quantity, 2)},
-                  {QStringLiteral("distributed"), ai_figures::amountCut(o.realizedProfit, 2)},
-                  {QStringLiteral("over"), over + QStringLiteral("/")},
-                  {QStringLiteral("hosting"), hosting},
-                  {QStringLiteral("maturity"), utcDateTime(o.expirationTime) + QLatin1Char(' ') + lt("ai_text_expired")},
-                  {QStringLiteral("expectedProfit"), ai_figures::amountCut(o.totalProfit, 2)},
-                  {QStringLiteral("orderTime"), utcDateTime(o.createTime)},
-                  {QStringLiteral("orderId"), orderId},
-                  {QStringLiteral("autoReinvest"), o.autoRenewal.value_or(false) ? lt("common_open") : lt("finance_reorder_off")}};
+    AiTeamOrderView v;
+    v.loaded = o.productName.has_value() || o.productType.has_value() || o.createTime.has_value();
+    v.minting = minting;
+    v.title = !name.isEmpty() ? name : QStringLiteral("AI ") + hosting + QStringLiteral("D");
+    v.tag = minting ? over + QStringLiteral("/") + hosting : LtRuntime::messageByKey(QStringLiteral("ai_text_days_1"), {over});
+    // Other products name their tier first, in the fixed tier mark the product tiers carry.
+    v.rate = minting ? total + QStringLiteral("% APY")
+                     : QString::fromUtf8("\u7B2C") + o.grade.text() + QString::fromUtf8("\u6863") + total + QStringLiteral("% APY");
+    v.yearRate = o.yearReturnRate.text() + QStringLiteral("%");
+    v.managed = ai_figures::amountCut(o.currencyQuantity, 2);
+    v.currency = o.currency.text().toUpper();
+    v.minted = ai_figures::amountCut(o.quantity, 2);
+    v.distributed = ai_figures::amountCut(o.realizedProfit, 2);
+    v.over = over + QStringLiteral("/");
+    v.hosting = hosting;
+    v.maturity = utcDateTime(o.expirationTime) + QLatin1Char(' ') + lt("ai_text_expired");
+    v.expectedProfit = ai_figures::amountCut(o.totalProfit, 2);
+    v.orderTime = utcDateTime(o.createTime);
+    v.orderId = orderId;
+    v.autoReinvest = o.autoRenewal.value_or(false) ? lt("common_open") : lt("finance_reorder_off");
     return v;
 }

@@ -6,8 +6,56 @@
 #include "features/ai/models/ai_records.h"
 #include "features/ai/models/ai_team_records.h"
 
+#include <QColor>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+/// The member's referral tag; no text when the referral type has none.
+struct AiReferralTag
+{
+    Q_GADGET
+    QML_VALUE_TYPE(aiReferralTag)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QColor color MEMBER color)
+    Q_PROPERTY(QColor background MEMBER background)
+
+public:
+    QString text;
+    QColor color, background;
+    bool operator==(const AiReferralTag&) const = default;
+};
+
+/// Everything the order block shows; loaded is false until the order's record came.
+struct AiTeamOrderView
+{
+    Q_GADGET
+    QML_VALUE_TYPE(aiTeamOrderView)
+    Q_PROPERTY(bool loaded MEMBER loaded)
+    Q_PROPERTY(bool minting MEMBER minting)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString tag MEMBER tag)
+    Q_PROPERTY(QString rate MEMBER rate)
+    Q_PROPERTY(QString yearRate MEMBER yearRate)
+    Q_PROPERTY(QString managed MEMBER managed)
+    Q_PROPERTY(QString currency MEMBER currency)
+    Q_PROPERTY(QString minted MEMBER minted)
+    Q_PROPERTY(QString distributed MEMBER distributed)
+    Q_PROPERTY(QString over MEMBER over)
+    Q_PROPERTY(QString hosting MEMBER hosting)
+    Q_PROPERTY(QString maturity MEMBER maturity)
+    Q_PROPERTY(QString expectedProfit MEMBER expectedProfit)
+    Q_PROPERTY(QString orderTime MEMBER orderTime)
+    Q_PROPERTY(QString orderId MEMBER orderId)
+    Q_PROPERTY(QString autoReinvest MEMBER autoReinvest)
+
+public:
+    bool loaded = false;
+    bool minting = false;
+    QString title, tag, rate, yearRate, managed, currency, minted, distributed, over, hosting, maturity, expectedProfit,
+        orderTime, orderId, autoReinvest;
+    bool operator==(const AiTeamOrderView&) const = default;
+};
 
 class AITeamOrderDetailPageController : public BaseController
 {
@@ -15,8 +63,8 @@ class AITeamOrderDetailPageController : public BaseController
     Q_PROPERTY(QString userName READ userName NOTIFY argumentsChanged)
     Q_PROPERTY(QString userId READ userIdText NOTIFY argumentsChanged)
     Q_PROPERTY(int memberLevel READ memberLevel NOTIFY relationChanged)
-    Q_PROPERTY(QVariantMap referralTag READ referralTag NOTIFY relationChanged)
-    Q_PROPERTY(QVariantMap order READ order NOTIFY orderChanged)
+    Q_PROPERTY(AiReferralTag referralTag READ referralTag NOTIFY relationChanged)
+    Q_PROPERTY(AiTeamOrderView order READ order NOTIFY orderChanged)
 
 public:
     static inline const QString routeName = QStringLiteral("/myTeam/order/details/page");
@@ -32,8 +80,8 @@ public:
     QString userIdText() const { return QString::number(_userId); }
     QString userName() const { return _userName; }
     int memberLevel() const { return int(_memberRelation.level); }
-    QVariantMap referralTag() const;
-    QVariantMap order() const { return orderView(_orderInfo, _orderId); }
+    AiReferralTag referralTag() const;
+    AiTeamOrderView order() const { return orderView(_orderInfo, _orderId); }
     const AiOrderInfoEntity& orderInfo() const { return _orderInfo; }
     const MyTeamMemberRelationData& memberRelation() const { return _memberRelation; }
 
@@ -44,7 +92,7 @@ public:
     Q_INVOKABLE void copyOrderId();
 
     /// Everything the order block shows, from the order information.
-    static QVariantMap orderView(const AiOrderInfoEntity& info, const QString& orderId);
+    static AiTeamOrderView orderView(const AiOrderInfoEntity& info, const QString& orderId);
     /// Epoch milliseconds (0 when absent) as "yyyy/MM/dd HH:mm:ss" in UTC.
     static QString utcDateTime(const AiAny& ms);
 

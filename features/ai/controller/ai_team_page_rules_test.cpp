@@ -30,22 +30,22 @@ TEST(AiTeamPageRules, ProgressIsTheShareOfTheTargetAtMostOne)
 
 TEST(AiTeamPageRules, PerformanceFiguresAreCutAndYesterdaysSumAddsBothKinds)
 {
-    const QVariantMap card = AIAssetController::performanceCard(
+    const AiTeamPerformanceCard card = AIAssetController::performanceCard(
         QJsonObject{{"totalPerformance", "1234.567"}, {"demandFund", 0.005}, {"yesDemandFund", "1.105"}}, std::nullopt);
-    EXPECT_EQ(card.value("totalPerformance"), "1,234.56");
-    EXPECT_EQ(card.value("demandFund"), "0.00500000") << "below a cent the figure keeps 8 decimals";
-    EXPECT_EQ(card.value("fixFund"), "0.00") << "absent";
-    EXPECT_EQ(card.value("yesterdayNew"), "1.10");
-    EXPECT_EQ(card.value("incomeTotal"), "0.00") << "no balances yet";
-    EXPECT_EQ(card.value("income30d"), "0.00");
+    EXPECT_EQ(card.totalPerformance, "1,234.56");
+    EXPECT_EQ(card.demandFund, "0.00500000") << "below a cent the figure keeps 8 decimals";
+    EXPECT_EQ(card.fixFund, "0.00") << "absent";
+    EXPECT_EQ(card.yesterdayNew, "1.10");
+    EXPECT_EQ(card.incomeTotal, "0.00") << "no balances yet";
+    EXPECT_EQ(card.income30d, "0.00");
 
     AIAssetResponse balances = AIAssetResponse::fromJson(QJsonObject{
         {"teamIncomeAnalysis", QJsonObject{{"total", "8800.129"}, {"yesterdayIncome", 18.4}, {"last7DaysIncome", "96"}}}});
-    const QVariantMap income = AIAssetController::performanceCard({}, balances);
-    EXPECT_EQ(income.value("incomeTotal"), "8,800.12");
-    EXPECT_EQ(income.value("incomeYesterday"), "18.40");
-    EXPECT_EQ(income.value("income7d"), "96.00");
-    EXPECT_EQ(income.value("income30d"), "0.00");
+    const AiTeamPerformanceCard income = AIAssetController::performanceCard({}, balances);
+    EXPECT_EQ(income.incomeTotal, "8,800.12");
+    EXPECT_EQ(income.incomeYesterday, "18.40");
+    EXPECT_EQ(income.income7d, "96.00");
+    EXPECT_EQ(income.income30d, "0.00");
 }
 
 TEST(AiTeamPageRules, MemberCardsNameTagAndSignTheirFigures)
@@ -100,24 +100,24 @@ TEST(AiTeamPageRules, TheOrderDetailShowsTheMintingRowsOnlyForMintingOrders)
         QJsonObject{{"productName", "AI Mint 30"}, {"productType", 1}, {"overPeriod", 12}, {"hostingPeriod", 30}, {"totalRate", "6.5"},
                     {"grade", 2}, {"currencyQuantity", "1234.567"}, {"currency", "usdt"}, {"autoRenewal", true}, {"createTime", 0}},
         AiReadMode::lenient);
-    const QVariantMap m = AITeamOrderDetailPageController::orderView(minting, "42");
-    EXPECT_TRUE(m.value("minting").toBool());
-    EXPECT_EQ(m.value("tag"), "12/30");
-    EXPECT_EQ(m.value("rate"), "6.5% APY");
-    EXPECT_EQ(m.value("managed"), "1,234.56");
-    EXPECT_EQ(m.value("currency"), "USDT");
-    EXPECT_TRUE(m.value("maturity").toString().startsWith("1970/01/01 00:00:00 ")) << "an absent end reads as the epoch, in UTC";
-    EXPECT_EQ(m.value("orderTime"), "1970/01/01 00:00:00");
+    const AiTeamOrderView m = AITeamOrderDetailPageController::orderView(minting, "42");
+    EXPECT_TRUE(m.minting);
+    EXPECT_EQ(m.tag, "12/30");
+    EXPECT_EQ(m.rate, "6.5% APY");
+    EXPECT_EQ(m.managed, "1,234.56");
+    EXPECT_EQ(m.currency, "USDT");
+    EXPECT_TRUE(m.maturity.startsWith("1970/01/01 00:00:00 ")) << "an absent end reads as the epoch, in UTC";
+    EXPECT_EQ(m.orderTime, "1970/01/01 00:00:00");
 
     const AiOrderInfoEntity flexible = AiOrderInfoEntity::fromJson(
         QJsonObject{{"hostingPeriod", 90}, {"overPeriod", 3}, {"productType", 0}, {"grade", 2}, {"totalRate", "1.2"},
                     {"createTime", 1'700'000'000'000LL}},
         AiReadMode::lenient);
-    const QVariantMap f = AITeamOrderDetailPageController::orderView(flexible, "0");
-    EXPECT_FALSE(f.value("minting").toBool());
-    EXPECT_EQ(f.value("title"), "AI 90D") << "no product name";
-    EXPECT_EQ(f.value("rate").toString(), QString::fromUtf8("\u7B2C2\u68631.2% APY")) << "the tier mark is fixed text in every language";
-    EXPECT_EQ(f.value("orderTime"), "2023/11/14 22:13:20");
+    const AiTeamOrderView f = AITeamOrderDetailPageController::orderView(flexible, "0");
+    EXPECT_FALSE(f.minting);
+    EXPECT_EQ(f.title, "AI 90D") << "no product name";
+    EXPECT_EQ(f.rate, QString::fromUtf8("\u7B2C2\u68631.2% APY")) << "the tier mark is fixed text in every language";
+    EXPECT_EQ(f.orderTime, "2023/11/14 22:13:20");
 }
 
 TEST(AiTeamPageRules, TheOrderDetailReadsItsRecordLeniently)

@@ -91,13 +91,17 @@ void ImAnnouncementDetailController::start(const QVariant& arguments)
 {
     const QVariant item = arguments.toMap().value(QStringLiteral("imGroupNotificationItem"));
     const QJsonObject json = item.canConvert<QJsonObject>() ? item.toJsonObject() : QJsonObject::fromVariantMap(item.toMap());
-    _entry = im_announcement::rowOf(ImGroupNotificationListEntity::fromJson(json), true);
+    const QVariantMap row = im_announcement::rowOf(ImGroupNotificationListEntity::fromJson(json), true);
+    _entry.avatar = row.value(QStringLiteral("avatar")).toString();
+    _entry.nickname = row.value(QStringLiteral("nickname")).toString();
+    _entry.timeText = row.value(QStringLiteral("timeText")).toString();
+    _entry.notification = row.value(QStringLiteral("notification")).toString();
     Q_EMIT entryChanged();
 }
 
 QString ImAnnouncementDetailController::richText() const
 {
-    return GroupAnnouncementPageState::linkify(_entry.value(QStringLiteral("notification")).toString());
+    return GroupAnnouncementPageState::linkify(_entry.notification);
 }
 
 void ImAnnouncementDetailController::openUrl(const QString& url)

@@ -49,13 +49,28 @@ private:
     SubmitGuard _submit{[this] { Q_EMIT busyChanged(); }};
 };
 
+/// An announcement as its detail page shows it: author, time in UTC and text.
+struct ImAnnouncementEntry
+{
+    Q_GADGET
+    QML_VALUE_TYPE(imAnnouncementEntry)
+    Q_PROPERTY(QString avatar MEMBER avatar)
+    Q_PROPERTY(QString nickname MEMBER nickname)
+    Q_PROPERTY(QString timeText MEMBER timeText)
+    Q_PROPERTY(QString notification MEMBER notification)
+
+public:
+    QString avatar, nickname, timeText, notification;
+    bool operator==(const ImAnnouncementEntry&) const = default;
+};
+
 /// One announcement in full, for members who do not manage the group: author, time in UTC, and
 /// the text with its web and e-mail addresses as links.
 class ImAnnouncementDetailController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantMap entry READ entry NOTIFY entryChanged)
+    Q_PROPERTY(ImAnnouncementEntry entry READ entry NOTIFY entryChanged)
     Q_PROPERTY(QString richText READ richText NOTIFY entryChanged)
 
 public:
@@ -65,12 +80,12 @@ public:
     Q_INVOKABLE void start(const QVariant& arguments);
     Q_INVOKABLE void openUrl(const QString& url);
 
-    QVariantMap entry() const { return _entry; }
+    ImAnnouncementEntry entry() const { return _entry; }
     QString richText() const;
 
 Q_SIGNALS:
     void entryChanged();
 
 private:
-    QVariantMap _entry;
+    ImAnnouncementEntry _entry;
 };

@@ -198,22 +198,24 @@ void TeamDailyPageController::setDark(bool dark)
     publishTopUsers();
 }
 
-QVariantMap TeamDailyPageController::summary() const
+TeamDailySummary TeamDailyPageController::summary() const
 {
     const ai_team::Change profit = ai_team::summaryChange(_reportInfo.profitDiffPercent);
     const ai_team::Change perf = ai_team::summaryChange(_reportInfo.performanceDiffPercent);
     const auto count = [](const AiAny& v) { return v.has_value() ? v.text() : QStringLiteral("--"); };
-    return {{QStringLiteral("profit"), ai_team::summaryAmount(_reportInfo.yesterdayTeamProfit)},
-            {QStringLiteral("profitChange"), profit.text},
-            {QStringLiteral("profitFall"), profit.fall},
-            {QStringLiteral("performance"), ai_team::summaryAmount(_reportInfo.yesterdayTeamPerformance)},
-            {QStringLiteral("performanceChange"), perf.text},
-            {QStringLiteral("performanceFall"), perf.fall},
-            {QStringLiteral("totalNum"), count(_reportInfo.totalNum)},
-            {QStringLiteral("newRegNum"), QStringLiteral("+") + count(_reportInfo.newRegNum)},
-            {QStringLiteral("newActiveNum"), QStringLiteral("+") + count(_reportInfo.newActiveNum)},
-            {QStringLiteral("teamUpNum"), count(_reportInfo.teamUpNum)},
-            {QStringLiteral("teamDownNum"), count(_reportInfo.teamDownNum)}};
+    TeamDailySummary s;
+    s.profit = ai_team::summaryAmount(_reportInfo.yesterdayTeamProfit);
+    s.profitChange = profit.text;
+    s.profitFall = profit.fall;
+    s.performance = ai_team::summaryAmount(_reportInfo.yesterdayTeamPerformance);
+    s.performanceChange = perf.text;
+    s.performanceFall = perf.fall;
+    s.totalNum = count(_reportInfo.totalNum);
+    s.newRegNum = QStringLiteral("+") + count(_reportInfo.newRegNum);
+    s.newActiveNum = QStringLiteral("+") + count(_reportInfo.newActiveNum);
+    s.teamUpNum = count(_reportInfo.teamUpNum);
+    s.teamDownNum = count(_reportInfo.teamDownNum);
+    return s;
 }
 
 QVariantList TeamDailyPageController::levelRows() const
@@ -267,7 +269,7 @@ QVariantList TeamDailyPageController::userRows() const
     return rows;
 }
 
-QVariantMap TeamDailyPageController::distribution() const
+TeamDailyDistribution TeamDailyPageController::distribution() const
 {
     const Decimal total = ai_team::distributionTotal(_distributionList);
     QVariantList rows;
@@ -291,10 +293,12 @@ QVariantMap TeamDailyPageController::distribution() const
     if (centreName.isEmpty())
         centreName = QStringLiteral("AI 360");
     // The title names the report's own day, which is not always yesterday.
-    return {{QStringLiteral("title"), localText(_dataDate, "yyyy-MM-dd") + QLatin1Char(' ') + lt("team_daily_performance_distribution")},
-            {QStringLiteral("centreName"), centreName},
-            {QStringLiteral("centreShare"), centreShare + QLatin1Char('%')},
-            {QStringLiteral("rows"), rows}};
+    TeamDailyDistribution d;
+    d.title = localText(_dataDate, "yyyy-MM-dd") + QLatin1Char(' ') + lt("team_daily_performance_distribution");
+    d.centreName = centreName;
+    d.centreShare = centreShare + QLatin1Char('%');
+    d.rows = rows;
+    return d;
 }
 
 void TeamDailyPageController::loadMore()

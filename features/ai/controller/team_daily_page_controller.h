@@ -8,14 +8,58 @@
 
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
+
+/// The day's summary cards as shown; a fall flag marks a change drawn as a fall.
+struct TeamDailySummary
+{
+    Q_GADGET
+    QML_VALUE_TYPE(teamDailySummary)
+    Q_PROPERTY(QString profit MEMBER profit)
+    Q_PROPERTY(QString profitChange MEMBER profitChange)
+    Q_PROPERTY(bool profitFall MEMBER profitFall)
+    Q_PROPERTY(QString performance MEMBER performance)
+    Q_PROPERTY(QString performanceChange MEMBER performanceChange)
+    Q_PROPERTY(bool performanceFall MEMBER performanceFall)
+    Q_PROPERTY(QString totalNum MEMBER totalNum)
+    Q_PROPERTY(QString newRegNum MEMBER newRegNum)
+    Q_PROPERTY(QString newActiveNum MEMBER newActiveNum)
+    Q_PROPERTY(QString teamUpNum MEMBER teamUpNum)
+    Q_PROPERTY(QString teamDownNum MEMBER teamDownNum)
+
+public:
+    QString profit, profitChange;
+    bool profitFall = false;
+    QString performance, performanceChange;
+    bool performanceFall = false;
+    QString totalNum, newRegNum, newActiveNum, teamUpNum, teamDownNum;
+    bool operator==(const TeamDailySummary&) const = default;
+};
+
+/// The distribution dialog's content: its title, the centre's product and share, and one row per
+/// product.
+struct TeamDailyDistribution
+{
+    Q_GADGET
+    QML_VALUE_TYPE(teamDailyDistribution)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString centreName MEMBER centreName)
+    Q_PROPERTY(QString centreShare MEMBER centreShare)
+    Q_PROPERTY(QVariantList rows MEMBER rows)
+
+public:
+    QString title, centreName, centreShare;
+    QVariantList rows;
+    bool operator==(const TeamDailyDistribution&) const = default;
+};
 
 class TeamDailyPageController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(int loadState READ loadState NOTIFY loadStateChanged)
     Q_PROPERTY(QString dateText READ dateText NOTIFY dateTextChanged)
-    Q_PROPERTY(QVariantMap summary READ summary NOTIFY summaryChanged)
+    Q_PROPERTY(TeamDailySummary summary READ summary NOTIFY summaryChanged)
     Q_PROPERTY(QVariantList levelRows READ levelRows NOTIFY levelRowsChanged)
     Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabChanged)
@@ -23,7 +67,7 @@ class TeamDailyPageController : public BaseController
     Q_PROPERTY(QVariantList expireTopUsers READ expireTopUsers NOTIFY expireTopUsersChanged)
     Q_PROPERTY(QVariantList userRows READ userRows NOTIFY userRowsChanged)
     Q_PROPERTY(bool isNoMore READ isNoMore NOTIFY isNoMoreChanged)
-    Q_PROPERTY(QVariantMap distribution READ distribution NOTIFY distributionChanged)
+    Q_PROPERTY(TeamDailyDistribution distribution READ distribution NOTIFY distributionChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
 
 public:
@@ -41,7 +85,7 @@ public:
     QString datetime() const { return _datetime; }
     qint64 dataDate() const { return _dataDate; }
     int pageNo() const { return _pageNo; }
-    QVariantMap summary() const;
+    TeamDailySummary summary() const;
     QVariantList levelRows() const;
     QStringList tabTitles() const { return _tabTitles; }
     int tabIndex() const { return _tabIndex; }
@@ -52,8 +96,7 @@ public:
     QVariantList userRows() const;
     int userCount() const { return int(_userList.size()); }
     bool isNoMore() const { return _isNoMore; }
-    /// The distribution dialog's content: {title, centreName, centreShare, rows[]}.
-    QVariantMap distribution() const;
+    TeamDailyDistribution distribution() const;
     const QList<NewOrdersDistributionItemsDistribution>& distributionList() const { return _distributionList; }
     bool dark() const { return _dark; }
     void setDark(bool dark);
@@ -120,7 +163,7 @@ private:
     {
         std::optional<int> loadState;
         std::optional<QString> dateText;
-        std::optional<QVariantMap> summary;
+        std::optional<TeamDailySummary> summary;
         std::optional<QVariantList> levelRows;
         std::optional<bool> dark;
     } _announcedReport;

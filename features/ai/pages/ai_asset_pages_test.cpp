@@ -267,7 +267,7 @@ TEST_P(AiAssetPagesTest, TheDemoWithdrawsAndExchangesThenAFreshUserSeesNoneOfIt)
     signIn();
     AIAssetController* ai = loadTab();
     ASSERT_TRUE(page().waitFor([ai] { return ai->hasBalances() && ai->hasOrderSummary(); }, 8000));
-    EXPECT_EQ(ai->poolSummary().value("main").toString(), "98.92") << "both earnings pools";
+    EXPECT_EQ(ai->poolSummary().main, "98.92") << "both earnings pools";
 
     // Withdraw 50 of the pool through the sheet the pool page opens, confirming "Withdraw".
     page().tap("aiAssetTab_1");
@@ -283,7 +283,7 @@ TEST_P(AiAssetPagesTest, TheDemoWithdrawsAndExchangesThenAFreshUserSeesNoneOfIt)
     Router::instance().closeDialog(QStringLiteral("withdraw"));
     ASSERT_TRUE(page().waitFor([] { return SnackBarState::instance().text() == "Withdrawn"; }, 8000));
     await(ai->getTotalAssetBalance());
-    EXPECT_EQ(ai->poolSummary().value("main").toString(), "48.92") << "the pool lost what was withdrawn";
+    EXPECT_EQ(ai->poolSummary().main, "48.92") << "the pool lost what was withdrawn";
     const auto usdq = [] {
         const auto b = await(AiRepository::getAiBalances());
         for (const AiBalancesAssets& a : b->assets.value_or(QList<AiBalancesAssets>()))
@@ -321,7 +321,7 @@ TEST_P(AiAssetPagesTest, TheDemoWithdrawsAndExchangesThenAFreshUserSeesNoneOfIt)
     signIn(demo_session::kFresh);
     const auto nothingOfTheDemo = [ai] {
         return !ai->hasBalances() && !ai->hasOrderSummary() && ai->botGroups().isEmpty() && ai->teamMembers().isEmpty()
-            && ai->poolSummary().value("main").toString() == "0.00" && ai->assetSections().isEmpty();
+            && ai->poolSummary().main == "0.00" && ai->assetSections().isEmpty();
     };
     EXPECT_TRUE(nothingOfTheDemo());
     await(ai->getAiAccountInfo());

@@ -722,12 +722,12 @@ TEST_P(AiHomePagesTest, TheSignalChartFollowsItsWindowAndDropsLateAnswers)
     });
     AiCreateOrderPageController* order = openOrderPage("2");
     const auto settled = [order] {
-        return !order->signalKlineLoading() && !order->signalStatsTexts().value("loading").toBool();
+        return !order->signalKlineLoading() && !order->signalStatsTexts().loading;
     };
     ASSERT_TRUE(page().waitFor([&] { return settled() && order->signalKlineCount() > 0; }, 8000));
-    EXPECT_EQ(order->signalStatsTexts().value("returns").toString(), "5.12%");
-    EXPECT_EQ(order->signalStatsTexts().value("winRate").toString(), "60.00%");
-    EXPECT_EQ(order->signalStatsTexts().value("orders").toString(), "--");
+    EXPECT_EQ(order->signalStatsTexts().returns, "5.12%");
+    EXPECT_EQ(order->signalStatsTexts().winRate, "60.00%");
+    EXPECT_EQ(order->signalStatsTexts().orders, "--");
 
     // The last 24 hours up to half an hour ago, oldest first, only candles of the window.
     QList<SandboxRecord> asked = signalCandleRequests(sandbox.server());
@@ -756,13 +756,13 @@ TEST_P(AiHomePagesTest, TheSignalChartFollowsItsWindowAndDropsLateAnswers)
     EXPECT_EQ(order->aiSignalRangeHours(), 12);
     ASSERT_TRUE(page().waitFor([&] { return sandbox.server().requests(AiRepository::signalsStatsPath).size() == statsAsked + 1; }, 5000));
     page().tap("aiSignalRange_4");
-    ASSERT_TRUE(page().waitFor([&] { return settled() && order->signalStatsTexts().value("orders").toString() == "4"; }, 8000));
+    ASSERT_TRUE(page().waitFor([&] { return settled() && order->signalStatsTexts().orders == "4"; }, 8000));
     EXPECT_EQ(*twelveServed, 0) << "12 h is still unanswered";
     EXPECT_EQ(sandbox.server().releaseHeld(AiRepository::signalsStatsPath), 1);
     ASSERT_TRUE(page().waitFor([&] { return *twelveServed == 1; }, 8000));
     // One more round trip, so the late answer has reached the app.
     await(AiRepository::tradingsignalsStats(2, "2", 1));
-    EXPECT_EQ(order->signalStatsTexts().value("orders").toString(), "4");
+    EXPECT_EQ(order->signalStatsTexts().orders, "4");
     EXPECT_EQ(sandbox.server().requests(AiRepository::signalsStatsPath).size(), statsAsked + 3);
     EXPECT_EQ(section->property("selectedCell").toInt(), 0);
     asked = signalCandleRequests(sandbox.server());
@@ -784,7 +784,7 @@ TEST_P(AiHomePagesTest, TheSignalChartFollowsItsWindowAndDropsLateAnswers)
     order->setAiSignalRangeHours(12);
     ASSERT_TRUE(page().waitFor(settled, 8000));
     EXPECT_EQ(order->signalKlineCount(), shown);
-    EXPECT_EQ(order->signalStatsTexts().value("orders").toString(), "12");
+    EXPECT_EQ(order->signalStatsTexts().orders, "12");
 }
 
 TEST_P(AiHomePagesTest, ALateSignalPageAfterARefreshIsDropped)

@@ -169,6 +169,8 @@ TEST_P(AiPagesTest, TheOtherOrderKinds)
         AiCommissionDetailsPageController* c = detail(k.id, QString::number(k.product));
         ASSERT_TRUE(page().load(pages + "AiCommissionDetailsPage.qml"));
         ASSERT_TRUE(loaded(c)) << k.id;
+        // Each order has days of yields: the chart draws once the benchmarks beside them are in.
+        ASSERT_TRUE(page().waitFor([this] { return page().item("aiYieldChartBox")->isVisible(); }, 8000)) << k.id;
         page().settle();
         EXPECT_EQ(page().item("aiCurrentRow")->isVisible(), k.currentRow) << k.id;
         EXPECT_EQ(page().item("aiRegularRow")->isVisible(), k.regularRow) << k.id;

@@ -116,7 +116,7 @@ TEST_F(AiTeamFlowTest, ARemarkShowsOnTheFoundMemberAndTheReportLeadsToAnOrdersDe
     ASSERT_TRUE(at(AITeamOrderDetailPageController::routeName));
     auto* detail = Get::tryFind<AITeamOrderDetailPageController>();
     ASSERT_NE(detail, nullptr);
-    ASSERT_TRUE(page->waitFor([&] { return detail->order().value("loaded").toBool() && !detail->memberRelation().referralType.isEmpty(); }));
+    ASSERT_TRUE(page->waitFor([&] { return detail->order().loaded && !detail->memberRelation().referralType.isEmpty(); }));
     page->settle();
     EXPECT_EQ(detail->orderId(), orderId);
     EXPECT_EQ(detail->memberRelation().referralType, "DIRECT") << "member 8100 is a direct referral";

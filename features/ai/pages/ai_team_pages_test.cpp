@@ -190,7 +190,7 @@ TEST_P(AiTeamPagesTest, TheSecondLayoutTheOrderDetailAndTheRemarkSheet)
     c->readArguments(QVariantMap{{"mDetail", list->orders().first().toJson()}});
     Get::put(c);
     ASSERT_TRUE(page().load(pages + "AITeamOrderDetailPage.qml"));
-    ASSERT_TRUE(page().waitFor([c] { return c->order().value("loaded").toBool() && !c->memberRelation().referralType.isEmpty(); }, 8000));
+    ASSERT_TRUE(page().waitFor([c] { return c->order().loaded && !c->memberRelation().referralType.isEmpty(); }, 8000));
     page().settle();
     EXPECT_TRUE(page().item("aiTeamOrderReferral")->isVisible());
     EXPECT_EQ(page().text("aiTeamOrderUid"), "UID:" + c->userIdText());

@@ -64,25 +64,27 @@ QString maxApyText(const AiAny& productType, const QString& apy)
     return lt("ai_text_yield_rate_1_2_3_4_5_6_7") + apy;
 }
 
-QVariantMap comparison(const AiOrderInfoEntity& order, const std::optional<AiProductItemEntity>& target)
+AiStrategyComparisonTexts comparison(const AiOrderInfoEntity& order, const std::optional<AiProductItemEntity>& target)
 {
     const QString currentApy = ai_figures::apy(order.dailyReturnRate);
     const AiProductItemEntity none;
     const AiProductItemEntity& to = target ? *target : none;
     const QString targetApy = target ? ai_figures::apy(to.dailyReturnRate) : ai_figures::kNone;
     const bool fixed = order.productType.isNumber(1);
-    return {{"currentName", order.productName.value_or(QString())},
-            {"currentApy", currentApy},
-            {"currentMaxApy", maxApyText(order.productType, currentApy)},
-            {"targetName", to.productName.value_or(QString())},
-            {"targetApy", targetApy},
-            {"targetMaxApy", maxApyText(to.productType, targetApy)},
-            {"hasTarget", target.has_value()},
-            {"boxTitle", fixed ? QStringLiteral("USDQ") : QStringLiteral("APY")},
-            {"increase", !target ? ai_figures::kNone
-                         : fixed ? ai_figures::increaseUsdq(order.dailyReturnRate, order.hostingPeriod, to.dailyReturnRate,
-                                                            to.hostingPeriod, order.quantity)
-                                 : ai_figures::increaseApy(order.dailyReturnRate, to.dailyReturnRate)}};
+    AiStrategyComparisonTexts c;
+    c.currentName = order.productName.value_or(QString());
+    c.currentApy = currentApy;
+    c.currentMaxApy = maxApyText(order.productType, currentApy);
+    c.targetName = to.productName.value_or(QString());
+    c.targetApy = targetApy;
+    c.targetMaxApy = maxApyText(to.productType, targetApy);
+    c.hasTarget = target.has_value();
+    c.boxTitle = fixed ? QStringLiteral("USDQ") : QStringLiteral("APY");
+    c.increase = !target ? ai_figures::kNone
+                 : fixed ? ai_figures::increaseUsdq(order.dailyReturnRate, order.hostingPeriod, to.dailyReturnRate,
+                                                    to.hostingPeriod, order.quantity)
+                         : ai_figures::increaseApy(order.dailyReturnRate, to.dailyReturnRate);
+    return c;
 }
 
 QVariantMap boostTexts(const AiOrderInfoEntity& order)
@@ -137,7 +139,7 @@ void SwitchConfirmRedeemDialogController::onInit()
     _selectedProduct = _orderInfo.mAiProductItemEntity;
 }
 
-QVariantMap SwitchConfirmRedeemDialogController::comparison() const
+AiStrategyComparisonTexts SwitchConfirmRedeemDialogController::comparison() const
 {
     return ai_strategy::comparison(_orderInfo, _selectedProduct);
 }

@@ -9,8 +9,31 @@
 #include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 class AiCommissionDetailsPageController;
+
+/// The comparison block: current and target names, APYs and explanations, the box title and gain.
+struct AiStrategyComparisonTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(aiStrategyComparisonTexts)
+    Q_PROPERTY(QString currentName MEMBER currentName)
+    Q_PROPERTY(QString currentApy MEMBER currentApy)
+    Q_PROPERTY(QString currentMaxApy MEMBER currentMaxApy)
+    Q_PROPERTY(QString targetName MEMBER targetName)
+    Q_PROPERTY(QString targetApy MEMBER targetApy)
+    Q_PROPERTY(QString targetMaxApy MEMBER targetMaxApy)
+    Q_PROPERTY(bool hasTarget MEMBER hasTarget)
+    Q_PROPERTY(QString boxTitle MEMBER boxTitle)
+    Q_PROPERTY(QString increase MEMBER increase)
+
+public:
+    QString currentName, currentApy, currentMaxApy, targetName, targetApy, targetMaxApy;
+    bool hasTarget = false;
+    QString boxTitle, increase;
+    bool operator==(const AiStrategyComparisonTexts&) const = default;
+};
 
 namespace ai_strategy {
 
@@ -27,8 +50,7 @@ QList<AiProductItemEntity> candidates(const QString& curId, const QList<AiProduc
 QVariantList candidateRows(const QString& curId, const QString& upgradeId, const QList<AiProductItemEntity>& products);
 /// The "Max APY" explanation for a product kind with its annual rate.
 QString maxApyText(const AiAny& productType, const QString& apy);
-/// The comparison block: current and target names, APYs and explanations, the box title and gain.
-QVariantMap comparison(const AiOrderInfoEntity& order, const std::optional<AiProductItemEntity>& target);
+AiStrategyComparisonTexts comparison(const AiOrderInfoEntity& order, const std::optional<AiProductItemEntity>& target);
 /// The boost sheet: "from", "to", "increase" ("+… USDQ"), "apyIncrease", "quantity".
 QVariantMap boostTexts(const AiOrderInfoEntity& order);
 /// The 360-day sheet: "earnings" of a new cycle and whether reinvesting is offered.
@@ -43,7 +65,7 @@ QCoro::Task<std::optional<int>> pick(QString curId, QString upgradeId, QList<AiP
 class SwitchConfirmRedeemDialogController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap comparison READ comparison NOTIFY selectedProductChanged)
+    Q_PROPERTY(AiStrategyComparisonTexts comparison READ comparison NOTIFY selectedProductChanged)
     Q_PROPERTY(bool offersUpgrade READ offersUpgrade CONSTANT)
 
 public:
@@ -52,7 +74,7 @@ public:
 
     const AiOrderInfoEntity& orderInfo() const { return _orderInfo; }
     const std::optional<AiProductItemEntity>& selectedProduct() const { return _selectedProduct; }
-    QVariantMap comparison() const;
+    AiStrategyComparisonTexts comparison() const;
     bool offersUpgrade() const;
     /// Opens the picker; a pick becomes the target here and in the detail page's order.
     Q_INVOKABLE void SwitchSelectStrategy();
