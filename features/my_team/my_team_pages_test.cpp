@@ -486,7 +486,7 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     d->setTab(2);
     // The busy member (VIP2 in the sandbox) holds node level 1 both ways: two "Node Level" rows.
     ASSERT_TRUE(page->waitFor([&] { return page->shown("myTeamDetailType23Level") != nullptr; }));
-    EXPECT_TRUE(d->figures().value("type23Level").toString().contains("vip_intro_1"));
+    EXPECT_TRUE(d->figures().type23Level.contains("vip_intro_1"));
     page->screenshot(shot("my_team_detail_levels"));
 }
 

@@ -151,14 +151,14 @@ TEST_P(TeamLevelPagesTest, IncomeAnalysisAndTheReportRatedOncePerUser)
     ASSERT_TRUE(at("/myTeam/main/incomeAnalysis"));
     MyTeamIncomeAnalysisState* s = nullptr;
     ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamIncomeAnalysisState>()) && s->loaded(); }));
-    const QVariantMap v = s->view();
-    EXPECT_EQ(v.value("profit"), "18.4062");
-    EXPECT_EQ(v.value("diff"), "+2.3062");
-    EXPECT_EQ(v.value("personalLevel"), "VIP7 -> VIP8");
-    EXPECT_EQ(v.value("legend").toList().at(3).toMap().value("share"), "5.0%") << "parallel earnings: the plain number";
-    EXPECT_EQ(v.value("legend").toList().at(0).toMap().value("share"), "50.0000%");
+    const MyTeamIncomeAnalysisView v = s->view();
+    EXPECT_EQ(v.profit, "18.4062");
+    EXPECT_EQ(v.diff, "+2.3062");
+    EXPECT_EQ(v.personalLevel, "VIP7 -> VIP8");
+    EXPECT_EQ(v.legend.at(3).toMap().value("share"), "5.0%") << "parallel earnings: the plain number";
+    EXPECT_EQ(v.legend.at(0).toMap().value("share"), "50.0000%");
     EXPECT_EQ(s->pieSections().size(), 4);
-    EXPECT_TRUE(v.value("hasAssessment").toBool());
+    EXPECT_TRUE(v.hasAssessment);
     EXPECT_EQ(sandbox().requests(MyTeamRepository::levelStatisticsPath).constLast().query.queryItemValue("userId"), userId());
     page->settle();
     page->screenshot(shot("team_income_analysis"));
@@ -204,11 +204,11 @@ TEST_P(TeamLevelPagesTest, IncomeAnalysisWithoutDataDrawsZeros)
     ASSERT_TRUE(at("/myTeam/main/incomeAnalysis"));
     MyTeamIncomeAnalysisState* s = nullptr;
     ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamIncomeAnalysisState>()) && s->loaded(); }));
-    EXPECT_FALSE(s->view().value("hasAssessment").toBool());
-    EXPECT_EQ(s->view().value("profit"), "0.00");
-    EXPECT_EQ(s->view().value("diffColor"), "#fffc495c") << "no record: the fall colour";
+    EXPECT_FALSE(s->view().hasAssessment);
+    EXPECT_EQ(s->view().profit, "0.00");
+    EXPECT_EQ(s->view().diffColor, "#fffc495c") << "no record: the fall colour";
     EXPECT_EQ(s->pieSections().size(), 1);
-    EXPECT_EQ(s->view().value("legend").toList().at(3).toMap().value("share"), "0%");
+    EXPECT_EQ(s->view().legend.at(3).toMap().value("share"), "0%");
     page->settle();
     page->screenshot(shot("team_income_analysis_empty"));
 }

@@ -147,7 +147,7 @@ QVariantList MyTeamIncomeAnalysisState::pieSections() const
     return out;
 }
 
-QVariantMap MyTeamIncomeAnalysisState::view() const
+MyTeamIncomeAnalysisView MyTeamIncomeAnalysisState::view() const
 {
     const std::optional<MyTeamIncomeAnalysisData>& a = _analysis;
     const auto f = [&a](std::optional<double> MyTeamIncomeAnalysisData::*m) { return a ? ((*a).*m).value_or(0) : 0.0; };
@@ -189,29 +189,29 @@ QVariantMap MyTeamIncomeAnalysisState::view() const
     const qint64 current = _statistics ? _statistics->currentVipLevel.value_or(0) : 0;
     const qint64 last = _statistics ? _statistics->lastVipLevel.value_or(0) : 0;
     const QString assessment = assessmentText(_analysis, appTranslate());
-    return QVariantMap{
-        {QStringLiteral("profit"), fourDecimals(f(&MyTeamIncomeAnalysisData::yesterdayTeamProfit))},
-        {QStringLiteral("profitUsd"), fourDecimals(f(&MyTeamIncomeAnalysisData::yesterdayTeamProfitUSD))},
-        {QStringLiteral("diff"), signedFour(diff)},
-        {QStringLiteral("diffColor"), a ? colourOf(diff) : fall},
-        {QStringLiteral("percent"), QStringLiteral("(") + MyUtils::getTxtSign(percent) + fourDecimals(percent) + QStringLiteral("%)")},
-        {QStringLiteral("percentColor"), a ? colourOf(percent) : fall},
-        {QStringLiteral("hasAssessment"), !assessment.isEmpty()},
-        {QStringLiteral("assessment"), assessment},
-        {QStringLiteral("legend"), legend},
-        {QStringLiteral("addFixed"), fourDecimals(sum(&InvestSummaryByAllUserData::addFixedAmount))},
-        {QStringLiteral("addFixedNum"), lt(QStringLiteral("my_team_text_13"), {count(&InvestSummaryByAllUserData::addFixedNum)})},
-        {QStringLiteral("addDemand"), fourDecimals(sum(&InvestSummaryByAllUserData::addDemandAmount))},
-        {QStringLiteral("addDemandNum"), lt(QStringLiteral("my_team_text_15"), {count(&InvestSummaryByAllUserData::addDemandNum)})},
-        {QStringLiteral("reduceFixed"), fourDecimals(sum(&InvestSummaryByAllUserData::reduceFixedAmount))},
-        {QStringLiteral("reduceFixedNum"), lt(QStringLiteral("my_team_text_13"), {count(&InvestSummaryByAllUserData::reduceFixedNum)})},
-        {QStringLiteral("reduceDemand"), fourDecimals(sum(&InvestSummaryByAllUserData::reduceDemandAmount))},
-        {QStringLiteral("reduceDemandNum"), lt(QStringLiteral("my_team_text_18"), {count(&InvestSummaryByAllUserData::reduceDemandNum)})},
-        {QStringLiteral("personalLevel"), QStringLiteral("VIP%1 -> VIP%2").arg(last).arg(current)},
-        {QStringLiteral("personalArrow"), MyUtils::isUp(current, last)},
-        {QStringLiteral("upPeople"), lt(QStringLiteral("my_team_text_19"), {_statistics ? _statistics->upNum.value_or(0) : 0})},
-        {QStringLiteral("downPeople"), lt(QStringLiteral("my_team_text_19"), {_statistics ? _statistics->downNum.value_or(0) : 0})},
-    };
+    MyTeamIncomeAnalysisView v;
+    v.profit = fourDecimals(f(&MyTeamIncomeAnalysisData::yesterdayTeamProfit));
+    v.profitUsd = fourDecimals(f(&MyTeamIncomeAnalysisData::yesterdayTeamProfitUSD));
+    v.diff = signedFour(diff);
+    v.diffColor = a ? colourOf(diff) : fall;
+    v.percent = QStringLiteral("(") + MyUtils::getTxtSign(percent) + fourDecimals(percent) + QStringLiteral("%)");
+    v.percentColor = a ? colourOf(percent) : fall;
+    v.hasAssessment = !assessment.isEmpty();
+    v.assessment = assessment;
+    v.legend = legend;
+    v.addFixed = fourDecimals(sum(&InvestSummaryByAllUserData::addFixedAmount));
+    v.addFixedNum = lt(QStringLiteral("my_team_text_13"), {count(&InvestSummaryByAllUserData::addFixedNum)});
+    v.addDemand = fourDecimals(sum(&InvestSummaryByAllUserData::addDemandAmount));
+    v.addDemandNum = lt(QStringLiteral("my_team_text_15"), {count(&InvestSummaryByAllUserData::addDemandNum)});
+    v.reduceFixed = fourDecimals(sum(&InvestSummaryByAllUserData::reduceFixedAmount));
+    v.reduceFixedNum = lt(QStringLiteral("my_team_text_13"), {count(&InvestSummaryByAllUserData::reduceFixedNum)});
+    v.reduceDemand = fourDecimals(sum(&InvestSummaryByAllUserData::reduceDemandAmount));
+    v.reduceDemandNum = lt(QStringLiteral("my_team_text_18"), {count(&InvestSummaryByAllUserData::reduceDemandNum)});
+    v.personalLevel = QStringLiteral("VIP%1 -> VIP%2").arg(last).arg(current);
+    v.personalArrow = MyUtils::isUp(current, last);
+    v.upPeople = lt(QStringLiteral("my_team_text_19"), {_statistics ? _statistics->upNum.value_or(0) : 0});
+    v.downPeople = lt(QStringLiteral("my_team_text_19"), {_statistics ? _statistics->downNum.value_or(0) : 0});
+    return v;
 }
 
 void MyTeamIncomeAnalysisState::showExplanation(const QString& which)

@@ -20,6 +20,45 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+/// The income analysis as the page shows it: yesterday's profit and its change, the assessment,
+/// the four kinds' legend rows, the added and reduced holdings and the level movement.
+struct MyTeamIncomeAnalysisView
+{
+    Q_GADGET
+    QML_VALUE_TYPE(myTeamIncomeAnalysisView)
+    Q_PROPERTY(QString profit MEMBER profit)
+    Q_PROPERTY(QString profitUsd MEMBER profitUsd)
+    Q_PROPERTY(QString diff MEMBER diff)
+    Q_PROPERTY(QString diffColor MEMBER diffColor)
+    Q_PROPERTY(QString percent MEMBER percent)
+    Q_PROPERTY(QString percentColor MEMBER percentColor)
+    Q_PROPERTY(bool hasAssessment MEMBER hasAssessment)
+    Q_PROPERTY(QString assessment MEMBER assessment)
+    Q_PROPERTY(QVariantList legend MEMBER legend)
+    Q_PROPERTY(QString addFixed MEMBER addFixed)
+    Q_PROPERTY(QString addFixedNum MEMBER addFixedNum)
+    Q_PROPERTY(QString addDemand MEMBER addDemand)
+    Q_PROPERTY(QString addDemandNum MEMBER addDemandNum)
+    Q_PROPERTY(QString reduceFixed MEMBER reduceFixed)
+    Q_PROPERTY(QString reduceFixedNum MEMBER reduceFixedNum)
+    Q_PROPERTY(QString reduceDemand MEMBER reduceDemand)
+    Q_PROPERTY(QString reduceDemandNum MEMBER reduceDemandNum)
+    Q_PROPERTY(QString personalLevel MEMBER personalLevel)
+    /// The arrow picture of the level movement; empty for none.
+    Q_PROPERTY(QString personalArrow MEMBER personalArrow)
+    Q_PROPERTY(QString upPeople MEMBER upPeople)
+    Q_PROPERTY(QString downPeople MEMBER downPeople)
+
+public:
+    QString profit, profitUsd, diff, diffColor, percent, percentColor;
+    bool hasAssessment = false;
+    QString assessment;
+    QVariantList legend;
+    QString addFixed, addFixedNum, addDemand, addDemandNum, reduceFixed, reduceFixedNum, reduceDemand, reduceDemandNum;
+    QString personalLevel, personalArrow, upPeople, downPeople;
+    bool operator==(const MyTeamIncomeAnalysisView&) const = default;
+};
+
 /// The reward entry's header: the signed asset, its type and account, the amount and its time.
 struct MyTeamRewardHeader
 {
@@ -40,7 +79,7 @@ public:
 class MyTeamIncomeAnalysisState : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
+    Q_PROPERTY(MyTeamIncomeAnalysisView view READ view NOTIFY viewChanged)
     Q_PROPERTY(QVariantList pieSections READ pieSections NOTIFY pieSectionsChanged)
     Q_PROPERTY(int highlightedSection READ highlightedSection WRITE setHighlightedSection NOTIFY highlightedSectionChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
@@ -51,7 +90,7 @@ public:
     void onClose() override;
     QCoro::Task<> getData();
 
-    QVariantMap view() const;
+    MyTeamIncomeAnalysisView view() const;
     QVariantList pieSections() const;
     int highlightedSection() const { return _highlighted; }
     void setHighlightedSection(int index);
@@ -92,7 +131,7 @@ private:
     /// The values as QML last saw them (none before the first announcement).
     struct Announced
     {
-        std::optional<QVariantMap> view;
+        std::optional<MyTeamIncomeAnalysisView> view;
         std::optional<QVariantList> pieSections;
         std::optional<int> highlightedSection;
         std::optional<bool> loaded;

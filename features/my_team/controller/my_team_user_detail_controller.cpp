@@ -196,46 +196,46 @@ MyTeamMemberHead MyTeamUserDetailController::memberView() const
             memberBadge(m.level.value_or(0))};
 }
 
-QVariantMap MyTeamUserDetailController::figures() const
+MyTeamMemberFigures MyTeamUserDetailController::figures() const
 {
-    QVariantMap f;
+    MyTeamMemberFigures f;
     const auto& c = _contribution;
     const QString total = fourDecimals(field(c, &TeamYesContributeInfoEntity::yesContributeTotalProfit));
-    f.insert("contribution", total);
-    f.insert("contributionFiat", getFiatAmountNew(total, QStringLiteral("usdt")));
+    f.contribution = total;
+    f.contributionFiat = getFiatAmountNew(total, QStringLiteral("usdt"));
     const QString pct = _member ? StringDecimalExtension::formatDownOrZeroStr(_member->contributionProfitDiffPercent.text(), 2) : QStringLiteral("0.00");
-    f.insert("beforeYesterday", fourDecimals(field(c, &TeamYesContributeInfoEntity::beforeYesterdayProfit)) + " (" + pct + "%)");
-    f.insert("person", fourDecimals(field(c, &TeamYesContributeInfoEntity::yesContributePersonProfit)));
-    f.insert("team", fourDecimals(field(c, &TeamYesContributeInfoEntity::yesContributeTeamProfit)));
+    f.beforeYesterday = fourDecimals(field(c, &TeamYesContributeInfoEntity::beforeYesterdayProfit)) + " (" + pct + "%)";
+    f.person = fourDecimals(field(c, &TeamYesContributeInfoEntity::yesContributePersonProfit));
+    f.team = fourDecimals(field(c, &TeamYesContributeInfoEntity::yesContributeTeamProfit));
     if (_member) {
         const MyTeamMemberBeanDataContent& m = *_member;
-        f.insert("diffLabel", MyUtils::difVipWidgetStr(m.vipDiff.isText() ? m.vipDiff.text() : QString()));
-        f.insert("diffValue", m.ContributionProfit());
-        f.insert("diffCompare", m.ContributionProfitDiff() + "(" + m.ContributionProfitPercent() + ")");
-        f.insert("typeLabel", MyUtils::referralTypeStr(m.referralType.isText() ? m.referralType.text() : QString()));
-        f.insert("typeValue", m.VipContributionProfit());
-        f.insert("typeCompare", m.VipContributionProfitDiff() + "(" + m.VipContributionProfitPercent() + ")");
-        f.insert("levels", m.previousLevelName.value_or(QString()) + " -> " + m.levelName.value_or(QString()));
-        f.insert("levelArrow", MyUtils::isUp(m.level.value_or(0), m.previousLevel.value_or(0)));
+        f.diffLabel = MyUtils::difVipWidgetStr(m.vipDiff.isText() ? m.vipDiff.text() : QString());
+        f.diffValue = m.ContributionProfit();
+        f.diffCompare = m.ContributionProfitDiff() + "(" + m.ContributionProfitPercent() + ")";
+        f.typeLabel = MyUtils::referralTypeStr(m.referralType.isText() ? m.referralType.text() : QString());
+        f.typeValue = m.VipContributionProfit();
+        f.typeCompare = m.VipContributionProfitDiff() + "(" + m.VipContributionProfitPercent() + ")";
+        f.levels = m.previousLevelName.value_or(QString()) + " -> " + m.levelName.value_or(QString());
+        f.levelArrow = MyUtils::isUp(m.level.value_or(0), m.previousLevel.value_or(0));
     }
     // Team results: the two holdings added as exact decimals.
     const Decimal teamSum = StringDecimalExtension::toDecimalOrZero(field(_yesProfit, &YesProfitEntity::teamDemandUSD)) +
                             StringDecimalExtension::toDecimalOrZero(field(_yesProfit, &YesProfitEntity::teamFixUSD));
     const QString sum = DecimalNumberFormatExtension::formatDown(teamSum, 10);
-    f.insert("teamTotal", twoAi(sum));
-    f.insert("teamTotalFiat", getFiatAmountNew(sum, QStringLiteral("usdt")));
-    f.insert("teamCompared", twoAi(field(_yesProfit, &YesProfitEntity::comparedToyYesterdayProfitUSD)));
-    f.insert("teamDemand", twoAi(field(_yesProfit, &YesProfitEntity::teamDemandUSD)));
-    f.insert("teamFix", twoAi(field(_yesProfit, &YesProfitEntity::teamFixUSD)));
-    f.insert("yesterdayFix", twoAi(field(_yesProfit, &YesProfitEntity::yesterdayTeamFixUSD)));
-    f.insert("yesterdayDemand", twoAi(field(_yesProfit, &YesProfitEntity::yesterdayTeamDemandUSD)));
-    f.insert("yesterdayProfit", twoAi(field(_yesProfit, &YesProfitEntity::yesterdayTeamProfitUSD)));
-    f.insert("personalTotal", twoAi(field(_performance, &TeamDertailEntity::totalPerformance)));
-    f.insert("personalDemand", twoAi(field(_performance, &TeamDertailEntity::demandFund)));
-    f.insert("personalFix", twoAi(field(_performance, &TeamDertailEntity::fixFund)));
-    f.insert("systemLevel", _vip && _vip->type0VipLevel ? memberBadge(*_vip->type0VipLevel) : QString());
-    f.insert("nodeLevel", _vip && _vip->type1VipLevel && *_vip->type1VipLevel != 0 ? memberBadge(*_vip->type1VipLevel) : QString());
-    f.insert("type23Level", _vip && _vip->type23VipLevel && *_vip->type23VipLevel != 0 ? memberBadge(*_vip->type23VipLevel) : QString());
+    f.teamTotal = twoAi(sum);
+    f.teamTotalFiat = getFiatAmountNew(sum, QStringLiteral("usdt"));
+    f.teamCompared = twoAi(field(_yesProfit, &YesProfitEntity::comparedToyYesterdayProfitUSD));
+    f.teamDemand = twoAi(field(_yesProfit, &YesProfitEntity::teamDemandUSD));
+    f.teamFix = twoAi(field(_yesProfit, &YesProfitEntity::teamFixUSD));
+    f.yesterdayFix = twoAi(field(_yesProfit, &YesProfitEntity::yesterdayTeamFixUSD));
+    f.yesterdayDemand = twoAi(field(_yesProfit, &YesProfitEntity::yesterdayTeamDemandUSD));
+    f.yesterdayProfit = twoAi(field(_yesProfit, &YesProfitEntity::yesterdayTeamProfitUSD));
+    f.personalTotal = twoAi(field(_performance, &TeamDertailEntity::totalPerformance));
+    f.personalDemand = twoAi(field(_performance, &TeamDertailEntity::demandFund));
+    f.personalFix = twoAi(field(_performance, &TeamDertailEntity::fixFund));
+    f.systemLevel = _vip && _vip->type0VipLevel ? memberBadge(*_vip->type0VipLevel) : QString();
+    f.nodeLevel = _vip && _vip->type1VipLevel && *_vip->type1VipLevel != 0 ? memberBadge(*_vip->type1VipLevel) : QString();
+    f.type23Level = _vip && _vip->type23VipLevel && *_vip->type23VipLevel != 0 ? memberBadge(*_vip->type23VipLevel) : QString();
     return f;
 }
 

@@ -32,11 +32,54 @@ public:
     bool operator==(const MyTeamMemberHead&) const = default;
 };
 
+/// The member's figures on the three tabs: the contribution, the team and personal results and
+/// the level badges (empty for none). The difference rows are empty until the member is read.
+struct MyTeamMemberFigures
+{
+    Q_GADGET
+    QML_VALUE_TYPE(myTeamMemberFigures)
+    Q_PROPERTY(QString contribution MEMBER contribution)
+    Q_PROPERTY(QString contributionFiat MEMBER contributionFiat)
+    Q_PROPERTY(QString beforeYesterday MEMBER beforeYesterday)
+    Q_PROPERTY(QString person MEMBER person)
+    Q_PROPERTY(QString team MEMBER team)
+    Q_PROPERTY(QString diffLabel MEMBER diffLabel)
+    Q_PROPERTY(QString diffValue MEMBER diffValue)
+    Q_PROPERTY(QString diffCompare MEMBER diffCompare)
+    Q_PROPERTY(QString typeLabel MEMBER typeLabel)
+    Q_PROPERTY(QString typeValue MEMBER typeValue)
+    Q_PROPERTY(QString typeCompare MEMBER typeCompare)
+    Q_PROPERTY(QString levels MEMBER levels)
+    Q_PROPERTY(QString levelArrow MEMBER levelArrow)
+    Q_PROPERTY(QString teamTotal MEMBER teamTotal)
+    Q_PROPERTY(QString teamTotalFiat MEMBER teamTotalFiat)
+    Q_PROPERTY(QString teamCompared MEMBER teamCompared)
+    Q_PROPERTY(QString teamDemand MEMBER teamDemand)
+    Q_PROPERTY(QString teamFix MEMBER teamFix)
+    Q_PROPERTY(QString yesterdayFix MEMBER yesterdayFix)
+    Q_PROPERTY(QString yesterdayDemand MEMBER yesterdayDemand)
+    Q_PROPERTY(QString yesterdayProfit MEMBER yesterdayProfit)
+    Q_PROPERTY(QString personalTotal MEMBER personalTotal)
+    Q_PROPERTY(QString personalDemand MEMBER personalDemand)
+    Q_PROPERTY(QString personalFix MEMBER personalFix)
+    Q_PROPERTY(QString systemLevel MEMBER systemLevel)
+    Q_PROPERTY(QString nodeLevel MEMBER nodeLevel)
+    Q_PROPERTY(QString type23Level MEMBER type23Level)
+
+public:
+    QString contribution, contributionFiat, beforeYesterday, person, team;
+    QString diffLabel, diffValue, diffCompare, typeLabel, typeValue, typeCompare, levels, levelArrow;
+    QString teamTotal, teamTotalFiat, teamCompared, teamDemand, teamFix, yesterdayFix, yesterdayDemand, yesterdayProfit;
+    QString personalTotal, personalDemand, personalFix;
+    QString systemLevel, nodeLevel, type23Level;
+    bool operator==(const MyTeamMemberFigures&) const = default;
+};
+
 class MyTeamUserDetailController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(MyTeamMemberHead member READ memberView NOTIFY memberChanged)
-    Q_PROPERTY(QVariantMap figures READ figures NOTIFY figuresChanged)
+    Q_PROPERTY(MyTeamMemberFigures figures READ figures NOTIFY figuresChanged)
     Q_PROPERTY(QVariantList orders READ orderRows NOTIFY ordersChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY hasMoreChanged)
     Q_PROPERTY(QVariantList regularRows READ regularRows NOTIFY regularRowsChanged)
@@ -75,7 +118,7 @@ public:
     const QList<MyAiRegularSelectBeanData>& regularOptions() const { return _regularOptions; }
 
     MyTeamMemberHead memberView() const;
-    QVariantMap figures() const;
+    MyTeamMemberFigures figures() const;
     QVariantList orderRows() const;
     bool hasMore() const { return _hasMore; }
     QVariantList regularRows() const;
