@@ -253,6 +253,27 @@ TEST_F(FuturesPageListTest, ACardAnswerThatArrivesAfterASignOutIsDropped)
     EXPECT_FALSE(body.showGiftCard()) << "the answer was for the account that left";
 }
 
+TEST_F(FuturesPageListTest, TheGiftCardIsToldOnlyWhenItsFiguresMove)
+{
+    signIn();
+    int grant = 30;
+    sandbox().addRoute("GET", q("/v1/future-u/user/grant/display"), [&grant](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"currentAvailableGrant", grant}});
+    });
+    HomeFuturesPageListState body;
+    body.start();
+    ASSERT_TRUE(waitFor([&] { return body.showGiftCard(); }));
+    QSignalSpy texts(&body, &HomeFuturesPageListState::giftCardChanged);
+    QSignalSpy shown(&body, &HomeFuturesPageListState::showGiftCardChanged);
+    await(body.fetchCardData());
+    EXPECT_EQ(texts.count(), 0) << "the same figures";
+    grant = 40;
+    await(body.fetchCardData());
+    EXPECT_EQ(texts.count(), 1);
+    EXPECT_EQ(body.giftCard().available, q("40.00"));
+    EXPECT_EQ(shown.count(), 0) << "shown all along";
+}
+
 TEST_F(FuturesPageListTest, TheTabsCountHeldPositionsAndWithHideOthersTheCurrentSymbolsOnly)
 {
     HomeFuturesPageListState body;
