@@ -204,30 +204,30 @@ TEST(InviteCommissionViews, DisplayForms)
 TEST(InviteCommissionViews, ChartsSizeSlicesByTheRealAmounts)
 {
     const auto small = invite_charts::commission(0.4, 0.3, 0.2);
-    const QVariantList slices = small["slices"].toList();
+    const QVariantList slices = small.slices;
     ASSERT_EQ(slices.size(), 3);
-    EXPECT_FALSE(small["empty"].toBool());
-    EXPECT_EQ(small["total"], "0.90");
+    EXPECT_FALSE(small.empty);
+    EXPECT_EQ(small.total, "0.90");
     for (const QVariant& s : slices)
         EXPECT_GT(s.toMap()["value"].toDouble(), 0) << "amounts below 1 still draw a slice";
     EXPECT_EQ(slices[0].toMap()["tooltip"], "44%");
 
     const auto c = invite_charts::commission(10.9, 5.1, 4.0);
-    const QVariantList s = c["slices"].toList();
-    EXPECT_EQ(c["total"], "20.00");
+    const QVariantList s = c.slices;
+    EXPECT_EQ(c.total, "20.00");
     EXPECT_TRUE(s[0].toMap()["legend"].toString().endsWith("54.5%"));
     EXPECT_TRUE(s[1].toMap()["legend"].toString().endsWith("25.5%"));
     EXPECT_TRUE(s[2].toMap()["legend"].toString().endsWith("20.0%"));
     EXPECT_EQ(s[0].toMap()["tooltip"], "55%") << "the tooltip's share agrees with the legend's";
-    EXPECT_TRUE(invite_charts::commission(0, 0, 0)["empty"].toBool());
-    EXPECT_FALSE(invite_charts::commission(-1, 0, 0)["empty"].toBool());
+    EXPECT_TRUE(invite_charts::commission(0, 0, 0).empty);
+    EXPECT_FALSE(invite_charts::commission(-1, 0, 0).empty);
 
     const auto r = invite_charts::rebate(1, 2, 3);
-    EXPECT_TRUE(r["slices"].toList()[0].toMap()["legend"].toString().endsWith("33%"));
-    EXPECT_EQ(r["slices"].toList()[1].toMap()["tooltip"].toString(), "Count 2 (67%)");
+    EXPECT_TRUE(r.slices[0].toMap()["legend"].toString().endsWith("33%"));
+    EXPECT_EQ(r.slices[1].toMap()["tooltip"].toString(), "Count 2 (67%)");
     const auto onRebatePage = invite_charts::rebate(3, 2, 5, invite_charts::RebateTip::comma);
-    EXPECT_EQ(onRebatePage["slices"].toList()[0].toMap()["tooltip"].toString(), "Count 3,60%");
-    EXPECT_TRUE(invite_charts::rebate(0, 0, 0)["empty"].toBool());
+    EXPECT_EQ(onRebatePage.slices[0].toMap()["tooltip"].toString(), "Count 3,60%");
+    EXPECT_TRUE(invite_charts::rebate(0, 0, 0).empty);
 }
 
 // ---- rebate page -------------------------------------------------------------------------------
@@ -307,7 +307,7 @@ TEST_F(RebateControllerTest, FiltersAndPagesOfTheRebateRecords)
     ASSERT_TRUE(waitFor([&] { return c->overviewData.has_value(); }));
     const qint64 first = c->overviewData->firstInviteCount.value_or(0), second = c->overviewData->secondInviteCount.value_or(0);
     ASSERT_GT(first + second, 0);
-    EXPECT_EQ(c->overview()["slices"].toList()[0].toMap()["tooltip"].toString(),
+    EXPECT_EQ(c->overview().slices[0].toMap()["tooltip"].toString(),
               QString("Count %1,%2%").arg(first).arg(invite_charts::fixed(double(first) / double(first + second) * 100, 0)));
 
     c->switchRecordTab(1);

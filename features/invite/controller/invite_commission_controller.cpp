@@ -418,13 +418,13 @@ InviteCommissionView InviteCommissionController::view() const
     return v;
 }
 
-QVariantMap InviteCommissionController::commissionChart() const
+InviteRingChart InviteCommissionController::commissionChart() const
 {
     const auto pie = veVozPieChartData ? veVozPieChartData->toJson() : QJsonObject();
     return invite_charts::commission(real(pie, "directProfit"), real(pie, "indirectProfit"), real(pie, "levelDiffProfit"));
 }
 
-QVariantMap InviteCommissionController::rebateChart() const
+InviteRingChart InviteCommissionController::rebateChart() const
 {
     const qint64 first = rebateOverview ? rebateOverview->firstInviteCount.value_or(0) : 0;
     const qint64 second = rebateOverview ? rebateOverview->secondInviteCount.value_or(0) : 0;

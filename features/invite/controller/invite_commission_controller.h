@@ -11,6 +11,7 @@
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/invite/models/invite_models.h"
+#include "features/invite/widgets/invite_commission_pie_chart.h"
 #include "features/my_team/models/my_team_records.h"
 #include "platform/core/clock.h"
 
@@ -59,8 +60,8 @@ class InviteCommissionController : public BaseController
     Q_OBJECT
     // What the page draws, as ready texts.
     Q_PROPERTY(InviteCommissionView view READ view NOTIFY viewChanged)
-    Q_PROPERTY(QVariantMap commissionChart READ commissionChart NOTIFY commissionChartChanged)
-    Q_PROPERTY(QVariantMap rebateChart READ rebateChart NOTIFY rebateChartChanged)
+    Q_PROPERTY(InviteRingChart commissionChart READ commissionChart NOTIFY commissionChartChanged)
+    Q_PROPERTY(InviteRingChart rebateChart READ rebateChart NOTIFY rebateChartChanged)
     Q_PROPERTY(QVariantList users READ users NOTIFY usersChanged)
     Q_PROPERTY(bool shouldShowInvitedUsersLoadMore READ shouldShowInvitedUsersLoadMore NOTIFY shouldShowInvitedUsersLoadMoreChanged)
     Q_PROPERTY(int invitedReferralTabIndex READ invitedReferralTabIndex NOTIFY invitedReferralTabIndexChanged)
@@ -118,8 +119,8 @@ public:
     QString referralType() const { return _tab == 0 ? QStringLiteral("DIRECT") : QStringLiteral("INDIRECT"); }
 
     InviteCommissionView view() const;
-    QVariantMap commissionChart() const;
-    QVariantMap rebateChart() const;
+    InviteRingChart commissionChart() const;
+    InviteRingChart rebateChart() const;
     QVariantList users() const;
 
     // Display forms the page shows.
@@ -196,8 +197,8 @@ private:
     struct AnnouncedData
     {
         std::optional<InviteCommissionView> view;
-        std::optional<QVariantMap> commissionChart;
-        std::optional<QVariantMap> rebateChart;
+        std::optional<InviteRingChart> commissionChart;
+        std::optional<InviteRingChart> rebateChart;
     } _announcedData;
 
     /// Announces each shown value that moved on its own signal, then usersChanged().

@@ -407,19 +407,16 @@ InviteRebateCard InviteRebateDetailController::card() const
     return card;
 }
 
-QVariantMap InviteRebateDetailController::overview() const
+InviteRebateOverviewView InviteRebateDetailController::overview() const
 {
     const InviteRebateOverview o = overviewData.value_or(InviteRebateOverview());
     const qint64 first = o.firstInviteCount.value_or(0), second = o.secondInviteCount.value_or(0);
     const auto amount = [](const std::optional<QString>& t) {
         return StringDecimalExtension::formatDownOrZeroStrAi(QString::number(number(t), 'g', QLocale::FloatingPointShortest), 2);
     };
-    QVariantMap out = invite_charts::rebate(first, second, first + second, invite_charts::RebateTip::comma);
-    out.insert(QStringLiteral("empty"), first + second < 1);
-    out.insert(QStringLiteral("totalRebate"), amount(o.totalRebateAmount));
-    out.insert(QStringLiteral("yesterdayRebate"), amount(o.yesterdayRebateAmount));
-    out.insert(QStringLiteral("period"), periodLabel(overviewDateFilter));
-    return out;
+    const InviteRingChart ring = invite_charts::rebate(first, second, first + second, invite_charts::RebateTip::comma);
+    return {first + second < 1, ring.total, ring.slices, amount(o.totalRebateAmount), amount(o.yesterdayRebateAmount),
+            periodLabel(overviewDateFilter)};
 }
 
 QVariantList InviteRebateDetailController::vipRows() const

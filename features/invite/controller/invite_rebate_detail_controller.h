@@ -95,6 +95,27 @@ public:
     bool operator==(const InviteRebateRecords&) const = default;
 };
 
+/// The overview of the chosen period: the ring of first- and second-level invitees (empty when
+/// nobody was invited), the total and yesterday's rebate and the period's name.
+struct InviteRebateOverviewView
+{
+    Q_GADGET
+    QML_VALUE_TYPE(inviteRebateOverviewView)
+    Q_PROPERTY(bool empty MEMBER empty)
+    Q_PROPERTY(QString total MEMBER total)
+    Q_PROPERTY(QVariantList slices MEMBER slices)
+    Q_PROPERTY(QString totalRebate MEMBER totalRebate)
+    Q_PROPERTY(QString yesterdayRebate MEMBER yesterdayRebate)
+    Q_PROPERTY(QString period MEMBER period)
+
+public:
+    bool empty = true;
+    QString total;
+    QVariantList slices;
+    QString totalRebate, yesterdayRebate, period;
+    bool operator==(const InviteRebateOverviewView&) const = default;
+};
+
 /// The chips of the filters: the records' period and level, and the overview's period.
 struct InviteRebateFilters
 {
@@ -116,7 +137,7 @@ class InviteRebateDetailController : public BaseController
     Q_PROPERTY(int recordTabIndex READ recordTabIndex NOTIFY tabsChanged)
     Q_PROPERTY(bool isLogin READ isLogin NOTIFY loginChanged)
     Q_PROPERTY(InviteRebateCard card READ card NOTIFY basicInfoChanged)
-    Q_PROPERTY(QVariantMap overview READ overview NOTIFY overviewChanged)
+    Q_PROPERTY(InviteRebateOverviewView overview READ overview NOTIFY overviewChanged)
     Q_PROPERTY(QVariantList vipRows READ vipRows NOTIFY vipLevelsChanged)
     Q_PROPERTY(InviteRebateRecords records READ records NOTIFY recordsChanged)
     Q_PROPERTY(InviteRebateFilters filters READ filters NOTIFY filtersChanged)
@@ -171,7 +192,7 @@ public:
     Q_INVOKABLE static void navigateToLogin();
 
     InviteRebateCard card() const;
-    QVariantMap overview() const;
+    InviteRebateOverviewView overview() const;
     QVariantList vipRows() const;
     InviteRebateRecords records() const;
     InviteRebateFilters filters() const;

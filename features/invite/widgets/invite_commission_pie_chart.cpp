@@ -16,10 +16,10 @@ QString fixed(double value, int decimals)
     return s.startsWith(QLatin1Char('-')) && rounded == 0 ? s.mid(1) : s;
 }
 
-QVariantMap commission(double direct, double indirect, double tier)
+InviteRingChart commission(double direct, double indirect, double tier)
 {
     const double sum = direct + indirect + tier;
-    QVariantMap out{{QStringLiteral("empty"), sum == 0}, {QStringLiteral("total"), fixed(sum, 2)}};
+    InviteRingChart out{sum == 0, fixed(sum, 2), {}};
     struct Slice
     {
         const char* key;
@@ -38,14 +38,13 @@ QVariantMap commission(double direct, double indirect, double tier)
                                 {QStringLiteral("legend"), lt("finance_rate") + (sum > 0 ? fixed(share, 1) : QStringLiteral("0.0")) + QLatin1Char('%')},
                                 {QStringLiteral("tooltip"), (sum > 0 ? fixed(share, 0) : QStringLiteral("0")) + QLatin1Char('%')}});
     }
-    out.insert(QStringLiteral("slices"), list);
+    out.slices = list;
     return out;
 }
 
-QVariantMap rebate(qint64 first, qint64 second, qint64 total, RebateTip tip)
+InviteRingChart rebate(qint64 first, qint64 second, qint64 total, RebateTip tip)
 {
-    QVariantMap out{{QStringLiteral("empty"), total == 0 || (first == 0 && second == 0)},
-                    {QStringLiteral("total"), QString::number(total)}};
+    InviteRingChart out{total == 0 || (first == 0 && second == 0), QString::number(total), {}};
     QVariantList list;
     const std::tuple<const char*, qint64, quint32> slices[] = {{"contract_rebate_first_level", first, 0xFF00D9FF},
                                                                {"contract_rebate_second_level", second, 0xFF5F77FF}};
@@ -60,7 +59,7 @@ QVariantMap rebate(qint64 first, qint64 second, qint64 total, RebateTip tip)
                                 {QStringLiteral("tooltip"), tip == RebateTip::comma ? people + QLatin1Char(',') + pct + QLatin1Char('%')
                                                                                     : people + QStringLiteral(" (") + pct + QStringLiteral("%)")}});
     }
-    out.insert(QStringLiteral("slices"), list);
+    out.slices = list;
     return out;
 }
 } // namespace invite_charts
