@@ -220,8 +220,8 @@ TEST_F(CardSandboxTest, DetailFollowsTheRefreshedCardAndRevealsSecretsAfterTheCo
     const RavuCardCardItem fresh = cards->last();
     auto* detail = Get::put(new ravuCardDetailLogic());
     detail->start(fresh.toJson().toVariantMap());
-    EXPECT_EQ(detail->view().value("number"), "-");
-    EXPECT_FALSE(detail->view().value("showLink").toBool()) << "no number, no secrets";
+    EXPECT_EQ(detail->view().number, "-");
+    EXPECT_FALSE(detail->view().showLink) << "no number, no secrets";
 
     // The card is issued meanwhile: face, balance, status and number all follow the refresh.
     OpenVcardReq v;
@@ -235,24 +235,24 @@ TEST_F(CardSandboxTest, DetailFollowsTheRefreshedCardAndRevealsSecretsAfterTheCo
     ASSERT_TRUE(await(RavuCardRepository::openVirtualCard(v)));
     hook("/sandbox/ravuCard/review", {{"merOrderNo", order}, {"approve", true}});
     await(detail->onRefresh());
-    const QVariantMap view = detail->view();
-    EXPECT_EQ(view.value("statusText"), LtRuntime::textByKey("ravu_card_kyc_status_4"));
-    EXPECT_TRUE(view.value("faceNumber").toString().contains("****"));
-    EXPECT_EQ(view.value("faceNumber"), view.value("number"));
-    EXPECT_EQ(view.value("balance"), "USD 20.00");
-    EXPECT_TRUE(view.value("showLink").toBool());
+    const RavuCardDetailView view = detail->view();
+    EXPECT_EQ(view.statusText, LtRuntime::textByKey("ravu_card_kyc_status_4"));
+    EXPECT_TRUE(view.faceNumber.contains("****"));
+    EXPECT_EQ(view.faceNumber, view.number);
+    EXPECT_EQ(view.balance, "USD 20.00");
+    EXPECT_TRUE(view.showLink);
 
     // A failed refresh keeps the card shown.
     sandbox().injectHttpFault(RavuCardRepository::cardDetailPath + QString::number(fresh.id), SandboxHttpFault::withStatus(500));
     await(detail->onRefresh());
-    EXPECT_EQ(detail->view().value("statusText"), view.value("statusText"));
+    EXPECT_EQ(detail->view().statusText, view.statusText);
 
     // A wrong code gives nothing; the right one the secrets.
     EXPECT_FALSE(await(detail->fetchCVV("000000", checkId(), "000000", "000000")).has_value());
     const auto secrets = await(detail->fetchCVV("123456", checkId(), "123456", "123456"));
     ASSERT_TRUE(secrets.has_value());
     detail->setSecrets(secrets);
-    EXPECT_EQ(detail->secretsView().value("cardNo"), secrets->cardNoFormat());
+    EXPECT_EQ(detail->secretsView().cardNo, secrets->cardNoFormat());
     RecordingClipboard clipboard;
     Clipboard* previous = Clipboard::setInstance(&clipboard);
     detail->copyCardNumber();
@@ -284,9 +284,9 @@ TEST_F(CardSandboxTest, ApplicationDetailByStatus)
     issued.createTime = "2024-01-02 10:00:00";
     issued.fullAddress = "Somewhere 1";
     logic->setApplication(issued);
-    EXPECT_EQ(logic->view().value("settlement"), "12.34 USD");
-    EXPECT_TRUE(logic->view().value("showAddress").toBool());
-    EXPECT_FALSE(logic->view().value("showShippingTip").toBool()) << "no number yet, no shipping tip";
+    EXPECT_EQ(logic->view().settlement, "12.34 USD");
+    EXPECT_TRUE(logic->view().showAddress);
+    EXPECT_FALSE(logic->view().showShippingTip) << "no number yet, no shipping tip";
     EXPECT_EQ(logic->rows().at(3).toMap().value("value"), "2024/01/02 10:00:00");
     EXPECT_EQ(logic->rows().at(4).toMap().value("value"), "-");
     EXPECT_EQ(logic->rows().at(1).toMap().value("value"), "-");
@@ -294,13 +294,13 @@ TEST_F(CardSandboxTest, ApplicationDetailByStatus)
     ravuCardApply rejected;
     rejected.cardStatus = ravuCardStatus::kycRejected;
     logic->setApplication(rejected);
-    EXPECT_EQ(logic->view().value("failHintKey"), "ravu_apply_progress_fail_hint");
-    EXPECT_FALSE(logic->view().value("showReVerify").toBool());
-    EXPECT_FALSE(logic->view().value("showAddress").toBool());
+    EXPECT_EQ(logic->view().failHintKey, "ravu_apply_progress_fail_hint");
+    EXPECT_FALSE(logic->view().showReVerify);
+    EXPECT_FALSE(logic->view().showAddress);
     rejected.cardType = RavuCardVisaCardType::physical;
     logic->setApplication(rejected);
-    EXPECT_EQ(logic->view().value("failHintKey"), "ravu_apply_progress_fail_hint_2");
-    EXPECT_TRUE(logic->view().value("showReVerify").toBool());
+    EXPECT_EQ(logic->view().failHintKey, "ravu_apply_progress_fail_hint_2");
+    EXPECT_TRUE(logic->view().showReVerify);
 
     signInDemo();
     setCardAccount(Decimal(500));

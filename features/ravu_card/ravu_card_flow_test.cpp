@@ -77,7 +77,7 @@ TEST_F(RavuCardRoadTest, FreshUserOpensAVirtualCardAndRevealsItsSecrets)
 
     auto* detail = Get::put(new ravuCardDetailLogic());
     detail->start(Router::instance().arguments());
-    ASSERT_TRUE(detail->view().value("showLink").toBool());
+    ASSERT_TRUE(detail->view().showLink);
     // The fresh user's check is the e-mail code; the security page hands the secrets back.
     auto* security = Get::put(new RavuCardSecurityController());
     detail->reveal();

@@ -73,15 +73,16 @@ void ravuCardApplyDetailLogic::_refreshList()
              row("ravu_apply_progress_order_num", a.orderNo),
              row("ravu_apply_progress_create_time", slashed(a.createTime)),
              row("ravu_apply_progress_finish_time", slashed(a.completeTime))};
+    // A loaded application moves both.
+    Q_EMIT rowsChanged();
+    Q_EMIT viewChanged();
     Q_EMIT changed();
 }
 
-QVariantMap ravuCardApplyDetailLogic::view() const
+RavuCardApplyView ravuCardApplyDetailLogic::view() const
 {
     if (!_application)
-        return {{"loaded", false}, {"statusText", QString()}, {"icon", QString()}, {"showSettlement", false},
-                {"settlement", QString()}, {"showAddress", false}, {"address", QString()}, {"showShippingTip", false},
-                {"merOrderNo", QString()}, {"failHintKey", QString()}, {"showReVerify", false}};
+        return {};
     const ravuCardApply& a = *_application;
     const bool issued = a.cardStatus == ravuCardStatus::issued || a.cardStatus == ravuCardStatus::frozen;
     const bool physical = a.cardType == RavuCardVisaCardType::physical;
@@ -89,19 +90,21 @@ QVariantMap ravuCardApplyDetailLogic::view() const
     const QString settlement =
         DecimalNumberFormatExtension::formatDown(StringDecimalExtension::toDecimalOrZero(a.settleAmount), 2, true) +
         QLatin1Char(' ') + a.currency;
-    return {{"loaded", true},
-            {"statusText", ravu_card_status::displayName(a.cardStatus)},
-            {"icon", ravu_card_status::icon(a.cardStatus)},
-            {"showSettlement", issued},
-            {"settlement", settlement},
-            {"showAddress", physical},
-            {"address", a.fullAddress},
-            {"showShippingTip", physical && !a.cardNumber.isEmpty()},
-            {"merOrderNo", a.merOrderNo},
-            {"failHintKey", !rejected ? QString()
-                            : physical ? QStringLiteral("ravu_apply_progress_fail_hint_2")
-                                       : QStringLiteral("ravu_apply_progress_fail_hint")},
-            {"showReVerify", rejected && physical}};
+    RavuCardApplyView v;
+    v.loaded = true;
+    v.statusText = ravu_card_status::displayName(a.cardStatus);
+    v.icon = ravu_card_status::icon(a.cardStatus);
+    v.showSettlement = issued;
+    v.settlement = settlement;
+    v.showAddress = physical;
+    v.address = a.fullAddress;
+    v.showShippingTip = physical && !a.cardNumber.isEmpty();
+    v.merOrderNo = a.merOrderNo;
+    v.failHintKey = !rejected ? QString()
+                    : physical ? QStringLiteral("ravu_apply_progress_fail_hint_2")
+                               : QStringLiteral("ravu_apply_progress_fail_hint");
+    v.showReVerify = rejected && physical;
+    return v;
 }
 
 void ravuCardApplyDetailLogic::kycReCertification()

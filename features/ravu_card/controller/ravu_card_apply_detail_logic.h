@@ -9,11 +9,41 @@
 #include <QVariantMap>
 #include <optional>
 
+/// What the progress page shows of the application beside its rows (nothing loaded: all empty).
+struct RavuCardApplyView
+{
+    Q_GADGET
+    Q_PROPERTY(bool loaded MEMBER loaded)
+    Q_PROPERTY(QString statusText MEMBER statusText)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(bool showSettlement MEMBER showSettlement)
+    Q_PROPERTY(QString settlement MEMBER settlement)
+    Q_PROPERTY(bool showAddress MEMBER showAddress)
+    Q_PROPERTY(QString address MEMBER address)
+    Q_PROPERTY(bool showShippingTip MEMBER showShippingTip)
+    Q_PROPERTY(QString merOrderNo MEMBER merOrderNo)
+    /// The message key of a rejection's hint; empty when not rejected.
+    Q_PROPERTY(QString failHintKey MEMBER failHintKey)
+    Q_PROPERTY(bool showReVerify MEMBER showReVerify)
+
+public:
+    bool loaded = false;
+    QString statusText, icon;
+    bool showSettlement = false;
+    QString settlement;
+    bool showAddress = false;
+    QString address;
+    bool showShippingTip = false;
+    QString merOrderNo, failHintKey;
+    bool showReVerify = false;
+    bool operator==(const RavuCardApplyView&) const = default;
+};
+
 class ravuCardApplyDetailLogic : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
-    Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(RavuCardApplyView view READ view NOTIFY viewChanged)
 
 public:
     explicit ravuCardApplyDetailLogic(QObject* parent = nullptr);
@@ -27,11 +57,13 @@ public:
     QCoro::Task<> kycReCertificationTask();
 
     QVariantList rows() const { return _rows; }
-    QVariantMap view() const;
+    RavuCardApplyView view() const;
     const std::optional<ravuCardApply>& application() const { return _application; }
 
 Q_SIGNALS:
     void changed();
+    void rowsChanged();
+    void viewChanged();
     void closeRequested();
 
 private:

@@ -38,7 +38,7 @@ void ravuCardDetailLogic::start(const QVariant& argument)
         return;
     }
     _card = RavuCardCardItem::fromJson(json);
-    Q_EMIT cardChanged();
+    announceCard();
 }
 
 QCoro::Task<> ravuCardDetailLogic::onRefresh()
@@ -48,7 +48,7 @@ QCoro::Task<> ravuCardDetailLogic::onRefresh()
         const auto fresh = co_await RavuCardRepository::getMyCardDetail(_card ? _card->id : 0);
         if (self && fresh) {
             _card = *fresh;
-            Q_EMIT cardChanged();
+            announceCard();
         }
     } catch (const std::exception& e) {
         qCDebug(lcRavuCard) << "card refresh failed:" << e.what();
@@ -83,7 +83,7 @@ QCoro::Task<std::optional<ravuCardCVV>> ravuCardDetailLogic::fetchCVV(QString em
 void ravuCardDetailLogic::setSecrets(std::optional<ravuCardCVV> secrets)
 {
     _secrets = std::move(secrets);
-    Q_EMIT secretsChanged();
+    announceSecrets();
 }
 
 void ravuCardDetailLogic::resetCVV()
@@ -110,7 +110,9 @@ QCoro::Task<> ravuCardDetailLogic::revealTask()
     OkDialogOptions o;
     o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardSecretsTitle.qml"));
     o.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardSecretsContent.qml"));
-    o.contentWidget.properties = secretsView();
+    const RavuCardSecretsView shown = secretsView();
+    o.contentWidget.properties = {{QStringLiteral("cardNo"), shown.cardNo}, {QStringLiteral("cvv"), shown.cvv},
+                                  {QStringLiteral("expiry"), shown.expiry}};
     o.okText = LtRuntime::textByKey(QStringLiteral("ravu_copy_bank_num"));
     o.onTapOk = [self] {
         if (self)
@@ -139,29 +141,41 @@ void ravuCardDetailLogic::openRecords()
     Router::instance().toNamed(QStringLiteral("/ravuCard/transaction/records"));
 }
 
-QVariantMap ravuCardDetailLogic::view() const
+RavuCardDetailView ravuCardDetailLogic::view() const
 {
     if (!_card)
-        return {{"typeText", QString()}, {"statusText", QString()}, {"statusColor", QString()}, {"physical", false},
-                {"faceNumber", QString()}, {"balance", QString()}, {"number", QStringLiteral("-")}, {"showLink", false}};
+        return {};
     const RavuCardCardItem& c = *_card;
     const auto colour = ravu_card_status::color(c.cardStatus());
-    return {{"typeText", ravu_card_type::displayName(c.cardType())},
-            {"statusText", ravu_card_status::displayName(c.cardStatus())},
-            {"statusColor", colour ? colour->name() : QString()},
-            {"physical", c.cardType() == RavuCardVisaCardType::physical},
-            {"faceNumber", c.hideCardNumber()},
-            {"balance", c.coin + QLatin1Char(' ')
-                            + LocalizedString::formatAtScale(c.amount, c.coin, LocalizedString::spotScale(c.coin, true))},
-            {"number", c.cardNumber.isEmpty() ? QStringLiteral("-") : c.hideCardNumber()},
-            {"showLink", !c.cardNumber.isEmpty()}};
+    RavuCardDetailView v;
+    v.typeText = ravu_card_type::displayName(c.cardType());
+    v.statusText = ravu_card_status::displayName(c.cardStatus());
+    v.statusColor = colour ? colour->name() : QString();
+    v.physical = c.cardType() == RavuCardVisaCardType::physical;
+    v.faceNumber = c.hideCardNumber();
+    v.balance = c.coin + QLatin1Char(' ') + LocalizedString::formatAtScale(c.amount, c.coin, LocalizedString::spotScale(c.coin, true));
+    v.number = c.cardNumber.isEmpty() ? QStringLiteral("-") : c.hideCardNumber();
+    v.showLink = !c.cardNumber.isEmpty();
+    return v;
 }
 
-QVariantMap ravuCardDetailLogic::secretsView() const
+RavuCardSecretsView ravuCardDetailLogic::secretsView() const
 {
     if (!_secrets)
-        return {{"cardNo", QString()}, {"cvv", QString()}, {"expiry", QString()}};
-    return {{"cardNo", _secrets->cardNoFormat()}, {"cvv", _secrets->cvv}, {"expiry", _secrets->expiry}};
+        return {};
+    return {_secrets->cardNoFormat(), _secrets->cvv, _secrets->expiry};
+}
+
+void ravuCardDetailLogic::announceCard()
+{
+    Q_EMIT cardChanged();
+    Q_EMIT viewChanged();
+}
+
+void ravuCardDetailLogic::announceSecrets()
+{
+    Q_EMIT secretsChanged();
+    Q_EMIT secretsViewChanged();
 }
 
 QCoro::Task<bool> RavuCardSecurityController::handleSubmit(QString emailCode, QString mobileCode, QString googleCode,

@@ -9,13 +9,47 @@
 #include <QVariantMap>
 #include <optional>
 
+/// The card as the page shows it (no card: all empty, the number "-").
+struct RavuCardDetailView
+{
+    Q_GADGET
+    Q_PROPERTY(QString typeText MEMBER typeText)
+    Q_PROPERTY(QString statusText MEMBER statusText)
+    /// The status colour's name; empty for the default text colour.
+    Q_PROPERTY(QString statusColor MEMBER statusColor)
+    Q_PROPERTY(bool physical MEMBER physical)
+    Q_PROPERTY(QString faceNumber MEMBER faceNumber)
+    Q_PROPERTY(QString balance MEMBER balance)
+    Q_PROPERTY(QString number MEMBER number)
+    Q_PROPERTY(bool showLink MEMBER showLink)
+
+public:
+    QString typeText, statusText, statusColor;
+    bool physical = false;
+    QString faceNumber, balance;
+    QString number = QStringLiteral("-");
+    bool showLink = false;
+};
+
+/// The secrets as the card-number dialog shows them (none: all empty).
+struct RavuCardSecretsView
+{
+    Q_GADGET
+    Q_PROPERTY(QString cardNo MEMBER cardNo)
+    Q_PROPERTY(QString cvv MEMBER cvv)
+    Q_PROPERTY(QString expiry MEMBER expiry)
+
+public:
+    QString cardNo, cvv, expiry;
+};
+
 class ravuCardDetailLogic : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(bool hasCard READ hasCard NOTIFY cardChanged)
-    Q_PROPERTY(QVariantMap view READ view NOTIFY cardChanged)
+    Q_PROPERTY(RavuCardDetailView view READ view NOTIFY viewChanged)
     Q_PROPERTY(bool hasSecrets READ hasSecrets NOTIFY secretsChanged)
-    Q_PROPERTY(QVariantMap secretsView READ secretsView NOTIFY secretsChanged)
+    Q_PROPERTY(RavuCardSecretsView secretsView READ secretsView NOTIFY secretsViewChanged)
 
 public:
     explicit ravuCardDetailLogic(QObject* parent = nullptr);
@@ -42,16 +76,22 @@ public:
     const std::optional<RavuCardCardItem>& card() const { return _card; }
     const std::optional<ravuCardCVV>& secrets() const { return _secrets; }
     bool hasCard() const { return _card.has_value(); }
-    QVariantMap view() const;
+    RavuCardDetailView view() const;
     bool hasSecrets() const { return _secrets.has_value(); }
-    QVariantMap secretsView() const;
+    RavuCardSecretsView secretsView() const;
 
 Q_SIGNALS:
     void cardChanged();
+    void viewChanged();
     void secretsChanged();
+    void secretsViewChanged();
     void closeRequested();
 
 private:
+    /// A new card (or secrets) moves both of its properties.
+    void announceCard();
+    void announceSecrets();
+
     std::optional<RavuCardCardItem> _card;
     std::optional<ravuCardCVV> _secrets;
 };

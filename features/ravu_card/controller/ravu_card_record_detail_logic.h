@@ -12,14 +12,13 @@
 class RavuCardRecordDetailLogic : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap view READ view NOTIFY detailChanged)
+    Q_PROPERTY(DetailView view READ detailView NOTIFY detailChanged)
 
 public:
     /// Reads "transactionType" and "id" (0 when missing) and the page's own arguments, then loads once.
     Q_INVOKABLE void start(const QVariantMap& arguments);
 
     virtual DetailView detailView() const = 0;
-    QVariantMap view() const { return detailView().toVariant(); }
     /// The pre-authorisation fee notice.
     Q_INVOKABLE void showFeeNotice();
 

@@ -210,19 +210,27 @@ QString DetailView::valueOf(const QString& label) const
     return {};
 }
 
-QVariantMap DetailView::toVariant() const
+namespace {
+QVariantList detailRowsAsVariant(const QList<DetailRow>& rows)
 {
-    const auto rowsOf = [](const QList<DetailRow>& rows) {
-        QVariantList out;
-        for (const DetailRow& r : rows)
-            out.append(QVariantMap{{"label", r.label}, {"value", r.value}, {"feeHint", r.feeHint}});
-        return out;
-    };
+    QVariantList out;
+    for (const DetailRow& r : rows)
+        out.append(QVariantMap{{"label", r.label}, {"value", r.value}, {"feeHint", r.feeHint}});
+    return out;
+}
+} // namespace
+
+QVariantList DetailView::baseRows() const
+{
+    return detailRowsAsVariant(base);
+}
+
+QVariantList DetailView::groupRows() const
+{
     QVariantList sections;
     for (const DetailSection& s : groups)
-        sections.append(QVariantMap{{"title", s.title}, {"rows", rowsOf(s.rows)}});
-    return {{"loaded", loaded}, {"statusIcon", statusIcon}, {"sign", sign}, {"amount", amount},
-            {"currency", currency}, {"base", rowsOf(base)}, {"groups", sections}};
+        sections.append(QVariantMap{{"title", s.title}, {"rows", detailRowsAsVariant(s.rows)}});
+    return sections;
 }
 
 namespace ravu_card_detail {

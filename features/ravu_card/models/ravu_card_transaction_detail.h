@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QObject>
+#include <QVariantList>
 #include <QVariantMap>
 #include <optional>
 
@@ -88,8 +90,20 @@ struct DetailSection
     QList<DetailRow> rows;
 };
 
+/// The detail page's header and rows; the rows reach QML as lists of {label, value, feeHint} and
+/// {title, rows}.
 struct DetailView
 {
+    Q_GADGET
+    Q_PROPERTY(bool loaded MEMBER loaded)
+    Q_PROPERTY(QString statusIcon MEMBER statusIcon)
+    Q_PROPERTY(QString sign MEMBER sign)
+    Q_PROPERTY(QString amount MEMBER amount)
+    Q_PROPERTY(QString currency MEMBER currency)
+    Q_PROPERTY(QVariantList base READ baseRows)
+    Q_PROPERTY(QVariantList groups READ groupRows)
+
+public:
     bool loaded = false;
     QString statusIcon;
     QString sign;
@@ -102,7 +116,8 @@ struct DetailView
     /// The labels of the rows of every group, in order (tests and the flow check read them).
     QStringList groupLabels() const;
     QString valueOf(const QString& label) const;
-    QVariantMap toVariant() const;
+    QVariantList baseRows() const;
+    QVariantList groupRows() const;
 };
 
 namespace ravu_card_detail {
