@@ -413,11 +413,11 @@ TEST_F(AssetSandboxTest, CoinPageFiatLineFollowsRatesThatArriveAfterIt)
     a.totalAmount = "10000";
     usdt.asset = a;
     page.setInitCoinAsset(usdt);
-    EXPECT_EQ(page.coinTexts().value("fiat").toString(), "≈0.00 USD") << "no rate yet";
+    EXPECT_EQ(page.coinTexts().fiat, "≈0.00 USD") << "no rate yet";
     QSignalSpy changed(&page, &SpotCoinAssetController::coinChanged);
     currency->setConvertMap(ConvertMap{{"usdt", {{"usd", Decimal::fromString("0.9995")}}}});
     EXPECT_GE(changed.count(), 1);
-    EXPECT_EQ(page.coinTexts().value("fiat").toString(), "≈9,995.00 USD");
+    EXPECT_EQ(page.coinTexts().fiat, "≈9,995.00 USD");
     // The page's pairs come from the market lists; let that load end before the sources go.
     ASSERT_TRUE(waitFor([&] { return !SpotMarketDataSource::instance().isRefreshing() && !page.pairs().isEmpty(); }));
 }

@@ -274,18 +274,18 @@ TEST_F(RedPackageControllersTest, TheDetailShowsTheSendersOrTheGeneralView)
     };
     for (const Case& c : cases) {
         d.status = c.status;
-        const QVariantMap v = RedPackageDetailController::viewOf(d, c.fromSent, c.now);
-        EXPECT_EQ(v.value("amountLabel"), c.label) << c.what;
-        EXPECT_EQ(v.value("amountLine"), c.amount) << c.what;
-        EXPECT_EQ(v.value("look"), c.look) << c.what;
-        EXPECT_EQ(v.value("refundNote").toBool(), c.refundNote) << c.what;
-        EXPECT_EQ(v.value("expired").toBool(), c.expired) << c.what;
+        const RedPacketDetailView v = RedPackageDetailController::viewOf(d, c.fromSent, c.now);
+        EXPECT_EQ(v.amountLabel, c.label) << c.what;
+        EXPECT_EQ(v.amountLine, c.amount) << c.what;
+        EXPECT_EQ(v.look, c.look) << c.what;
+        EXPECT_EQ(v.refundNote, c.refundNote) << c.what;
+        EXPECT_EQ(v.expired, c.expired) << c.what;
     }
     d.status = QStringLiteral("NEW");
-    EXPECT_EQ(RedPackageDetailController::viewOf(d, false, 900).value("statusText"), "In progress");
-    EXPECT_EQ(RedPackageDetailController::viewOf(d, false, 1001).value("statusText"), "Expired");
+    EXPECT_EQ(RedPackageDetailController::viewOf(d, false, 900).statusText, "In progress");
+    EXPECT_EQ(RedPackageDetailController::viewOf(d, false, 1001).statusText, "Expired");
     d.currency.reset();
-    EXPECT_EQ(RedPackageDetailController::viewOf(d, false, 900).value("totalAmount"), "10 --");
+    EXPECT_EQ(RedPackageDetailController::viewOf(d, false, 900).totalAmount, "10 --");
 
     // The lookup key: a present code, even empty, before the id.
     RedPackageDetailController ctl;

@@ -222,7 +222,7 @@ QVariantList SpotCoinAssetController::billTypeChoices() const
     return out;
 }
 
-QVariantMap SpotCoinAssetController::coinTexts() const
+SpotCoinTexts SpotCoinAssetController::coinTexts() const
 {
     const AssetController* a = AssetController::find();
     const bool hidden = a && a->hideAssetAmount();
@@ -237,15 +237,17 @@ QVariantMap SpotCoinAssetController::coinTexts() const
                              + CurrencyService::getFiatAmount(total, token.currency.value_or(QString()), fiat,
                                                               c ? c->convertMap() : ConvertMap(), false)
                              + QStringLiteral(" ") + fiat.symbol.value_or(QString());
-    return {{"displayName", token.displayName.value_or(token.currency.value_or(QString()).toUpper())},
-            {"logo", token.logo.value_or(QString())},
-            {"total", hidden ? kMaskedTotal : fig(total)},
-            {"available", hidden ? kMaskedRow : fig(asset ? asset->availableAmount.value_or(QString()) : QString())},
-            {"frozen", hidden ? kMaskedRow : fig(asset ? asset->frozenAmount.value_or(QString()) : QString())},
-            {"fiat", hidden ? kMaskedTotal : fiatLine},
-            {"depositOn", !_coin || on(token.depositStatus)},
-            {"withdrawOn", !_coin || on(token.withdrawStatus)},
-            {"transferOn", !_coin || on(token.transferEnabled)}};
+    SpotCoinTexts t;
+    t.displayName = token.displayName.value_or(token.currency.value_or(QString()).toUpper());
+    t.logo = token.logo.value_or(QString());
+    t.total = hidden ? kMaskedTotal : fig(total);
+    t.available = hidden ? kMaskedRow : fig(asset ? asset->availableAmount.value_or(QString()) : QString());
+    t.frozen = hidden ? kMaskedRow : fig(asset ? asset->frozenAmount.value_or(QString()) : QString());
+    t.fiat = hidden ? kMaskedTotal : fiatLine;
+    t.depositOn = !_coin || on(token.depositStatus);
+    t.withdrawOn = !_coin || on(token.withdrawStatus);
+    t.transferOn = !_coin || on(token.transferEnabled);
+    return t;
 }
 
 QVariantList SpotCoinAssetController::pairs() const

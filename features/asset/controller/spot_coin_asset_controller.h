@@ -14,13 +14,33 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+/// What the single-coin page shows of its holding, masked when amounts are hidden.
+struct SpotCoinTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(spotCoinTexts)
+    Q_PROPERTY(QString displayName MEMBER displayName)
+    Q_PROPERTY(QString logo MEMBER logo)
+    Q_PROPERTY(QString total MEMBER total)
+    Q_PROPERTY(QString available MEMBER available)
+    Q_PROPERTY(QString frozen MEMBER frozen)
+    Q_PROPERTY(QString fiat MEMBER fiat)
+    Q_PROPERTY(bool depositOn MEMBER depositOn)
+    Q_PROPERTY(bool withdrawOn MEMBER withdrawOn)
+    Q_PROPERTY(bool transferOn MEMBER transferOn)
+
+public:
+    QString displayName, logo, total, available, frozen, fiat;
+    bool depositOn = true, withdrawOn = true, transferOn = true;
+    bool operator==(const SpotCoinTexts&) const = default;
+};
+
 class SpotCoinAssetController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasCoin READ hasCoin NOTIFY coinChanged)
-    /// {displayName, logo, total, available, frozen, fiat, depositOn, withdrawOn, transferOn}.
-    Q_PROPERTY(QVariantMap coin READ coinTexts NOTIFY coinChanged)
+    Q_PROPERTY(SpotCoinTexts coin READ coinTexts NOTIFY coinChanged)
     /// {symbol, pair, price, change, direction (1 up, -1 down, 0)}.
     Q_PROPERTY(QVariantList pairs READ pairs NOTIFY pairsChanged)
     Q_PROPERTY(QString billType READ billTypeKey NOTIFY billTypeChanged)
@@ -54,7 +74,7 @@ public:
     Q_INVOKABLE void tapPair(const QString& symbol);
 
     bool hasCoin() const { return _coin.has_value(); }
-    QVariantMap coinTexts() const;
+    SpotCoinTexts coinTexts() const;
     QVariantList pairs() const;
     QString billTypeKey() const { return spot_bill_type::key(_billType); }
     QString billTypeName() const { return spot_bill_type::displayName(_billType); }

@@ -46,25 +46,25 @@ bool HomeAdBannerController::videoAvailable()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-QVariantMap HomeAdBannerController::currentAdVariant() const
+HomeAdView HomeAdBannerController::currentAdView() const
 {
     if (!_currentAd)
         return {};
     const HomeBannerItem& a = *_currentAd;
-    const QString white = a.whiteUrl.value_or(QString());
-    const QString black = a.blackUrl.value_or(QString());
-    return {{"id", a.id ? QVariant(*a.id) : QVariant()},
-            {"title", a.title.value_or(QString())},
-            {"whiteUrl", white},
-            {"blackUrl", black},
-            {"pic", a.pic.value_or(QString())},
-            // The pictures to show in place of a clip that cannot play, per theme.
-            {"stillLight", isVideo(a.picture(false)) ? QString() : a.picture(false)},
-            {"stillDark", isVideo(a.picture(true)) ? QString() : a.picture(true)},
-            {"url", a.url.value_or(QString())},
-            {"closeButton", a.closeButton.value_or(0) == 1},
-            {"isVideoLight", isVideo(white)},
-            {"isVideoDark", isVideo(black)}};
+    HomeAdView v;
+    if (a.id)
+        v.id = *a.id;
+    v.title = a.title.value_or(QString());
+    v.whiteUrl = a.whiteUrl.value_or(QString());
+    v.blackUrl = a.blackUrl.value_or(QString());
+    v.pic = a.pic.value_or(QString());
+    v.stillLight = isVideo(a.picture(false)) ? QString() : a.picture(false);
+    v.stillDark = isVideo(a.picture(true)) ? QString() : a.picture(true);
+    v.url = a.url.value_or(QString());
+    v.closeButton = a.closeButton.value_or(0) == 1;
+    v.isVideoLight = isVideo(v.whiteUrl);
+    v.isVideoDark = isVideo(v.blackUrl);
+    return v;
 }
 
 void HomeAdBannerController::setShowAd(bool show)

@@ -6,8 +6,33 @@
 #include "platform/core/clock.h"
 
 #include <QCoro/QCoroTask>
-#include <QVariantMap>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+/// What the banner shows of the current advertisement; empty when there is none.
+struct HomeAdView
+{
+    Q_GADGET
+    QML_VALUE_TYPE(homeAdView)
+    Q_PROPERTY(QVariant id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString whiteUrl MEMBER whiteUrl)
+    Q_PROPERTY(QString blackUrl MEMBER blackUrl)
+    Q_PROPERTY(QString pic MEMBER pic)
+    /// The pictures to show in place of a clip that cannot play, per theme.
+    Q_PROPERTY(QString stillLight MEMBER stillLight)
+    Q_PROPERTY(QString stillDark MEMBER stillDark)
+    Q_PROPERTY(QString url MEMBER url)
+    Q_PROPERTY(bool closeButton MEMBER closeButton)
+    Q_PROPERTY(bool isVideoLight MEMBER isVideoLight)
+    Q_PROPERTY(bool isVideoDark MEMBER isVideoDark)
+
+public:
+    QVariant id;
+    QString title, whiteUrl, blackUrl, pic, stillLight, stillDark, url;
+    bool closeButton = false, isVideoLight = false, isVideoDark = false;
+    bool operator==(const HomeAdView&) const = default;
+};
 
 class HomeAdBannerController : public BaseController
 {
@@ -18,8 +43,7 @@ class HomeAdBannerController : public BaseController
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     /// Starts the slide in (300 ms) when it turns true.
     Q_PROPERTY(bool slideIn READ slideIn NOTIFY slideInChanged)
-    /// {id, title, whiteUrl, blackUrl, pic, url, closeButton, isVideoLight, isVideoDark}, or empty.
-    Q_PROPERTY(QVariantMap currentAd READ currentAdVariant NOTIFY currentAdChanged)
+    Q_PROPERTY(HomeAdView currentAd READ currentAdView NOTIFY currentAdChanged)
 
 public:
     explicit HomeAdBannerController(QObject* parent = nullptr);
@@ -31,7 +55,7 @@ public:
     bool isLoading() const { return _isLoading; }
     bool slideIn() const { return _slideIn; }
     const std::optional<HomeBannerItem>& currentAd() const { return _currentAd; }
-    QVariantMap currentAdVariant() const;
+    HomeAdView currentAdView() const;
     static bool isVideo(const QString& url);
     /// Whether this process plays video (not offscreen, not with RAVU_NO_VIDEO).
     Q_INVOKABLE static bool videoAvailable();

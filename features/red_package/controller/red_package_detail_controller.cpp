@@ -81,14 +81,14 @@ QCoro::Task<> RedPackageDetailController::loadRedPacketDetail()
     }
 }
 
-QVariantMap RedPackageDetailController::view() const
+RedPacketDetailView RedPackageDetailController::view() const
 {
     if (!_detail)
         return {};
     return viewOf(*_detail, _fromSent, red_packet::nowMs());
 }
 
-QVariantMap RedPackageDetailController::viewOf(const RedPacketDetailResponse& d, bool fromSent, qint64 nowMs)
+RedPacketDetailView RedPackageDetailController::viewOf(const RedPacketDetailResponse& d, bool fromSent, qint64 nowMs)
 {
     const bool expired = d.isExpired(nowMs);
     const std::optional<RedPacketStatus> status = red_packet::statusFromString(d.status);
@@ -108,21 +108,21 @@ QVariantMap RedPackageDetailController::viewOf(const RedPacketDetailResponse& d,
         statusText = red_packet::statusLocalizedName(*status);
     else
         statusText = lt(expired ? "red_package_expired_status" : "red_package_in_progress");
-    QVariantMap v;
-    v.insert(QStringLiteral("expired"), expired);
-    v.insert(QStringLiteral("look"), look);
-    v.insert(QStringLiteral("amountLabel"), lt(fromSent ? "red_package_remaining_amount" : "red_package_received_amount"));
-    v.insert(QStringLiteral("amountLine"), amount + QLatin1Char(' ') + cur);
-    v.insert(QStringLiteral("statusText"), statusText);
-    v.insert(QStringLiteral("refundNote"), expired && fromSent && d.remainingCount.value_or(0) > 0);
-    v.insert(QStringLiteral("totalAmount"), red_packet::detailAmount(d.totalAmount.value_or(QStringLiteral("0"))) + QLatin1Char(' ') + cur);
-    v.insert(QStringLiteral("remainingCount"), QString::number(d.remainingCount.value_or(0)));
-    v.insert(QStringLiteral("receivedCount"), QString::number(d.receivedCount.value_or(0)));
-    v.insert(QStringLiteral("packetType"), red_packet::packetTypeText(d.packetType));
-    v.insert(QStringLiteral("expireTime"), red_packet::timeText(d.expireTime));
-    v.insert(QStringLiteral("code"), d.code.value_or(QString()));
-    v.insert(QStringLiteral("receiveUrl"), d.receiveUrl.value_or(QString()));
-    v.insert(QStringLiteral("senderName"), d.senderName.value_or(QString()));
+    RedPacketDetailView v;
+    v.expired = expired;
+    v.look = look;
+    v.amountLabel = lt(fromSent ? "red_package_remaining_amount" : "red_package_received_amount");
+    v.amountLine = amount + QLatin1Char(' ') + cur;
+    v.statusText = statusText;
+    v.refundNote = expired && fromSent && d.remainingCount.value_or(0) > 0;
+    v.totalAmount = red_packet::detailAmount(d.totalAmount.value_or(QStringLiteral("0"))) + QLatin1Char(' ') + cur;
+    v.remainingCount = QString::number(d.remainingCount.value_or(0));
+    v.receivedCount = QString::number(d.receivedCount.value_or(0));
+    v.packetType = red_packet::packetTypeText(d.packetType);
+    v.expireTime = red_packet::timeText(d.expireTime);
+    v.code = d.code.value_or(QString());
+    v.receiveUrl = d.receiveUrl.value_or(QString());
+    v.senderName = d.senderName.value_or(QString());
     return v;
 }
 

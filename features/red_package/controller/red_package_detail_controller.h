@@ -5,13 +5,43 @@
 #include "features/red_package/models/red_packet_models.h"
 
 #include <QCoro/QCoroTask>
-#include <QVariantMap>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+/// Everything the detail page shows of one packet.
+struct RedPacketDetailView
+{
+    Q_GADGET
+    QML_VALUE_TYPE(redPacketDetailView)
+    Q_PROPERTY(bool expired MEMBER expired)
+    /// "time", "end" or "creating": the status icon.
+    Q_PROPERTY(QString look MEMBER look)
+    Q_PROPERTY(QString amountLabel MEMBER amountLabel)
+    Q_PROPERTY(QString amountLine MEMBER amountLine)
+    Q_PROPERTY(QString statusText MEMBER statusText)
+    Q_PROPERTY(bool refundNote MEMBER refundNote)
+    Q_PROPERTY(QString totalAmount MEMBER totalAmount)
+    Q_PROPERTY(QString remainingCount MEMBER remainingCount)
+    Q_PROPERTY(QString receivedCount MEMBER receivedCount)
+    Q_PROPERTY(QString packetType MEMBER packetType)
+    Q_PROPERTY(QString expireTime MEMBER expireTime)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString receiveUrl MEMBER receiveUrl)
+    Q_PROPERTY(QString senderName MEMBER senderName)
+
+public:
+    bool expired = false;
+    QString look, amountLabel, amountLine, statusText;
+    bool refundNote = false;
+    QString totalAmount, remainingCount, receivedCount, packetType, expireTime, code, receiveUrl, senderName;
+    bool operator==(const RedPacketDetailView&) const = default;
+};
 
 class RedPackageDetailController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(bool loaded READ loaded NOTIFY detailChanged)
-    Q_PROPERTY(QVariantMap view READ view NOTIFY detailChanged)
+    Q_PROPERTY(RedPacketDetailView view READ view NOTIFY detailChanged)
 
 public:
     explicit RedPackageDetailController(QObject* parent = nullptr);
@@ -30,8 +60,8 @@ public:
 
     QCoro::Task<> loadRedPacketDetail();
     /// Everything the page shows, worked out at the time of the call.
-    QVariantMap view() const;
-    static QVariantMap viewOf(const RedPacketDetailResponse& detail, bool fromSent, qint64 nowMs);
+    RedPacketDetailView view() const;
+    static RedPacketDetailView viewOf(const RedPacketDetailResponse& detail, bool fromSent, qint64 nowMs);
 
     Q_INVOKABLE void copyCode();
 

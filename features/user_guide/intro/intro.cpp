@@ -154,12 +154,14 @@ qreal Intro::holeRadius() const
     return _current && _current->holeRadius ? *_current->holeRadius : 4.0;
 }
 
-QVariantMap Intro::arrow() const
+IntroArrowView Intro::arrow() const
 {
     const char* kind = _arrow.kind == IntroArrow::Kind::up ? "up" : _arrow.kind == IntroArrow::Kind::down ? "down" : "";
-    return QVariantMap{{QStringLiteral("kind"), QString::fromLatin1(kind)},
-                       {QStringLiteral("x"), _arrow.pos.x()},
-                       {QStringLiteral("y"), _arrow.pos.y()}};
+    IntroArrowView v;
+    v.kind = QString::fromLatin1(kind);
+    v.x = _arrow.pos.x();
+    v.y = _arrow.pos.y();
+    return v;
 }
 
 QVariantMap Intro::params() const

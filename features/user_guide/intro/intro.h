@@ -36,6 +36,21 @@ struct IntroArrow
     QPointF pos;
 };
 
+/// The arrow as the card draws it: kind "up", "down" or "" (none), its tip at x, y.
+struct IntroArrowView
+{
+    Q_GADGET
+    QML_VALUE_TYPE(introArrowView)
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(qreal x MEMBER x)
+    Q_PROPERTY(qreal y MEMBER y)
+
+public:
+    QString kind;
+    qreal x = 0, y = 0;
+    bool operator==(const IntroArrowView&) const = default;
+};
+
 /// One registered tour step.
 struct IntroStepBuilder
 {
@@ -65,7 +80,7 @@ class Intro : public QObject
     Q_PROPERTY(QRectF holeRect READ holeRect NOTIFY renderChanged)
     Q_PROPERTY(qreal holeRadius READ holeRadius NOTIFY renderChanged)
     Q_PROPERTY(QVariantMap position READ position NOTIFY renderChanged)
-    Q_PROPERTY(QVariantMap arrow READ arrow NOTIFY renderChanged)
+    Q_PROPERTY(IntroArrowView arrow READ arrow NOTIFY renderChanged)
     Q_PROPERTY(QVariantMap params READ params NOTIFY renderChanged)
     Q_PROPERTY(QSizeF screenSize READ screenSize WRITE setScreenSize NOTIFY screenSizeChanged)
 
@@ -95,7 +110,7 @@ public:
     QRectF holeRect() const { return _target; }
     qreal holeRadius() const;
     QVariantMap position() const { return _position.toMap(); }
-    QVariantMap arrow() const;
+    IntroArrowView arrow() const;
     QVariantMap params() const;
     QSizeF screenSize() const { return _screenSize; }
     /// A new size re-measures the current step once the throttle window ends.
