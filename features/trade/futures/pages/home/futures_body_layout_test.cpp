@@ -32,6 +32,11 @@ TEST_P(FuturesBodyLayoutScreen, TheFormStandsOnTheChosenSideOfTheBook)
 {
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
     ASSERT_TRUE(page().waitFor([&] { return page().exists(QStringLiteral("futuresOrderBookColumn")); }));
+    // The shot shows the book filled, as the user sees it once the first depth has landed.
+    ASSERT_TRUE(page().waitFor([&] {
+        return page().text(QStringLiteral("futuresBookLast")) != QStringLiteral("--") &&
+               page().text(QStringLiteral("futuresBid_0_price")) != QStringLiteral("--");
+    }));
     page().settle();
     const struct
     {
