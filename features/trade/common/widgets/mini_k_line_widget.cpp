@@ -329,8 +329,10 @@ void MiniKlineWidgetState::startFollow()
         return;
     ensureRepository();
     _following = true;
-    _repository->startKlineFollow(KlineIntervals::value(selectedInterval()), _symbol);
-    if (_followDepth)
+    // Without a feed a contract has no follows: its chart stays empty.
+    if (_repository)
+        _repository->startKlineFollow(KlineIntervals::value(selectedInterval()), _symbol);
+    if (_followDepth && _depthRepository)
         _depthRepository->startDepthFollow(DepthRepository::defaultLimit, _symbol);
     loadUserData();
 }

@@ -35,8 +35,9 @@ public:
 
     /// Makes feed the one every chart asks; returns true, so a source file can install it in a
     /// static initialiser.
-    static bool install(std::unique_ptr<MiniKlineFeed> feed);
-    /// The installed feed (one is installed before any chart exists).
+    static bool setInstance(std::unique_ptr<MiniKlineFeed> feed);
+    /// The installed feed; without one a chart has the app's plain look and a contract's chart
+    /// stays empty.
     static const MiniKlineFeed& instance();
 
     // The chart's look and candles.

@@ -103,4 +103,4 @@ public:
 };
 } // namespace
 
-static const bool kMiniKlineFeedInstalled = MiniKlineFeed::install(std::make_unique<KlineMiniChartFeed>());
+static const bool kMiniKlineFeedInstalled = MiniKlineFeed::setInstance(std::make_unique<KlineMiniChartFeed>());
