@@ -36,7 +36,7 @@ void FuturesPledgeCardState::refresh()
         const std::optional<AiPledgeAccountOverviewData> data = overview ? overview->data : std::nullopt;
         const bool shown = UserSession::signedIn() && status.registered.value_or(false)
                            && status.hasBeenPledged.value_or(false) && data.has_value();
-        self->publish(shown, shown ? asset_texts::pledgeCardTexts(*data) : QVariantMap());
+        self->publish(shown, shown ? asset_texts::pledgeCardTexts(*data) : PledgeCardTexts());
     }(this, _alive, generation));
 }
 
@@ -46,7 +46,7 @@ void FuturesPledgeCardState::clear()
     publish(false, {});
 }
 
-void FuturesPledgeCardState::publish(bool shown, QVariantMap texts)
+void FuturesPledgeCardState::publish(bool shown, PledgeCardTexts texts)
 {
     // A refresh with the same figures leaves the card as it is.
     if (shown == _shown && texts == _texts)

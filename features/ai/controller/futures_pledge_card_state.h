@@ -4,6 +4,7 @@
 // the card then asks for the pledge overview and the pledge status. A later request or a clear
 // drops the answers still on their way.
 #include "common/utils/reload_guard.h"
+#include "features/asset/utils/asset_texts.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -15,7 +16,7 @@ class FuturesPledgeCardState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(QVariantMap texts READ texts NOTIFY changed)
+    Q_PROPERTY(PledgeCardTexts texts READ texts NOTIFY changed)
 
 public:
     explicit FuturesPledgeCardState(QObject* parent = nullptr);
@@ -23,7 +24,7 @@ public:
 
     /// Signed in, the pledge notice signed, an AI order pledged and the overview loaded.
     bool shown() const { return _shown; }
-    QVariantMap texts() const { return _texts; }
+    PledgeCardTexts texts() const { return _texts; }
 
     /// Loads the overview and the status; the card shows once both allow it.
     Q_INVOKABLE void refresh();
@@ -34,10 +35,10 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void publish(bool shown, QVariantMap texts);
+    void publish(bool shown, PledgeCardTexts texts);
 
     bool _shown = false;
-    QVariantMap _texts;
+    PledgeCardTexts _texts;
     ReloadGuard _answers;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

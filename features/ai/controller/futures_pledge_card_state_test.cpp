@@ -40,7 +40,7 @@ TEST_F(FuturesPledgeCardStateTest, AnOverviewThatComesAfterAClearNeverShows)
     ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(overview) == answered + 1; }, 8000));
     drainRequests();
     EXPECT_FALSE(card.shown()) << "the overview belongs to what was cleared";
-    EXPECT_TRUE(card.texts().isEmpty());
+    EXPECT_EQ(card.texts(), PledgeCardTexts());
 }
 
 } // namespace

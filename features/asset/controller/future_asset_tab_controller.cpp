@@ -259,7 +259,7 @@ QVariantList FutureAssetTabController::cards() const
     return out;
 }
 
-QVariantMap FutureAssetTabController::pledgeTexts() const
+PledgeCardTexts FutureAssetTabController::pledgeTexts() const
 {
     return pledgeCardTexts(_pledge.value_or(AiPledgeAccountOverviewData()));
 }

@@ -5,6 +5,7 @@
 // onCreatedOrVisible / onInvisible. Sign-out stops the cycle and clears everything.
 #include "common/utils/reload_guard.h"
 #include "features/asset/models/account_balance_models.h"
+#include "features/asset/utils/asset_texts.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/get/subscription.h"
@@ -25,8 +26,7 @@ class FutureAssetTabController : public QObject, public GetLifeCycle
     /// Cards shown: maps {coin, walletBalance, notProfit, totalAmount, amount, bonus}.
     Q_PROPERTY(QVariantList cards READ cards NOTIFY cardsChanged)
     Q_PROPERTY(bool hasPledgeOverview READ hasPledgeOverview NOTIFY aiPledgeOverviewChanged)
-    /// The pledge card's texts: {pledged, available, buffer, used, utilization, peak, pnl, pnlNegative}.
-    Q_PROPERTY(QVariantMap pledgeTexts READ pledgeTexts NOTIFY aiPledgeOverviewChanged)
+    Q_PROPERTY(PledgeCardTexts pledgeTexts READ pledgeTexts NOTIFY aiPledgeOverviewChanged)
     Q_PROPERTY(bool polling READ polling NOTIFY pollingChanged)
 
 public:
@@ -47,7 +47,7 @@ public:
     const std::optional<AiPledgeAccountOverviewData>& aiPledgeOverview() const { return _pledge; }
     bool hasPledgeOverview() const { return _pledge.has_value(); }
     QVariantList cards() const;
-    QVariantMap pledgeTexts() const;
+    PledgeCardTexts pledgeTexts() const;
     bool polling() const { return _timer.isActive(); }
 
     Q_INVOKABLE void onCreatedOrVisible();

@@ -122,16 +122,18 @@ bool pledgeNegative(const QString& text)
     return toDouble(text) < 0;
 }
 
-QVariantMap pledgeCardTexts(const AiPledgeAccountOverviewData& d)
+PledgeCardTexts pledgeCardTexts(const AiPledgeAccountOverviewData& d)
 {
-    return {{QStringLiteral("pledged"), pledgeNum(d.vevozPledgeAsset)},
-            {QStringLiteral("available"), pledgeNum(d.availablePledgeAsset)},
-            {QStringLiteral("buffer"), pledgeNum(d.riskBufferAsset)},
-            {QStringLiteral("used"), pledgeNum(d.usedPledgeAsset)},
-            {QStringLiteral("utilization"), pledgePercent(d.utilizationRate)},
-            {QStringLiteral("peak"), pledgePercent(d.maxUtilizationRate)},
-            {QStringLiteral("pnl"), pledgeSignedNum(d.vevozPnl)},
-            {QStringLiteral("pnlNegative"), pledgeNegative(d.vevozPnl)}};
+    PledgeCardTexts t;
+    t.pledged = pledgeNum(d.vevozPledgeAsset);
+    t.available = pledgeNum(d.availablePledgeAsset);
+    t.buffer = pledgeNum(d.riskBufferAsset);
+    t.used = pledgeNum(d.usedPledgeAsset);
+    t.utilization = pledgePercent(d.utilizationRate);
+    t.peak = pledgePercent(d.maxUtilizationRate);
+    t.pnl = pledgeSignedNum(d.vevozPnl);
+    t.pnlNegative = pledgeNegative(d.vevozPnl);
+    return t;
 }
 
 QString formatWithThousands(qint64 n)

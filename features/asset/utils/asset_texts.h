@@ -10,9 +10,30 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 struct AiPledgeAccountOverviewData;
+
+/// The pledge card's figures as the card shows them.
+struct PledgeCardTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(pledgeCardTexts)
+    Q_PROPERTY(QString pledged MEMBER pledged)
+    Q_PROPERTY(QString available MEMBER available)
+    Q_PROPERTY(QString buffer MEMBER buffer)
+    Q_PROPERTY(QString used MEMBER used)
+    Q_PROPERTY(QString utilization MEMBER utilization)
+    Q_PROPERTY(QString peak MEMBER peak)
+    Q_PROPERTY(QString pnl MEMBER pnl)
+    Q_PROPERTY(bool pnlNegative MEMBER pnlNegative)
+
+public:
+    QString pledged, available, buffer, used, utilization, peak, pnl;
+    bool pnlNegative = false;
+    bool operator==(const PledgeCardTexts&) const = default;
+};
 
 namespace asset_texts {
 
@@ -47,8 +68,8 @@ QString pledgeNum(const QString& text);
 QString pledgePercent(const QString& text);
 QString pledgeSignedNum(const QString& text);
 bool pledgeNegative(const QString& text);
-/// The pledge card's texts: {pledged, available, buffer, used, utilization, peak, pnl, pnlNegative}.
-QVariantMap pledgeCardTexts(const AiPledgeAccountOverviewData& overview);
+/// The pledge card's texts.
+PledgeCardTexts pledgeCardTexts(const AiPledgeAccountOverviewData& overview);
 
 /// Digits grouped by "," in thousands (a non-negative integer).
 QString formatWithThousands(qint64 n);
