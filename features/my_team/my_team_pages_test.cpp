@@ -274,12 +274,12 @@ TEST_P(MyTeamPagesTest, AnalysisMemberTabFullAndEmpty)
     ASSERT_TRUE(page->waitFor([&] { return (tab = Get::tryFind<MyTeamMemberState>()) && tab->loaded(); }));
     ASSERT_TRUE(tab->info());
     EXPECT_EQ(tab->info()->totalNum, sandbox_my_team::kDemoTeamSize);
-    EXPECT_FALSE(tab->view().value("noData").toBool());
-    EXPECT_EQ(tab->view().value("legend").toList().size(), 3);
+    EXPECT_FALSE(tab->view().noData);
+    EXPECT_EQ(tab->view().legend.size(), 3);
     page->screenshot(shot("my_team_analysis_members"));
 
     tab->setInfo(std::nullopt);
-    ASSERT_TRUE(page->waitFor([&] { return tab->view().value("noData").toBool(); }));
+    ASSERT_TRUE(page->waitFor([&] { return tab->view().noData; }));
     page->screenshot(shot("my_team_analysis_members_empty"));
 }
 

@@ -156,16 +156,23 @@ QCoro::Task<> MyTeamMemberState::getPieData()
 void MyTeamMemberState::setInfo(std::optional<MyTeamUserMemberInfoData> info)
 {
     _info = std::move(info);
-    _loaded = true;
-    Q_EMIT changed();
+    updateProperty(this, _loaded, true, &MyTeamMemberState::loadedChanged);
+    publish();
 }
 
 void MyTeamMemberState::setHighlighted(int index)
 {
-    updateProperty(this, _highlighted, index, &MyTeamMemberState::changed);
+    if (updateProperty(this, _highlighted, index, &MyTeamMemberState::highlightedChanged))
+        publish();
 }
 
-QVariantMap MyTeamMemberState::view() const
+void MyTeamMemberState::publish()
+{
+    updateProperty(this, _announcedView, std::optional(view()), &MyTeamMemberState::viewChanged);
+    Q_EMIT changed();
+}
+
+MyTeamMemberChartView MyTeamMemberState::view() const
 {
     using namespace team_member_chart;
     const MyTeamUserMemberInfoData d = _info.value_or(MyTeamUserMemberInfoData{});
@@ -195,14 +202,14 @@ QVariantMap MyTeamMemberState::view() const
     for (const StageRow& r : stageRows(_info))
         stages.append(QVariantMap{{"label", lt(r.labelKey)}, {"count", QString::number(r.count)},
                                   {"percent", QString::number(r.fraction * 100, 'f', 1) + "%"}, {"color", r.color}});
-    return {{"total", QString::number(d.totalNum)},
-            {"totalChange", QString::number(d.totalNum - d.lastTotalNum)},
-            {"totalPercent", "(" + shortPercent(getRecommendPercent(d.totalNum, d.lastTotalNum)) + "%)"},
-            {"noData", s.noData},
-            {"slices", slices},
-            {"sliceColors", colours},
-            {"sliceRadii", radii},
-            {"legend", legend},
-            {"bars", bars},
-            {"stages", stages}};
+    return {QString::number(d.totalNum),
+            QString::number(d.totalNum - d.lastTotalNum),
+            "(" + shortPercent(getRecommendPercent(d.totalNum, d.lastTotalNum)) + "%)",
+            s.noData,
+            slices,
+            colours,
+            radii,
+            legend,
+            bars,
+            stages};
 }

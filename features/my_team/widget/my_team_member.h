@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace team_member_chart {
 
@@ -76,12 +77,36 @@ QList<QLineF> funnelDividers(double w, double h);
 
 } // namespace team_member_chart
 
+/// The members tab: the total and its change, the ring's slices with their colours and radii (the
+/// highlighted one raised), its legend rows, the level bars and the stage rows.
+struct MyTeamMemberChartView
+{
+    Q_GADGET
+    QML_VALUE_TYPE(myTeamMemberChartView)
+    Q_PROPERTY(QString total MEMBER total)
+    Q_PROPERTY(QString totalChange MEMBER totalChange)
+    Q_PROPERTY(QString totalPercent MEMBER totalPercent)
+    Q_PROPERTY(bool noData MEMBER noData)
+    Q_PROPERTY(QVariantList slices MEMBER slices)
+    Q_PROPERTY(QVariantList sliceColors MEMBER sliceColors)
+    Q_PROPERTY(QVariantList sliceRadii MEMBER sliceRadii)
+    Q_PROPERTY(QVariantList legend MEMBER legend)
+    Q_PROPERTY(QVariantList bars MEMBER bars)
+    Q_PROPERTY(QVariantList stages MEMBER stages)
+
+public:
+    QString total, totalChange, totalPercent;
+    bool noData = false;
+    QVariantList slices, sliceColors, sliceRadii, legend, bars, stages;
+    bool operator==(const MyTeamMemberChartView&) const = default;
+};
+
 class MyTeamMemberState : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
-    Q_PROPERTY(int highlighted READ highlighted WRITE setHighlighted NOTIFY changed)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    Q_PROPERTY(MyTeamMemberChartView view READ view NOTIFY viewChanged)
+    Q_PROPERTY(int highlighted READ highlighted WRITE setHighlighted NOTIFY highlightedChanged)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
 
 public:
     explicit MyTeamMemberState(QObject* parent = nullptr);
@@ -90,16 +115,24 @@ public:
     QCoro::Task<> getPieData();
     void setInfo(std::optional<MyTeamUserMemberInfoData> info);
     const std::optional<MyTeamUserMemberInfoData>& info() const { return _info; }
-    QVariantMap view() const;
+    MyTeamMemberChartView view() const;
     int highlighted() const { return _highlighted; }
     void setHighlighted(int index);
     bool loaded() const { return _loaded; }
 
 Q_SIGNALS:
+    /// Any of the three: each that moved has told of it first.
     void changed();
+    void viewChanged();
+    void highlightedChanged();
+    void loadedChanged();
 
 private:
+    /// Tells of each value that moved, then changed().
+    void publish();
+
     std::optional<MyTeamUserMemberInfoData> _info;
     int _highlighted = -1;
     bool _loaded = false;
+    std::optional<MyTeamMemberChartView> _announcedView;
 };

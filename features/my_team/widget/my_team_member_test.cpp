@@ -2,6 +2,7 @@
 // (other users against yesterday's other users), level bars, stage rows and the funnel's geometry.
 #include "features/my_team/widget/my_team_member.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace team_member_chart;
@@ -113,4 +114,27 @@ TEST(TeamMemberChart, LevelBarsStagesAndFunnel)
     EXPECT_EQ(lines[0], QLineF(18.75 - 10, 37.5, 150 - 18.75 + 10, 37.5));
     EXPECT_EQ(lines[1].y1(), 75);
     EXPECT_EQ(lines[2].x1(), 56.25 - 10);
+}
+
+TEST(TeamMemberChart, EachValueTellsOfItsOwnChangeOnlyWhenItMoved)
+{
+    MyTeamMemberState s;
+    QSignalSpy view(&s, &MyTeamMemberState::viewChanged), highlighted(&s, &MyTeamMemberState::highlightedChanged),
+        loaded(&s, &MyTeamMemberState::loadedChanged);
+
+    s.setInfo(info(100, 30, 50, 90, 28, 47));
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(view.count(), 1);
+    EXPECT_EQ(s.view().total, "100");
+    s.setInfo(info(100, 30, 50, 90, 28, 47));
+    EXPECT_EQ(loaded.count(), 1) << "loaded once";
+    EXPECT_EQ(view.count(), 1) << "the same record draws nothing new";
+
+    // A touch on a slice raises it: the ring's radii move, the figures stay.
+    s.setHighlighted(1);
+    EXPECT_EQ(highlighted.count(), 1);
+    EXPECT_EQ(view.count(), 2);
+    s.setHighlighted(1);
+    EXPECT_EQ(highlighted.count(), 1);
+    EXPECT_EQ(view.count(), 2);
 }
