@@ -83,7 +83,7 @@ void VisaCardholderInfoController::setSelectCountry(const std::optional<CountryI
     _selectCountry = country;
     // The nationality is not the phone's country: the mobile keeps the profile's dialling code.
     _cardHolderData.region = country->shortName;
-    Q_EMIT countriesChanged();
+    announceCountries(true, false);
 }
 
 void VisaCardholderInfoController::setSelectCountryRegion(const std::optional<CountryInfo>& country)
@@ -93,6 +93,19 @@ void VisaCardholderInfoController::setSelectCountryRegion(const std::optional<Co
     _selectCountryRegion = country;
     if (_cardHolderData.billAddress)
         _cardHolderData.billAddress->country = country->shortName;
+    announceCountries(false, true);
+}
+
+void VisaCardholderInfoController::announceCountries(bool nationality, bool billing)
+{
+    if (nationality) {
+        Q_EMIT selectCountryNameChanged();
+        Q_EMIT selectCountryFlagChanged();
+    }
+    if (billing) {
+        Q_EMIT selectCountryRegionNameChanged();
+        Q_EMIT selectCountryRegionFlagChanged();
+    }
     Q_EMIT countriesChanged();
 }
 
@@ -154,7 +167,7 @@ QCoro::Task<> VisaCardholderInfoController::getCardHolders()
     // A record without an address still takes the one typed now; otherwise Submit could never pass.
     if (!_cardHolderData.billAddress)
         _cardHolderData.billAddress = VisaAccountCardHolderBillAddress{};
-    Q_EMIT countriesChanged();
+    announceCountries(true, true);
 }
 
 void VisaCardholderInfoController::onSelectNationality()

@@ -16,8 +16,11 @@
 class VisaCardholderInfoController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap selectCountry READ selectCountryRow NOTIFY countriesChanged)
-    Q_PROPERTY(QVariantMap selectCountryRegion READ selectCountryRegionRow NOTIFY countriesChanged)
+    // The nationality and the billing country as the page shows them ("" before one is chosen).
+    Q_PROPERTY(QString selectCountryName READ selectCountryName NOTIFY selectCountryNameChanged)
+    Q_PROPERTY(QString selectCountryFlag READ selectCountryFlag NOTIFY selectCountryFlagChanged)
+    Q_PROPERTY(QString selectCountryRegionName READ selectCountryRegionName NOTIFY selectCountryRegionNameChanged)
+    Q_PROPERTY(QString selectCountryRegionFlag READ selectCountryRegionFlag NOTIFY selectCountryRegionFlagChanged)
     Q_PROPERTY(QString birthText READ birthText NOTIFY birthTextChanged)
 
 public:
@@ -29,11 +32,10 @@ public:
     const VisaAccountCardHolderData& cardHolderData() const { return _cardHolderData; }
     const std::optional<CountryInfo>& selectCountry() const { return _selectCountry; }
     const std::optional<CountryInfo>& selectCountryRegion() const { return _selectCountryRegion; }
-    QVariantMap selectCountryRow() const { return _selectCountry ? _selectCountry->toVariant() : QVariantMap(); }
-    QVariantMap selectCountryRegionRow() const
-    {
-        return _selectCountryRegion ? _selectCountryRegion->toVariant() : QVariantMap();
-    }
+    QString selectCountryName() const { return shownName(_selectCountry); }
+    QString selectCountryFlag() const { return shownFlag(_selectCountry); }
+    QString selectCountryRegionName() const { return shownName(_selectCountryRegion); }
+    QString selectCountryRegionFlag() const { return shownFlag(_selectCountryRegion); }
     QString birthText() const { return _birthText; }
     bool loadSaved() const { return _loadSaved; }
 
@@ -58,12 +60,27 @@ public:
     QCoro::Task<> initData();
 
 Q_SIGNALS:
+    /// Either choice moved (after its own signals).
     void countriesChanged();
+    void selectCountryNameChanged();
+    void selectCountryFlagChanged();
+    void selectCountryRegionNameChanged();
+    void selectCountryRegionFlagChanged();
     void birthTextChanged();
     /// The saved record arrived: the page puts these texts into its inputs.
     void inputsLoaded(const QVariantMap& inputs);
 
 private:
+    static QString shownName(const std::optional<CountryInfo>& country)
+    {
+        return country ? country->name.value_or(country->nameEn.value_or(QString())) : QString();
+    }
+    static QString shownFlag(const std::optional<CountryInfo>& country)
+    {
+        return country ? country->nationalFlagIcon.value_or(QString()) : QString();
+    }
+    /// Announces the nationality's and (or) the billing country's texts, then countriesChanged().
+    void announceCountries(bool nationality, bool billing);
     QCoro::Task<> _getCountryInfo();
     QCoro::Task<> getCardHolders();
     QCoro::Task<bool> getVisaBalances();

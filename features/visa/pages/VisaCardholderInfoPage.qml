@@ -123,8 +123,8 @@ BasePage {
             FieldLabel { text: Lt.text("ravu_card_verify_country") }
             ChoiceRow {
                 objectName: "visaHolderNationality"
-                value: page.form ? (page.form.selectCountry.name || "") : ""
-                flagUrl: page.form ? (page.form.selectCountry.flag || "") : ""
+                value: page.form ? page.form.selectCountryName : ""
+                flagUrl: page.form ? page.form.selectCountryFlag : ""
                 onTapped: page.form.onSelectNationality()
             }
             Row {
@@ -150,8 +150,8 @@ BasePage {
             FieldLabel { text: Lt.text("visa_country") }
             ChoiceRow {
                 objectName: "visaHolderCountry"
-                value: page.form ? (page.form.selectCountryRegion.name || "") : ""
-                flagUrl: page.form ? (page.form.selectCountryRegion.flag || "") : ""
+                value: page.form ? page.form.selectCountryRegionName : ""
+                flagUrl: page.form ? page.form.selectCountryRegionFlag : ""
                 onTapped: page.form.onSelectCountry()
             }
             Field { id: province; field: "province"; label: Lt.text("visa_province"); hint: Lt.text("visa_province_1") }
