@@ -1,4 +1,5 @@
 #include "features/ai/controller/ai_team_order_detail_page_controller.h"
+#include "platform/core/property_update.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -85,6 +86,8 @@ QCoro::Task<> AITeamOrderDetailPageController::getUserInfo()
     if (!*alive || !relation)
         co_return;
     _memberRelation = *relation;
+    updateProperty(this, _announcedMemberLevel, memberLevel(), &AITeamOrderDetailPageController::memberLevelChanged);
+    updateProperty(this, _announcedReferralTag, referralTag(), &AITeamOrderDetailPageController::referralTagChanged);
     Q_EMIT relationChanged();
 }
 

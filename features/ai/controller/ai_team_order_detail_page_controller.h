@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 /// The member's referral tag; no text when the referral type has none.
 struct AiReferralTag
@@ -62,8 +63,8 @@ class AITeamOrderDetailPageController : public BaseController
     Q_OBJECT
     Q_PROPERTY(QString userName READ userName NOTIFY argumentsChanged)
     Q_PROPERTY(QString userId READ userIdText NOTIFY argumentsChanged)
-    Q_PROPERTY(int memberLevel READ memberLevel NOTIFY relationChanged)
-    Q_PROPERTY(AiReferralTag referralTag READ referralTag NOTIFY relationChanged)
+    Q_PROPERTY(int memberLevel READ memberLevel NOTIFY memberLevelChanged)
+    Q_PROPERTY(AiReferralTag referralTag READ referralTag NOTIFY referralTagChanged)
     Q_PROPERTY(AiTeamOrderView order READ order NOTIFY orderChanged)
 
 public:
@@ -99,6 +100,8 @@ public:
 Q_SIGNALS:
     void argumentsChanged();
     void relationChanged();
+    void memberLevelChanged();
+    void referralTagChanged();
     void orderChanged();
 
 private:
@@ -108,6 +111,9 @@ private:
     AiOrderInfoEntity _orderInfo;
     std::optional<MyTeamUserInfoData> _userDetail;
     MyTeamMemberRelationData _memberRelation;
+    /// The relation's values as QML last saw them (none before the first announcement).
+    std::optional<int> _announcedMemberLevel;
+    std::optional<AiReferralTag> _announcedReferralTag;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
 public:

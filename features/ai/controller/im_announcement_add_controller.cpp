@@ -1,4 +1,5 @@
 #include "features/ai/controller/im_announcement_add_controller.h"
+#include "platform/core/property_update.h"
 
 #include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
@@ -92,11 +93,13 @@ void ImAnnouncementDetailController::start(const QVariant& arguments)
     const QVariant item = arguments.toMap().value(QStringLiteral("imGroupNotificationItem"));
     const QJsonObject json = item.canConvert<QJsonObject>() ? item.toJsonObject() : QJsonObject::fromVariantMap(item.toMap());
     const QVariantMap row = im_announcement::rowOf(ImGroupNotificationListEntity::fromJson(json), true);
-    _entry.avatar = row.value(QStringLiteral("avatar")).toString();
-    _entry.nickname = row.value(QStringLiteral("nickname")).toString();
-    _entry.timeText = row.value(QStringLiteral("timeText")).toString();
-    _entry.notification = row.value(QStringLiteral("notification")).toString();
-    Q_EMIT entryChanged();
+    ImAnnouncementEntry entry;
+    entry.avatar = row.value(QStringLiteral("avatar")).toString();
+    entry.nickname = row.value(QStringLiteral("nickname")).toString();
+    entry.timeText = row.value(QStringLiteral("timeText")).toString();
+    entry.notification = row.value(QStringLiteral("notification")).toString();
+    updateProperty(this, _entry, std::move(entry), &ImAnnouncementDetailController::entryChanged);
+    updateProperty(this, _announcedRichText, richText(), &ImAnnouncementDetailController::richTextChanged);
 }
 
 QString ImAnnouncementDetailController::richText() const

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class ImAnnouncementAddController : public QObject
 {
@@ -71,7 +72,7 @@ class ImAnnouncementDetailController : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ImAnnouncementEntry entry READ entry NOTIFY entryChanged)
-    Q_PROPERTY(QString richText READ richText NOTIFY entryChanged)
+    Q_PROPERTY(QString richText READ richText NOTIFY richTextChanged)
 
 public:
     explicit ImAnnouncementDetailController(QObject* parent = nullptr) : QObject(parent) {}
@@ -85,7 +86,10 @@ public:
 
 Q_SIGNALS:
     void entryChanged();
+    void richTextChanged();
 
 private:
     ImAnnouncementEntry _entry;
+    /// The text as QML last saw it (none before the first announcement).
+    std::optional<QString> _announcedRichText;
 };
