@@ -14,21 +14,17 @@ QCoro::Task<std::optional<QList<FinanceBonusModel>>> FinanceBonusRepository::fet
         "bonus list", [&] { return finance_answer::listUnder<FinanceBonusModel>(data, "data"); });
 }
 
-QCoro::Task<SubmitOutcome> FinanceBonusRepository::claimBonus(QString code)
+QCoro::Task<RepoResult<>> FinanceBonusRepository::claimBonus(QString code)
 {
-    auto failure = std::make_shared<SubmitOutcome>();
+    auto failure = std::make_shared<RepoError>();
     ApiClient::RawPostOptions o;
-    // Quiet but for an unknown outcome: that one the client says, the sheet shows the rest.
-    o.errorCallback = [failure](const ApiException& e) {
-        *failure = SubmitOutcome::ofFailure(e);
-        return !failure->unknown();
-    };
+    o.errorCallback = RepoError::quietlyKeptIn(failure);
     const QJsonValue body(QJsonObject{{"code", code}});
     const std::optional<ApiResponse> envelope = co_await ApiClient::instance().rawPost(
         QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), body, true, std::move(o));
     if (!envelope)
         co_return *failure;
     if (envelope->code == 0)
-        co_return SubmitOutcome::bookedOne();
-    co_return SubmitOutcome::refusedWith(financeErrorMsg(*envelope));
+        co_return RepoResult<>::done();
+    co_return RepoError::refusedWith(financeErrorMsg(*envelope));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The staking-bonus requests: the user's bonuses by status, and claiming one by code (raw; its
-// failures are the sheet's to show, but an unknown outcome the client says as every submit's).
-#include "common/network/submit_outcome.h"
+// failures are its caller's to show: the sheet shows a refusal, an unknown outcome is said as every
+// submit's).
+#include "common/network/repo_result.h"
 #include "features/finance/models/finance_bonus_model.h"
 
 #include <QCoro/QCoroTask>
@@ -13,7 +14,8 @@ class FinanceBonusRepository
 public:
     /// Every status for `all` (no status sent).
     static QCoro::Task<std::optional<QList<FinanceBonusModel>>> fetchBonus(FinanceBonusStatus status = FinanceBonusStatus::all);
-    /// Booked on an envelope of code 0; refused with the earn text of another code; unknown when the
+    /// Done on an envelope of code 0; refused with the earn text of another code; unknown when the
     /// request may have been booked (a 5xx, a time-out after sending, a lost or unreadable answer).
-    static QCoro::Task<SubmitOutcome> claimBonus(QString code);
+    /// Nothing is said yet.
+    static QCoro::Task<RepoResult<>> claimBonus(QString code);
 };

@@ -261,19 +261,22 @@ QCoro::Task<> FinanceBonusGetLogic::onGet()
     if (!hold)
         co_return;
     QPointer<FinanceBonusGetLogic> self(this);
-    const SubmitOutcome outcome = co_await FinanceBonusRepository::claimBonus(_code);
+    RepoResult<> claimed = co_await FinanceBonusRepository::claimBonus(_code);
+    // An unknown outcome is said even when the sheet went meanwhile; a refusal the sheet shows.
+    if (!claimed && claimed.error().unknown())
+        claimed.error().showUnlessShown();
     if (!self)
         co_return;
-    if (outcome.booked()) {
+    if (claimed) {
         Router::instance().closeBottomSheet(true);
         co_return;
     }
-    if (outcome.unknown()) {
-        // The client has said the outcome is unknown; the list behind tells whether it was booked.
+    if (claimed.error().unknown()) {
+        // The list behind tells whether it was booked.
         Router::instance().closeBottomSheet(finance_bonus::kClaimOutcomeUnknown);
         co_return;
     }
-    _error = outcome.serverText.value_or(lt("fail"));
+    _error = claimed.error().serverText.value_or(lt("fail"));
     Q_EMIT changed();
 }
 

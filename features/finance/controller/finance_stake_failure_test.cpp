@@ -1,7 +1,9 @@
-// What a failed coupon stake or reinvestment tells the user, for each way its request fails: the
-// server's reason, else "outcome unknown" with what shows the outcome asked again, and nothing resent.
+// What a failed coupon stake, reinvestment or bonus claim tells the user, for each way its request
+// fails: the server's reason, else "outcome unknown" with what shows the outcome asked again, and
+// nothing resent.
 #include "common/network/submit_failure.h"
 #include "features/account/account_fixture_test.h"
+#include "features/finance/controller/finance_bonus_logic.h"
 #include "features/finance/controller/finance_coupon_order_logic.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
 #include "features/finance/finance_service.h"
@@ -93,5 +95,22 @@ TEST_F(FinanceStakeFailureTest, AFailedReinvestmentSaysItsOutcomeAndShowsTheOrde
         ASSERT_NO_FATAL_FAILURE(expectSaidOnceAndRefreshedWhenUnknown(path, shown, f));
         EXPECT_FALSE(detail.busy());
         EXPECT_FALSE(detail.reordered());
+    }
+}
+
+TEST_F(FinanceStakeFailureTest, AFailedBonusClaimShowsARefusalInItsSheetAndSaysAnUnknownOutcomeOnce)
+{
+    const QString path = QStringLiteral("/v1/earn/stakCoupon/receiveCoupon");
+    for (const SubmitFailureCase& f : submitFailureCases(QStringLiteral("This redemption code has expired."), true)) {
+        SCOPED_TRACE(f.what);
+        FinanceBonusGetLogic sheet;
+        const bool unknown = shownForMoney(f) != f.shown;
+        armFailure(sandbox(), path, f);
+        sheet.setCode(SandboxFinance::kBonusCode);
+        await(sheet.onGet());
+        drainRequests();
+        EXPECT_EQ(shownErrors(), unknown ? QStringList{submit_failure::outcomeUnknownText()} : QStringList{});
+        EXPECT_EQ(sheet.error(), unknown ? QString() : f.shown) << "a refusal stays in the sheet, an unknown outcome closes it";
+        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
     }
 }
