@@ -408,9 +408,12 @@ void RavuCardKycController::publish()
     updateProperty(this, _announced.expiryDateText, expiryDateText(), &RavuCardKycController::expiryDateTextChanged);
     updateProperty(this, _announced.issueDateLatest, issueDateLatest(), &RavuCardKycController::issueDateLatestChanged);
     updateProperty(this, _announced.expiryDateEarliest, expiryDateEarliest(), &RavuCardKycController::expiryDateEarliestChanged);
-    updateProperty(this, _announced.nationality, nationality(), &RavuCardKycController::nationalityChanged);
-    updateProperty(this, _announced.residence, residence(), &RavuCardKycController::residenceChanged);
-    updateProperty(this, _announced.delivery, delivery(), &RavuCardKycController::deliveryChanged);
+    updateProperty(this, _announced.nationalityName, nationalityName(), &RavuCardKycController::nationalityNameChanged);
+    updateProperty(this, _announced.nationalityFlag, nationalityFlag(), &RavuCardKycController::nationalityFlagChanged);
+    updateProperty(this, _announced.residenceName, residenceName(), &RavuCardKycController::residenceNameChanged);
+    updateProperty(this, _announced.residenceFlag, residenceFlag(), &RavuCardKycController::residenceFlagChanged);
+    updateProperty(this, _announced.deliveryName, deliveryName(), &RavuCardKycController::deliveryNameChanged);
+    updateProperty(this, _announced.deliveryFlag, deliveryFlag(), &RavuCardKycController::deliveryFlagChanged);
     updateProperty(this, _announced.formFirstName, formFirstName(), &RavuCardKycController::formFirstNameChanged);
     updateProperty(this, _announced.formLastName, formLastName(), &RavuCardKycController::formLastNameChanged);
     updateProperty(this, _announced.formPhone, formPhone(), &RavuCardKycController::formPhoneChanged);

@@ -30,9 +30,13 @@ class RavuCardKycController : public BaseController
     Q_PROPERTY(QString expiryDateText READ expiryDateText NOTIFY expiryDateTextChanged)
     Q_PROPERTY(QString issueDateLatest READ issueDateLatest NOTIFY issueDateLatestChanged)
     Q_PROPERTY(QString expiryDateEarliest READ expiryDateEarliest NOTIFY expiryDateEarliestChanged)
-    Q_PROPERTY(QVariantMap nationality READ nationality NOTIFY nationalityChanged)
-    Q_PROPERTY(QVariantMap residence READ residence NOTIFY residenceChanged)
-    Q_PROPERTY(QVariantMap delivery READ delivery NOTIFY deliveryChanged)
+    // The chosen countries' names and flags ("" while unchosen).
+    Q_PROPERTY(QString nationalityName READ nationalityName NOTIFY nationalityNameChanged)
+    Q_PROPERTY(QString nationalityFlag READ nationalityFlag NOTIFY nationalityFlagChanged)
+    Q_PROPERTY(QString residenceName READ residenceName NOTIFY residenceNameChanged)
+    Q_PROPERTY(QString residenceFlag READ residenceFlag NOTIFY residenceFlagChanged)
+    Q_PROPERTY(QString deliveryName READ deliveryName NOTIFY deliveryNameChanged)
+    Q_PROPERTY(QString deliveryFlag READ deliveryFlag NOTIFY deliveryFlagChanged)
     // The text fields of openCardReq the pages show ("" when unset), each on its own signal.
     Q_PROPERTY(QString formFirstName READ formFirstName NOTIFY formFirstNameChanged)
     Q_PROPERTY(QString formLastName READ formLastName NOTIFY formLastNameChanged)
@@ -124,9 +128,13 @@ public:
     /// an expiry date from the day after a future issue date (or from today).
     QString issueDateLatest() const;
     QString expiryDateEarliest() const;
-    QVariantMap nationality() const { return nationalityCountryInfo.toVariant(); }
-    QVariantMap residence() const { return residenceCountryInfo.toVariant(); }
-    QVariantMap delivery() const { return deliveryCountryInfo.toVariant(); }
+    QString nationalityName() const { return countryNameOf(nationalityCountryInfo); }
+    QString nationalityFlag() const { return nationalityCountryInfo.nationalFlagIcon.value_or(QString()); }
+    QString residenceName() const { return countryNameOf(residenceCountryInfo); }
+    QString residenceFlag() const { return residenceCountryInfo.nationalFlagIcon.value_or(QString()); }
+    QString deliveryName() const { return countryNameOf(deliveryCountryInfo); }
+    QString deliveryFlag() const { return deliveryCountryInfo.nationalFlagIcon.value_or(QString()); }
+    static QString countryNameOf(const CountryInfo& c) { return c.name.value_or(c.nameEn.value_or(QString())); }
     static const QRegularExpression& nameRule();
     static const QRegularExpression& storedNameRule();
 
@@ -150,9 +158,12 @@ Q_SIGNALS:
     void expiryDateTextChanged();
     void issueDateLatestChanged();
     void expiryDateEarliestChanged();
-    void nationalityChanged();
-    void residenceChanged();
-    void deliveryChanged();
+    void nationalityNameChanged();
+    void nationalityFlagChanged();
+    void residenceNameChanged();
+    void residenceFlagChanged();
+    void deliveryNameChanged();
+    void deliveryFlagChanged();
     void formFirstNameChanged();
     void formLastNameChanged();
     void formPhoneChanged();
@@ -185,9 +196,12 @@ private:
         std::optional<QString> expiryDateText;
         std::optional<QString> issueDateLatest;
         std::optional<QString> expiryDateEarliest;
-        std::optional<QVariantMap> nationality;
-        std::optional<QVariantMap> residence;
-        std::optional<QVariantMap> delivery;
+        std::optional<QString> nationalityName;
+        std::optional<QString> nationalityFlag;
+        std::optional<QString> residenceName;
+        std::optional<QString> residenceFlag;
+        std::optional<QString> deliveryName;
+        std::optional<QString> deliveryFlag;
         std::optional<QString> formFirstName;
         std::optional<QString> formLastName;
         std::optional<QString> formPhone;

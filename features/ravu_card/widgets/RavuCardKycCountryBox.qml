@@ -5,11 +5,10 @@ import App
 Rectangle {
     id: root
 
-    property var country: ({})
+    property string countryName: ""
+    property string countryFlag: ""
     property string hint
     signal tapped()
-
-    readonly property string countryName: (root.country && root.country.name) || ""
 
     width: parent ? parent.width : 0
     height: 48
@@ -25,7 +24,7 @@ Rectangle {
             width: 18
             height: 18
             cornerRadius: 9
-            url: (root.country && root.country.flag) || ""
+            url: root.countryFlag
         }
         StyledText {
             objectName: root.objectName + "Text"

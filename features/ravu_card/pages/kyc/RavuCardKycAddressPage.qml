@@ -33,7 +33,8 @@ BasePage {
             StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
             RavuCardKycCountryBox {
                 objectName: "ravuKycDeliveryCountry"
-                country: page.ctl ? page.ctl.delivery : ({})
+                countryName: page.ctl ? page.ctl.deliveryName : ""
+                countryFlag: page.ctl ? page.ctl.deliveryFlag : ""
                 onTapped: page.ctl.selectCountry(3)
             }
             StyledText { width: parent.width; topPadding: 8; text: Lt.text("ravu_card_detail_address"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }

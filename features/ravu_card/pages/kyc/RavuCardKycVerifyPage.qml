@@ -117,7 +117,8 @@ BasePage {
             StyledText { text: Lt.text("ravu_card_verify_country"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
             RavuCardKycCountryBox {
                 objectName: "ravuKycNationality"
-                country: page.ctl ? page.ctl.nationality : ({})
+                countryName: page.ctl ? page.ctl.nationalityName : ""
+                countryFlag: page.ctl ? page.ctl.nationalityFlag : ""
                 onTapped: page.ctl.selectCountry(1)
             }
             RavuCardKycChoiceRow {
@@ -140,7 +141,8 @@ BasePage {
             StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
             RavuCardKycCountryBox {
                 objectName: "ravuKycResidence"
-                country: page.ctl ? page.ctl.residence : ({})
+                countryName: page.ctl ? page.ctl.residenceName : ""
+                countryFlag: page.ctl ? page.ctl.residenceFlag : ""
                 onTapped: page.ctl.selectCountry(2)
             }
             StyledText { text: Lt.text("ravu_card_detail_address"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
