@@ -94,6 +94,9 @@ std::shared_ptr<const ThemedImageAsset> loadAsset(const QString& file)
         if (auto* known = cache.assets.object(id))
             return *known;
     }
+    // Asked only for a file not yet known: every picture of a page would look its path up twice.
+    if (!QFile::exists(file))
+        return nullptr;
     auto asset = std::make_shared<ThemedImageAsset>();
     asset->id = id;
     if (file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
@@ -202,7 +205,7 @@ void ThemedImage::reload()
     _cacheKey.clear();
     _status = _source.isEmpty() && _fallback.isEmpty() ? Null : Error;
     for (const QString& candidate : {_source, _fallback}) {
-        if (candidate.isEmpty() || !assetExists(candidate))
+        if (candidate.isEmpty())
             continue;
         _asset = loadAsset(resourcePath(candidate));
         if (!_asset)

@@ -25,6 +25,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
@@ -39,11 +41,28 @@ QString userEmail()
 
 double textWidth(const QString& text, double size, QFont::Weight weight, double fontScale)
 {
+    // Every open card's panel measures the same few labels: each is shaped once, again only after the
+    // fonts change.
+    static QHash<QString, double> measured;
+    static const QObject* watchedApp = nullptr;
+    if (qGuiApp && watchedApp != qGuiApp) {
+        watchedApp = qGuiApp;
+        measured.clear();
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { measured.clear(); });
+    }
+    const int pixelSize = qMax(1, qRound(size * fontScale * 4));
+    const QString key = QString::number(pixelSize) + QLatin1Char('/') + QString::number(int(weight)) + QLatin1Char('/') + text;
+    if (const auto known = measured.constFind(key); known != measured.constEnd())
+        return *known;
     QFont f(QStringLiteral("IBMPlexSans"));
-    f.setPixelSize(qMax(1, qRound(size * fontScale * 4)));
+    f.setPixelSize(pixelSize);
     f.setWeight(weight);
     // Measured at four times the size for sub-pixel precision.
-    return QFontMetricsF(f).horizontalAdvance(text) / 4.0;
+    const double width = QFontMetricsF(f).horizontalAdvance(text) / 4.0;
+    if (measured.size() > 256)
+        measured.clear();
+    measured.insert(key, width);
+    return width;
 }
 
 bool frozenStatus(const QString& s)

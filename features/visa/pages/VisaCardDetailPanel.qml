@@ -91,16 +91,8 @@ Rectangle {
         }
         Row {
             width: Math.min(parent.width, 210)
-            Repeater {
-                model: [[Lt.text("ravu_card_expiry_date"), "**/**"], ["CVV", "***"]]
-                Column {
-                    required property var modelData
-                    width: 105
-                    spacing: 2
-                    Text { textFormat: Text.PlainText; text: modelData[0]; color: Qt.rgba(1, 1, 1, 0.7); font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12) }
-                    Text { textFormat: Text.PlainText; text: modelData[1]; color: "white"; font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12); font.letterSpacing: panel.compact ? 2.0 : 2.4 }
-                }
-            }
+            PanelSecret { caption: Lt.text("ravu_card_expiry_date"); masked: "**/**"; compact: panel.compact }
+            PanelSecret { caption: "CVV"; masked: "***"; compact: panel.compact }
         }
         Flow {
             objectName: "visaPanelActions"
@@ -139,32 +131,62 @@ Rectangle {
         anchors.rightMargin: 16
         y: 16
         spacing: 8
-        Repeater {
-            model: [["recharge", Lt.text("ai_text_recharge"), true], ["transfer", Lt.text("visa_outbound_transfer_title"), false]]
-            Rectangle {
-                required property var modelData
-                readonly property bool enabledPill: modelData[0] === "recharge" ? panel.shown.rechargeEnabled === true : panel.shown.transferEnabled === true
-                objectName: "visaPanelPill_" + modelData[0]
-                width: panel.compact ? pill.implicitWidth + 16 : 52
-                height: 28
-                radius: 14
-                color: modelData[2] ? (enabledPill ? "white" : "#33FFFFFF") : "transparent"
-                border.width: modelData[2] ? 0 : 1
-                border.color: enabledPill ? Qt.rgba(1, 1, 1, 0.5) : "#33FFFFFF"
-                Text {
-                    id: pill
-                    anchors.centerIn: parent
-                    textFormat: Text.PlainText
-                    text: modelData[1]
-                    color: modelData[2] ? (parent.enabledPill ? "#070808" : "#33FFFFFF") : (parent.enabledPill ? "white" : "#33FFFFFF")
-                    font.pointSize: ScreenUtil.spFont(10)
-                    font.weight: Font.DemiBold
-                }
-                TapHandler {
-                    enabled: parent.enabledPill
-                    onTapped: modelData[0] === "recharge" ? panel.tab.rechargeCard(panel.cardKey) : panel.tab.transferCard(panel.cardKey)
-                }
-            }
+        PanelPill {
+            name: "recharge"
+            label: Lt.text("ai_text_recharge")
+            primary: true
+            enabledPill: panel.shown.rechargeEnabled === true
+            compact: panel.compact
+            onTapped: panel.tab.rechargeCard(panel.cardKey)
+        }
+        PanelPill {
+            name: "transfer"
+            label: Lt.text("visa_outbound_transfer_title")
+            enabledPill: panel.shown.transferEnabled === true
+            compact: panel.compact
+            onTapped: panel.tab.transferCard(panel.cardKey)
+        }
+    }
+
+    // The two fixed rows and pills are written out rather than repeated: seven open cards would
+    // otherwise build four small lists each for their first frame.
+    component PanelSecret: Column {
+        id: secret
+        property string caption
+        property string masked
+        property bool compact: false
+        width: 105
+        spacing: 2
+        Text { textFormat: Text.PlainText; text: secret.caption; color: Qt.rgba(1, 1, 1, 0.7); font.pointSize: ScreenUtil.spFont(secret.compact ? 10 : 12) }
+        Text { textFormat: Text.PlainText; text: secret.masked; color: "white"; font.pointSize: ScreenUtil.spFont(secret.compact ? 10 : 12); font.letterSpacing: secret.compact ? 2.0 : 2.4 }
+    }
+
+    component PanelPill: Rectangle {
+        id: pillBox
+        property string name
+        property alias label: pill.text
+        property bool primary: false
+        property bool enabledPill: false
+        property bool compact: false
+        signal tapped()
+        objectName: "visaPanelPill_" + name
+        width: compact ? pill.implicitWidth + 16 : 52
+        height: 28
+        radius: 14
+        color: primary ? (enabledPill ? "white" : "#33FFFFFF") : "transparent"
+        border.width: primary ? 0 : 1
+        border.color: enabledPill ? Qt.rgba(1, 1, 1, 0.5) : "#33FFFFFF"
+        Text {
+            id: pill
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            color: pillBox.primary ? (pillBox.enabledPill ? "#070808" : "#33FFFFFF") : (pillBox.enabledPill ? "white" : "#33FFFFFF")
+            font.pointSize: ScreenUtil.spFont(10)
+            font.weight: Font.DemiBold
+        }
+        TapHandler {
+            enabled: pillBox.enabledPill
+            onTapped: pillBox.tapped()
         }
     }
 }
