@@ -148,8 +148,8 @@ Rectangle {
         }
     }
 
-    // The two fixed rows and pills are written out rather than repeated: seven open cards would
-    // otherwise build four small lists each for their first frame.
+    // The fixed expiry and CVV pair and the two pills are written out rather than repeated: seven
+    // open cards would otherwise build two small lists each for their first frame.
     component PanelSecret: Column {
         id: secret
         property string caption
