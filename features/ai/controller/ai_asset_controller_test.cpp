@@ -1,6 +1,6 @@
 // The AI account state of the assets page: the rules of its figures as tables, then against the
 // sandbox the account check with its one-second guard, the team daily dialog once per user, the
-// pledge checks, and what a sign-out or another account leaves behind (nothing).
+// pledge checks, a pledge of unknown outcome, and what a sign-out or another account leaves behind (nothing).
 #include "common/service/analytics_service.h"
 #include "platform/vendors/analytics/analytics_sdk.h"
 #include "features/ai/controller/ai_asset_controller.h"
@@ -11,6 +11,7 @@
 #include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/network/submit_failure.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/utils/storage/temp_storage_test.h"
@@ -278,6 +279,48 @@ TEST_F(AIAssetControllerTest, PledgeSelectionSumsExactlyAndTheModeClears)
     EXPECT_EQ(c->selectedPledgeCount(), 2) << "a refused amount keeps the selection";
     c->togglePledgeMode(false);
     EXPECT_EQ(c->selectedPledgeCount(), 0);
+}
+
+// A pledge from the assets page booked but answered with a 500: the user reads "outcome unknown"
+// once, and the eligible orders are read again before the submit ends, so the booked amount shows.
+TEST_F(AIAssetControllerTest, APledgeOfUnknownOutcomeReadsTheEligibleOrdersAgain)
+{
+    signIn();
+    AIAssetController* c = controller();
+    await(c->fetchPledgeEligibleOrders());
+    // Pledged before: the confirmation comes without the risk notice.
+    bool pledgedBefore = false;
+    for (SandboxAiLedger::Book* b : SandboxAiLedger::of(sandbox()).books())
+        for (const SandboxAiLedger::Order& o : b->orders)
+            if (o.id == "900102")
+                pledgedBefore = b->pledgeSignature = b->everPledged = true;
+    ASSERT_TRUE(pledgedBefore);
+    c->togglePledgeMode(true);
+    c->toggleSelectPledgeOrder("900102", true);
+    SnackBarState::instance().resetForTest();
+    sandbox().injectHttpFault(AiRepository::pledgeCreatePath, SandboxHttpFault::failedAfterHandling(500, 1));
+    const int listed = count(AiRepository::pledgeEligiblePath);
+    std::optional<bool> pledged;
+    AppErrorZone::run([](AIAssetController* c, std::optional<bool>* out) -> QCoro::Task<> {
+        *out = co_await c->submitPledgeFromAssetPage("100");
+    }(c, &pledged));
+    Router& router = Router::instance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }, 5000))
+        << "the confirmation";
+    ASSERT_TRUE(router.closeDialog(QStringLiteral("confirm")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pledged.has_value(); }, 5000));
+    EXPECT_FALSE(*pledged);
+    EXPECT_EQ(count(AiRepository::pledgeCreatePath), 1);
+    EXPECT_GT(count(AiRepository::pledgeEligiblePath), listed) << "the eligible orders are read again";
+    ASSERT_FALSE(c->pledgeEligibleOrders().isEmpty());
+    EXPECT_EQ(c->pledgeEligibleOrders().first().availablePledgeAmount, QString("1300")) << "the booked pledge shows";
+    const auto unknownSaid = [] {
+        int n = 0;
+        for (const SnackBarMessage& m : SnackBarState::instance().history())
+            n += m.kind == SnackBarKind::error && m.text == submit_failure::outcomeUnknownText();
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unknownSaid() == 1; }, 3000));
 }
 
 TEST_F(AIAssetControllerTest, ANextUserNeverSeesThePreviousUsersFigures)
