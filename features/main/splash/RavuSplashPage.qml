@@ -29,17 +29,38 @@ Rectangle {
     Component.onDestruction: pageState.dispose()
 
     // Only the branch shown is built: the onboarding pages on a first run, else the splash layers.
+    // The pages are named by file, so only a first run compiles them, not every start. They get
+    // the controller and the players as they are made, so their first frame shows the first page
+    // as before; the bindings below follow later changes.
     Loader {
+        id: onboarding
         anchors.fill: parent
         active: pageState.showOnboarding
-        sourceComponent: OnboardingView {
-            host: page.controller
+        Component.onCompleted: setSource("../onboarding/OnboardingView.qml", {
+            host: page.controller,
             players: page.controller ? page.controller.pagePlayers : []
-            fixedVideoHeight: true
-            onSkip: pageState.toNextPage()
-            onLogin: page.controller.onJumpToLogin()
-            onExperience: page.controller.onJumpToLogin()
-            onPageChanged: function(index) { if (page.controller) page.controller.onPageChanged(index) }
+        })
+
+        Binding {
+            target: onboarding.item
+            property: "host"
+            value: page.controller
+            when: onboarding.item !== null
+            restoreMode: Binding.RestoreNone
+        }
+        Binding {
+            target: onboarding.item
+            property: "players"
+            value: page.controller ? page.controller.pagePlayers : []
+            when: onboarding.item !== null
+            restoreMode: Binding.RestoreNone
+        }
+        Connections {
+            target: onboarding.item
+            function onSkip() { pageState.toNextPage() }
+            function onLogin() { page.controller.onJumpToLogin() }
+            function onExperience() { page.controller.onJumpToLogin() }
+            function onPageChanged(index) { if (page.controller) page.controller.onPageChanged(index) }
         }
     }
 
