@@ -86,8 +86,8 @@ QCoro::Task<> AITeamOrderDetailPageController::getUserInfo()
     if (!*alive || !relation)
         co_return;
     _memberRelation = *relation;
-    updateProperty(this, _announcedMemberLevel, memberLevel(), &AITeamOrderDetailPageController::memberLevelChanged);
     updateProperty(this, _announcedReferralTag, referralTag(), &AITeamOrderDetailPageController::referralTagChanged);
+    updateProperty(this, _announcedMemberLevel, memberLevel(), &AITeamOrderDetailPageController::memberLevelChanged);
     Q_EMIT relationChanged();
 }
 
