@@ -1,6 +1,8 @@
 #pragma once
 // First-frame benches of whole pages: one engine and one 375 x 812 window on the app's fonts, storage and
 // virtual clock, the market services registered, and the market tab's first frame as the reference.
+#include "common/network/api_client.h"
+#include "common/network/http/http_engine.h"
 #include "common/service/user_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/utils/storage/temp_storage_test.h"
@@ -9,6 +11,7 @@
 #include "platform/get/get.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -71,6 +74,18 @@ inline bool firstFrame(const char* url)
     return !frame.isNull();
 }
 
+// No server answers here, so what a page asked for would wait for ever, one set of requests more with each
+// frame: the heap and the event queue would grow and every later frame, this bench's and the next one's in
+// the process, would pay for them. They end as cancelled, untimed, once the page has gone, as a page left
+// before its answers came.
+inline void endLeftRequests(benchmark::State& state)
+{
+    state.PauseTiming();
+    ApiClient::instance().engine().abortAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+}
+
 // Times the page's first frame; before each one, untimed, `prepare` registers the page's controllers afresh.
 template <typename Prepare>
 void measureFirstFrame(benchmark::State& state, const char* url, const char* failure, Prepare prepare)
@@ -82,6 +97,7 @@ void measureFirstFrame(benchmark::State& state, const char* url, const char* fai
         state.ResumeTiming();
         if (!firstFrame(url))
             state.SkipWithError(failure);
+        endLeftRequests(state);
     }
 }
 
@@ -89,9 +105,11 @@ void measureFirstFrame(benchmark::State& state, const char* url, const char* fai
 inline void BM_MarketTabFirstFrame(benchmark::State& state)
 {
     fixture();
-    for (auto _ : state)
+    for (auto _ : state) {
         if (!firstFrame(kMarket))
             state.SkipWithError("the market page did not load");
+        endLeftRequests(state);
+    }
 }
 
 inline int run(int argc, char** argv)
@@ -99,6 +117,8 @@ inline int run(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Each request ended between frames logs its record; the console keeps to warnings and the results.
+    QLoggingCategory::setFilterRules(QStringLiteral("ravu.app.debug=false\nravu.app.info=false"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
