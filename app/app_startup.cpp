@@ -245,6 +245,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     note(KeyValueStorage::instance().isBoxOpen() ? QStringLiteral("key-value store open")
                                                  : QStringLiteral("key-value store unavailable"));
     prefetchFirstScreenStill(); // decoded on a worker while the steps below run
+    QmlPreload::start(engine, firstScreenExtraQml());
 
     F::initQaRuntimeEnv();
     note(QStringLiteral("back end: ") + (F::isQaNetworkEnv() ? QStringLiteral("qa") : QStringLiteral("prod")));

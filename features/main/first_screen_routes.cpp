@@ -24,3 +24,11 @@ void prefetchFirstScreenStill()
     ClipStills::prefetch(OnboardingController::localOnboardingStatus() ? QStringLiteral("assets/guide_page_movie_splash.png")
                                                                        : QStringLiteral("assets/guide_page_movie_0.png"));
 }
+
+QList<QUrl> firstScreenExtraQml()
+{
+    // The splash page loads the onboarding pages by this address on a first start only.
+    if (OnboardingController::localOnboardingStatus())
+        return {};
+    return {QUrl(QStringLiteral("qrc:/App/features/main/onboarding/OnboardingView.qml"))};
+}

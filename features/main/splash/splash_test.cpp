@@ -1,5 +1,6 @@
 #include "common/utils/splash_image_cache.h"
 #include "features/home/controller/home_controller.h"
+#include "features/main/first_screen_routes.h"
 #include "features/main/main_fixture_test.h"
 #include "features/main/onboarding/onboarding_controller.h"
 #include "features/main/splash/ravu_splash_page_state.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
 
 namespace {
@@ -231,4 +234,20 @@ TEST_F(SplashTest, OnboardingPositionAndStandaloneActions)
     onboarding->onJumpToLogin();
     advance(500);
     EXPECT_EQ(routes(), (QStringList{"/", "/login"}));
+}
+
+TEST_F(SplashTest, OnlyAFirstStartCompilesTheOnboardingPagesAhead)
+{
+    const QList<QUrl> ahead = firstScreenExtraQml();
+    ASSERT_EQ(ahead.size(), 1);
+    // The address the splash page loads them by, or the early compile is of no use.
+    EXPECT_EQ(ahead.first(), QUrl(QStringLiteral("qrc:/App/features/main/splash/RavuSplashPage.qml"))
+                                 .resolved(QUrl(QStringLiteral("../onboarding/OnboardingView.qml"))));
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent pages(&engine, ahead.first());
+    EXPECT_TRUE(pages.isReady()) << qPrintable(pages.errorString());
+
+    OnboardingController::saveLocalOnboardingKey();
+    EXPECT_TRUE(firstScreenExtraQml().isEmpty());
 }
