@@ -58,7 +58,7 @@ protected:
         chat.groups = {group};
         return QString::number(Get::find<UserService>()->getUserId());
     }
-    QString shownTitle(HomeController* home) const { return home->displayedLatestMessage().value("preview").toString(); }
+    QString shownTitle(HomeController* home) const { return home->displayedLatestMessage().preview; }
     RecordingChatSdk chat;
     std::optional<ScopedVendor<ChatSdk>> useChat;
     RecordingAppBadge badge;
@@ -105,8 +105,8 @@ TEST_F(HomeMessagesTest, OfficialChatMessagesShowAtMostOncePerTenSeconds)
     EXPECT_EQ(shownTitle(home), "three");
     home->onReceivevIMMessage(chatMessage("someone", "for me", 205, "ravu_announcements", {me}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownTitle(home) == "someone: for me"; }, 2000));
-    EXPECT_EQ(home->displayedLatestMessage().value("name").toString(), "Ravu Announcements");
-    EXPECT_EQ(home->displayedLatestMessage().value("mention").toString(), "[Someone @ me] ");
+    EXPECT_EQ(home->displayedLatestMessage().name, "Ravu Announcements");
+    EXPECT_EQ(home->displayedLatestMessage().mention, "[Someone @ me] ");
 
     // Closing: 200 ms of closing, then hidden, and new messages keep it hidden.
     home->closeLatestMessage();
@@ -246,12 +246,12 @@ TEST_F(HomeMessagesTest, ChatCardsNameTheSenderAndATapOpensTheirChat)
     vip.nickName = "VIP desk";
     vip.cloudCustomData = R"({"memberInfo":{"memberNickName":"  Ann  "}})";
     home->onReceivevIMMessage(vip);
-    QVariantMap card = home->displayedLatestMessage();
-    EXPECT_EQ(card.value("name").toString(), "VIP desk Ann");
-    EXPECT_EQ(card.value("badge").toString(), "vip");
-    EXPECT_EQ(card.value("tone").toString(), "vip");
-    EXPECT_EQ(card.value("preview").toString(), "hello");
-    EXPECT_EQ(card.value("time").toString(), QDateTime::fromSecsSinceEpoch(1'700'000'000).toLocalTime().toString("MM/dd HH:mm"));
+    LatestMessageCard card = home->displayedLatestMessage();
+    EXPECT_EQ(card.name, "VIP desk Ann");
+    EXPECT_EQ(card.badge, "vip");
+    EXPECT_EQ(card.tone, "vip");
+    EXPECT_EQ(card.preview, "hello");
+    EXPECT_EQ(card.time, QDateTime::fromSecsSinceEpoch(1'700'000'000).toLocalTime().toString("MM/dd HH:mm"));
     EXPECT_TRUE(openedChat("@customer_service_account_vip", ""));
 
     // An official account's picture: the kind's label, the official badge.
@@ -261,15 +261,15 @@ TEST_F(HomeMessagesTest, ChatCardsNameTheSenderAndATapOpensTheirChat)
     picture.elemType = ChatElemType::image;
     home->onReceivevIMMessage(picture);
     card = home->displayedLatestMessage();
-    EXPECT_EQ(card.value("preview").toString(), "[Image]");
-    EXPECT_EQ(card.value("badge").toString(), "official");
-    EXPECT_EQ(card.value("tone").toString(), "plain");
+    EXPECT_EQ(card.preview, "[Image]");
+    EXPECT_EQ(card.badge, "official");
+    EXPECT_EQ(card.tone, "plain");
 
     // A group that mentions the user: the group's chat, with no user id.
     clock.advance(10000);
     home->onReceivevIMMessage(chatMessage("someone", "see this", 1'700'000'200, "ravu_announcements", {me}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownTitle(home) == "someone: see this"; }, 2000));
-    EXPECT_TRUE(home->displayedLatestMessage().value("isGroup").toBool());
+    EXPECT_TRUE(home->displayedLatestMessage().isGroup);
     EXPECT_TRUE(openedChat("", "ravu_announcements"));
     router.reset();
 }
@@ -282,13 +282,13 @@ TEST(HomeRules, LetterCardsTakeTheirCategoryNameAndIcon)
     letter.title = "Maintenance tonight";
     letter.createTime = 1'700'000'000'000;
     const QHash<qint64, QString> names{{4, "Notifications"}};
-    QVariantMap card = latest_message::letterCard(letter, names);
-    EXPECT_EQ(card.value("title").toString(), "Notifications");
-    EXPECT_EQ(card.value("text").toString(), "Maintenance tonight");
-    EXPECT_EQ(card.value("icon").toString(), "icon_notifications");
-    EXPECT_EQ(card.value("type").toString(), "4");
-    EXPECT_EQ(card.value("key").toString(), "system_message_7");
-    EXPECT_EQ(card.value("time").toString(), QDateTime::fromMSecsSinceEpoch(1'700'000'000'000).toLocalTime().toString("MM/dd HH:mm"));
+    LatestMessageCard card = latest_message::letterCard(letter, names);
+    EXPECT_EQ(card.title, "Notifications");
+    EXPECT_EQ(card.text, "Maintenance tonight");
+    EXPECT_EQ(card.icon, "icon_notifications");
+    EXPECT_EQ(card.type, "4");
+    EXPECT_EQ(card.key, "system_message_7");
+    EXPECT_EQ(card.time, QDateTime::fromMSecsSinceEpoch(1'700'000'000'000).toLocalTime().toString("MM/dd HH:mm"));
 
     const struct { std::optional<qint64> type; const char* icon; const char* typeText; } kinds[] = {
         {2, "icon_events", "2"}, {4, "icon_notifications", "4"}, {1, "icon_alerts", "1"}, {std::nullopt, "icon_alerts", "0"}};
@@ -296,8 +296,8 @@ TEST(HomeRules, LetterCardsTakeTheirCategoryNameAndIcon)
         HomeLetterItem l;
         l.type = k.type;
         card = latest_message::letterCard(l, {});
-        EXPECT_EQ(card.value("icon").toString(), k.icon);
-        EXPECT_EQ(card.value("type").toString(), k.typeText);
-        EXPECT_EQ(card.value("title").toString(), "Announcement Center") << "no category name";
+        EXPECT_EQ(card.icon, k.icon);
+        EXPECT_EQ(card.type, k.typeText);
+        EXPECT_EQ(card.title, "Announcement Center") << "no category name";
     }
 }

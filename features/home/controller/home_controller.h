@@ -296,7 +296,7 @@ public:
     int imUnreadCount() const { return _homeMessages.imUnreadCount(); }
     static QString badgeText(int count) { return HomeMessages::badgeText(count); }
     bool showLatestMessage() const { return _homeMessages.showLatestMessage(); }
-    QVariantMap displayedLatestMessage() const { return _homeMessages.displayedLatestMessage(); }
+    LatestMessageCard displayedLatestMessage() const { return _homeMessages.displayedLatestMessage(); }
     int vipLevel() const { return _vipLevel; }
     QString vipRateText() const { return _vipRateText; }
     bool activityH5Enabled() const { return AppLinks::instance().activityH5Enabled(); }

@@ -73,7 +73,7 @@ QString preview(const ChatMessage& m)
     }
 }
 
-QVariantMap chatCard(const IMMessageWrapper& w)
+LatestMessageCard chatCard(const IMMessageWrapper& w)
 {
     const ChatMessage& m = w.message;
     const bool group = !m.groupID.isEmpty();
@@ -85,21 +85,23 @@ QVariantMap chatCard(const IMMessageWrapper& w)
         if (const QString member = vipMemberName(m.cloudCustomData); !member.isEmpty())
             name += QLatin1Char(' ') + member;
     const QString text = group ? firstOf({m.nickName, m.sender}) + QStringLiteral(": ") + preview(m) : preview(m);
-    return {{"kind", QStringLiteral("im")},
-            {"key", QStringLiteral("im_message_") + (m.msgID.isEmpty() ? QStringLiteral("unknown") : m.msgID)},
-            {"isGroup", group},
-            {"name", name},
-            {"badge", vip ? QStringLiteral("vip") : QStringLiteral("official")},
-            {"tone", vip ? QStringLiteral("vip") : service ? QStringLiteral("service") : QStringLiteral("plain")},
-            {"mention", group ? QLatin1Char('[') + lt("str_im_at_me") + QStringLiteral("] ") : QString()},
-            {"preview", text},
-            {"time", m.timestamp > 0 ? timeText(m.timestamp * 1000) : QString()},
-            {"faceUrl", group ? w.groupFaceUrl.value_or(QString()) : m.faceUrl},
-            {"userID", group ? QString() : m.userID},
-            {"groupID", group ? m.groupID : QString()}};
+    LatestMessageCard card;
+    card.kind = QStringLiteral("im");
+    card.key = QStringLiteral("im_message_") + (m.msgID.isEmpty() ? QStringLiteral("unknown") : m.msgID);
+    card.isGroup = group;
+    card.name = name;
+    card.badge = vip ? QStringLiteral("vip") : QStringLiteral("official");
+    card.tone = vip ? QStringLiteral("vip") : service ? QStringLiteral("service") : QStringLiteral("plain");
+    card.mention = group ? QLatin1Char('[') + lt("str_im_at_me") + QStringLiteral("] ") : QString();
+    card.preview = text;
+    card.time = m.timestamp > 0 ? timeText(m.timestamp * 1000) : QString();
+    card.faceUrl = group ? w.groupFaceUrl.value_or(QString()) : m.faceUrl;
+    card.userID = group ? QString() : m.userID;
+    card.groupID = group ? m.groupID : QString();
+    return card;
 }
 
-QVariantMap letterCard(const HomeLetterItem& l, const QHash<qint64, QString>& names)
+LatestMessageCard letterCard(const HomeLetterItem& l, const QHash<qint64, QString>& names)
 {
     const QString category = l.type ? names.value(*l.type) : QString();
     QString key = QStringLiteral("unknown");
@@ -109,14 +111,16 @@ QVariantMap letterCard(const HomeLetterItem& l, const QHash<qint64, QString>& na
         key = QString::number(*l.type);
     const qint64 type = l.type.value_or(0);
     const char* icon = type == 2 ? "icon_events" : type == 4 ? "icon_notifications" : "icon_alerts";
-    return {{"kind", QStringLiteral("letter")},
-            {"key", QStringLiteral("system_message_") + key},
-            {"title", category.isEmpty() ? lt("notice_center") : category},
-            {"text", l.title},
-            {"time", timeText(l.createTime)},
-            {"icon", QString::fromLatin1(icon)},
-            {"type", l.type ? QString::number(*l.type) : QStringLiteral("0")},
-            {"id", l.id ? QString::number(*l.id) : QString()}};
+    LatestMessageCard card;
+    card.kind = QStringLiteral("letter");
+    card.key = QStringLiteral("system_message_") + key;
+    card.title = category.isEmpty() ? lt("notice_center") : category;
+    card.text = l.title;
+    card.time = timeText(l.createTime);
+    card.icon = QString::fromLatin1(icon);
+    card.type = l.type ? QString::number(*l.type) : QStringLiteral("0");
+    card.id = l.id ? QString::number(*l.id) : QString();
+    return card;
 }
 
 } // namespace latest_message
@@ -328,17 +332,14 @@ void HomeMessages::closeLatestMessage()
 
 void HomeMessages::openLatestMessage() const
 {
-    const QVariantMap& card = _card;
-    if (card.value(QStringLiteral("kind")) == QLatin1String("im")) {
+    if (_card.kind == QLatin1String("im")) {
         Navigation::open(QStringLiteral("/home/message/messageChatPage"), QVariant(),
-                         RouteParameters{{QStringLiteral("userID"), card.value(QStringLiteral("userID")).toString()},
-                                         {QStringLiteral("groupID"), card.value(QStringLiteral("groupID")).toString()}});
-    } else if (card.value(QStringLiteral("kind")) == QLatin1String("letter")) {
+                         RouteParameters{{QStringLiteral("userID"), _card.userID}, {QStringLiteral("groupID"), _card.groupID}});
+    } else if (_card.kind == QLatin1String("letter")) {
         AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("home_latest_message_card"),
                                                               QStringLiteral("inbox_message_view"));
         Navigation::open(QStringLiteral("/home/message/systemMessageList"), QVariant(),
-                         RouteParameters{{QStringLiteral("type"), card.value(QStringLiteral("type")).toString()},
-                                         {QStringLiteral("title"), card.value(QStringLiteral("title")).toString()}});
+                         RouteParameters{{QStringLiteral("type"), _card.type}, {QStringLiteral("title"), _card.title}});
     }
 }
 
@@ -383,7 +384,7 @@ void HomeMessages::setDisplayedIsIm(bool im)
 
 void HomeMessages::refreshCard()
 {
-    QVariantMap card;
+    LatestMessageCard card;
     if (_displayedIsImMessage && _displayedImMessage)
         card = latest_message::chatCard(*_displayedImMessage);
     else if (!_displayedIsImMessage && _latestSystemMessage)

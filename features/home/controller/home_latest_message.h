@@ -22,7 +22,6 @@
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -33,6 +32,43 @@ struct IMMessageWrapper
     ChatMessage message;
     std::optional<QString> groupName;
     std::optional<QString> groupFaceUrl;
+};
+
+/// What the latest-message strip draws: a chat card (kind "im") or a letter card (kind "letter");
+/// an empty kind when nothing is shown. Each kind fills only its own fields.
+struct LatestMessageCard
+{
+    Q_GADGET
+    QML_VALUE_TYPE(latestMessageCard)
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString time MEMBER time)
+    Q_PROPERTY(bool isGroup MEMBER isGroup)
+    Q_PROPERTY(QString name MEMBER name)
+    /// "vip" or "official".
+    Q_PROPERTY(QString badge MEMBER badge)
+    /// "vip", "service" or "plain".
+    Q_PROPERTY(QString tone MEMBER tone)
+    Q_PROPERTY(QString mention MEMBER mention)
+    Q_PROPERTY(QString preview MEMBER preview)
+    Q_PROPERTY(QString faceUrl MEMBER faceUrl)
+    Q_PROPERTY(QString userID MEMBER userID)
+    Q_PROPERTY(QString groupID MEMBER groupID)
+    /// The letter's category name.
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString icon MEMBER icon)
+    /// The letter kind as decimal text.
+    Q_PROPERTY(QString type MEMBER type)
+    Q_PROPERTY(QString id MEMBER id)
+
+public:
+    QString kind, key, time;
+    bool isGroup = false;
+    QString name, badge, tone, mention, preview, faceUrl, userID, groupID;
+    QString title, text, icon, type, id;
+    bool isEmpty() const { return kind.isEmpty(); }
+    bool operator==(const LatestMessageCard&) const = default;
 };
 
 namespace latest_message {
@@ -46,11 +82,8 @@ inline const QString kClosedLetterKey = QStringLiteral("latest_system_message_id
 QString timeText(std::optional<qint64> msSinceEpoch);
 /// The preview of a chat message: its text, or the kind's label in square brackets.
 QString preview(const ChatMessage& message);
-/// {kind "im", key, isGroup, name, badge ("vip"/"official"), tone ("vip"/"service"/"plain"),
-///  mention, preview, time, faceUrl, userID, groupID}
-QVariantMap chatCard(const IMMessageWrapper& wrapper);
-/// {kind "letter", key, title (the category's name), text, time, icon, type (decimal text), id}
-QVariantMap letterCard(const HomeLetterItem& letter, const QHash<qint64, QString>& categoryNames);
+LatestMessageCard chatCard(const IMMessageWrapper& wrapper);
+LatestMessageCard letterCard(const HomeLetterItem& letter, const QHash<qint64, QString>& categoryNames);
 
 } // namespace latest_message
 
@@ -69,8 +102,8 @@ class HomeMessages : public QObject
     /// True for the 200 ms the strip takes to slide away.
     Q_PROPERTY(bool latestMessageClosing READ latestMessageClosing NOTIFY latestMessageClosingChanged)
     Q_PROPERTY(bool displayedIsImMessage READ displayedIsImMessage NOTIFY displayedIsImMessageChanged)
-    /// The card of the shown message (see latest_message::chatCard / letterCard), or an empty map.
-    Q_PROPERTY(QVariantMap displayedLatestMessage READ displayedLatestMessage NOTIFY displayedLatestMessageChanged)
+    /// The card of the shown message (see latest_message::chatCard / letterCard), or an empty card.
+    Q_PROPERTY(LatestMessageCard displayedLatestMessage READ displayedLatestMessage NOTIFY displayedLatestMessageChanged)
 
 public:
     static constexpr qint64 messageDisplayIntervalMs = 10000;
@@ -118,7 +151,7 @@ public:
     bool showLatestMessage() const { return _showLatestMessage; }
     bool latestMessageClosing() const { return _latestMessageClosing; }
     bool displayedIsImMessage() const { return _displayedIsImMessage; }
-    QVariantMap displayedLatestMessage() const { return _card; }
+    LatestMessageCard displayedLatestMessage() const { return _card; }
     const std::optional<IMMessageWrapper>& latestImMessage() const { return _latestImMessage; }
     /// Letter kind → category name, from the last letter-category answer.
     const QHash<qint64, QString>& messageTypeNames() const { return _messageTypeNames; }
@@ -158,7 +191,7 @@ private:
     std::optional<IMMessageWrapper> _displayedImMessage;
     std::optional<HomeLetterItem> _latestSystemMessage;
     QHash<qint64, QString> _messageTypeNames;
-    QVariantMap _card;
+    LatestMessageCard _card;
     std::optional<qint64> _lastMessageDisplayTime;
     bool _messageDisplayLocked = false;
     Timer _messageDisplayTimer;
