@@ -190,7 +190,7 @@ TEST_F(VisaOutboundFlowTest, AmountNextTakesTheMinimumOnceTheParametersAreIn)
     };
     for (const Case& c : cases) {
         flow->amountNext(QString::fromLatin1(c.amount));
-        ASSERT_TRUE(waitFor([&] { return !flow->view().value("amountChecking").toBool(); })) << c.amount;
+        ASSERT_TRUE(waitFor([&] { return !flow->view().amountChecking; })) << c.amount;
         const QStringList seen = toasts();
         if (c.warned.isEmpty())
             EXPECT_FALSE(seen.contains(QString::fromUtf8("Single transfer must be \u226520.00USDT"))) << c.amount;
@@ -209,7 +209,7 @@ TEST_F(VisaOutboundFlowTest, AmountNextTakesTheMinimumOnceTheParametersAreIn)
     ASSERT_TRUE(flow->selectedCard());
     toasts();
     flow->amountNext("50");
-    ASSERT_TRUE(waitFor([&] { return !flow->view().value("amountChecking").toBool(); }));
+    ASSERT_TRUE(waitFor([&] { return !flow->view().amountChecking; }));
     EXPECT_EQ(toasts(), QStringList{"Frozen"});
 }
 
@@ -267,14 +267,14 @@ TEST_F(VisaOutboundFlowTest, RefusedStepsShowTheServersReasonAndTheQuoteCanBeAsk
     fillPayer("K0000009");
     flow->setPayee("Wei", "Zhang", "13800138000");
     flow->recipientNext();
-    ASSERT_TRUE(waitFor([&] { return !flow->view().value("recipientBusy").toBool() && sent("POST", VisaRepository::remittancePayersPath) == 1; }));
+    ASSERT_TRUE(waitFor([&] { return !flow->view().recipientBusy && sent("POST", VisaRepository::remittancePayersPath) == 1; }));
     EXPECT_EQ(toasts(), QStringList{"Payer refused"});
 
     // An answer without the payer's id explains nothing: then the generic text.
     sandbox().addRoute("POST", VisaRepository::remittancePayersPath,
                        [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{}); });
     flow->recipientNext();
-    ASSERT_TRUE(waitFor([&] { return !flow->view().value("recipientBusy").toBool() && sent("POST", VisaRepository::remittancePayersPath) == 2; }));
+    ASSERT_TRUE(waitFor([&] { return !flow->view().recipientBusy && sent("POST", VisaRepository::remittancePayersPath) == 2; }));
     EXPECT_EQ(toasts(), QStringList{generic});
     sandbox().addRoute("POST", VisaRepository::remittancePayersPath, payers);
 
@@ -285,14 +285,14 @@ TEST_F(VisaOutboundFlowTest, RefusedStepsShowTheServersReasonAndTheQuoteCanBeAsk
     fillPayer("K4419022");
     flow->setAmountText("50");
     flow->confirmStart();
-    ASSERT_TRUE(waitFor([&] { return flow->view().value("quoteFailed").toBool(); }));
+    ASSERT_TRUE(waitFor([&] { return flow->view().quoteFailed; }));
     EXPECT_EQ(toasts(), QStringList{"Quote service busy"});
-    EXPECT_EQ(flow->view().value("paymentAmount"), "--");
-    EXPECT_FALSE(flow->view().value("canConfirm").toBool());
+    EXPECT_EQ(flow->view().paymentAmount, "--");
+    EXPECT_FALSE(flow->view().canConfirm);
     sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath, quotes);
     flow->retryQuote();
-    ASSERT_TRUE(waitFor([&] { return flow->view().value("canConfirm").toBool(); }));
-    EXPECT_NE(flow->view().value("paymentAmount"), "--");
+    ASSERT_TRUE(waitFor([&] { return flow->view().canConfirm; }));
+    EXPECT_NE(flow->view().paymentAmount, "--");
 
     // A refused order says why, and only that.
     const auto check = await(VisaRepository::getKYCCheck());

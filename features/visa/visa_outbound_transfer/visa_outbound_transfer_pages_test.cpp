@@ -53,7 +53,7 @@ protected:
         return page->waitFor([&] { return Router::instance().currentRoute() == route; }) && page->waitForStackIdle();
     }
     VisaOutboundTransferFlowController* flow() { return Get::tryFind<VisaOutboundTransferFlowController>(); }
-    QVariantMap view() { return flow() ? flow()->view() : QVariantMap(); }
+    VisaOutboundTransferView view() { return flow() ? flow()->view() : VisaOutboundTransferView(); }
     std::optional<QJsonObject> post(const QString& path, const QJsonObject& body)
     {
         ApiClient::PostOptions o;
@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(flow());
         // The app's rate table (no currency service runs here): the sandbox's own rates.
         flow()->setRatesForTest({{"usdt", {{"cny", *Decimal::parse("7.2954")}, {"usd", *Decimal::parse("1.0002")}}}});
-        ASSERT_TRUE(page->waitFor([&] { return view().value("cardState") == "selected" && view().value("accountBalance") != "--"; }));
+        ASSERT_TRUE(page->waitFor([&] { return view().cardState == "selected" && view().accountBalance != "--"; }));
     }
     /// Recipient to confirm with a ready quote.
     void toConfirm(const char* first, const char* last, const char* account, bool favourite)
@@ -77,21 +77,21 @@ protected:
         page->setText("visaOutboundAmountInput", "50");
         page->tap("visaOutboundStartNext");
         ASSERT_TRUE(at(VisaOutboundTransferNav::recipientRoute));
-        ASSERT_TRUE(page->waitFor([&] { return page->text("visaOutboundPayerFirst") == "Mira" || view().value("payer").toMap().value("firstName") == "Mira"; }));
+        ASSERT_TRUE(page->waitFor([&] { return page->text("visaOutboundPayerFirst") == "Mira" || view().payer.firstName == "Mira"; }));
         page->setText("visaOutboundPayerCert", "K4419022");
-        ASSERT_TRUE(page->waitFor([&] { return view().value("dialCode") == "+65"; }));
+        ASSERT_TRUE(page->waitFor([&] { return view().dialCode == "+65"; }));
         // The document type from its sheet: the box says a type is wanted, then shows the chosen one.
-        if (view().value("payer").toMap().value("certType").toString().isEmpty()) {
+        if (view().payer.certType.isEmpty()) {
             EXPECT_EQ(page->text("visaOutboundCertTypeText"), "Please select the document type");
         }
         page->tap("visaOutboundCertType");
         ASSERT_TRUE(page->waitFor([&] { return page->shown("visaOutboundCertOption_PASSPORT") != nullptr; }));
         ASSERT_TRUE(page->waitForRest());
         ASSERT_TRUE(page->tapShown("visaOutboundCertOption_PASSPORT"));
-        ASSERT_TRUE(page->waitFor([&] { return view().value("payer").toMap().value("certType") == "PASSPORT"; }));
+        ASSERT_TRUE(page->waitFor([&] { return view().payer.certType == "PASSPORT"; }));
         ASSERT_TRUE(page->waitForStackIdle());
         EXPECT_EQ(page->text("visaOutboundCertTypeText"), "Passport");
-        QVariantMap payer = view().value("payer").toMap(); // the cardholder's region and mobile stay
+        QVariantMap payer = view().payer.toMap(); // the cardholder's region and mobile stay
         payer.insert({{"firstName", "Mira"}, {"lastName", "Holloway"}, {"certNumber", "K4419022"}});
         flow()->editPayer(payer);
         // The payer step first; the payee form comes after it.
@@ -99,12 +99,12 @@ protected:
         page->tap("visaOutboundRecipientNext");
         ASSERT_TRUE(page->waitFor([&] { return page->item("visaOutboundPayeeStep")->isVisible(); }));
         EXPECT_FALSE(page->item("visaOutboundPayerStep")->isVisible());
-        EXPECT_FALSE(view().value("canRecipientNext").toBool()) << "an empty payee form";
+        EXPECT_FALSE(view().canRecipientNext) << "an empty payee form";
         page->setText("visaOutboundPayeeFirst", first);
         page->setText("visaOutboundPayeeLast", last);
         page->setText("visaOutboundPayeeAccount", account);
         flow()->editPayee(first, last, account);
-        ASSERT_TRUE(page->waitFor([&] { return view().value("canRecipientNext").toBool(); }));
+        ASSERT_TRUE(page->waitFor([&] { return view().canRecipientNext; }));
         if (favourite) {
             const qsizetype before = flow()->remittancePayees().size();
             page->tap("visaOutboundAddFavourite");
@@ -116,17 +116,17 @@ protected:
         page->tap("visaOutboundRecipientNext");
         ASSERT_TRUE(at(VisaOutboundTransferNav::amountRoute));
         if (favourite) {
-            ASSERT_TRUE(page->waitFor([&] { return view().value("receiveDisplay").toString().endsWith("CNY"); }));
+            ASSERT_TRUE(page->waitFor([&] { return view().receiveDisplay.endsWith("CNY"); }));
             // The estimate reads once, as a number without its code (the box names the currency).
             const QString estimate = page->shown("visaOutboundEstimate")->property("text").toString();
-            EXPECT_EQ(estimate, view().value("estimate").toString());
+            EXPECT_EQ(estimate, view().estimate);
             EXPECT_FALSE(estimate.contains("CNY")) << estimate.toStdString();
             EXPECT_NE(estimate, "--");
             page->screenshot(shot("visa_outbound_amount"));
         }
         page->tap("visaOutboundAmountNext");
         ASSERT_TRUE(at(VisaOutboundTransferNav::confirmRoute));
-        ASSERT_TRUE(page->waitFor([&] { return view().value("canConfirm").toBool(); }));
+        ASSERT_TRUE(page->waitFor([&] { return view().canConfirm; }));
     }
     void submitCodes()
     {
@@ -154,7 +154,7 @@ TEST_P(VisaOutboundPagesTest, CodePathDebitsTheQuotedPaymentOnce)
     page->tap("visaOutboundConfirmNext");
     page->tap("visaOutboundConfirmNext");
     ASSERT_TRUE(at(VisaOutboundTransferNav::verificationRoute));
-    EXPECT_FALSE(view().value("canConfirm").toBool());
+    EXPECT_FALSE(view().canConfirm);
     ASSERT_TRUE(page->waitFor([&] { return page->exists("securitySubmit") && page->item("securitySubmit")->isVisible(); }));
     page->screenshot(shot("visa_outbound_verification"));
     submitCodes();
@@ -290,7 +290,7 @@ TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
     openStart();
     // The card picker opens on fresh balances and a pick selects the card.
     page->tap("visaOutboundSourceTile");
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundPickCard0"); }, 5000)) << view().value("cards").toList().size();
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundPickCard0"); }, 5000)) << view().cards.size();
     ASSERT_TRUE(page->waitForStackIdle());
     EXPECT_TRUE(page->item("visaOutboundPickCardSelected0")->isVisible());
     page->screenshot(shot("visa_outbound_card_picker"));
@@ -306,21 +306,21 @@ TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
     page->waitForStackIdle();
     page->screenshot(shot("visa_outbound_fiat_sheet"));
     page->tap("fiatRow_EUR");
-    ASSERT_TRUE(page->waitFor([&] { return view().value("fiatCode") == "EUR" && !Router::instance().isBottomSheetOpen(); }));
+    ASSERT_TRUE(page->waitFor([&] { return view().fiatCode == "EUR" && !Router::instance().isBottomSheetOpen(); }));
 
     page->tap("visaOutboundStartNext");
     ASSERT_TRUE(at(VisaOutboundTransferNav::recipientRoute));
     // Nationality and dialling code follow the cardholder record.
-    ASSERT_TRUE(page->waitFor([&] { return view().value("dialCode") == "+65"; }));
+    ASSERT_TRUE(page->waitFor([&] { return view().dialCode == "+65"; }));
     EXPECT_EQ(page->text("visaOutboundPayerNationality"), "SG");
     EXPECT_EQ(flow()->payerInput().mobile, "81234567");
     // An incomplete payer keeps Next off; a complete one opens the payee step.
-    EXPECT_FALSE(view().value("canRecipientNext").toBool());
+    EXPECT_FALSE(view().canRecipientNext);
     page->setText("visaOutboundPayerCert", "K4419022");
-    QVariantMap payer = view().value("payer").toMap();
+    QVariantMap payer = view().payer.toMap();
     payer.insert({{"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
     flow()->editPayer(payer);
-    ASSERT_TRUE(page->waitFor([&] { return view().value("canRecipientNext").toBool(); }));
+    ASSERT_TRUE(page->waitFor([&] { return view().canRecipientNext; }));
     page->tap("visaOutboundRecipientNext");
     ASSERT_TRUE(page->waitFor([&] { return page->item("visaOutboundPayeeStep")->isVisible(); }));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundRecent0") && !flow()->remittancePayees().isEmpty(); }));
@@ -398,7 +398,7 @@ TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
     EXPECT_EQ(page->text("visaOutboundPayeeLast"), picked.lastName.value_or(""));
     EXPECT_EQ(page->text("visaOutboundPayeeAccount"), picked.accountNo.value_or(""));
     EXPECT_EQ(page->text("visaOutboundAddFavouriteText"), "Added as a frequent payee");
-    EXPECT_FALSE(view().value("canAddFavourite").toBool());
+    EXPECT_FALSE(view().canAddFavourite);
 }
 
 TEST_P(VisaOutboundPagesTest, TheWalletIsPickedInASheetAndTheFormFollowsIt)
@@ -408,12 +408,12 @@ TEST_P(VisaOutboundPagesTest, TheWalletIsPickedInASheetAndTheFormFollowsIt)
     page->tap("visaOutboundStartNext");
     ASSERT_TRUE(at(VisaOutboundTransferNav::recipientRoute));
     // The cardholder's record fills the payer first; the edit comes after it.
-    ASSERT_TRUE(page->waitFor([&] { return view().value("payer").toMap().value("firstName") == "Mira" && view().value("dialCode") == "+65"; }));
+    ASSERT_TRUE(page->waitFor([&] { return view().payer.firstName == "Mira" && view().dialCode == "+65"; }));
     page->setText("visaOutboundPayerCert", "K4419022");
-    QVariantMap payer = view().value("payer").toMap();
+    QVariantMap payer = view().payer.toMap();
     payer.insert({{"firstName", "Mira"}, {"lastName", "Holloway"}, {"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
     flow()->editPayer(payer);
-    ASSERT_TRUE(page->waitFor([&] { return view().value("canRecipientNext").toBool(); }));
+    ASSERT_TRUE(page->waitFor([&] { return view().canRecipientNext; }));
     page->tap("visaOutboundRecipientNext");
     ASSERT_TRUE(page->waitFor([&] { return page->item("visaOutboundPayeeStep")->isVisible(); }));
     page->setText("visaOutboundPayeeFirst", "Lan");
@@ -439,7 +439,7 @@ TEST_P(VisaOutboundPagesTest, TheWalletIsPickedInASheetAndTheFormFollowsIt)
         EXPECT_EQ(page->item("visaOutboundAlipayLimit")->isVisible(), s.limitNote);
         EXPECT_EQ(page->text("visaOutboundPayeeFirst"), "Lan") << "the typed payee stays";
         EXPECT_EQ(page->text("visaOutboundPayeeAccount"), "13911112222");
-        EXPECT_EQ(view().value("canRecipientNext").toBool(), s.next) << s.wallet;
+        EXPECT_EQ(view().canRecipientNext, s.next) << s.wallet;
     }
     EXPECT_EQ(page->text("visaOutboundAlipayLimit"),
               "Alipay limits transfers to 2 times per day, with a single transaction limit within 50000 RMB.");

@@ -461,7 +461,7 @@ TEST(VisaOutboundRules, RecipientStepsNeedLetterNamesAndAUsableAccount)
         payer.certNumber = "K4419022";
         flow.setPayerInput(payer);
         flow.setPayee(QString::fromUtf8(c.payeeFirst), "Zhang", QString::fromLatin1(c.account));
-        EXPECT_EQ(flow.view().value("canRecipientNext").toBool(), c.payerStep) << c.payerFirst << "/" << c.payeeFirst;
+        EXPECT_EQ(flow.view().canRecipientNext, c.payerStep) << c.payerFirst << "/" << c.payeeFirst;
         EXPECT_EQ(flow.isRecipientComplete(), c.payeeStep) << c.payerFirst << "/" << c.payeeFirst << "/" << c.account;
     }
 }

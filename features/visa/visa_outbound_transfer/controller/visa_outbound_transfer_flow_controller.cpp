@@ -73,6 +73,7 @@ void VisaOutboundTransferFlowController::_touch()
 {
     ++_revision;
     Q_EMIT changed();
+    Q_EMIT viewChanged();
 }
 
 void VisaOutboundTransferFlowController::onInit()

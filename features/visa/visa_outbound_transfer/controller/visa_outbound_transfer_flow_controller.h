@@ -9,6 +9,7 @@
 #include "common/models/token_model.h"
 #include "common/repository/token_repository.h"
 #include "features/visa/models/visa_account_card_entity.h"
+#include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_view.h"
 #include "features/visa/visa_outbound_transfer/models/visa_outbound_transfer_models.h"
 #include "platform/get/get.h"
 
@@ -68,7 +69,7 @@ class VisaOutboundTransferFlowController : public QObject, public GetLifeCycle
     Q_PROPERTY(bool isPasskeyAvailable READ isPasskeyAvailable NOTIFY changed)
     Q_PROPERTY(bool isOrderInFlight READ isOrderInFlight NOTIFY changed)
     /// Every text the flow's pages show, rebuilt on each change.
-    Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
+    Q_PROPERTY(VisaOutboundTransferView view READ view NOTIFY viewChanged)
 
 public:
     static constexpr int recentPageSize = 20;
@@ -214,7 +215,7 @@ public:
     // ---- page actions (visa_outbound_transfer_page_actions.cpp) -----------------------------
     /// The registered flow, or a new one for cardId registered now (the start page's lookup).
     static VisaOutboundTransferFlowController* findOrStart(const QString& cardId);
-    QVariantMap view() const;
+    VisaOutboundTransferView view() const;
     Q_INVOKABLE void setAmount(const QString& text) { setAmountText(text); }
     /// The card picker sheet, opened once the balances are fresh; a pick selects that card.
     Q_INVOKABLE void openCardPicker();
@@ -292,6 +293,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void viewChanged();
 
 private:
     void _touch();

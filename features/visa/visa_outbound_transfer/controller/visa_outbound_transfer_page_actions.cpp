@@ -119,15 +119,15 @@ VisaOutboundTransferFlowController* VisaOutboundTransferFlowController::findOrSt
     return Get::put(new VisaOutboundTransferFlowController(cardId));
 }
 
-QVariantMap VisaOutboundTransferFlowController::view() const
+VisaOutboundTransferView VisaOutboundTransferFlowController::view() const
 {
-    QVariantMap v;
+    VisaOutboundTransferView v;
     // Start and amount pages.
     const auto card = selectedCard();
-    v["cardState"] = _outgoingCards.isEmpty() ? QStringLiteral("none") : card ? QStringLiteral("selected") : QStringLiteral("unselected");
-    v["cardTitle"] = VisaOutboundTransferCardDisplay::titleOf(card);
-    v["cardBadge"] = card ? badge(*card) : QString();
-    v["cardAvailableLine"] = availableLine(_selectedCardAvailableUsdt);
+    v.cardState = _outgoingCards.isEmpty() ? QStringLiteral("none") : card ? QStringLiteral("selected") : QStringLiteral("unselected");
+    v.cardTitle = VisaOutboundTransferCardDisplay::titleOf(card);
+    v.cardBadge = card ? badge(*card) : QString();
+    v.cardAvailableLine = availableLine(_selectedCardAvailableUsdt);
     QVariantList cards;
     for (const VisaAccountCardData& c : _outgoingCards)
         cards << QVariantMap{{"cardId", c.cardId.value_or(QString())},
@@ -135,48 +135,46 @@ QVariantMap VisaOutboundTransferFlowController::view() const
                              {"badge", badge(c)},
                              {"available", availableLine(_outgoingAvailableUsdtByCard.value(trimmed(c.cardId)))},
                              {"selected", c.cardId.value_or(QString()) == _selectedCardId}};
-    v["cards"] = cards;
-    v["amountText"] = _amountText;
-    v["estimate"] = _amountText.trimmed().isEmpty() ? QStringLiteral("--") : orDash(exchangeFiatEstimateValue());
-    v["fiatCode"] = _calculatorFiat.symbol.value_or(QString());
-    v["fiatLogo"] = _calculatorFiat.logo.value_or(QString());
-    v["usdtLogo"] = usdtLogo();
-    v["usdtDecimals"] = usdtDecimals();
-    v["accountBalance"] = _selectedCardAvailableUsdt.isEmpty() ? QStringLiteral("--") : _selectedCardAvailableUsdt + QStringLiteral(" USDT");
-    v["rateLine"] = _calculatorFiat.symbol ? orDash(lockedExchangeRateLine()) : QStringLiteral("1 USDT ≈ --");
-    v["receiveDisplay"] = receiveFiatAmountDisplayText();
-    v["minimumText"] = lt("visa_outbound_min_transfer_amount_required")
-                           .replace(QStringLiteral("%1$s"), minTransferAmountThresholdDisplayText())
-                           .replace(QStringLiteral("%2$s"), _cryptoSymbol);
-    v["meetsMinimum"] = isTransferAmountMeetsMinimum(_amountText);
-    v["hasValidAmount"] = isNetTransferAmountPositive();
-    v["amountChecking"] = _amountChecking;
+    v.cards = cards;
+    v.amountText = _amountText;
+    v.estimate = _amountText.trimmed().isEmpty() ? QStringLiteral("--") : orDash(exchangeFiatEstimateValue());
+    v.fiatCode = _calculatorFiat.symbol.value_or(QString());
+    v.fiatLogo = _calculatorFiat.logo.value_or(QString());
+    v.usdtLogo = usdtLogo();
+    v.usdtDecimals = usdtDecimals();
+    v.accountBalance = _selectedCardAvailableUsdt.isEmpty() ? QStringLiteral("--") : _selectedCardAvailableUsdt + QStringLiteral(" USDT");
+    v.rateLine = _calculatorFiat.symbol ? orDash(lockedExchangeRateLine()) : QStringLiteral("1 USDT ≈ --");
+    v.receiveDisplay = receiveFiatAmountDisplayText();
+    v.minimumText = lt("visa_outbound_min_transfer_amount_required")
+                        .replace(QStringLiteral("%1$s"), minTransferAmountThresholdDisplayText())
+                        .replace(QStringLiteral("%2$s"), _cryptoSymbol);
+    v.meetsMinimum = isTransferAmountMeetsMinimum(_amountText);
+    v.hasValidAmount = isNetTransferAmountPositive();
+    v.amountChecking = _amountChecking;
 
     // Recipient page.
-    v["walletType"] = _walletType;
-    v["isPayPal"] = isPayPal();
-    v["payer"] = QVariantMap{{"firstName", _payer.firstName}, {"lastName", _payer.lastName},
-                             {"certType", _payer.certType},   {"certNumber", _payer.certNumber},
-                             {"region", _payer.region},       {"birthday", _payer.birthday},
-                             {"nationCode", _payer.nationCode}, {"mobile", _payer.mobile}};
-    v["nationality"] = nationalityLabel(_payer.region);
-    v["dialCode"] = dialCodeDisplay(_payer.nationCode);
-    v["countryFlag"] = _pickedCountryFlag;
-    v["showPayerMobile"] = profileHasMobile();
-    v["payeeFirstName"] = _payeeFirstName;
-    v["payeeLastName"] = _payeeLastName;
-    v["payeeAccountNo"] = _payeeAccountNo;
-    v["payeeIsFavourite"] = isPayeeInRemittanceList();
-    v["canAddFavourite"] = !v["payeeIsFavourite"].toBool() && !_payeeFirstName.trimmed().isEmpty()
-                           && !_payeeLastName.trimmed().isEmpty()
-                           && VisaOutboundPayeeRules::isValidAccount(_walletType, _payeeAccountNo);
-    v["payeeAccountError"] = VisaOutboundPayeeRules::invalidMessage(_walletType, _payeeAccountNo);
+    v.walletType = _walletType;
+    v.isPayPal = isPayPal();
+    v.payer = {_payer.firstName, _payer.lastName, _payer.certType,   _payer.certNumber,
+               _payer.region,    _payer.birthday, _payer.nationCode, _payer.mobile};
+    v.nationality = nationalityLabel(_payer.region);
+    v.dialCode = dialCodeDisplay(_payer.nationCode);
+    v.countryFlag = _pickedCountryFlag;
+    v.showPayerMobile = profileHasMobile();
+    v.payeeFirstName = _payeeFirstName;
+    v.payeeLastName = _payeeLastName;
+    v.payeeAccountNo = _payeeAccountNo;
+    v.payeeIsFavourite = isPayeeInRemittanceList();
+    v.canAddFavourite = !v.payeeIsFavourite && !_payeeFirstName.trimmed().isEmpty()
+                        && !_payeeLastName.trimmed().isEmpty()
+                        && VisaOutboundPayeeRules::isValidAccount(_walletType, _payeeAccountNo);
+    v.payeeAccountError = VisaOutboundPayeeRules::invalidMessage(_walletType, _payeeAccountNo);
     QVariantList payees;
     for (const VisaRemittancePayee& p : _remittancePayees)
         payees << QVariantMap{{"name", orDash(joinName(p.firstName.value_or(QString()), p.lastName.value_or(QString())))},
                               {"account", p.accountNo.value_or(QString())},
                               {"wallet", visaRemittanceWalletTypeFromPaymentMethod(p.paymentMethod).value_or(QStringLiteral("ALIPAY"))}};
-    v["payees"] = payees;
+    v.payees = payees;
     QVariantList recent;
     for (const VisaOutboundRecentRecipient& r : visibleRecent())
         recent << QVariantMap{{"name", orDash(joinName(r.payeeFirstName.value_or(QString()), r.payeeLastName.value_or(QString())))},
@@ -185,31 +183,31 @@ QVariantMap VisaOutboundTransferFlowController::view() const
                               {"status", VisaOutboundRecentText::statusLabel(r.status)},
                               {"time", VisaOutboundRecentText::timeText(r.createTime)},
                               {"wallet", VisaOutboundRecentText::walletOf(r)}};
-    v["recent"] = recent;
-    v["hasMoreRecent"] = hasMoreRecent();
-    v["isRecentEditing"] = _isRecentEditing;
-    v["recipientBusy"] = _recipientBusy;
-    v["recipientStep"] = _recipientStep;
-    v["canRecipientNext"] = (_recipientStep == 0 ? _payer.isComplete() : isRecipientComplete()) && !_recipientBusy;
-    v["recipientFormTick"] = _recipientFormTick;
+    v.recent = recent;
+    v.hasMoreRecent = hasMoreRecent();
+    v.isRecentEditing = _isRecentEditing;
+    v.recipientBusy = _recipientBusy;
+    v.recipientStep = _recipientStep;
+    v.canRecipientNext = (_recipientStep == 0 ? _payer.isComplete() : isRecipientComplete()) && !_recipientBusy;
+    v.recipientFormTick = _recipientFormTick;
 
     // Confirm page.
     const bool ready = isRemittanceQuoteReady();
-    v["payerName"] = orDash(joinName(_payer.firstName, _payer.lastName));
-    v["payeeName"] = orDash(joinName(_payeeFirstName, _payeeLastName));
-    v["accountLabel"] = lt(isPayPal() ? "visa_outbound_paypal_account" : "visa_outbound_alipay_account");
-    v["payeeAccount"] = orDash(_payeeAccountNo);
-    v["paymentAmount"] = ready ? orDash(confirmPagePaymentAmountText()) : QStringLiteral("--");
-    v["fee"] = ready ? orDash(confirmPageTransferFeeUsdtText()) : QStringLiteral("--");
-    v["receiveAmount"] = ready ? orDash(confirmPageReceiveAmountText()) : QStringLiteral("--");
-    v["lockedRate"] = confirmPageExchangeRateDisplay();
-    v["rateHint"] = lt(isPayPal() ? "visa_outbound_paypal_receive_fiat_hint" : "visa_outbound_exchange_rate_locked_hint");
+    v.payerName = orDash(joinName(_payer.firstName, _payer.lastName));
+    v.payeeName = orDash(joinName(_payeeFirstName, _payeeLastName));
+    v.accountLabel = lt(isPayPal() ? "visa_outbound_paypal_account" : "visa_outbound_alipay_account");
+    v.payeeAccount = orDash(_payeeAccountNo);
+    v.paymentAmount = ready ? orDash(confirmPagePaymentAmountText()) : QStringLiteral("--");
+    v.fee = ready ? orDash(confirmPageTransferFeeUsdtText()) : QStringLiteral("--");
+    v.receiveAmount = ready ? orDash(confirmPageReceiveAmountText()) : QStringLiteral("--");
+    v.lockedRate = confirmPageExchangeRateDisplay();
+    v.rateHint = lt(isPayPal() ? "visa_outbound_paypal_receive_fiat_hint" : "visa_outbound_exchange_rate_locked_hint");
     // Next Step needs the quote's own figures and no order in flight.
-    v["canConfirm"] = ready && confirmPagePaymentAmount().has_value() && !_orderInFlight;
-    v["quoteFailed"] = _quoteFailed && !_isQuoteLoading;
-    v["isQuoteLoading"] = _isQuoteLoading;
-    v["orderInFlight"] = _orderInFlight;
-    v["passkeyBusy"] = _passkeyBusy;
+    v.canConfirm = ready && confirmPagePaymentAmount().has_value() && !_orderInFlight;
+    v.quoteFailed = _quoteFailed && !_isQuoteLoading;
+    v.isQuoteLoading = _isQuoteLoading;
+    v.orderInFlight = _orderInFlight;
+    v.passkeyBusy = _passkeyBusy;
     return v;
 }
 
@@ -581,7 +579,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_amountNext(QString amount)
     _amountChecking = false;
     _touch();
     if (!isTransferAmountMeetsMinimum(_amountText)) {
-        CommonSnackBar::showWarn(view().value("minimumText").toString());
+        CommonSnackBar::showWarn(view().minimumText);
         co_return;
     }
     cacheAmountPageExchangeRateLine();

@@ -119,8 +119,9 @@ BasePage {
                                                           function(key) {
                                                               if (!key) return
                                                               const p = page.v.payer || {}
-                                                              p.certType = key
-                                                              page.flow.editPayer(p)
+                                                              page.flow.editPayer({ "firstName": p.firstName || "", "lastName": p.lastName || "", "certType": key,
+                                                                                     "certNumber": p.certNumber || "", "region": p.region || "", "birthday": p.birthday || "",
+                                                                                     "nationCode": p.nationCode || "", "mobile": p.mobile || "" })
                                                           })
                         }
                     }
