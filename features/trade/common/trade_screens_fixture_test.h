@@ -3,6 +3,7 @@
 // configuration, the page harness with the app's fonts, and the navigator emptied after each test.
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/widgets/widgets_fixture_test.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/user_guide/user_intro.h"
@@ -50,6 +51,16 @@ protected:
         usePageTheme(GetParam());
         _page = std::make_unique<PageHarness>();
     }
+    /// The last step of a SetUp for a screen opened on its own: the harness, and the router's stack
+    /// over an empty root page.
+    void openBlankStack()
+    {
+        openHarness();
+        Router::instance().reset();
+        Router::instance().setRoutes({GetPage("/", _blank.write("Blank.qml", "import QtQuick\nItem {}\n"), RouteTransition::None)});
+        Router::instance().toNamed("/");
+        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
     void TearDown() override
     {
         UserIntro::hideAll();
@@ -62,4 +73,5 @@ protected:
     QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
 
     std::unique_ptr<PageHarness> _page;
+    QmlFiles _blank;
 };

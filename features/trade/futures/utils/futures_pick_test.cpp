@@ -15,11 +15,7 @@ protected:
     void SetUp() override
     {
         TradeScreensTest::SetUp();
-        openHarness();
-        Router::instance().reset();
-        Router::instance().setRoutes({GetPage("/", files.write("Blank.qml", "import QtQuick\nItem {}\n"), RouteTransition::None)});
-        Router::instance().toNamed("/");
-        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        openBlankStack();
     }
 
     /// Opens the chooser for owner, runs whileOpen, then taps row and waits for the chooser to close.
@@ -36,7 +32,6 @@ protected:
         ASSERT_TRUE(page().waitFor([&] { return !page().exists(name); }));
     }
 
-    QmlFiles files;
     std::vector<int> picked;
 };
 

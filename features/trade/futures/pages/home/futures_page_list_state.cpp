@@ -310,6 +310,7 @@ QCoro::Task<> HomeFuturesPageListState::checkIsOpen(FuturesSymbolModel model)
     try {
         server = co_await SpotRepository().time();
     } catch (const std::exception&) {
+        // No server time: the local clock stands in below, as for an answer of zero.
     }
     // Dropped when another contract was picked meanwhile. Not by the loader's generation: the
     // contract change that follows this check bumps it before the server time comes back.

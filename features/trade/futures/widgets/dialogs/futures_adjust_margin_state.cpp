@@ -39,6 +39,7 @@ QCoro::Task<> FuturesAdjustMarginDialogState::loadBalance()
                 co_return;
             n.updateBalanceModelList(std::move(list));
         } catch (const std::exception&) {
+            // Unread, the balance below is what the account last held.
         }
     }
     if (alive.expired())

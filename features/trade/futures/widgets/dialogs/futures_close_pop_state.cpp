@@ -143,6 +143,7 @@ void FuturesClosePopWidgetState::start()
         try {
             info = co_await FuturesAccountRepository().getFutureGiftInfo(false);
         } catch (const std::exception&) {
+            // No bonus offered on this close: the sheet reads as it would without one.
         }
         if (!alive.expired() && info)
             self->setBonus(info->currentAvailableGrant);

@@ -175,6 +175,7 @@ QCoro::Task<> showOpenFuturesAlert(KlineMarketType kind)
     try {
         opened = co_await FuturesRepository(requestKind(kind)).openFutures();
     } catch (const std::exception&) {
+        // Left unset: the failure toast below says it.
     }
     if (opened == true) {
         KlineMarketTypeOpenFuture::setIsOpenFuture(kind, true);

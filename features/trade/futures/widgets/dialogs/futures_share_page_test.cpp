@@ -28,11 +28,7 @@ protected:
     void SetUp() override
     {
         TradeScreensTest::SetUp();
-        openHarness();
-        Router::instance().reset();
-        Router::instance().setRoutes({GetPage("/", files.write("Blank.qml", "import QtQuick\nItem {}\n"), RouteTransition::None)});
-        Router::instance().toNamed("/");
-        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        openBlankStack();
         signIn();
         auto& n = futuresStateProvider(KlineMarketType::uType);
         n.updateAllSymbolList({btcUsdtPerpetualForTest()});
@@ -60,7 +56,6 @@ protected:
     }
     bool visible(const char* name) { return page().shown(q(name)) != nullptr; }
 
-    QmlFiles files;
     RecordingClipboard clipboard;
     LocalGallerySaver gallery;
     ScopedVendor<Clipboard> useClipboard{clipboard};

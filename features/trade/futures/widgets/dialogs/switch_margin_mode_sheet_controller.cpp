@@ -68,6 +68,7 @@ QCoro::Task<bool> SwitchMarginModeSheetController::fetchUpdate(LeverageType mode
         if (detail.symbol == futuresStateProvider(kind).state().symbolM.symbol)
             futuresStateProvider(kind).updateSymbol(detail);
     } catch (const std::exception&) {
+        // The mode is changed either way; the contract's starting mode follows at its next load.
     }
     if (self)
         marginModeSheetCloseHook()();
