@@ -141,10 +141,11 @@ Item {
                 visible: root.v.lineNoData === false
                 width: column.width
                 height: 260
-                chart: root.v.line || ({})
                 tooltipColor: AppTheme.colors.bgCommonSecondary
                 borderColor: AppTheme.colors.dividerColor
                 verticalGridColor: AppTheme.colors.bgCommonPrimary
+                // Until the tab's state is there the chart keeps its own start line.
+                Binding on chart { when: !!root.ctl; value: root.v.line }
                 MouseArea {
                     anchors.fill: parent
                     preventStealing: true

@@ -5,7 +5,6 @@
 #include "platform/core/property_update.h"
 
 #include <QFontMetricsF>
-#include <QJSValue>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,13 +12,6 @@
 #include <cmath>
 
 namespace {
-/// A list handed over from QML may arrive as a script value.
-QVariantList listOf(const QVariant& v)
-{
-    if (v.canConvert<QJSValue>() && v.metaType() == QMetaType::fromType<QJSValue>())
-        return v.value<QJSValue>().toVariant().toList();
-    return v.toList();
-}
 QColor withAlpha(QColor c, double a)
 {
     c.setAlphaF(a);
@@ -30,38 +22,21 @@ QColor withAlpha(QColor c, double a)
 LineChartWithInteraction::LineChartWithInteraction(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &LineChartWithInteraction::changed, this, [this] { update(); });
-}
-
-void LineChartWithInteraction::setChartMap(const QVariantMap& map)
-{
-    _map = map;
-    team_charts::LineChart c;
-    const QVariantList xs = listOf(map.value(QStringLiteral("xs"))), ys = listOf(map.value(QStringLiteral("ys")));
-    if (!xs.isEmpty() && xs.size() == ys.size()) {
-        c.points.clear();
-        for (int i = 0; i < xs.size(); ++i)
-            c.points.append(QPointF(xs.at(i).toDouble(), ys.at(i).toDouble()));
-    }
-    c.minX = map.value(QStringLiteral("minX"), c.minX).toDouble();
-    c.maxX = map.value(QStringLiteral("maxX"), c.maxX).toDouble();
-    c.lower = map.value(QStringLiteral("lower"), c.lower).toDouble();
-    c.upper = map.value(QStringLiteral("upper"), c.upper).toDouble();
-    c.step = map.value(QStringLiteral("step"), c.step).toDouble();
-    for (const QVariant& l : listOf(map.value(QStringLiteral("levels"))))
-        c.levels.append(l.toDouble());
-    c.labelWidth = map.value(QStringLiteral("labelWidth"), c.labelWidth).toDouble();
-    c.xInterval = map.value(QStringLiteral("xInterval"), c.xInterval).toDouble();
-    setChart(c);
+    for (auto changed : {&LineChartWithInteraction::chartChanged, &LineChartWithInteraction::touchedIndexChanged,
+                         &LineChartWithInteraction::tooltipColorChanged, &LineChartWithInteraction::borderColorChanged,
+                         &LineChartWithInteraction::verticalGridColorChanged})
+        connect(this, changed, this, [this] { update(); });
 }
 
 void LineChartWithInteraction::setChart(const team_charts::LineChart& chart)
 {
+    if (chart == _chart)
+        return;
     _chart = chart;
     _band = team_chart_paint::labelBand(_chart.labelWidth, team_charts::LineChart::leftLabel(_chart.upper),
                                         team_charts::LineChart::leftLabel(_chart.lower));
-    _touched = -1;
-    Q_EMIT changed();
+    updateProperty(this, _touched, -1, &LineChartWithInteraction::touchedIndexChanged);
+    Q_EMIT chartChanged();
 }
 
 QPointF LineChartWithInteraction::toItem(const QPointF& value) const
@@ -90,15 +65,12 @@ int LineChartWithInteraction::pointAt(double x) const
 void LineChartWithInteraction::touch(double x)
 {
     const int i = pointAt(x);
-    updateProperty(this, _touched, i, &LineChartWithInteraction::changed);
+    updateProperty(this, _touched, i, &LineChartWithInteraction::touchedIndexChanged);
 }
 
 void LineChartWithInteraction::release()
 {
-    if (_touched < 0)
-        return;
-    _touched = -1;
-    Q_EMIT changed();
+    updateProperty(this, _touched, -1, &LineChartWithInteraction::touchedIndexChanged);
 }
 
 QString LineChartWithInteraction::tooltipText(int i) const

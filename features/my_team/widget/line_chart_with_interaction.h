@@ -6,26 +6,23 @@
 
 #include <QColor>
 #include <QQuickPaintedItem>
-#include <QVariantMap>
 
 class LineChartWithInteraction : public QQuickPaintedItem
 {
     Q_OBJECT
-    /// {xs, ys (the points), minX, maxX, lower, upper, step, levels, labelWidth, xInterval}.
-    Q_PROPERTY(QVariantMap chart READ chartMap WRITE setChartMap NOTIFY changed)
-    Q_PROPERTY(int touchedIndex READ touchedIndex NOTIFY changed)
-    Q_PROPERTY(QColor tooltipColor MEMBER _tooltip NOTIFY changed)
-    Q_PROPERTY(QColor borderColor MEMBER _border NOTIFY changed)
+    Q_PROPERTY(team_charts::LineChart chart READ chart WRITE setChart NOTIFY chartChanged)
+    Q_PROPERTY(int touchedIndex READ touchedIndex NOTIFY touchedIndexChanged)
+    Q_PROPERTY(QColor tooltipColor MEMBER _tooltip NOTIFY tooltipColorChanged)
+    Q_PROPERTY(QColor borderColor MEMBER _border NOTIFY borderColorChanged)
     /// The vertical grid lines, drawn in the page's own colour.
-    Q_PROPERTY(QColor verticalGridColor MEMBER _vertical NOTIFY changed)
+    Q_PROPERTY(QColor verticalGridColor MEMBER _vertical NOTIFY verticalGridColorChanged)
 
 public:
     static constexpr double kTop = 8, kRight = 15, kBottomBand = 30, kTouchDistance = 10;
 
     explicit LineChartWithInteraction(QQuickItem* parent = nullptr);
 
-    QVariantMap chartMap() const { return _map; }
-    void setChartMap(const QVariantMap& map);
+    /// A new line drops the touched point; the same line again changes nothing.
     void setChart(const team_charts::LineChart& chart);
     const team_charts::LineChart& chart() const { return _chart; }
     int touchedIndex() const { return _touched; }
@@ -43,10 +40,13 @@ public:
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
-    void changed();
+    void chartChanged();
+    void touchedIndexChanged();
+    void tooltipColorChanged();
+    void borderColorChanged();
+    void verticalGridColorChanged();
 
 private:
-    QVariantMap _map;
     team_charts::LineChart _chart;
     int _touched = -1;
     double _band = 30;

@@ -137,14 +137,18 @@ void MyTeamRevenueState::apply(std::optional<MyTeamMemberPieChat2Data> pie, std:
     }
     _barNoData = _daily.isEmpty();
     ++_loadsEnded;
-    Q_EMIT changed();
+    Q_EMIT loadsEndedChanged();
+    publish();
 }
 
 void MyTeamRevenueState::getDayClick(int index)
 {
+    const int was = period();
     for (int i = 0; i < 5; ++i)
         _periods[i] = i == index;
-    Q_EMIT changed();
+    if (period() != was)
+        Q_EMIT periodChanged();
+    publish();
 }
 
 void MyTeamRevenueState::tapPeriod(int index)
@@ -178,13 +182,19 @@ void MyTeamRevenueState::applyCustomRange(const QVariantMap& range)
     _customStart = start.toMSecsSinceEpoch();
     _customEnd = end.toMSecsSinceEpoch();
     _hasCustom = true;
-    Q_EMIT changed();
     AppErrorZone::run(getPieData(0, true));
 }
 
 void MyTeamRevenueState::setSelectedReward(int index)
 {
-    updateProperty(this, _selected, index, &MyTeamRevenueState::changed);
+    if (updateProperty(this, _selected, index, &MyTeamRevenueState::selectedRewardChanged))
+        publish();
+}
+
+void MyTeamRevenueState::publish()
+{
+    updateProperty(this, _announcedView, std::optional(view()), &MyTeamRevenueState::viewChanged);
+    Q_EMIT changed();
 }
 
 int MyTeamRevenueState::period() const
@@ -195,7 +205,7 @@ int MyTeamRevenueState::period() const
     return -1;
 }
 
-QVariantMap MyTeamRevenueState::view() const
+MyTeamRevenueView MyTeamRevenueState::view() const
 {
     using namespace team_revenue;
     static const char* const periodKeys[] = {"my_team_days_7", "my_team_days_30", "my_team_days_90", "my_team_days_365",
@@ -212,22 +222,8 @@ QVariantMap MyTeamRevenueState::view() const
     QVariantList legend;
     for (const LegendRow& r : legendRows(_pie))
         legend.append(QVariantMap{{"color", r.color}, {"label", lt(r.labelKey)}, {"amount", r.amount}, {"share", r.share}});
-    QVariantList xs, ys, levels;
-    for (const QPointF& p : _line.points) {
-        xs.append(p.x());
-        ys.append(p.y());
-    }
-    for (double l : _line.levels)
-        levels.append(l);
-    const QVariantMap line{{"xs", xs}, {"ys", ys},  {"minX", _line.minX},   {"maxX", _line.maxX},
-                           {"lower", _line.lower},   {"upper", _line.upper}, {"step", _line.step},
-                           {"levels", levels},       {"labelWidth", _line.labelWidth},
-                           {"xInterval", _line.xInterval}};
     QVariantList daily;
     for (const MyTeamBarChart2DataDailyProfitTrend& d : _daily)
         daily.append(QVariantMap{{"date", d.date.value_or(0)}, {"amount", d.amount.value_or(0)}});
-    return {{"periods", periods},     {"slices", values},         {"sliceColors", colours},
-            {"sliceRadii", radii},    {"legend", legend},         {"pieNoData", _pieNoData},
-            {"lineNoData", _lineNoData}, {"barNoData", _barNoData}, {"line", line},
-            {"daily", daily}};
+    return {periods, values, colours, radii, legend, _pieNoData, _lineNoData, _barNoData, _line, daily};
 }

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace team_revenue {
 
@@ -49,13 +50,38 @@ QVariantMap query(int days, bool custom, qint64 customStart, qint64 customEnd, q
 
 } // namespace team_revenue
 
+/// The earnings tab: the period buttons, the ring's slices with their colours and radii (the
+/// selected one raised), its legend rows, the three sections' no-data marks, the line and the bars.
+struct MyTeamRevenueView
+{
+    Q_GADGET
+    QML_VALUE_TYPE(myTeamRevenueView)
+    Q_PROPERTY(QVariantList periods MEMBER periods)
+    Q_PROPERTY(QVariantList slices MEMBER slices)
+    Q_PROPERTY(QVariantList sliceColors MEMBER sliceColors)
+    Q_PROPERTY(QVariantList sliceRadii MEMBER sliceRadii)
+    Q_PROPERTY(QVariantList legend MEMBER legend)
+    Q_PROPERTY(bool pieNoData MEMBER pieNoData)
+    Q_PROPERTY(bool lineNoData MEMBER lineNoData)
+    Q_PROPERTY(bool barNoData MEMBER barNoData)
+    Q_PROPERTY(team_charts::LineChart line MEMBER line)
+    Q_PROPERTY(QVariantList daily MEMBER daily)
+
+public:
+    QVariantList periods, slices, sliceColors, sliceRadii, legend;
+    bool pieNoData = true, lineNoData = true, barNoData = true;
+    team_charts::LineChart line;
+    QVariantList daily;
+    bool operator==(const MyTeamRevenueView&) const = default;
+};
+
 class MyTeamRevenueState : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
-    Q_PROPERTY(int selectedReward READ selectedReward WRITE setSelectedReward NOTIFY changed)
-    Q_PROPERTY(int period READ period NOTIFY changed)
-    Q_PROPERTY(int loadsEnded READ loadsEnded NOTIFY changed)
+    Q_PROPERTY(MyTeamRevenueView view READ view NOTIFY viewChanged)
+    Q_PROPERTY(int selectedReward READ selectedReward WRITE setSelectedReward NOTIFY selectedRewardChanged)
+    Q_PROPERTY(int period READ period NOTIFY periodChanged)
+    Q_PROPERTY(int loadsEnded READ loadsEnded NOTIFY loadsEndedChanged)
 
 public:
     explicit MyTeamRevenueState(QObject* parent = nullptr);
@@ -85,12 +111,20 @@ public:
     bool pieNoData() const { return _pieNoData; }
     bool lineNoData() const { return _lineNoData; }
     bool barNoData() const { return _barNoData; }
-    QVariantMap view() const;
+    MyTeamRevenueView view() const;
 
 Q_SIGNALS:
+    /// Any of the four: each that moved has told of it first.
     void changed();
+    void viewChanged();
+    void selectedRewardChanged();
+    void periodChanged();
+    void loadsEndedChanged();
 
 private:
+    /// Tells of the view when it moved, then changed().
+    void publish();
+
     int _selected = -1;
     std::optional<MyTeamMemberPieChat2Data> _pie;
     QList<team_revenue::Slice> _slices{{QColor::fromRgba(0xFF808080), 100}};
@@ -102,4 +136,5 @@ private:
     bool _hasCustom = false;
     ReloadGuard _periodAnswers;
     int _loadsEnded = 0;
+    std::optional<MyTeamRevenueView> _announcedView;
 };

@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Inside the namespace, so its names win over the member chart's alike ones in a unity batch.
@@ -103,7 +105,7 @@ TEST(TeamRevenue, EachSectionShowsItsPeriodOrItsEmptyView)
     s.apply(pie({1, 1, 1, 1}, {25, 25, 25, 25}), lineRecord({1000, 500}), barRecord(3));
     EXPECT_FALSE(s.pieNoData() || s.lineNoData() || s.barNoData());
     EXPECT_EQ(s.lineChart().labelWidth, 30) << "a line's first data keeps the start width";
-    EXPECT_EQ(s.view().value("slices").toList().size(), 4);
+    EXPECT_EQ(s.view().slices.size(), 4);
 
     s.apply(pie({1, 1, 1, 1}, {25, 25, 25, 25}), lineRecord({1000, 500}), barRecord(3));
     EXPECT_EQ(s.lineChart().labelWidth, 50) << "replacing data takes the width of its upper bound";
@@ -113,10 +115,34 @@ TEST(TeamRevenue, EachSectionShowsItsPeriodOrItsEmptyView)
     EXPECT_TRUE(s.pieNoData());
     EXPECT_TRUE(s.lineNoData());
     EXPECT_TRUE(s.barNoData());
-    EXPECT_EQ(s.view().value("slices").toList().size(), 1);
+    EXPECT_EQ(s.view().slices.size(), 1);
 
     s.getDayClick(4);
     EXPECT_EQ(s.period(), 4);
+}
+
+TEST(TeamRevenue, EachValueTellsOfItsOwnChangeOnlyWhenItMoved)
+{
+    MyTeamRevenueState s;
+    QSignalSpy view(&s, &MyTeamRevenueState::viewChanged), selected(&s, &MyTeamRevenueState::selectedRewardChanged),
+        period(&s, &MyTeamRevenueState::periodChanged), loads(&s, &MyTeamRevenueState::loadsEndedChanged);
+    const auto counts = [&] { return QList<int>{int(view.count()), int(selected.count()), int(period.count()), int(loads.count())}; };
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        QList<int> told; // view, selectedReward, period, loadsEnded
+    } steps[] = {
+        {"a load", [&] { s.apply(pie({1, 1, 1, 1}, {25, 25, 25, 25}), lineRecord({1000, 500}), barRecord(3)); }, {1, 0, 0, 1}},
+        {"a touch on a slice raises it", [&] { s.setSelectedReward(1); }, {2, 1, 0, 1}},
+        {"the same slice again", [&] { s.setSelectedReward(1); }, {2, 1, 0, 1}},
+        {"the period shown already", [&] { s.getDayClick(0); }, {2, 1, 0, 1}},
+        {"another period", [&] { s.getDayClick(3); }, {3, 1, 1, 1}},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(counts(), step.told) << step.what;
+    }
 }
 
 TEST(TeamRevenueCharts, TheBarsInViewStopAtTheChartsEnds)
@@ -168,6 +194,16 @@ TEST(TeamRevenueCharts, LinePointTouchedWithinTenAlongX)
     EXPECT_EQ(line.pointAt(middle.x() + 9.5), 1);
     EXPECT_EQ(line.pointAt(middle.x() + 11), -1);
     EXPECT_TRUE(line.tooltipText(1).endsWith("\n20.0 USDQ"));
+
+    // The same line again keeps the touched point; a new line drops it.
+    QSignalSpy chart(&line, &LineChartWithInteraction::chartChanged);
+    line.touch(middle.x());
+    line.setChart(line.chart());
+    EXPECT_EQ(line.touchedIndex(), 1);
+    EXPECT_EQ(chart.count(), 0);
+    line.setChart(team_charts::lineChart(lineRecord({10, 20}), {}, false));
+    EXPECT_EQ(line.touchedIndex(), -1);
+    EXPECT_EQ(chart.count(), 1);
 }
 
 } // namespace team_revenue

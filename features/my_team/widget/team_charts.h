@@ -4,8 +4,10 @@
 #include "features/my_team/models/my_team_records.h"
 
 #include <QList>
+#include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace team_charts {
 
@@ -33,8 +35,22 @@ struct BarChart
 };
 BarChart barChart(const QList<MyTeamBarChart2DataDailyProfitTrend>& daily);
 
+/// The line handed from the revenue tab to its painted chart.
 struct LineChart
 {
+    Q_GADGET
+    QML_VALUE_TYPE(teamLineChart)
+    Q_PROPERTY(QList<QPointF> points MEMBER points)
+    Q_PROPERTY(double minX MEMBER minX)
+    Q_PROPERTY(double maxX MEMBER maxX)
+    Q_PROPERTY(double lower MEMBER lower)
+    Q_PROPERTY(double upper MEMBER upper)
+    Q_PROPERTY(double step MEMBER step)
+    Q_PROPERTY(QList<double> levels MEMBER levels)
+    Q_PROPERTY(double labelWidth MEMBER labelWidth)
+    Q_PROPERTY(double xInterval MEMBER xInterval)
+
+public:
     QList<QPointF> points{QPointF(0, 0)};
     double minX = 0, maxX = 4;
     double lower = 0, upper = 1;
@@ -47,6 +63,7 @@ struct LineChart
     /// The left label at value: cut to an integer.
     static QString leftLabel(double value);
     bool isLevel(double value) const { return levels.contains(value); }
+    bool operator==(const LineChart&) const = default;
 };
 /// The chart for a record; `previous` keeps what an empty trend leaves unchanged, and the label
 /// width follows the bound only when the data is replaced (not at the first build).
