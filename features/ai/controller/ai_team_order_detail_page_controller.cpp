@@ -128,7 +128,7 @@ AiTeamOrderView AITeamOrderDetailPageController::orderView(const AiOrderInfoEnti
     v.loaded = o.productName.has_value() || o.productType.has_value() || o.createTime.has_value();
     v.minting = minting;
     v.title = !name.isEmpty() ? name : QStringLiteral("AI ") + hosting + QStringLiteral("D");
-    v.tag = minting ? over + QStringLiteral("/") + hosting : LtRuntime::messageByKey(QStringLiteral("ai_text_days_1"), {over});
+    v.tag = minting ? QStringLiteral("%1/%2").arg(over, hosting) : LtRuntime::messageByKey(QStringLiteral("ai_text_days_1"), {over});
     // Other products name their tier first, in the fixed tier mark the product tiers carry.
     v.rate = minting ? total + QStringLiteral("% APY")
                      : QString::fromUtf8("\u7B2C") + o.grade.text() + QString::fromUtf8("\u6863") + total + QStringLiteral("% APY");
