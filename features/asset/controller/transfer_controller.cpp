@@ -617,6 +617,7 @@ QCoro::Task<bool> TransferController::transfer()
             }
         }
     } catch (const ClockGone&) {
+        // The clock went before the refresh wait ended: the transfer itself is done.
     } catch (...) {
         Loading::dismiss();
         throw;
