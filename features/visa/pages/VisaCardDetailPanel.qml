@@ -157,8 +157,8 @@ Rectangle {
         property bool compact: false
         width: 105
         spacing: 2
-        Text { textFormat: Text.PlainText; text: secret.caption; color: Qt.rgba(1, 1, 1, 0.7); font.pointSize: ScreenUtil.spFont(secret.compact ? 10 : 12) }
-        Text { textFormat: Text.PlainText; text: secret.masked; color: "white"; font.pointSize: ScreenUtil.spFont(secret.compact ? 10 : 12); font.letterSpacing: secret.compact ? 2.0 : 2.4 }
+        StyledText { text: secret.caption; color: Qt.rgba(1, 1, 1, 0.7); font.pointSize: ScreenUtil.spFont(secret.compact ? 10 : 12) }
+        StyledText { text: secret.masked; color: "white"; font.pointSize: ScreenUtil.spFont(secret.compact ? 10 : 12); font.letterSpacing: secret.compact ? 2.0 : 2.4 }
     }
 
     component PanelPill: Rectangle {
@@ -176,10 +176,9 @@ Rectangle {
         color: primary ? (enabledPill ? "white" : "#33FFFFFF") : "transparent"
         border.width: primary ? 0 : 1
         border.color: enabledPill ? Qt.rgba(1, 1, 1, 0.5) : "#33FFFFFF"
-        Text {
+        StyledText {
             id: pill
             anchors.centerIn: parent
-            textFormat: Text.PlainText
             color: pillBox.primary ? (pillBox.enabledPill ? "#070808" : "#33FFFFFF") : (pillBox.enabledPill ? "white" : "#33FFFFFF")
             font.pointSize: ScreenUtil.spFont(10)
             font.weight: Font.DemiBold
