@@ -4,7 +4,11 @@
 // frames it draws over SECONDS after settling and prints them with its CPU time; with --idle-book
 // SECONDS, the same count for a bare order book of 2 × 8 levels whose depths all move once a second,
 // each bar sliding to its new width over 500 ms, eased in and out: the frames the book's design asks
-// for, drawn the plain way (a rectangle a bar, a frame an animation step).
+// for, drawn the plain way (a rectangle a bar, a frame an animation step); with --first-page, what
+// the Runner's first frame shows on a first start (the onboarding page's picture, texts and dots in
+// the app's font), drawn the plain way: the fonts registered from their files, the picture read
+// where it is drawn. That page cannot cost less than this window does.
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -80,6 +84,49 @@ Window {
     }
 })";
 
+// The onboarding page's first frame: its picture, heading, line, sign-in prompt, round button and dots.
+QByteArray firstPage()
+{
+    QByteArray qml = R"(import QtQuick
+import QtQuick.Window
+Window {
+    width: 375; height: 812; visible: true; color: "black"
+    component Label: Text { font.family: "IBM Plex Sans"; font.pixelSize: 14; color: "#A0A3AB"; textFormat: Text.PlainText }
+    Rectangle {
+        x: 310; y: 60; width: 50; height: 28; radius: 14; color: "#66333333"
+        Label { anchors.centerIn: parent; text: "Skip"; font.pixelSize: 13; color: "white" }
+    }
+    Image { x: 7; y: 104; width: 360; height: 400; source: "file://@STILL@" }
+    Label {
+        x: 20; y: 528; width: 335; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
+        font.pixelSize: 22; font.weight: Font.Bold; color: "white"; text: "AI-Driven Intelligent Quantitative Investment"
+    }
+    Label {
+        x: 20; y: 610; width: 335; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
+        text: "Achieve 100%-400% annual growth for your assets"
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter; y: 672; spacing: 4
+        Label { text: "Already have an account?" }
+        Label { text: "Go to Login"; font.weight: Font.Medium; color: "#00ADCB" }
+    }
+    Rectangle { x: 148; y: 730; width: 32; height: 32; radius: 16; color: "#00ADCB" }
+    Row {
+        x: 188; y: 742; spacing: 8
+        Repeater { model: 3; Rectangle { width: 8; height: 8; radius: 4; color: "#5F6470" } }
+    }
+})";
+    qml.replace("@STILL@", RAVU_FIRST_PAGE_STILL);
+    return qml;
+}
+
+void registerAppFonts()
+{
+    for (const char* weight : {"Light", "Regular", "Medium", "SemiBold", "Bold"})
+        QFontDatabase::addApplicationFont(QStringLiteral(RAVU_FIRST_PAGE_FONTS "/IBMPlexSans-") + QLatin1String(weight)
+                                          + QStringLiteral(".ttf"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -87,9 +134,14 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const bool book = argc == 3 && std::strcmp(argv[1], "--idle-book") == 0;
     const int seconds = argc == 3 && (book || std::strcmp(argv[1], "--idle-frames") == 0) ? std::atoi(argv[2]) : 0;
+    const bool page = argc == 2 && std::strcmp(argv[1], "--first-page") == 0;
+    if (page)
+        registerAppFonts();
     QQmlApplicationEngine engine;
     if (seconds > 0)
         engine.loadData(book ? kSlidingBook : kTickingList);
+    else if (page)
+        engine.loadData(firstPage());
     else
         engine.loadData("import QtQuick\nimport QtQuick.Window\n"
                         "Window { width: 375; height: 812; visible: true; Rectangle { anchors.fill: parent; color: \"black\" } }");

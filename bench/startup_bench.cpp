@@ -1,8 +1,10 @@
 // The Runner's start to its first frame, and its peak memory, beside the smallest Qt Quick window
-// started the same way (offscreen, software rendering). Each run starts a fresh process and stops
-// the clock when it reports its first frame; the peak resident set comes from the kernel once the
-// process has ended. The two programs run in turns (reference, Runner, reference, …), so a busy
-// machine slows both alike; the figures are medians. The last entry gives the Runner's ratios.
+// started the same way (offscreen, software rendering), and beside a bare window drawing what the
+// Runner's first frame shows on a first start (the same window's --first-page mode): the least that
+// page costs, whoever draws it. Each run starts a fresh process and stops the clock when it reports
+// its first frame; the peak resident set comes from the kernel once the process has ended. The
+// programs run in turns (reference, bare page, Runner, reference, …), so a busy machine slows all
+// alike; the figures are medians. The last entry gives the Runner's ratios.
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
@@ -109,6 +111,7 @@ struct Totals
 constexpr int kRuns = 21; // single starts vary by a tenth and more on a busy machine
 
 Totals g_reference;
+Totals g_firstPage;
 Totals g_runner;
 bool g_failed = false;
 
@@ -123,10 +126,13 @@ void measureInTurns()
     QTemporaryDir runnerHome;
     for (int i = 0; i < kRuns && !g_failed; ++i) {
         const Run reference = runOnce(RAVU_MINIMAL_WINDOW_PATH, {}, referenceHome.path());
+        const Run page = runOnce(RAVU_MINIMAL_WINDOW_PATH, {"--first-page"}, referenceHome.path());
         const Run runner = runOnce(RAVU_RUNNER_PATH, {"--first-frame-exit"}, runnerHome.path());
-        g_failed = !reference.ok || !runner.ok;
+        g_failed = !reference.ok || !page.ok || !runner.ok;
         g_reference.seconds.push_back(reference.seconds);
         g_reference.peakKb.push_back(reference.peakKb);
+        g_firstPage.seconds.push_back(page.seconds);
+        g_firstPage.peakKb.push_back(page.peakKb);
         g_runner.seconds.push_back(runner.seconds);
         g_runner.peakKb.push_back(runner.peakKb);
     }
@@ -150,6 +156,11 @@ void BM_MinimalQuickWindowFirstFrame(benchmark::State& state)
     report(state, g_reference);
 }
 
+void BM_BareFirstPageFirstFrame(benchmark::State& state)
+{
+    report(state, g_firstPage);
+}
+
 void BM_RunnerFirstFrame(benchmark::State& state)
 {
     report(state, g_runner);
@@ -161,18 +172,25 @@ void BM_RunnerToReferenceRatio(benchmark::State& state)
     }
     const double time = g_reference.medianSeconds() > 0 ? g_runner.medianSeconds() / g_reference.medianSeconds() : 0;
     const double memory = g_reference.medianKb() > 0 ? g_runner.medianKb() / g_reference.medianKb() : 0;
+    const double page = g_reference.medianSeconds() > 0 ? g_firstPage.medianSeconds() / g_reference.medianSeconds() : 0;
+    const double overPage = g_firstPage.medianSeconds() > 0 ? g_runner.medianSeconds() / g_firstPage.medianSeconds() : 0;
     state.counters["time_ratio"] = time;
     state.counters["memory_ratio"] = memory;
+    state.counters["bare_page_time_ratio"] = page;
+    state.counters["time_over_bare_page"] = overPage;
     state.SetLabel(RAVU_BUILD_TYPE);
     // Debug and optimised builds differ a lot here: say which one ran.
     std::printf("%s build: runner first frame %.0f ms, peak %.0f kB; reference %.0f ms, peak %.0f kB; "
-                "ratio time %.2f, memory %.2f\n",
+                "ratio time %.2f, memory %.2f; the bare first page %.0f ms, %.2f× the reference, the Runner "
+                "%.2f× it\n",
                 RAVU_BUILD_TYPE, g_runner.medianSeconds() * 1000, g_runner.medianKb(),
-                g_reference.medianSeconds() * 1000, g_reference.medianKb(), time, memory);
+                g_reference.medianSeconds() * 1000, g_reference.medianKb(), time, memory,
+                g_firstPage.medianSeconds() * 1000, page, overPage);
 }
 
 } // namespace
 
 BENCHMARK(BM_MinimalQuickWindowFirstFrame)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareFirstPageFirstFrame)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunnerFirstFrame)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunnerToReferenceRatio)->Iterations(1);
