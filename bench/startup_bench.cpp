@@ -170,10 +170,11 @@ void BM_RunnerToReferenceRatio(benchmark::State& state)
 {
     for (auto _ : state) {
     }
-    const double time = g_reference.medianSeconds() > 0 ? g_runner.medianSeconds() / g_reference.medianSeconds() : 0;
-    const double memory = g_reference.medianKb() > 0 ? g_runner.medianKb() / g_reference.medianKb() : 0;
-    const double page = g_reference.medianSeconds() > 0 ? g_firstPage.medianSeconds() / g_reference.medianSeconds() : 0;
-    const double overPage = g_firstPage.medianSeconds() > 0 ? g_runner.medianSeconds() / g_firstPage.medianSeconds() : 0;
+    const auto ratio = [](double part, double whole) { return whole > 0 ? part / whole : 0; };
+    const double time = ratio(g_runner.medianSeconds(), g_reference.medianSeconds());
+    const double memory = ratio(g_runner.medianKb(), g_reference.medianKb());
+    const double page = ratio(g_firstPage.medianSeconds(), g_reference.medianSeconds());
+    const double overPage = ratio(g_runner.medianSeconds(), g_firstPage.medianSeconds());
     state.counters["time_ratio"] = time;
     state.counters["memory_ratio"] = memory;
     state.counters["bare_page_time_ratio"] = page;
