@@ -165,8 +165,9 @@ INSTANTIATE_PAGE_THEMES(FirstScreenPages);
 // The clip itself, through Qt Multimedia; until it plays its still picture shows.
 TEST_P(FirstScreenPages, SilentVideoShowsItsStillUntilPlaying)
 {
-    // The Runner picks the FFmpeg back end; the GStreamer one lacks its elements here.
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // The back end the Runner picks, unless the run names another (each installed one must pass).
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     SplashVideoPlayer player(QStringLiteral("assets/guide_page_movie_0.mp4"));
     player.initialize();
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/main/splash/SilentVideo.qml"),

@@ -66,10 +66,6 @@ QVideoFrame videoFrame(const QImage& image)
 
 TEST(QrFrameScannerTest, ReadsTheSinksFramesThroughTheModuleAtMostOncePerInterval)
 {
-    // The media back end the Runner uses. Under GStreamer's, the leak checker's tracer crashes at exit
-    // reading a thread-local block of the back end's libraries.
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QVideoSink sink;
     QrFrameScanner scanner;
     scanner.setProperty("interval", 60000);
