@@ -90,6 +90,7 @@ Rectangle {
                             Layout.alignment: Qt.AlignTop
                             Layout.preferredWidth: (orderRow.width - 15) * 208 / 375
                             form: root.form
+                            layoutSide: root.pageState && root.pageState.layoutLeft ? "left" : "right"
                         }
                         SpotTradeRightWidget {
                             Layout.alignment: Qt.AlignTop

@@ -1,16 +1,20 @@
 // The trade page against the sandbox's note market and pre-opening pair.
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 
+#include "common/service/init_service.h"
 #include "common/service/market_data/market_data_source.h"
+#include "common/theme/screen_util.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/spot_trade_prefs.h"
 #include "features/trade/spot/spot_listings_fixture_test.h"
+#include "platform/get/get.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 #include "tests/support/page_harness.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 namespace {
 
@@ -47,6 +51,9 @@ protected:
 
 TEST_F(SpotListingsPage, NoteMarketListsTheNotesAndPicksByNoteOrFaceValue)
 {
+    // The order panel's side comes from the start-up's service, there before any page.
+    const bool ownInit = !Get::isRegistered<InitService>();
+    auto* init = ownInit ? Get::put(new InitService()) : Get::find<InitService>();
     signIn();
     ASSERT_TRUE(load(kNoteSymbol));
     ASSERT_TRUE(waitFor([&] { return state->isNft() && state->softnotes().size() == 3; }))
@@ -67,25 +74,54 @@ TEST_F(SpotListingsPage, NoteMarketListsTheNotesAndPicksByNoteOrFaceValue)
     EXPECT_EQ(openSheet()->page.properties.value("notes").toList().size(), 3);
     Router::instance().reset();
 
-    // buying picks a face value of the note currency from a panel right under the quantity field
+    // buying picks a face value of the note currency from a drop-down 6 under the quantity field, 53 %
+    // of the screen wide and hung from the side the form stands on; a tap beside it picks nothing
     page->tap("sideBuy");
-    page->tap("quantityUnit");
-    ASSERT_TRUE(waitFor([&] { return page->exists("faceValuePanel") && page->item("faceValue")->isVisible(); }));
-    EXPECT_FALSE(openSheet().has_value()) << "no bottom sheet";
-    QStringList values;
-    for (QObject* o : page->findAll("faceValue"))
-        values << o->property("modelData").toString();
-    EXPECT_EQ(values, (QStringList{"100", "500", "1000"}));
-    QQuickItem* field = page->item("quantity");
-    const QRectF fieldRect = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
-    const QPointF firstRow = page->item("faceValue")->mapToScene(QPointF(0, 0));
-    EXPECT_NEAR(firstRow.y(), fieldRect.bottom(), 1.0) << "the list starts under the field";
-    EXPECT_NEAR(firstRow.x(), fieldRect.left(), 1.0);
-    page->screenshot(QStringLiteral("spot_trade_note_face_values.png"));
+    const double screen = ScreenUtil::instance().screenWidth();
+    const struct
+    {
+        OrderLayoutType layout;
+        bool left;
+    } sides[] = {{OrderLayoutType::right, false}, {OrderLayoutType::left, true}};
+    for (const auto& side : sides) {
+        init->setSpotOrderLayoutType(side.layout);
+        ASSERT_EQ(state->layoutLeft(), side.left);
+        page->settle();
+        page->tap("quantityUnit");
+        ASSERT_TRUE(waitFor([&] { return page->exists("faceValuePanel") && page->item("faceValue")->isVisible(); }));
+        EXPECT_FALSE(openSheet().has_value()) << "no bottom sheet";
+        QStringList values;
+        for (QObject* o : page->findAll("faceValue"))
+            values << o->property("modelData").toString();
+        EXPECT_EQ(values, (QStringList{"100", "500", "1000"}));
+        QQuickItem* field = page->item("quantity");
+        const QRectF fieldRect = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+        auto* box = page->find<QObject>("faceValuePanel")->property("background").value<QQuickItem*>();
+        ASSERT_NE(box, nullptr);
+        const QRectF boxRect = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        const QString which = side.left ? QStringLiteral("left") : QStringLiteral("right");
+        EXPECT_NEAR(boxRect.top(), fieldRect.bottom() + 6, 0.5) << which.toStdString();
+        EXPECT_NEAR(boxRect.width(), screen * 0.53, 0.5) << which.toStdString();
+        EXPECT_NEAR(boxRect.height(), 148, 0.5) << which.toStdString();
+        if (side.left)
+            EXPECT_NEAR(boxRect.left(), 16, 0.5);
+        else
+            EXPECT_NEAR(boxRect.right(), page->window()->width() - 12, 0.5);
+        page->screenshot(QStringLiteral("spot_trade_note_face_values_%1.png").arg(which));
+        if (side.left)
+            break;
+        const QString before = state->form()->quantityText();
+        QTest::mouseClick(page->window(), Qt::LeftButton, {}, QPoint(int(boxRect.center().x()), int(boxRect.bottom()) + 40));
+        EXPECT_TRUE(waitFor([&] { return !page->find<QObject>("faceValuePanel")->property("visible").toBool(); }))
+            << "a tap outside closes it";
+        EXPECT_EQ(state->form()->quantityText(), before) << "and picks nothing";
+    }
     page->tap("faceValue");
     EXPECT_TRUE(waitFor([&] { return state->form()->quantityText() == "100"; })) << state->form()->quantityText().toStdString();
     EXPECT_TRUE(waitFor([&] { return !page->find<QObject>("faceValuePanel")->property("visible").toBool(); }))
         << "closed by the pick";
+    if (ownInit)
+        Get::remove<InitService>();
 }
 
 TEST_F(SpotListingsPage, PreOpeningPairCountsDownToItsOpening)

@@ -282,20 +282,47 @@ ColumnLayout {
         form: root.form
     }
 
-    // Note markets, buying: the face values in a floating panel under the quantity field.
+    // Note markets, buying: the face values in a drop-down under the quantity field, over half the
+    // screen wide and hung from the side the form stands on.
+    property string layoutSide: "right"
     Connections {
         target: root.form
         ignoreUnknownSignals: true
-        function onFaceValuesRequested() { faceValuePanel.open() }
+        function onFaceValuesRequested() {
+            const fieldBottom = quantityBox.height > 0 ? quantityBox.mapToItem(null, 0, quantityBox.height).y : 0
+            root.showVOVozCouponValueSelectDialog(root.form.faceValues, (value) => root.form.chooseFaceValue(value),
+                                                  root.layoutSide, fieldBottom + 6, ScreenUtil.screenWidth * 0.53)
+        }
     }
+
+    // Opens the face values over a transparent barrier that a tap outside closes: a box 148 high,
+    // `width` wide and `top` from the top of the screen, 16 from the left edge for side "left" and
+    // 12 from the right edge otherwise. The picked value goes to onSelected.
+    function showVOVozCouponValueSelectDialog(values, onSelected, side, top, width) {
+        faceValuePanel.values = values
+        faceValuePanel.selected = onSelected
+        faceValuePanel.side = side
+        faceValuePanel.boxTop = top
+        faceValuePanel.boxWidth = width
+        faceValuePanel.open()
+    }
+
     Popup {
         id: faceValuePanel
         objectName: "faceValuePanel"
-        parent: quantityBox
-        y: quantityBox.height
-        width: quantityBox.width
+        property var values: []
+        property var selected: null // the caller's callback
+        property string side: "left"
+        property real boxTop: 0
+        property real boxWidth: 0
+        parent: Overlay.overlay
+        x: side === "left" ? 16 : (parent ? parent.width : 0) - boxWidth - 12
+        y: boxTop
+        width: boxWidth
         height: 148
         padding: 0
+        margins: 0
+        modal: true
         dim: false
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         background: Rectangle {
@@ -310,11 +337,12 @@ ColumnLayout {
             SelectVOVozCouponValueDialog {
                 id: faceValueList
                 width: parent.width
-                values: root.form ? root.form.faceValues : []
+                values: faceValuePanel.values
                 onPicked: (value) => {
+                    const chosen = faceValuePanel.selected
                     faceValuePanel.close()
-                    if (root.form)
-                        root.form.chooseFaceValue(value)
+                    if (chosen)
+                        chosen(value)
                 }
             }
         }
