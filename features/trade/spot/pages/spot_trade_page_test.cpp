@@ -330,21 +330,88 @@ class SpotTradeDialogScreens : public ThemedPageTest
 
 TEST_P(SpotTradeDialogScreens, WarningAndConfirmationRender)
 {
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/TradeMostCbDialog.qml"),
-                            {{"side", 1}}, PageLoadOptions{{311, 200}, false}));
-    page().settle();
-    page().screenshot(shotName(QStringLiteral("spot_price_warning")));
+    const struct
+    {
+        int side;
+        const char* text;
+        const char* shot;
+    } cases[] = {
+        {0, "Your order price is 5% higher than the latest transaction price. Are you sure to place the order?",
+         "spot_price_warning_buy"},
+        {1, "Are you sure you want to place an order 5% below the latest transaction price?", "spot_price_warning"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/TradeMostCbDialog.qml"),
+                                {{"side", c.side}}, PageLoadOptions{{311, 200}, false}));
+        page().settle();
+        EXPECT_EQ(page().text("mostTipText"), QString::fromUtf8(c.text)) << "side " << c.side;
+        QQuickItem* tick = page().item("mostTipCheck");
+        EXPECT_EQ(tick->property("label").toString(), QStringLiteral("Do not remind me again within 1 hour."));
+        EXPECT_FALSE(tick->property("checked").toBool()) << "unticked each time it opens";
+        page().screenshot(shotName(QString::fromLatin1(c.shot)));
+    }
 }
 
+// The rows a user reads before the order goes, in order, by the kind of order and market.
 TEST_P(SpotTradeDialogScreens, ConfirmationRenders)
 {
-    const QVariantMap summary{{"side", 0},     {"orderType", 0},         {"price", "65000"},
-                              {"quantity", "0.01"}, {"total", "650"},    {"baseCurrency", "BTC"},
-                              {"quoteCurrency", "USDT"}};
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"),
-                            {{"summary", summary}}, PageLoadOptions{{375, 320}, false}));
-    page().settle();
-    page().screenshot(shotName(QStringLiteral("spot_order_confirmation")));
+    using Rows = QList<std::pair<QString, QString>>;
+    const struct
+    {
+        const char* what;
+        QVariantMap summary;
+        QString pair, side;
+        Rows rows;
+        const char* shot;
+    } cases[] = {
+        {"limit buy",
+         {{"side", 0}, {"orderType", 0}, {"price", "65000"}, {"quantity", "0.01"}, {"total", "650"},
+          {"baseCurrency", "BTC"}, {"quoteCurrency", "USDT"}},
+         "BTC/USDT", "Buy",
+         {{"Type", "Limit Order"}, {"Order Price", "65000 USDT"}, {"Quantity", "0.01 BTC"}, {"Fill Amount", "650 USDT"}},
+         "spot_order_confirmation"},
+        {"market buy in the quote currency",
+         {{"side", 0}, {"orderType", 1}, {"quantity", "100"}, {"unitIndex", 1}, {"baseCurrency", "BTC"},
+          {"quoteCurrency", "USDT"}},
+         "BTC/USDT", "Buy", {{"Type", "Market Order"}, {"Order Price", "Market"}, {"Fill Amount", "100 USDT"}}, nullptr},
+        {"market sell in the base currency",
+         {{"side", 1}, {"orderType", 1}, {"quantity", "0.5"}, {"unitIndex", 0}, {"baseCurrency", "BTC"},
+          {"quoteCurrency", "USDT"}},
+         "BTC/USDT", "Sell", {{"Type", "Market Order"}, {"Order Price", "Market"}, {"Quantity", "0.5 BTC"}}, nullptr},
+        {"note sell",
+         {{"side", 1}, {"orderType", 0}, {"isNft", true}, {"nftId", "VN-7"}, {"price", "1"}, {"quantity", "100"},
+          {"total", "100"}, {"baseCurrency", "vNote"}, {"quoteCurrency", "USDT"}},
+         "vNote/USDT", "Sell",
+         {{"Type", "Limit Order"}, {"Order Price", "1 USDT"}, {"Softnote serial number", "VN-7"}, {"Quantity", "100 vNote"},
+          {"Fill Amount", "100 USDT"}},
+         "spot_order_confirmation_note_sell"},
+        {"note buy",
+         {{"side", 0}, {"orderType", 0}, {"isNft", true}, {"price", "1"}, {"quantity", "100"}, {"total", "100"},
+          {"feeAmount", "0.2"}, {"totalWithFee", "100.2"}, {"baseCurrency", "vNote"}, {"quoteCurrency", "USDT"}},
+         "vNote/USDT", "Buy",
+         {{"Type", "Limit Order"}, {"Order Price", "1 USDT"}, {"Quantity", "100 vNote"}, {"Fees", "0.2 USDT"},
+          {"Total (Including Fees)", "100.2 USDT"}},
+         nullptr},
+    };
+    const QStringList rowNames{"rowType", "rowPrice", "rowSerial", "rowQuantity", "rowFillAmount", "rowFees", "rowNftTotal"};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"),
+                                {{"summary", c.summary}}, PageLoadOptions{{375, 360}, false}));
+        page().settle();
+        EXPECT_EQ(page().text("confirmPair"), c.pair) << c.what;
+        EXPECT_EQ(page().item("confirmSideTag")->property("message").toString(), c.side) << c.what;
+        Rows shown;
+        for (const QString& name : rowNames) {
+            QQuickItem* row = page().item(name);
+            if (row->isVisible())
+                shown.append({row->property("label").toString(), row->property("value").toString()});
+        }
+        EXPECT_EQ(shown, c.rows) << c.what;
+        EXPECT_EQ(page().item("noTipsReset")->property("label").toString(),
+                  QStringLiteral("Do Not Remind Again (Adjustable in Settings)"));
+        if (c.shot)
+            page().screenshot(shotName(QString::fromLatin1(c.shot)));
+    }
 }
 
 INSTANTIATE_PAGE_THEMES(SpotTradeDialogScreens);

@@ -21,6 +21,7 @@ Rectangle {
         anchors.margins: 20
         spacing: 12
         Text {
+            objectName: "mostTipText"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
