@@ -118,11 +118,14 @@ TEST_F(FollowTest, ALaterStartSupersedesAnEarlierOneStillLoading)
     ASSERT_TRUE(waitFrames(Kind::SpotPublic, 1));
     EXPECT_EQ(frames(Kind::SpotPublic), QStringList{QStringLiteral(R"({"method":"subscribe","params":["kline@eth_usdt,1m"]})")});
 
-    // Candles of another symbol or interval are not this screen's.
+    // Every candle channel reaches every listener: another symbol's or interval's candles go on to
+    // the screen under their own name, each in a list of its own, and never into the followed one.
     auto& m = SpotPublicWsManager::instance();
     m.distributePacket(QJsonDocument::fromJson(R"({"event":"kline@eth_usdt,5m","data":{"t":1,"o":"1"}})").object());
     m.distributePacket(QJsonDocument::fromJson(R"({"event":"kline@btc_usdt,1m","data":{"t":1,"o":"1"}})").object());
-    EXPECT_EQ(rec.seen.size(), 1);
+    m.distributePacket(QJsonDocument::fromJson(R"({"event":"kline@btc_usdt,1m","data":{"t":2,"o":"1"}})").object());
+    EXPECT_EQ(rec.seen.mid(1), (QStringList{QStringLiteral("eth_usdt/5m/1"), QStringLiteral("btc_usdt/1m/1"),
+                                            QStringLiteral("btc_usdt/1m/2")}));
     // A live candle with a new open time joins the sorted list.
     m.distributePacket(QJsonDocument::fromJson(R"({"event":"kline@eth_usdt,1m","data":{"t":9999999999999,"o":"1"}})").object());
     EXPECT_EQ(rec.seen.last(), QStringLiteral("eth_usdt/1m/501"));
@@ -229,9 +232,11 @@ TEST_F(FollowTest, FuturesTickerFollowTakesThreeChannels)
 struct Trades : TradeDelegate
 {
     QList<std::pair<QList<TradeModel>, bool>> batches;
-    void didReceiveTradeRecentDatas(const QList<TradeModel>& trades, bool isSnapshot, const QString&) override
+    QStringList symbols;
+    void didReceiveTradeRecentDatas(const QList<TradeModel>& trades, bool isSnapshot, const QString& symbol) override
     {
         batches.append({trades, isSnapshot});
+        symbols << symbol;
     }
 };
 
@@ -254,6 +259,13 @@ TEST_F(FollowTest, FuturesTradeFollowStartsFromThirtyRestTradesThenTheChannel)
     EXPECT_TRUE(Decimal::parse(first.first().price).has_value());
     ASSERT_TRUE(waitFrames(Kind::FuturesPublic, 1));
     EXPECT_EQ(sandbox().subscriptions(Kind::FuturesPublic), QStringList{QStringLiteral("trade@btc_usdt")});
+
+    // Another symbol's trade reaches the screen too, named by its own symbol.
+    web_socket::wsManager(KlineMarketType::uType)
+        .distributePacket(QJsonDocument::fromJson(R"({"event":"trade@eth_usdt","data":{"p":"1"}})").object());
+    ASSERT_EQ(rec.batches.size(), 2);
+    EXPECT_FALSE(rec.batches.last().second);
+    EXPECT_EQ(rec.symbols, (QStringList{QStringLiteral("btc_usdt"), QStringLiteral("eth_usdt")}));
 }
 
 struct Orders : SpotUserDelegate

@@ -106,10 +106,10 @@ QList<KLineEntityData> KlineRepository::_merge(const QList<KLineEntityData>& can
     return out;
 }
 
+// Every listener of the socket hears every candle channel: a frame of another symbol or interval
+// goes to its own cache entry and on to the delegate, which keeps only its own.
 void KlineRepository::_live(const KLineEntityData& candle, const QString& symbol, const QString& interval)
 {
-    if (!_symbol || symbol != *_symbol || interval != *_interval)
-        return;
     const QList<KLineEntityData> all = _merge({candle}, symbol, interval);
     if (_delegate)
         _delegate->didReceiveKlineDatas(all, interval, symbol);

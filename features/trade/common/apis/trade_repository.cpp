@@ -44,7 +44,8 @@ QCoro::Task<> TradeRepository::_start(quint64 generation, QString symbol)
 
 void TradeRepository::_live(const TradeModel& trade, const QString& symbol)
 {
-    if (!_symbol || *_symbol != symbol || !_delegate)
+    // The frame's own symbol goes with it: the delegate keeps only the one it shows.
+    if (!_delegate)
         return;
     _delegate->didReceiveTradeRecentDatas({trade}, false, symbol);
 }

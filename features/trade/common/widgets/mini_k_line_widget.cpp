@@ -383,10 +383,11 @@ void MiniKlineWidgetState::loadKlineDatasFailure()
 
 void MiniKlineWidgetState::receive(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol)
 {
-    setLoading(false);
-    // Candles of another symbol or of an interval no longer shown are dropped.
+    // Candles of another symbol or of an interval no longer shown are dropped; they end no loading
+    // of this chart's own.
     if (symbol.toLower() != _symbol.toLower() || interval != KlineIntervals::value(selectedInterval()))
         return;
+    setLoading(false);
     auto list = std::make_shared<KLineList>(MiniKlineFeed::instance().candles(candles));
     _calculator.updateLast(*list, MiniKlineFeed::instance().indicatorParams());
     _candles = std::move(list);
