@@ -220,13 +220,10 @@ SpotSymbolTicker SpotSymbol::toTicker() const
 
 bool operator==(const SpotSymbol& a, const SpotSymbol& b)
 {
-    return a.id == b.id && a.symbol == b.symbol && a.displayName == b.displayName && a.state == b.state &&
-           a.stateTime == b.stateTime && a.nextState == b.nextState && a.nextStateTime == b.nextStateTime &&
-           a.baseCurrency == b.baseCurrency && a.quoteCurrency == b.quoteCurrency &&
-           a.pricePrecision == b.pricePrecision && a.quantityPrecision == b.quantityPrecision &&
-           a.displayLevel == b.displayLevel && a.changeValue == b.changeValue && a.changeRate == b.changeRate &&
-           a.open == b.open && a.close == b.close && a.high == b.high && a.low == b.low &&
-           a.quantity == b.quantity && a.volume == b.volume;
+    return a.id == b.id && a.symbol == b.symbol && a.state == b.state && a.stateTime == b.stateTime &&
+           a.nextState == b.nextState && a.nextStateTime == b.nextStateTime && a.changeValue == b.changeValue &&
+           a.changeRate == b.changeRate && a.open == b.open && a.close == b.close && a.high == b.high &&
+           a.low == b.low && a.quantity == b.quantity && a.volume == b.volume;
 }
 
 SpotMarketSymbol SpotMarketSymbol::fromJson(const QJsonObject& j)

@@ -106,7 +106,8 @@ public:
     static SpotSymbol fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
 
-    /// Configuration and ticker figures; the ticker time takes no part.
+    /// Id, symbol, the market state with its times and the ticker figures; the configuration fields
+    /// and the ticker time take no part.
     friend bool operator==(const SpotSymbol& a, const SpotSymbol& b);
 };
 

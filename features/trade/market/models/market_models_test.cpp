@@ -4,6 +4,7 @@
 #include "features/trade/common/models/spot_order_info.h"
 
 #include <QJsonArray>
+#include <functional>
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -64,13 +65,42 @@ TEST(SpotSymbolModel, ParsesGuardedAndRoundTrips)
     EXPECT_EQ(s.orderTypes, (QList<SpotOrderType>{SpotOrderType::limit, SpotOrderType::market}));
     EXPECT_FALSE(s.filters.has_value());
     EXPECT_FALSE(s.toJson().contains(QStringLiteral("filters")));
-    EXPECT_EQ(SpotSymbol::fromJson(s.toJson()), s);
+    EXPECT_EQ(SpotSymbol::fromJson(s.toJson()).toJson(), s.toJson());
     EXPECT_THROW(SpotSymbol::fromJson(QJsonObject{{QStringLiteral("plates"), QJsonArray{QStringLiteral("1")}}}), RecordParseError);
 
     const SpotMarketSymbolList list({spot("btc_usdt", std::nullopt), spot("eth_usdt", std::nullopt)});
     ASSERT_NE(list.find(QStringLiteral("BTC_USDT")), nullptr);
     EXPECT_EQ(list.find(QStringLiteral("BTC_USDT"))->symbol, QStringLiteral("btc_usdt"));
     EXPECT_EQ(list.find(QStringLiteral("x")), nullptr);
+}
+
+TEST(SpotSymbolModel, EqualityFollowsTheStateAndTheTickerNotTheConfiguration)
+{
+    SpotSymbol base = spot("btc_usdt", QStringLiteral("100"), QStringLiteral("0.01"), QStringLiteral("5"));
+    base.id = 1;
+    base.state = SpotSymbolState::online;
+    const struct
+    {
+        const char* change;
+        std::function<void(SpotSymbol&)> apply;
+        bool equal;
+    } cases[] = {
+        {"ticker time", [](SpotSymbol& s) { s.time = 99; }, true},
+        {"display name", [](SpotSymbol& s) { s.displayName = QStringLiteral("Bitcoin"); }, true},
+        {"currencies", [](SpotSymbol& s) { s.baseCurrency = QStringLiteral("btc"); }, true},
+        {"price precision", [](SpotSymbol& s) { s.pricePrecision = 4; }, true},
+        {"display level", [](SpotSymbol& s) { s.displayLevel = SpotSymbolDisplayLevel::search; }, true},
+        {"close", [](SpotSymbol& s) { s.close = QStringLiteral("101"); }, false},
+        {"volume", [](SpotSymbol& s) { s.volume = QStringLiteral("6"); }, false},
+        {"state", [](SpotSymbol& s) { s.state = SpotSymbolState::offline; }, false},
+        {"next state time", [](SpotSymbol& s) { s.nextStateTime = 7; }, false},
+        {"id", [](SpotSymbol& s) { s.id = 2; }, false},
+    };
+    for (const auto& c : cases) {
+        SpotSymbol changed = base;
+        c.apply(changed);
+        EXPECT_EQ(changed == base, c.equal) << c.change;
+    }
 }
 
 TEST(FutureSymbolModel, ParsesAndShows)
