@@ -3,6 +3,7 @@
 #include "common/extensions/number_format_extension.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace market_sort {
 
@@ -18,16 +19,16 @@ Decimal dec(const QString& t)
 template<class S>
 QList<S> sorted(MarketSymbolSortType t, const QList<S>& in)
 {
-    if (t == MarketSymbolSortType::none)
+    const Key key = keyOf(t);
+    if (key == Key::none)
         return in;
-    QList<S> out = in;
     const auto name = [](const S& s) -> QString {
         if constexpr (std::is_same_v<S, SpotSymbol>)
             return s.symbol;
         else
             return s.symbol.value_or(QString());
     };
-    const auto figure = [](const S& s, Key key) -> Decimal {
+    const auto figure = [key](const S& s) -> Decimal {
         switch (key) {
         case Key::volume: return dec(s.volume.value_or(QString()));
         case Key::price: {
@@ -37,7 +38,24 @@ QList<S> sorted(MarketSymbolSortType t, const QList<S>& in)
         default: return dec(s.changeRate.value_or(QString()));
         }
     };
-    sortBy(t, out.begin(), out.end(), name, figure);
+    // Each name or figure is read once, not at every comparison: the home's lists sort every symbol.
+    std::vector<qsizetype> order(std::size_t(in.size()));
+    std::vector<QString> names;
+    std::vector<Decimal> figures;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        order[std::size_t(i)] = i;
+        if (key == Key::name)
+            names.push_back(name(in[i]));
+        else
+            figures.push_back(figure(in[i]));
+    }
+    sortBy(
+        t, order.begin(), order.end(), [&](qsizetype i) -> const QString& { return names[std::size_t(i)]; },
+        [&](qsizetype i, Key) -> const Decimal& { return figures[std::size_t(i)]; });
+    QList<S> out;
+    out.reserve(in.size());
+    for (qsizetype i : order)
+        out.append(in[i]);
     return out;
 }
 } // namespace

@@ -97,9 +97,13 @@ TEST(HomeRules, HotAndNewCardsSortTheWholeListThenShowSixWithLogosAndDates)
     // Eight hot coins in server order; the two with the largest rises come last.
     const QStringList bases{"btc", "eth", "sol", "xrp", "ada", "dot", "ltc", "trx"};
     const QStringList rates{"0.01", "0.02", "0.03", "0.04", "0.05", "0.06", "0.50", "0.40"};
+    const QStringList volumes{"5", "80", "1", "", "7", "60", "2", "9"}; // xrp has none: it counts as 0
     for (int i = 0; i < bases.size(); ++i) {
         SpotMarketEntryPtr e = spotEntry(bases[i] + "_usdt", bases[i], "usdt");
-        e->applyTicker(SpotSymbolTicker::fromJson({{"s", bases[i] + "_usdt"}, {"c", "1"}, {"cr", rates[i]}, {"t", 1}}));
+        QJsonObject ticker{{"s", bases[i] + "_usdt"}, {"c", "1"}, {"cr", rates[i]}, {"t", 1}};
+        if (!volumes[i].isEmpty())
+            ticker.insert("v", volumes[i]);
+        e->applyTicker(SpotSymbolTicker::fromJson(ticker));
         entries << e;
         TopSymbolModel t = top(bases[i] + "_usdt");
         t.startTime = i == 0 ? std::optional<qint64>(1700000000000) : std::nullopt;
@@ -122,6 +126,21 @@ TEST(HomeRules, HotAndNewCardsSortTheWholeListThenShowSixWithLogosAndDates)
     EXPECT_EQ(plain.first().iconUrl, "https://img.example/btc.png") << "the logo of the token of the base currency";
     EXPECT_TRUE(plain[1].iconUrl.isEmpty());
     EXPECT_FALSE(plain.first().listingTime) << "only the new list carries listing times";
+
+    // The rank lists keep their own order whatever the header's: the first six of the whole list.
+    const struct
+    {
+        int tab;
+        QStringList six;
+    } ranks[] = {
+        {2, {"ltc_usdt", "trx_usdt", "dot_usdt", "ada_usdt", "xrp_usdt", "sol_usdt"}}, // gainers
+        {3, {"btc_usdt", "eth_usdt", "sol_usdt", "xrp_usdt", "ada_usdt", "dot_usdt"}}, // losers
+        {5, {"eth_usdt", "dot_usdt", "trx_usdt", "ada_usdt", "btc_usdt", "ltc_usdt"}}, // volume
+    };
+    for (const auto& r : ranks)
+        EXPECT_EQ(names(HomeMarketController::rowsFor(r.tab, 0, market, {}, {}, {}, {}, {}, MarketSymbolSortType::nameAscending)),
+                  r.six)
+            << "tab " << r.tab;
 
     const auto fresh = HomeMarketController::rowsFor(4, 0, market, {}, {}, {}, {}, tops, MarketSymbolSortType::none);
     ASSERT_EQ(fresh.size(), 6);

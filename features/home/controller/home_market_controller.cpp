@@ -85,6 +85,22 @@ void sortEntries(QList<Entry>& list, MarketSymbolSortType type, Change change)
 }
 
 const auto spotChange = [](const SpotMarketEntryPtr& e) { return figure(e->ticker.cr); };
+
+// The shown symbols with their latest ticker figures, in the source's order.
+SpotMarketSymbolList withTickers(const SpotMarketEntryList& entries)
+{
+    const auto text = [](const std::optional<Decimal>& d) { return d ? std::optional<QString>(d->toString()) : std::nullopt; };
+    QList<SpotSymbol> out;
+    for (const SpotMarketEntryPtr& e : entries) {
+        SpotSymbol s = e->symbol;
+        s.symbol = e->name;
+        s.changeRate = text(e->ticker.cr);
+        s.close = text(e->ticker.c);
+        s.volume = text(e->ticker.v);
+        out.append(std::move(s));
+    }
+    return SpotMarketSymbolList(std::move(out));
+}
 const auto futureChange = [](const FutureMarketEntryPtr& e) { return figure(e->ticker.r); };
 
 /// Whether one of the user's favourites (from request) is among the symbols source shows, once its
@@ -408,13 +424,14 @@ QList<MarketListRow> HomeMarketController::rowsFor(int marketTab, int starTab, c
     case 2:
     case 3:
     case 5: {
-        QList<SpotMarketEntryPtr> all(spot.displaySymbols.begin(), spot.displaySymbols.end());
         // The rank lists' own orders: gainers, losers, volume.
         const MarketSymbolSortType order = marketTab == 5   ? MarketSymbolSortType::volDescending
                                            : marketTab == 3 ? MarketSymbolSortType::chgAscending
                                                             : MarketSymbolSortType::chgDescending;
-        sortEntries(all, order, spotChange);
-        for (const SpotMarketEntryPtr& e : all) {
+        for (const SpotSymbol& s : market_sort::sortSpotSymbolListHome(withTickers(spot.displaySymbols), order)) {
+            const SpotMarketEntryPtr e = spot.displaySymbols.find(s.symbol);
+            if (!e)
+                continue;
             MarketListRow row = MarketListRow::fromSpot(*e);
             row.isStar = spotStars.contains(e->name);
             out.append(row);
