@@ -43,7 +43,10 @@ SpotHistoryPage<T> SpotHistoryPage<T>::fromJson(const QJsonObject& json)
     // Flags of another type read as false; the items are what the screens cannot do without.
     page.hasPrev = json.value(QStringLiteral("hasPrev")).toBool(false);
     page.hasNext = json.value(QStringLiteral("hasNext")).toBool(false);
+    page.hasPrevGiven = json.contains(QStringLiteral("hasPrev"));
+    page.hasNextGiven = json.contains(QStringLiteral("hasNext"));
     const QJsonValue items = json.value(QStringLiteral("items"));
+    page.itemsGiven = items.isArray();
     if (!items.isUndefined() && !items.isNull() && !items.isArray())
         throw RecordParseError("history items are not a list");
     for (const QJsonValue& v : items.toArray()) {
@@ -148,8 +151,8 @@ QCoro::Task<std::optional<QList<SpotOrderInfo>>> SpotTradeRepository::getTradeEn
     co_return listPayload<SpotOrderInfo>(r, [](const QJsonObject& o) { return SpotOrderInfo::fromJson(o); });
 }
 
-QCoro::Task<std::optional<QJsonObject>>
-SpotTradeRepository::getSpotHistoryListRaw(std::optional<QString> fromId, bool hideCancelled, ScreenData f)
+QCoro::Task<std::optional<SpotHistoryOrderModel>>
+SpotTradeRepository::getSpotHistoryList(std::optional<QString> fromId, bool hideCancelled, ScreenData f)
 {
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("symbol"), queryValue(f.symbol)},      {QStringLiteral("bizType"), QStringLiteral("SPOT")},
@@ -160,20 +163,11 @@ SpotTradeRepository::getSpotHistoryListRaw(std::optional<QString> fromId, bool h
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/history-order"), args);
     if (!r || !r->isObject())
         co_return std::nullopt;
-    co_return r->toObject();
+    co_return SpotHistoryOrderModel::fromJson(r->toObject());
 }
 
-QCoro::Task<std::optional<SpotHistoryOrderModel>>
-SpotTradeRepository::getSpotHistoryList(std::optional<QString> fromId, bool hideCancelled, ScreenData f)
-{
-    const auto r = co_await getSpotHistoryListRaw(fromId, hideCancelled, f);
-    if (!r)
-        co_return std::nullopt;
-    co_return SpotHistoryOrderModel::fromJson(*r);
-}
-
-QCoro::Task<std::optional<QJsonObject>>
-SpotTradeRepository::getHistoryDealRaw(std::optional<QString> fromId, ScreenData f, std::optional<QString> orderId)
+QCoro::Task<std::optional<SpotDealHistoryModel>>
+SpotTradeRepository::getHistoryDeal(std::optional<QString> fromId, ScreenData f, std::optional<QString> orderId)
 {
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("symbol"), queryValue(f.symbol)},   {QStringLiteral("bizType"), QStringLiteral("SPOT")},
@@ -183,16 +177,7 @@ SpotTradeRepository::getHistoryDealRaw(std::optional<QString> fromId, ScreenData
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/trade"), args);
     if (!r || !r->isObject())
         co_return std::nullopt;
-    co_return r->toObject();
-}
-
-QCoro::Task<std::optional<SpotDealHistoryModel>>
-SpotTradeRepository::getHistoryDeal(std::optional<QString> fromId, ScreenData f, std::optional<QString> orderId)
-{
-    const auto r = co_await getHistoryDealRaw(fromId, f, orderId);
-    if (!r)
-        co_return std::nullopt;
-    co_return SpotDealHistoryModel::fromJson(*r);
+    co_return SpotDealHistoryModel::fromJson(r->toObject());
 }
 
 QCoro::Task<std::optional<SpotOrderInfo>> SpotTradeRepository::getSpotOrderDetail(QString orderId)

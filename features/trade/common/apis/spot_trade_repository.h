@@ -42,6 +42,8 @@ struct SpotHistoryPage
     bool hasPrev = false;
     bool hasNext = false;
     QList<T> items;
+    /// Whether the answer carried the key at all: a page without "hasNext" ends no paging.
+    bool hasPrevGiven = false, hasNextGiven = false, itemsGiven = false;
     static SpotHistoryPage fromJson(const QJsonObject& json);
 };
 using SpotHistoryOrderModel = SpotHistoryPage<SpotOrderInfo>;
@@ -80,11 +82,6 @@ public:
                                                                          bool hideCancelled, ScreenData filter);
     QCoro::Task<std::optional<SpotDealHistoryModel>> getHistoryDeal(std::optional<QString> fromId, ScreenData filter,
                                                            std::optional<QString> orderId = std::nullopt);
-    /// The two history answers as the server sent them (the lists need to see which keys came).
-    QCoro::Task<std::optional<QJsonObject>> getSpotHistoryListRaw(std::optional<QString> fromId, bool hideCancelled,
-                                                                  ScreenData filter);
-    QCoro::Task<std::optional<QJsonObject>> getHistoryDealRaw(std::optional<QString> fromId, ScreenData filter,
-                                                              std::optional<QString> orderId);
     QCoro::Task<std::optional<SpotOrderInfo>> getSpotOrderDetail(QString orderId);
     QCoro::Task<std::optional<SpotCoinAmountModel>> getCoinAmount();
     QCoro::Task<std::optional<QList<CouponModel>>> getCouponList(QString currency);

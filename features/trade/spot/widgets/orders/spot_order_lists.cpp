@@ -547,20 +547,18 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
 }
 
 namespace {
-// Reads the presence of the paging keys beside the parsed page.
 template <typename T, typename Row>
-SpotHistoryListState::Page toPage(const std::optional<QJsonObject>& raw, const std::optional<SpotHistoryPage<T>>& page,
-                                  Row row)
+SpotHistoryListState::Page toPage(const std::optional<SpotHistoryPage<T>>& page, Row row)
 {
     SpotHistoryListState::Page out;
-    if (!raw || !page)
+    if (!page)
         return out;
     out.present = true;
-    out.hasPrevGiven = raw->contains(QStringLiteral("hasPrev"));
+    out.hasPrevGiven = page->hasPrevGiven;
     out.hasPrev = page->hasPrev;
-    out.hasNextGiven = raw->contains(QStringLiteral("hasNext"));
+    out.hasNextGiven = page->hasNextGiven;
     out.hasNext = page->hasNext;
-    out.hasItems = raw->value(QStringLiteral("items")).isArray();
+    out.hasItems = page->itemsGiven;
     for (const T& item : page->items)
         out.rows.append(row(item));
     return out;
@@ -615,9 +613,8 @@ QCoro::Task<SpotHistoryListState::Page> HistoryOrderWidgetState::fetch(std::opti
     f.startTime = _start;
     f.endTime = _end;
     SpotTradeRepository repo;
-    const auto raw = co_await repo.getSpotHistoryListRaw(cursor, _hide, f);
-    const auto page = raw ? std::optional<SpotHistoryOrderModel>(SpotHistoryOrderModel::fromJson(*raw)) : std::nullopt;
-    co_return toPage<SpotOrderInfo>(raw, page, [](const SpotOrderInfo& o) {
+    const auto page = co_await repo.getSpotHistoryList(cursor, _hide, f);
+    co_return toPage<SpotOrderInfo>(page, [](const SpotOrderInfo& o) {
         QVariantMap row = spot_orders::historyOrderRow(o);
         row.insert(QStringLiteral("cursor"), o.orderId.value_or(QString()));
         row.insert(QStringLiteral("raw"), o.toJson().toVariantMap());
@@ -636,9 +633,8 @@ QCoro::Task<SpotHistoryListState::Page> HistoryDealWidgetState::fetch(std::optio
     f.startTime = _start;
     f.endTime = _end;
     SpotTradeRepository repo;
-    const auto raw = co_await repo.getHistoryDealRaw(cursor, f, std::nullopt);
-    const auto page = raw ? std::optional<SpotDealHistoryModel>(SpotDealHistoryModel::fromJson(*raw)) : std::nullopt;
-    co_return toPage<SpotDealHistoryItemModel>(raw, page, [](const SpotDealHistoryItemModel& d) {
+    const auto page = co_await repo.getHistoryDeal(cursor, f);
+    co_return toPage<SpotDealHistoryItemModel>(page, [](const SpotDealHistoryItemModel& d) {
         QVariantMap row = spot_orders::dealRow(d);
         row.insert(QStringLiteral("cursor"), d.tradeId.value_or(QString()));
         return row;
@@ -693,9 +689,8 @@ QCoro::Task<SpotHistoryListState::Page> HistoryOrderDetailState::fetch(std::opti
     if (!_symbol.isEmpty())
         f.symbol = _symbol;
     SpotTradeRepository repo;
-    const auto raw = co_await repo.getHistoryDealRaw(cursor, f, _order.orderId);
-    const auto page = raw ? std::optional<SpotDealHistoryModel>(SpotDealHistoryModel::fromJson(*raw)) : std::nullopt;
-    auto out = toPage<SpotDealHistoryItemModel>(raw, page, [](const SpotDealHistoryItemModel& d) {
+    const auto page = co_await repo.getHistoryDeal(cursor, f, _order.orderId);
+    auto out = toPage<SpotDealHistoryItemModel>(page, [](const SpotDealHistoryItemModel& d) {
         QVariantMap row = spot_orders::detailDealRow(d);
         row.insert(QStringLiteral("cursor"), d.tradeId.value_or(QString()));
         return row;
