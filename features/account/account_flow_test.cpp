@@ -580,6 +580,25 @@ TEST_F(AccountFlowTest, SwitchingBetweenSavedAccounts)
     EXPECT_EQ(SavedAccounts::read().size(), 0) << "signing out drops that account's tokens";
 }
 
+TEST_F(AccountFlowTest, ThePasskeyPrefillLeavesNextOffUntilAPasswordIsTyped)
+{
+    const struct
+    {
+        const char* name;
+        const char* loginType;
+    } cases[] = {{"demo@ravu.test", "email"}, {"13800138000", "mobile"}};
+    for (const auto& c : cases) {
+        LoginController login;
+        QStringList filled;
+        QObject::connect(&login, &LoginController::accountTextRequested, [&](const QString& t) { filled << t; });
+        ASSERT_TRUE(login.isNextEnabled()) << "an untouched form starts enabled";
+        login.setArguments({{"isFromPasskey", true}, {"passkeyUserName", QString::fromLatin1(c.name)}});
+        EXPECT_EQ(filled, QStringList{QString::fromLatin1(c.name)}) << c.name;
+        EXPECT_EQ(login.loginType(), QString::fromLatin1(c.loginType)) << c.name;
+        EXPECT_FALSE(login.isNextEnabled()) << c.name << ": the account is there, the password is not";
+    }
+}
+
 TEST_F(AccountFlowTest, UnsupportedPasskeysAndProviders)
 {
     LoginController login;

@@ -133,7 +133,10 @@ void LoginController::setArguments(const QVariantMap& arguments)
             if (ValidateUtil::isValidMobile(name)) {
                 changeLoginType(RegisterType::mobile);
                 _showCountryPicker = true;
+                _showEmailSuggestions = false;
             }
+            // The form has just opened from the passkey page: nothing typed in the password yet.
+            checkIsValid(name, QString());
         }
     }
     if (_isFromThirdLogin && _phoneNumber && !_phoneNumber->isEmpty()) {
