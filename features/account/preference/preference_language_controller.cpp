@@ -1,6 +1,7 @@
 #include "features/account/preference/preference_language_controller.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/network/submit_failure.h"
 #include "common/service/app_repository.h"
 #include "common/service/user_service.h"
 #include "common/utils/language_utils.h"
@@ -8,8 +9,8 @@
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
-#include "features/account/apis/notice_config_repository.h"
 #include "features/account/controller/account_flow.h"
+#include "features/message/apis/message_repository.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "l10n/intl/messages_all_locales.h"
@@ -121,7 +122,7 @@ QCoro::Task<> PreferenceLanguageController::changeLocale(LanguageModel model)
         PreferenceUtil::setNotificationLanguage(model);
         const UserService* user = Get::tryFind<UserService>();
         if (user && user->isLogin())
-            (void)co_await NoticeConfigRepository::setNotificationLanguage(backendCode(model));
+            (void)co_await MessageRepository::setNotificationLanguage(backendCode(model), submit_failure::sayAsSubmit);
         const QVariantMap result{{QStringLiteral("refreshLanguage"), true}};
         if (notificationOnly) {
             Router::instance().back(result);

@@ -8,7 +8,6 @@
 #include "common/utils/navigation.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/show_ok_dialog.h"
-#include "features/account/apis/notice_config_repository.h"
 #include "features/message/apis/message_repository.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/preference/preference_language_controller.h"
@@ -42,7 +41,7 @@ QCoro::Task<> PreferenceNotificationController::refreshLanguage()
     QPointer<PreferenceNotificationController> self(this);
     QString code = QStringLiteral("en");
     if (UserSession::signedIn())
-        code = co_await NoticeConfigRepository::getNotificationLanguages();
+        code = co_await MessageRepository::getNotificationLanguages();
     if (!self)
         co_return;
     _notificationLanguageCode = code;

@@ -58,9 +58,10 @@ QCoro::Task<QString> MessageRepository::getNotificationLanguages()
     co_return data->value(QLatin1String("lang")).toString();
 }
 
-QCoro::Task<std::optional<QJsonObject>> MessageRepository::setNotificationLanguage(QString lang)
+QCoro::Task<std::optional<QJsonObject>> MessageRepository::setNotificationLanguage(QString lang, ApiErrorCallback onError)
 {
     ApiClient::PutOptions o = ApiClient::PutOptions::withoutLoading(QJsonValue(QJsonObject{{"lang", lang}}));
+    o.errorCallback = std::move(onError);
     const ApiClient::Data data = co_await ApiClient::instance().put(QStringLiteral("/v1/message/private/user-lang"), std::move(o));
     co_return data;
 }
