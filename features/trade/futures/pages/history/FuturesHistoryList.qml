@@ -10,14 +10,19 @@ Item {
     objectName: "futuresHistoryList"
     property int pageType: 0
     property int coinType: 2
-    /// Shown and on top: the Orders tab follows the user channel only then.
+    /// Shown and on top: the Orders tab follows the user channel and the prices only then.
     property bool active: true
     property FuturesHistoryListState listState: FuturesHistoryListState { id: listData }
     readonly property int rowCount: listData.rowModel.count
     readonly property string rowKind: listData.rowKind
 
     onActiveChanged: listData.setVisibleOnScreen(root.active)
-    Component.onCompleted: { listData.pageType = root.pageType; listData.coinType = root.coinType; listData.start() }
+    Component.onCompleted: {
+        listData.pageType = root.pageType
+        listData.coinType = root.coinType
+        listData.setVisibleOnScreen(root.active)
+        listData.start()
+    }
 
     Column {
         objectName: "historyShimmer"

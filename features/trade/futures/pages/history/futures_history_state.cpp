@@ -261,11 +261,7 @@ void FuturesHistoryListState::start()
     });
     AppErrorZone::run(ensureContracts(_kindOfMarket));
     if (_page == HistoryPageType::current) {
-        // The open-order cells follow the prices and the chosen unit, as on the trade screen.
-        futuresStateProvider(_kindOfMarket)
-            .selectEach(_follows, {FuturesStateField::allCoinTickersMap, FuturesStateField::allMarkPriceMap,
-                                   FuturesStateField::allIndexPriceMap, FuturesStateField::unitType},
-                        [this](const FuturesState&) { _rowModel.setRows(buildRows(0)); });
+        followPrices();
         _user = std::make_unique<FuturesUserRepository>(_kindOfMarket, this);
         AppErrorZone::run(this, [this, kind = _kindOfMarket]() -> OwnedTask {
             std::optional<bool> open;
@@ -282,11 +278,32 @@ void FuturesHistoryListState::start()
     refreshData(true);
 }
 
+void FuturesHistoryListState::followPrices()
+{
+    // The open-order cells follow the prices and the chosen unit, as on the trade screen; each frame
+    // rebuilds every row, so only while they are shown.
+    if (_page != HistoryPageType::current || !_visible || !_follows.empty())
+        return;
+    futuresStateProvider(_kindOfMarket)
+        .selectEach(_follows, {FuturesStateField::allCoinTickersMap, FuturesStateField::allMarkPriceMap,
+                               FuturesStateField::allIndexPriceMap, FuturesStateField::unitType},
+                    [this](const FuturesState&) { _rowModel.setRows(buildRows(0)); });
+}
+
 void FuturesHistoryListState::setVisibleOnScreen(bool visible)
 {
     if (visible == _visible)
         return;
     _visible = visible;
+    if (!_started)
+        return;
+    if (!visible) {
+        _follows.clear();
+    } else if (_page == HistoryPageType::current) {
+        // What moved while hidden, once.
+        followPrices();
+        _rowModel.setRows(buildRows(0));
+    }
     if (!_user)
         return;
     if (!visible) {
@@ -592,9 +609,10 @@ void FuturesHistoryListState::cancelOrder(int index)
 
 QCoro::Task<bool> FuturesHistoryListState::cancelOneOrder(FuturesOrderModel o)
 {
-    const bool tpsl = _filter.kind == Kind::stopPL;
-    const CancelSend send = [tpsl, o](FuturesRepository& repo) {
-        return tpsl ? repo.cancelStopPL(o.profitId) : repo.cancelEntrust(QString::number(o.id), QStringLiteral("ORDER"));
+    const auto tab = _filter.kind == Kind::stopPL ? FuturesEntrustTabType::stopPL : FuturesEntrustTabType::limit;
+    // The trade screen's cell cancel: its overlay covers the list until the answer is in.
+    const CancelSend send = [tab, o](FuturesRepository& repo) {
+        return FuturesCurrentDelegationPageWidgetState::fetchCancelEntrust(repo, o, tab);
     };
     co_return co_await sendCancel(send, false);
 }

@@ -121,7 +121,7 @@ public:
     Q_INVOKABLE void cancelAll();
     Q_INVOKABLE void cancelOrder(int index);
     Q_INVOKABLE void openRow(int index);
-    /// Page visibility: the Orders tab follows the user channel only while visible.
+    /// Page visibility: the Orders tab follows the user channel and the prices only while visible.
     Q_INVOKABLE void setVisibleOnScreen(bool visible);
 
     /// The choosers' answers: a position in their lists; the chosen one sends nothing.
@@ -152,6 +152,8 @@ private:
     OwnedTask loadPage(quint64 generation, futures_history::HistoryFilter filter, std::optional<QString> lastId,
                        bool isRefresh);
     QList<FuturesSymbolModel> symbols() const;
+    /// Orders tab, while shown: the rows follow the prices and the unit.
+    void followPrices();
     /// The rows of the records from index first on, with one page's texts.
     QList<futures_history::HistoryRow> buildRows(qsizetype first) const;
 

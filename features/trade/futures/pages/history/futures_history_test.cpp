@@ -1,5 +1,6 @@
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "common/market/decimal_ext.h"
 #include "features/trade/futures/apis/futures_data_center.h"
@@ -528,6 +529,101 @@ TEST_P(FuturesHistoryScreen, ARestingOrderReadsItsPriceAndItsAmountInUsdt)
     ASSERT_TRUE(page().tapShown(QStringLiteral("orderCancel_0")));
     ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().isEmpty(); }));
     EXPECT_EQ(asked("/v1/future-u/trade/order-entrust/cancel").size(), 1);
+}
+
+// "Cancel Order" covers the screen with the loading overlay until the answer is in, so a tap on
+// another row cannot slip in meanwhile; the row leaves once the order is cancelled.
+TEST_P(FuturesHistoryScreen, CancellingAnOrderCoversTheScreenUntilTheAnswerIsIn)
+{
+    const QString btc = QStringLiteral("btc_usdt");
+    restThreeOrders();
+    // A long with a take-profit far above, for the TP/SL kind.
+    sandboxFuturesEngine().syncFromSimulator(sandbox().simulator());
+    const Decimal mark = sandboxFuturesEngine().markPrice(btc);
+    ASSERT_TRUE(sandboxFuturesEngine().open(SandboxFuturesEngine::Account::Ordinary, btc, SandboxFuturesEngine::Side::Long,
+                                            Decimal(100), mark, false));
+    ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType)
+                          .createStopProfitLoss(QStringLiteral("ALL"), QStringLiteral("100"), QStringLiteral("LONG"),
+                                                {{QStringLiteral("triggerProfitPrice"), (mark * Decimal(2)).setScale(1, Decimal::Rounding::Down).toPlainString()}},
+                                                btc, QStringLiteral("MARK_PRICE"))));
+    ASSERT_TRUE(openPage(0));
+    auto* orders = list("futuresHistoryOrders");
+    const LoadingState& overlay = LoadingState::instance();
+    const struct
+    {
+        FuturesHistoryListState::Kind kind;
+        const char* path;
+        int rows;
+    } cases[] = {{K::limit, "/v1/future-u/trade/order-entrust/cancel", 3},
+                 {K::stopPL, "/v1/future-u/trade/entrust/cancel-profit-stop", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        orders->selectKind(c.kind);
+        ASSERT_TRUE(page().waitFor([&] {
+            return !orders->isRefreshing() && orders->rows().size() == c.rows
+                   && drawn("futuresHistoryOrders", "orderCancel_0") == QStringLiteral("Cancel Order");
+        }));
+        EXPECT_FALSE(overlay.visible());
+        holdNext(sandbox(), {QString::fromLatin1(c.path)});
+        ASSERT_TRUE(page().tapShown(QStringLiteral("orderCancel_0")));
+        ASSERT_TRUE(page().waitFor([&] { return asked(c.path).size() == 1; }));
+        EXPECT_TRUE(overlay.visible()) << "the cancel is on its way";
+        EXPECT_TRUE(overlay.blocksTaps()) << "nothing below takes a tap meanwhile";
+        EXPECT_EQ(orders->rows().size(), c.rows) << "the row stays until the answer";
+        EXPECT_EQ(sandbox().releaseHeld(QString::fromLatin1(c.path)), 1);
+        ASSERT_TRUE(page().waitFor([&] { return !overlay.visible() && !orders->isRefreshing() && orders->rows().size() == c.rows - 1; }));
+        EXPECT_EQ(asked(c.path).size(), 1);
+    }
+}
+
+// The open orders follow the prices only while shown: hidden behind another tab or another screen,
+// a price frame rebuilds nothing; shown again, they read the newest price at once.
+TEST_P(FuturesHistoryScreen, HiddenOrdersIgnoreThePricesAndReadTheNewestWhenShownAgain)
+{
+    const QString symbol = QStringLiteral("btc_usdt");
+    sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(10000));
+    sandbox().tick();
+    FuturesRepository::CreateOrderOptions o;
+    o.price = (sandboxFuturesEngine().markPrice(symbol) * Decimal::fromString(QStringLiteral("0.5"))).setScale(1, Decimal::Rounding::Down).toPlainString();
+    ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType)
+                          .createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("5"), QStringLiteral("LONG"), symbol,
+                                       QStringLiteral("GTC"), o)));
+    auto& n = futuresStateProvider(KlineMarketType::uType);
+    n.updateUnitType(UnitType::usdtValue);
+    ASSERT_TRUE(openPage(0));
+    auto* orders = list("futuresHistoryOrders");
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 1 && !n.state().allSymbolList.isEmpty(); }));
+    // Five contracts of 0.001 BTC.
+    const auto amount = [&] { return drawn("futuresHistoryOrders", "orderLineValue_0_2"); };
+    const auto priceTo = [&](const char* price) {
+        n.updateAllCoinTickerList({FuturesTickertModel{symbol, QStringLiteral("0"), QString::fromLatin1(price)}});
+        n.updateAllMarkPriceList({FuturesPriceModel{symbol, QString::fromLatin1(price), 0, CoinSelectedPrice::MARK}});
+    };
+    priceTo("40000");
+    ASSERT_TRUE(page().waitFor([&] { return amount() == QStringLiteral("200.00"); })) << amount().toStdString();
+
+    auto* screen = qobject_cast<QQuickItem*>(page().root());
+    const struct
+    {
+        const char* what;
+        std::function<void(bool)> show;
+    } hides[] = {
+        {"another tab", [&](bool on) { pageState()->setCurrentTab(on ? 0 : 1); }},
+        {"a screen over it", [&](bool on) { screen->setVisible(on); }},
+    };
+    for (const auto& h : hides) {
+        SCOPED_TRACE(h.what);
+        h.show(false);
+        page().settle();
+        priceTo("30000");
+        page().settle();
+        EXPECT_EQ(amount(), QStringLiteral("200.00")) << "hidden, the rows are not built again";
+        h.show(true);
+        page().settle();
+        EXPECT_EQ(amount(), QStringLiteral("150.00")) << "shown, the newest price at once";
+        priceTo("40000");
+        EXPECT_TRUE(page().waitFor([&] { return amount() == QStringLiteral("200.00"); })) << "and followed again";
+    }
 }
 
 TEST_P(FuturesHistoryScreen, CancelAllReachesEveryContractUnlessOtherSymbolsAreHidden)

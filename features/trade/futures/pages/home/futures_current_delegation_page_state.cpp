@@ -208,15 +208,9 @@ QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::cancelOrder(FuturesOr
         co_return false;
     std::weak_ptr<int> alive = _alive;
     std::optional<bool> answer;
-    const QString id = QString::number(order.id), type = QStringLiteral("ORDER");
     try {
         FuturesRepository repo(_market);
-        if (tab == FuturesEntrustTabType::stopPL) {
-            answer = co_await repo.cancelStopPL(order.profitId, true);
-        } else {
-            const LoadingScope loading;
-            answer = co_await repo.cancelEntrust(id, type);
-        }
+        answer = co_await fetchCancelEntrust(repo, order, tab);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesOrders) << "cancel failed:" << e.what();
         co_return false;
@@ -229,6 +223,17 @@ QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::cancelOrder(FuturesOr
                            ? order.symbol
                            : FuturesDataCenter::getSymbolModel(_market, order.symbol).symbol);
     co_return true;
+}
+
+QCoro::Task<std::optional<bool>> FuturesCurrentDelegationPageWidgetState::fetchCancelEntrust(FuturesRepository& repo,
+                                                                                             FuturesOrderModel order,
+                                                                                             FuturesEntrustTabType tab)
+{
+    if (tab == FuturesEntrustTabType::stopPL)
+        co_return co_await repo.cancelStopPL(order.profitId, true);
+    const QString id = QString::number(order.id), type = QStringLiteral("ORDER");
+    const LoadingScope loading;
+    co_return co_await repo.cancelEntrust(id, type);
 }
 
 void FuturesCurrentDelegationPageWidgetState::cancelAll()

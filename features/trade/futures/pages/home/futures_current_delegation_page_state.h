@@ -9,7 +9,10 @@
 #include <QObject>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 #include <vector>
+
+class FuturesRepository;
 
 enum class FuturesEntrustTabType { all = -1, limit = 0, stopPL = 1, plan = 2, tracking = 3, liqEntrust = 4, takeover = 5, deleverage = 6 };
 
@@ -49,6 +52,11 @@ public:
     Q_INVOKABLE void cancel(int index);
     /// Cancels one order (TP/SL by profitId, else by orderId as "ORDER"); true only on an answer of true.
     QCoro::Task<bool> cancelOrder(FuturesOrderModel order, FuturesEntrustTabType tab);
+    /// The request of a cell's "Cancel Order" under the loading overlay, which also keeps a second tap
+    /// from reaching the list while it runs: TP/SL by profitId, else by orderId as "ORDER". Throws
+    /// what the request throws; the history screen's Orders tab cancels through it too.
+    static QCoro::Task<std::optional<bool>> fetchCancelEntrust(FuturesRepository& repo, FuturesOrderModel order,
+                                                               FuturesEntrustTabType tab);
     Q_INVOKABLE void cancelAll();
     QCoro::Task<bool> fetchCancelAllEntrust();
 
