@@ -330,6 +330,65 @@ TEST_F(MiniKlineFollow, AFuturesUserSeesTheContractsOpenOrdersAndFillsAndTheirRe
     resetFuturesStateForTest();
 }
 
+// A coin-margined chart shown before its contract table has landed draws its lines in plain
+// contracts without a profit; when the table lands it reads the contract again: the order and the
+// position in the chosen unit (100 USD a contract) and the profit at the page's price. A table of
+// the other margin, or one landing while the chart is hidden, asks for nothing.
+TEST_F(MiniKlineFollow, ACoinMarginedChartReadsItsContractAgainWhenItsTableLands)
+{
+    signIn();
+    FuturesMarketConfigRepository::resetForTest();
+    resetFuturesStateForTest();
+    const QString symbol = "btc_usd";
+    auto& engine = sandboxFuturesEngine();
+    engine.setWallet(SandboxFuturesEngine::Account::Ordinary, "btc", Decimal(100));
+    sandbox().tick();
+    engine.syncFromSimulator(sandbox().simulator());
+    ASSERT_TRUE(engine.open(SandboxFuturesEngine::Account::Ordinary, symbol, SandboxFuturesEngine::Side::Long, Decimal(100),
+                            Decimal(65000), true));
+    FuturesRepository::CreateOrderOptions o;
+    o.price = (engine.markPrice(symbol) * Decimal::fromString("0.5")).setScale(1, Decimal::Rounding::Down).toPlainString();
+    ASSERT_TRUE(await(FuturesRepository(KlineMarketType::cType).createOrder("BUY", "LIMIT", "20", "LONG", symbol, "GTC", o)));
+    futuresStateProvider(KlineMarketType::cType).updateUnitType(UnitType::amount);
+    ASSERT_TRUE(FuturesMarketConfigRepository::instance().getAllMarketConfig(true).isEmpty()) << "the table is not there yet";
+    const QString table = "/v1/future-c/market/v2/public/symbol/list", orderList = "/dapi/trade/order-entrust/list";
+    holdNext(sandbox(), {table});
+
+    MiniKlineMarketController controller;
+    MiniKlineWidgetState state;
+    KChartWidget chart;
+    state.attach(&chart);
+    state.setController(&controller);
+    controller.changeMiniKChartSymbol(klineMarketTypeWire(KlineMarketType::cType), symbol);
+    state.setActive(true);
+    controller.updateNewPrice(64000);
+    controller.updateMarkPrice(66000);
+    ASSERT_TRUE(waitFor([&] {
+        return state.currentOrders().size() == 1 && state.positionCount() == 1 && sandbox().requests(table).size() == 1;
+    }));
+    EXPECT_EQ(state.currentOrders().front().quantityText, "20");
+    EXPECT_EQ(state.positions()->front().amountText, "100");
+    EXPECT_EQ(state.positions()->front().pnlSign, 0);
+
+    EXPECT_EQ(sandbox().releaseHeld(table), 1);
+    ASSERT_TRUE(waitFor([&] {
+        return state.currentOrders().size() == 1 && state.currentOrders().front().quantityText == "2,000"
+               && state.positions()->front().pnlSign == 1;
+    })) << state.currentOrders().front().quantityText.toStdString();
+    EXPECT_EQ(state.positions()->front().amountText, "10,000");
+
+    drainRequests();
+    const auto loads = sandbox().requests(orderList).size();
+    const QList<FuturesSymbolModel> coins = FuturesMarketConfigRepository::instance().getAllMarketConfig(true);
+    futuresStateProvider(KlineMarketType::uType).updateAllSymbolList(FuturesMarketConfigRepository::instance().getAllMarketConfig(false));
+    state.setActive(false);
+    futuresStateProvider(KlineMarketType::cType).updateAllSymbolList(coins);
+    drainRequests();
+    EXPECT_EQ(sandbox().requests(orderList).size(), loads);
+    FuturesMarketConfigRepository::resetForTest();
+    resetFuturesStateForTest();
+}
+
 // A page with its own book hands the best prices over; a page without one (options) lets the chart
 // follow the book itself, only while shown.
 TEST_F(MiniKlineFollow, WithoutABookOnItsPageTheChartFollowsTheBookForTheBestPricesWhileShown)
