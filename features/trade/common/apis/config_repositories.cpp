@@ -455,8 +455,15 @@ EtfMarketConfigRepository& EtfMarketConfigRepository::instance()
 QCoro::Task<> EtfMarketConfigRepository::_refresh()
 {
     _clock.inFlight = true;
-    HomeRequest repo;
-    const auto payload = co_await repo.etfList();
+    Request::Response payload;
+    try {
+        HomeRequest repo;
+        payload = co_await repo.etfList();
+    } catch (const std::exception&) {
+        // Not an ETF as far as anyone knows; the next look-up asks again.
+        refreshFailed(_clock);
+        co_return;
+    }
     _clock.inFlight = false;
     if (payload && payload->isArray()) {
         try {

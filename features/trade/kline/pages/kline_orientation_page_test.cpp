@@ -545,6 +545,60 @@ TEST_P(KlinePageScreens, TheHeaderCountsEachFuturesKindsVolumesInItsOwnCoinsAndC
     }
 }
 
+// A pair's sector chips are the same near-black in both themes; sideways the market's name has the
+// first line to itself, the price line under it carries the fiat right after the price and the
+// change 6 further, and a contract's quick row starts with its mark price.
+TEST_P(KlinePageScreens, TheHeaderDrawsItsChipsAndItsSidewaysLinesInPlace)
+{
+    await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
+    // This sandbox has no ETF list: its failure leaves the pair a plain coin and the sectors still come.
+    open(KlineMarketType::spot, "eth_usdt");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()) && !upright()->plateNames().isEmpty(); }, 8000));
+    EXPECT_FALSE(upright()->infoIsEtf());
+    page().settle();
+    const QStringList plates = upright()->plateNames();
+    for (int i = 0; i < plates.size(); ++i) {
+        SCOPED_TRACE(plates[i].toStdString());
+        QQuickItem* chip = page().item("klineTag_" + QString::number(i));
+        QQuickItem* text = page().item("klineTagText_" + QString::number(i));
+        ASSERT_TRUE(chip && text);
+        EXPECT_EQ(text->property("text").toString(), plates[i]);
+        EXPECT_EQ(chip->property("color").value<QColor>(), QColor::fromRgba(0x1A151517));
+        EXPECT_EQ(text->property("color").value<QColor>(), QColor::fromRgba(0xFF151517));
+        EXPECT_DOUBLE_EQ(text->property("font").value<QFont>().pointSizeF(), ScreenUtil::instance().spFont(11));
+        EXPECT_EQ(chip->height(), 16);
+        EXPECT_EQ(chip->width(), text->implicitWidth() + 12) << "6 inside at each side";
+    }
+
+    upright()->changeSymbol("btc_usdt", true);
+    ASSERT_TRUE(page().waitFor([&] { return upright()->marketType() == KlineMarketType::uType && loaded(upright()); }, 8000));
+    turn(812, 375);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineFullscreenPage") && loaded(sideways()); }, 8000));
+    ASSERT_TRUE(page().waitFor([&] { return sideways()->markPriceText() != "--" && page().text("klineFiat").startsWith(QStringLiteral("≈")); }, 8000));
+    page().settle();
+    QQuickItem* header = page().item("marketCurrentHeader");
+    const auto box = [&](const char* name) {
+        QQuickItem* it = page().item(name);
+        return it ? it->mapRectToItem(header, QRectF(0, 0, it->width(), it->height())) : QRectF();
+    };
+    const QRectF title = box("klineHeaderTitle"), price = box("klineLastPrice"), fiat = box("klineFiat"), change = box("klineChange");
+    EXPECT_EQ(page().text("klineHeaderTitle"), sideways()->title());
+    EXPECT_EQ(title.left(), 6);
+    EXPECT_EQ(price.left(), 6) << "both lines indented alike";
+    EXPECT_GE(price.top(), title.bottom()) << "the name alone on the first line";
+    EXPECT_EQ(fiat.top(), price.top());
+    EXPECT_EQ(change.top(), price.top());
+    EXPECT_EQ(fiat.left(), price.right()) << "the fiat right after the price";
+    EXPECT_EQ(change.left(), fiat.right() + 6);
+
+    // The quick row: the mark price first, then the day's high.
+    EXPECT_EQ(page().text("klineQuickMarkPriceCaption"), "Mark Price");
+    EXPECT_EQ(page().text("klineQuickMarkPrice"), sideways()->markPriceText());
+    EXPECT_LT(box("klineQuickMarkPrice").left(), box("klineHigh").left());
+    EXPECT_EQ(page().text("klineHighCaption"), "24H High");
+    page().screenshot(shot("kline_landscape_header"));
+}
+
 TEST_P(KlinePageScreens, TheFuturesInfoTabIsReachedByTappingAndShowsTheTradingRules)
 {
     await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());

@@ -4,7 +4,7 @@ import App.features.trade
 
 // The price header of a K-line page: last price and change at the left, the 24-hour high, low and
 // volumes at the right, under the price a contract's mark price or a pair's sector chips. Compact,
-// it is the landscape page's row, led by the mark price.
+// it is the landscape page's row: the name over the price line, the quick figures led by the mark price.
 Item {
     id: root
     objectName: "marketCurrentHeader"
@@ -24,23 +24,27 @@ Item {
     Column {
         id: left
         anchors.left: parent.left
-        anchors.leftMargin: root.compact ? 0 : 16
+        anchors.leftMargin: root.compact ? 6 : 16
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width * (root.compact ? 0.4 : 0.5)
         spacing: root.compact ? 2 : 4
-        Row {
-            spacing: 10
-            Text {
-                visible: root.compact
-                anchors.baseline: lastPriceText.baseline
-                objectName: "klineHeaderTitle"
-                textFormat: Text.PlainText
-                text: root.pageState ? root.pageState.title : ""
-                font.family: AppTheme.fontFamily
-                font.pointSize: root.textPoints(14)
-                font.weight: Font.DemiBold
-                color: AppTheme.colors.textPrimary
-            }
+        // Sideways the market's name has the first line to itself.
+        Text {
+            visible: root.compact
+            objectName: "klineHeaderTitle"
+            textFormat: Text.PlainText
+            text: root.pageState ? root.pageState.title : ""
+            font.family: AppTheme.fontFamily
+            font.pointSize: root.textPoints(16)
+            font.weight: Font.DemiBold
+            color: AppTheme.colors.textPrimary
+        }
+        // Upright the price stands over the fiat and the change; sideways the three share a line,
+        // the fiat right after the price.
+        Item {
+            width: left.width
+            height: root.compact ? Math.max(lastPriceText.height, fiatText.height, changeText.height)
+                                 : lastPriceText.height + left.spacing + fiatText.height
             Text {
                 id: lastPriceText
                 objectName: "klineLastPrice"
@@ -49,23 +53,27 @@ Item {
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.lastPrice : "--"
                 font.family: AppTheme.fontFamily
-                font.pointSize: root.textPoints(root.compact ? 16 : 26)
-                font.weight: Font.DemiBold
+                font.pointSize: root.textPoints(root.compact ? 12 : 26)
+                font.weight: root.compact ? Font.Medium : Font.DemiBold
                 color: root.priceColor
             }
-        }
-        Row {
-            spacing: 5
             Text {
+                id: fiatText
                 objectName: "klineFiat"
+                x: root.compact ? lastPriceText.width : 0
+                y: root.compact ? 0 : lastPriceText.height + left.spacing
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.fiatText : ""
                 font.family: AppTheme.fontFamily
                 font.pointSize: root.textPoints(12)
+                font.weight: root.compact ? Font.Medium : Font.Normal
                 color: AppTheme.colors.textPrimary
             }
             Text {
+                id: changeText
                 objectName: "klineChange"
+                x: fiatText.x + fiatText.width + (root.compact ? 6 : 5)
+                y: fiatText.y
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.changeText : "--"
                 font.family: AppTheme.fontFamily
@@ -108,13 +116,17 @@ Item {
                 model: root.pageState ? root.pageState.plateNames : []
                 // The same near-black chip in both themes.
                 delegate: Rectangle {
+                    id: chipBox
                     required property string modelData
+                    required property int index
+                    objectName: "klineTag_" + index
                     width: chip.implicitWidth + 12
                     height: 16
                     radius: 2
                     color: "#1A151517"
                     Text {
                         id: chip
+                        objectName: "klineTagText_" + chipBox.index
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
                         text: modelData
@@ -155,6 +167,7 @@ Item {
                 height: root.compact ? 30 : 15
                 Text {
                     id: captionText
+                    objectName: cell.name + "Caption"
                     anchors.left: parent.left
                     anchors.top: root.compact ? parent.top : undefined
                     anchors.verticalCenter: root.compact ? undefined : parent.verticalCenter
