@@ -9,6 +9,7 @@
 #include "features/trade/futures/pages/home/futures_body_fixture_test.h"
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
+#include "features/trade/futures/widgets/futures_order_confirm_answer_test.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "features/trade/options/controller/options_trade_controller.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
@@ -50,10 +51,9 @@ TEST_F(TradeSubmitWireTest, TwoTapsOnATradeSubmitPutOneRequestOnTheWire)
     ASSERT_TRUE(waitFor([&] { return !n().state().tickerM.c.isEmpty(); }));
     KlineMarketTypeOpenFuture::setIsOpenFuture(KlineMarketType::uType, true);
     await(chooseFuturesUnit(KlineMarketType::uType, UnitType::amount));
-    FuturesTradeFormStackWidgetState::setHooks({.confirm = [](KlineMarketType, bool) -> QCoro::Task<std::optional<bool>> {
-                                                    co_return false;
-                                                },
-                                                .refresh = [](KlineMarketType) {}});
+    // Each futures order is confirmed on its sheet.
+    FuturesOrderConfirmAnswer sheets;
+    FuturesTradeFormStackWidgetState::setHooks({.refresh = [](KlineMarketType) {}});
 
     using Page = SpotTradePageState;
     using Form = FuturesTradeFormStackWidgetState;
@@ -119,6 +119,7 @@ TEST_F(TradeSubmitWireTest, TwoTapsOnATradeSubmitPutOneRequestOnTheWire)
     };
     for (const Submit& s : submits)
         check(s);
+    EXPECT_EQ(sheets.shown(), 2) << "each futures tap that sent went through its sheet; the one held back opened none";
 }
 
 } // namespace

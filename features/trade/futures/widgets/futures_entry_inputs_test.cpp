@@ -12,6 +12,7 @@
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.h"
 #include "features/trade/futures/widgets/futures_entry_inputs.h"
+#include "features/trade/futures/widgets/futures_order_confirm_answer_test.h"
 #include "features/trade/futures/widgets/futures_order_entry_fixture_test.h"
 #include "features/trade/futures/widgets/futures_order_events.h"
 #include "features/trade/futures/widgets/futures_order_form_state.h"
@@ -115,6 +116,16 @@ TEST_P(FuturesEntryInputsScreen, DormantTypesSendTheirOwnBodiesPerSide)
     auto& n = ready();
     int refreshes = 0;
     FuturesTradeFormStackWidgetState::setHooks({.refresh = [&](KlineMarketType) { ++refreshes; }});
+    // Each order is tapped, confirmed on its sheet and taken by the back end.
+    FuturesOrderConfirmAnswer sheets;
+    int placed = 0;
+    const Subscription placedEvents = eventBus().on<FuturesOrderNotification>([&](const FuturesOrderNotification&) { ++placed; });
+    const auto place = [&](FuturesTradeFormStackWidgetState& on, bool buy) {
+        const int before = placed, asked = sheets.shown();
+        await(on.onTapAddOrder(buy));
+        // The placed event is delivered after the answer.
+        return sheets.shown() == asked + 1 && waitFor([&] { return placed == before + 1; });
+    };
     // Placing keeps the quantity, so one typed quantity serves every request below.
     await(LocalDataStore::setBool(QStringLiteral("kContinuouslyPlacingOrdersIsOn"), true));
     FuturesTradeFormStackWidgetState form;
@@ -140,7 +151,7 @@ TEST_P(FuturesEntryInputsScreen, DormantTypesSendTheirOwnBodiesPerSide)
             form.editPrice(limitPrice);
         const QString trigger = near(c.offset);
         form.editTrigger(trigger);
-        ASSERT_TRUE(await(form.fetchAddOrder(c.buy))) << c.kind;
+        ASSERT_TRUE(place(form, c.buy)) << c.kind;
         const QUrlQuery b = sent("/entrust/create-plan").last();
         EXPECT_EQ(b.queryItemValue("entrustType"), QLatin1String(c.kind));
         EXPECT_EQ(b.queryItemValue("timeInForce"), QLatin1String(c.tif));
@@ -176,10 +187,12 @@ TEST_P(FuturesEntryInputsScreen, DormantTypesSendTheirOwnBodiesPerSide)
         {FuturesTrackType::distance, "30", "0.00", true, "FIXED", "30", ""},
     };
     for (const auto& c : tracks) {
+        // A take-profit the form lets through for the side: beyond the price the way the side gains.
+        slot = slot().copyWith({.pTriggerNormalPrice = near(c.buy ? 3000 : -3000)});
         n.rx().update([&](FuturesState& s) { s.trackType = c.type; });
         n.updateCallbackVal(QString::fromLatin1(c.value));
         n.updateActivationPrice(QString::fromLatin1(c.activation));
-        ASSERT_TRUE(await(form.fetchAddOrder(c.buy))) << c.value;
+        ASSERT_TRUE(place(form, c.buy)) << c.value;
         const QUrlQuery b = sent("/entrust/create-track").last();
         EXPECT_EQ(b.queryItemValue("callback"), QLatin1String(c.callback));
         EXPECT_EQ(b.queryItemValue("callbackVal"), QLatin1String(c.sentValue)) << c.value;
@@ -199,7 +212,7 @@ TEST_P(FuturesEntryInputsScreen, DormantTypesSendTheirOwnBodiesPerSide)
     n.updateOrderType(FuturesOrderType::POST_ONLY);
     n.updateIsEnabledProfitLoss(false);
     form.editPrice(near(-600));
-    ASSERT_TRUE(await(form.fetchAddOrder(true)));
+    ASSERT_TRUE(place(form, true));
     const QUrlQuery p = sent("/order/create").last();
     EXPECT_EQ(p.queryItemValue("orderType"), "LIMIT");
     EXPECT_EQ(p.queryItemValue("timeInForce"), "GTX");

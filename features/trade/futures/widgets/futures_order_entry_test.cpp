@@ -22,6 +22,7 @@
 #include "features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.h"
 #include "features/trade/futures/widgets/futures_open_soon_state.h"
 #include "features/trade/futures/widgets/futures_order_book_state.h"
+#include "features/trade/futures/widgets/futures_order_confirm_answer_test.h"
 #include "features/trade/futures/widgets/futures_order_entry_fixture_test.h"
 #include "features/trade/futures/widgets/futures_order_events.h"
 #include "features/trade/futures/widgets/futures_order_form_state.h"
@@ -252,15 +253,16 @@ TEST_P(FuturesOrderEntryScreen, TheConfirmationShowsTheWholeContractsThatAreSent
         await(chooseFuturesUnit(KlineMarketType::uType, c.unit));
         QString row, price;
         Decimal mark, latest;
-        FuturesTradeFormStackWidgetState::setHooks({.confirm = [&](KlineMarketType, bool isBuy) -> QCoro::Task<std::optional<bool>> {
-                                             for (const QVariant& r : FuturesOrderConfirmDialogState::rowsOf(n.state(), KlineMarketType::uType, isBuy))
-                                                 if (r.toMap().value("key") == QLatin1String("count"))
-                                                     row = r.toMap().value("value").toString();
-                                             mark = Decimal::fromString(n.state().markPriceM.p);
-                                             latest = last();
-                                             co_return false; // confirmed, the sheet kept for the next order
-                                         },
-                                         .refresh = [](KlineMarketType) {}});
+        // The sheet the form opens reads the order as it will be sent.
+        FuturesOrderConfirmAnswer sheets([&](const FuturesOrderConfirmDialogState& sheet) -> std::optional<bool> {
+            for (const QVariant& r : sheet.rows())
+                if (r.toMap().value("key") == QLatin1String("count"))
+                    row = r.toMap().value("value").toString();
+            mark = Decimal::fromString(n.state().markPriceM.p);
+            latest = last();
+            return false; // confirmed, the sheet kept for the next order
+        });
+        FuturesTradeFormStackWidgetState::setHooks({.refresh = [](KlineMarketType) {}});
         FuturesTradeFormStackWidgetState form;
         form.selectOrderType(int(c.type));
         price = (last() + Decimal(c.buy ? -500 : 500)).setScale(1, Decimal::Rounding::Down).toString();
@@ -269,6 +271,7 @@ TEST_P(FuturesOrderEntryScreen, TheConfirmationShowsTheWholeContractsThatAreSent
         form.editCount(QString::fromLatin1(c.typed));
         const auto sent = orders().size();
         await(form.onTapAddOrder(c.buy));
+        EXPECT_EQ(sheets.shown(), 1);
         ASSERT_EQ(orders().size(), sent + 1);
         const Decimal contracts = Decimal::fromString(orders().last().queryItemValue("origQty"));
         ASSERT_TRUE(contracts.isPositive());
@@ -347,12 +350,9 @@ TEST_P(FuturesOrderEntryScreen, ChecksRunInOrderAndTheConfirmationKeyIsStored)
 {
     ready();
     std::optional<bool> answer = false;
-    int asked = 0;
-    FuturesTradeFormStackWidgetState::setHooks({.confirm = [&](KlineMarketType, bool) -> QCoro::Task<std::optional<bool>> {
-                                         ++asked;
-                                         co_return answer;
-                                     },
-                                     .refresh = [](KlineMarketType) {}});
+    FuturesOrderConfirmAnswer sheets([&](const FuturesOrderConfirmDialogState&) { return answer; });
+    const auto asked = [&] { return sheets.shown(); };
+    FuturesTradeFormStackWidgetState::setHooks({.refresh = [](KlineMarketType) {}});
     FuturesTradeFormStackWidgetState form;
     form.selectOrderType(int(FuturesOrderType::LIMIT));
     form.editPrice(QString());
@@ -365,21 +365,21 @@ TEST_P(FuturesOrderEntryScreen, ChecksRunInOrderAndTheConfirmationKeyIsStored)
     form.editCount(QStringLiteral("100000"));
     await(form.onTapAddOrder(true));
     EXPECT_TRUE(warned(QStringLiteral("Insufficient Margin")));
-    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(asked(), 0);
     EXPECT_TRUE(orders().isEmpty());
 
     // Never stored: the sheet is asked; dismissed sends nothing; ticked "don't show" stores false.
     form.editCount(QStringLiteral("0.001"));
     answer = std::nullopt;
     await(form.onTapAddOrder(true));
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked(), 1);
     EXPECT_TRUE(orders().isEmpty());
     answer = true;
     await(form.onTapAddOrder(true));
     EXPECT_EQ(orders().size(), 1);
     EXPECT_EQ(await(LocalDataStore::getBool(QStringLiteral("kFuturesSettingsLimitOrderIsOn"))), false);
     await(form.onTapAddOrder(true));
-    EXPECT_EQ(asked, 2) << "no sheet once switched off";
+    EXPECT_EQ(asked(), 2) << "no sheet once switched off";
     EXPECT_EQ(orders().size(), 2);
 
     // Signed out: no order, sign-in instead.

@@ -85,8 +85,9 @@ FuturesTradeFormStackWidgetState::Hooks FuturesTradeFormStackWidgetState::defaul
 void FuturesTradeFormStackWidgetState::setHooks(Hooks h)
 {
     Hooks d = defaultHooks();
-    hooks() = Hooks{h.confirm,                                   h.refresh ? h.refresh : d.refresh,
-                    h.gate ? h.gate : d.gate,                    h.signIn ? h.signIn : d.signIn,
+    hooks() = Hooks{h.refresh ? h.refresh : d.refresh,
+                    h.gate ? h.gate : d.gate,
+                    h.signIn ? h.signIn : d.signIn,
                     h.openLeverage ? h.openLeverage : d.openLeverage,
                     h.openMarginMode ? h.openMarginMode : d.openMarginMode,
                     h.confirmDraft ? h.confirmDraft : d.confirmDraft};
@@ -597,18 +598,11 @@ QCoro::Task<> FuturesTradeFormStackWidgetState::onTapAddOrder(bool isBuy)
         co_await fetchAddOrder(draft);
         co_return;
     }
-    // Named first: a conditional inside a co_await expression destroys its temporaries twice here.
-    QCoro::Task<std::optional<bool>> asking = hooks().confirm ? hooks().confirm(kind, isBuy) : hooks().confirmDraft(draft);
-    const std::optional<bool> noPrompt = co_await std::move(asking);
+    const std::optional<bool> noPrompt = co_await hooks().confirmDraft(draft);
     if (!self || !noPrompt)
         co_return;
     co_await fetchAddOrder(draft);
     co_await LocalDataStore::setBool(key, !*noPrompt);
-}
-
-QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(bool isBuy)
-{
-    co_return co_await fetchAddOrder(FuturesOrderDraft::of(state(), _kind, isBuy));
 }
 
 QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(FuturesOrderDraft draft)

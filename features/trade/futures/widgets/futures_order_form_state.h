@@ -82,15 +82,13 @@ public:
     /// Where placement leaves the app; tests and the trade body replace them.
     struct Hooks
     {
-        /// A confirmation in place of the sheet: none when dismissed, else whether "don't show again" was ticked.
-        std::function<QCoro::Task<std::optional<bool>>(KlineMarketType, bool isBuy)> confirm{};
         /// The trade body's full refresh after an order was placed.
         std::function<void(KlineMarketType)> refresh{};
         /// The account gate (runs when the account is not known to be open).
         std::function<void(KlineMarketType)> gate{};
         std::function<void()> signIn{};
         std::function<void(KlineMarketType, StoreType)> openLeverage{}, openMarginMode{};
-        /// The confirmation sheet of the draft, asked when no confirm above is given.
+        /// The confirmation sheet of the draft: none when dismissed, else whether "don't show again" was ticked.
         std::function<QCoro::Task<std::optional<bool>>(const FuturesOrderDraft&)> confirmDraft{};
     };
     static void setHooks(Hooks hooks);
@@ -153,8 +151,6 @@ public:
 
     /// The checks and confirmation, then the request (the trade body's placement).
     QCoro::Task<> onTapAddOrder(bool isBuy);
-    /// Sends the order as the state now holds it; true when the back end took it.
-    QCoro::Task<bool> fetchAddOrder(bool isBuy);
     /// Sends the draft: its contracts, as confirmed; true when the back end took it.
     QCoro::Task<bool> fetchAddOrder(FuturesOrderDraft draft);
     /// The preference that decides whether an order type is confirmed first.

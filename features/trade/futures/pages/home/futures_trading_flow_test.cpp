@@ -10,6 +10,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
+#include "features/trade/futures/widgets/futures_order_confirm_answer_test.h"
 #include "features/trade/futures/widgets/futures_order_form_state.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "sandbox/src/futures/sandbox_futures.h"
@@ -146,12 +147,8 @@ TEST_F(FuturesTradingFlowTest, TpSlSetOnEntryHoldsOnThePositionAndLeavesTheForm)
     ASSERT_TRUE(waitFor([&] { return !n().state().tickerM.c.isEmpty(); }));
     KlineMarketTypeOpenFuture::setIsOpenFuture(KlineMarketType::uType, true);
     await(chooseFuturesUnit(KlineMarketType::uType, UnitType::amount));
-    int confirmations = 0;
-    FuturesTradeFormStackWidgetState::setHooks({.confirm = [&](KlineMarketType, bool) -> QCoro::Task<std::optional<bool>> {
-                                                    ++confirmations;
-                                                    co_return false;
-                                                },
-                                                .refresh = [](KlineMarketType) {}});
+    FuturesOrderConfirmAnswer sheets;
+    FuturesTradeFormStackWidgetState::setHooks({.refresh = [](KlineMarketType) {}});
     FuturesPositionPageWidgetState page;
     FuturesTradeFormStackWidgetState form;
     // Whole thousands either side of the last price, as a user types them (70,000 / 60,000 near 65,000).
@@ -164,7 +161,7 @@ TEST_F(FuturesTradingFlowTest, TpSlSetOnEntryHoldsOnThePositionAndLeavesTheForm)
     form.editTp(tp.toPlainString());
     form.editSl(sl.toPlainString());
     await(form.onTapAddOrder(true));
-    EXPECT_EQ(confirmations, 1);
+    EXPECT_EQ(sheets.shown(), 1);
 
     const auto sent = sandbox().requests(q("/v1/future-u/trade/order/create"));
     ASSERT_EQ(sent.size(), 1);
