@@ -9,7 +9,10 @@
 #include "common/theme/app_theme_data.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_entry_controller.h"
+#include "common/base/error_zone.h"
 #include "common/service/event_bus.h"
+#include "common/service/startup_state.h"
+#include "features/trade/common/utils/trade_route_helper.h"
 #include "features/user_guide/user_intro.h"
 #include "features/event_contract/pages/event_contract_page_fixture_test.h"
 #include "platform/router/overlay_host.h"
@@ -53,14 +56,27 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
     const QString countdown = textOf("ecCardRight0");
     advance(1000);
     ASSERT_TRUE(pump([&] { return textOf("ecCardRight0") != countdown; }));
-    // "My Predictions" glides to the positions instead of jumping there.
+    // "My Predictions" glides to the positions instead of jumping there, and stops with the positions
+    // section at the top of the view (or at the page's end when the page is too short for that).
     QObject* glide = page->find<QObject>("ecScrollToPositions");
     ASSERT_NE(glide, nullptr);
     EXPECT_EQ(glide->property("duration").toInt(), 320);
+    auto* view = page->find<QQuickItem>("eventContractScroll");
+    QQuickItem* positions = shown("ecPositionsSection");
+    ASSERT_TRUE(view && positions);
     Q_EMIT ctl->scrollToPositionsRequested();
     EXPECT_TRUE(glide->property("running").toBool());
     ASSERT_TRUE(pump([&] { return !glide->property("running").toBool(); }));
     page->settle();
+    const double endY = view->property("contentY").toDouble();
+    const double pageEnd = view->property("contentHeight").toDouble() - view->height();
+    const double sectionInView = positions->mapToItem(view, QPointF(0, 0)).y();
+    EXPECT_GT(endY, 0.0) << "the positions lie below the first screen";
+    if (endY < pageEnd - 0.5)
+        EXPECT_NEAR(sectionInView, 0.0, 0.5) << "stopped at " << endY << ", not at the positions";
+    else
+        EXPECT_NEAR(endY, pageEnd, 0.5);
+    EXPECT_GE(sectionInView, -0.5) << "went past the positions";
     page->screenshot(shot("event_contract_open"));
 
     const QString orderId = ctl->openPositions()->rows().first().id;
@@ -162,6 +178,64 @@ TEST_P(EventContractPagesTest, TheContractTabHostsTheEventContractTabWhileSigned
     // The page's controller goes on the turn after its page.
     EXPECT_TRUE(pump([] { return Get::tryFind<EventContractController>(EventContractController::contractTabTag) == nullptr; }))
         << "the embedded page goes with its tab";
+}
+
+// A link to the event contract asks for the entry configuration again: switched off there, the
+// standalone page opens; when the request fails, the default entry (on) keeps it in the contract tab.
+TEST_P(EventContractPagesTest, ALinkFollowsTheEntryConfigurationAndItsDefaultWhenTheRequestFails)
+{
+    eventBus().resetForTest();
+    if (!Get::isRegistered<UserService>())
+        Get::put(new UserService(), {}, true);
+    auto* entry = Get::put(new EventContractEntryController(), {}, true);
+    StartupHooks hooks;
+    installEventContractStartupHooks(hooks); // the app's entry refresher
+    QList<TradeTabItem> tabs;
+    setTradeTabSwitcher([&](TradeTabItem t) { tabs << t; });
+    struct Restore
+    {
+        SandboxServer& s;
+        ~Restore()
+        {
+            s.clearHttpFaults();
+            setTradeTabSwitcher({});
+            setEventContractEntryRefresher({});
+            eventBus().resetForTest();
+        }
+    } restore{sandbox()};
+    if (!UserIntro::isContainStatus(QStringLiteral("future")))
+        UserIntro::saveStatus(QStringLiteral("future"));
+    PageHarness tab;
+    ASSERT_TRUE(tab.load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
+    const auto current = [&] { return tab.find("contractTabFrame")->property("currentIndex").toInt(); };
+    signInDemo();
+    ASSERT_TRUE(pump([&] { return entry->showEventContractTab() && tab.shown("appTab1") != nullptr; }));
+    const auto routes = [] {
+        QStringList names;
+        for (const RouteInfo& r : Router::instance().stack())
+            names << r.name;
+        return names;
+    };
+    const QString path = QString::fromLatin1(event_contract_paths::entryConfig);
+
+    // Switched off by the back end: the standalone page, and the contract tab stays on USDT-M.
+    sandbox().addRoute("GET", path, [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"enabled", true}, {"contractTopEnabled", false}});
+    });
+    AppErrorZone::run(goEventContractEmbeddedInContractTab());
+    ASSERT_TRUE(pump([&] { return Router::instance().currentRoute() == QStringLiteral("/trade/event-contract"); }))
+        << routes().join(u' ').toStdString();
+    EXPECT_EQ(Router::instance().top()->arguments.toMap().value(QStringLiteral("source")).toString(), QStringLiteral("deep_link"));
+    EXPECT_FALSE(entry->showEventContractTab());
+    EXPECT_EQ(current(), 0);
+    const QStringList before = routes();
+
+    // The request fails: the default entry is on, and the contract tab takes the page.
+    sandbox().injectHttpFault(path, SandboxHttpFault::withStatus(500));
+    AppErrorZone::run(goEventContractEmbeddedInContractTab());
+    ASSERT_TRUE(pump([&] { return entry->showEventContractTab() && current() == 1; })) << current();
+    EXPECT_EQ(routes(), before) << "no second page is pushed";
+    EXPECT_EQ(tabs, (QList<TradeTabItem>{TradeTabItem::contract, TradeTabItem::contract}));
 }
 
 // Behind USDT-M the event-contract tab's winners marquee is not built: its styled texts take hover,

@@ -110,7 +110,9 @@ QCoro::Task<> goEventContractEmbeddedInContractTab()
         try {
             embedded = co_await refresh();
         } catch (const std::exception&) {
-            // The refresh failed: the entry as it stood before decides.
+            // The event-contract module never throws here: a failed request gives its default entry
+            // (on), and whatever goes wrong past that turns the entry off. A refresher that does throw
+            // leaves the entry's flag as it stood to decide.
             const EventContractEntry& entry = contractEntry();
             embedded = entry.shown && entry.shown();
         }
