@@ -16,6 +16,7 @@
 #include "common/log/redact.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/market_data/market_data_source.h"
 #include "common/service/analytics_service.h"
 #include "common/service/upload_repository.h"
 #include "common/service/user_service.h"
@@ -178,7 +179,7 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
     PerformanceMonitor::instance().resumeEnd(QString());
     logger.d(QStringLiteral("========main build"));
     InitialBinding().dependencies();
-    registerFirstScreenControllers();
+    installSymbolPickerSource();
     addKlineRoutes(router);
     const QString first = initialRoute(router);
     Navigation::run(first, router.offAllNamed(first)); // its result arrives only when the route leaves

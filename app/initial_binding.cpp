@@ -8,8 +8,12 @@
 #include "common/service/attribution_services.h"
 #include "common/service/currency_service.h"
 #include "common/service/route_history_manager.h"
+#include "common/service/url_router_service.h"
 #include "features/finance/finance_service.h"
 #include "features/kyc/kyc_status_service.h"
+#include "features/main/nav/nav_controller.h"
+#include "features/main/onboarding/onboarding_controller.h"
+#include "features/main/splash/splash_controller.h"
 #include "features/message/group_permission_service.h"
 #include "platform/core/build_settings.h"
 #include "platform/get/get.h"
@@ -52,13 +56,30 @@ void putAsyncLogged(std::function<QCoro::Task<T*>()> factory, bool permanent = f
     }(std::move(factory), permanent));
 }
 
+template<class T>
+void putOnce()
+{
+    if (!Get::isRegistered<T>())
+        Get::put(new T());
+}
+
 } // namespace
 
 void InitialBinding::dependencies()
 {
+    // Made before any route exists, so no route's end takes them: the tab shell's NavController is
+    // the same one for the whole process although it is not permanent.
+    putOnce<SplashController>();
+    putOnce<OnboardingController>();
+    putOnce<NavController>();
     Get::put(new InitService());
     Get::put(new CurrencyService());
     Get::put(new KycStatusService());
+    // A link handled before this point made the router already (URLRouterService::find).
+    const bool routerHandlers = !Get::isRegistered<URLRouterService>();
+    putOnce<URLRouterService>();
+    if (routerHandlers)
+        CustomURLRouterHandler::addHandler();
     Get::put(new FinanceService());
     Get::put(GroupPermissionService::instance(), {}, false, Get::Ownership::Borrowed);
 

@@ -6,7 +6,8 @@ class Router;
 class InitialBinding
 {
 public:
-    /// Registers, in order, the app-wide services of the first screens, then starts the attribution,
+    /// Registers, in order, the first screens' controllers (splash, onboarding, the tab shell's) and
+    /// the app-wide services they use, the URL router among them, then starts the attribution,
     /// app-events and device-fingerprint services, each registered when its own start completes.
     void dependencies();
 };

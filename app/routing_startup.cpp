@@ -3,15 +3,9 @@
 #include "app/app_startup.h"
 #include "app/start_route.h"
 #include "common/service/deep_link_service.h"
-#include "common/service/url_router_service.h"
-#include "platform/get/get.h"
 
 void registerRoutingServices()
 {
-    if (!Get::isRegistered<URLRouterService>()) {
-        URLRouterService::find();
-        CustomURLRouterHandler::addHandler();
-    }
     DeepLinkService::setStartRouteProvider(&initialRoute);
     DeepLinkService::registerService();
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The start-up's navigation services that the routing layer owns: the URL router with its standard
-// handlers and the deep-link service. installRoutingStartupHooks() adds them to the start-up's
-// navigation-services step, after whatever that step already runs.
+// The deep-link service, which the routing layer owns (the URL router it hands links to comes with
+// the initial binding). installRoutingStartupHooks() adds it to the start-up's navigation-services
+// step, after whatever that step already runs.
 void installRoutingStartupHooks();
-/// What the hook does: registers the URL router (with its two standard handlers) and the
-/// deep-link service, each once.
+/// What the hook does: registers the deep-link service once, with the start route it waits past.
 void registerRoutingServices();

@@ -1,23 +1,7 @@
 #include "features/main/first_screen_routes.h"
 
-#include "common/service/market_data/market_data_source.h"
-#include "features/main/nav/nav_controller.h"
 #include "features/main/onboarding/onboarding_controller.h"
 #include "features/main/splash/clip_stills.h"
-#include "features/main/splash/splash_controller.h"
-#include "platform/get/get.h"
-
-void registerFirstScreenControllers()
-{
-    // Registered outside any route, so they outlive the splash unless its page removes them.
-    if (!Get::isRegistered<SplashController>())
-        Get::put(new SplashController());
-    if (!Get::isRegistered<OnboardingController>())
-        Get::put(new OnboardingController());
-    if (!Get::isRegistered<NavController>())
-        Get::put(new NavController(), {}, true);
-    installSymbolPickerSource();
-}
 
 void prefetchFirstScreenStill()
 {
