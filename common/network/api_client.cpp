@@ -374,6 +374,10 @@ QCoro::Task<ApiClient::Data> ApiClient::_request(Request r)
         const HttpResponse response = co_await _dio->fetch(std::move(options));
         dropIfItsSignInEnded(response);
         const ApiResponse envelope = co_await _decodeResponse(response);
+        // A submit answered with no envelope at all (an empty body) is neither booked nor refused:
+        // it reads as an answer that does not read, so its outcome is unknown.
+        if (!envelope.code && submit_paths::match(r.method, r.path))
+            throw ApiFormatError("a submit's answer carries no envelope");
         QJsonObject result = _handleBusinessResponse(envelope);
         if (r.onBody)
             r.onBody(response.body);

@@ -786,6 +786,11 @@ TEST_F(SubmitFaultWireTest, EverySubmitBookedThenUnansweredGoesOnceAndReadsAsIts
         {"500", SandboxHttpFault::failedAfterHandling(500, 1)},
         {"connection closed", SandboxHttpFault::lostAfterHandling(1)},
         {"connection reset", SandboxHttpFault::resetAfterHandling(1)},
+        {"an empty 200", [] {
+             SandboxHttpFault f = SandboxHttpFault::failedAfterHandling(200, 1);
+             f.body = QByteArray();
+             return f;
+         }()},
     };
     F::currentFlavor = Flavor::qa;
     // The rows the app sends without a body, which once went twice, must be among the list.

@@ -18,10 +18,14 @@
 //
 // A guard given a store name keeps the key of an attempt in the app's store from the moment it is
 // issued until its outcome is known (the hold ends without keepKey), so an app killed while the
-// request was out sends the same form again under the same key after a restart.
+// request was out sends the same form again under the same key after a restart. The next run's
+// owner looks the carried key up in its records (carried(), settle()) before a repeat reuses it, and
+// a key older than keyLifetimeMs lapses: a server keeps its keys for a while, not for ever, and a
+// form sent a day later is a new request.
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class SubmitGuard
 {
@@ -66,8 +70,27 @@ public:
     /// text naming what is sent) is the same, otherwise a new one from fresh (a UUID when none is given).
     QString key(const QString& form, const std::function<QString()>& fresh = {});
     /// This attempt was not booked as far as the app knows (a failure, perhaps of unknown outcome): a
-    /// repeat of the same form carries its key. Without it the key is dropped when the hold ends.
+    /// repeat of the same form carries its key. Without it the key is dropped when the hold ends, as
+    /// it must be after a refusal: the server answered, and a repeat is a new request.
     void keepKey();
+
+    /// How long an unanswered key serves a repeat of its form.
+    static constexpr qint64 keyLifetimeMs = 24LL * 60 * 60 * 1000;
+    /// A key an earlier run left unanswered, not yet looked up in the records.
+    struct Carried
+    {
+        QString key;
+        QString form;
+        qint64 issuedAtMs = 0;
+    };
+    std::optional<Carried> carried() const;
+    /// The records were read for the carried key: booked ends it; absent there, it stays for a repeat
+    /// of its form until it lapses.
+    void settle(bool booked);
+
+    /// A typed amount as it goes into a form: its canonical decimal, so "1", "1.0", "01" and "1.00"
+    /// are one request. A text that is no number stays as typed (trimmed).
+    static QString amountForm(const QString& typed);
 
 private:
     std::shared_ptr<State> _state;

@@ -6,6 +6,7 @@
 
 #include "common/network/network_fixture_test.h"
 #include "l10n/lt.h"
+#include "tests/support/virtual_time.h"
 
 #include <QJsonObject>
 #include <coroutine>
@@ -109,6 +110,41 @@ TEST(SubmitGuardTest, ARepeatOfAnUnbookedFormCarriesItsKey)
     }
     auto hold = guard.tryHold();
     EXPECT_EQ(guard.key(QStringLiteral("c")).size(), 36) << "a UUID when no generator is given";
+}
+
+TEST(SubmitGuardTest, AFormHoldsTheAmountByItsValueAndAnUnansweredKeyLapsesAfterADay)
+{
+    for (const auto& [typed, form] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"1", "1"}, {"1.0", "1"}, {"01", "1"}, {"1.00", "1"}, {".5", "0.5"}, {" 2.50 ", "2.5"}, {"100", "100"},
+             {"1.", "1"}, {"1.2.3", "1.2.3"}})
+        EXPECT_EQ(SubmitGuard::amountForm(QString::fromLatin1(typed)), QString::fromLatin1(form)) << typed;
+
+    // The age counts from the key's first issue; a clock set back far is no younger key.
+    const struct
+    {
+        qint64 laterMs;
+        bool same;
+    } ages[] = {{SubmitGuard::keyLifetimeMs - 1, true}, {SubmitGuard::keyLifetimeMs, false}, {-SubmitGuard::keyLifetimeMs, false}};
+    for (const auto& a : ages) {
+        ScopedVirtualClock time;
+        SubmitGuard guard;
+        int fresh = 0;
+        const auto next = [&] { return QStringLiteral("k%1").arg(++fresh); };
+        {
+            auto hold = guard.tryHold();
+            guard.key(QStringLiteral("a"), next);
+            guard.keepKey();
+        }
+        time.clock().setNow(time.clock().now().addMSecs(a.laterMs / 2));
+        {
+            auto hold = guard.tryHold();
+            EXPECT_EQ(guard.key(QStringLiteral("a"), next), QStringLiteral("k1")) << a.laterMs << ": repeated meanwhile";
+            guard.keepKey();
+        }
+        time.clock().setNow(time.clock().now().addMSecs(a.laterMs - a.laterMs / 2));
+        auto hold = guard.tryHold();
+        EXPECT_EQ(guard.key(QStringLiteral("a"), next), QString::fromLatin1(a.same ? "k1" : "k2")) << a.laterMs;
+    }
 }
 
 TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)

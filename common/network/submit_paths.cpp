@@ -55,7 +55,8 @@ const QList<SubmitPath>& all()
         {"POST", QStringLiteral("/v1/invest/productorder/add"), true},
         {"POST", QStringLiteral("/v1/invest/productorder/cancel"), true},
         {"PUT", QStringLiteral("/v1/invest/productorder/reorder/*"), true},
-        {"POST", QStringLiteral("/v1/invest/productorder/cancelrenewal"), false},
+        // the renewal decides whether the principal goes on at maturity
+        {"POST", QStringLiteral("/v1/invest/productorder/cancelrenewal"), true},
         {"POST", QStringLiteral("/v1/invest/productorder/upgrade"), true},
         {"POST", QStringLiteral("/v1/invest-pledge/order/create"), true},
         {"POST", QStringLiteral("/v1/invest-pledge/repayment/repay"), true},

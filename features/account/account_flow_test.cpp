@@ -431,6 +431,11 @@ TEST(AccountFlowCheckTest, AMaskedNameIsComparedByItsVisibleParts)
                           Case{"a***@ravu.test", "a@evil.test@ravu.test", false},
                           Case{"a***@ravu.test", "ab cd@ravu.test", false},
                           Case{"138****78", "138 1234 78", false}, Case{"de***", "demo@ravu.test", false},
+                          // Nor a space outside ASCII, or an invisible one.
+                          Case{"a***@ravu.test", "ab\u00A0cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\u2003cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\u3000cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\u200Bcd@ravu.test", false},
                           Case{"a***@ravu.test", "alice@ravu.test", true}, Case{"ab*", "abc", true}}) {
         FaCheckItemResp check;
         check.accountName = QString::fromUtf8(c.named);

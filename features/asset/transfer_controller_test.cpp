@@ -1,8 +1,11 @@
 // Transfers between the user's own accounts: the account keys and the request body, the defaults
 // each caller's parameters give, late balance replies, the submit rules, the card's exact USDT
-// and fee, one transfer per confirmed tap however often Confirm is tapped, and one transfer moved
-// when it is repeated after a run that ended before its answer.
+// and fee, one transfer per confirmed tap however often Confirm is tapped, one transfer moved when
+// it is repeated (however its amount is typed) after a 500 or a run that ended before its answer,
+// and the stored key's end.
 #include "common/network/network_fixture_test.h"
+#include "common/network/submit_failure.h"
+#include "common/network/submit_guard.h"
 #include "common/service/currency_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -15,6 +18,7 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/scoped_instance.h"
+#include "tests/support/snack_texts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -420,13 +424,14 @@ TEST_F(TransferControllerTest, ACurrencyListClosedWhileTheSpotBalancesAreAskedIs
 
 namespace {
 
-// The transfer page against the sandbox, signed in as the demo account.
+// The transfer page against the sandbox, signed in as the demo account; the back end's clock is the app's.
 class TransferRestartTest : public NetworkTest
 {
 protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
+        sandbox().setNow([] { return Clock::instance().nowMs(); });
         demo_session::registerSignInServices();
         ASSERT_TRUE(demo_session::signIn());
         Get::put(new CurrencyService(), {}, true)->refreshTokenList();
@@ -438,60 +443,130 @@ protected:
         Get::reset();
         NetworkTest::TearDown();
     }
-    /// The page opened as a fresh run opens it, 10 USDT typed from Spot to Futures.
-    std::unique_ptr<TransferController> openPage()
+    /// The page opened as a fresh run opens it, the amount typed from Spot to Futures in USDT.
+    std::unique_ptr<TransferController> openPage(const QString& amount)
     {
         auto c = std::make_unique<TransferController>();
         c->attach({{"fromAccount", "SPOT"}, {"toAccount", "FUTURES"}, {"coin", "USDT"}}, {});
         EXPECT_TRUE(waitFor([&] { return c->currency().has_value(); }));
-        c->setAmount("10");
+        c->setAmount(amount);
         EXPECT_TRUE(waitFor([&] { return c->canSubmit(); }));
         return c;
     }
+    /// Confirm, and the submit over (its refresh wait run on the virtual clock).
+    bool confirmed(TransferController& c)
+    {
+        c.confirm();
+        return waitFor([&] {
+            advance(TransferController::refreshDelayMs);
+            return !c.submitting();
+        });
+    }
     qint64 userId() { return Get::find<UserService>()->getUserId(); }
-    QList<SandboxRecord> sent() { return sandbox().requests(QStringLiteral("/v1/spot/fund/balance/transfer")); }
+    Decimal futures() { return SandboxAsset::of(sandbox()).futures(userId()).wallet; }
+    /// The sandbox's bookings of a transfer under key.
+    int bookings(const QString& key)
+    {
+        int n = 0;
+        for (const SandboxAsset::Bill& b : SandboxAsset::of(sandbox()).book(userId()).bills)
+            n += b.bizId == key;
+        return n;
+    }
+    QList<SandboxRecord> sent() { return sandbox().requests(path); }
     QString bizId(int i) { return QJsonDocument::fromJson(sent().at(i).body).object().value("bizId").toString(); }
+
+    const QString path = QStringLiteral("/v1/spot/fund/balance/transfer");
 };
 
 } // namespace
 
-// The app went while a transfer was out (booked, never answered): the page of the next run sends the
-// same form under the stored key, and the money moves once. Once its outcome is known the key is gone:
-// the next transfer goes under a new one.
-TEST_F(TransferRestartTest, ATransferRepeatedAfterARestartGoesUnderItsStoredKeyAndMovesOnce)
+// A repeat of an unanswered transfer is the same transfer however its amount is typed: in the page
+// that got a 500 after the booking, and in the next run's page while the first is still out (the app
+// went mid-submit). It goes under the first key and the money moves once. Once answered, the key is
+// spent: another run's transfer of the same form is a new one.
+TEST_F(TransferRestartTest, ATransferRepeatedAfterA500OrARestartGoesUnderItsKeyAndMovesOnce)
 {
-    const QString path = QStringLiteral("/v1/spot/fund/balance/transfer");
-    const Decimal before = SandboxAsset::of(sandbox()).futures(userId()).wallet;
-    auto page = openPage();
-    sandbox().injectHttpFault(path, SandboxHttpFault::heldAnswer(1));
-    page->confirm();
-    ASSERT_TRUE(waitFor([&] { return sent().size() == 1; }));
-    EXPECT_EQ(SandboxAsset::of(sandbox()).futures(userId()).wallet - before, Decimal(10)) << "booked on arrival";
-    page.reset(); // the run ends with the answer still out
-
-    auto next = openPage();
-    QSignalSpy done(next.get(), &TransferController::transferSucceeded);
-    next->confirm();
-    ASSERT_TRUE(waitFor([&] { return sent().size() == 2; }));
-    EXPECT_FALSE(bizId(0).isEmpty());
-    EXPECT_EQ(bizId(1), bizId(0)) << "the stored key of the unanswered attempt";
-    ASSERT_TRUE(waitFor([&] {
-        advance(TransferController::refreshDelayMs);
-        return done.count() == 1;
-    }));
-    EXPECT_EQ(SandboxAsset::of(sandbox()).futures(userId()).wallet - before, Decimal(10)) << "moved once";
-    sandbox().releaseHeld(path);
-
-    // Answered: the key is spent, and another run's transfer of the same form is a new one.
-    ASSERT_TRUE(waitFor([&] { return !next->submitting(); }));
-    next.reset();
-    auto third = openPage();
-    third->confirm();
-    ASSERT_TRUE(waitFor([&] { return sent().size() == 3; }));
+    const struct
+    {
+        const char* first;
+        const char* repeat;
+    } pairs[] = {{"1", "1.0"}, {"1", "01"}, {"1", "1.00"}, {"0.5", ".5"}};
+    for (const bool restart : {false, true}) {
+        for (const auto& p : pairs) {
+            SCOPED_TRACE(std::string(restart ? "restart, " : "500, ") + p.first + " then " + p.repeat);
+            sandbox().clearReceived();
+            const Decimal before = futures();
+            auto page = openPage(p.first);
+            sandbox().injectHttpFault(path, restart ? SandboxHttpFault::held(1) : SandboxHttpFault::failedAfterHandling(500, 1));
+            page->confirm();
+            ASSERT_TRUE(waitFor([&] { return sent().size() == 1; }));
+            if (restart) {
+                page.reset(); // the run ends with the request still out
+                page = openPage(p.repeat);
+            } else {
+                ASSERT_TRUE(waitFor([&] { return !page->submitting(); }));
+                EXPECT_TRUE(shownErrors().contains(submit_failure::outcomeUnknownText()));
+                page->setAmount(p.repeat);
+                ASSERT_TRUE(waitFor([&] { return page->canSubmit(); }));
+            }
+            QSignalSpy done(page.get(), &TransferController::transferSucceeded);
+            ASSERT_TRUE(confirmed(*page));
+            EXPECT_EQ(done.count(), 1) << "the repeat is answered as the first";
+            ASSERT_EQ(sent().size(), 2);
+            EXPECT_EQ(bizId(1), bizId(0));
+            if (restart) {
+                sandbox().releaseHeld(path);
+                ASSERT_TRUE(waitFor([&] { return everyRequestAnswered(); }));
+            }
+            EXPECT_EQ(bookings(bizId(0)), 1);
+            EXPECT_EQ(futures() - before, Decimal::fromString(QString::fromLatin1(p.first))) << "moved once";
+        }
+    }
+    auto next = openPage("0.5");
+    ASSERT_TRUE(confirmed(*next));
+    ASSERT_EQ(sent().size(), 3);
     EXPECT_NE(bizId(2), bizId(0));
-    ASSERT_TRUE(waitFor([&] {
-        advance(TransferController::refreshDelayMs);
-        return !third->submitting();
-    }));
-    EXPECT_EQ(SandboxAsset::of(sandbox()).futures(userId()).wallet - before, Decimal(20));
+    EXPECT_EQ(bookings(bizId(2)), 1);
+}
+
+// A key an earlier run left ends once its outcome is known: found booked in the transfer records at the
+// next start (said as its answer would have been), refused, or a day old while the records cannot tell.
+// The same form is then a new transfer under a new key, and it moves.
+TEST_F(TransferRestartTest, AStoredKeyEndsWithItsOutcomeOrItsAge)
+{
+    const QString records = QStringLiteral("/v1/spot/balance/fund/transfer-record");
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+        bool dayLater;
+        QStringList saidAtStart;
+        int transfers; // booked in all
+    } rows[] = {
+        {"booked, its answer lost", SandboxHttpFault::lostAfterHandling(1), false, {"Transfer Success"}, 2},
+        {"booked, its answer lost, a day ago", SandboxHttpFault::lostAfterHandling(1), true, {}, 2},
+        {"refused", SandboxHttpFault::refused(1006, QStringLiteral("Insufficient available balance"), 1), false, {}, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sandbox().clearReceived();
+        sandbox().clearHttpFaults();
+        const Decimal before = futures();
+        auto page = openPage("10");
+        sandbox().injectHttpFault(path, row.fault);
+        ASSERT_TRUE(confirmed(*page));
+        page.reset();
+        if (row.dayLater) {
+            clock().setNow(clock().now().addMSecs(SubmitGuard::keyLifetimeMs));
+            sandbox().injectHttpFault(records, SandboxHttpFault::withStatus(500));
+        }
+        SnackBarState::instance().resetForTest();
+        auto next = openPage("10");
+        EXPECT_EQ(snack_test::asked(SnackBarKind::success), row.saidAtStart);
+        ASSERT_TRUE(confirmed(*next));
+        ASSERT_EQ(sent().size(), 2);
+        EXPECT_NE(bizId(1), bizId(0));
+        EXPECT_EQ(bookings(bizId(1)), 1);
+        EXPECT_EQ(futures() - before, Decimal(10 * row.transfers));
+    }
 }

@@ -266,7 +266,8 @@ bool ownedPlainFile(int fd, const QString& path)
 // The whole file through a descriptor that follows no link; nothing when it cannot be trusted.
 std::optional<QByteArray> readOwnedFile(const QString& path, qint64 limit = -1)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Non-blocking: a FIFO swapped in after the type check must not hold the start.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         qCWarning(lcSecure) << "cannot read the secure-store file" << QFileInfo(path).fileName() << ":" << std::strerror(errno);
         return std::nullopt;
@@ -301,6 +302,10 @@ KeyRead readKey(const QString& path, QByteArray* key)
     if (::lstat(native.constData(), &st) != 0)
         return errno == ENOENT ? KeyRead::missing : KeyRead::blocked;
     if (!S_ISREG(st.st_mode)) {
+        // A FIFO, socket or directory of this user holds no key: moved aside like a damaged one.
+        // A link, or something of another user, is left alone.
+        if (!S_ISLNK(st.st_mode) && st.st_uid == ::geteuid())
+            return KeyRead::damaged;
         qCWarning(lcSecure) << "the secure-store key is not a plain file; it is left untouched";
         return KeyRead::blocked;
     }
@@ -413,8 +418,16 @@ void FileSecureStore::load()
 
 FileSecureStore::Loaded FileSecureStore::loadFile(const QString& path, bool plainAllowed)
 {
+    // The type first, from the name: a socket cannot be opened at all, and a FIFO would block the open.
+    struct stat named{};
+    if (::lstat(QFile::encodeName(path).constData(), &named) == 0 && !S_ISREG(named.st_mode) && !S_ISLNK(named.st_mode)
+        && named.st_uid == ::geteuid()) {
+        setAside(path, "is not a plain file");
+        return Loaded::nothing;
+    }
     restrictToOwner(path);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Non-blocking, so a FIFO in the file's place opens at once and is told apart by fstat below.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         // The next write would replace secrets nobody could read: keep the file aside instead.
         qCWarning(lcSecure) << "cannot read the secure-store file:" << std::strerror(errno);
@@ -431,7 +444,8 @@ FileSecureStore::Loaded FileSecureStore::loadFile(const QString& path, bool plai
         return Loaded::nothing;
     }
     if (!S_ISREG(st.st_mode)) {
-        // This user's directory or device in the file's place: out of the way, and the store goes on.
+        // This user's directory, FIFO, socket or device in the file's place: out of the way, and the
+        // store goes on.
         setAside(path, "is not a plain file");
         return Loaded::nothing;
     }

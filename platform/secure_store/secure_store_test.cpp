@@ -12,7 +12,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
+#include <future>
+#include <memory>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <sys/socket.h>
@@ -424,40 +428,106 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
     }
 }
 
-// Something of this user's that is no file (a directory) where a store file goes is moved out of the
-// way and the store goes on; one of another user stops it (neither read nor replaced).
-TEST_F(FileSecureStoreTest, ADirectoryInAStoresPlaceIsMovedAsideAndTheStoreGoesOn)
+enum class Special { directory, fifo, socket };
+
+// Puts a special file of this user at path (its folder made first).
+void makeSpecial(Special kind, const QString& path)
 {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QByteArray native = QFile::encodeName(path);
+    switch (kind) {
+    case Special::directory:
+        ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+        break;
+    case Special::fifo:
+        ASSERT_EQ(::mkfifo(native.constData(), 0600), 0) << std::strerror(errno);
+        break;
+    case Special::socket: {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        ASSERT_LT(size_t(native.size()), sizeof(addr.sun_path));
+        std::memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+        const int bound = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+        ::close(fd); // the socket file stays
+        ASSERT_EQ(bound, 0) << std::strerror(errno);
+        break;
+    }
+    }
+}
+
+// Builds the store on another thread, so a start that blocks on a FIFO fails the test instead of
+// hanging it; the FIFO is then opened for writing, which lets the blocked start go on.
+std::unique_ptr<FileSecureStore> buildInTime(const QString& fifo)
+{
+    auto made = std::async(std::launch::async, [] { return std::make_unique<FileSecureStore>(); });
+    if (made.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the store was not built in time";
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return made.get();
+}
+
+// Something of this user's that is no file (a directory, a FIFO, a socket) where a store file or
+// the key goes is moved out of the way without blocking and the store goes on; one of another user
+// stops it (neither read nor replaced).
+TEST_F(FileSecureStoreTest, ASpecialFileInAStoresPlaceIsMovedAsideAndTheStoreGoesOn)
+{
+    enum class Place { sealed, older, key };
     struct Case
     {
         const char* name;
-        bool older;
+        Special kind;
+        Place place;
         bool otherUser;
+        const char* logged;
     };
-    for (const Case& c : {Case{"at the sealed place", false, false}, Case{"at the older place", true, false},
-                          Case{"of another user at the sealed place", false, true}}) {
+    const Case cases[] = {
+        {"a directory at the sealed place", Special::directory, Place::sealed, false, "not a plain file"},
+        {"a directory at the older place", Special::directory, Place::older, false, "not a plain file"},
+        {"a FIFO at the sealed place", Special::fifo, Place::sealed, false, "not a plain file"},
+        {"a FIFO at the older place", Special::fifo, Place::older, false, "not a plain file"},
+        {"a FIFO as the key", Special::fifo, Place::key, false, "not a key"},
+        {"a socket at the sealed place", Special::socket, Place::sealed, false, "not a plain file"},
+        {"a socket at the older place", Special::socket, Place::older, false, "not a plain file"},
+        {"a socket as the key", Special::socket, Place::key, false, "not a key"},
+        {"a directory of another user at the sealed place", Special::directory, Place::sealed, true, "another user"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.otherUser && ::geteuid() != 0)
             continue; // only root can give a directory away
         QTemporaryDir root;
         AppPaths::setRootForTest(root.path());
-        const QString place = c.older ? legacyPath() : storePath();
-        ASSERT_TRUE(QDir().mkpath(place + "/inside"));
+        if (c.place == Place::key) {
+            // A sealed file whose key was swapped for something that holds none.
+            ASSERT_TRUE(FileSecureStore().write("deviceId", "dev-0"));
+            ASSERT_TRUE(QFile::remove(keyPath()));
+        }
+        const QString place = c.place == Place::key ? keyPath() : c.place == Place::older ? legacyPath() : storePath();
+        makeSpecial(c.kind, place);
         if (c.otherUser) {
             ASSERT_EQ(::chown(QFile::encodeName(place).constData(), 4242, 4242), 0);
         }
         LogCapture log;
         {
-            FileSecureStore store;
-            EXPECT_EQ(store.write("deviceId", "dev-1"), !c.otherUser);
+            const std::unique_ptr<FileSecureStore> store = buildInTime(place);
+            EXPECT_EQ(store->write("deviceId", "dev-1"), !c.otherUser);
         }
+        EXPECT_TRUE(log.all().contains(c.logged)) << log.all().toStdString();
         if (c.otherUser) {
             EXPECT_TRUE(QFileInfo(place).isDir()) << "left where it is";
-            EXPECT_TRUE(log.all().contains("another user")) << log.all().toStdString();
         } else {
-            EXPECT_TRUE(log.all().contains("not a plain file")) << log.all().toStdString();
-            EXPECT_FALSE(QFileInfo(place).isDir()) << "moved aside";
-            EXPECT_EQ(FileSecureStore().read("deviceId"), std::optional<QString>("dev-1"));
+            struct stat now{};
+            const bool there = ::lstat(QFile::encodeName(place).constData(), &now) == 0;
+            EXPECT_TRUE(!there || S_ISREG(now.st_mode)) << "nothing but a plain file where it was";
+            const QFileInfo named(place);
+            EXPECT_EQ(QDir(named.absolutePath()).entryList({named.fileName() + ".unreadable-*"}, QDir::AllEntries | QDir::System).size(), 1)
+                << "moved aside, not removed";
+            EXPECT_EQ(buildInTime(place)->read("deviceId"), std::optional<QString>("dev-1"));
         }
         AppPaths::setRootForTest(dir.path());
     }

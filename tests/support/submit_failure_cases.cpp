@@ -1,5 +1,6 @@
 #include "tests/support/submit_failure_cases.h"
 
+#include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt.h"
 #include "sandbox/src/sandbox_server.h"
@@ -16,6 +17,36 @@ std::vector<SubmitFailureCase> submitFailureCases(const QString& refusal, bool w
     cases.push_back({"refused", SandboxHttpFault::refused(990001, refusal, 1), refusal});
     cases.push_back({"unreadable answer", unreadable, network});
     return cases;
+}
+
+std::vector<SubmitFailureCase> bookedUnansweredCases()
+{
+    const QString unknown = submit_failure::outcomeUnknownText();
+    const auto answered = [](const QByteArray& body) {
+        SandboxHttpFault f = SandboxHttpFault::failedAfterHandling(200, 1);
+        f.body = body;
+        return f;
+    };
+    return {{"500 after booking", SandboxHttpFault::failedAfterHandling(500, 1), unknown},
+            {"no answer in time", SandboxHttpFault::heldAnswer(1), unknown},
+            {"connection closed after booking", SandboxHttpFault::lostAfterHandling(1), unknown},
+            {"connection reset after booking", SandboxHttpFault::resetAfterHandling(1), unknown},
+            {"booked, an empty 200", answered(QByteArray()), unknown},
+            {"booked, a 200 cut short", answered(R"({"code":0,"msg":"success","data":{"id)"), unknown}};
+}
+
+std::vector<std::pair<const char*, SandboxHttpFault>> brokenAnswerCases()
+{
+    const auto answered = [](const QByteArray& body) {
+        SandboxHttpFault f = SandboxHttpFault::withStatus(200);
+        f.body = body;
+        return f;
+    };
+    constexpr int kDepth = 200'000;
+    const QByteArray deep = R"({"code":0,"msg":"success","data":)" + QByteArray(kDepth, '[') + QByteArray(kDepth, ']') + '}';
+    return {{"broken JSON", answered(R"({"code":0,"msg":"success","data":[{"symbol":"btc_us)")},
+            {"a page of HTML", answered("<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1></body></html>")},
+            {"data 200,000 deep", answered(deep)}};
 }
 
 void armFailure(SandboxServer& sandbox, const QString& path, const SubmitFailureCase& failure)

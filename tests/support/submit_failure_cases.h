@@ -5,6 +5,7 @@
 #include "sandbox/src/sandbox_types.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 class SandboxServer;
@@ -18,6 +19,15 @@ struct SubmitFailureCase
 
 /// Each fault answers one request. with503 adds a second 5xx.
 std::vector<SubmitFailureCase> submitFailureCases(const QString& refusal = QStringLiteral("Not now"), bool with503 = false);
+
+/// The ways a submit is booked and then left without an answer that reads, each said as "outcome
+/// unknown": a 500, no answer in time (held: the test runs out the client's clock, then releases
+/// it), a closed or a reset connection, and an empty or a cut-short 200. Each answers one request.
+std::vector<SubmitFailureCase> bookedUnansweredCases();
+
+/// Reads answered 200 with something that does not read: broken JSON, a page of HTML, and data
+/// nested 200,000 deep. Each stays until the test clears the sandbox's faults.
+std::vector<std::pair<const char*, SandboxHttpFault>> brokenAnswerCases();
 
 /// Readies one case on path before its tap: no toast shown yet, the sandbox's record of requests
 /// empty, the case's fault in place.

@@ -129,6 +129,28 @@ QCoro::Task<std::optional<SendCodeResp>> sendCode(SendCodeReq req, bool withoutS
     co_return answer;
 }
 
+namespace {
+// Any space or invisible format character (a no-break, em or ideographic space, a zero-width one):
+// no account holds one, and a regular expression's \s sees only the ASCII ones.
+bool holdsSpaceOrFormat(const QString& text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::isSpace(c))
+            return true;
+        switch (QChar::category(c)) {
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Format:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+} // namespace
+
 bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount)
 {
     const QString named = check.accountName.value_or(QString()).trimmed();
@@ -137,7 +159,7 @@ bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount)
         return !named.isEmpty() && named.compare(typed, Qt::CaseInsensitive) == 0;
     // A masked name ("a***@ravu.test", "138****78"): its visible parts in their places, each run
     // of stars at least one hidden character. An account with a space or a second "@" is none.
-    if (typed.contains(QRegularExpression(QStringLiteral("\\s"))) || typed.count(QLatin1Char('@')) > 1)
+    if (holdsSpaceOrFormat(typed) || typed.count(QLatin1Char('@')) > 1)
         return false;
     const QStringList visible = named.split(QRegularExpression(QStringLiteral("\\*+")));
     // Only stars, only punctuation or a single letter or digit visible: it names nobody in particular.

@@ -448,16 +448,17 @@ QCoro::Task<> AiCommissionDetailsPageController::cancelrenewal()
     auto hold = _renewal.tryHold();
     if (!hold)
         co_return;
-    bool accepted = false;
-    try {
-        accepted = (co_await AiRepository::cancelrenewal(_orderId, wanted)).has_value();
-    } catch (const AiFormatError&) {
-        accepted = true; // the switch was taken; only its answer is unreadable
-    }
+    const RepoResult<AiBillsEntity> answer = co_await AiRepository::cancelrenewal(_orderId, wanted);
     if (!self)
         co_return;
+    if (!answer && answer.error().unknown()) {
+        // It may have been taken (the client said so): the switch stays off until the order tells
+        // which position holds.
+        co_await getAiOrderinfo(false);
+        co_return;
+    }
     hold.release();
-    if (!accepted) {
+    if (!answer) {
         // The server kept its state: the switch shows it again.
         if (_isAutoRenewal == wanted) {
             _isAutoRenewal = !wanted;

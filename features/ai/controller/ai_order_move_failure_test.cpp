@@ -1,5 +1,6 @@
-// What a failed strategy upgrade or reinvestment tells the user, for each way its request fails: the
-// server's reason, else "outcome unknown" once, with the orders asked again and nothing resent.
+// What a failed strategy upgrade, reinvestment or auto-reinvest switch tells the user, for each way its
+// request fails: the server's reason, else "outcome unknown" once, with the orders asked again and
+// nothing resent.
 #include "common/base/error_zone.h"
 #include "common/network/submit_failure.h"
 #include "features/ai/ai_sandbox_fixture_test.h"
@@ -7,8 +8,12 @@
 #include "features/ai/controller/ai_strategy_boost_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
 #include "l10n/lt.h"
+#include "platform/get/get.h"
 #include "tests/support/submit_failure_cases.h"
 #include "tests/support/snack_texts.h"
+#include "tests/support/virtual_time.h"
+
+#include <optional>
 
 #include <QTest>
 
@@ -64,4 +69,50 @@ TEST_F(AiOrderMoveFailureTest, AFailedReinvestmentSaysItsOutcomeOnceAndShowsTheO
     const QString path = AiRepository::reorderPath + QStringLiteral("/900102");
     for (const SubmitFailureCase& f : submitFailureCases(QStringLiteral("Not now"), true))
         expectSaid(f, path, AiRepository::orderInfoPath, [c] { c->startReorder(); }, [c] { return !c->reorderBusy(); });
+}
+
+// The auto-reinvest switch taken by the server and then left without an answer it can read: the
+// user reads "outcome unknown" once, the switch stays off until the order is read again, and then
+// shows the position the server holds; nothing is sent again.
+TEST_F(AiOrderMoveFailureTest, ARenewalSwitchOfUnknownOutcomeShowsWhatTheOrderHolds)
+{
+    std::vector<SubmitFailureCase> rows = bookedUnansweredCases();
+    rows.push_back({"booked, an answer of another shape", SandboxHttpFault::bookedAnswering(R"({"hasPrev":"yes"})", 1),
+                    submit_failure::outcomeUnknownText()});
+    auto* c = new AiCommissionDetailsPageController();
+    c->readArguments(QVariantMap{{"orderId", "900102"}, {"productId", "2"}});
+    Get::put(c);
+    ASSERT_TRUE(QTest::qWaitFor([c] { return c->loadState() == LoadState::State_Success && !c->isContractListLoading(); }, 8000));
+    const QString path = AiRepository::cancelRenewalPath;
+    const auto held = [&] { return await(AiRepository::getAiOrderinfo("900102", "2", false))->autoRenewal; };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const bool wanted = !c->isAutoRenewal();
+        SnackBarState::instance().resetForTest();
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(path, row.fault);
+        // Only the held row runs out the client's clock.
+        std::optional<ScopedVirtualClock> time;
+        if (row.fault.hold)
+            time.emplace(QDateTime::currentDateTimeUtc());
+        // The order's read is held, so the switch can be seen waiting for it.
+        sandbox().injectHttpFault(AiRepository::orderInfoPath, SandboxHttpFault::held(1));
+        c->flipAutoRenewal();
+        const auto reread = [&] { return !sandbox().requests(AiRepository::orderInfoPath).isEmpty(); };
+        for (int round = 0; time && round < 3 && !reread(); ++round) {
+            time->advance(25'000);
+            (void)QTest::qWaitFor(reread, 2000);
+        }
+        ASSERT_TRUE(QTest::qWaitFor(reread, 8000)) << "the order is read again";
+        EXPECT_TRUE(c->renewalBusy()) << "the switch takes no tap until the order answers";
+        c->flipAutoRenewal();
+        EXPECT_EQ(sandbox().releaseHeld(AiRepository::orderInfoPath), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c->renewalBusy(); }, 8000));
+        time.reset();
+        sandbox().releaseHeld(path);
+        EXPECT_EQ(snack_test::asked(SnackBarKind::error), QStringList{row.shown});
+        EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again, not even by a tap while it was out";
+        EXPECT_EQ(held(), std::optional<bool>(wanted)) << "the server took it";
+        EXPECT_EQ(c->isAutoRenewal(), wanted) << "the switch shows what the server holds";
+    }
 }

@@ -209,10 +209,19 @@ QCoro::Task<RepoResult<AiOrderInfoEntity>> AiRepository::cancelHosting(QString i
     co_return AiOrderInfoEntity::fromJson(*data);
 }
 
-QCoro::Task<std::optional<AiBillsEntity>> AiRepository::cancelrenewal(QString orderId, bool autoRenewal)
+QCoro::Task<RepoResult<AiBillsEntity>> AiRepository::cancelrenewal(QString orderId, bool autoRenewal)
 {
     const QVariantMap query{{QStringLiteral("orderId"), orderId}, {QStringLiteral("autoRenewal"), autoRenewal}};
-    co_return recordOf<AiBillsEntity>(co_await post(cancelRenewalPath, true, RequestBody(), query));
+    auto failure = std::make_shared<RepoError>();
+    const Data data = co_await post(cancelRenewalPath, true, RequestBody(), query, RepoError::keptIn(failure));
+    if (!data)
+        co_return *failure;
+    try {
+        co_return AiBillsEntity::fromJson(*data);
+    } catch (const AiFormatError&) {
+        // Taken, but the answer does not say so in a form we read.
+        co_return RepoError::ofUnreadableAnswer(cancelRenewalPath);
+    }
 }
 
 QCoro::Task<RepoResult<>> AiRepository::reorder(QString orderId)

@@ -73,7 +73,9 @@ public:
     /// The ended orders' record, or the failure the client has said (perhaps of unknown outcome); an
     /// answer that does not read throws AiFormatError.
     static QCoro::Task<RepoResult<AiOrderInfoEntity>> cancelHosting(QString ids);
-    static QCoro::Task<std::optional<AiBillsEntity>> cancelrenewal(QString orderId, bool autoRenewal);
+    /// The switch's record, or the failure the client has said (perhaps of unknown outcome); a taken
+    /// switch whose answer does not read is of unknown outcome too, said once.
+    static QCoro::Task<RepoResult<AiBillsEntity>> cancelrenewal(QString orderId, bool autoRenewal);
     /// Done, or the failure the client has said (an id that cannot be a path segment sends nothing).
     static QCoro::Task<RepoResult<>> reorder(QString orderId);
     /// body: a JSON array of {"orderId", "targetProductId"}, sent as it stands. Done, or the failure

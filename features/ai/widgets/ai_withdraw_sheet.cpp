@@ -7,13 +7,16 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/analytics_service.h"
+#include "common/service/user_service.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
+#include "platform/core/clock.h"
 #include "platform/decimal/decimal.h"
+#include "platform/get/get.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -62,6 +65,34 @@ void AiWithdrawController::onInit()
     AppErrorZone::run(getAiAssets());
     AppErrorZone::run(getAiWithdrawFee());
     AppErrorZone::run(preCheck());
+    AppErrorZone::run(settleCarriedWithdrawal());
+}
+
+QCoro::Task<> AiWithdrawController::settleCarriedWithdrawal()
+{
+    const std::optional<SubmitGuard::Carried> carried = _withdraw.carried();
+    if (!carried)
+        co_return;
+    QPointer<AiWithdrawController> self(this);
+    auto hold = _withdraw.tryHold();
+    if (!hold)
+        co_return;
+    // The bill of a withdrawal names its bizId; the window reaches past both ends for a skewed clock.
+    const QVariantMap query{{QStringLiteral("bizType"), QStringLiteral("WITHDRAW_EARNINGS")},
+                            {QStringLiteral("startTime"), carried->issuedAtMs - SubmitGuard::keyLifetimeMs},
+                            {QStringLiteral("endTime"), Clock::instance().nowMs() + SubmitGuard::keyLifetimeMs}};
+    const std::optional<AiBillsEntity> bills = co_await quietly(AiRepository::aiBills(query));
+    if (!self || !bills)
+        co_return;
+    bool booked = false;
+    for (const AiBillsItems& bill : bills->items.value_or(QList<AiBillsItems>()))
+        booked = booked || bill.relationId.value_or(QString()) == carried->key;
+    _withdraw.settle(booked);
+    if (!booked)
+        co_return;
+    CommonSnackBar::showSuccess(lt("ai_p2_text31"));
+    if (_onSuccess)
+        _onSuccess();
 }
 
 QString AiWithdrawController::poolAmountText() const
@@ -242,14 +273,19 @@ QCoro::Task<bool> AiWithdrawController::onWithdraw()
     if (!hold)
         co_return false;
     const int type = withdrawType();
-    const QString bizId = _withdraw.key(_amountText.trimmed() + u'\n' + QString::number(type),
-                                        [] { return AiRepository::nextEarningsWithdrawBizId(); });
+    // The key outlives a restart: the form names whose pool it draws on.
+    UserService* user = Get::tryFind<UserService>();
+    const QString uid = user && user->isLogin() ? QString::number(user->getUserId()) : QString();
+    const QString form = QStringList{uid, SubmitGuard::amountForm(_amountText), QString::number(type)}.join(u'\n');
+    const QString bizId = _withdraw.key(form, [] { return AiRepository::nextEarningsWithdrawBizId(); });
     RepoResult<AiAssessmentInfoEntity> result = co_await AiRepository::AiEarningsWithdraw(_amountText, type, bizId);
     if (!self)
         co_return result.ok();
     if (!result) {
         // Not booked as far as we know: a repeat of the same amount and kind goes with the same bizId.
-        _withdraw.keepKey();
+        // A refusal is an answer: the next tap is a new withdrawal.
+        if (!result.error().refused())
+            _withdraw.keepKey();
         // Perhaps booked: the pool is read again before the sheet takes another tap.
         if (result.error().unknown())
             co_await getAiAssets();

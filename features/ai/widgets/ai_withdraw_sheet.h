@@ -121,8 +121,12 @@ private:
     QStringList _unmetConditions;
     bool _showGuide = false;
     QString _amountText;
-    // One withdrawal in flight; a repeat of the same amount and kind after an unbooked one keeps its bizId.
-    SubmitGuard _withdraw{[this] { publish(); }};
+    // One withdrawal in flight; a repeat of the same amount and kind after an unbooked one keeps its
+    // bizId, also after a restart.
+    SubmitGuard _withdraw{[this] { publish(); }, QStringLiteral("ai_earnings_withdraw")};
+    /// The withdrawal an earlier run left unanswered: found among the withdrawal bills, it is said and
+    /// its key ends. The sheet takes no withdrawal meanwhile.
+    QCoro::Task<> settleCarriedWithdrawal();
 
     /// Announces each shown value that moved on its own signal, then changed().
     void publish();

@@ -20,6 +20,7 @@
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
 #include "tests/support/sandbox_fixture.h"
+#include "tests/support/snack_texts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,6 +63,25 @@ protected:
         return c;
     }
     SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox()); }
+    /// The withdrawals the sandbox paid under key (every one for an empty key): their earnings bills.
+    int bookings(const QString& key)
+    {
+        int n = 0;
+        for (SandboxAiLedger::Book* b : ledger().books())
+            for (const SandboxAiLedger::Bill& bill : b->bills)
+                n += bill.type == 11 && (key.isEmpty() || bill.relationId == key);
+        return n;
+    }
+    QString bizId(int i)
+    {
+        return QJsonDocument::fromJson(sandbox().requests(path).at(i).body).object().value("bizId").toVariant().toString();
+    }
+    static QStringList errors()
+    {
+        return snack_test::textsOf(SnackBarState::instance().history(), SnackBarKind::error);
+    }
+
+    const QString path = AiRepository::earningsWithdrawPath;
 };
 
 } // namespace
@@ -119,35 +139,29 @@ TEST_F(AiWithdrawSheetTest, ALateTierChangesTheEstimateAndOneWithdrawalGoesOutAt
 }
 
 // A withdrawal booked and then left without a readable answer: the user reads "outcome unknown", the
-// sheet stays, and a second tap of the same amount and kind goes under the first bizId, so the pool
-// pays once; another amount is another withdrawal.
+// sheet stays, and a second tap of the same amount and kind, however the amount is typed, goes under the
+// first bizId, so the pool pays once; answered, the next withdrawal of that amount is a new one.
 TEST_F(AiWithdrawSheetTest, AWithdrawalOfUnknownOutcomeIsRepeatedUnderItsOwnKey)
 {
     const struct
     {
         const char* what;
         SandboxHttpFault fault;
+        const char* first;
+        const char* repeat;
     } rows[] = {
-        {"500 after booking", SandboxHttpFault::failedAfterHandling(500, 1)},
-        {"connection reset after booking", SandboxHttpFault::resetAfterHandling(1)},
-        {"booked, answer that does not read", SandboxHttpFault::failedAfterHandling(200, 1)},
-    };
-    const QString path = AiRepository::earningsWithdrawPath;
-    const auto errors = [] {
-        QStringList out;
-        for (const auto& m : SnackBarState::instance().history())
-            if (m.kind == SnackBarKind::error)
-                out << m.text;
-        return out;
-    };
-    const auto bizId = [&](int i) {
-        return QJsonDocument::fromJson(sandbox().requests(path).at(i).body).object().value("bizId").toVariant().toString();
+        {"500 after booking", SandboxHttpFault::failedAfterHandling(500, 1), "1", "1.0"},
+        {"500 after booking", SandboxHttpFault::failedAfterHandling(500, 1), "1", "01"},
+        {"500 after booking", SandboxHttpFault::failedAfterHandling(500, 1), "1", "1.00"},
+        {"500 after booking", SandboxHttpFault::failedAfterHandling(500, 1), "0.5", ".5"},
+        {"connection reset after booking", SandboxHttpFault::resetAfterHandling(1), "5", "5"},
+        {"booked, answer that does not read", SandboxHttpFault::failedAfterHandling(200, 1), "5", "5.0"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
+        SCOPED_TRACE(std::string(row.what) + ", " + row.first + " then " + row.repeat);
         int successes = 0;
         AiWithdrawController* w = open("other", [&successes] { ++successes; });
-        w->amountChange("5");
+        w->amountChange(row.first);
         SnackBarState::instance().resetForTest();
         sandbox().clearReceived();
         SandboxHttpFault fault = row.fault;
@@ -161,19 +175,96 @@ TEST_F(AiWithdrawSheetTest, AWithdrawalOfUnknownOutcomeIsRepeatedUnderItsOwnKey)
         EXPECT_FALSE(w->withdrawing());
         EXPECT_FALSE(sandbox().requests(AiRepository::balancesPath).isEmpty()) << "the pool is read again";
 
+        w->amountChange(row.repeat);
         EXPECT_TRUE(await(w->onWithdraw())) << "the repeat is answered as the first booking was";
         ASSERT_EQ(sandbox().requests(path).size(), 2);
         EXPECT_FALSE(bizId(0).isEmpty());
         EXPECT_EQ(bizId(1), bizId(0));
+        EXPECT_EQ(bookings(bizId(0)), 1);
         EXPECT_EQ(successes, 1);
         Get::remove<AiWithdrawController>();
 
         // Answered: the next withdrawal, even of the same amount, is a new one.
         w = open("other");
-        w->amountChange("5");
+        w->amountChange(row.first);
         EXPECT_TRUE(await(w->onWithdraw()));
         ASSERT_EQ(sandbox().requests(path).size(), 3);
         EXPECT_NE(bizId(2), bizId(0));
+        Get::remove<AiWithdrawController>();
+    }
+}
+
+// The sheet went while a withdrawal was out (the app killed mid-submit): the next run's sheet finds no
+// bill of it, and a repeat of the same amount, however typed, goes under the stored bizId; when the
+// first arrives after all, the pool has paid once.
+TEST_F(AiWithdrawSheetTest, AWithdrawalRepeatedAfterARestartGoesUnderItsStoredKey)
+{
+    const struct
+    {
+        const char* first;
+        const char* repeat;
+    } pairs[] = {{"1", "1.0"}, {"1", "01"}, {"1", "1.00"}, {"0.5", ".5"}};
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(std::string(p.first) + " then " + p.repeat);
+        sandbox().clearReceived();
+        AiWithdrawController* w = open("other");
+        w->amountChange(p.first);
+        sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+        AppErrorZone::run([](AiWithdrawController* w) -> QCoro::Task<> { co_await w->onWithdraw(); }(w));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() == 1; }, 5000));
+        Get::remove<AiWithdrawController>(); // the run ends with the request still out
+
+        int successes = 0;
+        w = open("other", [&successes] { ++successes; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->withdrawing(); }, 5000)) << "the bills were read";
+        w->amountChange(p.repeat);
+        EXPECT_TRUE(await(w->onWithdraw()));
+        EXPECT_EQ(successes, 1);
+        ASSERT_EQ(sandbox().requests(path).size(), 2);
+        EXPECT_EQ(bizId(1), bizId(0));
+        sandbox().releaseHeld(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(path) == 2; }, 5000));
+        EXPECT_EQ(bookings(bizId(0)), 1);
+        Get::remove<AiWithdrawController>();
+    }
+}
+
+// A key an earlier run left ends once its outcome is known: its bill found at the next start (said as
+// its answer would have been, and the opener's success run) or the withdrawal refused. The same amount is
+// then a new withdrawal under a new key.
+TEST_F(AiWithdrawSheetTest, AStoredWithdrawalKeyEndsWithItsOutcome)
+{
+    const struct
+    {
+        const char* what;
+        SandboxHttpFault fault;
+        QStringList saidAtStart;
+        int withdrawals; // booked in all
+    } rows[] = {
+        {"booked, its answer lost", SandboxHttpFault::lostAfterHandling(1), {"Withdrawn"}, 2},
+        {"refused", SandboxHttpFault::refused(800013, QStringLiteral("Insufficient earnings"), 1), {}, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sandbox().clearReceived();
+        const int before = bookings({});
+        AiWithdrawController* w = open("other");
+        w->amountChange("2");
+        sandbox().injectHttpFault(path, row.fault);
+        EXPECT_FALSE(await(w->onWithdraw()));
+        Get::remove<AiWithdrawController>();
+
+        SnackBarState::instance().resetForTest();
+        int successes = 0;
+        w = open("other", [&successes] { ++successes; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->withdrawing(); }, 5000));
+        EXPECT_EQ(snack_test::asked(SnackBarKind::success), row.saidAtStart);
+        EXPECT_EQ(successes, row.saidAtStart.size());
+        w->amountChange("2");
+        EXPECT_TRUE(await(w->onWithdraw()));
+        ASSERT_EQ(sandbox().requests(path).size(), 2);
+        EXPECT_NE(bizId(1), bizId(0));
+        EXPECT_EQ(bookings({}) - before, row.withdrawals);
         Get::remove<AiWithdrawController>();
     }
 }

@@ -2,6 +2,8 @@
 
 #include "features/asset/apis/transfer_repository.h"
 #include "features/asset/repository/asset_repository.h"
+#include "common/network/submit_guard.h"
+#include "platform/core/clock.h"
 #include <utility>
 
 namespace {
@@ -100,4 +102,18 @@ QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getPhysic
 QCoro::Task<RepoResult<>> TransferDataSource::transfer(TransferRequest request)
 {
     co_return co_await TransferRepository::transfer(std::move(request));
+}
+
+QCoro::Task<std::optional<bool>> TransferDataSource::transferBooked(QString bizId, qint64 sinceMs)
+{
+    // The newest page is enough: a key lives a day. The window reaches past both ends for a skewed clock.
+    const qint64 margin = SubmitGuard::keyLifetimeMs;
+    const std::optional<TransferHistoryList> page = co_await AssetRepository::instance().getTransferHistoryList(
+        std::nullopt, sinceMs - margin, Clock::instance().nowMs() + margin, std::nullopt, false);
+    if (!page)
+        co_return std::nullopt;
+    for (const TransferHistory& record : page->items.value_or(QList<TransferHistory>()))
+        if (record.bizId.value_or(QString()) == bizId)
+            co_return true;
+    co_return false;
 }

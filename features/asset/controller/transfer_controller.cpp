@@ -102,6 +102,24 @@ void TransferController::onInit(const QVariant& arguments)
     AppErrorZone::run(getCardsData());
     AppErrorZone::run(getKYCCheck());
     AppErrorZone::run(visaGetOpenParams());
+    AppErrorZone::run(_settleCarriedTransfer());
+}
+
+QCoro::Task<> TransferController::_settleCarriedTransfer()
+{
+    const std::optional<SubmitGuard::Carried> carried = _submit.carried();
+    if (!carried)
+        co_return;
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
+    const std::shared_ptr<bool> alive = _alive;
+    const std::optional<bool> booked = co_await TransferDataSource::instance().transferBooked(carried->key, carried->issuedAtMs);
+    if (!*alive || !booked)
+        co_return;
+    _submit.settle(*booked);
+    if (*booked)
+        CommonSnackBar::showSuccess(lt("transfer_success"));
 }
 
 QCoro::Task<> TransferController::initToAccountAndCoin(std::optional<QString> fromParam, std::optional<QString> toParam,
@@ -581,13 +599,12 @@ QCoro::Task<bool> TransferController::transfer()
     if (cardSide && _selectedCard && _selectedCard->cardId)
         request.ext = _selectedCard->cardId;
     // The same transfer tapped again after a failure (perhaps booked after all) goes with the same bizId,
-    // so the server books it once.
+    // so the server books it once; the amount by its value, however it was typed.
     // The key outlives a restart: the form names whose accounts it moves between.
     UserService* user = Get::tryFind<UserService>();
     const QString uid = user && user->isLogin() ? QString::number(user->getUserId()) : QString();
-    const QString form = QStringList{uid, request.from, request.to, request.currency, request.amount,
+    const QString form = QStringList{uid, request.from, request.to, request.currency, SubmitGuard::amountForm(request.amount),
                                      request.ext.value_or(QString())}.join(QLatin1Char('\n'));
-    request.bizId = _submit.key(form, [] { return QString::number(Clock::instance().nowMs()); });
     const Decimal typed = StringDecimalExtension::toDecimalOrZero(_amount);
     const AccountType from = _from;
     const TokenModel token = *_currency;
@@ -597,18 +614,22 @@ QCoro::Task<bool> TransferController::transfer()
     try {
         co_await _getCurrencyAvailableAmount(from, token, false);
         if (*alive && !(typed > _available)) {
-            bool failed = true;
+            // Issued only now: a transfer not sent leaves an earlier unanswered key as it was.
+            request.bizId = _submit.key(form, [] { return QString::number(Clock::instance().nowMs()); });
+            std::optional<RepoResult<>> result;
             try {
-                ok = (co_await TransferDataSource::instance().transfer(request)).ok();
-                failed = !ok;
+                result = co_await TransferDataSource::instance().transfer(request);
+                ok = result->ok();
             } catch (...) {
                 if (*alive)
                     _submit.keepKey();
                 throw;
             }
-            if (failed && *alive) {
-                // Not booked as far as we know: the balance shows whether it went, and a repeat keeps the key.
-                _submit.keepKey();
+            if (!ok && *alive) {
+                // Not booked as far as we know: the balance shows whether it went, and a repeat keeps the
+                // key. A refusal is an answer: the next tap is a new transfer.
+                if (!result->error().refused())
+                    _submit.keepKey();
                 co_await _getCurrencyAvailableAmount(from, token, false);
             } else if (ok && *alive) {
                 co_await Clock::instance().delay(refreshDelayMs);

@@ -192,6 +192,9 @@ private:
     QCoro::Task<> _setCurrencyToUSDT();
     QCoro::Task<> _checkFutureOpenStatus();
     QCoro::Task<Decimal> _fetchAccountAvailableAmount(AccountType account, TokenModel token, bool showLoading = false);
+    /// The transfer an earlier run left unanswered: found in the transfer records, it is said and its
+    /// key ends. The page takes no transfer meanwhile.
+    QCoro::Task<> _settleCarriedTransfer();
 
     AccountType _from = AccountType::future;
     AccountType _to = AccountType::spot;

@@ -169,19 +169,20 @@ QCoro::Task<> EventContractController::_bootstrap()
 QCoro::Task<> EventContractController::loadSymbolList()
 {
     auto alive = _alive;
-    QList<EventContractSymbolListItem> list;
+    std::optional<QList<EventContractSymbolListItem>> list;
     _symbolListLoading = true;
     Q_EMIT symbolListChanged();
     try {
-        list = co_await _service.fetchSymbolList(cancelToken());
+        list = (co_await _service.fetchSymbolList(cancelToken())).toOptional();
     } catch (const EventContractReadError& e) {
         logger.w(QStringLiteral("event contract: symbol list unreadable: ") + QString::fromUtf8(e.what()));
-        list.clear();
     }
     if (!*alive || _closed)
         co_return;
     _symbolListLoading = false;
-    _symbolList = list;
+    // A list that did not come, or did not read, keeps the symbols shown.
+    if (list)
+        _symbolList = std::move(*list);
     if (!_apiSymbol.isEmpty())
         _displaySymbol = eventContractDisplayFromApi(_symbolList, _apiSymbol);
     _recomputeEffectivePeriods();

@@ -39,7 +39,9 @@ QCoro::Task<> EventContractController::_loadPositions()
     if (overtaken())
         co_return;
     _closedGuard.ended(generation);
-    _syncOpenOrdersFromPage(open.items);
+    // Open orders that did not come, or did not read, stay as shown.
+    if (open)
+        _syncOpenOrdersFromPage(open->items);
     _closedModel->setRows(settled.items);
     _closedNextFromId = settled.nextFromId;
     _closedHasMore = settled.hasNext;

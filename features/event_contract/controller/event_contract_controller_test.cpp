@@ -5,6 +5,7 @@
 #include "features/event_contract/event_contract_test_support.h"
 #include "common/network/submit_failure.h"
 #include "common/service/user_service.h"
+#include "tests/support/submit_failure_cases.h"
 
 #include <QSignalSpy>
 
@@ -510,5 +511,32 @@ TEST_F(EventContractControllerTest, OneAccountsOrdersAndBalanceNeitherStayNorLan
         EXPECT_EQ(controller->closedPositions()->rowCount(), closed) << "the demo account's orders stay";
         EXPECT_DOUBLE_EQ(controller->availableUsdt(), available) << "the demo account's balance stays";
         EXPECT_GT(controller->rewards()->rewardFundBalance(), 0) << "the pool is not read as empty";
+    }
+}
+
+// An open-orders or symbol-list answer that does not read says nothing of them: the page keeps the
+// orders and the symbols it shows.
+TEST_F(EventContractControllerTest, AListThatDoesNotReadKeepsTheOrdersAndSymbolsShown)
+{
+    start(true);
+    ASSERT_TRUE(waitFor([&] { return everyRequestAnswered(); }));
+    controller->setQuantityText("10");
+    auto tap = controller->submitOrder(true);
+    ASSERT_TRUE(waitFor([&] { return controller->confirmationOpen(); }));
+    controller->confirmOrder("10", false);
+    await(std::move(tap));
+    ASSERT_EQ(controller->openPositions()->count(), 1);
+    const qsizetype symbols = controller->symbolList().size();
+    ASSERT_GT(symbols, 0);
+    for (const auto& [what, fault] : brokenAnswerCases()) {
+        SCOPED_TRACE(what);
+        sandbox().injectHttpFault(event_contract_paths::openOrders, fault);
+        sandbox().injectHttpFault(event_contract_paths::symbolList, fault);
+        await(controller->_loadPositions());
+        await(controller->loadSymbolList());
+        EXPECT_EQ(controller->openPositions()->count(), 1) << "not \"no open orders\"";
+        EXPECT_EQ(controller->symbolList().size(), symbols) << "not \"no symbols\"";
+        EXPECT_FALSE(controller->symbolListLoading());
+        sandbox().clearHttpFaults();
     }
 }

@@ -157,15 +157,15 @@ QCoro::Task<> EventContractTransactionHistoryController::_fetchStats()
 QCoro::Task<> EventContractTransactionHistoryController::_fetchSymbolList()
 {
     auto alive = _alive;
-    QList<EventContractSymbolListItem> list;
+    std::optional<QList<EventContractSymbolListItem>> list;
     try {
-        list = co_await _service.fetchSymbolList(cancelToken());
+        list = (co_await _service.fetchSymbolList(cancelToken())).toOptional();
     } catch (const std::exception&) {
         co_return;
     }
-    if (!*alive)
+    if (!*alive || !list)
         co_return;
-    _symbolList = list;
+    _symbolList = std::move(*list);
     // Prices of rows already shown follow the new precision.
     _rows->setRows(_rows->rows());
 }

@@ -47,10 +47,13 @@ QCoro::Task<EventContractEntryConfig> EventContractService::fetchEntryConfig()
     co_return EventContractEntryConfig::fromJson(*payload);
 }
 
-QCoro::Task<QList<EventContractSymbolListItem>> EventContractService::fetchSymbolList(CancelTokenPtr cancelToken)
+QCoro::Task<RepoResult<QList<EventContractSymbolListItem>>> EventContractService::fetchSymbolList(CancelTokenPtr cancelToken)
 {
     const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::symbolList), cancelToken);
-    co_return data ? ec_json::recordsIn<EventContractSymbolListItem>(*data) : QList<EventContractSymbolListItem>{};
+    // No answer, or one that does not read, says nothing of the symbols: not an empty list.
+    if (!data)
+        co_return RepoError::failedOne();
+    co_return ec_json::recordsIn<EventContractSymbolListItem>(*data);
 }
 
 QCoro::Task<QList<EventContractIndexHistoryItem>> EventContractService::fetchIndexHistory(CancelTokenPtr cancelToken,
@@ -155,10 +158,13 @@ QCoro::Task<RepoResult<EventContractPlaceOrderResult>> EventContractService::pla
     co_return *parsePlaceOrderResult(data);
 }
 
-QCoro::Task<EventContractOpenOrderPage> EventContractService::fetchOpenOrders(CancelTokenPtr cancelToken)
+QCoro::Task<RepoResult<EventContractOpenOrderPage>> EventContractService::fetchOpenOrders(CancelTokenPtr cancelToken)
 {
     const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::openOrders), cancelToken);
-    co_return data && data->isObject() ? EventContractOpenOrderPage::fromJson(data->toObject()) : EventContractOpenOrderPage{};
+    // As the symbols: a failed or unreadable answer is no "no open orders".
+    if (!data)
+        co_return RepoError::failedOne();
+    co_return data->isObject() ? EventContractOpenOrderPage::fromJson(data->toObject()) : EventContractOpenOrderPage{};
 }
 
 QCoro::Task<EventContractOpenOrderPage> EventContractService::fetchHistoryOrders(CancelTokenPtr cancelToken,

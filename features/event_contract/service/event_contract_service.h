@@ -62,8 +62,9 @@ public:
     explicit EventContractService(ApiClient& client) : _client(&client) {}
 
     QCoro::Task<EventContractEntryConfig> fetchEntryConfig();
-    /// Throws EventContractReadError for an item whose periods are of the wrong kind.
-    QCoro::Task<QList<EventContractSymbolListItem>> fetchSymbolList(CancelTokenPtr cancelToken);
+    /// Failed (quietly) when no answer came or it did not read; throws EventContractReadError for an
+    /// item whose periods are of the wrong kind.
+    QCoro::Task<RepoResult<QList<EventContractSymbolListItem>>> fetchSymbolList(CancelTokenPtr cancelToken);
     /// Oldest first; one page of 60.
     QCoro::Task<QList<EventContractIndexHistoryItem>> fetchIndexHistory(CancelTokenPtr cancelToken, QString symbol,
                                                                          qint64 startTime, qint64 endTime);
@@ -73,7 +74,8 @@ public:
     /// which the HTTP client has said.
     QCoro::Task<RepoResult<EventContractPlaceOrderResult>> placeOrder(EventContractOrderRequest request,
                                                                       CancelTokenPtr cancelToken);
-    QCoro::Task<EventContractOpenOrderPage> fetchOpenOrders(CancelTokenPtr cancelToken);
+    /// Failed (quietly) when no answer came or it did not read.
+    QCoro::Task<RepoResult<EventContractOpenOrderPage>> fetchOpenOrders(CancelTokenPtr cancelToken);
     QCoro::Task<EventContractOpenOrderPage> fetchHistoryOrders(CancelTokenPtr cancelToken,
                                                                std::optional<QString> fromId = std::nullopt);
     /// timeRange: "today", "yesterday", "month" or "all".

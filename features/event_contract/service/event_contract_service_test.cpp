@@ -51,7 +51,7 @@ protected:
 
 TEST_F(EventContractServiceTest, PublicReadsAndTheirDefaults)
 {
-    const auto symbols = await(service.fetchSymbolList(token));
+    const auto symbols = await(service.fetchSymbolList(token)).valueOr({});
     ASSERT_EQ(symbols.size(), 3);
     EXPECT_EQ(symbols[1].apiSymbol(), "xau_usdt");
     EXPECT_FALSE(symbols[0].periods.isEmpty());
@@ -79,7 +79,9 @@ TEST_F(EventContractServiceTest, PublicReadsAndTheirDefaults)
     // A list where an object belongs reads as nothing.
     sandbox().addRoute("GET", event_contract_paths::symbolList,
                        [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"id", 1}}); });
-    EXPECT_TRUE(await(service.fetchSymbolList(token)).isEmpty());
+    const auto shaped = await(service.fetchSymbolList(token));
+    ASSERT_TRUE(shaped);
+    EXPECT_TRUE(shaped->isEmpty());
 }
 
 TEST_F(EventContractServiceTest, OrdersArePricedByTheServerSentOnceAndSettle)
@@ -117,7 +119,7 @@ TEST_F(EventContractServiceTest, OrdersArePricedByTheServerSentOnceAndSettle)
     EXPECT_EQ(again->orderId, placed->orderId);
     EXPECT_EQ(walletBefore - futuresWallet(), Decimal(10)) << "the stake left the futures account once";
 
-    auto open = await(service.fetchOpenOrders(token));
+    auto open = await(service.fetchOpenOrders(token)).valueOr({});
     ASSERT_EQ(open.items.size(), 1);
     EXPECT_DOUBLE_EQ(open.items[0].payoutRate, 0.80);
     EXPECT_GT(open.items[0].strikePrice, 0);
@@ -129,7 +131,9 @@ TEST_F(EventContractServiceTest, OrdersArePricedByTheServerSentOnceAndSettle)
 
     sandbox().setNow([this] { return QDateTime::currentMSecsSinceEpoch() + 31'000; });
     EXPECT_EQ(engine().settleDue(), 1);
-    EXPECT_TRUE(await(service.fetchOpenOrders(token)).items.isEmpty());
+    const auto settledAll = await(service.fetchOpenOrders(token));
+    ASSERT_TRUE(settledAll);
+    EXPECT_TRUE(settledAll->items.isEmpty());
 
     // The settled list pages with fromId: the demo's 26 seeded orders and the new one.
     const auto first = await(service.fetchHistoryOrders(token, QString("  ")));

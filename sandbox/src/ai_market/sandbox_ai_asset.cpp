@@ -173,6 +173,8 @@ void SandboxAiLedger::installAssetRoutes()
             pool -= *amount;
             b->balances[QStringLiteral("usdq")] += *amount - fee;
             Order none;
+            // Both bills name the withdrawal they belong to by its bizId.
+            none.id = bizId;
             addBill(*b, 11, QStringLiteral("usdq"), *amount - fee, none);
             addBill(*b, 12, QStringLiteral("usdq"), -fee, none);
         }

@@ -543,7 +543,7 @@ void SandboxAsset::installHistoryRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/transfer-record"), sandboxSignedIn(_server, [this](const SandboxRequest& r, qint64 id) {
         const QList<Bill> all = billsOf(r, id, {QStringLiteral("TRANSFER_IN"), QStringLiteral("TRANSFER_OUT")});
         return SandboxReply::ok(billCursorPage(r, all, [id](const Bill& b) {
-            return QJsonObject{{"id", QString::number(b.id)}, {"bizId", QString::number(b.id + 1000)},
+            return QJsonObject{{"id", QString::number(b.id)}, {"bizId", b.bizId.isEmpty() ? QString::number(b.id + 1000) : b.bizId},
                                {"userId", QString::number(id)}, {"billType", b.type == "TRANSFER_IN" ? 1 : 2},
                                {"bizType", b.from}, {"toBizType", b.to},
                                {"currencyId", coinIds().value(b.currency, 0)}, {"currency", b.currency.toUpper()},

@@ -31,6 +31,7 @@ public:
         QString currency, type, side, from, to, remark;
         Decimal amount;
         qint64 timestamp = 0;
+        QString bizId; ///< a transfer's own key, as the app sent it
     };
     struct Book
     {

@@ -136,6 +136,7 @@ void installSandboxTransfer(SandboxServer& srv)
         bill.from = from;
         bill.to = to;
         bill.amount = *amount;
+        bill.bizId = bizId;
         SandboxAsset::of(srv).addBill(id, bill);
         return SandboxReply::ok(QJsonValue(true));
     }));

@@ -1,6 +1,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 
 #include "common/market/decimal_ext.h"
+#include "common/network/api_response.h"
 #include "common/network/submit_outcome.h"
 #include "common/utils/put_if.h"
 #include "features/trade/common/apis/futures_plate_source.h"
@@ -533,18 +534,22 @@ QCoro::Task<std::optional<bool>> FuturesRepository::closeAllPositions(std::optio
     co_return movedFlagOf(co_await postAt(path, predictDeliveryTexts(symbol)), path);
 }
 
-QCoro::Task<QList<FuturesPositionModel>> FuturesRepository::allPositionList()
+QCoro::Task<RepoResult<QList<FuturesPositionModel>>> FuturesRepository::allPositionList()
 {
     QVariantMap a35{{QStringLiteral("isPredict"), QStringLiteral("true")},
                                    {QStringLiteral("isDelivery"), QStringLiteral("true")},
                                    {QStringLiteral("welfareAccountVersion"), QStringLiteral("true")}};
     const auto r = co_await getAt(tradeBase() + QStringLiteral("/position/list"), a35,
                                   true);
+    // No answer, or one that does not read (broken JSON, a page of HTML, data nested too deep), is
+    // no "no positions": the screen keeps what it shows.
+    if (!r)
+        co_return RepoError::failedOne();
     try {
         co_return listPayload<FuturesPositionModel>(r, &FuturesPositionModel::fromMap).value_or(QList<FuturesPositionModel>());
     } catch (const std::exception& e) {
         qCWarning(lcFuturesRepo) << "position list unreadable:" << e.what();
-        co_return {};
+        co_return RepoError::failedOne();
     }
 }
 
@@ -626,6 +631,10 @@ QCoro::Task<RepoResult<>> placementResult(QCoro::Task<Request::Response> sending
     Request::Response r;
     try {
         r = co_await std::move(sending);
+    } catch (const ApiFormatError&) {
+        // Sent and answered, but the answer (empty, cut short, no JSON) does not read: it may have
+        // been booked, as the client has just said.
+        co_return RepoError::unknownOne(true);
     } catch (...) {
         co_return RepoError::of(std::current_exception(), true);
     }
@@ -795,13 +804,21 @@ QCoro::Task<std::optional<bool>> FuturesRepository::updateCopyTradeStopPL(bool l
     co_return movedFlagOf(co_await postAt(path, body, a50), path);
 }
 
-QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::entrustList()
+QCoro::Task<RepoResult<QList<FuturesOrderModel>>> FuturesRepository::entrustList()
 {
     QVariantMap a51{{QStringLiteral("state"), QStringLiteral("UNFINISHED")},
                                    {QStringLiteral("type"), QStringLiteral("ORDER")}};
     const auto r = co_await getAt(tradeBase() + QStringLiteral("/order/list"), a51,
                                   true);
-    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+    // As the positions: a failed or unreadable answer leaves the shown orders standing.
+    if (!r)
+        co_return RepoError::failedOne();
+    try {
+        co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesRepo) << "open orders unreadable:" << e.what();
+        co_return RepoError::failedOne();
+    }
 }
 
 QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::stopProfitLossList()

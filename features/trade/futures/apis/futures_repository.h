@@ -101,8 +101,9 @@ public:
     QCoro::Task<Request::Response> updatePositionType(QString positionSide, QString positionType, QString symbol);
     QCoro::Task<std::optional<bool>> modifyMargin(QString margin, QString positionSide, QString symbol, QString type);
     QCoro::Task<std::optional<bool>> closeAllPositions(std::optional<QString> symbol = std::nullopt);
-    /// Every failure, and any unreadable element, reads as an empty list.
-    QCoro::Task<QList<FuturesPositionModel>> allPositionList();
+    /// Failed (quietly) when no answer came, the answer did not read or an element did not: a list
+    /// that cannot be read is not an empty one. Data of another shape reads as an empty list.
+    QCoro::Task<RepoResult<QList<FuturesPositionModel>>> allPositionList();
     QCoro::Task<QList<FuturesCoinAdlModel>> getPositionAdl();
     QCoro::Task<QList<FuturesCouponModel>> validCoupons(QString symbol);
 
@@ -143,7 +144,8 @@ public:
     /// A track number that is not a whole number is refused here: nothing is sent.
     QCoro::Task<std::optional<bool>> updateCopyTradeStopPL(bool leaderOrder, QString trackNo, QString triggerPriceType,
                                                            QString takeProfitPrice, QString stopLossPrice);
-    QCoro::Task<QList<FuturesOrderModel>> entrustList();
+    /// The open orders; failed as allPositionList is.
+    QCoro::Task<RepoResult<QList<FuturesOrderModel>>> entrustList();
     QCoro::Task<QList<FuturesOrderModel>> stopProfitLossList();
 
     // --- History and contract-information lists (FuturesRepositoryTrade).

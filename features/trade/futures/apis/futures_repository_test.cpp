@@ -84,7 +84,7 @@ TEST_F(FuturesRepositoryTest, EachOperationSendsItsPathKeysAndBodyForItsMarketKi
          "GET", "/fapp-mock/fapi/market/public/q/deal", "num=30&symbol=sim_btc_usdt", nullptr},
         {"favourites of coin-margined", run<std::optional<QStringList>>([=] { return repo(K::deCType).collectionList(); }),
          "GET", "/dapi/user/user/collection/list", "", nullptr},
-        {"all positions as texts", run<QList<FuturesPositionModel>>([=] { return repo(K::uType).allPositionList(); }),
+        {"all positions as texts", run<RepoResult<QList<FuturesPositionModel>>>([=] { return repo(K::uType).allPositionList(); }),
          "GET", "/v1/future-u/trade/position/list", "isDelivery=true&isPredict=true&welfareAccountVersion=true", nullptr},
         {"open orders only when given", run<std::optional<FuturesOrderPaging>>([=] {
              return repo(K::uType).orderEntrustList(std::nullopt, 2, std::nullopt, std::nullopt, QStringLiteral("UNFINISHED"),
@@ -270,7 +270,7 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
          "POST", "/v1/future-u/trade/copy-trade/close", QString(), R"({"leaderOrder":true,"trackNo":"12"})"},
         {"close all copied", run<std::optional<bool>>([=] { return repo(K::uType).closeAllCopyTrade(QStringLiteral("SHORT"), S); }),
          "POST", "/v1/future-u/trade/copy-trade/close-all", QString(), R"({"closeLongShortType":"SHORT","symbol":"btc_usdt"})"},
-        {"open orders", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).entrustList(); }), "GET",
+        {"open orders", run<RepoResult<QList<FuturesOrderModel>>>([=] { return repo(K::uType).entrustList(); }), "GET",
          "/v1/future-u/trade/order/list", QStringLiteral("state=UNFINISHED&type=ORDER"), nullptr},
         {"open tp/sl", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).stopProfitLossList(); }), "GET",
          "/v1/future-u/trade/entrust/profit-list", QStringLiteral("isDelivery=true&isPredict=true&state=UNFINISHED"), nullptr},
@@ -428,7 +428,7 @@ TEST_F(FuturesRepositoryTest, SignedOutUserAndTradeReadsSendNothingButPostsGoOut
     EXPECT_FALSE(await(repo.positionList(QStringLiteral("btc_usd"))).has_value());
     EXPECT_FALSE(await(repo.coinBanlance(QStringLiteral("btc"))).has_value());
     EXPECT_FALSE(await(repo.isOpenFutures()).has_value());
-    EXPECT_TRUE(await(repo.allPositionList()).isEmpty());
+    EXPECT_FALSE(await(repo.allPositionList()).ok()) << "nothing asked: nothing known";
     EXPECT_TRUE(await(repo.copyTradeBillList(QStringLiteral("LONG"), QStringLiteral("btc_usd"))).isEmpty());
     EXPECT_EQ(await(repo.userStepRate()), FuturesUserStepRateModel::fromMap({}));
     EXPECT_THROW(await(repo.currentLeaderList(1)), RecordParseError);
@@ -456,7 +456,7 @@ TEST_F(FuturesRepositoryTest, RaisedFailuresShowAndThrowQuietOnesAnswerTheirEmpt
     SnackBarState::instance().resetForTest();
     EXPECT_FALSE(await(repo.coinBanlance(QStringLiteral("usdt"))).has_value());
     EXPECT_TRUE(await(repo.allBanlanceList()).isEmpty());
-    EXPECT_TRUE(await(repo.entrustList()).isEmpty());
+    EXPECT_FALSE(await(repo.entrustList()).ok()) << "a refused read is no empty list";
     EXPECT_EQ(await(repo.userStepRate()), FuturesUserStepRateModel::fromMap({}));
     EXPECT_THROW(await(repo.symbolLeverBracket(QStringLiteral("btc_usdt"))), RecordParseError);
     EXPECT_FALSE(await(repo.openFutures()).has_value());
@@ -532,7 +532,7 @@ TEST_F(FuturesRepositoryTest, ReadersTakeWhatTheirRowSays)
     answer("/v1/future-u/trade/position/list", positions);
     FuturesRepository repo;
     EXPECT_FALSE(await(repo.positionList(QStringLiteral("a_usdt"))).has_value()) << "never a partial list";
-    EXPECT_TRUE(await(repo.allPositionList()).isEmpty());
+    EXPECT_FALSE(await(repo.allPositionList()).ok()) << "nor an empty one";
 
     answer("/v1/future-u/trade/position/adl", json{{"items", json::array({json{{"symbol", "btc_usdt"}}, 3, nullptr})}});
     const auto adl = await(repo.getPositionAdl());

@@ -55,15 +55,16 @@ QCoro::Task<> loadAccountPositions(KlineMarketType kind, std::weak_ptr<int> aliv
         n.updateAllPositionList({});
         co_return;
     }
-    // A quiet read that is cancelled (its sign-in ended) or fails answers an empty list: dropped
-    // after a sign-out or a switch, it would empty the next account's positions.
+    // An answer that comes after a sign-out or a switch is dropped: it would stand for the next
+    // account's positions.
     const quint64 asked = UserSession::session();
     // Built in its own statement: GCC 12 destroys a closure made inside a co_await expression twice.
     auto load = guardedFuturesLoad(log, "positions", [&n, kind, alive, asked]() -> QCoro::Task<> {
         const quint64 pushesBefore = n.positionPushCount();
         auto list = co_await FuturesRepository(kind).allPositionList();
-        if (!alive.expired() && UserSession::stillCurrent(asked))
-            n.updatePositionSnapshot(std::move(list), pushesBefore);
+        // A failed read keeps the positions shown: "none" would be a guess.
+        if (list && !alive.expired() && UserSession::stillCurrent(asked))
+            n.updatePositionSnapshot(std::move(*list), pushesBefore);
     });
     co_await std::move(load);
 }
@@ -83,8 +84,8 @@ QCoro::Task<> loadAccountOrders(KlineMarketType kind, std::weak_ptr<int> alive, 
     auto orders = guardedFuturesLoad(log, "open orders", [&n, kind, alive, asked]() -> QCoro::Task<> {
         const quint64 pushesBefore = n.orderPushCount();
         auto list = co_await FuturesRepository(kind).entrustList();
-        if (!alive.expired() && UserSession::stillCurrent(asked))
-            n.updateOrderSnapshot(false, std::move(list), pushesBefore);
+        if (list && !alive.expired() && UserSession::stillCurrent(asked))
+            n.updateOrderSnapshot(false, std::move(*list), pushesBefore);
     });
     auto stops = guardedFuturesLoad(log, "tp/sl orders", [&n, kind, alive, asked]() -> QCoro::Task<> {
         const quint64 pushesBefore = n.orderPushCount();

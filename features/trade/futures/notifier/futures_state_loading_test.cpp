@@ -8,6 +8,7 @@
 #include "common/utils/local_data_store.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "sandbox/src/futures/sandbox_futures.h"
+#include "tests/support/submit_failure_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,40 @@ TEST_F(FuturesDemoLoadingTest, ADemoContractLoadsEveryFieldAndFollowsItsMarkPric
     }));
     EXPECT_EQ(n.state().markPriceM.s, QStringLiteral("sim_btc_usdt"));
     EXPECT_TRUE(n.state().allMarkPriceMap.contains(QStringLiteral("sim_btc_usdt")));
+}
+
+// A positions or open-orders answer that does not read says nothing of them: what the screen shows
+// stays; an answer that reads replaces it.
+TEST_F(FuturesDemoLoadingTest, AnAccountListThatDoesNotReadKeepsWhatIsShown)
+{
+    signIn();
+    FuturesHomeLoader loader(KlineMarketType::uType);
+    ASSERT_TRUE(await(loader.changeSymbol(QStringLiteral("btc_usdt"))));
+    auto& n = loader.notifier();
+    FuturesPositionModel held;
+    held.symbol = QStringLiteral("btc_usdt");
+    held.positionSide = QStringLiteral("LONG");
+    held.positionSize = QStringLiteral("10");
+    const FuturesOrderModel resting = FuturesOrderModel::fromMap({{"orderId", "7"}, {"symbol", "btc_usdt"}});
+    const QString positions = QStringLiteral("/v1/future-u/trade/position/list");
+    const QString orders = QStringLiteral("/v1/future-u/trade/order/list");
+    for (const auto& [what, fault] : brokenAnswerCases()) {
+        SCOPED_TRACE(what);
+        n.updateAllPositionList({held});
+        n.updateAllLimitMarketEntrustList({resting});
+        sandbox().injectHttpFault(positions, fault);
+        sandbox().injectHttpFault(orders, fault);
+        await(loader.loadAccountData());
+        EXPECT_GE(sandbox().answered(positions), 1);
+        EXPECT_EQ(n.state().allPositionList.size(), 1) << "not \"no positions\"";
+        EXPECT_EQ(n.state().allLimitMarketEntrustList.size(), 1) << "not \"no orders\"";
+        sandbox().clearHttpFaults();
+        sandbox().clearReceived();
+    }
+    // The account holds neither: a readable answer says so.
+    await(loader.loadAccountData());
+    EXPECT_TRUE(n.state().allPositionList.isEmpty());
+    EXPECT_TRUE(n.state().allLimitMarketEntrustList.isEmpty());
 }
 
 TEST_F(FuturesDemoLoadingTest, ADetailThatComesAfterALaterChangeNeverSwitchesBack)

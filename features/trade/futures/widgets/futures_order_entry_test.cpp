@@ -31,6 +31,8 @@
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_orders.h"
+#include "tests/support/snack_texts.h"
+#include "tests/support/submit_failure_cases.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -343,6 +345,38 @@ TEST_P(FuturesOrderEntryScreen, ASecondTapWhileTheAnswerIsSlowSendsNothingAndARe
     EXPECT_EQ(form.countText(), QStringLiteral("0.02"));
     EXPECT_EQ(form.priceText(), price);
     EXPECT_FALSE(form.submitting()) << "the form takes taps again";
+    sandbox().clearHttpFaults();
+}
+
+// An order booked and then left without an answer that reads: the user reads "outcome unknown"
+// once, no success is claimed, the positions and orders are read again, and nothing goes twice.
+TEST_P(FuturesOrderEntryScreen, AnOrderOfUnknownOutcomeRefreshesTheListsAndGoesOnce)
+{
+    ready();
+    countPlacing();
+    FuturesTradeFormStackWidgetState form;
+    const QString create = QStringLiteral("/v1/future-u/trade/order/create");
+    for (const SubmitFailureCase& row : bookedUnansweredCases()) {
+        SCOPED_TRACE(row.what);
+        typeRestingLimit(form);
+        const int refreshed = refreshes;
+        armFailure(sandbox(), create, row); // the sandbox's record starts empty
+        form.placeOrder(true);
+        ASSERT_TRUE(waitFor([&] { return orders().size() == 1; }));
+        // A held answer runs out the client's clock.
+        for (int round = 0; row.fault.hold && round < 3 && form.submitting(); ++round) {
+            advance(25'000);
+            waitFor([&] { return !form.submitting(); }, 2000);
+        }
+        ASSERT_TRUE(waitFor([&] { return !form.submitting(); }, 8000));
+        sandbox().releaseHeld(create);
+        drainRequests();
+        EXPECT_EQ(snack_test::asked(SnackBarKind::error), QStringList{row.shown});
+        EXPECT_EQ(refreshes, refreshed + 1) << "positions and orders are read again";
+        EXPECT_EQ(placed, 0) << "no success is claimed";
+        EXPECT_EQ(orders().size(), 1) << "on the wire once";
+    }
+    EXPECT_EQ(sandboxFuturesOpenOrders().size(), bookedUnansweredCases().size()) << "each was booked";
     sandbox().clearHttpFaults();
 }
 

@@ -69,7 +69,8 @@ FuturesTradeFormStackWidgetState::Hooks FuturesTradeFormStackWidgetState::defaul
         AppErrorZone::run([](KlineMarketType kind) -> QCoro::Task<> {
             try {
                 auto orders = co_await FuturesRepository(kind).entrustList();
-                futuresStateProvider(kind).updateAllLimitMarketEntrustList(orders);
+                if (orders)
+                    futuresStateProvider(kind).updateAllLimitMarketEntrustList(*orders);
             } catch (const std::exception& e) {
                 qCInfo(lcFuturesOrderForm) << "open orders not reloaded:" << e.what();
             }

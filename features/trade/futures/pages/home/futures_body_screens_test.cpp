@@ -186,7 +186,7 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
     low.price = (mark * Decimal::fromString(QStringLiteral("0.5"))).setScale(1, Decimal::Rounding::Down).toPlainString();
     ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType).createOrder(q("SELL"), q("LIMIT"), q("5"), q("LONG"), q("btc_usdt"), q("GTC"), high)));
     ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType).createOrder(q("BUY"), q("LIMIT"), q("2"), q("SHORT"), q("btc_usdt"), q("GTC"), low)));
-    n().updateAllLimitMarketEntrustList(await(FuturesRepository(KlineMarketType::uType).entrustList()));
+    n().updateAllLimitMarketEntrustList(await(FuturesRepository(KlineMarketType::uType).entrustList()).value());
     page().tap(q("futuresTradeTab_1"));
     ASSERT_TRUE(page().waitFor([&] { return page().exists(q("orderCell_1")); }, 8000));
     // In coins the 5-contract close of the long reads 0.005 BTC (contracts of 0.001), none filled.
@@ -227,7 +227,7 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
     holdPositions();
     n().updateAllSymbolList(await(FuturesRepository(KlineMarketType::uType).allSymbolList()));
     n().updateSymbol(FuturesDataCenter::getSymbolModel(KlineMarketType::uType, q("btc_usdt")));
-    n().updateAllPositionList(await(FuturesRepository(KlineMarketType::uType).allPositionList()));
+    n().updateAllPositionList(await(FuturesRepository(KlineMarketType::uType).allPositionList()).value());
     n().updateAllCoinTickerList(await(FuturesRepository(KlineMarketType::uType).allCoinTicker()));
     n().updateAllMarkPriceList(await(FuturesRepository(KlineMarketType::uType).allMarkPrice()));
     n().updateAllLeverList(await(FuturesRepository(KlineMarketType::uType).allSymbolLeverList()));
@@ -454,7 +454,7 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     holdPositions();
     n().updateAllSymbolList(await(FuturesRepository(KlineMarketType::uType).allSymbolList()));
     n().updateSymbol(n().state().allSymbolList.first());
-    n().updateAllPositionList(await(FuturesRepository(KlineMarketType::uType).allPositionList()));
+    n().updateAllPositionList(await(FuturesRepository(KlineMarketType::uType).allPositionList()).value());
     n().updateAllCoinTickerList(await(FuturesRepository(KlineMarketType::uType).allCoinTicker()));
     n().updateAllMarkPriceList(await(FuturesRepository(KlineMarketType::uType).allMarkPrice()));
     FuturesPositionModel p = n().state().allPositionList.first();

@@ -11,6 +11,8 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
 #include "features/trade/futures/widgets/futures_request_fields_test.h"
 #include "tests/support/await_task.h"
+#include "tests/support/snack_texts.h"
+#include "tests/support/submit_failure_cases.h"
 
 #include <QJsonDocument>
 #include <QAbstractItemModelTester>
@@ -616,6 +618,49 @@ TEST_F(FuturesPositionsTest, AChangeAnsweredOkButNeitherTrueNorFalseIsUnknownAnd
         }
         EXPECT_EQ(calls(h), 1) << "never sent again by itself";
         sandbox().removeRoute("POST", row.path);
+    }
+}
+
+// A close booked and then left without an answer that reads: "outcome unknown" once, the sheet stays,
+// the positions are read again, and nothing goes twice.
+TEST_F(FuturesPositionsTest, ACloseOfUnknownOutcomeKeepsTheSheetAndReadsThePositionsAgain)
+{
+    signIn();
+    const QString path = q("/v1/future-u/trade/order/create");
+    const int h = answer(path, QJsonObject{{"orderId", q("1")}});
+    int pulses = 0;
+    Subscription watch =
+        refreshPositionDataProvoider().listen([&](const std::optional<bool>& v) { pulses += v.value_or(false); });
+    for (const SubmitFailureCase& row : bookedUnansweredCases()) {
+        SCOPED_TRACE(row.what);
+        FuturesClosePopWidgetState sheet;
+        sheet.setup(KlineMarketType::uType, listedPosition("btc_usdt", "LONG", "10"), true);
+        sheet.start();
+        QSignalSpy closes(&sheet, SIGNAL(closed()));
+        const int sent = calls(h);
+        const int pulsesBefore = pulses;
+        drainRequests();
+        armFailure(sandbox(), path, row);
+        bool done = false;
+        bool ok = true;
+        AppErrorZone::run([](FuturesClosePopWidgetState* s, bool* done, bool* ok) -> QCoro::Task<> {
+            *ok = co_await s->createCloseOrder();
+            *done = true;
+        }(&sheet, &done, &ok));
+        ASSERT_TRUE(waitFor([&] { return calls(h) == sent + 1; }));
+        // A held answer runs out the client's clock.
+        for (int round = 0; row.fault.hold && round < 3 && !done; ++round) {
+            advance(25'000);
+            waitFor([&] { return done; }, 2000);
+        }
+        ASSERT_TRUE(waitFor([&] { return done; }, 8000));
+        sandbox().releaseHeld(path);
+        drainRequests();
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(snack_test::asked(SnackBarKind::error), QStringList{row.shown});
+        EXPECT_GT(pulses, pulsesBefore) << "the positions are read again";
+        EXPECT_EQ(closes.count(), 0) << "no success: the sheet stays";
+        EXPECT_EQ(calls(h), sent + 1) << "on the wire once";
     }
 }
 
