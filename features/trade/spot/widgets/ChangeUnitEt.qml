@@ -5,8 +5,8 @@ import App.features.trade
 
 // A numeric field with its unit at the right end; a switchable unit shows an arrow and reports taps.
 // The filter applies to what the user types only: a text the owner writes in (a total with more
-// decimals than the field takes) is shown whole, and only the focused field reports edits, so a
-// figure derived from another field is never reported back as if typed.
+// decimals than the field takes) is shown whole, and never cut down by the filter into an edit, so
+// a figure derived from another field is not reported back as if typed.
 Rectangle {
     id: root
     property bool enabled: true
@@ -55,7 +55,7 @@ Rectangle {
         font.pointSize: ScreenUtil.spFont(14)
         font.weight: FuturesTextStyles.orderInputStyle(AppTheme.colors).fontWeight
         background: Item {}
-        onTextEdited: if (activeFocus) root.textEdited(text)
+        onTextEdited: root.textEdited(text)
     }
     Row {
         id: unit
