@@ -32,6 +32,7 @@
 #include "common/service/message_event.h"
 #include "host/app_delegate.h"
 #include "host/deep_link_host.h"
+#include "host/demo_run.h"
 #include "host/host_web_view.h"
 #include "host/host_version.h"
 #include "host/plugins/chat_push_plugin.h"
@@ -422,8 +423,10 @@ protected:
             OnboardingController::saveLocalOnboardingKey();
         storage().reopen();
         KeyValueStorage::resetForTest();
-        // What host/main.cpp installs around App: the web view's module and the link host.
+        // What host/main.cpp installs around App: the web view's module, a demo run's marks and the
+        // link host.
         installHostWebView();
+        prepareDemoRun();
         deepLinks = std::make_unique<DeepLinkHost>(links);
         if (deepLinks->handedToRunningInstance())
             return false;
