@@ -39,7 +39,6 @@
 #include "features/asset/deposit/otc_payment_method_controller.h"
 #include "features/finance/finance_feature.h"
 #include "features/main/first_screen_routes.h"
-#include "features/main/onboarding/onboarding_controller.h"
 #include "features/otc/otc_feature.h"
 #include "features/ravu_card/ravu_card_feature.h"
 #include "features/trade/kline/gallery/kline_routes.h"
@@ -265,9 +264,6 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     UserService* user = co_await Get::putAsync<UserService>([]() { return UserService::init(); }, {}, true);
     note(user && user->isLogin() ? QStringLiteral("signed-in user restored") : QStringLiteral("no stored sign-in"));
 
-    // A demo run opens on the signed-in shell: its first-launch pages would only lead to Log In.
-    if (!qEnvironmentVariableIsEmpty("RAVU_DEMO_SIGN_IN"))
-        OnboardingController::saveLocalOnboardingKey();
     installAccountFeature();
     installSecurityFeature();
     installDepositFeature();

@@ -156,10 +156,20 @@ TEST(AppDelegate, AnswersTheChatPushServiceFromThePluginSettings)
     });
     EXPECT_TRUE(delegate.onRemoteNotificationTap(QString()));
     EXPECT_TRUE(delegate.onRemoteNotificationTap(QStringLiteral("{\"conv\":\"c1\"}")));
-    const QList<std::optional<QString>> expected{std::nullopt, QString(), QStringLiteral("{\"conv\":\"c1\"}")};
-    EXPECT_EQ(ChatPushPlugin::sharedInstance().taps(), expected);
     ASSERT_EQ(delivered.size(), 2);
     EXPECT_EQ(delivered[0], QVariant(QString()));
+    EXPECT_EQ(delivered[1], QVariant(QStringLiteral("{\"conv\":\"c1\"}")));
+    // Only what the app did not take stays with the plug-in, and only the newest of it.
+    using Taps = QList<std::optional<QString>>;
+    EXPECT_EQ(ChatPushPlugin::sharedInstance().undeliveredTaps(), Taps{std::nullopt});
+    ChatPushPlugin::sharedInstance().resetForTest();
+    Taps newest;
+    for (int i = 0; i < 3 * ChatPushPlugin::kKeptTaps; ++i) {
+        EXPECT_TRUE(delegate.onRemoteNotificationTap(QString::number(i)));
+        if (i >= 2 * ChatPushPlugin::kKeptTaps)
+            newest << QString::number(i);
+    }
+    EXPECT_EQ(ChatPushPlugin::sharedInstance().undeliveredTaps(), newest);
     ChatPushPlugin::sharedInstance().resetForTest();
 }
 

@@ -32,6 +32,7 @@
 #include "common/service/message_event.h"
 #include "host/app_delegate.h"
 #include "host/deep_link_host.h"
+#include "host/demo_run.h"
 #include "host/host_web_view.h"
 #include "host/host_version.h"
 #include "host/plugins/chat_push_plugin.h"
@@ -53,6 +54,7 @@
 #include "platform/vendors/push/push_sdk.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 #include "platform/webview/web_view_controller.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/sandbox_clock_fixture.h"
 #include "tests/support/started_app.h"
 #include "tests/support/virtual_time.h"
@@ -348,6 +350,32 @@ bool isRegisteredSomewhere(const QString& type)
 
 // ---- the production start --------------------------------------------------------------------
 
+/// The texts of the shown items at or below from, in the visual tree's order.
+QStringList shownTexts(QQuickItem* from)
+{
+    QStringList texts;
+    if (!from->isVisible())
+        return texts;
+    if (const QString t = from->property("text").toString(); !t.isEmpty())
+        texts << t;
+    for (QQuickItem* child : from->childItems())
+        texts << shownTexts(child);
+    return texts;
+}
+
+/// Every shown item of that name at or below from, in the visual tree.
+QList<QQuickItem*> shownItems(QQuickItem* from, const QString& name)
+{
+    QList<QQuickItem*> found;
+    if (!from->isVisible())
+        return found;
+    if (from->objectName() == name)
+        found << from;
+    for (QQuickItem* child : from->childItems())
+        found << shownItems(child, name);
+    return found;
+}
+
 class AppWiringTest : public SandboxClockTest
 {
 protected:
@@ -395,8 +423,10 @@ protected:
             OnboardingController::saveLocalOnboardingKey();
         storage().reopen();
         KeyValueStorage::resetForTest();
-        // What host/main.cpp installs around App: the web view's module and the link host.
+        // What host/main.cpp installs around App: the web view's module, a demo run's marks and the
+        // link host.
         installHostWebView();
+        prepareDemoRun();
         deepLinks = std::make_unique<DeepLinkHost>(links);
         if (deepLinks->handedToRunningInstance())
             return false;
@@ -670,6 +700,55 @@ TEST_F(AppWiringTest, TheWebBridgeJumpsWhereItsTargetsSay)
     const auto jump = AuthorizeController::instance().loginJumpPage();
     ASSERT_TRUE(jump.has_value()) << "after sign-in the user returns to the page";
     EXPECT_EQ(jump->arguments.value_or(QVariantMap()).value(QStringLiteral("url")).toString(), api.pageUrl());
+}
+
+// A signed-in user without identity verification taps a page's "get a card": the app asks the card
+// service for the opening parameters, then says verification comes first; its button leads there.
+TEST_F(AppWiringTest, AnUnverifiedUsersCardCallFromAPageShowsTheOpeningReminder)
+{
+    ASSERT_TRUE(startToTabShell());
+    ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
+    ASSERT_TRUE(reaches([] { return UserSession::signedIn(); }));
+    const QString openParams = QStringLiteral("/v1/spot/account/visa/open/params");
+    const auto asked = [&] {
+        QStringList types;
+        for (const SandboxRecord& r : sandbox().received())
+            if (r.type == SandboxRecord::Type::Http && r.path == openParams)
+                types << r.query.queryItemValue(QStringLiteral("cardType"));
+        return types;
+    };
+    // The reminder among the dialogs on screen (a home pop-up may stand beside it).
+    const auto reminder = [&]() -> QQuickItem* {
+        const QList<QObject*> roots = engine->rootObjects();
+        auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constLast());
+        if (!window)
+            return nullptr;
+        for (QQuickItem* dialog : shownItems(window->contentItem(), QStringLiteral("okDialog"))) {
+            const QList<QQuickItem*> titles = shownItems(dialog, QStringLiteral("okDialogTitle"));
+            if (!titles.isEmpty() && titles.first()->property("text").toString() == QLatin1String("Card Opening Reminder"))
+                return dialog;
+        }
+        return nullptr;
+    };
+    RavuJsApi api(SpeedTestDomainManager::instance().h5BaseUrl() + QStringLiteral("/en/activity"), nullptr);
+    const qsizetype before = asked().size();
+    api.jumpTo(QStringLiteral("/getMvtCard"));
+    api.jumpTo(QStringLiteral("/getMvtCard"));
+    ASSERT_TRUE(reaches([&] { return reminder() != nullptr; }));
+    EXPECT_EQ(asked().mid(before), QStringList{QString()}) << "one request, without a card type";
+    QQuickItem* dialog = reminder();
+    const QList<QQuickItem*> content = shownItems(dialog, QStringLiteral("okDialogContent"));
+    ASSERT_EQ(content.size(), 1);
+    EXPECT_EQ(content.first()->property("text").toString(),
+              QStringLiteral("Please complete basic KYC verification before applying for MVT Card."));
+    const QList<QQuickItem*> oks = shownItems(dialog, QStringLiteral("okDialogOkBar"));
+    ASSERT_EQ(oks.size(), 1) << "one button";
+    QQuickItem* ok = oks.first();
+    EXPECT_EQ(shownTexts(ok), QStringList{QStringLiteral("Go to Verification")});
+    // The new account's home pop-ups may come up over it, so its button is tapped directly.
+    ASSERT_TRUE(QMetaObject::invokeMethod(ok, "tap"));
+    EXPECT_TRUE(routeBecomes(QStringLiteral("/kyc/verifyPage"))) << Router::instance().currentRoute().toStdString();
+    EXPECT_EQ(Router::instance().parameters().value(QStringLiteral("fromVisa")), QStringLiteral("true"));
 }
 
 TEST_F(AppWiringTest, TheFlashSaleEntryRefreshesTheKycStatusAndCountsIt)

@@ -5,6 +5,7 @@
 #include "host/app_delegate.h"
 #include "host/performance_agent.h"
 #include "host/deep_link_host.h"
+#include "host/demo_run.h"
 #include "host/host_version.h"
 #include "host/host_web_view.h"
 #include "host/runner_options.h"
@@ -101,6 +102,7 @@ int run(int argc, char** argv)
     // The engine's launch proper: App's entry. The app starts without blocking the event loop; its
     // root window exists once it says so.
     auto launch = [&](const std::optional<QVariantMap>&) {
+        prepareDemoRun();
         appMain(engine, [&](bool started) {
             if (!started || engine.rootObjects().isEmpty()) {
                 std::fprintf(stderr, "Runner: the app created no root object\n");

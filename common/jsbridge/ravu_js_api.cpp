@@ -247,7 +247,14 @@ void RavuJsApi::jumpTo(const QString& target)
         if (s.markNextRouteEntrySource)
             s.markNextRouteEntrySource(source, event);
     };
-    auto card = [](bool physical) { AppErrorZone::run(visaGetOpenParams(physical)); };
+    auto card = [this](bool physical) {
+        SubmitGuard::Hold hold = _cardCheck.tryHold();
+        if (!hold)
+            return;
+        AppErrorZone::run([](SubmitGuard::Hold, bool physical) -> QCoro::Task<> {
+            co_await visaGetOpenParams(physical);
+        }(std::move(hold), physical));
+    };
 
     if (target == QLatin1String("/login")) {
         Navigation::open(kLoginRoute);

@@ -8,6 +8,7 @@
 // language, theme and platform getters answer every page.
 #include "common/constant/login_jump_page.h"
 #include "common/jsbridge/js_bridge.h"
+#include "common/network/submit_guard.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonValue>
@@ -104,5 +105,8 @@ private:
     QString _couponNameSelectCode;
     QString _activitySelectTaskType;
     bool _forceDarkMode = false;
+    /// One card opening check at a time: a second tap while one runs would ask again and stack a
+    /// second reminder or sheet.
+    SubmitGuard _cardCheck;
     JsBridge _bridge;
 };

@@ -267,6 +267,51 @@ TEST_F(RavuJsApiTest, CardOpeningChecksTheParametersAndTheUsersVerificationFirst
     KycStatusProvider::setFinder({});
 }
 
+// A double tap on a page's "get a card" asks for the opening parameters once and shows one
+// reminder: the check runs until its reminder closes, then the next tap asks again.
+TEST_F(RavuJsApiTest, ACardCallRunsOnceAtATime)
+{
+    signIn();
+    FixedKycStatus kyc;
+    KycStatusProvider::setFinder([&kyc] { return &kyc; });
+    RecordingDialogs dialogs;
+    RecordedDialogCloser answer; // its signal lets the pending opening parameters arrive
+    QStringList asked;
+    JsBridgeServices services;
+    services.cardOpenParamsKyc = [&](QString cardType) -> QCoro::Task<std::optional<bool>> {
+        asked << cardType;
+        co_await qCoro(&answer, &RecordedDialogCloser::closed);
+        co_return true;
+    };
+    int sheets = 0;
+    services.cardOpeningCheck = [&](bool) { ++sheets; };
+    RavuJsApi::setServices(services);
+
+    call("jumpTo", R"({"data":"/getMvtCard"})");
+    call("jumpTo", R"({"data":"/getMvtCard"})");
+    call("jumpTo", R"({"data":"/getPhysicalCard"})");
+    pumpEvents();
+    EXPECT_EQ(asked, QStringList{""}) << "one request while the first is out";
+    Q_EMIT answer.closed();
+    pumpEvents();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    call("jumpTo", R"({"data":"/getMvtCard"})");
+    pumpEvents();
+    EXPECT_EQ(asked.size(), 1) << "nothing while the reminder is up";
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+
+    dialogs.tapCancel();
+    pumpEvents();
+    call("jumpTo", R"({"data":"/getPhysicalCard"})");
+    pumpEvents();
+    EXPECT_EQ(asked, (QStringList{"", "PHYSICAL"}));
+    EXPECT_EQ(sheets, 0);
+    Q_EMIT answer.closed();
+    pumpEvents();
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    KycStatusProvider::setFinder({});
+}
+
 // A deposit opened from a web page starts with a fresh payment-method controller.
 TEST_F(RavuJsApiTest, DepositFromAPageDropsTheEarlierPaymentMethodState)
 {

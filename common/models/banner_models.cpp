@@ -8,12 +8,6 @@
 
 namespace {
 
-// A number or the text of one; anything else is absent.
-std::optional<qint64> lenientInt(const QJsonObject& json, const char* key)
-{
-    return json_record::integerOrTextValue(json.value(QLatin1String(key)));
-}
-
 /// Read strictly; the whole numbers go out as JSON reals, as record::orNull writes them.
 QJsonValue (*const integerOrNull)(const std::optional<qint64>&) = &record::orNull<qint64>;
 using json_record::custom;
@@ -70,7 +64,7 @@ HomeBannerListModel HomeBannerListModel::fromJson(const QJsonObject& json)
     HomeBannerListModel m;
     // An entry that is no object reads as an empty banner, so the positions stay those the back end sent.
     m.data = json_record::records<HomeBannerItem>(json, "data", json_record::NonObject::readEmpty);
-    m.ts = lenientInt(json, "ts");
+    m.ts = record::integer(json, "ts");
     return m;
 }
 

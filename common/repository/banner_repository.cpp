@@ -12,11 +12,16 @@ QCoro::Task<std::optional<BannerListModel>> BannerRepository::getBannerList()
     co_return BannerListModel::fromJson(*data);
 }
 
-QCoro::Task<std::optional<HomeBannerListModel>> BannerRepository::getHomeBannerListNew(QString templateCode)
+QCoro::Task<std::optional<HomeBannerListModel>> BannerRepository::getHomeBannerListNew(QString templateCode, OnFailure onFailure)
 {
     QVariantMap query;
     query.insert(QStringLiteral("templateCode"), templateCode);
-    const auto data = co_await quietGet(QStringLiteral("/v1/app/public/banner/listNew"), query, true);
+    const QString path = QStringLiteral("/v1/app/public/banner/listNew");
+    ApiClient::Data data;
+    if (onFailure == OnFailure::report)
+        data = co_await ApiClient::instance().get(path, ApiClient::GetOptions::withoutLoading(query));
+    else
+        data = co_await quietGet(path, query, true);
     if (!data || data->isEmpty())
         co_return std::nullopt;
     co_return HomeBannerListModel::fromJson(*data);

@@ -1,6 +1,7 @@
 #pragma once
-// The banner requests, read by several features. None shows the loading overlay or an error of its
-// own: each gives nothing when the request failed or the answer does not have the expected shape.
+// The banner requests, read by several features; none shows the loading overlay. A failed request
+// is quiet by default (the home's sections log it and keep what they show); a caller whose failure
+// the user should hear of asks for the client's error snack bar instead.
 #include "common/models/banner_models.h"
 
 #include <QCoro/QCoroTask>
@@ -9,8 +10,15 @@
 class BannerRepository
 {
 public:
+    enum class OnFailure {
+        raise,  ///< nothing shown; the failure reaches the caller
+        report, ///< the client's error snack bar, once, and nothing
+    };
+
     /// GET "/v1/app/public/banner/listByApp" with type = 2.
     static QCoro::Task<std::optional<BannerListModel>> getBannerList();
-    /// GET "/v1/app/public/banner/listNew" with the template code; a failed request raises.
-    static QCoro::Task<std::optional<HomeBannerListModel>> getHomeBannerListNew(QString templateCode);
+    /// GET "/v1/app/public/banner/listNew" with the template code. Either way an answer that does not
+    /// read as a banner list (a "ts" that is no integer) raises its format error.
+    static QCoro::Task<std::optional<HomeBannerListModel>> getHomeBannerListNew(QString templateCode,
+                                                                                OnFailure onFailure = OnFailure::raise);
 };

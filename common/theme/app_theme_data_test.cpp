@@ -1,6 +1,7 @@
 // The colour sets, the rise/fall switch, the stored theme choice and how a theme change travels.
 #include "common/theme/app_theme_data.h"
 #include "common/theme/context_theme_extension.h"
+#include "common/theme/design_text_styles.h"
 #include "common/theme/hex_color.h"
 #include "common/theme/theme_fixture_test.h"
 #include "common/utils/preference_util.h"
@@ -182,6 +183,17 @@ TEST_F(ThemeTest, CarrierDecidesTheColourSetButNotTheAssets)
     EXPECT_EQ(AppThemeData::getBoxFillRadius6(&child),
               (BoxDecorationSpec{0, QColor(), AppThemeData::darkColors().bg2(), 8}));
     EXPECT_EQ(AppThemeData::getBoxLineRadius10Or50(&child).borderWidth, 0.5);
+    EXPECT_EQ(AppThemeData::getBoxLineRadius6(&child),
+              (BoxDecorationSpec{1, AppThemeData::darkColors().dividerColor(), QColor(), 6}));
+    EXPECT_EQ(&ContextThemeExtension::textStyles(&child), &TextStyles::instance()) << "one shared set of text styles";
+
+    // A design style set bound to the item reads the carrier's colours whenever a token is built.
+    const DesignTextStyles styles = ContextThemeExtension::designTextStyles(&child);
+    ASSERT_NE(AppThemeData::darkColors().textPrimary(), AppThemeData::lightColors().textPrimary());
+    EXPECT_EQ(styles.regular10textPrimary().color, AppThemeData::darkColors().textPrimary());
+    carrier.setDark(false);
+    EXPECT_EQ(styles.regular10textPrimary().color, AppThemeData::lightColors().textPrimary());
+    EXPECT_EQ(AppThemeData::getBoxLineRadius6(&child).borderColor, AppThemeData::lightColors().dividerColor());
 }
 
 TEST_F(ThemeTest, HexColourTexts)

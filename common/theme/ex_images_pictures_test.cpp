@@ -41,6 +41,13 @@ const std::vector<std::vector<IllustrationCase>>& illustrationGroups()
         {{"icon_invite_3", 40, 40}, {"icon_invite_4", 40, 40}, {"icon_share_more", 40, 40}},
         // The guidance video's sound switch.
         {{"sound_open", 24, 24}, {"sound_close", 24, 24}},
+        // The home's hot coins: the rising arrow and the one of a falling or unchanged coin.
+        {{"icon_arrow_up_up", 20, 20}, {"icon_arrow_up_small", 20, 20}},
+        // The home's AI product cards, one picture per position.
+        {{"icon_home_ai_image_1", 80, 56},
+         {"icon_home_ai_image_2", 80, 56},
+         {"icon_home_ai_image_3", 80, 56},
+         {"icon_home_ai_image_4", 80, 56}},
     };
     return groups;
 }

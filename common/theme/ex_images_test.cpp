@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -67,19 +68,27 @@ TEST_F(ThemeTest, EveryEntryIsBackedByAFileInBothThemes)
         EXPECT_TRUE(ThemedImage::assetExists(path)) << path.toStdString();
 }
 
-// The share row (X, Telegram, WhatsApp, Save, More) draws five pictures, not one under five names.
+// Each share row (X, Telegram, WhatsApp or Instagram, Save, More) draws five pictures, not one under
+// five names.
 TEST_F(ThemeTest, TheShareButtonsEachHaveTheirOwnPicture)
 {
+    const std::vector<std::vector<const char*>> rows = {
+        {"share_x_btn_new", "share_telegram_btn_new", "share_instagram_btn_new", "share_download_btn_new", "share_more_btn_new"},
+        {"share_x_btn", "share_telegram_btn", "share_whatsapp_btn", "share_download_btn", "share_more_btn"},
+    };
     for (Brightness b : {Brightness::light, Brightness::dark}) {
         updateTheme(b);
-        QSet<QByteArray> pictures;
-        for (const char* name : {"share_x_btn_new", "share_telegram_btn_new", "share_instagram_btn_new",
-                                 "share_download_btn_new", "share_more_btn_new"}) {
-            QFile file(ThemedImage::resourcePath(ExImages::pathOf(*ExImages::entry(QString::fromLatin1(name)))));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-            pictures.insert(file.readAll());
+        for (const auto& row : rows) {
+            QSet<QByteArray> pictures;
+            for (const char* name : row) {
+                const ExImageEntry* entry = ExImages::entry(QString::fromLatin1(name));
+                ASSERT_NE(entry, nullptr) << name;
+                QFile file(ThemedImage::resourcePath(ExImages::pathOf(*entry)));
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+                pictures.insert(file.readAll());
+            }
+            EXPECT_EQ(pictures.size(), qsizetype(row.size())) << row.front();
         }
-        EXPECT_EQ(pictures.size(), 5);
     }
 }
 

@@ -4,11 +4,14 @@
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/repository/token_repository.h"
 #include "common/service/currency_service.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "common/market/record_readers.h"
 #include "common/service/market_data/market_data_source.h"
 #include "features/account/account_fixture_test.h"
 #include "common/extensions/number_format_extension.h"
 #include "features/asset/controller/asset_controller.h"
+#include "features/asset/controller/first_deposit_state.h"
 #include "features/asset/controller/future_asset_tab_controller.h"
 #include "features/asset/controller/spot_asset_tab_controller.h"
 #include "features/asset/controller/spot_coin_asset_controller.h"
@@ -104,6 +107,41 @@ TEST_F(AssetSandboxTest, QueriesAndAnswersOfTheDemoAccount)
 
     sandbox().injectHttpFault("/v1/future-u/user/compat/balance/list", SandboxHttpFault::withStatus(500));
     EXPECT_FALSE(await(repo().getFutureAssets(false)).has_value()) << "a failure answers nothing";
+    sandbox().clearHttpFaults();
+}
+
+// The deposit task card's guide rows: a failed request is said once, in the error snack bar, and the
+// rows shown stay; an answer that does not read as a banner list reaches the caller, whose check
+// survives it.
+TEST_F(AssetSandboxTest, TheGuideRowsSayAFailureOnceAndPassAnUnreadableAnswerOn)
+{
+    switchToNewAccount();
+    FirstDepositState state;
+    await(state.check());
+    ASSERT_EQ(state.exists(), false) << "a fresh account has made no deposit";
+    ASSERT_EQ(state.guideBanners().size(), 3);
+    const auto errorsSaid = [] {
+        QStringList texts;
+        for (const SnackBarMessage& m : SnackBarState::instance().calls())
+            if (m.kind == SnackBarKind::error)
+                texts << m.text;
+        return texts;
+    };
+
+    const QString path = QStringLiteral("/v1/app/public/banner/listNew");
+    QStringList said = errorsSaid();
+    sandbox().injectHttpFault(path, SandboxHttpFault::refused(20999, QStringLiteral("Banners are resting")));
+    await(state.check());
+    said << QStringLiteral("Banners are resting");
+    EXPECT_EQ(errorsSaid(), said);
+    EXPECT_EQ(state.guideBanners().size(), 3) << "the rows shown stay";
+    EXPECT_EQ(state.exists(), false);
+
+    sandbox().injectHttpFault(path, SandboxHttpFault::bookedAnswering(R"({"data":[],"ts":"soon"})"));
+    EXPECT_THROW(await(repo().getHomeBannerListNew(QStringLiteral("ASSET_OVERVIEW_GUIDE"))), RecordParseError);
+    await(state.check());
+    EXPECT_EQ(state.guideBanners().size(), 3);
+    EXPECT_EQ(errorsSaid(), said) << "an unreadable answer is not the request's failure to say";
     sandbox().clearHttpFaults();
 }
 

@@ -305,6 +305,12 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
         input->setProperty("cursorPosition", 3);
         QMetaObject::invokeMethod(input, "paste");
         EXPECT_EQ(page->text(field), QStringLiteral("My ") + longRemark.left(17)) << "pasted: its first characters stay";
+        // An emoji is one character, and a paste ending inside one keeps whole characters only.
+        page->setText(field, QStringLiteral("My "));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Cold wallet \U0001F525\U0001F525\U0001F525 of the office"));
+        input->setProperty("cursorPosition", 3);
+        QMetaObject::invokeMethod(input, "paste");
+        EXPECT_EQ(page->text(field), QStringLiteral("My Cold wallet \U0001F525\U0001F525\U0001F525 o")) << "pasted with emoji";
     };
     cuts("editWithdrawAddressNote");
     auto* rename = qobject_cast<EditWithdrawAddressController*>(page->item("editWithdrawAddressSheet")->property("ctl").value<QObject*>());

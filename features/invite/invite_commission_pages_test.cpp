@@ -57,6 +57,7 @@ TEST_P(CommissionPagesTest, CommissionPageFullWithTooltipAndEmpty)
     ASSERT_TRUE(page->waitFor([&] { return c->users().size() == 20 && c->veVozPieChartData && c->rebateBasicInfo; }));
     EXPECT_EQ(textOf("commissionInviteLevel"), "Lv.2");
     EXPECT_EQ(textOf("commissionRateValue_1"), "54%");
+    expectReadable({"commissionInviteNow"});
     page->screenshot(shot("commission_page_top"));
 
     reveal("commissionList", "commissionAiBlock");
@@ -66,6 +67,7 @@ TEST_P(CommissionPagesTest, CommissionPageFullWithTooltipAndEmpty)
     ASSERT_TRUE(page->waitFor([&] { return shown("pieTooltip") != nullptr; }));
     page->screenshot(shot("commission_page_donuts"));
     reveal("commissionList", "commissionSegments");
+    expectReadable({"commissionTab_0", "commissionTab_1"});
     page->screenshot(shot("commission_page_users"));
 }
 
@@ -103,6 +105,7 @@ TEST_P(CommissionPagesTest, RebatePageSignedOutInAndOnTheWayUp)
     EXPECT_EQ(textOf("rebateLevelText"), "LV.7");
     EXPECT_EQ(textOf("rebateRates"), "45%/9%");
     advance(1600);
+    expectReadable({"rebateInviteNow"});
     page->screenshot(shot("rebate_page_signed_in"));
     c->switchOverviewTab(1);
     ASSERT_TRUE(page->waitFor([&] { return shown("rebateMaxLevel") != nullptr; }));

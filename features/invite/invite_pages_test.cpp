@@ -195,6 +195,7 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     page->screenshot(shot("invite_page"));
     // Its near-black label sits on light cyan in both themes.
     EXPECT_GT(shown("saveImageAlbum")->property("backgroundColor").value<QColor>().lightnessF(), 0.9);
+    expectReadable({"saveImageAlbum"});
 
     // The page's own button opens the AI invite posters.
     tapShown("saveImageAlbum");
@@ -301,6 +302,7 @@ TEST_P(InvitePagesTest, FreshAccountHubIsEmptyAndExplainsItsFigures)
     ASSERT_TRUE(page->waitFor([&] { return !hub->inviteCode().isEmpty() && hub->commissionData().depositRewards.has_value(); }));
     ASSERT_TRUE(page->waitFor([&] { return page->find<QQuickItem>("invitePageOldList")->property("contentY").toDouble() > 600; }));
     ASSERT_TRUE(page->waitFor([&] { return shown("emptyInviteWidget") != nullptr; })) << "nothing to claim";
+    expectReadable({"emptyInviteNow"});
     ASSERT_TRUE(page->waitFor([&] {
         auto* bar = page->find<QQuickItem>("inviteTabBar");
         auto* tab = shown("inviteTab_2");

@@ -16,6 +16,7 @@
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/share/social_share.h"
 #include "tests/support/demo_session.h"
+#include "tests/support/label_contrast.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_app_fixture.h"
 
@@ -118,6 +119,16 @@ protected:
     {
         QQuickItem* item = shown(name);
         return item ? item->property("text").toString() : QString();
+    }
+    /// Each button shown reads on its fill: its label at least 3 to 1 against it, the least a
+    /// button's label may have (a theme that swaps the fill and not the label gives about 1).
+    void expectReadable(const QStringList& buttons)
+    {
+        for (const QString& name : buttons) {
+            QQuickItem* button = shown(name);
+            EXPECT_NE(button, nullptr) << name.toStdString();
+            EXPECT_GE(label_contrast::of(button), 3.0) << name.toStdString() << " has an unreadable label";
+        }
     }
 
     std::unique_ptr<ScopedLocale> locale;

@@ -176,6 +176,7 @@ TEST_P(GroupInvitePagesTest, TheMediaPickerListsMediaAndSaysWhyNotWhenItCannot)
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("trip")));
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("empty")));
     for (const QString& name : {QStringLiteral("shot.png"), QStringLiteral("notes.txt"), QStringLiteral("trip/clip.mp4")}) {
         QFile f(home.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -193,8 +194,20 @@ TEST_P(GroupInvitePagesTest, TheMediaPickerListsMediaAndSaysWhyNotWhenItCannot)
     ASSERT_TRUE(page->waitFor([&] { return dialog->property("visible").toBool() && page->exists("mediaPickerRow_shot.png"); }));
     EXPECT_TRUE(page->exists("mediaPickerRow_trip"));
     EXPECT_FALSE(page->exists("mediaPickerRow_notes.txt"));
+    EXPECT_EQ(page->text("mediaPickerFolder"), QDir(home.path()).dirName()) << "the bar names the folder, not its path";
+    EXPECT_FALSE(page->item("mediaPickerEmpty")->isVisible());
     page->settle();
     page->screenshot(shot("chat_media_picker"));
+
+    // A folder without pictures says so.
+    page->tap("mediaPickerRow_empty");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("mediaPickerEmpty")->isVisible(); }));
+    EXPECT_EQ(page->text("mediaPickerEmpty"), QStringLiteral("No pictures or videos in this folder"));
+    EXPECT_EQ(page->text("mediaPickerFolder"), QStringLiteral("empty"));
+    page->settle();
+    page->screenshot(shot("chat_media_picker_empty"));
+    page->tap("mediaPickerUp");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("mediaPickerRow_trip"); }));
 
     page->tap("mediaPickerRow_trip");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("mediaPickerRow_clip.mp4"); }));

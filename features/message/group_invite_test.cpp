@@ -82,6 +82,11 @@ TEST(GroupAnnouncement, LinksOpenWithASchemeAndTimesShowInUtc)
     EXPECT_TRUE(html.contains("href=\"www.example.com/a\"")) << html.toStdString();
     EXPECT_TRUE(html.contains("href=\"a@b.io\""));
     EXPECT_TRUE(html.contains("&lt;now&gt;"));
+    // The announcement pages draw an address that would open nothing as plain text, not as a dead link.
+    const QString page = GroupAnnouncementPageState::linkify("old http://a.example/x, new https://b.example/y",
+                                                             GroupAnnouncementPageState::LinkedAddresses::openable);
+    EXPECT_EQ(page, "old http://a.example/x, new <a href=\"https://b.example/y\" style=\"color:#00ADCB; "
+                    "text-decoration:underline\">https://b.example/y</a>");
     EXPECT_EQ(ImGroupNotificationListEntity::fromJson({{"createTime", 0}}).createTime, 0);
     EXPECT_FALSE(ImGroupNotificationListEntity::fromJson({{"createTime", "0"}, {"notification", 3}}).notification.has_value());
 }

@@ -178,8 +178,10 @@ TEST_F(MessageControllersTest, TheGroupCountFollowsOtherMembersJoiningAndQuittin
     page.onClose();
 }
 
-// A link in a text bubble is drawn as a link, and tapping it hands it to the app's link router,
-// which opens a web address in the in-app web page.
+// Every link in a text bubble is drawn as a link, and a tap hands it to the app's link router
+// whatever its scheme: web addresses (plain http too) open in the in-app web page, an address
+// without a scheme with https in front, and an e-mail address goes as its mailto link to whatever
+// the router has for it.
 TEST_F(MessageControllersTest, ALinkInABubbleOpensThroughTheLinkRouter)
 {
     RecordingChatSdk chat;
@@ -189,14 +191,38 @@ TEST_F(MessageControllersTest, ALinkInABubbleOpensThroughTheLinkRouter)
     const QUrl none("qrc:/App/none.qml");
     router.setRoutes({GetPage("/", none), GetPage("/webView", none)});
     router.toNamed("/");
-    URLRouterService::find();
+    QStringList routed;
+    URLRouterService::find()->addHandler([&](const QVariantMap& args) { routed << args.value("url").toString(); },
+                                         QStringLiteral("desk@help.example"));
     MessageChatController page(QStringLiteral("42"), QString());
-    const QString linked = MessageChatController::linkedText(QStringLiteral("read https://help.example/fees now"));
-    const QRegularExpressionMatch href = QRegularExpression(QStringLiteral("href=\"([^\"]+)\"")).match(linked);
-    ASSERT_TRUE(href.hasMatch()) << linked.toStdString();
-    page.openLink(href.captured(1));
-    ASSERT_TRUE(waitFor([&] { return router.currentRoute() == QStringLiteral("/webView"); }));
-    EXPECT_EQ(router.arguments().toMap().value(QStringLiteral("url")).toString(), QStringLiteral("https://help.example/fees"));
+    struct Case
+    {
+        const char* text;
+        const char* webPage; // the in-app web page's address, "" = none opens
+        const char* handled; // what the router's handler was given, "" = nothing
+    } cases[] = {
+        {"read https://help.example/fees now", "https://help.example/fees", ""},
+        {"read http://help.example/fees now", "http://help.example/fees", ""},
+        {"see www.help.example/fees.", "https://www.help.example/fees", ""},
+        {"write to desk@help.example", "", "mailto:desk@help.example"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        router.popUntil("/");
+        routed.clear();
+        const QString linked = MessageChatController::linkedText(QString::fromUtf8(c.text));
+        const QRegularExpressionMatch href = QRegularExpression(QStringLiteral("href=\"([^\"]+)\"")).match(linked);
+        ASSERT_TRUE(href.hasMatch()) << linked.toStdString();
+        page.openLink(href.captured(1));
+        if (*c.webPage) {
+            ASSERT_TRUE(waitFor([&] { return router.currentRoute() == QStringLiteral("/webView"); }));
+            EXPECT_EQ(router.arguments().toMap().value(QStringLiteral("url")).toString(), QString::fromUtf8(c.webPage));
+        } else {
+            ASSERT_TRUE(waitFor([&] { return !routed.isEmpty(); }));
+            EXPECT_EQ(routed, QStringList{QString::fromUtf8(c.handled)});
+            EXPECT_EQ(router.currentRoute(), QStringLiteral("/"));
+        }
+    }
     router.reset();
 }
 

@@ -304,6 +304,9 @@ TEST_P(OtcPageTest, PurchasePageAndItsPickers)
 {
     Router::instance().toNamed("/ravu/otc/select/crypto/page", QVariantMap{{"displayName", "usdt"}});
     ASSERT_TRUE(page->waitFor([&] { return page->exists("otcBuyLabel") && page->text("otcBuyLabel").endsWith("USD"); }, 5000));
+    // The fiat currency draws its own picture (1 is the image's "ready"), not the placeholder coin.
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcFiatBoxIcon") && page->item("otcFiatBoxIcon")->property("status").toInt() == 1; }, 5000))
+        << "the fiat picture did not load";
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("select_crypto"));
     page->tap("otcFiatBox");

@@ -98,6 +98,7 @@ TEST_P(RavuCardPagesTest, ConfirmSheetWithItsBalanceTip)
         // The info icon after "First deposit" tells the rates the first deposit is charged at.
         ravu_card_test::RecordingOkDialogs dialogs;
         const QVariantMap view = centre->confirmSheet(2);
+        EXPECT_EQ(page->item("ravuConfirmFirstTips")->property("loadedPath").toString(), "assets/ravu_images/account/tips.svg");
         page->tap("ravuConfirmFirstTips");
         ASSERT_FALSE(dialogs.shown.empty());
         EXPECT_FALSE(dialogs.last().options.twoButtons);

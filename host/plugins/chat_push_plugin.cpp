@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include <QCoro/QCoroTask>
+#include <functional>
 
 ChatPushSettings& ChatPushSettings::shared()
 {
@@ -36,10 +37,11 @@ void ChatPushPlugin::registerWithRegistrar(PluginRegistrar& registrar)
 }
 
 namespace {
-QCoro::Task<> deliverTap(MethodChannelRegistry* channels, QVariant ext)
+QCoro::Task<> deliverTap(MethodChannelRegistry* channels, std::optional<QString> ext,
+                         std::function<void(const std::optional<QString>&)> undelivered)
 {
     QVariantMap arguments;
-    arguments.insert(QStringLiteral("ext"), ext);
+    arguments.insert(QStringLiteral("ext"), ext ? QVariant(*ext) : QVariant());
     const QString channel = QString::fromLatin1(ChatPushPlugin::kChannel);
     const QString method = QStringLiteral("onNotificationClicked");
     try {
@@ -47,20 +49,29 @@ QCoro::Task<> deliverTap(MethodChannelRegistry* channels, QVariant ext)
         co_await call;
     } catch (...) {
         // The app has not started its chat push yet: the tap stays with the plug-in.
+        undelivered(ext);
     }
 }
 } // namespace
 
 void ChatPushPlugin::handleNotificationTap(const std::optional<QString>& ext)
 {
-    _taps.append(ext);
     if (_channels && _messenger)
-        AppErrorZone::run(deliverTap(_channels, ext ? QVariant(*ext) : QVariant()));
+        AppErrorZone::run(deliverTap(_channels, ext, [this](const std::optional<QString>& tap) { keepUndelivered(tap); }));
+    else
+        keepUndelivered(ext);
+}
+
+void ChatPushPlugin::keepUndelivered(const std::optional<QString>& ext)
+{
+    _undelivered.append(ext);
+    if (_undelivered.size() > kKeptTaps)
+        _undelivered.removeFirst();
 }
 
 void ChatPushPlugin::resetForTest()
 {
-    _taps.clear();
+    _undelivered.clear();
     _messenger = nullptr;
     _channels = nullptr;
     ChatPushSettings::shared() = ChatPushSettings();

@@ -24,15 +24,20 @@ public:
     static void registerWithRegistrar(PluginRegistrar& registrar);
     static ChatPushPlugin& sharedInstance();
 
+    /// The most taps kept while the app does not take them.
+    static constexpr int kKeptTaps = 8;
+
     /// Hands the tapped notification's extension text (or none) to the app.
     void handleNotificationTap(const std::optional<QString>& ext);
-    /// The taps handed over so far (what the app has been told).
-    const QList<std::optional<QString>>& taps() const { return _taps; }
+    /// The newest taps the app has not taken (it had not started its chat push yet), oldest first.
+    const QList<std::optional<QString>>& undeliveredTaps() const { return _undelivered; }
     void resetForTest();
 
 private:
     friend struct ChatPushAccess;
+    void keepUndelivered(const std::optional<QString>& ext);
+
     QPointer<QObject> _messenger;
     MethodChannelRegistry* _channels = nullptr;
-    QList<std::optional<QString>> _taps;
+    QList<std::optional<QString>> _undelivered;
 };

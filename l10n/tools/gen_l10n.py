@@ -13,10 +13,10 @@ import re
 import sys
 
 EXPECTED = {
-    'keys': 7704,
+    'keys': 7705,
     'upper_keys': 1338,
-    'lower_keys': 6366,
-    'texts': 7238,
+    'lower_keys': 6367,
+    'texts': 7239,
     'functions': 466,
     'functions_by_arity': {1: 271, 2: 101, 3: 57, 4: 36, 5: 1},
     'placeholder_names': 793,

@@ -5,6 +5,7 @@
 
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_orders.h"
+#include "features/trade/futures/widgets/futures_request_fields_test.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -135,6 +136,57 @@ TEST_F(FuturesJourneyTest, PickOpenWithTpSlCloseHalfAndChangeLeverage)
     EXPECT_EQ(requests("POST", create), 2) << "the opening order and the close";
     for (const SandboxFuturesOrder& o : sandboxFuturesOpenOrders())
         EXPECT_NE(o.symbol, QLatin1String(kSymbol)) << "an open order stays: " << o.kind.toStdString();
+}
+
+// The BTC long the account holds gets a whole-position TP/SL typed with cents: both triggers go out
+// as typed and the position carries both.
+TEST_F(FuturesJourneyTest, APositionsTpSlWithBothTriggersTypedIsSentWithBoth)
+{
+    const QString create = QStringLiteral("/v1/future-u/trade/entrust/create-profit");
+    startRunner();
+    tap(QStringLiteral("bottomTab_contract"));
+    ASSERT_TRUE(waitShown(QStringLiteral("futuresOrderForm"))) << shownNames().toStdString();
+    passTourAndNotice();
+
+    const auto long_ = [] { return sandboxFuturesEngine().position(Engine::Account::Ordinary, QStringLiteral("btc_usdt"), Engine::Side::Long); };
+    ASSERT_TRUE(long_());
+    const Decimal entry = long_()->entryPrice;
+    const auto near = [&](int percent) {
+        return (entry * Decimal(100 + percent)).divide(Decimal(100), 0, Decimal::Rounding::Down) + Decimal::fromString("0.37");
+    };
+    const Decimal tp = near(5), sl = near(-5);
+    int i = -1;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (int k = 0; k < 6 && i < 0; ++k) {
+            const QString name = QStringLiteral("positionName_%1").arg(k);
+            // The account's only BTC position is the long.
+            if (ask({{"cmd", "reveal"}, {"name", name}}).value("ok").toBool() && text(name).contains(QLatin1String("BTC")))
+                i = k;
+        }
+        return i >= 0;
+    }, 15000)) << "no card of the BTC long";
+    revealAndTap(QStringLiteral("positionButton_tpsl_%1").arg(i));
+    ASSERT_TRUE(waitShown(QStringLiteral("futuresStopPLSettingsPositionDialog")));
+    // The first sheet comes with the two kinds explained over it.
+    if (waitShown(QStringLiteral("futuresTpSlModeOk"), true, 5000))
+        tap(QStringLiteral("futuresTpSlModeOk"));
+    ASSERT_TRUE(waitShown(QStringLiteral("futuresTpSlModeWidget"), false));
+
+    type(QStringLiteral("stopPLInput_0Input"), tp.toPlainString());
+    type(QStringLiteral("stopPLInput_3Input"), sl.toPlainString());
+    EXPECT_EQ(text(QStringLiteral("stopPLInput_0Input")), tp.toPlainString()) << "the take-profit, left for the stop-loss";
+    tap(QStringLiteral("stopPLConfirm"));
+    ASSERT_TRUE(waitRequests("POST", create, 1));
+    const SandboxRecord sent = sandbox().requests(create).last();
+    EXPECT_EQ(requestFieldForTest(sent, "triggerProfitPrice"), tp.toPlainString());
+    EXPECT_EQ(requestFieldForTest(sent, "triggerStopPrice"), sl.toPlainString());
+    ASSERT_TRUE(waitShown(QStringLiteral("futuresStopPLSettingsPositionDialog"), false)) << "the sheet stays after a placed TP/SL";
+
+    const nlohmann::ordered_json p = sandboxFuturesPositionJson(*long_());
+    const auto field = [&](const char* key) { return Decimal::fromString(QString::fromStdString(p.value(key, std::string("0")))); };
+    EXPECT_EQ(field("triggerProfitPrice"), tp);
+    EXPECT_EQ(field("triggerStopPrice"), sl);
+    EXPECT_EQ(requests("POST", create), 1);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // sell of the same amount.
 #include "tests/journeys/journey_fixture.h"
 
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+
 #include <QJsonDocument>
 #include <QTest>
 
@@ -92,6 +94,54 @@ TEST_F(SpotJourneyTest, ADoubleTapOnTheClosingConfirmLandsNowhere)
     EXPECT_FALSE(waitShown(QStringLiteral("futuresOrderForm"), true, 3000)) << "the second tap opened the futures tab";
     EXPECT_TRUE(waitShown(QStringLiteral("spotTradeLeftWidget")));
     EXPECT_EQ(requests("POST", order), 1);
+}
+
+// A quantity typed at a price with cents stays as typed: in its field, beside the total it makes, on
+// the confirmation and in the order that fills.
+TEST_F(SpotJourneyTest, ATypedQuantityAtACentPriceIsConfirmedAndFilledAsTyped)
+{
+    const QString order = QStringLiteral("/v1/spot/order/order");
+    startRunner();
+    tap(QStringLiteral("bottomTab_trade"));
+    ASSERT_TRUE(waitShown(QStringLiteral("spotTradeLeftWidget")));
+    passTourAndNotice();
+
+    // 2 % over the last price, with cents: a buy the next price tick fills, short of the price warning.
+    const auto* btc = sandbox().simulator().find(u"btc_usdt");
+    ASSERT_TRUE(btc);
+    const Decimal last = Decimal::fromUnscaled(btc->price, btc->priceScale);
+    const Decimal price = (last * Decimal(102)).divide(Decimal(100), 0, Decimal::Rounding::Down) + Decimal::fromString("0.33");
+    const Decimal quantity = Decimal::fromString("0.05");
+    const Decimal total = price * quantity;
+    type(QStringLiteral("priceField"), price.toPlainString());
+    type(QStringLiteral("quantityField"), QStringLiteral("0.05"));
+    EXPECT_EQ(text(QStringLiteral("quantityField")), QStringLiteral("0.05"));
+    EXPECT_EQ(text(QStringLiteral("totalField")), total.stripTrailingZeros().toPlainString());
+
+    tap(QStringLiteral("submitButton"));
+    ASSERT_TRUE(waitShown(QStringLiteral("orderConfirm")));
+    const QString quantityRow = texts(QStringLiteral("rowQuantity")).join(QLatin1Char('|'));
+    const QString fillRow = texts(QStringLiteral("rowFillAmount")).join(QLatin1Char('|'));
+    EXPECT_TRUE(quantityRow.contains(QStringLiteral("|0.05 "))) << quantityRow.toStdString();
+    EXPECT_EQ(figure(fillRow.section(QLatin1Char('|'), -1)), total.toDouble()) << fillRow.toStdString();
+    tap(QStringLiteral("orderConfirm"));
+    ASSERT_TRUE(waitRequests("POST", order, 1));
+    const QJsonObject sent = QJsonDocument::fromJson(sandbox().requests(order).last().body).object();
+    EXPECT_EQ(sent.value(QStringLiteral("quantity")).toString(), QStringLiteral("0.05"));
+    EXPECT_EQ(sent.value(QStringLiteral("price")).toString(), price.toPlainString());
+
+    SandboxSpotTrading& book = SandboxSpotTrading::of(sandbox());
+    const auto filled = [&]() -> const SandboxSpotTrading::Order* {
+        for (const QString& user : book.knownUsers())
+            for (const SandboxSpotTrading::Order& o : book.account(user).history)
+                if (o.type == QLatin1String("LIMIT") && o.price == price)
+                    return &o;
+        return nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filled() != nullptr; }, 20000)) << "the buy did not fill";
+    EXPECT_EQ(filled()->state, QStringLiteral("FILLED"));
+    EXPECT_EQ(filled()->executedQty, quantity);
+    EXPECT_EQ(filled()->tradeQuote, total);
 }
 
 } // namespace

@@ -104,7 +104,7 @@ void ImAnnouncementDetailController::start(const QVariant& arguments)
 
 QString ImAnnouncementDetailController::richText() const
 {
-    return GroupAnnouncementPageState::linkify(_entry.notification);
+    return GroupAnnouncementPageState::linkify(_entry.notification, GroupAnnouncementPageState::LinkedAddresses::openable);
 }
 
 void ImAnnouncementDetailController::openUrl(const QString& url)

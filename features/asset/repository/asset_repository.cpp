@@ -257,12 +257,9 @@ QCoro::Task<std::optional<MarketEthFlowModel>> AssetRepository::getEthMarketData
 
 QCoro::Task<std::optional<HomeBannerListModel>> AssetRepository::getHomeBannerListNew(QString templateCode)
 {
-    // The banner client raises a failed request; this repository's operations answer nothing instead.
-    try {
-        co_return co_await BannerRepository::getHomeBannerListNew(std::move(templateCode));
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
+    // As every operation here: a failed request is the client's error snack bar and nothing. An answer
+    // that does not read as a banner list still raises, for the caller to see.
+    co_return co_await BannerRepository::getHomeBannerListNew(std::move(templateCode), BannerRepository::OnFailure::report);
 }
 
 AssetRepository& AssetRepository::instance()

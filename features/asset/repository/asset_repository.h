@@ -91,7 +91,7 @@ public:
     virtual QCoro::Task<std::optional<MarketGainersLosersRange>> getMarketGainersLosersRange();
     virtual QCoro::Task<std::optional<MarketCapVolumeEntity>> getMarketCapVolume();
     virtual QCoro::Task<std::optional<MarketEthFlowModel>> getEthMarketData(QString period, QString type);
-    /// Nothing, silently, when the request failed.
+    /// Nothing after a failed request (which the client reported); a wrong-typed "ts" raises.
     virtual QCoro::Task<std::optional<HomeBannerListModel>> getHomeBannerListNew(QString templateCode);
 
     static AssetRepository& instance();

@@ -287,6 +287,27 @@ TEST_F(WebViewPageStateTest, NavigationDecisionsAndHistoryButton)
     EXPECT_EQ(Router::instance().arguments().toMap().value("isSuccess"), QVariant(false));
 }
 
+// The history button opens the page's records in this same view, on the line's web host: the fund
+// pool's notes for an AI page, the node plan's history for any other.
+TEST_F(WebViewPageStateTest, TheHistoryButtonLoadsThePagesRecordsHere)
+{
+    const QString base = SpeedTestDomainManager::instance().h5BaseUrl();
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://x.test/en/aiVest/home", "/en/aiVest/fundPoolDoc"},
+        {"https://x.test/en/nodePlan/index", "/en/nodePlanHistory"},
+    };
+    for (const auto& [address, records] : cases) {
+        SCOPED_TRACE(address);
+        auto s = open({{"url", address}});
+        FakeWebViewController* w = web(*s);
+        ASSERT_NE(w, nullptr);
+        const qsizetype before = w->loads().size();
+        s->tapHistory();
+        ASSERT_EQ(w->loads().size(), before + 1);
+        EXPECT_EQ(w->loads().last().url, QUrl(base + QString::fromLatin1(records)));
+    }
+}
+
 TEST_F(WebViewPageStateTest, SignOutReloadsAndClosingAsksAssetsToReload)
 {
     signIn();

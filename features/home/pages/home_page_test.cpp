@@ -416,11 +416,10 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     ASSERT_TRUE(page().waitFor([&] { return page().item("marketIndicatorWidget")->isVisible(); }, 5000));
     EXPECT_TRUE(page().item("homeFundedFace")->isVisible());
     EXPECT_EQ(page().text("homeUnreadBadgeText"), "37");
-    EXPECT_EQ(page().text("homeTotalText"), asset->totalAssetAmount());
-    EXPECT_NE(page().text("homeTotalText"), "--");
-    if (Decimal::fromString(asset->totalAssetsBalance()->totalUsdtAmount.value_or("0")) >= Decimal::fromString("1000")) {
-        EXPECT_TRUE(page().text("homeTotalText").contains(',')) << "thousands are grouped, as on the assets tab";
-    }
+    // The demo account holds 91,319.8 USDT in all; USDT is worth 1.0002 USD. Thousands are grouped,
+    // as on the assets tab.
+    EXPECT_EQ(page().text("homeTotalText"), "91,319.80");
+    EXPECT_EQ(page().text("homeFiatText"), "≈91,338.06 USD");
     EXPECT_EQ(page().text("homeValuationCodeText"), "USDT");
     EXPECT_FALSE(page().item("hotCoinRecommendation")->isVisible());
     // Customer service writes: the strip shows its chat card.
@@ -450,22 +449,34 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     page().tap("homeEyeToggle");
     EXPECT_FALSE(asset->hideAssetAmount());
 
-    // The valuation chosen on the sheet: a BTC total, and the fiat line in EUR at the served rate.
-    CurrencyService* currency = Get::find<CurrencyService>();
-    currency->setCurrentFiatCurrency(FiatCurrency{QString("EUR"), QString("€"), {}});
-    currency->setCurrentCryptoCurrency(CryptoCurrency::btc);
-    ASSERT_TRUE(page().waitFor([&] { return page().text("homeValuationCodeText") == "BTC"; }));
-    EXPECT_EQ(page().text("homeTotalText"), asset->totalAssetAmount());
-    const QString usdt = asset->totalAssetsBalance()->totalUsdtAmount.value_or("0");
-    const auto euros = [&] {
-        return "≈" + CurrencyService::getFiatAmount(usdt, "usdt", currency->currentFiatCurrency(), currency->convertMap(), false) + " EUR";
+    // The valuation chosen on the sheet the code opens: BTC at 65,000 USDT, and the fiat line in EUR
+    // at the served 0.9482366325 EUR per USDT.
+    quint64 lastSheet = 0;
+    const auto choose = [&](const QString& row) {
+        page().tap("homeValuationCodeText");
+        ASSERT_TRUE(page().waitFor([&] {
+            const auto top = Router::instance().top();
+            return top && top->key != lastSheet && top->page.component.toString().contains("BottomDialog");
+        }));
+        lastSheet = Router::instance().top()->key;
+        const RoutePage opened = Router::instance().top()->page;
+        PageHarness sheet;
+        ASSERT_TRUE(sheet.load(opened.component, opened.properties));
+        // Both lists in place first: the crypto rows arriving later would move the fiat ones.
+        ASSERT_TRUE(sheet.waitFor([&] { return sheet.exists("cryptoRow_BTC") && sheet.exists("fiatRow_EUR"); }, 5000));
+        ASSERT_TRUE(sheet.waitForRest());
+        sheet.tap(row);
+        ASSERT_TRUE(page().waitFor([] { return !Router::instance().isDialogOpen(); })) << "a choice closes the sheet";
     };
-    ASSERT_TRUE(page().waitFor([&] {
-        return currency->convertMap().value("usdt").value("eur") > Decimal() && page().text("homeFiatText") == euros();
-    }, 5000)) << page().text("homeFiatText").toStdString();
-    EXPECT_FALSE(page().text("homeFiatText").contains("--"));
+    choose("cryptoRow_BTC");
+    ASSERT_TRUE(page().waitFor([&] { return page().text("homeValuationCodeText") == "BTC"; }));
+    EXPECT_EQ(page().text("homeTotalText"), "1.40492000");
+    choose("fiatRow_EUR");
+    EXPECT_TRUE(page().waitFor([&] { return page().text("homeFiatText") == "≈86,592.77 EUR"; }, 5000))
+        << page().text("homeFiatText").toStdString() << ", once the EUR rates are in";
     page().settle();
     page().screenshot(shotName("home_signed_in_btc_eur"));
+    CurrencyService* currency = Get::find<CurrencyService>();
     currency->setCurrentCryptoCurrency(CryptoCurrency::usdt);
     currency->setCurrentFiatCurrency(FiatCurrency{QString("USD"), QString("$"), {}});
 

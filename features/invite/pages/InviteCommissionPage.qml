@@ -195,7 +195,8 @@ BasePage {
                             height: 48
                             radius: 8
                             color: AppTheme.colors.btnPrimary
-                            StyledText { anchors.centerIn: parent; text: Lt.text("finance_order_tip_success_ok"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: "#FFFFFFFF" }
+                            // The primary fill turns white in dark: the label takes the colour drawn on it.
+                            StyledText { anchors.centerIn: parent; text: Lt.text("finance_order_tip_success_ok"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textOnBtn }
                             CustomInkWell { anchors.fill: parent; onTap: page.ctl.inviteNow() }
                         }
                         Rectangle {

@@ -166,19 +166,16 @@ TEST_F(NavTest, TabTapsLogTheirEventsAndSwitchWithHaptics)
 TEST_F(NavTest, ArrivingAtHomeFromAnotherTabIsAnnouncedOnce)
 {
     RavuBottomNavBarController* bar = shell();
-    QSignalSpy home(bar, &RavuBottomNavBarController::arrivedAtHome);
     int reloads = 0;
     Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { reloads += e.code == 229; });
     bar->switchTabWithId(BottomTabId::home);
     pump();
-    EXPECT_EQ(home.count(), 0);
     EXPECT_EQ(reloads, 0) << "home while home is shown";
     bar->switchTabWithId(BottomTabId::market);
     pump();
     EXPECT_EQ(reloads, 0);
     bar->switchTabWithId(BottomTabId::home);
     pump();
-    EXPECT_EQ(home.count(), 1);
     EXPECT_EQ(reloads, 1) << "home's AI order lists reload";
     sub.cancel();
 }

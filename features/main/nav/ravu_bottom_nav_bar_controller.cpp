@@ -78,11 +78,9 @@ void RavuBottomNavBarController::setIndex(int index)
     const bool toHome = index == 0 && _currentIndex != 0;
     _currentIndex = index;
     Q_EMIT currentIndexChanged();
-    if (toHome) {
-        Q_EMIT arrivedAtHome();
-        // Home's market list and AI order lists reload on this event.
+    // Home's market list and AI order lists reload on this event.
+    if (toHome)
         EventBus::eventBus().fire(MessageEvent{229, {}});
-    }
 }
 
 void RavuBottomNavBarController::showPosition(int position)

@@ -51,8 +51,6 @@ Q_SIGNALS:
     void currentIndexChanged();
     /// The selected home item was tapped while the home page is scrolled down.
     void scrollHomeToThird();
-    /// The page view arrived at the home page from another tab.
-    void arrivedAtHome();
 
 private:
     void setIndex(int index);

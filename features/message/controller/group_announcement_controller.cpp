@@ -79,22 +79,29 @@ QCoro::Task<> GroupAnnouncementPageState::_fetchGroupAnnouncement()
     Q_EMIT changed();
 }
 
-QString GroupAnnouncementPageState::linkTarget(const QString& url)
+QString GroupAnnouncementPageState::linkAddress(const QString& url)
 {
     const QString u = url.trimmed();
     if (u.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
         return u;
     if (isEmail(u))
         return QStringLiteral("mailto:") + u;
-    if (u.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        return u;
-    // Plain http or another scheme from the announcement's text: only https leaves the app.
     if (u.contains(QLatin1String("://")))
-        return {};
+        return u;
     return QStringLiteral("https://") + u;
 }
 
-QString GroupAnnouncementPageState::linkify(const QString& text)
+QString GroupAnnouncementPageState::linkTarget(const QString& url)
+{
+    const QString address = linkAddress(url);
+    // Plain http or another scheme from the announcement's text: only https leaves the app.
+    if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)
+        || address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return address;
+    return {};
+}
+
+QString GroupAnnouncementPageState::linkify(const QString& text, LinkedAddresses which)
 {
     QString out;
     qsizetype at = 0;
@@ -103,8 +110,11 @@ QString GroupAnnouncementPageState::linkify(const QString& text)
         const QRegularExpressionMatch m = it.next();
         out += text.mid(at, m.capturedStart() - at).toHtmlEscaped();
         const QString link = m.captured(0);
-        out += QStringLiteral("<a href=\"%1\" style=\"color:#00ADCB; text-decoration:underline\">%2</a>")
-                   .arg(link.toHtmlEscaped(), link.toHtmlEscaped());
+        if (which == LinkedAddresses::openable && linkTarget(link).isEmpty())
+            out += link.toHtmlEscaped(); // drawn as a link it would open nothing
+        else
+            out += QStringLiteral("<a href=\"%1\" style=\"color:#00ADCB; text-decoration:underline\">%2</a>")
+                       .arg(link.toHtmlEscaped(), link.toHtmlEscaped());
         at = m.capturedEnd();
     }
     out += text.mid(at).toHtmlEscaped();

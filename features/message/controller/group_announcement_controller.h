@@ -26,8 +26,8 @@ public:
     /// The time it was set, in UTC whatever the device's zone.
     QString timeText() const;
     QString text() const { return _record ? _record->notification.value_or(QString()) : QString(); }
-    /// The text as rich text, web and e-mail addresses drawn as links.
-    QString richText() const { return linkify(text()); }
+    /// The text as rich text, the addresses that can open drawn as links.
+    QString richText() const { return linkify(text(), LinkedAddresses::openable); }
 
     Q_INVOKABLE void start(const QString& groupID);
     /// A tapped link.
@@ -37,10 +37,18 @@ public:
     QCoro::Task<> _openUrl(QString url);
     /// Opens a tapped link outside the app (linkTarget); a link that cannot open is logged.
     static QCoro::Task<> openLink(QString url);
-    /// What opens outside the app for a link: "mailto:" for an e-mail address, "https://" in front
-    /// of an address without a scheme; nothing for one of another scheme (plain http too).
+    /// The full address of a detected link: "mailto:" before an e-mail address, "https://" before an
+    /// address without a scheme; any other address as it is.
+    static QString linkAddress(const QString& url);
+    /// What opens outside the app for a link: its address when that is https or mail; nothing for
+    /// one of another scheme (plain http too).
     static QString linkTarget(const QString& url);
-    static QString linkify(const QString& text);
+    enum class LinkedAddresses {
+        all,      ///< every web and e-mail address (chat bubbles: the link router decides)
+        openable, ///< only those linkTarget opens; the others stay plain text
+    };
+    /// The text as rich text (escaped), its web and e-mail addresses drawn as links.
+    static QString linkify(const QString& text, LinkedAddresses which = LinkedAddresses::all);
 
     void onClose() override;
 

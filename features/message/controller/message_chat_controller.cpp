@@ -916,13 +916,14 @@ QString MessageChatController::linkedText(const QString& text)
 
 void MessageChatController::openLink(const QString& url)
 {
+    // Every tapped link goes to the link router, whose rules decide what opens; the bubble only
+    // completes an address written without its scheme.
     URLRouterService* router = URLRouterService::find();
-    const QString target = GroupAnnouncementPageState::linkTarget(url);
-    if (!router || target.isEmpty())
+    if (!router || url.trimmed().isEmpty())
         return;
     AppErrorZone::run([](URLRouterService* router, QString url) -> QCoro::Task<> {
         co_await router->handle(url);
-    }(router, target));
+    }(router, GroupAnnouncementPageState::linkAddress(url)));
 }
 
 void MessageChatController::publishGroup()

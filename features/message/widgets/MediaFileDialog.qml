@@ -84,7 +84,11 @@ Item {
                     width: parent.width - 48
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: decodeURIComponent(String(dialog.folder).replace(/^file:\/\//, ""))
+                    // The folder's own name; the whole path does not fit a phone's bar.
+                    text: {
+                        const path = decodeURIComponent(String(dialog.folder).replace(/^file:\/\//, "")).replace(/\/+$/, "")
+                        return path === "" ? "/" : path.substring(path.lastIndexOf("/") + 1)
+                    }
                     elide: Text.ElideMiddle
                     font.pointSize: ScreenUtil.spFont(13)
                     color: AppTheme.colors.textPrimary
@@ -156,6 +160,19 @@ Item {
                         }
                     }
                 }
+            }
+
+            StyledText {
+                objectName: "mediaPickerEmpty"
+                // Status 1 is the listing's "ready": a folder that has been read and holds nothing to pick.
+                visible: !!dialog.listing && dialog.listing.status === 1 && dialog.listing.count === 0
+                anchors.centerIn: rows
+                width: parent.width - 64
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: Lt.text("chat_media_picker_empty")
+                pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textSecondary
             }
 
             Rectangle {

@@ -38,7 +38,7 @@ BasePage {
             anchors.verticalCenter: parent.verticalCenter
             width: 12
             height: 12
-            source: "assets/ravu_images/asset/info.svg"
+            source: "assets/ravu_images/account/tips.svg"
             tint: AppTheme.colors.textSecondary
             TapHandler { onTapped: line.infoTapped() }
         }

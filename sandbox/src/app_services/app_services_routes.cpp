@@ -1,8 +1,8 @@
 #include "sandbox/src/app_services/app_services_routes.h"
-#include "platform/core/url_path.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/coin_logos/sandbox_coin_logos.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QCryptographicHash>
@@ -289,12 +289,8 @@ void installAppServicesRoutes(SandboxServer& server)
         QJsonArray list;
         const QList<std::pair<QString, QString>> fiats = {{"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}, {"CNY", "¥"},  {"JPY", "¥"},
                                                           {"KRW", "₩"}, {"VND", "₫"}, {"RUB", "₽"}, {"BRL", "R$"}, {"THB", "฿"}};
-        for (const auto& [symbol, sign] : fiats) {
-            QUrl logo = s->baseUrl();
-            logo.setPath(QStringLiteral("/sandbox/fiat/%1").arg(url_path::segment(symbol.toLower() + QStringLiteral(".png")).value_or(QString())),
-                         QUrl::TolerantMode);
-            list.append(QJsonObject{{"symbol", symbol}, {"sign", sign}, {"logo", logo.toString()}});
-        }
+        for (const auto& [symbol, sign] : fiats)
+            list.append(QJsonObject{{"symbol", symbol}, {"sign", sign}, {"logo", sandboxFiatPictureUrl(*s, symbol)}});
         return SandboxReply::ok(list);
     });
     // Each currency's coin with its sign, from fixtures/fiat/.

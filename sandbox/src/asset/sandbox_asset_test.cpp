@@ -117,6 +117,32 @@ TEST_F(SandboxBalancesTest, TheOverviewAndEachAccountsOwnScreenAgreeAsMoneyMoves
     EXPECT_NEAR(redeemed.total, staked.total, 1e-6) << "the redemption changed the total";
 }
 
+// The demo Overview reads its four rows, the earn book and the prepaid card's account and nothing
+// more; the earn book is sized like the rest of the account and holds still while the market moves.
+TEST_F(SandboxBalancesTest, TheDemoOverviewIsItsRowsAndASteadyEarnBook)
+{
+    const auto overview = [&] {
+        const Figures f = read();
+        double rows = 0;
+        for (const char* key : {"SPOT", "FUTURES_U", "INVEST", "VISA"})
+            rows += f.entry(key);
+        const double earn = SandboxFinance::of(*server).accountUsdt(kDemoUser).toDouble();
+        EXPECT_NEAR(f.entry("FINANCE"), earn, 1e-6);
+        EXPECT_NEAR(f.total, rows + earn + f.entry("ravu_CARD"), 1e-6) << "the total counts more than its accounts";
+        return std::pair{f, rows};
+    };
+    const auto [first, firstRows] = overview();
+    EXPECT_GT(first.entry("FINANCE"), 100);
+    EXPECT_LT(first.entry("FINANCE"), 5000) << "the demo's earn book outweighs the rest of the account";
+
+    for (int i = 0; i < 300; ++i)
+        server->tick();
+    const auto [second, secondRows] = overview();
+    ASSERT_NE(second.entry("SPOT"), first.entry("SPOT")) << "the market did not move";
+    EXPECT_EQ(second.entry("FINANCE"), first.entry("FINANCE")) << "the earn book moved with the market";
+    EXPECT_NEAR(second.total - first.total, secondRows - firstRows, 1e-6) << "the total moved by more than its rows";
+}
+
 TEST_F(SandboxBalancesTest, TheRateTablePricesCoinsAtTheMarketsPrice)
 {
     const Decimal btc = SandboxAsset::of(*server).priceUsdt(QStringLiteral("btc"));

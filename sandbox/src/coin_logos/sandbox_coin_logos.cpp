@@ -59,6 +59,16 @@ QString sandboxCoinLogoUrl(const SandboxServer& server, const QString& code)
     return url.toString(QUrl::FullyEncoded);
 }
 
+QString sandboxFiatPictureUrl(const SandboxServer& server, const QString& code)
+{
+    const std::optional<QString> file = url_path::segment(code.toLower() + QStringLiteral(".png"));
+    if (!file)
+        return {};
+    QUrl url = server.baseUrl();
+    url.setPath(QStringLiteral("/sandbox/fiat/%1").arg(*file), QUrl::StrictMode);
+    return url.toString(QUrl::FullyEncoded);
+}
+
 void registerSandboxCoinLogos(SandboxServer& server)
 {
     server.addRoute("GET", QStringLiteral("/sandbox/coin/*"), [](const SandboxRequest& r) {

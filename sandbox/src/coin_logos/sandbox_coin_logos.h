@@ -9,6 +9,10 @@ class SandboxServer;
 /// "<base>/sandbox/coin/<code in lower case>.png"
 QString sandboxCoinLogoUrl(const SandboxServer& server, const QString& code);
 
+/// "<base>/sandbox/fiat/<code in lower case>.png": a fiat currency's coin with its sign, as every list
+/// of fiat currencies shows it (the preferences' currencies, the purchase's fiat list).
+QString sandboxFiatPictureUrl(const SandboxServer& server, const QString& code);
+
 /// Registers the logo route and points the logos of the coin lists at it. Runs after the routes
 /// that answer those lists.
 void registerSandboxCoinLogos(SandboxServer& server);

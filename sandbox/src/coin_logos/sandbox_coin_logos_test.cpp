@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,31 @@ TEST_F(SandboxCoinLogosTest, EveryListedCoinNamesALogoTheSandboxAnswers)
     }
     EXPECT_EQ(send("GET", sandboxCoinLogoUrl(*server, QStringLiteral("VNOTE"))).status, 404);
     EXPECT_EQ(send("GET", QStringLiteral("/sandbox/coin/..%2Ffonts.png")).status, 404);
+}
+
+// The purchase's fiat currencies draw the coins with signs the preferences' currency list draws, each
+// its own and each served.
+TEST_F(SandboxCoinLogosTest, EveryFiatCurrencyOfThePurchaseHasItsOwnPicture)
+{
+    const QJsonArray fiat = call("GET", "/v1/spot/wallet/third-deposit/support-coin").value("data").toObject().value("currencies").toArray();
+    ASSERT_FALSE(fiat.isEmpty());
+    QSet<QByteArray> pictures;
+    for (const QJsonValue& c : fiat) {
+        const QString code = c.toObject().value("name").toString();
+        const QString icon = c.toObject().value("icon").toString();
+        EXPECT_EQ(icon, sandboxFiatPictureUrl(*server, code));
+        const SandboxHttpAnswer picture = send("GET", icon);
+        ASSERT_EQ(picture.status, 200) << code.toStdString();
+        EXPECT_FALSE(QImage::fromData(picture.body, "PNG").isNull()) << code.toStdString();
+        pictures.insert(picture.body);
+    }
+    EXPECT_EQ(pictures.size(), fiat.size()) << "two currencies share a picture";
+
+    // The preferences' list names the same picture for a currency both offer.
+    for (const QJsonValue& c : call("GET", "/v1/spot/balance/public/price/currency/country-currency").value("data").toArray())
+        if (c.toObject().value("symbol").toString() == QLatin1String("USD")) {
+            EXPECT_EQ(c.toObject().value("logo").toString(), sandboxFiatPictureUrl(*server, QStringLiteral("USD")));
+        }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/coin_logos/sandbox_coin_logos.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
@@ -25,13 +26,19 @@ json currency(const char* name, const char* description)
                 {"icon", std::string("https://static.ravu.test/coin/") + name + ".png"}};
 }
 
-json supportCoin(bool signedIn, int buyStatus, int kycStatus)
+json supportCoin(const SandboxServer& server, bool signedIn, int buyStatus, int kycStatus)
 {
     json crypto = json::array({currency("USDT", "Tether"), currency("BTC", "Bitcoin"), currency("ETH", "Ethereum"),
                                currency("SOL", "Solana"), currency("USDC", "USD Coin")});
-    json fiat = json::array({currency("USD", "US Dollar"), currency("EUR", "Euro"), currency("GBP", "British Pound"),
-                             currency("AUD", "Australian Dollar"), currency("JPY", "Japanese Yen"),
-                             currency("TRY", "Turkish Lira")});
+    // Fiat currencies draw the pictures the preferences' currency list draws, not coin logos.
+    const auto fiatCurrency = [&](const char* name, const char* description) {
+        json c = currency(name, description);
+        c["icon"] = sandboxFiatPictureUrl(server, QString::fromLatin1(name)).toStdString();
+        return c;
+    };
+    json fiat = json::array({fiatCurrency("USD", "US Dollar"), fiatCurrency("EUR", "Euro"), fiatCurrency("GBP", "British Pound"),
+                             fiatCurrency("AUD", "Australian Dollar"), fiatCurrency("JPY", "Japanese Yen"),
+                             fiatCurrency("TRY", "Turkish Lira")});
     return json{{"cryptoCurrencies", crypto},
                 {"currencies", fiat},
                 {"kycStatus", kycStatus},
@@ -164,7 +171,7 @@ void SandboxDeposit::installRoutes()
     const auto user = [this](const SandboxRequest& r) { return sandboxSessionUserId(_server, r); };
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/third-deposit/support-coin"), [this, user](const SandboxRequest& r) {
-        return SandboxReply::okJson(supportCoin(!SandboxSpotTrading::userOf(r).isEmpty(), buyStatus, kycStatus));
+        return SandboxReply::okJson(supportCoin(_server, !SandboxSpotTrading::userOf(r).isEmpty(), buyStatus, kycStatus));
     });
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/public/currency/*"), [this](const SandboxRequest& r) {

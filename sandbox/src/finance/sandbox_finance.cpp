@@ -92,10 +92,12 @@ SandboxFinance::Book& SandboxFinance::book(qint64 userId)
     for (const auto& c : kCoins)
         b.balances[QString::fromLatin1(c.coin)] = Decimal();
     if (sandboxIsDemoUser(_server, userId)) {
+        // A few thousand USDT like the rest of the demo account, in coins of fixed earn prices so its
+        // value does not follow the market between two visits; BTC and ETH come in by transfer.
         b.balances = {{"RAVU", Decimal(4000)},
                       {"USDT", Decimal::fromString("820.5")},
-                      {"BTC", Decimal::fromString("0.05")},
-                      {"ETH", Decimal::fromString("1.2")},
+                      {"BTC", Decimal()},
+                      {"ETH", Decimal()},
                       {"ROZIVU", Decimal::fromString("35.5")},
                       {"KVRT", Decimal(12)}};
         b.accountOpen = true;
@@ -109,11 +111,18 @@ SandboxFinance::Book& SandboxFinance::book(qint64 userId)
         for (const char* status : statuses) {
             Order o;
             o.id = QString::number(_nextOrder++);
-            o.coin = QString::fromLatin1(coins[i % 4]);
+            // The stakes the account still holds are in USDT and RAVU, whose earn prices are fixed, so
+            // the demo's earn value holds still between visits; the ended ones show the other coins.
+            o.coin = QString::fromLatin1(i < 5 ? coins[i % 4] : coins[i % 2 ? 2 : 0]);
             o.productId = QString::fromLatin1(kEarnProducts[i % 3].id);
             o.status = QString::fromLatin1(status);
-            o.coinAmount = o.coin == QLatin1String("RAVU") ? Decimal() : (o.coin == QLatin1String("BTC") ? Decimal::fromString("0.01") : Decimal(100 + 10 * i));
-            o.qvAmount = Decimal(400 + 20 * i);
+            if (o.coin == QLatin1String("BTC"))
+                o.coinAmount = Decimal::fromString("0.001");
+            else if (o.coin == QLatin1String("ETH"))
+                o.coinAmount = Decimal::fromString("0.02");
+            else if (o.coin == QLatin1String("USDT"))
+                o.coinAmount = Decimal(20 + 5 * i);
+            o.qvAmount = Decimal(80 + 4 * i);
             o.autoMarket = i % 2 == 0;
             o.createTime = now - 86'400'000LL * (60 - 2 * i);
             if (o.status == QLatin1String("RENEW"))

@@ -3,9 +3,10 @@
 // state and inviter, staking orders in every status, staking bonuses, bills and conversions. The
 // book's USDT value is written to the asset ledger's "FINANCE" account whenever balances move.
 //
-// The demo account starts with balances, an open earn account, no inviter, orders in all five
-// statuses over several pages, bonuses in every status, bills and conversions; a fresh sign-up
-// starts empty with the earn account closed. Refusals are earn codes in raw envelopes.
+// The demo account starts with a few thousand USDT of balances and stakes, an open earn account,
+// no inviter (its referrer's code, kInviteCode, is in the README's demo section), orders in all
+// five statuses over several pages, bonuses in every status, bills and conversions; a fresh
+// sign-up starts empty with the earn account closed. Refusals are earn codes in raw envelopes.
 #include "platform/decimal/decimal.h"
 #include "sandbox/src/sandbox_part.h"
 

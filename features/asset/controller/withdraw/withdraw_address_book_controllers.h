@@ -110,6 +110,8 @@ public:
     bool saveEnabled() const { return !_submit.busy() && _enabled; }
     Q_INVOKABLE void edit(const QString& text);
     Q_INVOKABLE void save(const QString& text);
+    /// What the remark field keeps of its text (address_remark::cut).
+    Q_INVOKABLE static QString cutRemark(const QString& text) { return address_remark::cut(text); }
 
 Q_SIGNALS:
     void changed();
@@ -171,6 +173,8 @@ public:
     Q_INVOKABLE void editChainAddress(const QString& text);
     Q_INVOKABLE void editMemo(const QString& text);
     Q_INVOKABLE void editNote(const QString& text);
+    /// What the remark field keeps of its text (address_remark::cut).
+    Q_INVOKABLE static QString cutRemark(const QString& text) { return address_remark::cut(text); }
     /// The scan icons: a code read after the camera permission fills "address" or "memo" at once.
     Q_INVOKABLE void scanInto(const QString& field);
     /// UID, e-mail and phone inputs: applied 1 s after the last change.

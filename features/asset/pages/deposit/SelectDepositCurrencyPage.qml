@@ -210,14 +210,15 @@ BasePage {
                         font.pointSize: ScreenUtil.spFont(14)
                         font.weight: Font.Medium
                     }
-                    Text {
+                    ThemedImage {
                         objectName: "depositRecentClear"
                         anchors.right: parent.right
                         anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "🗑"
-                        color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(13)
+                        width: 16
+                        height: 16
+                        source: "assets/images/common/ic_trash_can.svg"
+                        tint: AppTheme.colors.textSecondary
                         TapHandler { onTapped: ctl.clearHistory() }
                     }
                 }

@@ -240,9 +240,16 @@ BasePage {
                 Field {
                     objectName: "addAddressNote"
                     width: parent.width - 24
-                    maximumLength: 20
+                    // Twenty characters, not UTF-16 units: an emoji counts once and a paste never splits one.
+                    maximumLength: 40
                     hint: Lt.text("add_address_placeholder_remark")
-                    onTextChanged: page.ctl.editNote(text)
+                    onTextChanged: {
+                        const kept = page.ctl.cutRemark(text)
+                        if (kept !== text)
+                            text = kept
+                        else
+                            page.ctl.editNote(text)
+                    }
                 }
             }
         }

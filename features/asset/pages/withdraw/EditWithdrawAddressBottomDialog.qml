@@ -52,12 +52,21 @@ Column {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 24
-            maximumLength: 20
+            // Twenty characters, not UTF-16 units: an emoji counts once and a paste never splits one.
+            maximumLength: 40
             clip: true
             text: root.ctl ? root.ctl.name : ""
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(14)
-            onTextChanged: if (root.ctl) root.ctl.edit(text)
+            onTextChanged: {
+                if (!root.ctl)
+                    return
+                const kept = root.ctl.cutRemark(text)
+                if (kept !== text)
+                    text = kept
+                else
+                    root.ctl.edit(text)
+            }
             Text {
                 visible: !note.text
                 text: Lt.text("withdraw_input_note_hint")

@@ -73,12 +73,14 @@ BasePage {
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)
                 }
-                Text {
+                ThemedImage {
                     objectName: "withdrawCurrencyHistoryClear"
                     anchors.right: parent.right
-                    text: "✕"
-                    color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(13)
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    source: "assets/images/common/ic_trash_can.svg"
+                    tint: AppTheme.colors.textSecondary
                     TapHandler { onTapped: page.ctl.clearHistory() }
                 }
             }

@@ -4,6 +4,9 @@ import App
 import App.features.trade
 
 // A numeric field with its unit at the right end; a switchable unit shows an arrow and reports taps.
+// The filter applies to what the user types only: a text the owner writes in (a total with more
+// decimals than the field takes) is shown whole, and never cut down by the filter into an edit, so
+// a figure derived from another field is not reported back as if typed.
 Rectangle {
     id: root
     property bool enabled: true
@@ -17,12 +20,19 @@ Rectangle {
     property real pulse: 0
     signal unitTap()
     signal textEdited(string text)
+    /// The field took or left the focus; its filter already follows.
+    signal focusMoved(bool focused)
     implicitWidth: 200
     implicitHeight: 40
     radius: 4
     color: AppTheme.colors.bg3
     border.width: hasError ? 1 : (pulse > 0 ? 1 : 0)
     border.color: hasError ? "#FFEF454A" : Qt.rgba(AppTheme.colors.themeNormal.r, AppTheme.colors.themeNormal.g, AppTheme.colors.themeNormal.b, pulse)
+
+    NumberTextInputFormatter {
+        id: formatter
+        decimalDigits: root.decimals
+    }
 
     TextField {
         id: field
@@ -33,7 +43,12 @@ Rectangle {
         anchors.bottom: parent.bottom
         enabled: root.enabled
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
-        validator: NumberTextInputFormatter { decimalDigits: root.decimals }
+        // Set here rather than bound, so it is in place before the owner hears of the move.
+        validator: null
+        onActiveFocusChanged: {
+            validator = activeFocus ? formatter : null
+            root.focusMoved(activeFocus)
+        }
         placeholderText: root.labelText
         placeholderTextColor: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors).color
         color: FuturesTextStyles.orderInputStyle(AppTheme.colors).color

@@ -123,10 +123,10 @@ ColumnLayout {
         text: root.form ? root.form.quantityText : ""
         onTextEdited: (t) => { if (root.form) root.form.editQuantity(t) }
         onUnitTap: root.form.openUnitDialog()
-        field.onActiveFocusChanged: {
+        onFocusMoved: (focused) => {
             if (!root.hint)
                 return
-            if (field.activeFocus) {
+            if (focused) {
                 root.hint.isAmount = quoteAmount
                 root.hint.showOrderAmountHintView = true
             } else {
@@ -196,11 +196,13 @@ ColumnLayout {
         unitName: root.form ? root.form.quoteCurrency.toUpperCase() : ""
         text: root.form ? root.form.totalText : ""
         onTextEdited: (t) => { if (root.form) root.form.editTotal(t) }
-        field.onActiveFocusChanged: {
+        onFocusMoved: (focused) => {
+            if (root.form)
+                root.form.totalFocusChanged(quantityBox.field.activeFocus)
             if (!root.hint)
                 return
             root.hint.isAmount = true
-            root.hint.showOrderAmountHintView = field.activeFocus
+            root.hint.showOrderAmountHintView = focused
         }
     }
 

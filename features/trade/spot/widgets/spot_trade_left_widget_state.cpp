@@ -289,7 +289,10 @@ QVariantMap SpotTradeLeftWidgetState::confirmationSummary() const
 {
     DecimalFormat totalFormat;
     totalFormat.scale = precisions().uiVolume();
-    QString total = StringExt::toDecimalString(parseOrZero(_total), totalFormat).value_or(QString());
+    // A limit order's fill amount is the one the sent price and quantity make: a typed total that
+    // the quantity could not meet exactly, or one rounded after a slider move, is not what is sent.
+    const QString sentTotal = _orderType == limit && !_nft ? totalTransactionAmount(_price, _quantity, _side, precisions()) : _total;
+    QString total = StringExt::toDecimalString(parseOrZero(sentTotal), totalFormat).value_or(QString());
     if (total.contains(u'.')) {
         while (total.endsWith(u'0'))
             total.chop(1);
@@ -477,6 +480,21 @@ void SpotTradeLeftWidgetState::editTotal(const QString& text)
     _total = text;
     _slider = 0;
     _quantity = totalTransactionQuantity(_price, _total, _side, precisions());
+    if (!_sliderDragging)
+        stepCheck();
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::totalFocusChanged(bool quantityFocused)
+{
+    if (_nft || _total.isEmpty() || quantityFocused)
+        return;
+    _conforms = true;
+    if (_adjusted) {
+        _quantity = *_adjusted;
+        _adjusted.reset();
+        recomputeTotal(precisions().uiVolume());
+    }
     Q_EMIT changed();
 }
 

@@ -136,6 +136,8 @@ public:
     Q_INVOKABLE void sliderMoved(int percent);
     Q_INVOKABLE void sliderReleased();
     Q_INVOKABLE void quantityFocusLost();
+    /// The total field gained or lost focus: a pending step adjustment of the quantity is applied.
+    Q_INVOKABLE void totalFocusChanged(bool quantityFocused);
     /// A price picked in the book or from the last price.
     Q_INVOKABLE void depthClick(const QString& price, const QString& symbol);
     Q_INVOKABLE void clearInput();

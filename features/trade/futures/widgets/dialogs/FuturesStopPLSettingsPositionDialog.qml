@@ -20,6 +20,12 @@ Rectangle {
     color: AppTheme.colors.pageSecondary
     radius: 12
 
+    // A tap anywhere in the sheet leaves the field being typed in, which rounds its price.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.forceActiveFocus()
+    }
+
     ColumnLayout {
         id: column
         x: 16; y: 16
@@ -126,7 +132,13 @@ Rectangle {
             radius: 20
             color: AppTheme.colors.themeNormal
             Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
-            TapHandler { onTapped: root.dialog.tapConfirm() }
+            TapHandler {
+                onTapped: {
+                    // The field is left first, so what is sent is the price it shows once left.
+                    root.forceActiveFocus()
+                    root.dialog.tapConfirm()
+                }
+            }
         }
     }
 }

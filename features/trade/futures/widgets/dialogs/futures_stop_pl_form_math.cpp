@@ -6,6 +6,7 @@
 #include "l10n/lt_runtime.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace FuturesStopPLFormMath {
 namespace {
@@ -30,7 +31,10 @@ QString message(int row, CoinSelectedPrice kind)
 
 QString finalStepPrice(const QString& price, const QString& minStepPrice, int pricePrecision)
 {
-    const Decimal step = dec(minStepPrice);
+    // A contract that names no step moves by its last price digit: rounding to a step of 0 would
+    // turn every typed price into 0, and a trigger of 0 is no trigger.
+    const Decimal given = dec(minStepPrice);
+    const Decimal step = given.isPositive() ? given : Decimal::fromUnscaled(1, std::max(0, pricePrecision));
     const Decimal rounded = safeQuotient(dec(price), step).ceil(0) * step;
     return DecimalEx::scaleString(DecimalEx::max(Decimal(0), rounded), pricePrecision, RoundingMode::floor);
 }

@@ -12,7 +12,7 @@
 namespace FuturesStopPLFormMath {
 
 /// ceil(price / step) × step, never below 0, written with precision decimals (extra digits floored);
-/// a step of 0 gives 0.
+/// without a step (0 or less) the step is one unit of the last of those decimals.
 QString finalStepPrice(const QString& price, const QString& minStepPrice, int pricePrecision);
 /// (price − reference) × 100 / reference floored to 2 decimals, written with exactly 2; a reference
 /// of 0 gives "0.00".

@@ -31,7 +31,9 @@ TEST(FuturesStopPLFormMath, StepRounding)
     struct Case { const char *price, *step; int precision; const char* out; };
     for (const Case& c : std::initializer_list<Case>{
              {"100.2", "0.5", 1, "100.5"}, {"100.5", "0.5", 1, "100.5"}, {"100.01", "0.1", 1, "100.1"},
-             {"123", "0", 2, "0.00"}, {"-4", "0.1", 1, "0.0"}, {"9,91", "0.05", 2, "9.95"}}) {
+             {"-4", "0.1", 1, "0.0"}, {"9,91", "0.05", 2, "9.95"},
+             // a contract without a step keeps the price at its own decimals, never 0
+             {"123", "0", 2, "123.00"}, {"70000.37", "", 2, "70000.37"}, {"3000.125", "0", 2, "3000.13"}}) {
         EXPECT_EQ(M::finalStepPrice(q(c.price), q(c.step), c.precision), q(c.out)) << c.price << " step " << c.step;
     }
 }

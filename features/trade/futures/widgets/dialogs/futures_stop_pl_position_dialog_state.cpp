@@ -131,6 +131,15 @@ QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::fetchCreate()
     if (!hold)
         co_return false;
     const FuturesStopPLState s = stopPLProvider(_market, tabType())();
+    // A trigger of 0 would go out as none: the server places the other leg alone and the sheet would
+    // say it succeeded, so such a sheet stays open and says what is missing.
+    const auto unset = [](const QString& trigger) {
+        return !trigger.isEmpty() && !dec(FuturesStopPLStateEx::requestPrice(trigger)).isPositive();
+    };
+    if (unset(s.pTriggerPrice) || unset(s.lTriggerPrice)) {
+        CommonSnackBar::showError(lt(unset(s.pTriggerPrice) ? "futures_toast_trigger_profit" : "enter_trigger_price"));
+        co_return false;
+    }
     const FuturesSymbolModel m = FuturesDataCenter::getSymbolModel(_market, _position.symbol);
     const QString symbol = m.symbol.isEmpty() ? _position.symbol : m.symbol;
     const auto body = FuturesStopPLStateEx::positionStopPLBody(s, tabType(), symbol, _position.positionSide);

@@ -1,0 +1,156 @@
+// The position TP/SL sheet as a user fills it: each trigger typed is the trigger sent, however the
+// field is left, and a sheet that would send a trigger of nothing stays open and says so.
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/tag_debouncer.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/widgets/futures_request_fields_test.h"
+#include "sandbox/src/futures/sandbox_futures.h"
+#include "tests/support/snack_texts.h"
+#include "tests/support/test_text.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+namespace {
+using test_text::q;
+using Engine = SandboxFuturesEngine;
+
+const QString kPositionTpSlSheetQml = q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesStopPLSettingsPositionDialog.qml");
+const QString kTpSlCreatePath = q("/v1/future-u/trade/entrust/create-profit");
+
+class FuturesPositionTpSlSheet : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        openHarness();
+        signIn();
+        auto& e = sandboxFuturesEngine();
+        e.setWallet(Engine::Account::Ordinary, q("usdt"), Decimal(10000));
+        sandbox().tick();
+        e.syncFromSimulator(sandbox().simulator());
+        const Decimal mark = e.markPrice(q("btc_usdt"));
+        ASSERT_TRUE(e.open(Engine::Account::Ordinary, q("btc_usdt"), Engine::Side::Long, Decimal(20), mark, true));
+        ASSERT_TRUE(e.open(Engine::Account::Ordinary, q("btc_usdt"), Engine::Side::Short, Decimal(5), mark, false));
+        FuturesRepository repo(KlineMarketType::uType);
+        n().updateAllSymbolList(await(repo.allSymbolList()));
+        n().updateSymbol(n().state().allSymbolList.first());
+        n().updateAllPositionList(await(repo.allPositionList()));
+        n().updateAllCoinTickerList(await(repo.allCoinTicker()));
+        n().updateAllMarkPriceList(await(repo.allMarkPrice()));
+        ASSERT_EQ(n().state().allPositionList.size(), 2);
+    }
+    void TearDown() override
+    {
+        TagDebouncer::instance().cancel(QString::fromLatin1(SnackBarState::debounceTag));
+        SnackBarState::instance().resetForTest();
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+        TradeScreensTest::TearDown();
+    }
+    static FuturesSateNotifier& n() { return futuresStateProvider(KlineMarketType::uType); }
+    FuturesPositionModel position(bool isLong)
+    {
+        for (FuturesPositionModel p : n().state().allPositionList)
+            if ((p.positionSide == q("LONG")) == isLong) {
+                p.profitId.clear(); // the form, not an existing TP/SL's summary
+                return p;
+            }
+        return {};
+    }
+    // The sheet as the positions page opens it: both TP/SL slots fresh.
+    bool open(const FuturesPositionModel& p)
+    {
+        stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::fixed).set(FuturesStopPLState{});
+        stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::all).set(FuturesStopPLState{});
+        SnackBarState::instance().resetForTest();
+        if (!page().load(kPositionTpSlSheetQml, {{q("position"), p.toMap().toVariantMap()}, {q("marketType"), 2}, {q("width"), 375}}))
+            return false;
+        page().settle();
+        return true;
+    }
+    // A price with cents the given share away from the entry.
+    static QString priceAt(const QString& entry, int percent)
+    {
+        const Decimal whole = (Decimal::fromString(entry) * Decimal(100 + percent)).divide(Decimal(100), 0, Decimal::Rounding::Down);
+        return (whole + Decimal::fromString(q("0.37"))).toPlainString();
+    }
+};
+
+TEST_P(FuturesPositionTpSlSheet, EachTypedTriggerIsSentAsTypedHoweverTheFieldIsLeft)
+{
+    struct Case
+    {
+        bool isLong, tp, sl, leftByConfirm;
+    };
+    std::vector<Case> cases;
+    for (bool isLong : {true, false})
+        for (auto [tp, sl] : {std::pair{true, false}, {false, true}, {true, true}})
+            for (bool byConfirm : {false, true})
+                cases.push_back({isLong, tp, sl, byConfirm});
+    bool pictured = false;
+    for (const Case& c : cases) {
+        const FuturesPositionModel p = position(c.isLong);
+        const QString entry = p.entryPrice;
+        // A take-profit beyond the entry on the winning side, a stop-loss on the losing side.
+        const QString tp = priceAt(entry, c.isLong ? 5 : -5), sl = priceAt(entry, c.isLong ? -5 : 5);
+        SCOPED_TRACE((c.isLong ? "long" : "short") + std::string(c.tp ? " TP" : "") + (c.sl ? " SL" : "")
+                     + (c.leftByConfirm ? ", left by Confirm" : ", left by a tap elsewhere") + " at " + entry.toStdString());
+        ASSERT_TRUE(open(p));
+        if (c.tp)
+            page().typeText(q("stopPLInput_0Input"), tp);
+        if (c.sl)
+            page().typeText(q("stopPLInput_3Input"), sl); // leaves the TP field
+        if (!c.leftByConfirm)
+            page().tap(q("stopPLSummary_0"));
+        EXPECT_EQ(page().text(q("stopPLInput_0Input")), c.tp ? tp : QString());
+        EXPECT_EQ(page().text(q("stopPLInput_3Input")), c.sl ? sl : QString());
+        if (c.isLong && c.tp && c.sl && !c.leftByConfirm && !pictured) {
+            pictured = true;
+            page().screenshot(shot(q("futures_tpsl_position_typed")));
+        }
+        const int before = int(sandbox().requests(kTpSlCreatePath).size());
+        page().tap(q("stopPLConfirm"));
+        ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(kTpSlCreatePath).size() == before + 1; }));
+        const SandboxRecord sent = sandbox().requests(kTpSlCreatePath).last();
+        EXPECT_EQ(requestFieldForTest(sent, "positionSide"), c.isLong ? q("LONG") : q("SHORT"));
+        EXPECT_EQ(requestFieldForTest(sent, "triggerProfitPrice"), c.tp ? tp : QString());
+        EXPECT_EQ(requestFieldForTest(sent, "triggerStopPrice"), c.sl ? sl : QString());
+        EXPECT_TRUE(page().waitFor([] { return snack_test::asked().contains(q("Action Successful")); }))
+            << "placed without a word: " << snack_test::asked().join(" | ").toStdString();
+    }
+}
+
+// A trigger of 0 is none: the sheet says which one is missing and sends nothing. (A take-profit of 0
+// passes a short's side check, a stop-loss of 0 a long's.)
+TEST_P(FuturesPositionTpSlSheet, ATriggerOfNothingIsRefusedNotReportedAsPlaced)
+{
+    struct Case
+    {
+        bool isLong, zeroTp;
+        QString message;
+    };
+    for (const Case& c : {Case{false, true, q("Enter take profit trigger price")}, Case{true, false, q("Enter Trigger Price")}}) {
+        SCOPED_TRACE(c.zeroTp ? "TP of 0" : "SL of 0");
+        const FuturesPositionModel p = position(c.isLong);
+        ASSERT_TRUE(open(p));
+        page().typeText(q("stopPLInput_0Input"), c.zeroTp ? q("0") : priceAt(p.entryPrice, c.isLong ? 5 : -5));
+        page().typeText(q("stopPLInput_3Input"), c.zeroTp ? priceAt(p.entryPrice, c.isLong ? -5 : 5) : q("0"));
+        const int before = int(sandbox().requests(kTpSlCreatePath).size());
+        page().tap(q("stopPLConfirm"));
+        // Said once the confirm's debounce has run the create step, which sends nothing after it.
+        EXPECT_TRUE(page().waitFor([&] { return snack_test::asked().contains(c.message); }))
+            << snack_test::asked().join(" | ").toStdString();
+        EXPECT_EQ(sandbox().requests(kTpSlCreatePath).size(), before);
+        EXPECT_FALSE(snack_test::asked().contains(q("Action Successful")));
+        EXPECT_TRUE(page().exists(q("stopPLConfirm"))) << "the sheet stays open";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FuturesPositionTpSlSheet, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace
