@@ -85,7 +85,7 @@ TEST_F(ChatJourneyTest, ATextAndAPictureAreSentAndListed)
     tap(QStringLiteral("chatAttach"));
     ASSERT_TRUE(waitShown(QStringLiteral("mediaPickerRow_chart.png"), true, 20000))
         << "the picker does not list the picture; shown: " << shownNames().toStdString();
-    EXPECT_EQ(QDir(text(QStringLiteral("mediaPickerFolder"))), QDir(home.filePath(QStringLiteral("Pictures"))));
+    EXPECT_EQ(text(QStringLiteral("mediaPickerFolder")), QStringLiteral("Pictures")) << "the bar names the folder it lists";
     EXPECT_EQ(count(QStringLiteral("mediaPickerRow_notes.txt")), 0) << "a file that is no picture is listed";
     tap(QStringLiteral("mediaPickerRow_chart.png"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("mediaPickerConfirm")).contains(QStringLiteral("(1)")); }, 5000))

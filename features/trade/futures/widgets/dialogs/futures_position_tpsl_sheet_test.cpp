@@ -38,7 +38,7 @@ protected:
         FuturesRepository repo(KlineMarketType::uType);
         n().updateAllSymbolList(await(repo.allSymbolList()));
         n().updateSymbol(n().state().allSymbolList.first());
-        n().updateAllPositionList(await(repo.allPositionList()));
+        n().updateAllPositionList(await(repo.allPositionList()).value());
         n().updateAllCoinTickerList(await(repo.allCoinTicker()));
         n().updateAllMarkPriceList(await(repo.allMarkPrice()));
         ASSERT_EQ(n().state().allPositionList.size(), 2);
