@@ -282,11 +282,15 @@ protected:
     FuturesHistoryListState* list(const char* name) { return stateOf<FuturesHistoryListState>("listState", name); }
     FuturesHistoryPageState* pageState() { return stateOf<FuturesHistoryPageState>("pageState"); }
     // Two BTC buys and an ETH buy far below the price, resting in the sandbox's book.
-    void restThreeOrders()
+    void restThreeOrders() { restOrders({"btc_usdt", "eth_usdt", "btc_usdt"}); }
+    // A five-contract buy at half the price of each symbol, resting in the sandbox's book; their prices
+    // go to restedPrices.
+    QStringList restedPrices;
+    void restOrders(std::initializer_list<const char*> symbols)
     {
         sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(10000));
         sandbox().tick();
-        for (const char* symbol : {"btc_usdt", "eth_usdt", "btc_usdt"}) {
+        for (const char* symbol : symbols) {
             FuturesRepository::CreateOrderOptions o;
             o.price = (sandboxFuturesEngine().markPrice(QString::fromLatin1(symbol)) * Decimal::fromString(QStringLiteral("0.5")))
                           .setScale(1, Decimal::Rounding::Down)
@@ -294,6 +298,7 @@ protected:
             ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType)
                                   .createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("5"), QStringLiteral("LONG"),
                                                QString::fromLatin1(symbol), QStringLiteral("GTC"), o)));
+            restedPrices << *o.price;
         }
     }
     bool openPage(int tab)
@@ -484,13 +489,7 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
 TEST_P(FuturesHistoryScreen, ARestingOrderReadsItsPriceAndItsAmountInUsdt)
 {
     const QString symbol = QStringLiteral("btc_usdt");
-    sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(10000));
-    sandbox().tick();
-    FuturesRepository::CreateOrderOptions o;
-    o.price = (sandboxFuturesEngine().markPrice(symbol) * Decimal::fromString(QStringLiteral("0.5"))).setScale(1, Decimal::Rounding::Down).toPlainString();
-    ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType)
-                          .createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("5"), QStringLiteral("LONG"), symbol,
-                                       QStringLiteral("GTC"), o)));
+    restOrders({"btc_usdt"});
     futuresStateProvider(KlineMarketType::uType).updateUnitType(UnitType::usdtValue);
     ASSERT_TRUE(openPage(0));
     auto* orders = list("futuresHistoryOrders");
@@ -510,10 +509,10 @@ TEST_P(FuturesHistoryScreen, ARestingOrderReadsItsPriceAndItsAmountInUsdt)
     for (const auto& t : titles)
         EXPECT_EQ(drawn("futuresHistoryOrders", ("orderLineTitle_0_" + std::to_string(t.line)).c_str()), QString::fromLatin1(t.title));
     EXPECT_EQ(drawn("futuresHistoryOrders", "orderLineValue_0_0"),
-              DecimalEx::formatString(Decimal::fromString(*o.price), int(c.pricePrecision)));
+              DecimalEx::formatString(Decimal::fromString(restedPrices.last()), int(c.pricePrecision)));
     EXPECT_EQ(drawn("futuresHistoryOrders", "orderLineValue_0_1"), QStringLiteral("0.00")) << "nothing filled";
     // Opened before any price of the contract is known: the five contracts at the order's own price.
-    EXPECT_EQ(drawn("futuresHistoryOrders", "orderLineValue_0_2"), value(*o.price));
+    EXPECT_EQ(drawn("futuresHistoryOrders", "orderLineValue_0_2"), value(restedPrices.last()));
 
     // Once the contract's prices follow (the trade screen's feed), at its current price.
     FuturesHomeLoader loader(KlineMarketType::uType);
@@ -581,13 +580,7 @@ TEST_P(FuturesHistoryScreen, CancellingAnOrderCoversTheScreenUntilTheAnswerIsIn)
 TEST_P(FuturesHistoryScreen, HiddenOrdersIgnoreThePricesAndReadTheNewestWhenShownAgain)
 {
     const QString symbol = QStringLiteral("btc_usdt");
-    sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(10000));
-    sandbox().tick();
-    FuturesRepository::CreateOrderOptions o;
-    o.price = (sandboxFuturesEngine().markPrice(symbol) * Decimal::fromString(QStringLiteral("0.5"))).setScale(1, Decimal::Rounding::Down).toPlainString();
-    ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType)
-                          .createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("5"), QStringLiteral("LONG"), symbol,
-                                       QStringLiteral("GTC"), o)));
+    restOrders({"btc_usdt"});
     auto& n = futuresStateProvider(KlineMarketType::uType);
     n.updateUnitType(UnitType::usdtValue);
     ASSERT_TRUE(openPage(0));
