@@ -7,6 +7,7 @@
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/models/futures_contract_fixture_test.h"
+#include "features/trade/futures/models/futures_held_positions_test.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
@@ -45,13 +46,7 @@ protected:
     void holdPositions()
     {
         signIn();
-        auto& e = sandboxFuturesEngine();
-        e.setWallet(Engine::Account::Ordinary, q("usdt"), Decimal(10000));
-        sandbox().tick();
-        e.syncFromSimulator(sandbox().simulator());
-        const Decimal mark = e.markPrice(q("btc_usdt"));
-        ASSERT_TRUE(e.open(Engine::Account::Ordinary, q("btc_usdt"), Engine::Side::Long, Decimal(20), mark, true));
-        ASSERT_TRUE(e.open(Engine::Account::Ordinary, q("btc_usdt"), Engine::Side::Short, Decimal(5), mark, false));
+        holdBtcLongAndShort(sandbox());
     }
     // The card answers of the signed-in account, changed by the tests through the fields below.
     void answerCards()

@@ -4,6 +4,7 @@
 #include "common/widgets/tag_debouncer.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/models/futures_held_positions_test.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/widgets/futures_request_fields_test.h"
 #include "sandbox/src/futures/sandbox_futures.h"
@@ -15,7 +16,6 @@
 
 namespace {
 using test_text::q;
-using Engine = SandboxFuturesEngine;
 
 const QString kPositionTpSlSheetQml = q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesStopPLSettingsPositionDialog.qml");
 const QString kTpSlCreatePath = q("/v1/future-u/trade/entrust/create-profit");
@@ -28,13 +28,9 @@ protected:
         TradeScreensTest::SetUp();
         openHarness();
         signIn();
-        auto& e = sandboxFuturesEngine();
-        e.setWallet(Engine::Account::Ordinary, q("usdt"), Decimal(10000));
-        sandbox().tick();
-        e.syncFromSimulator(sandbox().simulator());
-        const Decimal mark = e.markPrice(q("btc_usdt"));
-        ASSERT_TRUE(e.open(Engine::Account::Ordinary, q("btc_usdt"), Engine::Side::Long, Decimal(20), mark, true));
-        ASSERT_TRUE(e.open(Engine::Account::Ordinary, q("btc_usdt"), Engine::Side::Short, Decimal(5), mark, false));
+        holdBtcLongAndShort(sandbox());
+        if (HasFatalFailure())
+            return;
         FuturesRepository repo(KlineMarketType::uType);
         n().updateAllSymbolList(await(repo.allSymbolList()));
         n().updateSymbol(n().state().allSymbolList.first());
