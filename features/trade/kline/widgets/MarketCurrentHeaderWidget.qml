@@ -29,12 +29,10 @@ Item {
         width: parent.width * (root.compact ? 0.4 : 0.5)
         spacing: root.compact ? 2 : 4
         // Sideways the market's name has the first line to itself.
-        Text {
+        StyledText {
             visible: root.compact
             objectName: "klineHeaderTitle"
-            textFormat: Text.PlainText
             text: root.pageState ? root.pageState.title : ""
-            font.family: AppTheme.fontFamily
             font.pointSize: root.textPoints(16)
             font.weight: Font.DemiBold
             color: AppTheme.colors.textPrimary

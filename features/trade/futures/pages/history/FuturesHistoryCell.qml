@@ -31,6 +31,7 @@ Item {
         width: root.width - 32
         spacing: 8
         Item {
+            id: firstRow
             width: column.width
             height: name.implicitHeight
             Text {
