@@ -40,6 +40,13 @@ TEST_F(ThemeTest, ColourSetsHoldTheDesignValues)
         {ColorRole::paletteInk, 0xFF151517, 0xFF151517},
         {ColorRole::paletteYellowA15, 0x26FECA39, 0x26FECA39},
         {ColorRole::paletteCoralA10, 0x1AFC495C, 0x1AFC495C},
+        // Neighbours that screens mix up: each holds its own value.
+        {ColorRole::textSecondary, 0xFF808080, 0xFF808080},
+        {ColorRole::textTertiary, 0xFFA0A3A7, 0xFFA0A3A7},
+        {ColorRole::errorDefault, 0xFFFC495C, 0xFFFC495C},
+        {ColorRole::paletteRed, 0xFFEF454A, 0xFFEF454A},
+        {ColorRole::cyan3, 0xFF00ADCB, 0xFF2BC1D5},
+        {ColorRole::paletteAqua, 0xFF00BDDE, 0xFF00BDDE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(AppColors::roleName(c.role).toStdString());
