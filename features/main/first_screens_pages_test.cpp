@@ -1,3 +1,4 @@
+#include "common/theme/screen_util.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/nav/check_update_controller.h"
@@ -101,6 +102,42 @@ TEST_P(FirstScreenPages, StandaloneOnboardingPage)
     EXPECT_TRUE(Get::isRegistered<OnboardingController>());
     EXPECT_TRUE(page().item(QStringLiteral("onboardingSkip"))->isVisible());
     page().screenshot(shotName(QStringLiteral("onboarding_page")));
+
+    // Pages 1 to 3 take their clip's own height at the page's width (the clips are 360 x 400); the
+    // first and the last keep 400 units.
+    const double width = page().item(QStringLiteral("onboardingVideo0"))->width();
+    const double fixed = ScreenUtil::instance().h(400);
+    const double own = width * 400.0 / 360.0;
+    const double heights[] = {fixed, own, own, own, fixed};
+    for (int i = 0; i < 5; ++i) {
+        QQuickItem* clip = page().item(QStringLiteral("onboardingVideo") + QString::number(i));
+        ASSERT_NE(clip, nullptr) << i;
+        EXPECT_NEAR(clip->height(), heights[i], 0.5) << "page " << i;
+        if (i < 4) {
+            page().tap(QStringLiteral("onboardingNext"));
+            page().settle();
+        }
+    }
+    page().screenshot(shotName(QStringLiteral("onboarding_page_last")));
+}
+
+TEST_P(FirstScreenPages, AClipShowsASpinnerOrNothingUntilItsPlayerIsReady)
+{
+    for (bool busy : {true, false}) {
+        SplashVideoPlayer player(QStringLiteral("assets/guide_page_movie_1.mp4"));
+        PageHarness harness;
+        ASSERT_TRUE(harness.load(QStringLiteral("qrc:/App/features/main/splash/VideoClip.qml"),
+                                 {{"player", QVariant::fromValue<QObject*>(&player)}, {"busyWhileInitialising", busy}},
+                                 PageLoadOptions{{360, 400}, true}));
+        EXPECT_EQ(harness.item(QStringLiteral("videoClipBusy"))->isVisible(), busy);
+        EXPECT_FALSE(harness.item(QStringLiteral("videoClipStill"))->isVisible());
+        if (busy)
+            harness.screenshot(shotName(QStringLiteral("video_clip_initialising")));
+        player.initialize();
+        EXPECT_FALSE(harness.item(QStringLiteral("videoClipBusy"))->isVisible());
+        EXPECT_TRUE(harness.item(QStringLiteral("videoClipStill"))->isVisible()) << "offscreen, the still stands in";
+        EXPECT_NEAR(harness.item(QStringLiteral("videoClip"))->property("aspectRatio").toDouble(), 0.9, 0.001);
+    }
 }
 
 TEST_P(FirstScreenPages, TabShellShowsFiveTabsWithTheirPages)
