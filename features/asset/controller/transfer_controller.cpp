@@ -107,18 +107,11 @@ void TransferController::onInit(const QVariant& arguments)
 
 QCoro::Task<> TransferController::_settleCarriedTransfer()
 {
-    const std::optional<SubmitGuard::Carried> carried = _submit.carried();
-    if (!carried)
-        co_return;
-    auto hold = _submit.tryHold();
-    if (!hold)
-        co_return;
     const std::shared_ptr<bool> alive = _alive;
-    const std::optional<bool> booked = co_await TransferDataSource::instance().transferBooked(carried->key, carried->issuedAtMs);
-    if (!*alive || !booked)
-        co_return;
-    _submit.settle(*booked);
-    if (*booked)
+    const QList<SubmitGuard::Carried> booked = co_await _submit.settleCarried([](SubmitGuard::Carried c) {
+        return TransferDataSource::instance().transferBooked(c.key, c.windowStartMs(), c.windowEndMs());
+    });
+    if (*alive && !booked.isEmpty())
         CommonSnackBar::showSuccess(lt("transfer_success"));
 }
 
@@ -279,8 +272,10 @@ void TransferController::runSubmitEnable()
     const bool futureOk = _to != AccountType::future || _isFutureOpen != std::optional<bool>(false);
     const bool coinOk = _currency && _currency->transferEnabled.value_or(0) == 1;
     const bool sameAccount = _from == _to; // never a transfer onto the account it leaves
-    const bool ok = futureOk && coinOk && !_isAmountOver && StringDecimalExtension::toDecimalOrZero(_amount) > Decimal()
-                    && !_disabledByBonus && !sameAccount;
+    // A comma is no decimal point here: "1,0" would be checked as 10 and sent as typed.
+    const bool readable = !_amount.contains(QLatin1Char(','));
+    const bool ok = futureOk && coinOk && !_isAmountOver && readable
+                    && StringDecimalExtension::toDecimalOrZero(_amount) > Decimal() && !_disabledByBonus && !sameAccount;
     updateProperty(this, _canSubmit, ok, &TransferController::canSubmitChanged);
 }
 
@@ -586,6 +581,10 @@ QCoro::Task<bool> TransferController::transfer()
     const QString code = _currency ? _currency->currency.value_or(QString()) : QString();
     if (code.isEmpty() || amountText.isEmpty())
         co_return false;
+    if (amountText.contains(QLatin1Char(','))) {
+        CommonSnackBar::showWarn(lt("ai_p2_text29"));
+        co_return false;
+    }
     if (const auto refusal = usdtOnlyRefusal(AccountType::visa)) {
         CommonSnackBar::showWarn(*refusal);
         co_return false;
@@ -615,7 +614,8 @@ QCoro::Task<bool> TransferController::transfer()
         co_await _getCurrencyAvailableAmount(from, token, false);
         if (*alive && !(typed > _available)) {
             // Issued only now: a transfer not sent leaves an earlier unanswered key as it was.
-            request.bizId = _submit.key(form, [] { return QString::number(Clock::instance().nowMs()); });
+            // The clock with a random tail: two apps tapping in the same millisecond send two keys.
+            request.bizId = _submit.key(form, [] { return SubmitGuard::clockKey(6); });
             std::optional<RepoResult<>> result;
             try {
                 result = co_await TransferDataSource::instance().transfer(request);
