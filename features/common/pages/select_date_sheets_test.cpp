@@ -234,7 +234,8 @@ TEST_P(DateSheetsPageTest, EachSheetShowsItsBarAndButtons)
         << "Reset shows the 30-day chip selected";
     page().screenshot(shotName("select_date_ai_sheet"));
     page().tap("sheetConfirm");
-    EXPECT_NE(QCoro::waitFor(ai), (std::optional<DateRange>(DateRange{0, 0})));
+    EXPECT_EQ(QCoro::waitFor(ai), (std::optional<DateRange>(DateRange{0, 0})))
+        << "opened without a range and only reset: still no filter";
 
     ASSERT_TRUE(page().waitFor([&] { return !page().exists("selectDateBar"); }));
     QList<BottomSheetEntity> products = entries({"All", "AI Bot", "Earn", "Card"}, 0);
