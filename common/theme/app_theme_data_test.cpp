@@ -54,6 +54,8 @@ TEST_F(ThemeTest, ColourSetsHoldTheDesignValues)
         EXPECT_EQ(rgba(AppThemeData::darkColors().color(c.role)), c.dark);
     }
     EXPECT_EQ(AppColors::roleCount, 226);
+    EXPECT_NE(dynamic_cast<AppColorsLight*>(&AppThemeData::lightColors()), nullptr);
+    EXPECT_NE(dynamic_cast<AppColorsDark*>(&AppThemeData::darkColors()), nullptr);
     for (const AppColors* set : {&AppThemeData::lightColors(), &AppThemeData::darkColors()}) {
         EXPECT_EQ(set->primary(), set->brand());
         EXPECT_EQ(set->themeNormal(), set->brand());
