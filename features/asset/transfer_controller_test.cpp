@@ -623,8 +623,11 @@ TEST_F(TransferRestartTest, AnUnansweredKeyOutlivesTheAttemptsInBetween)
                 ASSERT_TRUE(waitFor([&] { return page->canSubmit(); }));
                 ASSERT_TRUE(confirmed(*page));
             } else {
-                EXPECT_FALSE(page->canSubmit());
-                EXPECT_FALSE(await(page->transfer())) << "a comma amount is never sent";
+                SnackBarState::instance().resetForTest();
+                ASSERT_TRUE(waitFor([&] { return page->canSubmit(); }));
+                ASSERT_TRUE(confirmed(*page));
+                EXPECT_EQ(snack_test::asked(SnackBarKind::warn), QStringList{"Please enter the correct value"})
+                    << "a comma amount is refused with the form's message, never sent";
             }
             EXPECT_EQ(sent().size(), row.refusal ? 2 : 1);
             if (restart) {

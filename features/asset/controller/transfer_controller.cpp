@@ -272,10 +272,8 @@ void TransferController::runSubmitEnable()
     const bool futureOk = _to != AccountType::future || _isFutureOpen != std::optional<bool>(false);
     const bool coinOk = _currency && _currency->transferEnabled.value_or(0) == 1;
     const bool sameAccount = _from == _to; // never a transfer onto the account it leaves
-    // A comma is no decimal point here: "1,0" would be checked as 10 and sent as typed.
-    const bool readable = !_amount.contains(QLatin1Char(','));
-    const bool ok = futureOk && coinOk && !_isAmountOver && readable
-                    && StringDecimalExtension::toDecimalOrZero(_amount) > Decimal() && !_disabledByBonus && !sameAccount;
+    const bool ok = futureOk && coinOk && !_isAmountOver && StringDecimalExtension::toDecimalOrZero(_amount) > Decimal()
+                    && !_disabledByBonus && !sameAccount;
     updateProperty(this, _canSubmit, ok, &TransferController::canSubmitChanged);
 }
 
@@ -581,6 +579,7 @@ QCoro::Task<bool> TransferController::transfer()
     const QString code = _currency ? _currency->currency.value_or(QString()) : QString();
     if (code.isEmpty() || amountText.isEmpty())
         co_return false;
+    // A comma is no decimal point here: the checks would read "1,0" as 10 and the request carry "1,0".
     if (amountText.contains(QLatin1Char(','))) {
         CommonSnackBar::showWarn(lt("ai_p2_text29"));
         co_return false;
