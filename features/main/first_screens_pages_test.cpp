@@ -15,6 +15,10 @@
 #include "tests/support/virtual_time.h"
 
 #include <QQuickItem>
+#include <cstdlib>
+#include <QImage>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -164,6 +168,7 @@ TEST_P(FirstScreenPages, TabShellShowsFiveTabsWithTheirPages)
     const QRectF place = logo->mapRectToScene(QRectF(0, 0, logo->width(), logo->height()));
     EXPECT_TRUE(place.contains(picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()))));
     EXPECT_LE(place.width(), 24.0);
+    EXPECT_TRUE(page().waitFor([&] { return picture->property("status").toInt() == 2; })) << "the logo animation is read";
     page().screenshot(shotName(QStringLiteral("tab_shell_home")));
     page().tap(QStringLiteral("bottomTab_market"));
     page().settle();
@@ -172,6 +177,40 @@ TEST_P(FirstScreenPages, TabShellShowsFiveTabsWithTheirPages)
     ASSERT_NE(market, nullptr) << "the markets tab hosts the market page";
     EXPECT_TRUE(market->isVisible());
     page().screenshot(shotName(QStringLiteral("tab_shell_markets")));
+}
+
+TEST_P(FirstScreenPages, TheHomeTabLogoEndsOnTheBadgeWithItsChevron)
+{
+    QTemporaryDir dir;
+    QFile qml(dir.filePath(QStringLiteral("Logo.qml")));
+    ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
+    qml.write(R"(
+import QtQuick
+import Qt.labs.lottieqt
+Rectangle {
+    color: "white"
+    LottieAnimation {
+        objectName: "logo"
+        width: 40
+        height: 40
+        source: "qrc:/assets/animations/icon_home_logo_icon.json"
+        autoPlay: false
+        onStatusChanged: if (status === LottieAnimation.Ready) gotoAndStop(47)
+    }
+}
+)");
+    qml.close();
+    PageHarness harness;
+    ASSERT_TRUE(harness.load(QUrl::fromLocalFile(qml.fileName()).toString(), {}, PageLoadOptions{{40, 40}, true}));
+    ASSERT_TRUE(harness.waitFor([&] { return harness.item(QStringLiteral("logo"))->property("status").toInt() == 2; }));
+    harness.settle();
+    const QImage shot = harness.grab();
+    harness.screenshot(shotName(QStringLiteral("home_tab_logo")));
+    const QColor badge = shot.pixelColor(shot.width() * 6 / 40, shot.height() / 2);
+    const QColor chevron = shot.pixelColor(shot.width() / 2, shot.height() * 17 / 40);
+    EXPECT_LT(std::abs(badge.red() - 0x00) + std::abs(badge.green() - 0xAD) + std::abs(badge.blue() - 0xCB), 30)
+        << badge.name().toStdString();
+    EXPECT_GT(chevron.lightness(), 200) << chevron.name().toStdString();
 }
 
 TEST_P(FirstScreenPages, UpdateDialogOptionalAndForced)
