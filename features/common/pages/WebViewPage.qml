@@ -35,6 +35,7 @@ BasePage {
         CommonAppBar {
             objectName: "webViewAppBar"
             title: pageState.title
+            titleColor: page.barForeground
             backgroundColor: page.inApp ? "transparent" : (pageState.forceDark ? "#131516" : AppTheme.colors.bgCommonPrimary)
             statusBarColor: backgroundColor
             leadingMinWidth: ScreenUtil.w(54)

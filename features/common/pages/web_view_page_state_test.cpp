@@ -391,6 +391,22 @@ TEST_P(WebViewPageScreenTest, InAppPageAndForcedDarkBar)
     page().screenshot(shotName("in_app_web_view_page"));
 }
 
+TEST_P(WebViewPageScreenTest, AForcedDarkBarIsDarkWithWhiteTitleAndIconsInBothThemes)
+{
+    Get::put(new UserService(), {}, true);
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/common/pages/WebViewPage.qml"),
+                            {{"routeArguments", QVariantMap{{"url", "https://x.test/page"}, {"title", "Rules"}, {"forceDarkMode", true}}}}));
+    EXPECT_EQ(page().item("webViewAppBar")->property("backgroundColor").value<QColor>(), QColor("#131516"));
+    EXPECT_EQ(page().item("commonAppBarTitle")->property("color").value<QColor>(), QColor("#FFFFFF"));
+    for (const char* button : {"webViewBack", "webViewClose"}) {
+        const auto icons = page().item(button)->findChildren<QQuickItem*>();
+        const auto icon = std::find_if(icons.begin(), icons.end(), [](QQuickItem* i) { return i->property("tint").isValid(); });
+        ASSERT_NE(icon, icons.end()) << button;
+        EXPECT_EQ((*icon)->property("tint").value<QColor>(), QColor("#FFFFFF")) << button;
+    }
+    page().screenshot(shotName("web_view_page_forced_dark"));
+}
+
 INSTANTIATE_PAGE_THEMES(WebViewPageScreenTest);
 
 } // namespace
