@@ -391,6 +391,24 @@ TEST_P(WebViewPageScreenTest, InAppPageAndForcedDarkBar)
     page().screenshot(shotName("in_app_web_view_page"));
 }
 
+TEST_P(WebViewPageScreenTest, ActionGapsFollowThePage)
+{
+    Get::put(new UserService(), {}, true);
+    struct Case { const char* page; const char* url; double shareToHelp; double helpToRowEnd; };
+    const std::vector<Case> cases = {
+        {"WebViewPage.qml", "https://x.test/battle/spinner", 10, 0},     // no gap after the last button
+        {"InAppWebViewPage.qml", "https://x.test/battle/spinner", 16, 16}, // each followed by 16
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(page().load(QUrl(QString("qrc:/App/features/common/pages/") + c.page),
+                                {{"routeArguments", QVariantMap{{"url", c.url}}}}));
+        QQuickItem* share = page().item("webViewShare");
+        QQuickItem* help = page().item("webViewHelp");
+        EXPECT_DOUBLE_EQ(help->x() - (share->x() + share->width()), c.shareToHelp) << c.page;
+        EXPECT_DOUBLE_EQ(help->parentItem()->width() - (help->x() + help->width()), c.helpToRowEnd) << c.page;
+    }
+}
+
 TEST_P(WebViewPageScreenTest, AForcedDarkBarIsDarkWithWhiteTitleAndIconsInBothThemes)
 {
     Get::put(new UserService(), {}, true);
