@@ -8,6 +8,8 @@
 #include "features/main/splash/splash_video_player.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "platform/vendors/url_launcher/url_launcher.h"
+#include "tests/support/await_task.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "tests/support/page_harness.h"
@@ -216,15 +218,30 @@ Rectangle {
 TEST_P(FirstScreenPages, UpdateDialogOptionalAndForced)
 {
     storage.open();
-    Get::put(new CheckUpdateController());
+    CheckUpdateController::setVersionFetcher([]() -> QCoro::Task<std::optional<AppVersionInfo>> {
+        AppVersionInfo info;
+        info.build = 120;
+        info.currentBuild = 100;
+        info.url = QStringLiteral("https://store.example/app");
+        co_return info;
+    });
+    auto* controller = new CheckUpdateController();
+    Get::put(controller);
+    ASSERT_TRUE(test_tasks::await(controller->checkVersionUpdate()));
+    RecordingUrlLauncher launcher;
+    ScopedVendor<UrlLauncher> useLauncher(launcher);
     for (bool optional : {true, false}) {
         PageHarness harness;
         ASSERT_TRUE(harness.load(QStringLiteral("qrc:/App/features/main/nav/CheckUpdateDialog.qml"),
                                  {{"latestVersion", "2.0.0"}, {"description", "Faster start."}, {"optional", optional}},
                                  PageLoadOptions{{375, 812}, false}));
-        EXPECT_EQ(harness.item(QStringLiteral("checkUpdateCancel"))->isVisible(), optional);
-        EXPECT_EQ(harness.item(QStringLiteral("checkUpdateNotShowAgain"))->isVisible(), optional);
-        EXPECT_EQ(harness.text(QStringLiteral("checkUpdateTitle")), QStringLiteral("Check for Updates"));
+        EXPECT_EQ(harness.item(QStringLiteral("aboutCheckUpdateCancel"))->isVisible(), optional);
+        EXPECT_EQ(harness.item(QStringLiteral("aboutCheckUpdateNotShowAgain"))->isVisible(), optional);
+        EXPECT_EQ(harness.text(QStringLiteral("aboutCheckUpdateTitle")), QStringLiteral("Check for Updates"));
+        // With no about page behind it, Update goes to the store through the shell's controller.
+        harness.tap(QStringLiteral("aboutCheckUpdateUpdate"));
+        ScopedVirtualClock::pumpEvents();
+        EXPECT_EQ(launcher.launched().size(), optional ? 1 : 2);
         harness.screenshot(shotName(optional ? QStringLiteral("update_optional") : QStringLiteral("update_forced")));
     }
 }
