@@ -205,10 +205,16 @@ Rectangle {
     PageHarness harness;
     ASSERT_TRUE(harness.load(QUrl::fromLocalFile(qml.fileName()).toString(), {}, PageLoadOptions{{40, 40}, true}));
     ASSERT_TRUE(harness.waitFor([&] { return harness.item(QStringLiteral("logo"))->property("status").toInt() == 2; }));
-    harness.settle();
-    const QImage shot = harness.grab();
+    // The player draws its frames off the GUI thread: wait until the stopped frame is on screen.
+    QImage shot;
+    const auto badgeAt = [&] { return shot.pixelColor(shot.width() * 6 / 40, shot.height() / 2); };
+    harness.waitFor([&] {
+        shot = harness.grab();
+        const QColor c = badgeAt();
+        return std::abs(c.red() - 0x00) + std::abs(c.green() - 0xAD) + std::abs(c.blue() - 0xCB) < 30;
+    });
     harness.screenshot(shotName(QStringLiteral("home_tab_logo")));
-    const QColor badge = shot.pixelColor(shot.width() * 6 / 40, shot.height() / 2);
+    const QColor badge = badgeAt();
     const QColor chevron = shot.pixelColor(shot.width() / 2, shot.height() * 17 / 40);
     EXPECT_LT(std::abs(badge.red() - 0x00) + std::abs(badge.green() - 0xAD) + std::abs(badge.blue() - 0xCB), 30)
         << badge.name().toStdString();
