@@ -4,7 +4,8 @@ import App
 import App.features.trade
 
 // The price field: one line, at most 30 characters, the trade number filter; disabled it shows
-// a fixed text such as "Market".
+// a fixed text such as "Market". The filter is for typing: the owner's value is written with it taken
+// off, so a price the app fills in is never cut and reported back as typed.
 Rectangle {
     id: root
     property int decimals: 16
@@ -18,6 +19,18 @@ Rectangle {
     /// 0..1 while the owner's price pulse runs.
     property real pulse: 0
     signal textEdited(string text)
+    readonly property string shownText: fixedText !== undefined ? fixedText : value
+    property bool writing: false
+    onShownTextChanged: show()
+    Component.onCompleted: show()
+
+    function show() {
+        if (field.text === shownText)
+            return
+        writing = true
+        field.text = shownText
+        writing = false
+    }
     implicitWidth: 200
     implicitHeight: 40
     radius: 4
@@ -35,12 +48,10 @@ Rectangle {
         objectName: root.objectName + "Field"
         anchors.fill: parent
         enabled: root.enabled
-        // A binding, never an assignment: typing keeps it, and a fixed text going away shows the value again.
-        text: root.fixedText !== undefined ? root.fixedText : root.value
         maximumLength: 30
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
         // A fixed text ("Market") is no number: the filter applies only while the field takes input.
-        validator: root.enabled ? formatter : null
+        validator: root.enabled && !root.writing ? formatter : null
         placeholderText: root.enabled ? root.labelText : ""
         placeholderTextColor: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors).color
         color: root.enabled ? FuturesTextStyles.orderInputStyle(AppTheme.colors).color : "#FF808080"

@@ -4,9 +4,10 @@ import App
 import App.features.trade
 
 // A numeric field with its unit at the right end; a switchable unit shows an arrow and reports taps.
-// The filter applies to what the user types only: a text the owner writes in (a total with more
-// decimals than the field takes) is shown whole, and never cut down by the filter into an edit, so
-// a figure derived from another field is not reported back as if typed.
+// The filter applies to what the user types only. The owner's text is written with the filter
+// taken off for the write, focused or not: a total with more decimals than the field takes is shown
+// whole, and Qt Quick never cuts it and reports the cut as an edit, so a figure derived from another
+// field does not come back as if typed.
 Rectangle {
     id: root
     property bool enabled: true
@@ -15,13 +16,25 @@ Rectangle {
     property int decimals: 16
     property string labelText
     property bool hasError: false
-    property alias text: field.text
+    /// The owner's figure; what the user types is reported through textEdited.
+    property string text
     property alias field: field
     property real pulse: 0
     signal unitTap()
     signal textEdited(string text)
     /// The field took or left the focus; its filter already follows.
     signal focusMoved(bool focused)
+    onTextChanged: show(text)
+    Component.onCompleted: show(text)
+
+    function show(t) {
+        if (field.text === t)
+            return
+        const typing = field.validator
+        field.validator = null
+        field.text = t
+        field.validator = typing
+    }
     implicitWidth: 200
     implicitHeight: 40
     radius: 4

@@ -265,6 +265,43 @@ TEST_P(SpotTradeWidgetScreens, InputFilters)
     page().screenshot(shotName("spot_change_unit_et"));
 }
 
+// The filter is the user's: a figure the owner writes, focused or not, is shown whole and never
+// comes back as an edit; a key typed after it is filtered and reported as the user's own.
+TEST_P(SpotTradeWidgetScreens, AFigureTheOwnerWritesIsNeverFilteredIntoAnEdit)
+{
+    struct Case { const char* qml; const char* name; const char* ownerProperty; bool focused; };
+    const Case cases[] = {
+        {"ChangeUnitEt.qml", "total", "text", true},
+        {"ChangeUnitEt.qml", "total", "text", false},
+        {"AmountTradeEt.qml", "price", "value", true},
+        {"AmountTradeEt.qml", "price", "value", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.qml) + (c.focused ? " focused" : " unfocused"));
+        PageHarness h;
+        QObject* box = h.load(kWidgets + c.qml, {{"objectName", c.name}, {"decimals", 2}}, PageLoadOptions{{200, 40}, false});
+        ASSERT_TRUE(box);
+        const QString field = QString::fromLatin1(c.name) + "Field";
+        QSignalSpy edits(box, SIGNAL(textEdited(QString)));
+        h.typeText(field, "12");
+        const qsizetype typed = edits.count();
+        ASSERT_EQ(typed, 2) << "one edit a key";
+        if (!c.focused)
+            h.item(field)->setFocus(false);
+        ASSERT_EQ(h.item(field)->hasActiveFocus(), c.focused);
+        box->setProperty(c.ownerProperty, "4998.328478");
+        h.settle();
+        EXPECT_EQ(h.text(field), "4998.328478");
+        EXPECT_EQ(edits.count(), typed) << "the owner's figure was reported as typed";
+        if (c.focused) {
+            h.typeText(field, "1");
+            ASSERT_EQ(edits.count(), typed + 1);
+            EXPECT_EQ(edits.last().first().toString(), h.text(field));
+            EXPECT_EQ(h.text(field), "4998.32");
+        }
+    }
+}
+
 TEST_P(SpotTradeWidgetScreens, PriceFieldShowsMarketWhenDisabled)
 {
     ASSERT_TRUE(page().load(kWidgets + "AmountTradeEt.qml",
