@@ -123,10 +123,16 @@ Item {
                 text: root.alert ? root.alert.content : ""
             }
             Loader {
+                id: customBody
                 objectName: "alertCustomContent"
                 active: root.alert && root.alert.customContent.toString() !== ""
                 Layout.fillWidth: true
-                source: active ? root.alert.customContent : ""
+                function make() {
+                    if (active && source.toString() === "")
+                        setSource(root.alert.customContent, root.alert.customProperties)
+                }
+                onActiveChanged: make()
+                Component.onCompleted: make()
             }
 
             GridLayout {
