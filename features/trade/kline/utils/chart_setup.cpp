@@ -18,12 +18,12 @@ ChartTranslations klineChartTranslations()
     t.changeAmount = LtRuntime::textByKey(QStringLiteral("k_line_chart_change"));
     t.change = LtRuntime::textByKey(QStringLiteral("k_line_chart_change_rate"));
     t.amount = LtRuntime::textByKey(QStringLiteral("k_line_chart_amount"));
-    t.buy = LtRuntime::textByKey(QStringLiteral("k_line_depth_buy"));
-    t.sell = LtRuntime::textByKey(QStringLiteral("k_line_depth_sell"));
+    t.buy = LtRuntime::textByKey(QStringLiteral("flutter_buy_short"));
+    t.sell = LtRuntime::textByKey(QStringLiteral("flutter_sell_short"));
     return t;
 }
 
-void applyKlineDisplaySettings(KChartWidget& chart, bool requireStoredDisplay)
+void applyKlineDisplaySettings(KChartWidget& chart, bool requireStoredDisplay, KChartIntervalBarLayout layout)
 {
     ChartStyle style;
     if (const auto& v = klineIndicatorParamsProvider()->value())
@@ -35,6 +35,12 @@ void applyKlineDisplaySettings(KChartWidget& chart, bool requireStoredDisplay)
     style.mainStyle.showHistoryOrders =
         (!requireStoredDisplay || display->value().has_value()) && display->historyEntrustDisplay();
     style.mainStyle.showPositions = display->holdPosDisplay();
+    if (layout == KChartIntervalBarLayout::eventContract) {
+        style.mainStyle.showPositions = true;
+        style.mainStyle.eventContractMode = true;
+        style.mainStyle.eventContractLabelRatio = 0.125;
+    }
+    chart.setShowInfoWindowAmount(layout != KChartIntervalBarLayout::eventContract);
     chart.setCandleType(CandleType(std::clamp(display->klineLandStyle(), 0, 2)));
     chart.setLineOnZoomOut(display->scaleStyle() == 1);
     chart.setChartStyle(style);
@@ -49,5 +55,14 @@ ChartColors klineChartColors(bool dark, const QColor& rise, const QColor& fall, 
         c.fallColor = c.infoFallColor = fall.rgba();
     if (background.isValid())
         c.backgroundColor = background.rgba();
+    return c;
+}
+
+ChartColors klineChartColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background,
+                             const QColor& eventContractColor)
+{
+    ChartColors c = klineChartColors(dark, rise, fall, background);
+    if (eventContractColor.isValid())
+        c.eventContractColor = eventContractColor.rgba();
     return c;
 }
