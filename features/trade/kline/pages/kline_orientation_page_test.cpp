@@ -570,6 +570,25 @@ TEST_P(KlinePageScreens, TheHeaderDrawsItsChipsAndItsSidewaysLinesInPlace)
         EXPECT_EQ(chip->width(), text->implicitWidth() + 12) << "6 inside at each side";
     }
 
+    struct Look { const char* item; double points; int weight; };
+    const auto expectLooks = [&](std::initializer_list<Look> looks) {
+        for (const Look& l : looks) {
+            SCOPED_TRACE(l.item);
+            QQuickItem* it = page().item(l.item);
+            ASSERT_TRUE(it);
+            const QFont f = it->property("font").value<QFont>();
+            EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(l.points));
+            EXPECT_EQ(f.weight(), l.weight);
+        }
+    };
+    // Upright: a bold 32 price that shrinks to its column rather than losing digits, regular fiat
+    // and change at 12, the figures at 10, over a 6-high band.
+    expectLooks({{"klineLastPrice", 32, QFont::Bold}, {"klineFiat", 12, QFont::Normal}, {"klineChange", 12, QFont::Normal},
+                 {"klineHighCaption", 10, QFont::Normal}, {"klineHigh", 10, QFont::Medium}});
+    EXPECT_EQ(page().item("klineLastPrice")->property("fontSizeMode").toInt(), 1) << "Text.HorizontalFit";
+    EXPECT_EQ(page().item("klineHeaderBand")->height(), 6);
+    EXPECT_EQ(page().item("klineHigh")->parentItem()->width(), ScreenUtil::instance().w(140));
+
     upright()->changeSymbol("btc_usdt", true);
     ASSERT_TRUE(page().waitFor([&] { return upright()->marketType() == KlineMarketType::uType && loaded(upright()); }, 8000));
     turn(812, 375);
@@ -596,6 +615,12 @@ TEST_P(KlinePageScreens, TheHeaderDrawsItsChipsAndItsSidewaysLinesInPlace)
     EXPECT_EQ(page().text("klineQuickMarkPrice"), sideways()->markPriceText());
     EXPECT_LT(box("klineQuickMarkPrice").left(), box("klineHigh").left());
     EXPECT_EQ(page().text("klineHighCaption"), "24H High");
+    // Sideways: the name in h1, the price line in h4, captions in h6 over medium h4 values.
+    expectLooks({{"klineHeaderTitle", 18, QFont::Bold}, {"klineLastPrice", 13, QFont::Normal}, {"klineFiat", 13, QFont::Normal},
+                 {"klineChange", 13, QFont::Normal}, {"klineHighCaption", 11, QFont::Normal}, {"klineHigh", 13, QFont::Medium}});
+    EXPECT_EQ(page().item("klineQuickFigures")->property("columnSpacing").toDouble(), 10);
+    EXPECT_EQ(page().item("klineQuickMarkPrice")->parentItem()->height(), 15 + 3 + 15) << "caption and value boxes";
+    EXPECT_EQ(header->width() - box("klineQuickRow").right(), 20);
     page().screenshot(shot("kline_landscape_header"));
 }
 
