@@ -217,6 +217,23 @@ TEST(FuturesHistoryRows, TpSlAdlAndBillRows)
     EXPECT_EQ(row.lineRoles.value(1), QStringLiteral("negative"));
     EXPECT_EQ(row.tagTexts.value(1), QStringLiteral("Close Short"));
 
+    // The deleveraging row reads the side in any case; the TP/SL row only an exact "LONG".
+    struct SideCase { const char* side; const char* adlWord; const char* tpSlWord; const char* role; };
+    for (const SideCase& k : {SideCase{"LONG", "Close Long", "Close Long", "negative"},
+                              SideCase{"long", "Close Long", "Close Short", "negative"},
+                              SideCase{"Long", "Close Long", "Close Short", "negative"},
+                              SideCase{"SHORT", "Close Short", "Close Short", "positive"}}) {
+        adl.positionSide = QString::fromLatin1(k.side);
+        row = deleverageCell(KlineMarketType::uType, btc(), UnitType::cont, adl);
+        EXPECT_EQ(row.tagTexts.value(1), QString::fromUtf8(k.adlWord)) << k.side;
+        EXPECT_EQ(row.tagRoles.value(1), QString::fromLatin1(k.role)) << k.side;
+        auto tpSl = adl;
+        tpSl.triggerProfitPrice = QStringLiteral("30000");
+        row = tpSlCell(KlineMarketType::uType, btc(), UnitType::cont, {}, tpSl);
+        EXPECT_EQ(row.tagTexts.value(1), QString::fromUtf8(k.tpSlWord)) << k.side;
+        EXPECT_EQ(row.tagRoles.value(1), QString::fromLatin1(k.role)) << k.side;
+    }
+
     const auto bill = BalanceBillsModel::fromJson(obj(R"({"type": "FUND", "amount": "-1.25", "afterAmount": "99"})"));
     row = billCell(bill, btc());
     EXPECT_EQ(row.coin, QStringLiteral("--"));
