@@ -77,7 +77,7 @@ Rectangle {
                     SafeSvgAsset {
                         anchors.centerIn: parent
                         width: ScreenUtil.w(24); height: ScreenUtil.w(24)
-                        path: ps.isFavorite ? "assets/ravu_images/home/favorite_on.svg" : "assets/ravu_images/home/favorite_off.svg"
+                        path: ps.isFavorite ? "assets/images/trade/start2.svg" : "assets/images/trade/unstart2.svg"
                     }
                     MouseArea { anchors.fill: parent; onClicked: ps.toggleFavorite() }
                 }
@@ -205,8 +205,8 @@ Rectangle {
                     ThemedImage {
                         visible: !ps.isNft
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 8; height: 8
-                        source: "assets/image/svg/arrow_down.svg"
+                        width: 6; height: 4
+                        source: "assets/images/common/new_down_down.svg"
                         tint: AppTheme.colors.textSecondary // drawn black
                     }
                 }

@@ -24,14 +24,17 @@ Column {
     signal settingTap()
 
     readonly property bool market: intervalBarLayout !== "eventContract"
+    /// The landscape page's own bar and indicator row: 30 high, h6 tabs, the chart framed.
+    readonly property bool landscape: market && pageState !== null && pageState.fullscreen
     readonly property bool candles: market ? (!pageState || pageState.isShowKline) : true
     readonly property bool loading: market ? (pageState !== null && pageState.isLoading && candles)
                                            : (eventChart !== null && eventChart.klineLoading)
     readonly property int candleCount: market ? (pageState ? pageState.candleCount : 0)
                                               : (eventChart ? eventChart.klineCandleCount : 0)
     readonly property real barHeight: 28
+    readonly property real intervalBarHeight: landscape ? 30 : barHeight
     readonly property real chartHeight: fillHeight
-        ? Math.max(80, height - 2 * barHeight - 1)
+        ? Math.max(80, height - intervalBarHeight - barHeight - 1)
         : !market ? Math.max(0, mainChartHeight)
         : (pageState && pageState.isShowKline ? pageState.mainChartHeight + 64 * pageState.secondaryCount : 300)
 
@@ -71,14 +74,18 @@ Column {
         objectName: "klineIntervalBar"
         visible: root.market
         width: parent.width
-        height: root.barHeight
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.bgStrokePrimaryLine }
+        height: root.intervalBarHeight
+        Rectangle {
+            visible: !root.landscape
+            anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.bgStrokePrimaryLine
+        }
 
         Flickable {
             id: tabsView
             anchors.left: parent.left
             height: parent.height
-            width: Math.min(tabs.width, Math.max(0, parent.width - 16 - settings.width - 20 - 0.5 - 15 - depthTab.implicitWidth))
+            width: Math.min(tabs.width, Math.max(0, parent.width - settings.width - settings.anchors.rightMargin
+                                                  - (root.showDepthTab ? 20 + 0.5 + 15 + depthTab.implicitWidth : 0)))
             contentWidth: tabs.width
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -101,9 +108,10 @@ Column {
                             textFormat: Text.PlainText
                             text: tab.modelData
                             font.family: AppTheme.fontFamily
-                            font.pointSize: ScreenUtil.spFont(12)
-                            font.weight: Font.Medium
-                            color: tab.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                            font.pointSize: ScreenUtil.spFont(root.landscape ? 11 : 12)
+                            font.weight: root.landscape && !tab.selected ? Font.Normal : Font.Medium
+                            color: !tab.selected ? AppTheme.colors.textTertiary
+                                                 : root.landscape ? AppTheme.colors.white78 : AppTheme.colors.textPrimary
                         }
                         MouseArea { anchors.fill: parent; onClicked: root.pageState.selectIntervalTab(tab.index) }
                     }
@@ -117,7 +125,7 @@ Column {
                     Row {
                         id: moreRow
                         anchors.centerIn: parent
-                        spacing: 2
+                        spacing: root.landscape ? 3 : 2
                         Text {
                             objectName: "klineIntervalMoreLabel"
                             anchors.verticalCenter: parent.verticalCenter
@@ -126,14 +134,14 @@ Column {
                             text: moreDialog.opened ? Lt.text("flutter_more") : (root.pageState ? root.pageState.moreLabel : "")
                             font.family: AppTheme.fontFamily
                             font.pointSize: ScreenUtil.spFont(12)
-                            font.weight: Font.Medium
+                            font.weight: root.landscape ? Font.Normal : Font.Medium
                             color: more.strong ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                         }
                         ThemedImage {
                             objectName: "klineIntervalMoreArrow"
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 8; height: 8
-                            source: "assets/ravu_images/common/icon-down.svg"
+                            width: root.landscape ? 12 : 8; height: width
+                            source: root.landscape ? "assets/images/trade/icon_arrow_down.svg" : "assets/ravu_images/common/icon-down.svg"
                             tint: more.strong ? AppTheme.colors.textPrimary : AppTheme.colors.textGrey
                         }
                     }
@@ -162,6 +170,7 @@ Column {
         Rectangle {
             id: divider
             objectName: "klineBarDivider"
+            visible: root.showDepthTab
             anchors.right: settings.left
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
@@ -172,12 +181,13 @@ Column {
             id: settings
             objectName: "klineSettings"
             anchors.right: parent.right
-            anchors.rightMargin: 16
-            width: 16; height: intervalBar.height
+            anchors.rightMargin: root.landscape ? 0 : 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.landscape ? 34 : 16; height: root.landscape ? 34 : intervalBar.height
             ThemedImage {
                 anchors.centerIn: parent
                 width: 16; height: 16
-                source: "assets/image/svg/icon_kline_setting.svg"
+                source: root.landscape ? "assets/images/trade/settings.svg" : "assets/image/svg/icon_kline_setting.svg"
                 // Drawn black: tinted so it shows on either theme.
                 tint: AppTheme.colors.textSecondary
             }
@@ -251,6 +261,15 @@ Column {
         objectName: "klineChartBox"
         width: parent.width
         height: root.chartHeight
+        Rectangle {
+            objectName: "klineChartFrame"
+            visible: root.landscape
+            anchors.fill: parent
+            z: 1
+            color: "transparent"
+            border.width: 0.5
+            border.color: AppTheme.colors.inputBackground
+        }
 
         KChartWidget {
             id: chart
@@ -297,12 +316,12 @@ Column {
     Item {
         id: indicatorBar
         objectName: "klineIndicatorBar"
-        readonly property bool shown: root.market && root.candles && root.candleCount > 0
+        readonly property bool shown: root.landscape || (root.market && root.candles && root.candleCount > 0)
         width: parent.width
         height: root.barHeight
         opacity: shown ? 1 : 0
         enabled: shown
-        Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.bgStrokePrimaryLine }
+        Rectangle { width: parent.width; height: 0.5; color: root.landscape ? AppTheme.colors.inputBackground : AppTheme.colors.bgStrokePrimaryLine }
 
         Row {
             id: mainGroup
@@ -316,7 +335,7 @@ Column {
                     required property string modelData
                     readonly property bool chosen: root.pageState && root.pageState.mainChosen[index] === true
                     objectName: "klineMain_" + modelData
-                    width: mLabel.implicitWidth + 16
+                    width: mLabel.implicitWidth + (root.landscape ? 40 : 16)
                     height: indicatorBar.height
                     Text {
                         id: mLabel
@@ -337,7 +356,7 @@ Column {
             anchors.left: mainGroup.right
             anchors.verticalCenter: parent.verticalCenter
             width: 1; height: 12
-            color: AppTheme.colors.bgStrokePrimaryLine
+            color: AppTheme.colors.inputBackground
         }
         Flickable {
             anchors.left: split.right
@@ -357,7 +376,7 @@ Column {
                         required property string modelData
                         readonly property bool chosen: root.pageState && root.pageState.secondaryChosen[index] === true
                         objectName: "klineSecondary_" + modelData
-                        width: sLabel.implicitWidth + 16
+                        width: sLabel.implicitWidth + (root.landscape ? 40 : 16)
                         height: indicatorBar.height
                         Text {
                             id: sLabel

@@ -30,7 +30,7 @@ Rectangle {
                     objectName: "klineFuturesShortcutIcon"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 15; height: 15
-                    source: "assets/image/svg/icon_center_contract.svg"
+                    source: "assets/images/common/new_futures.svg"
                     // A drawn line icon: in the label's colour, so it shows on a dark bar too.
                     tint: AppTheme.colors.textTertiary
                 }
