@@ -154,6 +154,53 @@ TEST_P(FuturesOrderSizeScreen, ATypedQuantityAfterTheSliderIsTheOrdersSize)
     }
 }
 
+// A contract naming no price step moves by its last price digit in every price field of the form:
+// a typed limit price, a price tapped in from the book and the entry TP/SL all stay through a focus
+// change (a price with more digits is raised one unit of the last digit).
+TEST_P(FuturesOrderSizeScreen, AContractWithoutAPriceStepKeepsEveryPriceThroughAFocusChange)
+{
+    auto& n = ready();
+    FuturesSymbolModel noStep = n.state().symbolM;
+    noStep.minStepPrice = 0;
+    noStep.pricePrecision = 1;
+    n.updateSymbol(noStep);
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTradeFormStackWidget.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 240}}));
+    auto* form = page().item(QStringLiteral("futuresOrderForm"))->property("form").value<FuturesTradeFormStackWidgetState*>();
+    ASSERT_TRUE(form);
+    form->selectOrderType(int(FuturesOrderType::LIMIT));
+    page().tap(QStringLiteral("futuresTpSlSwitch"));
+    ASSERT_TRUE(n.state().isEnabledProfitLoss);
+    page().settle();
+
+    const struct { const char* field; const char* typed; const char* left; } cases[] = {
+        {"futuresAmountInputField", "64000.3", "64000.3"},
+        {"futuresTpField", "70000.5", "70000.5"},
+        {"futuresTpField", "70000.55", "70000.6"},
+        {"futuresSlField", "60000.21", "60000.3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        QQuickItem* field = page().shown(QString::fromLatin1(c.field));
+        ASSERT_TRUE(field);
+        field->setProperty("text", QString());
+        page().typeText(QString::fromLatin1(c.field), QString::fromLatin1(c.typed));
+        field->setFocus(false);
+        page().settle();
+        EXPECT_EQ(field->property("text").toString(), QString::fromLatin1(c.left));
+    }
+    EXPECT_EQ(n.state().priceInputValue, QStringLiteral("64000.3"));
+
+    // A price tapped in from the book (or the last price on a new side) is kept too.
+    n.updatePriceInputFillValue(QStringLiteral("63,999.9"), true);
+    page().settle();
+    EXPECT_EQ(page().shown(QStringLiteral("futuresAmountInputField"))->property("text").toString(), QStringLiteral("63999.9"));
+    EXPECT_EQ(n.state().priceInputValue, QStringLiteral("63999.9"));
+    form->fillLastPrice();
+    EXPECT_FALSE(form->priceText().isEmpty()) << "the last price fills a step-less contract's price";
+    page().screenshot(shot(QStringLiteral("futures_order_no_step_prices")));
+}
+
 } // namespace
 
 INSTANTIATE_PAGE_THEMES(FuturesOrderSizeScreen);
