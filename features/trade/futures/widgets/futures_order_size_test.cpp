@@ -12,6 +12,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -199,6 +200,37 @@ TEST_P(FuturesOrderSizeScreen, AContractWithoutAPriceStepKeepsEveryPriceThroughA
     form->fillLastPrice();
     EXPECT_FALSE(form->priceText().isEmpty()) << "the last price fills a step-less contract's price";
     page().screenshot(shot(QStringLiteral("futures_order_no_step_prices")));
+}
+
+// A figure the form writes into one of its number fields while the user is in it is shown whole and
+// never reported back as typed (the field's filter would cut it and tell the cut as an edit); what the
+// user then types is filtered and reported as before.
+TEST_P(FuturesOrderSizeScreen, AFigureWrittenIntoAFocusedFieldIsShownWholeAndNotReportedAsTyped)
+{
+    const struct { const char* qml; const char* field; const char* written; const char* typed; const char* reported; } cases[] = {
+        {"FuturesCountInput.qml", "futuresCountInputField", "25%", "3.456", "3.45"},
+        {"FuturesAmountInput.qml", "futuresAmountInputField", "64,000.123", "7.891", "7.89"},
+        {"FuturesLastPriceInput.qml", "futuresLastPriceInputField", "64000.129", "1.2345", "1.23"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qml);
+        ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/") + QString::fromLatin1(c.qml),
+                                {{QStringLiteral("decimals"), 2}, {QStringLiteral("width"), 240}}));
+        QSignalSpy edits(page().root(), SIGNAL(textEdited(QString)));
+        QQuickItem* field = page().item(QString::fromLatin1(c.field));
+        field->forceActiveFocus();
+        ASSERT_TRUE(field->hasActiveFocus());
+        page().root()->setProperty("value", QString::fromLatin1(c.written));
+        page().settle();
+        EXPECT_EQ(field->property("text").toString(), QString::fromLatin1(c.written)) << "shown whole";
+        EXPECT_EQ(edits.count(), 0) << "a written figure is not an edit";
+        // The user's own typing is still filtered to the field's decimals.
+        field->setProperty("text", QString());
+        page().typeText(QString::fromLatin1(c.field), QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->property("text").toString(), QString::fromLatin1(c.reported));
+        ASSERT_GT(edits.count(), 0);
+        EXPECT_EQ(edits.last().at(0).toString(), QString::fromLatin1(c.reported));
+    }
 }
 
 } // namespace
