@@ -12,6 +12,18 @@ Rectangle {
     color: AppTheme.colors.bgCommonPrimary
     implicitHeight: 72
 
+    // The bar's shadow, cast upward over the page.
+    BoxShadow {
+        id: shadow
+        objectName: "klineBottomBarShadow"
+        z: -1
+        anchors.fill: parent
+        anchors.margins: -shadow.extent
+        color: "#0D000000"
+        blurRadius: 20
+        offsetY: -5
+    }
+
     Row {
         anchors.fill: parent
         anchors.margins: 16
@@ -38,7 +50,7 @@ Rectangle {
                     text: Lt.text("asset_tab_future")
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(10)
-                    color: AppTheme.colors.textTertiary
+                    color: "#FFA0A3A7"
                 }
             }
             MouseArea { anchors.fill: parent; onClicked: root.pageState.openFutures() }
