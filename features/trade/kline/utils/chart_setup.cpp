@@ -1,6 +1,7 @@
 #include "features/trade/kline/utils/chart_setup.h"
 
 #include "candle_engine/candle_engine_widget.h"
+#include "common/theme/app_theme_data.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
 #include "l10n/lt_runtime.h"
@@ -49,6 +50,12 @@ void applyKlineDisplaySettings(KChartWidget& chart, bool requireStoredDisplay, K
 ChartColors klineChartColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background)
 {
     ChartColors c = dark ? ChartColors::dark() : ChartColors::light();
+    // The info window, axis and last-price box take the theme's own roles of that brightness.
+    const AppColors& theme = AppThemeData::colorsFor(dark ? Brightness::dark : Brightness::light);
+    c.infoBoxColor = theme.dialogBackground().rgba();
+    c.infoLabelColor = c.axisTextColor = theme.textSecondary().rgba();
+    c.infoValueColor = c.nowPriceTextColor = theme.textPrimary().rgba();
+    c.nowPriceBoxColor = theme.inputBackground().rgba();
     if (rise.isValid())
         c.riseColor = c.infoRiseColor = rise.rgba();
     if (fall.isValid())
