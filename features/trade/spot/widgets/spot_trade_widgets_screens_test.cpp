@@ -219,9 +219,19 @@ TEST_P(SpotTradeWidgetScreens, MarketHeader)
     QSignalSpy more(root, SIGNAL(more()));
     page().settle();
     EXPECT_EQ(page().text("spotChange"), "+0.00%");
+    const QColor off = page().item("chartSwitch")->property("colorFilter").value<QColor>();
     page().tap("chartSwitch");
     ASSERT_EQ(toggled.count(), 1);
     EXPECT_TRUE(toggled.first().first().toBool());
+    // Each control is its own picture; the switch takes the brand colour while the chart shows.
+    const struct { const char* name; const char* path; } icons[] = {
+        {"chartSwitch", "assets/images/common/new_kline_icon.svg"},
+        {"klineLink", "assets/images/common/new_trade_detail.svg"},
+        {"moreButton", "assets/images/trade/icon_more.svg"},
+    };
+    for (const auto& i : icons)
+        EXPECT_EQ(page().item(i.name)->property("path").toString(), i.path) << i.name;
+    EXPECT_NE(page().item("chartSwitch")->property("colorFilter").value<QColor>(), off) << "tinted while the chart shows";
     page().tap("moreButton");
     EXPECT_EQ(more.count(), 1);
     page().screenshot(shotName("spot_market_header"));
@@ -385,6 +395,12 @@ TEST_P(SpotTradeWidgetScreens, NotesListAndPicker)
                             {{"notes", notes}}, box(375, 220)));
     picker.settle();
     EXPECT_EQ(picker.findAll("softnoteItem").size(), 2);
+    // Each note shows the note picture of this theme; a frozen note its frozen form.
+    const QList<QObject*> pictures = picker.findAll("softnotePicture");
+    ASSERT_EQ(pictures.size(), 2);
+    const QString suffix = theme() == PageTheme::Dark ? "_dark.webp" : ".webp";
+    EXPECT_EQ(pictures.at(0)->property("source").toString(), "assets/icons/softnote_logo" + suffix);
+    EXPECT_EQ(pictures.at(1)->property("source").toString(), "assets/icons/softnote_frozen_logo" + suffix);
     picker.screenshot(shotName("spot_note_picker"));
     PageHarness empty;
     ASSERT_TRUE(empty.load(QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml"), {},
