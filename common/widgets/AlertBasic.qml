@@ -101,7 +101,7 @@ Item {
                 Layout.bottomMargin: 16
                 implicitWidth: 60
                 implicitHeight: 60
-                path: root.alert && root.alert.successIcon ? "assets/images/common/dialog_success.svg" : "assets/images/common/dialog_info.svg"
+                path: root.alert && root.alert.successIcon ? "assets/images/common/dialog_success.png" : "assets/images/common/dialog_info.png"
             }
             TokenText {
                 objectName: "alertTitle"
