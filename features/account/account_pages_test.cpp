@@ -285,7 +285,12 @@ TEST_P(AccountPagesTest, Widgets)
     ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/PasswordInputBox.qml"), {{"hintText", "pw"}}, {{375, 100}, true}));
     page->typeText("passwordInputBoxTextInput", "Secret1");
     EXPECT_TRUE(page->item("passwordInputBoxEye")->isVisible());
+    EXPECT_EQ(page->item("passwordInputBoxEye")->property("path").toString(), "assets/ravu_images/account/ic_input_eye_hidden.svg");
     page->tap("passwordInputBoxEye");
+    // Shown characters take the open eye.
+    page->root()->setProperty("obscure", false);
+    page->settle();
+    EXPECT_EQ(page->item("passwordInputBoxEye")->property("path").toString(), "assets/ravu_images/account/ic_input_eye.svg");
     page->screenshot(shot("password_input_box"));
     page.reset();
     page = std::make_unique<PageHarness>();
