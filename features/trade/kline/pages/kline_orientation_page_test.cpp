@@ -117,10 +117,28 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     page().tap("klineIntervalMore");
     page().settle();
     page().screenshot(shot("kline_page_more"));
+    {
+        // The list hangs from the bar: only what lies below it is dimmed, four cells a row.
+        QQuickItem* bar = page().item("klineIntervalBar");
+        QQuickItem* dim = page().item("klineMoreDim");
+        ASSERT_TRUE(bar && dim);
+        const double barBottom = bar->mapToScene(QPointF(0, bar->height())).y();
+        EXPECT_NEAR(dim->mapToScene(QPointF(0, 0)).y(), barBottom, 0.5);
+        EXPECT_EQ(dim->property("color").value<QColor>(), QColor::fromRgba(0x66000000));
+        EXPECT_EQ(page().text("klineIntervalMoreLabel"), "More") << "while open";
+        QQuickItem* first = page().item("klineOverflow_0");
+        QQuickItem* fifth = page().item("klineOverflow_4");
+        ASSERT_TRUE(first && fifth);
+        EXPECT_EQ(fifth->x(), first->x()) << "the fifth cell starts the second row";
+        EXPECT_EQ(fifth->y() - first->y(), first->height() + 10);
+    }
     page().tap("klineOverflow_0");
     EXPECT_EQ(s->moreLabel(), s->overflowLabels().first());
     EXPECT_TRUE(s->moreSelected());
     ASSERT_TRUE(page().waitFor([&] { return !s->isLoading(); }));
+    page().settle();
+    EXPECT_EQ(page().text("klineIntervalMoreLabel"), s->overflowLabels().first()) << "closed, it names the chosen interval";
+    EXPECT_EQ(page().item("klineOverflowText_0")->property("color").value<QColor>(), QColor::fromRgba(0xFF00ADCB));
 
     // Indicators: a fifth lower one replaces the fourth.
     klineDataParamsProvider()->updateSecondaryStates({});
