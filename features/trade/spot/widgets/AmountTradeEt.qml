@@ -52,12 +52,26 @@ Rectangle {
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
         // A fixed text ("Market") is no number: the filter applies only while the field takes input.
         validator: root.enabled && !root.writing ? formatter : null
-        placeholderText: root.enabled ? root.labelText : ""
+        // The label floats above the text once there is text or focus.
+        readonly property bool floating: activeFocus || text.length > 0
+        placeholderText: ""
         placeholderTextColor: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors).color
+        topPadding: root.enabled && floating && root.labelText.length > 0 ? ScreenUtil.h(14) : 6
+        bottomPadding: root.enabled && floating && root.labelText.length > 0 ? 2 : 6
         color: root.enabled ? FuturesTextStyles.orderInputStyle(AppTheme.colors).color : "#FF808080"
         font.pointSize: ScreenUtil.spFont(14)
         font.weight: root.enabled ? FuturesTextStyles.orderInputStyle(AppTheme.colors).fontWeight : Font.Normal
         background: Item {}
         onTextEdited: root.textEdited(text)
+    }
+    Text {
+        objectName: root.objectName + "Label"
+        visible: root.enabled && root.labelText.length > 0
+        x: field.leftPadding
+        y: field.floating ? ScreenUtil.h(3) : (root.height - height) / 2
+        textFormat: Text.PlainText
+        text: root.labelText
+        color: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors).color
+        font.pointSize: ScreenUtil.spFont(field.floating ? 10 : 14)
     }
 }

@@ -62,13 +62,28 @@ Rectangle {
             validator = activeFocus ? formatter : null
             root.focusMoved(activeFocus)
         }
-        placeholderText: root.labelText
+        // Enabled, the label floats above the text once there is text or focus; disabled, it is a hint.
+        readonly property bool floating: activeFocus || text.length > 0
+        placeholderText: root.enabled ? "" : root.labelText
         placeholderTextColor: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors).color
+        topPadding: root.enabled && floating && root.labelText.length > 0 ? ScreenUtil.h(14) : 6
+        bottomPadding: root.enabled && floating && root.labelText.length > 0 ? 2 : 6
         color: FuturesTextStyles.orderInputStyle(AppTheme.colors).color
         font.pointSize: ScreenUtil.spFont(14)
         font.weight: FuturesTextStyles.orderInputStyle(AppTheme.colors).fontWeight
         background: Item {}
         onTextEdited: root.textEdited(text)
+    }
+    Text {
+        id: floatingLabel
+        objectName: root.objectName + "Label"
+        visible: root.enabled && root.labelText.length > 0
+        x: field.leftPadding
+        y: field.floating ? ScreenUtil.h(3) : (root.height - height) / 2
+        textFormat: Text.PlainText
+        text: root.labelText
+        color: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors).color
+        font.pointSize: ScreenUtil.spFont(field.floating ? 10 : 12)
     }
     Row {
         id: unit

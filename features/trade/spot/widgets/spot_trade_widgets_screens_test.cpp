@@ -8,6 +8,8 @@
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
 #include "features/trade/spot/widgets/spot_trade_right_widget_state.h"
 #include "tests/support/page_harness.h"
+#include "common/theme/screen_util.h"
+#include <QFont>
 #include "tests/support/virtual_time.h"
 
 #include <QJsonArray>
@@ -310,6 +312,32 @@ TEST_P(SpotTradeWidgetScreens, AFigureTheOwnerWritesIsNeverFilteredIntoAnEdit)
             EXPECT_EQ(h.text(field), "4998.32");
         }
     }
+}
+
+// Enabled, the label floats: 14 (price) or 12 (amount) sp in the field, 10 sp above the text once
+// the field has focus or text; a disabled amount field shows it as a hint that never floats.
+TEST_P(SpotTradeWidgetScreens, LabelsFloatOverTheirFields)
+{
+    struct Case { const char* qml; const char* name; double resting; };
+    const Case cases[] = {{"AmountTradeEt.qml", "price", 14}, {"ChangeUnitEt.qml", "quantity", 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.qml);
+        PageHarness h;
+        ASSERT_TRUE(h.load(kWidgets + c.qml, {{"objectName", c.name}, {"labelText", "Label"}}, box(200, 40)));
+        const QString label = QString::fromLatin1(c.name) + "Label", field = QString::fromLatin1(c.name) + "Field";
+        const auto size = [&] { return h.item(label)->property("font").value<QFont>().pointSizeF(); };
+        EXPECT_TRUE(h.item(label)->isVisible());
+        EXPECT_NEAR(size(), ScreenUtil::instance().spFont(c.resting), 0.01);
+        h.typeText(field, "1");
+        EXPECT_NEAR(size(), ScreenUtil::instance().spFont(10), 0.01);
+        EXPECT_LE(h.item(label)->y() + h.item(label)->height(), h.item(field)->property("topPadding").toDouble() + 2)
+            << "the floating label sits above the text";
+        h.screenshot(shotName(QStringLiteral("spot_%1_label_floating").arg(QString::fromLatin1(c.name))));
+    }
+    PageHarness disabled;
+    ASSERT_TRUE(disabled.load(kWidgets + "ChangeUnitEt.qml", {{"objectName", "total"}, {"labelText", "Fill Amount"}, {"enabled", false}}, box(200, 40)));
+    EXPECT_FALSE(disabled.item("totalLabel")->isVisible());
+    EXPECT_EQ(disabled.item("totalField")->property("placeholderText").toString(), "Fill Amount");
 }
 
 TEST_P(SpotTradeWidgetScreens, PriceFieldShowsMarketWhenDisabled)
