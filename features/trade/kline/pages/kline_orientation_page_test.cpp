@@ -10,6 +10,7 @@
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/kline/pages/k_line_main_page_state.h"
 #include "features/trade/kline/utils/k_line_chart_data.h"
 #include "features/trade/kline/widgets/kline_orientation.h"
@@ -368,6 +369,9 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     const Decimal entry = Decimal::fromString("64990");
     ASSERT_TRUE(engine.open(SandboxFuturesEngine::Account::Ordinary, "btc_usdt", SandboxFuturesEngine::Side::Long,
                             Decimal(100), entry, true));
+    // The futures screens count in contracts; the landscape chart writes USDT value all the same.
+    FuturesSateNotifier& futures = futuresStateProvider(KlineMarketType::uType);
+    futures.apply({.unitType = UnitType::cont});
     open(KlineMarketType::uType, "btc_usdt");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
     KLineMainPageState* s = upright();
@@ -378,6 +382,7 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     EXPECT_EQ(pnl.labelText, "Unrealized PnL");
     EXPECT_TRUE(pnl.pnlText.startsWith('+') || pnl.pnlText.startsWith('-'));
     EXPECT_EQ(pnl.direction, OrderDirection::buy);
+    EXPECT_EQ(pnl.amountText, "100") << "upright, in the user's unit";
     EXPECT_TRUE(page().exists("klineMarkPrice"));
     // The chart draws the position and open orders without the user turning them on.
     auto* chart = qobject_cast<KChartWidget*>(page().item("klineChart"));
@@ -395,6 +400,16 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     EXPECT_EQ(sideways()->symbol(), "btc_usdt");
     EXPECT_EQ(sideways()->intervalLabels().size(), 8) << "eight with the room of the landscape bar";
     ASSERT_TRUE(page().waitFor([&] { return sideways()->positionEntities() && !sideways()->positionEntities()->empty(); }, 8000));
+    {
+        const auto contract = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(false, "btc_usdt");
+        ASSERT_TRUE(contract);
+        ASSERT_TRUE(page().waitFor([&] { return !sideways()->lastPrice().isEmpty(); }, 8000));
+        const double last = QString(sideways()->lastPrice()).remove(',').toDouble();
+        const double value = QString(sideways()->positionEntities()->front().amountText).remove(',').toDouble();
+        EXPECT_NEAR(value, 100 * contract->contractSize * last, 100 * contract->contractSize * last * 0.01)
+            << "sideways, in USDT value: " << sideways()->positionEntities()->front().amountText.toStdString();
+    }
+    futures.apply({.unitType = UnitType::usdtValue});
     turn(375, 812);
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
     EXPECT_EQ(upright()->symbol(), "btc_usdt");
