@@ -146,10 +146,10 @@ TEST_P(FuturesCalculatorScreen, TabsComputeFromTheStateAndShareTheSide)
 
     const auto pill = [this] { return page().item("calculatorSideIndicator")->property("color").value<QColor>(); };
     const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-    EXPECT_EQ(pill(), colours.positive()) << "long: the rise colour of the user's choice";
+    EXPECT_EQ(pill(), colours.themeNormal()) << "long: the brand colour";
     page().tap("calculatorShort");
     EXPECT_EQ(page().text("calculatorResultText_1"), QStringLiteral("-10.00 USDT"));
-    EXPECT_EQ(pill(), colours.negative()) << "short: the fall colour";
+    EXPECT_EQ(pill(), QColor(0xFC, 0x49, 0x5C)) << "short: the fixed red";
     page().tap("futuresTab_2");
     page().settle();
     EXPECT_TRUE(page().find<QObject>("futuresCalculatorForcePricePage")->property("calcState").value<QObject*>()->property("isShort").toBool())
