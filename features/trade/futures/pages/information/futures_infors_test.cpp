@@ -198,6 +198,21 @@ TEST_P(FuturesInforsScreen, EveryTabLoadsItsContractAndOnlyRiskLimitsOfferTheFor
     EXPECT_TRUE(pageState()->isShowHint());
     EXPECT_TRUE(page().item("futuresInforsHint")->isVisible());
     EXPECT_EQ(page().text("riskLimitTier_1"), QStringLiteral("LV1"));
+    {
+        // The chosen tab's underline: 16 by 3 with square ends, centred on the tab's bottom edge.
+        QQuickItem* tab = page().item("futuresTab_4");
+        QQuickItem* indicator = page().item("futuresTabIndicator_4");
+        ASSERT_TRUE(indicator && indicator->isVisible());
+        EXPECT_FALSE(page().item("futuresTabIndicator_0")->isVisible());
+        QQuickItem* bar = indicator->childItems().value(0);
+        ASSERT_TRUE(bar);
+        EXPECT_DOUBLE_EQ(bar->width(), 16);
+        EXPECT_DOUBLE_EQ(bar->height(), 3);
+        EXPECT_DOUBLE_EQ(bar->property("radius").toReal(), 0);
+        const QPointF centre = bar->mapToItem(tab, QPointF(8, 3));
+        EXPECT_NEAR(centre.x(), tab->width() / 2, 0.5);
+        EXPECT_NEAR(centre.y(), tab->height(), 0.5);
+    }
     pageState()->setCurrentTab(0);
     page().settle();
     page().tap("futuresTab_1"); // the bar scrolled back to its start
