@@ -86,6 +86,8 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
     KLineMainPageState* s = upright();
     EXPECT_EQ(page().text("klineTitle"), "ETH/USDT");
+    EXPECT_NEAR(page().item("klineTitle")->mapToScene(QPointF()).x(), ScreenUtil::instance().w(36), 0.5)
+        << "the title starts past the back arrow";
     EXPECT_TRUE(page().waitFor([&] { return sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("kline@eth_usdt,15m"); }));
     ASSERT_TRUE(page().waitFor([&] { return !s->depthRows().isEmpty() && !s->tradeRows().isEmpty(); }, 8000));
     EXPECT_LE(s->tradeRows().size(), KLineMainPageState::kMaxTradeRows);
