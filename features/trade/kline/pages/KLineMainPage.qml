@@ -106,7 +106,7 @@ Rectangle {
         id: divider
         anchors.top: pageTabs.bottom
         width: parent.width
-        height: 1
+        height: ScreenUtil.w(1)
         color: AppTheme.colors.bgStrokePrimaryLine
     }
 
