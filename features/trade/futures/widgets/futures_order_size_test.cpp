@@ -3,6 +3,7 @@
 // say must be one size: the slider's share while nothing is typed, else exactly what was typed.
 #include "common/market/decimal_ext.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/theme/screen_util.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/widgets/futures_order_confirm_answer_test.h"
@@ -231,6 +232,33 @@ TEST_P(FuturesOrderSizeScreen, AFigureWrittenIntoAFocusedFieldIsShownWholeAndNot
         ASSERT_GT(edits.count(), 0);
         EXPECT_EQ(edits.last().at(0).toString(), QString::fromLatin1(c.reported));
     }
+}
+
+// On a short screen the confirmation's rows scroll inside the sheet, so its last row and the button
+// below them can both be reached.
+TEST_P(FuturesOrderSizeScreen, AConfirmationTallerThanAShortScreenScrollsToItsLastRow)
+{
+    ready();
+    FuturesTradeFormStackWidgetState form;
+    form.selectOrderType(int(FuturesOrderType::LIMIT));
+    form.editPrice((last() - Decimal(300)).setScale(1, Decimal::Rounding::Down).toString());
+    form.editCount(QStringLiteral("0.02"));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmDialog.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("isBuy"), true},
+                             {QStringLiteral("width"), 375}}));
+    ScreenUtil::instance().configure(375, 200);
+    page().settle();
+    QQuickItem* scroll = page().item(QStringLiteral("confirmRowsScroll"));
+    EXPECT_LE(scroll->height(), 200 * 0.6 + 0.5);
+    EXPECT_TRUE(scroll->property("interactive").toBool()) << "the rows outgrow the short screen";
+    scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
+    page().settle();
+    QQuickItem* lastRow = page().item(QStringLiteral("confirmRow_liquidate_price_minus_mark_price"));
+    const QRectF inView = lastRow->mapRectToItem(scroll, QRectF(0, 0, lastRow->width(), lastRow->height()));
+    EXPECT_GE(inView.top(), -0.5);
+    EXPECT_LE(inView.bottom(), scroll->height() + 0.5) << "the last row scrolls into the sheet";
+    page().screenshot(shot(QStringLiteral("futures_confirm_short_screen")));
+    ScreenUtil::instance().resetForTest();
 }
 
 } // namespace
