@@ -76,7 +76,7 @@ Flickable {
                 x: calc.isShort ? parent.width / 2 + 2 : 2
                 radius: height / 2
                 // The brand colour for Buy Long, a fixed red for Sell Short.
-                color: calc.isShort ? "#FFFC495C" : AppTheme.colors.themeNormal
+                color: calc.isShort ? "#FFFC495C" : AppTheme.colors.themeNormal // fixed side colour
             }
             Row {
                 anchors.fill: parent

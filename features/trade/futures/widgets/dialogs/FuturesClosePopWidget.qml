@@ -50,7 +50,7 @@ Rectangle {
                         Rectangle {
                             required property string modelData
                             required property int index
-                            readonly property color tagColor: root.sheet.isLong ? "#FFFC495C" : AppTheme.colors.cyan3
+                            readonly property color tagColor: root.sheet.isLong ? "#FFFC495C" : AppTheme.colors.cyan3 // fixed side colour
                             objectName: "closeSheetTag_" + index
                             anchors.verticalCenter: parent.verticalCenter
                             width: tagText.implicitWidth + 8
