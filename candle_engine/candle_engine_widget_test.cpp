@@ -132,6 +132,33 @@ TEST(ChartPainterTest, GeometryOfOneCandleAndSelections)
     EXPECT_EQ(many.calculateSelectedX(-1000), many.mStartIndex) << "clamped to the visible range";
 }
 
+// The boxes beside the now price round one side's corners: the ask box its top, the bid box its
+// bottom (together one pill split at the price), an order's label its left, its amount its right.
+TEST(ChartPainterTest, BoxesRoundOnlyTheCornersOfTheirSide)
+{
+    const QRectF r(10, 10, 40, 12);
+    const double in = 0.3;
+    const QPointF topLeft(r.left() + in, r.top() + in), topRight(r.right() - in, r.top() + in);
+    const QPointF bottomLeft(r.left() + in, r.bottom() - in), bottomRight(r.right() - in, r.bottom() - in);
+    struct Case { Qt::Edge side; bool tl, tr, bl, br; };
+    const Case cases[] = {
+        {Qt::TopEdge, false, false, true, true},
+        {Qt::BottomEdge, true, true, false, false},
+        {Qt::LeftEdge, false, true, false, true},
+        {Qt::RightEdge, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.side));
+        const QPainterPath p = sideRounded(r, 2, c.side);
+        EXPECT_EQ(p.contains(topLeft), c.tl);
+        EXPECT_EQ(p.contains(topRight), c.tr);
+        EXPECT_EQ(p.contains(bottomLeft), c.bl);
+        EXPECT_EQ(p.contains(bottomRight), c.br);
+        EXPECT_TRUE(p.contains(r.center()));
+        EXPECT_EQ(p.boundingRect(), r);
+    }
+}
+
 TEST(ChartPainterTest, PaintsCandlesOverlaysAndPanes)
 {
     ChartPainterInputs in;

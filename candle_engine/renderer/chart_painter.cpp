@@ -19,9 +19,26 @@ QColor withAlpha(quint32 c, double opacity)
     return q;
 }
 
-// A rectangle with rounded corners only on one side (left or right).
-QPainterPath sideRounded(const QRectF& r, double radius, bool left)
+} // namespace
+
+// A rectangle with rounded corners only on one side.
+QPainterPath sideRounded(const QRectF& r, double radius, Qt::Edge side)
 {
+    if (side == Qt::TopEdge || side == Qt::BottomEdge) {
+        const bool top = side == Qt::TopEdge;
+        QPainterPath p;
+        const double flat = top ? r.bottom() : r.top(), round = top ? r.top() : r.bottom();
+        const double in = top ? radius : -radius;
+        p.moveTo(r.left(), flat);
+        p.lineTo(r.left(), round + in);
+        p.quadTo(r.left(), round, r.left() + radius, round);
+        p.lineTo(r.right() - radius, round);
+        p.quadTo(r.right(), round, r.right(), round + in);
+        p.lineTo(r.right(), flat);
+        p.closeSubpath();
+        return p;
+    }
+    const bool left = side == Qt::LeftEdge;
     QPainterPath p;
     if (left) {
         p.moveTo(r.right(), r.top());
@@ -41,8 +58,6 @@ QPainterPath sideRounded(const QRectF& r, double radius, bool left)
     p.closeSubpath();
     return p;
 }
-
-} // namespace
 
 ChartPainter::ChartPainter(ChartPainterInputs inputs)
     : BaseChartPainter(inputs.datas, inputs.scaleX, inputs.scrollX, inputs.selectX, inputs.showCross, inputs.isLongPress,
@@ -339,9 +354,10 @@ void ChartPainter::drawNowPrice(QPainter& canvas)
         const double t = std::max(ask.width, bid.width), h = ask.height;
         canvas.setPen(Qt::NoPen);
         canvas.setBrush(argb(in.chartColors.fallColor));
-        canvas.drawPath(sideRounded(QRectF(QPointF(L - 11 - t, y - h - 4), QPointF(L - 7, y)), 2, true));
+        // The ask box rounds its top corners and the bid box its bottom ones: one pill split at the price.
+        canvas.drawPath(sideRounded(QRectF(QPointF(L - 11 - t, y - h - 4), QPointF(L - 7, y)), 2, Qt::TopEdge));
         canvas.setBrush(argb(in.chartColors.riseColor));
-        canvas.drawPath(sideRounded(QRectF(QPointF(L - 11 - t, y), QPointF(L - 7, y + h + 4)), 2, true));
+        canvas.drawPath(sideRounded(QRectF(QPointF(L - 11 - t, y), QPointF(L - 7, y + h + 4)), 2, Qt::BottomEdge));
         canvas.setBrush(Qt::NoBrush);
         ask.paint(canvas, QPointF(L - 9 - t, y - h - 2));
         bid.paint(canvas, QPointF(L - 9 - t, y + 2));
@@ -424,13 +440,13 @@ void ChartPainter::_drawSinglePositions(QPainter& canvas, const PositionEntity& 
     canvas.setPen(Qt::NoPen);
     canvas.setBrush(argb(E ? cc.eventContractColor : pnl));
     canvas.drawPath(sideRounded(QRectF(QPointF(A - 2, y - label.height / 2 - 2), QPointF(A + label.width + 2, y + label.height / 2 + 2)),
-                                2, true));
+                                2, Qt::LeftEdge));
     label.paint(canvas, QPointF(A, y - label.height / 2));
     const double amountLeft = A + label.width + 4;
     canvas.setBrush(withAlpha(M, E ? 0.12 : 0.10));
     canvas.drawPath(sideRounded(QRectF(QPointF(amountLeft - 2, y - amount.height / 2 - 2),
                                        QPointF(amountLeft + amount.width + 2, y + amount.height / 2 + 2)),
-                                2, false));
+                                2, Qt::RightEdge));
     canvas.setBrush(Qt::NoBrush);
     amount.paint(canvas, QPointF(amountLeft, y - amount.height / 2));
     const double lineFrom = amountLeft + amount.width + 4;

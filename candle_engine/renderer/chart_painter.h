@@ -12,6 +12,7 @@
 #include "candle_engine/renderer/text_painter.h"
 #include "candle_engine/utils/number_util.h"
 
+#include <QPainterPath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,9 @@ struct ChartPainterInputs
     /// The host's labels of earlier paints, reused while they still fit; none formats every label anew.
     DateLabels* dateLabels = nullptr;
 };
+
+/// A rectangle rounded by radius on the corners of one side only.
+QPainterPath sideRounded(const QRectF& r, double radius, Qt::Edge side);
 
 class ChartPainter : public BaseChartPainter
 {

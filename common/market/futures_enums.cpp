@@ -209,6 +209,22 @@ constexpr Row kRows[] = {
 QString value(OrderState s) { return QString::fromLatin1(kRows[int(s)].value); }
 QString titleKey(OrderState s) { return QString::fromLatin1(kRows[int(s)].title); }
 
+QColor titleColor(OrderState s, const QColor& tertiary)
+{
+    switch (s) {
+    case OrderState::TRIGGERING:
+    case OrderState::TRIGGERED:
+    case OrderState::FILLED: return QColor(0x00, 0xAD, 0xCB);
+    case OrderState::PARTIALLY_CANCELED:
+    case OrderState::PARTIALLY_FILLED: return QColor(0x15, 0x15, 0x17);
+    case OrderState::USER_REVOCATION:
+    case OrderState::PLATFORM_REVOCATION:
+    case OrderState::CANCELED:
+    case OrderState::DELEGATION_FAILED: return tertiary;
+    default: return QColor(0xEF, 0x45, 0x4A);
+    }
+}
+
 OrderState fromValue(const std::optional<QString>& text)
 {
     if (text) {

@@ -4,6 +4,7 @@
 #include "common/market/kline_market_type.h"
 #include "common/market/spot_market_config.h" // LongShortDirection
 
+#include <QColor>
 #include <QString>
 #include <optional>
 
@@ -97,6 +98,9 @@ QString value(OrderState s);
 OrderState fromValue(const std::optional<QString>& text);
 /// Message key of the title ("not_triggered", "cancelled", ...).
 QString titleKey(OrderState s);
+/// The title's colour: red #EF454A, teal #00ADCB or near-black #151517 in both themes, or the theme's
+/// tertiary text colour (given, as textIconCommonTertiary) for the revoked states.
+QColor titleColor(OrderState s, const QColor& tertiary);
 /// A state after which the order is no longer open.
 bool isTerminal(OrderState s);
 } // namespace OrderStateEx

@@ -54,6 +54,9 @@ QString fault(const QString& statement)
     static const QRegularExpression toggle(QStringLiteral(R"(^\s*(checked|selected|isOn|on)\s*:)"));
     if (statement.contains(QStringLiteral("isGreenUp")) && !toggle.match(statement).hasMatch())
         return QStringLiteral("picks a look by testing the rise/fall choice");
+    // A design that gives one side a colour whatever the choice says so on the line.
+    if (statement.contains(QStringLiteral("// fixed side colour")))
+        return {};
     const auto m = binding.match(statement);
     // A recolouring map names the picture's own colours on purpose.
     if (!m.hasMatch() || m.captured(1).endsWith(QStringLiteral("recolor")))
@@ -125,6 +128,7 @@ TEST(RiseFallRolesLint, RuleTellsFixedSideColoursFromRoles)
         {R"(readonly property color accent: "#00ADCB")", false},
         {R"(color: root.level === "rise" ? AppTheme.colors.positive : AppTheme.colors.accentSuccess)", false},
         {R"(recolor: ({ "#17C186": AppTheme.colors.positive, "#FD5760": AppTheme.colors.negative }))", false},
+        {R"(color: root.isShort ? "#FFFC495C" : AppTheme.colors.themeNormal // fixed side colour)", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(!fault(QString::fromUtf8(c.statement)).isEmpty(), c.faulty) << c.statement;

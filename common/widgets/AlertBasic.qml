@@ -101,7 +101,7 @@ Item {
                 Layout.bottomMargin: 16
                 implicitWidth: 60
                 implicitHeight: 60
-                path: root.alert && root.alert.successIcon ? "assets/images/common/dialog_success.svg" : "assets/images/common/dialog_info.svg"
+                path: root.alert && root.alert.successIcon ? "assets/images/common/dialog_success.png" : "assets/images/common/dialog_info.png"
             }
             TokenText {
                 objectName: "alertTitle"
@@ -123,10 +123,16 @@ Item {
                 text: root.alert ? root.alert.content : ""
             }
             Loader {
+                id: customBody
                 objectName: "alertCustomContent"
                 active: root.alert && root.alert.customContent.toString() !== ""
                 Layout.fillWidth: true
-                source: active ? root.alert.customContent : ""
+                function make() {
+                    if (active && source.toString() === "")
+                        setSource(root.alert.customContent, root.alert.customProperties)
+                }
+                onActiveChanged: make()
+                Component.onCompleted: make()
             }
 
             GridLayout {

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
@@ -19,8 +20,9 @@ struct AlertOptions
 {
     QString title{};
     QString content{};
-    /// A QML component shown instead of the content text.
+    /// A QML component shown instead of the content text, made with these initial properties.
     QUrl customContent{};
+    QVariantMap customProperties{};
     QString positiveText{};
     std::function<void()> positiveOnPressed{};
     QString negativeText{};
@@ -45,6 +47,7 @@ class AlertBasicController : public QObject
     /// The content with each two-character "\n" turned into a line break.
     Q_PROPERTY(QString content READ content CONSTANT)
     Q_PROPERTY(QUrl customContent READ customContent CONSTANT)
+    Q_PROPERTY(QVariantMap customProperties READ customProperties CONSTANT)
     Q_PROPERTY(QString positiveText READ positiveText CONSTANT)
     Q_PROPERTY(QString negativeText READ negativeText CONSTANT)
     Q_PROPERTY(bool hasNegative READ hasNegative CONSTANT)
@@ -62,6 +65,7 @@ public:
     QString title() const { return _o.title; }
     QString content() const;
     QUrl customContent() const { return _o.customContent; }
+    QVariantMap customProperties() const { return _o.customProperties; }
     QString positiveText() const { return _o.positiveText; }
     QString negativeText() const { return _o.negativeText; }
     bool hasNegative() const { return !_o.negativeText.isEmpty(); }

@@ -626,7 +626,7 @@ TEST_F(AccountFlowTest, UnsupportedPasskeysAndProviders)
     ScopedVirtualClock::pumpEvents();
     EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("device_not_support_passkey")));
     advance(5000);
-    login.handleGoogleSignIn();
+    login._handleGoogleSignIn();
     ScopedVirtualClock::pumpEvents();
     EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("device_not_support_google")));
     EXPECT_TRUE(login.isLoading()) << "the buttons stay busy for 2 seconds after a provider attempt";
@@ -671,8 +671,8 @@ TEST_F(AccountFlowTest, BothFormsTakeAGoogleSignInAlike)
         std::function<void()> tapGoogle;
         std::function<bool()> busy;
     };
-    const Form forms[] = {{"sign-in", [&] { login.handleGoogleSignIn(); }, [&] { return login.isLoading(); }},
-                          {"sign-up", [&] { signUp.handleGoogleSignIn(); }, [&] { return signUp.isBusy(); }}};
+    const Form forms[] = {{"sign-in", [&] { login._handleGoogleSignIn(); }, [&] { return login.isLoading(); }},
+                          {"sign-up", [&] { signUp._handleGoogleSignIn(); }, [&] { return signUp.isBusy(); }}};
     const auto toldFailed = [] {
         const QString failed = LtRuntime::textByKey("google_login_failed");
         for (const SnackBarMessage& m : SnackBarState::instance().calls()) {
@@ -722,9 +722,9 @@ TEST_F(AccountFlowTest, ProviderTapsAreCountedByTheirForm)
         const char* event;
         std::function<void()> tap;
     };
-    const Case cases[] = {{"register_google_click", [&] { signUp.handleGoogleSignIn(); }},
-                          {"register_apple_click", [&] { signUp.handleAppleSignIn(); }},
-                          {"login_google_click", [&] { login.handleGoogleSignIn(); }}};
+    const Case cases[] = {{"register_google_click", [&] { signUp._handleGoogleSignIn(); }},
+                          {"register_apple_click", [&] { signUp._handleAppleSignIn(); }},
+                          {"login_google_click", [&] { login._handleGoogleSignIn(); }}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.event);
         k.tap();

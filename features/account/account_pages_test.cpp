@@ -1,5 +1,7 @@
 // Every account screen in both themes against the sandbox, and the whole road through the pages:
 // sign up, sign out, and sign in again with two-step verification.
+#include "common/theme/screen_util.h"
+#include <QFont>
 #include "app/router/router_stack_binder.h"
 #include "features/account/account_fixture_test.h"
 #include "features/account/login/saved_accounts.h"
@@ -140,6 +142,23 @@ TEST_P(AccountPagesTest, RegisterForm)
     page->tap("registerCreate");
     EXPECT_FALSE(page->text("registerAccountError").isEmpty());
     page->screenshot(shot("register_form"));
+
+    // "Log In" in medium 14, opaque 00B7D4; a phone number brings the chip of flag, code and arrow.
+    QQuickItem* login = page->item("registerLogin");
+    EXPECT_EQ(login->property("color").value<QColor>(), QColor::fromRgba(0xFF00B7D4));
+    EXPECT_EQ(login->property("font").value<QFont>().weight(), QFont::Medium);
+    EXPECT_NEAR(login->property("pixelSize").toDouble(), ScreenUtil::instance().sp(14), 0.5);
+    page->typeText("registerAccountTextInput", QString(5, u'\b') + "13800138000");
+    page->settle();
+    ASSERT_TRUE(page->item("registerCountryArrow")->isVisible());
+    EXPECT_EQ(page->item("registerCountryArrow")->property("path").toString(), "assets/ravu_images/common/icon-arrow-down.svg");
+    EXPECT_EQ(page->item("registerCountryArrow")->width(), 10);
+    bool flagInChip = false;
+    for (QObject* f : page->findAll("countryFlag"))
+        if (auto* i = qobject_cast<QQuickItem*>(f); i && i->isVisible() && i->width() == 20)
+            flagInChip = true;
+    EXPECT_TRUE(flagInChip);
+    page->screenshot(shot("register_form_phone"));
 }
 
 TEST_P(AccountPagesTest, RegisterFormAfterAProvider)
@@ -266,7 +285,12 @@ TEST_P(AccountPagesTest, Widgets)
     ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/PasswordInputBox.qml"), {{"hintText", "pw"}}, {{375, 100}, true}));
     page->typeText("passwordInputBoxTextInput", "Secret1");
     EXPECT_TRUE(page->item("passwordInputBoxEye")->isVisible());
+    EXPECT_EQ(page->item("passwordInputBoxEye")->property("path").toString(), "assets/ravu_images/account/ic_input_eye_hidden.svg");
     page->tap("passwordInputBoxEye");
+    // Shown characters take the open eye.
+    page->root()->setProperty("obscure", false);
+    page->settle();
+    EXPECT_EQ(page->item("passwordInputBoxEye")->property("path").toString(), "assets/ravu_images/account/ic_input_eye.svg");
     page->screenshot(shot("password_input_box"));
     page.reset();
     page = std::make_unique<PageHarness>();

@@ -1,6 +1,7 @@
 // The sign-in records' wire rules and the small input rules of the account forms.
 #include "common/log/redact.h"
 #include "features/account/controller/account_flow.h"
+#include "features/account/controller/form_sign_in.h"
 #include "features/account/controller/phone_merge_controller.h"
 #include "features/account/controller/register_controller.h"
 #include "features/account/controller/reset_password_controller.h"
@@ -14,6 +15,7 @@
 #include "features/account/service/passkey_service.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,4 +249,24 @@ TEST(AccountRecords, AFractionOrAFractionalCodeIsNoWholeNumber)
     const SpotCurrencyOption coin = SpotCurrencyOption::fromJson({{"id", "7"}, {"currency", 0.3}});
     EXPECT_EQ(coin.id, 7);
     EXPECT_EQ(coin.currency, "0.3") << "not 0.29999999999999999";
+}
+
+// The Apple nonce: 32 characters of the 64-character alphabet (digits, capitals without W, small
+// letters, "-", "." and "_"), fresh each time; its digest is SHA-256 in lower-case hexadecimal.
+TEST(AccountRecords, TheAppleNonceAndItsDigest)
+{
+    static const QString alphabet = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._");
+    ASSERT_EQ(alphabet.size(), 64);
+    QSet<QString> seen;
+    for (int i = 0; i < 50; ++i) {
+        const QString nonce = form_sign_in::_generateNonce();
+        ASSERT_EQ(nonce.size(), 32);
+        for (const QChar c : nonce)
+            ASSERT_TRUE(alphabet.contains(c)) << nonce.toStdString();
+        seen.insert(nonce);
+    }
+    EXPECT_EQ(seen.size(), 50);
+    EXPECT_EQ(form_sign_in::_sha256ofString(QStringLiteral("abc")),
+              QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    EXPECT_EQ(form_sign_in::_sha256ofString(QStringLiteral("é")).size(), 64);
 }

@@ -433,7 +433,7 @@ TEST_F(SecurityCentreTest, CentreAndSettingsReadTheSandboxConfiguration)
     await(setting.getBindStatus());
     EXPECT_EQ(setting.passkeyText(), LtRuntime::textByKey("gobound"));
     EXPECT_EQ(setting.emailText(), "Enabled");
-    EXPECT_TRUE(setting.levelImage().endsWith("security-level-3.svg"));
+    EXPECT_TRUE(setting.levelImage().endsWith("security-level-3.png"));
     EXPECT_EQ(setting.dataSource().size(), 7);
 
     // Switching the mobile check off is seen on the next fetch.

@@ -128,6 +128,16 @@ TEST_P(SecurityPagesTest, AuthenticatorScreens)
     ASSERT_TRUE(load("SecurityGASecretKeyPage.qml", {{"isUpdateBind", true}, {"faResultId", "r1"}}));
     ASSERT_TRUE(page->waitFor([&] { return page->text("gaSecretKeyText").size() == 16; }, 10000));
     EXPECT_TRUE(page->item("gaUpdateCode")->isVisible());
+    // Steps 1 and 2 carry their pictures, 4 and 5 a phone's screen, 3 a copy icon beside the key.
+    for (const char* picture : {"ga_step_open_app", "ga_step_enter_key"}) {
+        QQuickItem* image = page->item(picture);
+        EXPECT_TRUE(page->waitFor([&] { return image->property("status").toInt() == 1; })) << picture;
+        EXPECT_GT(image->height(), 0) << picture;
+    }
+    EXPECT_EQ(page->text("gaStepAccountNameLabel"), "Account Name");
+    EXPECT_EQ(page->text("gaStepAccountNameValue"), "Morventa");
+    EXPECT_EQ(page->text("gaStepAddButton"), "Add");
+    EXPECT_EQ(page->item("gaCopyKey")->property("path").toString(), "assets/images/common/ic_copy.svg");
     page->screenshot(shot("security_ga_secret_key"));
     page.reset();
 

@@ -1,5 +1,6 @@
 // The order size as a user types it: a market long of 1,000 USDT is confirmed as the whole contracts
-// it comes to (never more than typed), exactly those contracts fill, and the position card reads them.
+// it comes to (never more than typed), exactly those contracts fill, and the position card reads them;
+// a size first set with the slider and then typed goes out at the typed size.
 #include "tests/journeys/journey_fixture.h"
 
 #include "sandbox/src/futures/sandbox_futures.h"
@@ -101,6 +102,44 @@ TEST_F(FuturesOrderSizeJourneyTest, ATypedValueIsConfirmedFilledAndHeldAsTheSame
             return number.match(s).hasMatch() && std::abs(JourneyTest::figure(s) - value) <= value * 0.01;
         });
     }, 15000)) << "the card reads " << shown.toStdString() << " for " << total << " contracts";
+}
+
+TEST_F(FuturesOrderSizeJourneyTest, ASizeSetWithTheSliderThenTypedGoesOutAtTheTypedSize)
+{
+    const QString create = QStringLiteral("/v1/future-u/trade/order/create");
+    startRunner();
+    tap(QStringLiteral("bottomTab_contract"));
+    ASSERT_TRUE(waitShown(QStringLiteral("futuresOrderForm"))) << shownNames().toStdString();
+    passTourAndNotice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("futuresHeadName")).contains(QLatin1String("BTC")); }, 10000));
+    const Engine::Contract* c = sandboxFuturesEngine().contract(QLatin1String(kSymbol));
+    ASSERT_TRUE(c);
+    const double size = c->contractSize.toString().toDouble();
+
+    tap(QStringLiteral("futuresOrderTypeSelector"));
+    tap(QStringLiteral("dropListCard1"));
+    ASSERT_TRUE(waitShown(QStringLiteral("futuresMarketPrice")));
+    // The middle of the slider is its 50 % node: the field shows the share.
+    tap(QStringLiteral("futuresSlider"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("futuresCountInputField")) == QLatin1String("50%"); }, 5000))
+        << text(QStringLiteral("futuresCountInputField")).toStdString();
+    type(QStringLiteral("futuresCountInputField"), QStringLiteral("1000"));
+    EXPECT_EQ(text(QStringLiteral("futuresCountInputField")), QStringLiteral("1000"));
+    const Decimal before = held();
+    tap(QStringLiteral("futuresBuyButton"));
+    ASSERT_TRUE(waitShown(QStringLiteral("futuresOrderConfirmSheet")));
+    const double figure = JourneyTest::figure(text(QStringLiteral("confirmValue_count")));
+    EXPECT_LE(figure, 1000.0);
+    EXPECT_GT(figure, 1000.0 - size * mark() * 1.1) << "less than typed by under one contract";
+    tap(QStringLiteral("confirmButton"));
+    ASSERT_TRUE(waitRequests("POST", create, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held() > before; }, 10000)) << "no position opened";
+    const double filled = (held() - before).toString().toDouble();
+    // At the mark moved up by the market bound, 1,000 USDT is some fifteen 0.001 BTC contracts; half the
+    // balance at the leverage would be thousands.
+    EXPECT_LE(filled * size * mark(), 1000.0 * 1.1) << filled << " contracts";
+    EXPECT_GE(filled * size * mark() * 1.1, 1000.0 - size * mark() * 1.1) << filled << " contracts";
+    EXPECT_EQ(requests("POST", create), 1) << "sent once";
 }
 
 } // namespace

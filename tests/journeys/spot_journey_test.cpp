@@ -144,4 +144,41 @@ TEST_F(SpotJourneyTest, ATypedQuantityAtACentPriceIsConfirmedAndFilledAsTyped)
     EXPECT_EQ(filled()->tradeQuote, total);
 }
 
+// A total typed, then a level tapped in the book: the tap reprices the order, and the quantity the
+// typed total gave is the one that goes out.
+TEST_F(SpotJourneyTest, ATypedTotalThenABookTapGoesOutAtTheTotalsQuantity)
+{
+    const QString order = QStringLiteral("/v1/spot/order/order");
+    startRunner();
+    tap(QStringLiteral("bottomTab_trade"));
+    ASSERT_TRUE(waitShown(QStringLiteral("spotTradeLeftWidget")));
+    passTourAndNotice();
+    ASSERT_TRUE(waitShown(QStringLiteral("bidRow")));
+
+    const auto* btc = sandbox().simulator().find(u"btc_usdt");
+    ASSERT_TRUE(btc);
+    const Decimal last = Decimal::fromUnscaled(btc->price, btc->priceScale);
+    const Decimal typedPrice = last.divide(Decimal(1), 0, Decimal::Rounding::Down) + Decimal::fromString("0.33");
+    type(QStringLiteral("priceField"), typedPrice.toPlainString());
+    type(QStringLiteral("totalField"), QStringLiteral("1000"));
+    const QString quantity = Decimal(1000).divide(typedPrice, 4, Decimal::Rounding::Down).stripTrailingZeros().toPlainString();
+    ASSERT_EQ(text(QStringLiteral("quantityField")), quantity);
+
+    tap(QStringLiteral("bidRow"), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("priceField")) != typedPrice.toPlainString(); }, 10000))
+        << "the book tap did not price the form";
+    const QString price = text(QStringLiteral("priceField"));
+    EXPECT_EQ(text(QStringLiteral("quantityField")), quantity);
+    EXPECT_EQ(text(QStringLiteral("totalField")),
+              (Decimal::fromString(price) * Decimal::fromString(quantity)).stripTrailingZeros().toPlainString());
+
+    tap(QStringLiteral("submitButton"));
+    if (waitShown(QStringLiteral("orderConfirm"), true, 3000))
+        tap(QStringLiteral("orderConfirm"));
+    ASSERT_TRUE(waitRequests("POST", order, 1));
+    const QJsonObject sent = QJsonDocument::fromJson(sandbox().requests(order).last().body).object();
+    EXPECT_EQ(sent.value(QStringLiteral("quantity")).toString(), quantity);
+    EXPECT_EQ(sent.value(QStringLiteral("price")).toString(), price);
+}
+
 } // namespace

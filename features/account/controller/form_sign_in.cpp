@@ -29,17 +29,6 @@ QString providerName(int oauthType)
     return oauthType == 1 ? QStringLiteral("google") : oauthType == 2 ? QStringLiteral("apple") : QStringLiteral("third_party");
 }
 
-/// The hashed nonce the Apple sheet is asked with.
-QString appleNonce()
-{
-    static const QString alphabet =
-        QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._");
-    QString nonce;
-    for (int i = 0; i < 32; ++i)
-        nonce.append(alphabet.at(static_cast<int>(QRandomGenerator::system()->bounded(alphabet.size()))));
-    return QString::fromLatin1(QCryptographicHash::hash(nonce.toUtf8(), QCryptographicHash::Sha256).toHex());
-}
-
 /// A passkey sign-in that ended in a throw: a dismissed sheet or a dropped request is nobody's
 /// failure; anything else is logged and told, else the tap would seem to do nothing.
 void passkeyFailed(const std::exception_ptr& failure)
@@ -186,17 +175,32 @@ QCoro::Task<QVariantMap> signInWithProviderToken(std::shared_ptr<bool> alive, QS
     co_return out;
 }
 
-QCoro::Task<> signInWithApple(std::shared_ptr<bool> alive, Busy& busy)
+QString _generateNonce()
+{
+    static const QString alphabet =
+        QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._");
+    QString nonce;
+    for (int i = 0; i < 32; ++i)
+        nonce.append(alphabet.at(static_cast<int>(QRandomGenerator::system()->bounded(alphabet.size()))));
+    return nonce;
+}
+
+QString _sha256ofString(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QCoro::Task<> signInWithApple(std::shared_ptr<bool> alive, Busy& busy, ThirdPartyLogin thirdPartyLogin)
 {
     busy.show();
     try {
-        const std::optional<QString> token = co_await ThirdPartySignIn::instance().appleIdentityToken(appleNonce());
+        const std::optional<QString> token = co_await ThirdPartySignIn::instance().appleIdentityToken(_sha256ofString(_generateNonce()));
         if (!*alive)
             co_return;
         if (!token) {
             CommonSnackBar::showError(lt(QStringLiteral("apple_login_failed")));
         } else {
-            const QVariantMap result = co_await signInWithProviderToken(alive, *token, 2);
+            const QVariantMap result = co_await thirdPartyLogin(*token, 2);
             if (!*alive)
                 co_return;
             if (result.contains(QStringLiteral("success")) && !result.value(QStringLiteral("success")).toBool())
@@ -209,7 +213,7 @@ QCoro::Task<> signInWithApple(std::shared_ptr<bool> alive, Busy& busy)
         busy.dismiss();
 }
 
-QCoro::Task<> signInWithGoogle(std::shared_ptr<bool> alive, Busy& busy)
+QCoro::Task<> signInWithGoogle(std::shared_ptr<bool> alive, Busy& busy, ThirdPartyLogin thirdPartyLogin)
 {
     busy.show();
     if (!GoogleSupportService::isGoogleLoginSupported()) {
@@ -226,7 +230,7 @@ QCoro::Task<> signInWithGoogle(std::shared_ptr<bool> alive, Busy& busy)
             busy.dismiss();
             co_return;
         }
-        const QVariantMap result = co_await signInWithProviderToken(alive, token->trimmed(), 1);
+        const QVariantMap result = co_await thirdPartyLogin(token->trimmed(), 1);
         if (!*alive)
             co_return;
         busy.dismiss();

@@ -43,9 +43,17 @@ QCoro::Task<> signInWithPasskey(std::shared_ptr<bool> alive, Busy& busy);
 /// map when the answer led nowhere. A failure is left untold while alive does not hold.
 QCoro::Task<QVariantMap> signInWithProviderToken(std::shared_ptr<bool> alive, QString idToken, int oauthType);
 
-/// The Apple sheet, then the sign-in with its token; busy as for signInWithPasskey.
-QCoro::Task<> signInWithApple(std::shared_ptr<bool> alive, Busy& busy);
-/// The Google sheet, then the sign-in with its token; busy as for signInWithPasskey.
-QCoro::Task<> signInWithGoogle(std::shared_ptr<bool> alive, Busy& busy);
+/// The back-end half of a provider sign-in: the form's thirdPartyLogin.
+using ThirdPartyLogin = std::function<QCoro::Task<QVariantMap>(QString idToken, int oauthType)>;
+
+/// The Apple sheet, then thirdPartyLogin with its token; busy as for signInWithPasskey.
+QCoro::Task<> signInWithApple(std::shared_ptr<bool> alive, Busy& busy, ThirdPartyLogin thirdPartyLogin);
+/// The Google sheet, then thirdPartyLogin with its token; busy as for signInWithPasskey.
+QCoro::Task<> signInWithGoogle(std::shared_ptr<bool> alive, Busy& busy, ThirdPartyLogin thirdPartyLogin);
+
+/// The nonce the Apple sheet is made from: 32 characters of a 64-character alphabet, drawn securely.
+QString _generateNonce();
+/// SHA-256 of the text's UTF-8 bytes as 64 lower-case hexadecimal digits.
+QString _sha256ofString(const QString& text);
 
 } // namespace form_sign_in

@@ -495,18 +495,23 @@ void LoginController::handlePasskeyLogin()
     account_flow::start(form_sign_in::signInWithPasskey(_alive, _busy));
 }
 
-void LoginController::handleAppleSignIn()
+void LoginController::_handleAppleSignIn()
 {
     if (_busy.on())
         return;
-    account_flow::start(form_sign_in::signInWithApple(_alive, _busy));
+    account_flow::start(form_sign_in::signInWithApple(_alive, _busy, [this](QString t, int o) { return thirdPartyLogin(t, o); }));
 }
 
-void LoginController::handleGoogleSignIn()
+void LoginController::_handleGoogleSignIn()
 {
     if (_busy.on())
         return;
     if (!variantB())
         AnalyticsService::instance().logEvent(QStringLiteral("login_google_click"));
-    account_flow::start(form_sign_in::signInWithGoogle(_alive, _busy));
+    account_flow::start(form_sign_in::signInWithGoogle(_alive, _busy, [this](QString t, int o) { return thirdPartyLogin(t, o); }));
+}
+
+QCoro::Task<QVariantMap> LoginController::thirdPartyLogin(QString idToken, int oauthType)
+{
+    return form_sign_in::signInWithProviderToken(_alive, std::move(idToken), oauthType);
 }

@@ -90,9 +90,12 @@ public:
     Q_INVOKABLE void handleSelectCountry();
     Q_INVOKABLE void handleForgotPassword();
     Q_INVOKABLE void handlePasskeyLogin();
-    Q_INVOKABLE void handleAppleSignIn();
-    Q_INVOKABLE void handleGoogleSignIn();
+    Q_INVOKABLE void _handleAppleSignIn();
+    Q_INVOKABLE void _handleGoogleSignIn();
     Q_INVOKABLE void handleRegister();
+    /// Signs in with a provider's identity token (oauthType 1 Google, 2 Apple); what
+    /// form_sign_in::signInWithProviderToken answers, told only while this form lives.
+    QCoro::Task<QVariantMap> thirdPartyLogin(QString idToken, int oauthType);
     Q_INVOKABLE void handleBack();
 
     // ---- the password road ------------------------------------------------------------------------

@@ -340,20 +340,24 @@ void RegisterController::handlePasskeyLogin()
     account_flow::start(form_sign_in::signInWithPasskey(_alive, _busy));
 }
 
-void RegisterController::handleAppleSignIn()
+void RegisterController::_handleAppleSignIn()
 {
     if (_busy.on())
         return;
     AnalyticsService::instance().logEvent(QStringLiteral("register_apple_click"));
-    account_flow::start(form_sign_in::signInWithApple(_alive, _busy));
+    account_flow::start(form_sign_in::signInWithApple(_alive, _busy, [alive = _alive](QString t, int o) {
+        return form_sign_in::signInWithProviderToken(alive, std::move(t), o);
+    }));
 }
 
-void RegisterController::handleGoogleSignIn()
+void RegisterController::_handleGoogleSignIn()
 {
     if (_busy.on())
         return;
     AnalyticsService::instance().logEvent(QStringLiteral("register_google_click"));
-    account_flow::start(form_sign_in::signInWithGoogle(_alive, _busy));
+    account_flow::start(form_sign_in::signInWithGoogle(_alive, _busy, [alive = _alive](QString t, int o) {
+        return form_sign_in::signInWithProviderToken(alive, std::move(t), o);
+    }));
 }
 
 void RegisterController::toLogin()

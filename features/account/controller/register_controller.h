@@ -90,8 +90,8 @@ public:
     Q_INVOKABLE void handleRegister(const QString& account, const QString& referral);
     Q_INVOKABLE void selectCountry();
     Q_INVOKABLE void handlePasskeyLogin();
-    Q_INVOKABLE void handleAppleSignIn();
-    Q_INVOKABLE void handleGoogleSignIn();
+    Q_INVOKABLE void _handleAppleSignIn();
+    Q_INVOKABLE void _handleGoogleSignIn();
     Q_INVOKABLE void toLogin();
     Q_INVOKABLE void back();
 

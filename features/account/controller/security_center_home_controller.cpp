@@ -311,7 +311,7 @@ QString SecuritySettingController::levelImage() const
 {
     const DoubleAuthLevel level = _doubleAuthLevel.value_or(DoubleAuthLevel::low);
     const int n = level == DoubleAuthLevel::middle ? 2 : level == DoubleAuthLevel::high ? 3 : 1;
-    return QStringLiteral("qrc:/assets/ravu_images/kyc/security-level-%1.svg").arg(n);
+    return QStringLiteral("qrc:/assets/ravu_images/kyc/security-level-%1.png").arg(n);
 }
 
 namespace {

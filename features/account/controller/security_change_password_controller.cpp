@@ -33,6 +33,7 @@ void SecurityChangePasswordController::onInit()
 
 QString SecurityChangePasswordController::oldPasswordError(const QString& oldPassword) const
 {
+    // Presence only: a password made under an older rule must still be changeable; the server checks it.
     return oldPassword.isEmpty() ? lt(QStringLiteral("placeholder_input_old_login_password")) : QString();
 }
 

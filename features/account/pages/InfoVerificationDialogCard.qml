@@ -23,26 +23,16 @@ Rectangle {
         y: 24
         width: parent.width - 40
         spacing: 14
-        Rectangle {
+        Image {
             objectName: "infoDialogPicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 64
-            height: 64
-            radius: 32
-            color: card.submitted ? AppTheme.colors.themeNormal : (AppTheme.isDarkMode ? "#2A2F36" : "#EEF1F4")
-            SafeSvgAsset {
-                anchors.centerIn: parent
-                visible: !card.submitted
-                width: 40
-                height: 40
-                path: "assets/images/account/security_info.svg"
-            }
-            TickMark {
-                anchors.centerIn: parent
-                visible: card.submitted
-                color: card.submitted ? AppTheme.colors.bgCommonPrimary : AppTheme.colors.textPrimary
-                size: ScreenUtil.sp(28)
-            }
+            width: 120
+            height: 100
+            sourceSize: Qt.size(240, 200)
+            fillMode: Image.PreserveAspectFit
+            source: card.submitted ? "qrc:/assets/images/account/ic_security_info_submitted.png"
+                                   : AppTheme.isDarkMode ? "qrc:/assets/images/account/ic_security_info_dark.png"
+                                                         : "qrc:/assets/images/account/ic_security_info_light.png"
         }
         StyledText {
             width: parent.width

@@ -77,16 +77,14 @@ Item {
                     color: AppTheme.colors.textPrimary
                 }
             }
-            Rectangle {
+            ThemedImage {
                 objectName: "optionSelectedMark"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
-                radius: 10
                 visible: row.modelData.selected
-                color: AppTheme.colors.themeNormal
-                TickMark { anchors.centerIn: parent; color: AppTheme.colors.bgCommonPrimary; size: ScreenUtil.sp(12) }
+                source: AppThemeData.asset("assets/images/account/coin_symbol_selected.svg")
             }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
             MouseArea { anchors.fill: parent; onClicked: state._toggle(row.modelData.code) }

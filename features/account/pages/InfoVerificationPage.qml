@@ -66,12 +66,15 @@ BasePage {
                     color: field.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                 }
             }
-            StyledText {
+            SafeSvgAsset {
+                objectName: field.objectName + "Arrow"
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                text: "\u25BE"
-                color: AppTheme.colors.textSecondary
+                width: 16
+                height: 16
+                path: "assets/images/common/ic_common_dropdown.svg"
+                colorFilter: AppTheme.colors.textSecondary
             }
             MouseArea { anchors.fill: parent; onClicked: field.tapped() }
         }

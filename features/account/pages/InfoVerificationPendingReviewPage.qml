@@ -18,14 +18,14 @@ BasePage {
         anchors.verticalCenterOffset: -40
         width: parent.width - 48
         spacing: 16
-        Rectangle {
+        Image {
             objectName: "pendingPicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 72
-            height: 72
-            radius: 36
-            color: AppTheme.colors.themeNormal
-            TickMark { anchors.centerIn: parent; color: AppTheme.colors.bgCommonPrimary; size: ScreenUtil.sp(32) }
+            width: 120
+            height: 100
+            sourceSize: Qt.size(240, 200)
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/assets/images/account/ic_security_info_submitted.png"
         }
         StyledText {
             width: parent.width

@@ -23,7 +23,7 @@ InfoVerificationDialogCard {
         height: notice.implicitHeight + 24
         radius: 8
         color: "#1AFECA39"
-        SafeSvgAsset { x: 12; y: 12; width: 16; height: 16; path: "assets/images/account/icon_tip.svg" }
+        SafeSvgAsset { x: 12; y: 12; width: 16; height: 16; path: "assets/images/common/icon_tip.svg" }
         StyledText {
             id: notice
             x: 32

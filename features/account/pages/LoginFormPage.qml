@@ -108,9 +108,17 @@ BasePage {
                         StyledText {
                             objectName: "loginCountryCode"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: page.ctl && page.ctl.selectedCountry.code ? "+" + page.ctl.selectedCountry.code + "  \u25BE" : "\u25BE"
+                            text: page.ctl && page.ctl.selectedCountry.code ? "+" + page.ctl.selectedCountry.code : ""
                             weight: "medium"
                             color: AppTheme.colors.white78
+                        }
+                        SafeSvgAsset {
+                            objectName: "loginCountryArrow"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 10
+                            height: 10
+                            path: "assets/ravu_images/common/icon-arrow-down.svg"
+                            colorFilter: AppTheme.colors.textTertiary
                         }
                     }
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.handleSelectCountry() }
@@ -314,9 +322,9 @@ BasePage {
                             anchors.fill: parent
                             onClicked: {
                                 if (parent.modelData.name === "loginGoogle")
-                                    page.ctl.handleGoogleSignIn()
+                                    page.ctl._handleGoogleSignIn()
                                 else if (parent.modelData.name === "loginApple")
-                                    page.ctl.handleAppleSignIn()
+                                    page.ctl._handleAppleSignIn()
                                 else
                                     page.ctl.handlePasskeyLogin()
                             }

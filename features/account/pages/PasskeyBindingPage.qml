@@ -50,9 +50,9 @@ BasePage {
             pixelSize: ScreenUtil.sp(24)
             color: AppTheme.colors.textPrimary
         }
-        Feature { mark: "assets/images/account/face_scan.svg"; title: Lt.text("login_without_password"); line: Lt.text("use_biometric_auth") }
-        Feature { mark: "assets/images/account/devices_sync.svg"; title: Lt.text("available_on_all_devices"); line: Lt.text("login_from_any_device") }
-        Feature { mark: "assets/images/account/shield_check.svg"; title: Lt.text("double_protection"); line: Lt.text("anti_phishing") }
+        Feature { mark: "assets/images/account/passkey_bind_a.svg"; title: Lt.text("login_without_password"); line: Lt.text("use_biometric_auth") }
+        Feature { mark: "assets/images/account/passkey_bind_b.svg"; title: Lt.text("available_on_all_devices"); line: Lt.text("login_from_any_device") }
+        Feature { mark: "assets/images/account/passkey_bind_c.svg"; title: Lt.text("double_protection"); line: Lt.text("anti_phishing") }
     }
 
     Column {

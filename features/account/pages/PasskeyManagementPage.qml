@@ -73,7 +73,7 @@ BasePage {
                 anchors.right: parent.right
                 width: 48
                 height: parent.height
-                SafeSvgAsset { anchors.centerIn: parent; width: 20; height: 20; path: "assets/images/account/delete_passkey.svg" }
+                SafeSvgAsset { anchors.centerIn: parent; width: 20; height: 20; path: "assets/image/svg/delete_passing_key.svg" }
                 MouseArea { anchors.fill: parent; onClicked: page.ctl.askDelete(row.modelData.id) }
             }
         }
@@ -84,15 +84,12 @@ BasePage {
         anchors.centerIn: list
         spacing: 12
         visible: page.ctl ? !page.ctl.loading && list.count === 0 : false
-        Rectangle {
+        SafeSvgAsset {
+            objectName: "noPasskeyIcon"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 64
-            height: 64
-            radius: 32
-            color: "transparent"
-            border.width: 2
-            border.color: AppTheme.colors.textTertiary
-            SafeSvgAsset { anchors.centerIn: parent; width: 36; height: 36; path: "assets/images/account/passkey.svg" }
+            width: 96
+            height: 80
+            path: "assets/image/svg/no_passkey_icon.svg"
         }
         StyledText {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -23,7 +23,8 @@ BasePage {
                     visible: page.ctl && !page.ctl.isFromThirdLogin && !page.ctl.isFromPasskey
                     text: Lt.text("login")
                     weight: "medium"
-                    color: AppTheme.colors.textPrimary
+                    pixelSize: ScreenUtil.sp(14)
+                    color: "#FF00B7D4"
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.toLogin() }
                 }
             }
@@ -81,11 +82,29 @@ BasePage {
                     height: 48
                     radius: 8
                     color: AppTheme.colors.cardBg1
-                    StyledText {
+                    Row {
                         anchors.centerIn: parent
-                        text: page.ctl && page.ctl.selectedCountry.code ? "+" + page.ctl.selectedCountry.code + "  \u25BE" : "\u25BE"
-                        weight: "medium"
-                        color: AppTheme.colors.white78
+                        spacing: 6
+                        CountryFlag {
+                            size: 20
+                            anchors.verticalCenter: parent.verticalCenter
+                            url: page.ctl && page.ctl.selectedCountry.flag ? page.ctl.selectedCountry.flag : ""
+                        }
+                        StyledText {
+                            objectName: "registerCountryCode"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: page.ctl && page.ctl.selectedCountry.code ? "+" + page.ctl.selectedCountry.code : ""
+                            weight: "medium"
+                            color: AppTheme.colors.white78
+                        }
+                        SafeSvgAsset {
+                            objectName: "registerCountryArrow"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 10
+                            height: 10
+                            path: "assets/ravu_images/common/icon-arrow-down.svg"
+                            colorFilter: AppTheme.colors.textTertiary
+                        }
                     }
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.selectCountry() }
                 }
@@ -213,9 +232,9 @@ BasePage {
                             anchors.fill: parent
                             onClicked: {
                                 if (parent.modelData.name === "registerGoogle")
-                                    page.ctl.handleGoogleSignIn()
+                                    page.ctl._handleGoogleSignIn()
                                 else if (parent.modelData.name === "registerApple")
-                                    page.ctl.handleAppleSignIn()
+                                    page.ctl._handleAppleSignIn()
                                 else
                                     page.ctl.handlePasskeyLogin()
                             }

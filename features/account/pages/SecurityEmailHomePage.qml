@@ -28,22 +28,13 @@ BasePage {
         width: parent.width - 32
         spacing: 12
 
-        Rectangle {
+        Image {
             objectName: "emailHomePicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 110
-            height: 72
-            radius: 8
-            color: "transparent"
-            border.width: 2
-            border.color: AppTheme.colors.themeNormal
-            StyledText {
-                anchors.centerIn: parent
-                text: "@"
-                weight: "bold"
-                pixelSize: ScreenUtil.sp(30)
-                color: AppTheme.colors.themeNormal
-            }
+            width: 80
+            height: 80
+            sourceSize: Qt.size(160, 160)
+            source: "qrc:/assets/ravu_images/account/icon-identity-card.png"
         }
         StyledText {
             objectName: "emailHomeState"

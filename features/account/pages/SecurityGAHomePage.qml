@@ -30,22 +30,13 @@ BasePage {
         width: parent.width - 32
         spacing: 16
 
-        Rectangle {
+        Image {
             objectName: "gaHomePicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 88
-            height: 64
-            radius: 8
-            color: "transparent"
-            border.width: 2
-            border.color: AppTheme.colors.themeNormal
-            StyledText {
-                anchors.centerIn: parent
-                text: "G"
-                weight: "bold"
-                pixelSize: ScreenUtil.sp(28)
-                color: AppTheme.colors.themeNormal
-            }
+            width: 80
+            height: 80
+            sourceSize: Qt.size(160, 160)
+            source: "qrc:/assets/ravu_images/account/icon-identity-card.png"
         }
         StyledText {
             objectName: "gaHomeState"

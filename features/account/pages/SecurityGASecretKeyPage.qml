@@ -29,6 +29,40 @@ BasePage {
         function onGoogleCodeRequested(text) { googleCode.text = text; googleCode.touched = true }
     }
 
+    // A step's picture, drawn for the current theme.
+    component StepPicture: Image {
+        property string name
+        objectName: name
+        width: parent.width
+        height: 120
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(320, 240)
+        source: "qrc:/assets/images/account/" + name + (AppTheme.isDarkMode ? "_dark" : "") + ".svg"
+    }
+    // A phone's screen with one line of what the authenticator app shows.
+    component PhoneFrame: Rectangle {
+        default property alias content: screen.data
+        width: 160
+        height: 96
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        radius: 14
+        color: AppTheme.colors.cardBg1
+        border.width: 2
+        border.color: AppTheme.colors.textTertiary
+        Rectangle {
+            width: 28; height: 3; radius: 1.5
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 6
+            color: AppTheme.colors.textTertiary
+        }
+        Item {
+            id: screen
+            anchors.fill: parent
+            anchors.margins: 12
+            anchors.topMargin: 16
+        }
+    }
+
     component Step: StyledText {
         width: parent.width
         wrapMode: Text.Wrap
@@ -70,7 +104,9 @@ BasePage {
             }
 
             Step { text: "1. " + Lt.text("ga_tips_open_and_bind") }
+            StepPicture { name: "ga_step_open_app" }
             Step { text: "2. " + Lt.text("ga_tips_choose_input_key") }
+            StepPicture { name: "ga_step_enter_key" }
             Step { text: "3. " + Lt.text("ga_tips_input_key_v2") }
             Rectangle {
                 width: parent.width
@@ -87,19 +123,68 @@ BasePage {
                     weight: "medium"
                     color: AppTheme.colors.textPrimary
                 }
-                StyledText {
+                SafeSvgAsset {
                     objectName: "gaCopyKey"
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Lt.text("copy")
-                    weight: "medium"
-                    color: AppTheme.colors.themeNormal
-                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.ctl.copyKey() }
+                    width: 18
+                    height: 18
+                    path: "assets/images/common/ic_copy.svg"
+                    colorFilter: AppTheme.colors.textSecondary
+                    MouseArea { anchors.fill: parent; anchors.margins: -10; onClicked: page.ctl.copyKey() }
                 }
             }
             Step { text: "4. " + Lt.text("ga_tips_set_account_name") }
+            PhoneFrame {
+                objectName: "gaStepAccountName"
+                Column {
+                    width: parent.width
+                    spacing: 6
+                    StyledText {
+                        objectName: "gaStepAccountNameLabel"
+                        text: Lt.text("str_im_account_name")
+                        pixelSize: ScreenUtil.sp(11)
+                        color: AppTheme.colors.textSecondary
+                    }
+                    Rectangle {
+                        width: parent.width
+                        height: 26
+                        radius: 4
+                        color: "transparent"
+                        border.width: 1
+                        border.color: AppTheme.colors.themeNormal
+                        StyledText {
+                            objectName: "gaStepAccountNameValue"
+                            x: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Morventa"
+                            weight: "medium"
+                            pixelSize: ScreenUtil.sp(12)
+                            color: AppTheme.colors.textPrimary
+                        }
+                    }
+                }
+            }
             Step { text: "5. " + Lt.text("ga_tips_click_add_success") }
+            PhoneFrame {
+                objectName: "gaStepAdd"
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: parent.width * 0.6
+                    height: 28
+                    radius: 14
+                    color: AppTheme.colors.themeNormal
+                    StyledText {
+                        objectName: "gaStepAddButton"
+                        anchors.centerIn: parent
+                        text: Lt.text("ga_tips_add_btn")
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(12)
+                        color: "#FFFFFFFF"
+                    }
+                }
+            }
 
             SecurityCodeInput {
                 id: googleCode

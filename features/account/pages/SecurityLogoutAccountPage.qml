@@ -42,14 +42,12 @@ BasePage {
         property alias text: lineText.text
         width: parent.width
         spacing: 8
-        Rectangle {
+        ThemedImage {
+            objectName: "closeAccountLineBox"
             width: 12
             height: 12
             y: 3
-            radius: 2
-            color: "transparent"
-            border.width: 1
-            border.color: AppTheme.colors.textSecondary
+            source: AppTheme.isDarkMode ? "assets/ravu_images/kyc/icon-checkbox-box_black.svg" : "assets/ravu_images/kyc/icon-checkbox-box.svg"
         }
         StyledText {
             id: lineText

@@ -10,21 +10,13 @@ Row {
     signal toggled(bool value)
     spacing: 6
     height: 24
-    Rectangle {
+    ThemedImage {
         objectName: "infoCheckBoxMark"
         anchors.verticalCenter: parent.verticalCenter
         width: 16
         height: 16
-        radius: 3
-        color: root.checked ? AppTheme.colors.textPrimary : "transparent"
-        border.width: 1.5
-        border.color: root.checked ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
-        TickMark {
-            anchors.centerIn: parent
-            visible: root.checked
-            color: AppTheme.colors.bgCommonPrimary
-            size: ScreenUtil.sp(11)
-        }
+        source: AppThemeData.asset(root.checked ? "assets/images/account/info_security_checked.svg"
+                                                : "assets/images/account/info_security_uncheck.svg")
     }
     StyledText {
         anchors.verticalCenter: parent.verticalCenter

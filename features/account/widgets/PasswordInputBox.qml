@@ -20,10 +20,12 @@ InputField {
         Row {
             spacing: 12
             visible: root.hasText
-            ExImage {
+            SafeSvgAsset {
                 objectName: root.objectName + "Eye"
-                name: root.obscure ? "icon_eye_hide" : "icon_eye_show"
-                args: ({ "width": 16, "height": 16, "color": AppTheme.colors.textTertiary })
+                width: 16
+                height: 16
+                path: root.obscure ? "assets/ravu_images/account/ic_input_eye_hidden.svg" : "assets/ravu_images/account/ic_input_eye.svg"
+                colorFilter: AppTheme.colors.textTertiary
                 MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.obscure = !root.obscure }
             }
             ExImage {

@@ -22,11 +22,14 @@ Column {
             readonly property bool ticked: !!root.strength && root.strength[modelData.flag] === true
             objectName: "rule_" + modelData.flag
             spacing: 6
-            ExImage {
+            ThemedImage {
                 objectName: parent.ticked ? "ruleTicked" : "ruleOpen"
                 anchors.verticalCenter: parent.verticalCenter
-                name: parent.ticked ? "icon_check_fill" : "icon_check_circle_unselect"
-                args: ({ "width": 16, "height": 16 })
+                width: 16
+                height: 16
+                source: !parent.ticked ? "assets/ravu_images/account/ic_radio_unchecked.svg"
+                        : AppTheme.isDarkMode ? "assets/ravu_images/kyc/icon-checkbox-box_black.svg"
+                                              : "assets/ravu_images/kyc/icon-checkbox-box.svg"
             }
             StyledText {
                 objectName: "ruleText"

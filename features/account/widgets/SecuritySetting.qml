@@ -140,13 +140,14 @@ BasePage {
                         pixelSize: ScreenUtil.sp(14)
                         color: "#808080"
                     }
-                    Image {
+                    SafeSvgAsset {
+                        objectName: "securitySettingArrow"
                         visible: rowItem.rowModel.showArrow
                         anchors.verticalCenter: parent.verticalCenter
                         width: 16
                         height: 16
-                        sourceSize: Qt.size(16, 16)
-                        source: "qrc:/assets/images/icon_arrow_right.svg"
+                        path: "assets/image/svg/user_center_arrow.svg"
+                        colorFilter: AppTheme.colors.textSecondary
                     }
                 }
             }

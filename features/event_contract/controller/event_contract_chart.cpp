@@ -3,6 +3,7 @@
 #include "candle_engine/candle_engine_widget.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/utils/event_contract_format.h"
+#include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/futures/apis/futures_kline_repository.h"
 #include "features/trade/kline/utils/chart_setup.h"
 #include "l10n/lt_runtime.h"
@@ -217,13 +218,32 @@ void EventContractChart::attachChart(QObject* chart)
     _chart->setChartTranslations(klineChartTranslations());
     _chart->setMainStates({});
     _chart->setSecondaryStates({});
+    _chart->setSecondaryHeight(0);
+    _holders = Subscription(connect(&KlineSettingsStore::instance(), &KlineSettingsStore::holdersChanged, this,
+                                    [this] { _followSettings(); }));
+    _followSettings();
     _push();
 }
 
-void EventContractChart::applyChartColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background)
+void EventContractChart::_followSettings()
+{
+    _params = Subscription(connect(klineParamsProvider(), &KlineParamsState::changed, this, [this] { _applyStyle(); }));
+    _indicatorParams = Subscription(
+        connect(klineIndicatorParamsProvider(), &KlineIndicatorParamsState::changed, this, [this] { _applyStyle(); }));
+    _applyStyle();
+}
+
+void EventContractChart::_applyStyle()
 {
     if (_chart)
-        _chart->setChartColors(klineChartColors(dark, rise, fall, background));
+        applyKlineDisplaySettings(*_chart, false, KChartIntervalBarLayout::eventContract);
+}
+
+void EventContractChart::applyChartColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background,
+                                          const QColor& brand)
+{
+    if (_chart)
+        _chart->setChartColors(klineChartColors(dark, rise, fall, background, brand));
 }
 
 void EventContractChart::positionsChanged(bool notify)

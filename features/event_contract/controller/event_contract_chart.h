@@ -17,6 +17,7 @@
 #include "common/market/k_line_interval_enum.h"
 #include "features/trade/common/apis/follow_delegates.h"
 #include "platform/core/clock.h"
+#include "platform/get/subscription.h"
 
 #include <QColor>
 #include <QObject>
@@ -75,7 +76,9 @@ public:
     void onKlineIntervalSelected(KlineInterval interval);
     /// The chart section's chart item: candles and entry lines from now on.
     Q_INVOKABLE void attachChart(QObject* chart);
-    Q_INVOKABLE void applyChartColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background);
+    /// The theme's chart colours; the entry lines and their labels take the brand colour.
+    Q_INVOKABLE void applyChartColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background,
+                                      const QColor& brand);
 
     /// The follow of the shown symbol starts over (none without a symbol: no candles, not loading).
     void load();
@@ -110,6 +113,10 @@ private:
     void _receive(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol);
     void _applyPending(const QString& symbol, const QString& interval);
     void _push();
+    /// The stored display choices under the event-contract style: positions always drawn.
+    void _applyStyle();
+    /// A settings load replaces the holders: follow the new ones.
+    void _followSettings();
 
     Host _host;
     bool _closed = false;
@@ -124,4 +131,5 @@ private:
     Timer _klineThrottleTimer;
     Timer _klineIntervalDebounce;
     QPointer<KChartWidget> _chart;
+    Subscription _holders, _params, _indicatorParams;
 };

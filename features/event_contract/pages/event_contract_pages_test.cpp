@@ -3,6 +3,7 @@
 // take its strike price from the push, count down, settle into "Completed" with the balance moved;
 // after a 499 stop and the back-off on the app clock prices move again on the same page; the
 // closed market shows its banner and inert buttons.
+#include "candle_engine/candle_engine_widget.h"
 #include "common/constant/router_name.h"
 #include "common/service/user_service.h"
 #include "common/theme/app_fonts.h"
@@ -19,6 +20,7 @@
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
@@ -51,6 +53,30 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
     // The strike price comes with the order-open push; the chart draws the position's entry line.
     ASSERT_TRUE(pump([&] { return !textOf("ecCardStrike0").isEmpty() && textOf("ecCardStrike0") != "--"; }));
     EXPECT_EQ(ctl->chart()->klinePositionCount(), 1);
+    {
+        // The prediction is drawn: its label box, an eighth in, and its line in the brand colour.
+        auto* chart = page->find<KChartWidget>("ecKlineChart");
+        ASSERT_NE(chart, nullptr);
+        const MainChartStyle& style = chart->chartStyle().mainStyle;
+        EXPECT_TRUE(style.showPositions);
+        EXPECT_TRUE(style.eventContractMode);
+        EXPECT_DOUBLE_EQ(style.eventContractLabelRatio, 0.125);
+        EXPECT_FALSE(chart->showInfoWindowAmount());
+        const QRgb brand = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light)
+                               .brand().rgba();
+        const QImage drawn = chart->renderToImage(QSize(int(chart->width()), int(chart->height())));
+        // The label is a filled box: the first run of 8 brand pixels across a row starts it.
+        int brandPixels = 0, labelLeft = drawn.width();
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0, run = 0; x < drawn.width(); ++x) {
+                run = drawn.pixel(x, y) == brand ? run + 1 : 0;
+                brandPixels += run > 0;
+                if (run == 8)
+                    labelLeft = std::min(labelLeft, x - 7);
+            }
+        EXPECT_GT(brandPixels, 50) << "no entry line or label in the brand colour";
+        EXPECT_NEAR(labelLeft, drawn.width() * 0.125, 4.0) << "the label starts an eighth of the width in";
+    }
     EXPECT_TRUE(textOf("ecCardRight0").startsWith("Settlement countdown: ")) << textOf("ecCardRight0").toStdString();
     ASSERT_TRUE(pump([&] { return ctl->availableUsdt() < before; }));
     const QString countdown = textOf("ecCardRight0");

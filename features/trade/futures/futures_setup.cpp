@@ -58,6 +58,7 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesRiskLimitsListState>("App", 1, 0, "FuturesRiskLimitsListState");
     qmlRegisterType<FuturesInformationTradingRulesState>("App", 1, 0, "FuturesInformationTradingRulesState");
     qmlRegisterType<FuturesInformationRiskLimitsState>("App", 1, 0, "FuturesInformationRiskLimitsState");
+    qmlRegisterType<FuturesKLineInformationPageState>("App", 1, 0, "FuturesKLineInformationPageState");
     qmlRegisterType<FuturesTradeFormStackWidgetState>("App", 1, 0, "FuturesTradeFormStackWidgetState");
     qmlRegisterType<FuturesTradeBookStackWidgetState>("App", 1, 0, "FuturesTradeBookStackWidgetState");
     qmlRegisterType<FuturesTradeBookCellWidgetState>("App", 1, 0, "FuturesTradeBookCellWidgetState");

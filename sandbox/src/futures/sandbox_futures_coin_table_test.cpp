@@ -81,6 +81,31 @@ TEST_F(SandboxCoinTableTest, TheCoinTableListsTheEnginesCoinContractsInTheUsdtRo
     EXPECT_TRUE(get(path, {{QStringLiteral("version"), QStringLiteral("0")}})["symbols"].size() == rows.size());
 }
 
+// The USDT list rows name their price step as the contracts' detail rows do (one unit of the last
+// price digit), so a screen reading the list no longer sees a step of 0; the one list-only contract
+// without a step keeps the step-less rule in reach.
+TEST_F(SandboxCoinTableTest, TheUsdtListRowsNameTheirPriceStep)
+{
+    const json rows = get(QStringLiteral("/v1/future-u/market/v2/public/symbol/list"))["symbols"];
+    ASSERT_TRUE(rows.is_array());
+    QStringList stepless;
+    for (const json& row : rows) {
+        const std::string symbol = row.value("symbol", std::string());
+        SCOPED_TRACE(symbol);
+        if (!row.contains("minStepPrice")) {
+            stepless << QString::fromStdString(symbol);
+            continue;
+        }
+        EXPECT_EQ(dec(row["minStepPrice"]), Decimal::fromUnscaled(1, row.value("pricePrecision", -1)));
+        const json detail = get(QStringLiteral("/v1/future-u/market/public/symbol/detail"),
+                                {{QStringLiteral("symbol"), QString::fromStdString(symbol)}});
+        if (detail.is_object()) {
+            EXPECT_EQ(dec(detail["minStepPrice"]), Decimal::fromUnscaled(1, detail.value("pricePrecision", -1)));
+        }
+    }
+    EXPECT_EQ(stepless, QStringList{QStringLiteral("xrp_usdt")});
+}
+
 // A coin-margined page's book and trades are its coin's market, counted in its own USD contracts.
 TEST_F(SandboxCoinTableTest, ACoinContractsBookAndTradesAreItsCoinsMarketInItsOwnContracts)
 {

@@ -135,6 +135,9 @@ void registerSandboxMarketLists(SandboxServer& server, SandboxMarketListsSize si
             f["baseCoin"] = p.base.toLower().toStdString();
             f["quoteCoin"] = "usdt";
             f["pricePrecision"] = p.priceScale;
+            // One unit of the last price digit, as the contract's detail row names it.
+            f["minStepPrice"] = p.priceScale <= 0 ? std::string("1")
+                                                  : "0." + std::string(std::size_t(p.priceScale - 1), '0') + "1";
             f["contractType"] = (made % 23 == 5) ? "DELIVERY" : "PERPETUAL";
             f["labels"] = json::array();
             f["plates"] = json::array({p.plates[0], p.plates[1]});

@@ -41,6 +41,7 @@ void DepthRepository::stopDepthFollow(const std::optional<QString>& symbol)
 {
     if (!_symbol)
         return;
+    // A stop naming another pair comes from a page that has moved on: the shown pair keeps its book.
     if (symbol && !symbol->isEmpty() && *symbol != *_symbol)
         return;
     _stop();

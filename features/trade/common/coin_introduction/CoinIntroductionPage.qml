@@ -117,7 +117,8 @@ Flickable {
             }
         }
 
-        Item { width: 1; height: st.aggregatorView ? 20 : 30 }
+        // 30 under the native rows, 20 under the aggregator's and the ETF's.
+        Item { width: 1; height: st.aggregatorView || st.isEtf ? 20 : 30 }
         Text {
             objectName: "coinIntroTips"
             visible: st.aggregatorView

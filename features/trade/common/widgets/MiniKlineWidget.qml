@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import App
 import App.features.trade
 
@@ -52,7 +51,7 @@ Item {
             width: parent.width
             height: ScreenUtil.w(32)
             color: AppTheme.colors.bgCommonPrimary
-            Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+            Rectangle { width: parent.width; height: ScreenUtil.w(0.5); color: AppTheme.colors.dividerColor }
             ListView {
                 id: periods
                 objectName: "miniKlinePeriods"
@@ -105,16 +104,14 @@ Item {
             secondaryHeight: ScreenUtil.w(64)
             height: implicitHeight
 
-            BusyIndicator {
+            KLineLoadingWidget {
                 objectName: "miniKlineLoading"
-                anchors.centerIn: parent
-                width: 32; height: 32
-                running: chartState.loading
-                visible: running
+                anchors.fill: parent
+                visible: chartState.loading
             }
         }
 
-        Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+        Rectangle { width: parent.width; height: ScreenUtil.w(0.5); color: AppTheme.colors.dividerColor }
     }
 
     Component.onCompleted: { applyPalette(); chartState.attach(chart) }

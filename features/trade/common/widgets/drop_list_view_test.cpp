@@ -5,6 +5,7 @@
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 namespace {
@@ -34,6 +35,9 @@ Rectangle {
                        items: [{ text: "Limit", description: "Buy or sell at a set price or better." }, { text: "Market" }]
                        onSelected: (i) => { log.push("type " + i); typeIndex = i } onExplainRequested: log.push("explain") }
         DropListView { objectName: "trigger"; width: 200; showArrow: false; items: [{ text: "Mark price" }] }
+        DropListView { objectName: "longList"; width: 200; index: 0
+                       items: Array.from({ length: 30 }, (_, i) => ({ text: "Choice " + i, description: "A line under choice " + i }))
+                       onSelected: (i) => log.push("long " + i) }
     }
     function openTitled() {
         TradeSheets.showAppModalBottomSheet("Margin", Qt.resolvedUrl("Content.qml"), { text: "Isolated" }, (r) => log.push("titled " + r))
@@ -74,6 +78,22 @@ TEST_P(DropListPageTest, ACardTapReportsOnceAndClosesAndTheIconAsksForTheExplana
     EXPECT_FALSE(page().item("dropListDialogTitle")->isVisible()) << "no title row without a title";
     ASSERT_TRUE(page().tapShown("dropListCard0"));
     ASSERT_TRUE(page().waitFor([&] { return !page().exists("dropListCard0"); }));
+}
+
+// A list taller than the screen scrolls inside its sheet, so its last card can be chosen.
+TEST_P(DropListPageTest, ALongListScrollsToItsLastCard)
+{
+    page().tap("longList");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("dropListCard29"); }));
+    page().settle();
+    QQuickItem* scroll = page().item("dropListDialogScroll");
+    EXPECT_LE(scroll->height(), page().window()->height());
+    EXPECT_TRUE(scroll->property("interactive").toBool());
+    scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
+    page().settle();
+    page().screenshot(shotName("trade_drop_list_long"));
+    ASSERT_TRUE(page().tapShown("dropListCard29"));
+    ASSERT_TRUE(page().waitFor([&] { return log().contains("long 29"); }));
 }
 
 TEST_P(DropListPageTest, TheTitledSheetShowsItsContentAndClosesWithNothing)

@@ -503,22 +503,22 @@ QCoro::Task<> MiniKlineWidgetState::loadFuturesPosition()
     }
     if (!self || symbol != _symbol)
         co_return;
-    if (list)
-        _futuresPositions = list->mid(0, 10);
+    // An answer without data means no positions: their lines go.
+    _futuresPositions = list ? std::optional<QList<FuturesPosition>>(list->mid(0, 10)) : std::nullopt;
     co_await calculatePositionPnl();
 }
 
 QCoro::Task<> MiniKlineWidgetState::calculatePositionPnl()
 {
-    if (!_active || !_futuresPositions || isPairKind(_marketType))
+    if (!_active || isPairKind(_marketType))
         co_return;
     QPointer<MiniKlineWidgetState> self(this);
     const QString symbol = _symbol;
     const std::optional<qint64> code = co_await LocalDataStore::getInt(QStringLiteral("kCoinSelectedPrice"));
-    if (!self || symbol != _symbol || !_futuresPositions)
+    if (!self || symbol != _symbol)
         co_return;
-    _positions = MiniKlineFeed::instance().positionLines(*_futuresPositions, _marketType, _symbol, code, _newPrice,
-                                                         _markPrice);
+    _positions = MiniKlineFeed::instance().positionLines(_futuresPositions.value_or(QList<FuturesPosition>()), _marketType,
+                                                         _symbol, code, _newPrice, _markPrice);
     if (_chart)
         _chart->setPositions(_positions);
     Q_EMIT candlesChanged();

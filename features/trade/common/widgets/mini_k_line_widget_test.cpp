@@ -257,6 +257,11 @@ TEST_F(MiniKlineFollow, ASignedInUserSeesTheFuturesPositionWithItsProfitAtThePag
     controller.updateMarkPrice(64000);
     ASSERT_TRUE(waitFor([&] { return state.positions()->front().pnlSign == -1; }));
     EXPECT_TRUE(state.positions()->front().pnlText.startsWith('-'));
+    // A reload answered without data: the position's line goes.
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/trade/position/list"),
+                       [](const SandboxRequest&) { return SandboxReply::okJson(nullptr); });
+    controller.updateFuturesPositions();
+    ASSERT_TRUE(waitFor([&] { return state.positionCount() == 0; }));
     // Another symbol drops the line at once.
     controller.changeMiniKChartSymbol(klineMarketTypeWire(KlineMarketType::uType), "eth_usdt");
     EXPECT_EQ(state.positionCount(), 0);

@@ -183,6 +183,13 @@ QString FuturesRepository::apiOf(KlineMarketType kind)
     return QStringLiteral("v1/future-u");
 }
 
+std::optional<QJsonObject> FuturesRepository::_asStringKeyMap(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    return value.toObject();
+}
+
 QJsonArray FuturesRepository::_readPagedItems(const Request::Response& value)
 {
     static const QJsonArray kEmpty;
@@ -205,7 +212,7 @@ QCoro::Task<std::optional<FuturesDepth>> FuturesRepository::depth(int limit, QSt
     if (symbol.isEmpty())
         co_return std::nullopt;
     QVariantMap a1{{QStringLiteral("symbol"), symbol}, {QStringLiteral("level"), limit}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/depth"), a1, true);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/depth"), a1, true);
     if (!r || !r->isObject())
         co_return std::nullopt;
     FuturesDepth d = FuturesDepth::fromJson(r->toObject());
@@ -222,23 +229,24 @@ QCoro::Task<std::optional<QList<FuturesKline>>> FuturesRepository::kline(QString
                                    {QStringLiteral("startTime"), QVariant()},
                                    {QStringLiteral("endTime"), endTime ? QVariant(*endTime) : QVariant()},
                                    {QStringLiteral("limit"), limit}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/kline"), a2);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/kline"), a2);
     co_return listPayload<FuturesKline>(r, [](const QJsonObject& o) { return FuturesKline::parse(o); });
 }
 
 QCoro::Task<std::optional<FuturesTicker>> FuturesRepository::ticker(QString symbol)
 {
     QVariantMap a3{{QStringLiteral("symbol"), orBtc(symbol)}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/ticker"), a3);
-    if (!r || !r->isObject())
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/ticker"), a3);
+    // No data is none; data of another shape is an error the caller hears.
+    if (!r || r->isNull() || r->isUndefined())
         co_return std::nullopt;
-    co_return FuturesTicker::fromJson(r->toObject());
+    co_return FuturesTicker::fromJson(requireObject(r));
 }
 
 QCoro::Task<std::optional<QList<FuturesTrade>>> FuturesRepository::deal(QString symbol)
 {
     QVariantMap a4{{QStringLiteral("symbol"), symbol}, {QStringLiteral("num"), 30}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/deal"), a4);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/deal"), a4);
     co_return listPayload<FuturesTrade>(r, [](const QJsonObject& o) { return FuturesTrade::fromJson(o); });
 }
 
@@ -246,7 +254,7 @@ QCoro::Task<std::optional<QList<FuturesMarkIndexPrice>>> FuturesRepository::mark
 {
     QVariantMap q;
     putIf(q, "symbol", symbol);
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/mark-price"), q);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/mark-price"), q);
     co_return listPayload<FuturesMarkIndexPrice>(
         r, [](const QJsonObject& o) { return FuturesMarkIndexPrice::fromJson(o, MarkIndexKind::markPrice); });
 }
@@ -254,16 +262,17 @@ QCoro::Task<std::optional<QList<FuturesMarkIndexPrice>>> FuturesRepository::mark
 QCoro::Task<std::optional<FuturesMarkIndexPrice>> FuturesRepository::symbolIndexPrice(QString symbol)
 {
     QVariantMap a5{{QStringLiteral("symbol"), orBtc(symbol)}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/symbol-index-price"), a5);
-    if (!r || !r->isObject())
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/symbol-index-price"), a5);
+    // No data is none; data of another shape is an error the caller hears.
+    if (!r || r->isNull() || r->isUndefined())
         co_return std::nullopt;
-    co_return FuturesMarkIndexPrice::fromJson(r->toObject(), MarkIndexKind::indexPrice);
+    co_return FuturesMarkIndexPrice::fromJson(requireObject(r), MarkIndexKind::indexPrice);
 }
 
 QCoro::Task<std::optional<QString>> FuturesRepository::listenKey()
 {
     QVariantMap a6{};
-    const auto r = co_await getAt(userBase() + QStringLiteral("/user/listen-key"), a6, true);
+    const auto r = co_await getAt(_futuresUser() + QStringLiteral("/user/listen-key"), a6, true);
     if (!r)
         co_return std::nullopt;
     if (!r->isString())
@@ -276,7 +285,7 @@ QCoro::Task<std::optional<QString>> FuturesRepository::listenKey()
 QCoro::Task<std::optional<QList<QJsonObject>>> FuturesRepository::plateList()
 {
     QVariantMap a7{};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/plate/list"), a7);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/plate/list"), a7);
     co_return listPayload<QJsonObject>(r, [](const QJsonObject& o) { return o; });
 }
 
@@ -289,7 +298,7 @@ static const bool kFuturesPlatesRegistered = futures_plates::setLoader([]() -> Q
 QCoro::Task<std::optional<QStringList>> FuturesRepository::collectionList()
 {
     QVariantMap a8{};
-    const auto r = co_await getAt(userBase() + QStringLiteral("/user/collection/list"), a8, true);
+    const auto r = co_await getAt(_futuresUser() + QStringLiteral("/user/collection/list"), a8, true);
     if (!r || !r->isArray())
         co_return std::nullopt;
     co_return textList(r);
@@ -298,7 +307,7 @@ QCoro::Task<std::optional<QStringList>> FuturesRepository::collectionList()
 QCoro::Task<std::optional<bool>> FuturesRepository::collectionAdd(QString symbol)
 {
     Pairs a9{{QStringLiteral("symbol"), symbol}};
-    co_return flagOf(co_await postAt(userBase() + QStringLiteral("/user/collection/add"), a9));
+    co_return flagOf(co_await postAt(_futuresUser() + QStringLiteral("/user/collection/add"), a9));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::collectionCancel(QString symbol)
@@ -306,7 +315,7 @@ QCoro::Task<std::optional<bool>> FuturesRepository::collectionCancel(QString sym
     Request::PostArgs args;
     args.data = jsonBody({{QStringLiteral("symbol"), symbol}});
     args.isReThrowError = false; // the message is shown; the caller only sees no answer
-    co_return flagOf(co_await Request::instance().post(userBase() + QStringLiteral("/user/collection/cancel"), args));
+    co_return flagOf(co_await Request::instance().post(_futuresUser() + QStringLiteral("/user/collection/cancel"), args));
 }
 
 QCoro::Task<std::optional<FuturesOrderPaging>> FuturesRepository::orderEntrustList(
@@ -319,7 +328,7 @@ QCoro::Task<std::optional<FuturesOrderPaging>> FuturesRepository::orderEntrustLi
     putIf(q, "size", size);
     putIf(q, "startTime", startTime);
     putIf(q, "endTime", endTime);
-    co_return co_await getRecordAt<FuturesOrderPaging>(tradeBase() + QStringLiteral("/order-entrust/list"), q, true);
+    co_return co_await getRecordAt<FuturesOrderPaging>(_futuresTrade() + QStringLiteral("/order-entrust/list"), q, true);
 }
 
 QCoro::Task<std::optional<QList<FuturesPosition>>> FuturesRepository::positionList(QString symbol)
@@ -328,7 +337,7 @@ QCoro::Task<std::optional<QList<FuturesPosition>>> FuturesRepository::positionLi
                                    {QStringLiteral("welfareAccountVersion"), false},
                                    {QStringLiteral("isDelivery"), true},
                                    {QStringLiteral("isPredict"), true}};
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/position/list"), a10,
+    const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/position/list"), a10,
                                   true);
     try {
         co_return listPayload<FuturesPosition>(r, &FuturesPosition::fromJson);
@@ -343,7 +352,7 @@ QCoro::Task<std::optional<QList<FuturesPosition>>> FuturesRepository::positionLi
 QCoro::Task<FuturesTickertModel> FuturesRepository::symbolTicker(QString symbol)
 {
     QVariantMap a11{{QStringLiteral("symbol"), orBtc(symbol)}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/ticker"), a11);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/ticker"), a11);
     co_return FuturesTickertModel::fromMap(requireObject(r));
 }
 
@@ -351,7 +360,7 @@ QCoro::Task<FuturesPriceModel> FuturesRepository::oneMarkPrice(QString symbol)
 {
     QVariantMap a12{{QStringLiteral("symbol"), symbol}};
     const auto r =
-        co_await getAt(marketBase() + QStringLiteral("/q/symbol-mark-price"), a12);
+        co_await getAt(_futuresMarket() + QStringLiteral("/q/symbol-mark-price"), a12);
     co_return FuturesPriceModel::fromMap(requireObject(r)).copyWith(CoinSelectedPrice::MARK);
 }
 
@@ -359,48 +368,48 @@ QCoro::Task<FuturesPriceModel> FuturesRepository::oneIndexPrice(QString symbol)
 {
     QVariantMap a13{{QStringLiteral("symbol"), symbol}};
     const auto r =
-        co_await getAt(marketBase() + QStringLiteral("/q/symbol-index-price"), a13);
+        co_await getAt(_futuresMarket() + QStringLiteral("/q/symbol-index-price"), a13);
     co_return FuturesPriceModel::fromMap(requireObject(r)).copyWith(CoinSelectedPrice::INDEX);
 }
 
 QCoro::Task<FuturesFundRateModel> FuturesRepository::symbolFundRate(QString symbol)
 {
     QVariantMap a14{{QStringLiteral("symbol"), symbol}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/funding-rate"), a14);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/funding-rate"), a14);
     co_return FuturesFundRateModel::fromMap(requireObject(r));
 }
 
 QCoro::Task<FuturesSymbolModel> FuturesRepository::symbolDetail(QString symbol)
 {
     QVariantMap a15{{QStringLiteral("symbol"), symbol}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/symbol/detail"), a15);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/symbol/detail"), a15);
     co_return FuturesSymbolModel::fromMap(requireObject(r));
 }
 
 QCoro::Task<QStringList> FuturesRepository::allSymbols()
 {
     QVariantMap a16{};
-    co_return textList(co_await getAt(marketBase() + QStringLiteral("/symbol/all"), a16));
+    co_return textList(co_await getAt(_futuresMarket() + QStringLiteral("/symbol/all"), a16));
 }
 
 QCoro::Task<QList<FuturesSymbolModel>> FuturesRepository::allSymbolList()
 {
     QVariantMap a17{{QStringLiteral("isPredict"), true}, {QStringLiteral("isDelivery"), true}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/symbol/list"), a17);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/symbol/list"), a17);
     co_return requireList<FuturesSymbolModel>(r, &FuturesSymbolModel::fromMap);
 }
 
 QCoro::Task<QList<FuturesTickertModel>> FuturesRepository::allCoinTicker()
 {
     QVariantMap a18{{QStringLiteral("isPredict"), true}, {QStringLiteral("isDelivery"), true}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/tickers"), a18);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/tickers"), a18);
     co_return requireList<FuturesTickertModel>(r, &FuturesTickertModel::fromMap);
 }
 
 QCoro::Task<QList<FuturesPriceModel>> FuturesRepository::allMarkPrice()
 {
     QVariantMap a19{};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/mark-price"), a19);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/mark-price"), a19);
     co_return requireList<FuturesPriceModel>(
         r, [](const QJsonObject& o) { return FuturesPriceModel::fromMap(o).copyWith(CoinSelectedPrice::MARK); });
 }
@@ -408,21 +417,21 @@ QCoro::Task<QList<FuturesPriceModel>> FuturesRepository::allMarkPrice()
 QCoro::Task<QList<FuturesPriceModel>> FuturesRepository::allIndexPrice()
 {
     QVariantMap a20{{QStringLiteral("symbol"), QString()}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/index-price"), a20);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/index-price"), a20);
     co_return requireList<FuturesPriceModel>(r, &FuturesPriceModel::fromMap);
 }
 
 QCoro::Task<QList<FuturesLeaderOrderModel>> FuturesRepository::currentLeaderList(int type)
 {
     QVariantMap a21{{QStringLiteral("type"), QString::number(type)}};
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/copy-trade/leader-order-list"), a21, true);
+    const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/copy-trade/leader-order-list"), a21, true);
     co_return requireList<FuturesLeaderOrderModel>(r, &FuturesLeaderOrderModel::fromMap);
 }
 
 QCoro::Task<QList<FuturesPositionBillModel>> FuturesRepository::copyTradeBillList(QString positionSide, QString symbol)
 {
     QVariantMap a22{{QStringLiteral("symbol"), symbol}, {QStringLiteral("positionSide"), positionSide}};
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/position/position-bill-list"), a22);
+    const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/position/position-bill-list"), a22);
     co_return pagedItems<FuturesPositionBillModel>(r, &FuturesPositionBillModel::fromMap);
 }
 
@@ -432,13 +441,13 @@ QCoro::Task<std::optional<bool>> FuturesRepository::openFutures()
 {
     Pairs a23{};
     PostOpts a24{.quiet = true, .loading = true};
-    co_return flagOf(co_await postAt(userBase() + QStringLiteral("/account/open"), a23, a24));
+    co_return flagOf(co_await postAt(_futuresUser() + QStringLiteral("/account/open"), a23, a24));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::isOpenFutures()
 {
     QVariantMap a25{};
-    const auto r = co_await getAt(userBase() + QStringLiteral("/account/info"), a25);
+    const auto r = co_await getAt(_futuresUser() + QStringLiteral("/account/info"), a25);
     if (!r || !r->isObject())
         co_return std::nullopt;
     const QJsonValue allow = r->toObject().value(QStringLiteral("allowTrade"));
@@ -448,13 +457,13 @@ QCoro::Task<std::optional<bool>> FuturesRepository::isOpenFutures()
 QCoro::Task<std::optional<bool>> FuturesRepository::balanceMockReceive(QString coin)
 {
     Pairs a26{{QStringLiteral("coin"), coin}};
-    co_return flagOf(co_await postAt(userBase() + QStringLiteral("/balance-mock/receive"), a26));
+    co_return flagOf(co_await postAt(_futuresUser() + QStringLiteral("/balance-mock/receive"), a26));
 }
 
 QCoro::Task<std::optional<FuturesBalanceModel>> FuturesRepository::coinBanlance(QString coin)
 {
     QVariantMap a27{{QStringLiteral("coin"), coin}};
-    const auto r = co_await getAt(userBase() + QStringLiteral("/balance/detail"), a27, true);
+    const auto r = co_await getAt(_futuresUser() + QStringLiteral("/balance/detail"), a27, true);
     if (!r || !r->isObject())
         co_return std::nullopt;
     co_return FuturesBalanceModel::fromMap(r->toObject());
@@ -463,7 +472,7 @@ QCoro::Task<std::optional<FuturesBalanceModel>> FuturesRepository::coinBanlance(
 QCoro::Task<QList<FuturesBalanceModel>> FuturesRepository::allBanlanceList()
 {
     QVariantMap a28{{QStringLiteral("isPredict"), true}, {QStringLiteral("isDelivery"), true}};
-    const auto r = co_await getAt(userBase() + QStringLiteral("/balance/list"), a28, true);
+    const auto r = co_await getAt(_futuresUser() + QStringLiteral("/balance/list"), a28, true);
     if (!r)
         co_return {};
     co_return requireList<FuturesBalanceModel>(r, &FuturesBalanceModel::fromMap);
@@ -472,7 +481,7 @@ QCoro::Task<QList<FuturesBalanceModel>> FuturesRepository::allBanlanceList()
 QCoro::Task<FuturesUserStepRateModel> FuturesRepository::userStepRate()
 {
     QVariantMap a29{};
-    const auto r = co_await getAt(userBase() + QStringLiteral("/user/step-rate/getUserStepRate"), a29, true);
+    const auto r = co_await getAt(_futuresUser() + QStringLiteral("/user/step-rate/getUserStepRate"), a29, true);
     if (r && r->isObject()) {
         try {
             co_return FuturesUserStepRateModel::fromMap(r->toObject());
@@ -486,14 +495,14 @@ QCoro::Task<FuturesUserStepRateModel> FuturesRepository::userStepRate()
 QCoro::Task<FuturesLeverageResult> FuturesRepository::symbolLeverBracket(QString symbol)
 {
     QVariantMap a30{{QStringLiteral("symbol"), symbol}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/leverage/bracket/detail"), a30, true);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/leverage/bracket/detail"), a30, true);
     co_return FuturesLeverageResult::fromMap(requireObject(r));
 }
 
 QCoro::Task<RepoResult<QList<FuturesLeverageResult>>> FuturesRepository::allSymbolLeverList()
 {
     QVariantMap a31{};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/leverage/bracket/list"), a31, true);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/leverage/bracket/list"), a31, true);
     // No tiers read is no "no tiers": the leverage and liquidation figures keep the ones they hold.
     if (!r)
         co_return RepoError::failedOne();
@@ -511,7 +520,7 @@ QCoro::Task<Request::Response> FuturesRepository::updatePositionLever(QString le
     Pairs a32{{QStringLiteral("symbol"), symbol},
                                {QStringLiteral("positionSide"), positionSide},
                                {QStringLiteral("leverage"), leverage}};
-    co_return co_await postAt(tradeBase() + QStringLiteral("/position/adjust-leverage"), a32);
+    co_return co_await postAt(_futuresTrade() + QStringLiteral("/position/adjust-leverage"), a32);
 }
 
 QCoro::Task<Request::Response> FuturesRepository::updatePositionType(QString positionSide, QString positionType,
@@ -520,7 +529,7 @@ QCoro::Task<Request::Response> FuturesRepository::updatePositionType(QString pos
     Pairs a33{{QStringLiteral("symbol"), symbol},
                                {QStringLiteral("positionSide"), positionSide},
                                {QStringLiteral("positionType"), positionType}};
-    co_return co_await postAt(tradeBase() + QStringLiteral("/position/change-type"), a33);
+    co_return co_await postAt(_futuresTrade() + QStringLiteral("/position/change-type"), a33);
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::modifyMargin(QString margin, QString positionSide, QString symbol,
@@ -530,13 +539,13 @@ QCoro::Task<std::optional<bool>> FuturesRepository::modifyMargin(QString margin,
                                       {QStringLiteral("margin"), margin},
                                       {QStringLiteral("positionSide"), positionSide},
                                       {QStringLiteral("type"), type}};
-    const QString path = tradeBase() + QStringLiteral("/position/margin");
+    const QString path = _futuresTrade() + QStringLiteral("/position/margin");
     co_return movedFlagOf(co_await postAt(path, a34), path);
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::closeAllPositions(std::optional<QString> symbol)
 {
-    const QString path = tradeBase() + QStringLiteral("/position/close-all");
+    const QString path = _futuresTrade() + QStringLiteral("/position/close-all");
     co_return movedFlagOf(co_await postAt(path, predictDeliveryTexts(symbol)), path);
 }
 
@@ -545,7 +554,7 @@ QCoro::Task<RepoResult<QList<FuturesPositionModel>>> FuturesRepository::allPosit
     QVariantMap a35{{QStringLiteral("isPredict"), QStringLiteral("true")},
                                    {QStringLiteral("isDelivery"), QStringLiteral("true")},
                                    {QStringLiteral("welfareAccountVersion"), QStringLiteral("true")}};
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/position/list"), a35,
+    const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/position/list"), a35,
                                   true);
     // No answer, or one that does not read (broken JSON, a page of HTML, data nested too deep), is
     // no "no positions": the screen keeps what it shows.
@@ -562,11 +571,11 @@ QCoro::Task<RepoResult<QList<FuturesPositionModel>>> FuturesRepository::allPosit
 QCoro::Task<QList<FuturesCoinAdlModel>> FuturesRepository::getPositionAdl()
 {
     QVariantMap a36{{QStringLiteral("welfareAccountVersion"), true}};
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/position/adl"), a36, true);
+    const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/position/adl"), a36, true);
     QList<FuturesCoinAdlModel> out;
     for (const QJsonValue& v : _readPagedItems(r)) {
-        if (v.isObject()) // elements that are not objects are dropped
-            out.append(FuturesCoinAdlModel::fromMap(v.toObject()));
+        if (const auto o = _asStringKeyMap(v)) // elements that are not objects are dropped
+            out.append(FuturesCoinAdlModel::fromMap(*o));
     }
     co_return out;
 }
@@ -575,7 +584,7 @@ QCoro::Task<QList<FuturesCouponModel>> FuturesRepository::validCoupons(QString s
 {
     QVariantMap a37{{QStringLiteral("symbol"), symbol}};
     const auto r =
-        co_await getAt(userBase() + QStringLiteral("/welfare/future-coupon"), a37, true);
+        co_await getAt(_futuresUser() + QStringLiteral("/welfare/future-coupon"), a37, true);
     co_return pagedItems<FuturesCouponModel>(r, &FuturesCouponModel::fromMap);
 }
 
@@ -664,7 +673,7 @@ QCoro::Task<RepoResult<>> FuturesRepository::createOrder(QString orderSide, QStr
 {
     const auto body = createOrderBody(orderSide, orderType, quantity, positionSide, symbol, timeInForce, options);
     PostOpts a38{.loading = true};
-    co_return co_await placementResult(postAt(tradeBase() + QStringLiteral("/order/create"), asPairs(body), a38), std::nullopt);
+    co_return co_await placementResult(postAt(_futuresTrade() + QStringLiteral("/order/create"), asPairs(body), a38), std::nullopt);
 }
 
 QCoro::Task<RepoResult<>> FuturesRepository::createPlanOrder(QString entrustType, QString orderSide,
@@ -681,7 +690,7 @@ QCoro::Task<RepoResult<>> FuturesRepository::createPlanOrder(QString entrustType
         body.append({QStringLiteral("price"), *price});
     // Covered while it runs, as a limit or market order is.
     PostOpts covered{.loading = true};
-    const QString path = tradeBase() + QStringLiteral("/entrust/create-plan");
+    const QString path = _futuresTrade() + QStringLiteral("/entrust/create-plan");
     co_return co_await placementResult(postAt(path, body, covered), path);
 }
 
@@ -698,7 +707,7 @@ QCoro::Task<RepoResult<>> FuturesRepository::createTrackOrder(std::optional<QStr
     if (activationPrice && !activationPrice->isEmpty())
         body.append({QStringLiteral("activationPrice"), *activationPrice});
     PostOpts covered{.loading = true};
-    const QString path = tradeBase() + QStringLiteral("/entrust/create-track");
+    const QString path = _futuresTrade() + QStringLiteral("/entrust/create-track");
     co_return co_await placementResult(postAt(path, body, covered), path);
 }
 
@@ -719,7 +728,7 @@ QCoro::Task<std::optional<bool>> FuturesRepository::createStopProfitLoss(QString
         else
             body.append({k, v});
     }
-    const QString path = tradeBase() + QStringLiteral("/entrust/create-profit");
+    const QString path = _futuresTrade() + QStringLiteral("/entrust/create-profit");
     co_return movedFlagOf(co_await postAt(path, asPairs(body)), path);
 }
 
@@ -727,62 +736,62 @@ QCoro::Task<std::optional<bool>> FuturesRepository::cancelEntrust(QString id, QS
 {
     Pairs a39{};
     PostOpts a40{.query = {{QStringLiteral("id"), id}, {QStringLiteral("type"), type}}};
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/order-entrust/cancel"), a39, a40));
+    co_return flagOf(co_await postAt(_futuresTrade() + QStringLiteral("/order-entrust/cancel"), a39, a40));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::cancelStopPL(QString profitId, bool isShowLoading)
 {
     Pairs a41{{QStringLiteral("profitId"), profitId}};
     PostOpts a42{.loading = isShowLoading};
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-profit-stop"), a41, a42));
+    co_return flagOf(co_await postAt(_futuresTrade() + QStringLiteral("/entrust/cancel-profit-stop"), a41, a42));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::cancelTrack(QString trackId)
 {
     Pairs a43{{QStringLiteral("trackId"), trackId}};
     co_return flagOf(
-        co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-track"), a43));
+        co_await postAt(_futuresTrade() + QStringLiteral("/entrust/cancel-track"), a43));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllEntrust(std::optional<QString> symbol)
 {
     PostOpts a44{.form = true};
     co_return flagOf(
-        co_await postAt(tradeBase() + QStringLiteral("/order/cancel-all"), predictDeliveryTexts(symbol), a44));
+        co_await postAt(_futuresTrade() + QStringLiteral("/order/cancel-all"), predictDeliveryTexts(symbol), a44));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllStopPL(std::optional<QString> symbol)
 {
     PostOpts a45{.form = true};
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-all-profit-stop"),
+    co_return flagOf(co_await postAt(_futuresTrade() + QStringLiteral("/entrust/cancel-all-profit-stop"),
                                      predictDeliveryTexts(symbol), a45));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllTrack(std::optional<QString> symbol)
 {
     PostOpts a46{.form = true};
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-all-track"),
+    co_return flagOf(co_await postAt(_futuresTrade() + QStringLiteral("/entrust/cancel-all-track"),
                                      predictDeliveryTexts(symbol), a46));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllPlanEntrust(std::optional<QString> symbol)
 {
     PostOpts a47{.form = true};
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-all-plan"),
+    co_return flagOf(co_await postAt(_futuresTrade() + QStringLiteral("/entrust/cancel-all-plan"),
                                      predictDeliveryTexts(symbol), a47));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::closeCopyTrade(bool leaderOrder, QString trackNo)
 {
     Pairs a48{{QStringLiteral("leaderOrder"), leaderOrder}, {QStringLiteral("trackNo"), trackNo}};
-    const QString path = tradeBase() + QStringLiteral("/copy-trade/close");
+    const QString path = _futuresTrade() + QStringLiteral("/copy-trade/close");
     co_return movedFlagOf(co_await postAt(path, a48), path);
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::closeAllCopyTrade(QString closeSide, QString symbol)
 {
     Pairs a49{{QStringLiteral("closeLongShortType"), closeSide}, {QStringLiteral("symbol"), symbol}};
-    const QString path = tradeBase() + QStringLiteral("/copy-trade/close-all");
+    const QString path = _futuresTrade() + QStringLiteral("/copy-trade/close-all");
     co_return movedFlagOf(co_await postAt(path, a49), path);
 }
 
@@ -806,7 +815,7 @@ QCoro::Task<std::optional<bool>> FuturesRepository::updateCopyTradeStopPL(bool l
     if (StringDecimal::decimal(stopLossPrice) > zero)
         body.append({QStringLiteral("triggerStopPrice"), stopLossPrice});
     PostOpts a50{.form = true};
-    const QString path = tradeBase() + QStringLiteral("/copy-trade/update-profit-stop");
+    const QString path = _futuresTrade() + QStringLiteral("/copy-trade/update-profit-stop");
     co_return movedFlagOf(co_await postAt(path, body, a50), path);
 }
 
@@ -814,7 +823,7 @@ QCoro::Task<RepoResult<QList<FuturesOrderModel>>> FuturesRepository::entrustList
 {
     QVariantMap a51{{QStringLiteral("state"), QStringLiteral("UNFINISHED")},
                                    {QStringLiteral("type"), QStringLiteral("ORDER")}};
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/order/list"), a51,
+    const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/order/list"), a51,
                                   true);
     // As the positions: a failed or unreadable answer leaves the shown orders standing.
     if (!r)
@@ -832,7 +841,7 @@ QCoro::Task<RepoResult<QList<FuturesOrderModel>>> FuturesRepository::stopProfitL
     QVariantMap a52{{QStringLiteral("state"), QStringLiteral("UNFINISHED")},
                                    {QStringLiteral("isPredict"), QStringLiteral("true")},
                                    {QStringLiteral("isDelivery"), QStringLiteral("true")}};
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/profit-list"), a52,
+    const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/entrust/profit-list"), a52,
                                   true);
     // As the open orders: a failed or unreadable answer leaves the shown TP/SL orders standing.
     if (!r)
@@ -853,7 +862,7 @@ QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::planListHistory(std::op
     QVariantMap q{{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), 20}};
     putIf(q, "id", id);
     putIf(q, "symbol", symbol);
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/plan-list"), q);
+    const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/entrust/plan-list"), q);
     co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
 }
 
@@ -861,7 +870,7 @@ QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::trackListHistory(std::o
 {
     QVariantMap q{{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), 20}};
     putIf(q, "symbol", symbol);
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/track-list-history"), q);
+    const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/entrust/track-list-history"), q);
     co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
 }
 
@@ -870,7 +879,7 @@ QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::currentTrackListHistory
 {
     QVariantMap q{{QStringLiteral("state"), state}, {QStringLiteral("page"), page}, {QStringLiteral("size"), 20}};
     putIf(q, "symbol", symbol);
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/track-list"), q);
+    const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/entrust/track-list"), q);
     co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
 }
 
@@ -880,14 +889,14 @@ QCoro::Task<QList<FuturesTradeInfo>> FuturesRepository::tradeListHistory(qint64 
                                    {QStringLiteral("page"), page},
                                    {QStringLiteral("size"), 20},
                                    {QStringLiteral("welfareAccount"), welfareAccount}};
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/order/trade-list"), a53);
+    const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/order/trade-list"), a53);
     co_return pagedItems<FuturesTradeInfo>(r, &FuturesTradeInfo::fromJson);
 }
 
 QCoro::Task<QStringList> FuturesRepository::allCoinSymbolCoins()
 {
     QVariantMap a54{};
-    co_return textList(co_await getAt(marketBase() + QStringLiteral("/symbol/coins"), a54));
+    co_return textList(co_await getAt(_futuresMarket() + QStringLiteral("/symbol/coins"), a54));
 }
 
 QCoro::Task<std::optional<QList<IndexRoot>>> FuturesRepository::getQKlineList(QString symbol)
@@ -896,7 +905,7 @@ QCoro::Task<std::optional<QList<IndexRoot>>> FuturesRepository::getQKlineList(QS
                                    {QStringLiteral("limit"), 1000},
                                    {QStringLiteral("interval"), QStringLiteral("1m")},
                                    {QStringLiteral("symbol"), symbol}};
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/kline"), a55);
+    const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/kline"), a55);
     co_return listPayload<IndexRoot>(r, &IndexRoot::fromJson);
 }
 
@@ -909,7 +918,7 @@ QCoro::Task<std::optional<FundingRatesPaging>> FuturesRepository::getFundingRate
                   {QStringLiteral("symbol"), symbol},
                   {QStringLiteral("direction"), QStringLiteral("NEXT")}};
     putIf(q, "id", id);
-    co_return co_await getRecordAt<FundingRatesPaging>(marketBase() + QStringLiteral("/q/funding-rate-record"), q);
+    co_return co_await getRecordAt<FundingRatesPaging>(_futuresMarket() + QStringLiteral("/q/funding-rate-record"), q);
 }
 
 QCoro::Task<std::optional<RiskFundPaging>> FuturesRepository::getContractRiskBalanceList(QString symbol,
@@ -921,13 +930,13 @@ QCoro::Task<std::optional<RiskFundPaging>> FuturesRepository::getContractRiskBal
                   {QStringLiteral("interval"), QStringLiteral("1m")},
                   {QStringLiteral("direction"), QStringLiteral("NEXT")}};
     putIf(q, "id", pageId);
-    co_return co_await getRecordAt<RiskFundPaging>(marketBase() + QStringLiteral("/contract/risk-balance"), q);
+    co_return co_await getRecordAt<RiskFundPaging>(_futuresMarket() + QStringLiteral("/contract/risk-balance"), q);
 }
 
 QCoro::Task<std::optional<LeverageBracketResult>> FuturesRepository::getSymbolRiskLimitsList(QString symbol)
 {
     QVariantMap a56{{QStringLiteral("symbol"), symbol}};
-    co_return co_await getRecordAt<LeverageBracketResult>(marketBase() + QStringLiteral("/leverage/bracket/detail"), a56);
+    co_return co_await getRecordAt<LeverageBracketResult>(_futuresMarket() + QStringLiteral("/leverage/bracket/detail"), a56);
 }
 
 // --- FuturesInformationRepository

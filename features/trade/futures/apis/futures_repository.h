@@ -41,9 +41,15 @@ public:
     static QString apiOf(KlineMarketType kind);
     QString api() const { return _api; }
     KlineMarketType marketType() const { return _kind; }
-    QString marketBase() const { return u'/' + _api + QStringLiteral("/market/public"); }
-    QString userBase() const { return u'/' + _api + QStringLiteral("/user"); }
-    QString tradeBase() const { return u'/' + _api + QStringLiteral("/trade"); }
+    // The path prefixes of the market kind's three services, each under both of its names.
+    QString _marketPath() const { return u'/' + _api + QStringLiteral("/market/public"); }
+    QString _futuresMarket() const { return _marketPath(); }
+    QString _userPath() const { return u'/' + _api + QStringLiteral("/user"); }
+    QString _futuresUser() const { return _userPath(); }
+    QString _tradePath() const { return u'/' + _api + QStringLiteral("/trade"); }
+    QString _futuresTrade() const { return _tradePath(); }
+    /// A JSON object as a text-keyed map; none for any other value.
+    static std::optional<QJsonObject> _asStringKeyMap(const QJsonValue& value);
 
     /// The elements of a paged answer: a bare list, or the "items" list of an object; else empty.
     static QJsonArray _readPagedItems(const Request::Response& value);

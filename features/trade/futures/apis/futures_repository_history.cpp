@@ -56,7 +56,7 @@ QCoro::Task<std::optional<QJsonArray>> FuturesRepository::entrustListHistory(qin
     putGiven(q, "symbol", symbol);
     if (forceClose)
         q.insert(QStringLiteral("forceClose"), *forceClose ? QStringLiteral("true") : QStringLiteral("false"));
-    co_return co_await futuresHistoryRows(tradeBase() + QStringLiteral("/order/list"), std::move(q), true);
+    co_return co_await futuresHistoryRows(_futuresTrade() + QStringLiteral("/order/list"), std::move(q), true);
 }
 
 QCoro::Task<std::optional<QJsonArray>> FuturesRepository::stopProfitLossListHistory(qint64 endTime, int page, qint64 startTime,
@@ -70,7 +70,7 @@ QCoro::Task<std::optional<QJsonArray>> FuturesRepository::stopProfitLossListHist
                   {QStringLiteral("page"), QString::number(page)},
                   {QStringLiteral("size"), QString::number(kHistoryPageSize)}};
     putGiven(q, "symbol", symbol);
-    co_return co_await futuresHistoryRows(tradeBase() + QStringLiteral("/entrust/profit-list"), std::move(q), true);
+    co_return co_await futuresHistoryRows(_futuresTrade() + QStringLiteral("/entrust/profit-list"), std::move(q), true);
 }
 
 QCoro::Task<std::optional<QJsonArray>> FuturesRepository::takerOverListHistory(std::optional<QString> id,
@@ -82,7 +82,7 @@ QCoro::Task<std::optional<QJsonArray>> FuturesRepository::takerOverListHistory(s
                   {QStringLiteral("welfareAccount"), welfareAccount ? QStringLiteral("true") : QStringLiteral("false")}};
     putGiven(q, "symbol", symbol);
     putGiven(q, "id", id);
-    co_return co_await futuresHistoryRows(userBase() + QStringLiteral("/taker-over/list"), std::move(q), false);
+    co_return co_await futuresHistoryRows(_futuresUser() + QStringLiteral("/taker-over/list"), std::move(q), false);
 }
 
 QCoro::Task<std::optional<QJsonArray>> FuturesRepository::autoDeleverageHistory(qint64 endTime, int page, qint64 startTime,
@@ -93,7 +93,7 @@ QCoro::Task<std::optional<QJsonArray>> FuturesRepository::autoDeleverageHistory(
                   {QStringLiteral("page"), QString::number(page)},
                   {QStringLiteral("size"), QString::number(kHistoryPageSize)}};
     putGiven(q, "symbol", symbol);
-    co_return co_await futuresHistoryRows(userBase() + QStringLiteral("/auto-deleverage/history"), std::move(q), false);
+    co_return co_await futuresHistoryRows(_futuresUser() + QStringLiteral("/auto-deleverage/history"), std::move(q), false);
 }
 
 QCoro::Task<std::optional<QJsonArray>> FuturesRepository::balanceBillsHistory(qint64 endTime, std::optional<QString> id,
@@ -107,5 +107,5 @@ QCoro::Task<std::optional<QJsonArray>> FuturesRepository::balanceBillsHistory(qi
                   {QStringLiteral("type"), type.value_or(QString())}};
     putGiven(q, "symbol", symbol);
     putGiven(q, "id", id);
-    co_return co_await futuresHistoryRows(userBase() + QStringLiteral("/balance/bills"), std::move(q), false);
+    co_return co_await futuresHistoryRows(_futuresUser() + QStringLiteral("/balance/bills"), std::move(q), false);
 }

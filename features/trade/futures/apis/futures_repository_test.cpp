@@ -467,6 +467,19 @@ TEST_F(FuturesRepositoryTest, RaisedFailuresShowAndThrowQuietOnesAnswerTheirEmpt
     EXPECT_EQ(shownErrors(), QStringList{QStringLiteral("contract closed")});
 }
 
+// A ticker or index price of another shape than an object is an error the caller hears, not a quiet
+// none that looks like a contract without a price.
+TEST_F(FuturesRepositoryTest, ATickerOfAnotherShapeIsAnError)
+{
+    FuturesRepository repo(KlineMarketType::uType);
+    for (const char* path : {"/v1/future-u/market/public/q/ticker", "/v1/future-u/market/public/q/symbol-index-price"})
+        sandbox().addRoute("GET", QString::fromLatin1(path), [](const SandboxRequest&) { return SandboxReply::okJson(json::array({1, 2})); });
+    EXPECT_THROW(await(repo.ticker(QStringLiteral("btc_usdt"))), RecordParseError);
+    EXPECT_THROW(await(repo.symbolIndexPrice(QStringLiteral("btc_usdt"))), RecordParseError);
+    EXPECT_EQ(FuturesRepository::_asStringKeyMap(QJsonValue(3)), std::nullopt);
+    EXPECT_EQ(FuturesRepository::_asStringKeyMap(QJsonObject{{"a", 1}}), std::optional<QJsonObject>(QJsonObject{{"a", 1}}));
+}
+
 // Each placement answers one result: done, a refusal, or an outcome unknown when the server failed
 // after taking it; a failure the client raised reads as already shown.
 TEST_F(FuturesRepositoryTest, APlacementAnswersDoneRefusedOrUnknown)

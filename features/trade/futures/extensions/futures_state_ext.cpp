@@ -6,6 +6,8 @@
 #include "features/trade/futures/utils/unit_converter.h"
 #include "l10n/lt_text.h"
 
+#include <algorithm>
+
 namespace FuturesSateNotifierEx {
 namespace {
 using trade_decimals::dec;
@@ -188,10 +190,15 @@ QString getValidAmounts(const FuturesState& s, LongShortDirection side, const De
                                   FuturesDataCenter::getCountPrecision(s.marketType, s.symbolM));
 }
 
+Decimal priceStep(const Decimal& minStepPrice, int pricePrecision)
+{
+    return minStepPrice.isPositive() ? minStepPrice : Decimal::fromUnscaled(1, std::max(0, pricePrecision));
+}
+
 QString getFinalStepPrice(const FuturesState& s, const QString& price)
 {
     const Decimal t = dec(removeGroupingSeparator(price));
-    const Decimal step = DoubleDecimal::decimal(s.symbolM.minStepPrice);
+    const Decimal step = priceStep(DoubleDecimal::decimal(s.symbolM.minStepPrice), int(s.symbolM.pricePrecision));
     const Decimal v = (safeQuotient(t, step)).ceil(0) * step;
     const QString text = removeGroupingSeparator(DecimalEx::formatString(v, int(s.symbolM.pricePrecision)));
     if (!text.isEmpty() && dec(text).isZero())

@@ -57,7 +57,10 @@ QString getShowAmounts(const FuturesState& state, qint64 zhang, bool isLong,
                        std::optional<QString> price = std::nullopt);
 QString getValidAmounts(const FuturesState& state, LongShortDirection side, const Decimal& amount,
                         RoundingMode mode);
-/// Raised to a multiple of the price step at the price precision; empty when that is 0.
+/// The step every price of a contract moves by: its own, or one unit of its last price digit when
+/// it names none (a step of 0 would turn every typed or tapped price into nothing).
+Decimal priceStep(const Decimal& minStepPrice, int pricePrecision);
+/// Raised to a multiple of the price step (priceStep) at the price precision; empty when that is 0.
 QString getFinalStepPrice(const FuturesState& state, const QString& price);
 bool isShowLiquidatePrice(const FuturesState& state);
 /// The same for a long order of longZhang contracts.

@@ -72,11 +72,14 @@ TEST_F(FuturesOrderFormTest, FilledPricesAlignToTheStepAndAreHeardEachTime)
     EXPECT_EQ(n.state().priceInputValue, q("20000.5"));
     EXPECT_FALSE(n.state().isUserClick);
 
+    // A contract naming no step moves by its last price digit: a tapped price stays, never emptied.
     FuturesSymbolModel noStep = n.state().symbolM;
     noStep.minStepPrice = 0;
     n.updateSymbol(noStep);
     n.updatePriceInputFillValue(q("123"), true);
-    EXPECT_EQ(n.state().priceInputValue, QString());
+    EXPECT_EQ(n.state().priceInputValue, q("123.0"));
+    n.updatePriceInputFillValue(q("123.04"), true);
+    EXPECT_EQ(n.state().priceInputValue, q("123.1"));
 }
 
 TEST_F(FuturesOrderFormTest, InputsRefreshTheLiquidationFlag)

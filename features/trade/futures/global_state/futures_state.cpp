@@ -337,6 +337,12 @@ void FuturesSateNotifier::updatePriceInputValue(const QString& text)
 void FuturesSateNotifier::updateSliderValue(int value)
 {
     value = std::clamp(value, 0, 100);
+    if (value == 0) {
+        TagDebouncer::instance().cancel(kSliderDebounceTag);
+        apply({.sliderValue = 0});
+        refreshIsShowLiqPrice();
+        return;
+    }
     std::weak_ptr<int> alive = _alive;
     TagDebouncer::instance().debounce(kSliderDebounceTag, kSliderDebounceMs, [this, alive, value] {
         if (alive.expired())

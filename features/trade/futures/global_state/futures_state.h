@@ -245,7 +245,9 @@ public:
     void updateCountInputValue(const QString& text);
     /// Grouping separators removed.
     void updatePriceInputValue(const QString& text);
-    /// Only the last value of a burst lands, kSliderDebounceMs after it.
+    /// Only the last value of a burst lands, kSliderDebounceMs after it. A 0 (the slider let go
+    /// of, a quantity about to be typed) lands at once and drops a share still waiting: a share
+    /// landing late would clear or outsize the quantity typed after it.
     void updateSliderValue(int value);
     /// A price filled in by the system or a tap on the book, raised to the price step. The fill
     /// value passes through "" first so the same price filled twice is heard twice.

@@ -147,6 +147,13 @@ TEST(FuturesRecordsTest, VocabulariesDecodeOneWay)
     EXPECT_EQ(OrderStateEx::fromValue(std::nullopt), OrderState::UNFINISHED);
     EXPECT_TRUE(OrderStateEx::isTerminal(OrderState::PARTIALLY_CANCELED));
     EXPECT_TRUE(OrderStateEx::isTerminal(OrderState::DELEGATION_FAILED));
+    {
+        // Each state's title colour: three fixed ones, the theme's tertiary text for the revoked states.
+        const QColor red(0xEF, 0x45, 0x4A), teal(0x00, 0xAD, 0xCB), dark(0x15, 0x15, 0x17), tertiary(Qt::gray);
+        const QColor colours[] = {red, teal, teal, dark, tertiary, tertiary, red, dark, teal, tertiary, red, red, red, red, tertiary};
+        for (int i = 0; i <= int(OrderState::DELEGATION_FAILED); ++i)
+            EXPECT_EQ(OrderStateEx::titleColor(OrderState(i), tertiary), colours[i]) << OrderStateEx::value(OrderState(i)).toStdString();
+    }
     EXPECT_FALSE(OrderStateEx::isTerminal(OrderState::NEW));
 }
 TEST(FuturesCopyTradeRecordsTest, LeaderOrderBecomesAPosition)

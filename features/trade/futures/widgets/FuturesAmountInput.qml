@@ -4,7 +4,9 @@ import App
 import App.features.trade
 
 // The limit price field of the futures order form: "Price" floats above the typed price, the
-// contract's price decimals, and a short border pulse when the book fills it.
+// contract's price decimals, and a short border pulse when the book fills it. The filter applies
+// to what the user types only: a price the form writes (a book tap, the last price) is shown whole
+// and never comes back cut as if typed.
 Rectangle {
     id: root
     objectName: "futuresAmountInput"
@@ -19,6 +21,16 @@ Rectangle {
     readonly property textStyle hintStyle: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors)
     readonly property textStyle inputStyle: FuturesTextStyles.orderInputStyle(AppTheme.colors)
     signal textEdited(string text)
+    onValueChanged: show(value)
+    Component.onCompleted: show(value)
+
+    function show(t) {
+        if (field.text === t)
+            return
+        field.validator = null
+        field.text = t
+        field.validator = formatter
+    }
     implicitWidth: 200
     implicitHeight: ScreenUtil.w(36)
     radius: 6
@@ -56,7 +68,6 @@ Rectangle {
         topPadding: root.floating ? 14 : 0
         bottomPadding: 0
         verticalAlignment: TextInput.AlignVCenter
-        text: root.value
         maximumLength: 30
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
         validator: formatter

@@ -6,6 +6,9 @@ import App.features.trade
 // The quantity field of the futures order form with its unit selector. The label names the unit
 // ("1Cont=0.001BTC" for contracts); contracts take no decimal point. While it has the focus the
 // minimum-quantity bar is asked for (on the desktop the focus stands for the keyboard).
+// The filter applies to what the user types only: the form's own text (a slider's "25%", a filled
+// or cleared quantity) is written with the filter off, so it is shown whole and never comes back
+// cut as if typed.
 Rectangle {
     id: root
     objectName: "futuresCountInput"
@@ -35,7 +38,16 @@ Rectangle {
     function noteHint() { FutruesContractInputHintModel.note(root.marketType) }
     onUnitTextChanged: noteHint()
     onMarketTypeChanged: noteHint()
-    Component.onCompleted: noteHint()
+    Component.onCompleted: { noteHint(); show(value) }
+    onValueChanged: show(value)
+
+    function show(t) {
+        if (field.text === t)
+            return
+        field.validator = null
+        field.text = t
+        field.validator = formatter
+    }
 
     onPulseCountChanged: pulseRun.restart()
     SequentialAnimation {
@@ -77,7 +89,6 @@ Rectangle {
         topPadding: root.floating ? 14 : 0
         bottomPadding: 0
         verticalAlignment: TextInput.AlignVCenter
-        text: root.value
         maximumLength: 30
         inputMethodHints: (root.contracts ? Qt.ImhDigitsOnly : Qt.ImhFormattedNumbersOnly) | Qt.ImhNoPredictiveText
         validator: formatter

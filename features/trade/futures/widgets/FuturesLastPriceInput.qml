@@ -4,7 +4,8 @@ import App
 import App.features.trade
 
 // The trigger order's trigger price with the price kind that triggers it ("Mark", "Latest",
-// "Index") at its right; a fill pulses the text from 14 to 16.
+// "Index") at its right; a fill pulses the text from 14 to 16. The filter applies to what the user
+// types only: a trigger the form writes is shown whole and never comes back cut as if typed.
 Rectangle {
     id: root
     objectName: "futuresLastPriceInput"
@@ -20,6 +21,16 @@ Rectangle {
     readonly property textStyle kindStyle: FuturesTextStyles.orderInputButtonStyle(AppTheme.colors, AppTheme.colors.textPrimary)
     signal textEdited(string text)
     signal kindTapped()
+    onValueChanged: show(value)
+    Component.onCompleted: show(value)
+
+    function show(t) {
+        if (field.text === t)
+            return
+        field.validator = null
+        field.text = t
+        field.validator = formatter
+    }
     implicitWidth: 200
     implicitHeight: ScreenUtil.w(32)
     radius: 4
@@ -57,7 +68,6 @@ Rectangle {
         topPadding: root.floating ? 12 : 0
         bottomPadding: 0
         verticalAlignment: TextInput.AlignVCenter
-        text: root.value
         maximumLength: 30
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
         validator: formatter

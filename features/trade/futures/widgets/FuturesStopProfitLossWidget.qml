@@ -34,7 +34,19 @@ ColumnLayout {
         radius: 4
         color: AppTheme.colors.inputBackground
         NumberTextInputFormatter { id: anyDigits; decimalDigits: 16 }
+        // The filter applies to what the user types only: a price the form writes back is shown
+        // whole and never comes back as if typed.
+        onValueChanged: show(value)
+        Component.onCompleted: show(value)
+        function show(t) {
+            if (priceField.text === t)
+                return
+            priceField.validator = null
+            priceField.text = t
+            priceField.validator = anyDigits
+        }
         TextField {
+            id: priceField
             objectName: input.objectName + "Field"
             anchors.left: parent.left
             anchors.right: kind.left
@@ -43,7 +55,6 @@ ColumnLayout {
             leftPadding: 10
             rightPadding: 4
             verticalAlignment: TextInput.AlignVCenter
-            text: input.value
             placeholderText: input.hint
             placeholderTextColor: AppTheme.colors.textSecondary
             inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText

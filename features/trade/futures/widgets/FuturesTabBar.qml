@@ -50,12 +50,14 @@ Item {
                         font.weight: tab.selected ? Font.DemiBold : Font.Normal
                         color: tab.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     }
-                    Rectangle {
+                    // The line form of the fixed-width underline: square ends.
+                    TabSizeIndicator {
+                        objectName: "futuresTabIndicator_" + tab.index
                         visible: tab.selected
-                        anchors.bottom: parent.bottom
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 16; height: 3; radius: 1.5
-                        color: AppTheme.colors.textPrimary
+                        anchors.fill: parent
+                        indicatorWidth: 16
+                        sideWidth: 3
+                        sideColor: AppTheme.colors.textPrimary
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -262,13 +262,21 @@ ColumnLayout {
             onUnitTapped: root.form.tapUnit()
             field.onActiveFocusChanged: root.form.countFocusChanged(countInput.field.activeFocus)
         }
-        // Five nodes at 0, 25, 50, 75 and 100 %.
-        DiamondNodeSlisder {
+        // Five nodes at 0, 25, 50, 75 and 100 %. A share of 0 reports 0, so the quantity clears.
+        AppSliderBar {
             id: slider
             objectName: "futuresSlider"
             Layout.fillWidth: true
-            suffix: "%"
-            onChange: (percent) => root.form.slide(percent)
+            maxValue: 100
+            minValue: 0
+            unit: "%"
+            onChanged: (percent) => {
+                // The keyboard goes when the slider sizes the order: a typed quantity starts afresh
+                // from a tap into the field, which puts the slider back to 0.
+                if (countInput.field.activeFocus)
+                    countInput.field.focus = false
+                root.form.slide(percent)
+            }
             Connections {
                 target: root.form
                 // A reset from the form (a new side, symbol or unit) moves the thumb back without a report.

@@ -677,6 +677,15 @@ TEST_P(FuturesOrderEntryScreen, LeverageSheetCapsByTheHeldValueDebouncesAndRepor
     EXPECT_TRUE(waitFor([&] { return warned(QStringLiteral("To reduce your account risk, the maximum leverage can be adjusted to %1X").arg(limit)); }));
     EXPECT_TRUE(sandbox().requests(QStringLiteral("/v1/future-u/trade/position/adjust-leverage")).isEmpty());
     page().screenshot(shot("futures_leverage_sheet"));
+    {
+        // The shared node slider with its five nodes and labels; 16 above the maximum line, 36 above Confirm.
+        const auto top = [&](const char* n) { return page().item(QString::fromLatin1(n))->mapToScene({}).y(); };
+        const auto bottom = [&](const char* n) { return top(n) + page().item(QString::fromLatin1(n))->height(); };
+        EXPECT_TRUE(page().exists(QStringLiteral("nodeSliderNode_4")));
+        EXPECT_TRUE(page().item(QStringLiteral("nodeSliderLabels"))->isVisible());
+        EXPECT_DOUBLE_EQ(top("switchLeverMaxNominal") - bottom("switchLeverSlider"), 16);
+        EXPECT_DOUBLE_EQ(top("switchLeverConfirm") - bottom("switchLeverNotes"), 36);
+    }
 
     // Two taps within the wait send one pair, long first.
     sheet.updateLeverValue(int(limit));

@@ -322,6 +322,9 @@ void FuturesTradeFormStackWidgetState::editCount(const QString& text)
 {
     if (text.contains(u'%'))
         return;
+    // A typed quantity is the order's size: a slider still in use lets go of it.
+    if (_slider > 0 || state().sliderValue > 0)
+        resetSlider();
     setCount(text);
 }
 
@@ -333,7 +336,8 @@ void FuturesTradeFormStackWidgetState::priceFocusChanged(bool focused)
 
 void FuturesTradeFormStackWidgetState::countFocusChanged(bool focused)
 {
-    if (focused && _count.contains(u'%')) {
+    // Also while a share is still on its way to the state: it would land in the field being typed in.
+    if (focused && (_count.contains(u'%') || _slider > 0)) {
         _count.clear();
         resetSlider();
     }

@@ -40,13 +40,12 @@ Rectangle {
             id: header
             width: parent.width
             height: ps.isFutures ? 68 : 48
-            MarketCurrentHeaderWidget {
+            MarketCurrentFullscreenHeaderWidget {
                 anchors.left: parent.left
                 anchors.right: closeButton.left
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
                 height: parent.height
-                compact: true
                 pageState: ps
             }
             Item {

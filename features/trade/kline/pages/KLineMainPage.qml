@@ -31,8 +31,14 @@ Rectangle {
         id: bar
         objectName: "klineNavBar"
         width: parent.width
+        // The title starts 36 from the left, just past the back arrow, not in the middle.
         centerWidget: Component {
+            Item {
+                implicitWidth: root.width
+                implicitHeight: 44
             Row {
+                x: ScreenUtil.w(36)
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Text {
                     objectName: "klineTitle"
@@ -51,6 +57,7 @@ Rectangle {
                     tint: AppTheme.colors.textSecondary // drawn black
                 }
                 TapHandler { onTapped: ps.openSymbolDrawer() }
+            }
             }
         }
         actions: [
@@ -77,7 +84,7 @@ Rectangle {
                     SafeSvgAsset {
                         anchors.centerIn: parent
                         width: ScreenUtil.w(24); height: ScreenUtil.w(24)
-                        path: ps.isFavorite ? "assets/ravu_images/home/favorite_on.svg" : "assets/ravu_images/home/favorite_off.svg"
+                        path: ps.isFavorite ? "assets/images/trade/start2.svg" : "assets/images/trade/unstart2.svg"
                     }
                     MouseArea { anchors.fill: parent; onClicked: ps.toggleFavorite() }
                 }
@@ -99,7 +106,7 @@ Rectangle {
         id: divider
         anchors.top: pageTabs.bottom
         width: parent.width
-        height: 1
+        height: ScreenUtil.w(1)
         color: AppTheme.colors.bgStrokePrimaryLine
     }
 
@@ -149,7 +156,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
+                spacing: ScreenUtil.w(12)
                 Repeater {
                     model: [Lt.text("k_line_entrust_order"), Lt.text("k_line_latest_transaction")]
                     delegate: Rectangle {
@@ -158,7 +165,7 @@ Rectangle {
                         required property string modelData
                         readonly property bool selected: ps.bookTabIndex === index
                         objectName: "klineBookTab_" + index
-                        width: pillText.implicitWidth + 24
+                        width: pillText.implicitWidth + 2 * ScreenUtil.w(12)
                         height: ScreenUtil.w(24)
                         radius: height / 2
                         color: selected ? AppTheme.colors.highlightColor : "transparent"
@@ -186,7 +193,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: stepRow.implicitWidth + 16
                 height: 24
-                radius: 12
+                radius: ScreenUtil.w(12)
                 color: AppTheme.colors.inputBackground
                 Row {
                     id: stepRow
@@ -205,8 +212,8 @@ Rectangle {
                     ThemedImage {
                         visible: !ps.isNft
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 8; height: 8
-                        source: "assets/image/svg/arrow_down.svg"
+                        width: 6; height: 4
+                        source: "assets/images/common/new_down_down.svg"
                         tint: AppTheme.colors.textSecondary // drawn black
                     }
                 }

@@ -113,7 +113,7 @@ QCoro::Task<> KLineMainPageState::loadFuturesOpenOrder()
     in.kind = _marketType;
     in.symbol = _symbol;
     in.config = _futuresConfig;
-    in.unit = _unitType;
+    in.unit = overlayUnit();
     return loadOverlay(KlineChartData::futuresOpenOrderLines(in), "futures open orders", _openOrders);
 }
 
@@ -132,6 +132,10 @@ QCoro::Task<> KLineMainPageState::loadFuturesPosition()
     const auto& list = *answer;
     setPositions(list ? std::optional<QList<FuturesPosition>>(list->mid(0, 10)) : std::nullopt);
 }
+
+// The landscape page writes its order and position sizes in USDT value, whatever unit the futures
+// screens use.
+UnitType KLineMainPageState::overlayUnit() const { return _fullscreen ? UnitType::usdtValue : _unitType; }
 
 void KLineMainPageState::setPositions(std::optional<QList<FuturesPosition>> positions)
 {
@@ -155,8 +159,9 @@ QCoro::Task<> KLineMainPageState::calculatePositionPnl()
         in.marketType = _marketType;
         in.symbol = _symbol;
         in.config = _futuresConfig;
-        in.unit = _unitType;
-        in.priceCode = code;
+        in.unit = overlayUnit();
+        // The landscape page values its positions at the last price whatever the stored choice.
+        in.priceCode = _fullscreen ? std::optional<qint64>(CoinSelectedPriceEx::toInt(CoinSelectedPrice::NEW)) : code;
         in.lastPrice = KlinePageFeeds::decimalOf(_headerPrice);
         in.markPrice = KlinePageFeeds::decimalOf(_markPrice);
         in.labelText = LtRuntime::textByKey(QStringLiteral("k_line_futures_pnl"));

@@ -267,6 +267,8 @@ public:
     QCoro::Task<> calculatePositionPnl();
     /// Held positions as loaded (tests hand them in too).
     void setPositions(std::optional<QList<FuturesPosition>> positions);
+    /// The unit the chart's order and position sizes are written in.
+    UnitType overlayUnit() const;
 
 Q_SIGNALS:
     void symbolChanged();

@@ -10,6 +10,7 @@
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/kline/pages/k_line_main_page_state.h"
 #include "features/trade/kline/utils/k_line_chart_data.h"
 #include "features/trade/kline/widgets/kline_orientation.h"
@@ -85,6 +86,8 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
     KLineMainPageState* s = upright();
     EXPECT_EQ(page().text("klineTitle"), "ETH/USDT");
+    EXPECT_NEAR(page().item("klineTitle")->mapToScene(QPointF()).x(), ScreenUtil::instance().w(36), 0.5)
+        << "the title starts past the back arrow";
     EXPECT_TRUE(page().waitFor([&] { return sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("kline@eth_usdt,15m"); }));
     ASSERT_TRUE(page().waitFor([&] { return !s->depthRows().isEmpty() && !s->tradeRows().isEmpty(); }, 8000));
     EXPECT_LE(s->tradeRows().size(), KLineMainPageState::kMaxTradeRows);
@@ -117,10 +120,28 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     page().tap("klineIntervalMore");
     page().settle();
     page().screenshot(shot("kline_page_more"));
+    {
+        // The list hangs from the bar: only what lies below it is dimmed, four cells a row.
+        QQuickItem* bar = page().item("klineIntervalBar");
+        QQuickItem* dim = page().item("klineMoreDim");
+        ASSERT_TRUE(bar && dim);
+        const double barBottom = bar->mapToScene(QPointF(0, bar->height())).y();
+        EXPECT_NEAR(dim->mapToScene(QPointF(0, 0)).y(), barBottom, 0.5);
+        EXPECT_EQ(dim->property("color").value<QColor>(), QColor::fromRgba(0x66000000));
+        EXPECT_EQ(page().text("klineIntervalMoreLabel"), "More") << "while open";
+        QQuickItem* first = page().item("klineOverflow_0");
+        QQuickItem* fifth = page().item("klineOverflow_4");
+        ASSERT_TRUE(first && fifth);
+        EXPECT_EQ(fifth->x(), first->x()) << "the fifth cell starts the second row";
+        EXPECT_EQ(fifth->y() - first->y(), first->height() + 10);
+    }
     page().tap("klineOverflow_0");
     EXPECT_EQ(s->moreLabel(), s->overflowLabels().first());
     EXPECT_TRUE(s->moreSelected());
     ASSERT_TRUE(page().waitFor([&] { return !s->isLoading(); }));
+    page().settle();
+    EXPECT_EQ(page().text("klineIntervalMoreLabel"), s->overflowLabels().first()) << "closed, it names the chosen interval";
+    EXPECT_EQ(page().item("klineOverflowText_0")->property("color").value<QColor>(), QColor::fromRgba(0xFF00ADCB));
 
     // Indicators: a fifth lower one replaces the fourth.
     klineDataParamsProvider()->updateSecondaryStates({});
@@ -350,6 +371,9 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     const Decimal entry = Decimal::fromString("64990");
     ASSERT_TRUE(engine.open(SandboxFuturesEngine::Account::Ordinary, "btc_usdt", SandboxFuturesEngine::Side::Long,
                             Decimal(100), entry, true));
+    // The futures screens count in contracts; the landscape chart writes USDT value all the same.
+    FuturesSateNotifier& futures = futuresStateProvider(KlineMarketType::uType);
+    futures.apply({.unitType = UnitType::cont});
     open(KlineMarketType::uType, "btc_usdt");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
     KLineMainPageState* s = upright();
@@ -360,6 +384,7 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     EXPECT_EQ(pnl.labelText, "Unrealized PnL");
     EXPECT_TRUE(pnl.pnlText.startsWith('+') || pnl.pnlText.startsWith('-'));
     EXPECT_EQ(pnl.direction, OrderDirection::buy);
+    EXPECT_EQ(pnl.amountText, "100") << "upright, in the user's unit";
     EXPECT_TRUE(page().exists("klineMarkPrice"));
     // The chart draws the position and open orders without the user turning them on.
     auto* chart = qobject_cast<KChartWidget*>(page().item("klineChart"));
@@ -377,6 +402,16 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     EXPECT_EQ(sideways()->symbol(), "btc_usdt");
     EXPECT_EQ(sideways()->intervalLabels().size(), 8) << "eight with the room of the landscape bar";
     ASSERT_TRUE(page().waitFor([&] { return sideways()->positionEntities() && !sideways()->positionEntities()->empty(); }, 8000));
+    {
+        const auto contract = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(false, "btc_usdt");
+        ASSERT_TRUE(contract);
+        ASSERT_TRUE(page().waitFor([&] { return !sideways()->lastPrice().isEmpty(); }, 8000));
+        const double last = QString(sideways()->lastPrice()).remove(',').toDouble();
+        const double value = QString(sideways()->positionEntities()->front().amountText).remove(',').toDouble();
+        EXPECT_NEAR(value, 100 * contract->contractSize * last, 100 * contract->contractSize * last * 0.01)
+            << "sideways, in USDT value: " << sideways()->positionEntities()->front().amountText.toStdString();
+    }
+    futures.apply({.unitType = UnitType::usdtValue});
     turn(375, 812);
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
     EXPECT_EQ(upright()->symbol(), "btc_usdt");
@@ -570,6 +605,25 @@ TEST_P(KlinePageScreens, TheHeaderDrawsItsChipsAndItsSidewaysLinesInPlace)
         EXPECT_EQ(chip->width(), text->implicitWidth() + 12) << "6 inside at each side";
     }
 
+    struct Look { const char* item; double points; int weight; };
+    const auto expectLooks = [&](std::initializer_list<Look> looks) {
+        for (const Look& l : looks) {
+            SCOPED_TRACE(l.item);
+            QQuickItem* it = page().item(l.item);
+            ASSERT_TRUE(it);
+            const QFont f = it->property("font").value<QFont>();
+            EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(l.points));
+            EXPECT_EQ(f.weight(), l.weight);
+        }
+    };
+    // Upright: a bold 32 price that shrinks to its column rather than losing digits, regular fiat
+    // and change at 12, the figures at 10, over a 6-high band.
+    expectLooks({{"klineLastPrice", 32, QFont::Bold}, {"klineFiat", 12, QFont::Normal}, {"klineChange", 12, QFont::Normal},
+                 {"klineHighCaption", 10, QFont::Normal}, {"klineHigh", 10, QFont::Medium}});
+    EXPECT_EQ(page().item("klineLastPrice")->property("fontSizeMode").toInt(), 1) << "Text.HorizontalFit";
+    EXPECT_EQ(page().item("klineHeaderBand")->height(), 6);
+    EXPECT_EQ(page().item("klineHigh")->parentItem()->width(), ScreenUtil::instance().w(140));
+
     upright()->changeSymbol("btc_usdt", true);
     ASSERT_TRUE(page().waitFor([&] { return upright()->marketType() == KlineMarketType::uType && loaded(upright()); }, 8000));
     turn(812, 375);
@@ -596,6 +650,12 @@ TEST_P(KlinePageScreens, TheHeaderDrawsItsChipsAndItsSidewaysLinesInPlace)
     EXPECT_EQ(page().text("klineQuickMarkPrice"), sideways()->markPriceText());
     EXPECT_LT(box("klineQuickMarkPrice").left(), box("klineHigh").left());
     EXPECT_EQ(page().text("klineHighCaption"), "24H High");
+    // Sideways: the name in h1, the price line in h4, captions in h6 over medium h4 values.
+    expectLooks({{"klineHeaderTitle", 18, QFont::Bold}, {"klineLastPrice", 13, QFont::Normal}, {"klineFiat", 13, QFont::Normal},
+                 {"klineChange", 13, QFont::Normal}, {"klineHighCaption", 11, QFont::Normal}, {"klineHigh", 13, QFont::Medium}});
+    EXPECT_EQ(page().item("klineQuickFigures")->property("columnSpacing").toDouble(), 10);
+    EXPECT_EQ(page().item("klineQuickMarkPrice")->parentItem()->height(), 15 + 3 + 15) << "caption and value boxes";
+    EXPECT_EQ(header->width() - box("klineQuickRow").right(), 20);
     page().screenshot(shot("kline_landscape_header"));
 }
 

@@ -272,6 +272,15 @@ TEST_P(KlineSettingsPageTest, TipDialogBreaksLines)
     EXPECT_EQ(page().text("klineTipContent"), "one\ntwo");
     EXPECT_TRUE(page().waitFor([&] { return root->property("scale").toDouble() == 1.0; })) << "scales in";
     page().screenshot(shotName("kline_tip_dialog"));
+
+    // A long explanation scrolls; the button stays inside the dialog.
+    root->setProperty("content", QString("A line of the explanation\\n").repeated(60));
+    page().settle();
+    auto* dialog = qobject_cast<QQuickItem*>(root);
+    QQuickItem* confirm = page().item("klineTipConfirm");
+    ASSERT_TRUE(dialog && confirm);
+    EXPECT_LE(confirm->mapToItem(dialog, QPointF(0, confirm->height())).y(), dialog->height());
+    EXPECT_TRUE(page().item("klineTipContentView")->property("interactive").toBool());
 }
 
 TEST_P(KlineSettingsPageTest, PictureChoiceReportsOnlyAnUnchosenTap)

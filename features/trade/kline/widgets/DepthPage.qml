@@ -27,15 +27,14 @@ Rectangle {
         anchors.fill: parent
         count: depthRows.count
         rowTop: 28
-        rowHeight: 24
-        inset: 1
+        rowHeight: 22
+        inset: 0
         originX: root.width / 2
         span: root.half
         slidesFromNothing: false
         viewTop: root.viewTop
         viewBottom: root.viewBottom
-        color: AppTheme.colors.positive
-        opacity: 0.12
+        color: AppTheme.colors.positiveA10
     }
     DepthBars {
         id: askBars
@@ -43,16 +42,15 @@ Rectangle {
         anchors.fill: parent
         count: depthRows.count
         rowTop: 28
-        rowHeight: 24
-        inset: 1
+        rowHeight: 22
+        inset: 0
         originX: root.width / 2 + root.half / 2
         span: root.half
         centred: true
         slidesFromNothing: false
         viewTop: root.viewTop
         viewBottom: root.viewBottom
-        color: AppTheme.colors.negative
-        opacity: 0.12
+        color: AppTheme.colors.negativeA10
     }
 
     Column {
@@ -100,7 +98,7 @@ Rectangle {
                 required property real sellRatio
                 objectName: "klineDepthRow_" + index
                 width: root.width
-                height: 24
+                height: 22
                 // Rows scrolled out of the page's view leave the scene: drawing walks only the rows seen.
                 readonly property bool inView: y + height > root.viewTop && y < root.viewBottom
                 readonly property real bidShare: Math.min(1, row.buyRatio)
@@ -125,27 +123,27 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: row.bidAmountShown || "--"
-                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12)
                     color: AppTheme.colors.textPrimary
                 }
                 Text {
                     objectName: "klineDepthBid_" + row.index
                     visible: row.inView
-                    anchors.right: parent.horizontalCenter; anchors.rightMargin: 4
+                    anchors.right: parent.horizontalCenter; anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: row.bidPriceShown || "--"
-                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12)
                     color: AppTheme.colors.positive
                 }
                 Text {
                     objectName: "klineDepthAsk_" + row.index
                     visible: row.inView
-                    anchors.left: parent.horizontalCenter; anchors.leftMargin: 4
+                    anchors.left: parent.horizontalCenter; anchors.leftMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: row.askPriceShown || "--"
-                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium
                     color: AppTheme.colors.negative
                 }
                 Text {
@@ -154,7 +152,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: row.askAmountShown || "--"
-                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium
                     color: AppTheme.colors.textPrimary
                 }
             }
@@ -186,11 +184,11 @@ Rectangle {
                 required property int index
                 objectName: "klineDepthEmptyRow_" + index
                 width: root.width
-                height: 24
-                Text { textFormat: Text.PlainText; x: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
-                Text { textFormat: Text.PlainText; anchors.right: parent.horizontalCenter; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.positive }
-                Text { textFormat: Text.PlainText; anchors.left: parent.horizontalCenter; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.negative }
-                Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
+                height: 22
+                Text { textFormat: Text.PlainText; x: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                Text { textFormat: Text.PlainText; anchors.right: parent.horizontalCenter; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.positive }
+                Text { textFormat: Text.PlainText; anchors.left: parent.horizontalCenter; anchors.leftMargin: 6; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.negative }
+                Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
             }
         }
     }

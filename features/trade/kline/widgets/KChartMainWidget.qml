@@ -3,250 +3,325 @@ import QtQuick.Controls
 import App
 import App.features.trade
 
-// The chart panel of the K-line pages: the interval bar (eight tabs and "More"), the candle chart or
-// the depth chart with its loading view, and the indicator bar that picks the main and lower
-// indicators. The page state feeds both charts.
+// The chart panel every candle screen embeds: an interval bar, the candle chart (or, on the K-line
+// pages, the depth chart) with its loading view, and the indicator bar. "market" is the K-line
+// pages' layout, fed by their page state; "eventContract" is the event-contract page's, fed by its
+// chart (intervals, loading and the follow) and always drawing the open predictions.
 Column {
     id: root
     objectName: "kChartMainWidget"
     property KLineMainPageState pageState
+    /// The event-contract page's chart (EventContractChart) in the "eventContract" layout.
+    property QtObject eventChart
+    property string intervalBarLayout: "market"
     /// The landscape page takes all the height it is given; the portrait page sizes the chart itself.
     property bool fillHeight: false
     property bool showDepthTab: true
     property bool showFullScreen: true
+    /// The candle area's height where the embedding screen gives one (the event-contract page).
+    property real mainChartHeight: -1
     signal fullScreenTap()
+    signal settingTap()
 
+    readonly property bool market: intervalBarLayout !== "eventContract"
+    /// The landscape page's own bar and indicator row: 30 high, h6 tabs, the chart framed.
+    readonly property bool landscape: market && pageState !== null && pageState.fullscreen
+    readonly property bool candles: market ? (!pageState || pageState.isShowKline) : true
+    readonly property bool loading: market ? (pageState !== null && pageState.isLoading && candles)
+                                           : (eventChart !== null && eventChart.klineLoading)
+    readonly property int candleCount: market ? (pageState ? pageState.candleCount : 0)
+                                              : (eventChart ? eventChart.klineCandleCount : 0)
     readonly property real barHeight: 28
+    readonly property real intervalBarHeight: landscape ? 30 : barHeight
     readonly property real chartHeight: fillHeight
-        ? Math.max(80, height - 2 * barHeight - 1)
+        ? Math.max(80, height - intervalBarHeight - barHeight - 1)
+        : !market ? Math.max(0, mainChartHeight)
         : (pageState && pageState.isShowKline ? pageState.mainChartHeight + 64 * pageState.secondaryCount : 300)
 
     // The charts read colours from the theme carrier above them.
     readonly property string _palette: [AppTheme.isDarkMode, AppTheme.colors.positive, AppTheme.colors.negative,
-                                        AppTheme.colors.bgCommonPrimary].join("|")
+                                        AppTheme.colors.bgCommonPrimary, AppTheme.colors.brand].join("|")
     on_PaletteChanged: applyPalette()
+    onEventChartChanged: attachCharts()
     function applyPalette() {
-        if (pageState)
+        if (market && pageState)
             pageState.applyColors(AppTheme.isDarkMode, AppTheme.colors.positive, AppTheme.colors.negative,
                                   AppTheme.colors.bgCommonPrimary)
+        if (!market && eventChart)
+            eventChart.applyChartColors(AppTheme.isDarkMode, AppTheme.colors.positive, AppTheme.colors.negative,
+                                        AppTheme.colors.bgCommonPrimary, AppTheme.colors.brand)
     }
-    Component.onCompleted: {
-        if (!pageState)
-            return
-        pageState.attach(chart)
-        pageState.attachDepth(depth)
+    function attachCharts() {
+        if (market && pageState) {
+            pageState.attach(chart)
+            pageState.attachDepth(depth)
+        } else if (!market && eventChart) {
+            eventChart.attachChart(chart)
+        }
         applyPalette()
+    }
+    Component.onCompleted: attachCharts()
+
+    // The drop-down of the intervals after the first five, opened under the bar.
+    function showIntervalSelectDialog() {
+        const top = intervalBar.mapToItem(null, 0, intervalBar.height)
+        moreDialog.top = top ? top.y : 0
+        moreDialog.open()
     }
 
     Item {
         id: intervalBar
         objectName: "klineIntervalBar"
+        visible: root.market
         width: parent.width
-        height: root.barHeight
+        height: root.intervalBarHeight
+        Rectangle {
+            visible: !root.landscape
+            anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.bgStrokePrimaryLine
+        }
 
         Flickable {
             id: tabsView
             anchors.left: parent.left
-            anchors.right: controls.left
             height: parent.height
+            width: Math.min(tabs.width, Math.max(0, parent.width - settings.width - settings.anchors.rightMargin
+                                                  - (root.showDepthTab ? 20 + 0.5 + 15 + depthTab.implicitWidth : 0)))
             contentWidth: tabs.width
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-        Row {
-            id: tabs
-            anchors.verticalCenter: parent.verticalCenter
-            Repeater {
-                model: root.pageState ? root.pageState.intervalLabels : []
-                delegate: Item {
-                    id: tab
-                    required property int index
-                    required property string modelData
-                    readonly property bool selected: root.pageState && root.pageState.selectedIntervalTab === index
-                    objectName: "klineInterval_" + index
-                    width: label.implicitWidth + 12
-                    height: intervalBar.height
-                    Text {
-                        id: label
-                        anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        text: tab.modelData
-                        font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(12)
-                        font.weight: tab.selected ? Font.Medium : Font.Normal
-                        color: tab.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: root.pageState.selectIntervalTab(tab.index) }
-                }
-            }
-            Item {
-                id: more
-                objectName: "klineIntervalMore"
-                readonly property bool strong: root.pageState && (root.pageState.moreSelected || morePopup.opened)
-                width: moreRow.implicitWidth + 12
-                height: intervalBar.height
-                Row {
-                    id: moreRow
-                    anchors.centerIn: parent
-                    spacing: 3
-                    Text {
-                        objectName: "klineIntervalMoreLabel"
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: root.pageState ? root.pageState.moreLabel : ""
-                        font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(12)
-                        color: more.strong ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
-                    }
-                    ThemedImage {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 10; height: 10
-                        source: "assets/image/svg/arrow_down.svg"
-                        // Drawn black: tinted so it shows on either theme.
-                        tint: AppTheme.colors.textSecondary
-                    }
-                }
-                MouseArea { anchors.fill: parent; onClicked: morePopup.open() }
-            }
-            Item {
-                objectName: "klineDepthTab"
-                visible: root.showDepthTab
-                width: depthLabel.implicitWidth + 16
-                height: intervalBar.height
-                Text {
-                    id: depthLabel
-                    anchors.centerIn: parent
-                    text: Lt.text("k_line_depth_chart")
-                    font.family: AppTheme.fontFamily
-                    font.pointSize: ScreenUtil.spFont(12)
-                    font.weight: root.pageState && !root.pageState.isShowKline ? Font.Medium : Font.Normal
-                    color: root.pageState && !root.pageState.isShowKline ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
-                }
-                MouseArea { anchors.fill: parent; onClicked: root.pageState.showDepthChart() }
-            }
-        }
-
-        }
-
-        Row {
-            id: controls
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
-            Item {
-                objectName: "klineSettings"
-                width: 34; height: intervalBar.height
-                ThemedImage {
-                    anchors.centerIn: parent
-                    width: 16; height: 16
-                    source: "assets/image/svg/icon_kline_setting.svg"
-                    // Drawn black: tinted so it shows on either theme.
-                    tint: AppTheme.colors.textSecondary
-                }
-                MouseArea { anchors.fill: parent; onClicked: root.pageState.openSettings() }
-            }
-        }
-
-        Popup {
-            id: morePopup
-            objectName: "klineMorePopup"
-            y: intervalBar.height
-            width: root.width
-            padding: 8
-            background: Rectangle {
-                color: AppTheme.colors.bgCommonPrimary
-                border.width: 0.5
-                border.color: AppTheme.colors.inputBackground
-            }
-            contentItem: Grid {
-                columns: root.pageState && root.pageState.fullscreen ? 6 : 4
-                spacing: 6
+            Row {
+                id: tabs
+                height: parent.height
                 Repeater {
-                    model: root.pageState ? root.pageState.overflowLabels : []
-                    delegate: Rectangle {
-                        id: cell
+                    model: root.pageState ? root.pageState.intervalLabels : []
+                    delegate: Item {
+                        id: tab
                         required property int index
                         required property string modelData
-                        readonly property bool selected: root.pageState && root.pageState.selectedOverflow === index
-                        objectName: "klineOverflow_" + index
-                        width: (root.width - 16 - 5 * 6) / 6
-                        height: width / 4 + 16
-                        radius: 4
-                        color: selected ? AppTheme.colors.btnSecondary : AppTheme.colors.inputBackground
+                        readonly property bool selected: root.pageState && root.pageState.selectedIntervalTab === index
+                        objectName: "klineInterval_" + index
+                        width: label.implicitWidth + 16
+                        height: intervalBar.height
                         Text {
+                            id: label
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
-                            text: cell.modelData
+                            text: tab.modelData
                             font.family: AppTheme.fontFamily
-                            font.pointSize: ScreenUtil.spFont(11)
-                            font.weight: cell.selected ? Font.Medium : Font.Normal
-                            color: cell.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                            font.pointSize: ScreenUtil.spFont(root.landscape ? 11 : 12)
+                            font.weight: root.landscape && !tab.selected ? Font.Normal : Font.Medium
+                            color: !tab.selected ? AppTheme.colors.textTertiary
+                                                 : root.landscape ? AppTheme.colors.white78 : AppTheme.colors.textPrimary
                         }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: { morePopup.close(); root.pageState.selectOverflow(cell.index) }
+                        MouseArea { anchors.fill: parent; onClicked: root.pageState.selectIntervalTab(tab.index) }
+                    }
+                }
+                Item {
+                    id: more
+                    objectName: "klineIntervalMore"
+                    readonly property bool strong: root.pageState !== null && (root.pageState.moreSelected || moreDialog.opened)
+                    width: moreRow.implicitWidth + 16
+                    height: intervalBar.height
+                    Row {
+                        id: moreRow
+                        anchors.centerIn: parent
+                        spacing: root.landscape ? 3 : 2
+                        Text {
+                            objectName: "klineIntervalMoreLabel"
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            // While the list is open the tab reads "More" again.
+                            text: moreDialog.opened ? Lt.text("flutter_more") : (root.pageState ? root.pageState.moreLabel : "")
+                            font.family: AppTheme.fontFamily
+                            font.pointSize: ScreenUtil.spFont(12)
+                            font.weight: root.landscape ? Font.Normal : Font.Medium
+                            color: more.strong ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                        }
+                        ThemedImage {
+                            objectName: "klineIntervalMoreArrow"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: root.landscape ? 12 : 8; height: width
+                            source: root.landscape ? "assets/images/trade/icon_arrow_down.svg" : "assets/ravu_images/common/icon-down.svg"
+                            tint: more.strong ? AppTheme.colors.textPrimary : AppTheme.colors.textGrey
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.showIntervalSelectDialog() }
+                }
+            }
+        }
+        Text {
+            id: depthTab
+            objectName: "klineDepthTab"
+            visible: root.showDepthTab
+            anchors.left: tabsView.right
+            anchors.leftMargin: 15
+            anchors.right: divider.left
+            anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            textFormat: Text.PlainText
+            text: Lt.text("k_line_depth_chart")
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(12)
+            font.weight: Font.Medium
+            color: root.pageState && !root.pageState.isShowKline ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+            MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.pageState.showDepthChart() }
+        }
+        Rectangle {
+            id: divider
+            objectName: "klineBarDivider"
+            visible: root.showDepthTab
+            anchors.right: settings.left
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            width: 0.5; height: 16
+            color: AppTheme.colors.bgStrokePrimaryLine
+        }
+        Item {
+            id: settings
+            objectName: "klineSettings"
+            anchors.right: parent.right
+            anchors.rightMargin: root.landscape ? 0 : 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.landscape ? 34 : 16; height: root.landscape ? 34 : intervalBar.height
+            ThemedImage {
+                anchors.centerIn: parent
+                width: 16; height: 16
+                source: root.landscape ? "assets/images/trade/settings.svg" : "assets/image/svg/icon_kline_setting.svg"
+                // Drawn black: tinted so it shows on either theme.
+                tint: AppTheme.colors.textSecondary
+            }
+            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.pageState.openSettings() }
+        }
+    }
+
+    // The event-contract bar: every interval in an equal share, then the settings icon.
+    Item {
+        objectName: "ecKlineIntervalBar"
+        visible: !root.market
+        width: parent.width
+        height: root.barHeight
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.bgStrokePrimaryLine }
+        Row {
+            id: ecTabs
+            x: 16
+            width: parent.width - 16 - 8 - ecSettings.width
+            height: parent.height
+            Repeater {
+                model: root.eventChart ? root.eventChart.klineIntervalLabels : []
+                delegate: Item {
+                    id: ecTab
+                    required property string modelData
+                    required property int index
+                    readonly property bool chosen: root.eventChart !== null && root.eventChart.klineIntervalIndex === index
+                    objectName: "ecKlineInterval" + index
+                    width: ecTabs.width / Math.max(1, root.eventChart ? root.eventChart.klineIntervalLabels.length : 1)
+                    height: ecTabs.height
+                    Text {
+                        anchors.centerIn: parent
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                        text: ecTab.modelData
+                        color: ecTab.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                        font.family: AppTheme.fontFamily
+                        font.pointSize: ScreenUtil.spFont(12)
+                        font.weight: Font.Medium
+                    }
+                    TapHandler {
+                        onTapped: {
+                            const i = ecTab.index
+                            if (root.eventChart)
+                                root.eventChart.onKlineIntervalSelected(i)
                         }
                     }
                 }
+            }
+        }
+        ThemedImage {
+            id: ecSettings
+            objectName: "ecChartSettings"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            source: "assets/image/svg/icon_kline_setting.svg"
+            tint: AppTheme.colors.textSecondary
+            TapHandler {
+                margin: 8
+                onTapped: root.settingTap()
             }
         }
     }
 
-    Rectangle {
+    Item {
         id: chartBox
         objectName: "klineChartBox"
         width: parent.width
         height: root.chartHeight
-        color: "transparent"
-        border.width: 0.5
-        border.color: AppTheme.colors.inputBackground
+        Rectangle {
+            objectName: "klineChartFrame"
+            visible: root.landscape
+            anchors.fill: parent
+            z: 1
+            color: "transparent"
+            border.width: 0.5
+            border.color: AppTheme.colors.inputBackground
+        }
 
         KChartWidget {
             id: chart
-            objectName: "klineChart"
+            objectName: root.market ? "klineChart" : "ecKlineChart"
             anchors.fill: parent
-            visible: !root.pageState || root.pageState.isShowKline
-            mainChartHeight: root.fillHeight ? -1 : (root.pageState ? root.pageState.mainChartHeight : 300)
+            visible: root.candles
+            mainChartHeight: root.fillHeight ? -1 : !root.market ? root.chartHeight
+                                                  : (root.pageState ? root.pageState.mainChartHeight : 300)
             totalHeight: parent.height
         }
         DepthChart {
             id: depth
             objectName: "klineDepthChart"
             anchors.fill: parent
-            visible: root.pageState && !root.pageState.isShowKline
+            visible: root.market && root.pageState !== null && !root.pageState.isShowKline
         }
-        // Over the chart's lower left corner: 60 above the panel's bottom over candles (the indicator
-        // bar below takes part of that), 30 over the depth chart, which has no indicator bar.
+        // Over the lower left corner, its bottom 60 above the panel's over candles and 30 over the
+        // depth chart; the indicator bar below takes part of that.
         Item {
             objectName: "klineFullScreen"
-            visible: root.showFullScreen
+            visible: root.market && root.showFullScreen
             x: 16
             width: 16; height: 16
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: root.pageState && !root.pageState.isShowKline ? 30 : 60 - root.barHeight
+            anchors.bottomMargin: (root.candles ? 60 : 30) - root.barHeight
             ThemedImage {
                 anchors.fill: parent
-                source: "assets/image/svg/keyboard_double_arrow_right.svg"
+                source: "assets/images/trade/full_screen.svg"
                 // Drawn black: tinted so it shows on either theme.
                 tint: AppTheme.colors.textSecondary
             }
             MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.fullScreenTap() }
         }
-        BusyIndicator {
-            objectName: "klineLoading"
+        KLineLoadingWidget {
+            objectName: root.market ? "klineLoading" : "ecKlineLoading"
             anchors.centerIn: parent
-            width: 24; height: 24
-            running: root.pageState && root.pageState.isLoading && root.pageState.isShowKline
-            visible: running
+            width: parent.width
+            height: Math.min(parent.height, 120)
+            visible: root.loading
         }
     }
 
+    // Laid out always (its 28 stay), shown only over candles on the K-line pages.
     Item {
         id: indicatorBar
         objectName: "klineIndicatorBar"
+        readonly property bool shown: root.landscape || (root.market && root.candles && root.candleCount > 0)
         width: parent.width
         height: root.barHeight
-        visible: !root.pageState || root.pageState.isShowKline
-        Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.inputBackground }
+        opacity: shown ? 1 : 0
+        enabled: shown
+        Rectangle { width: parent.width; height: 0.5; color: root.landscape ? AppTheme.colors.inputBackground : AppTheme.colors.bgStrokePrimaryLine }
 
         Row {
             id: mainGroup
@@ -260,7 +335,7 @@ Column {
                     required property string modelData
                     readonly property bool chosen: root.pageState && root.pageState.mainChosen[index] === true
                     objectName: "klineMain_" + modelData
-                    width: mLabel.implicitWidth + 16
+                    width: mLabel.implicitWidth + (root.landscape ? 40 : 16)
                     height: indicatorBar.height
                     Text {
                         id: mLabel
@@ -301,7 +376,7 @@ Column {
                         required property string modelData
                         readonly property bool chosen: root.pageState && root.pageState.secondaryChosen[index] === true
                         objectName: "klineSecondary_" + modelData
-                        width: sLabel.implicitWidth + 16
+                        width: sLabel.implicitWidth + (root.landscape ? 40 : 16)
                         height: indicatorBar.height
                         Text {
                             id: sLabel
@@ -315,6 +390,52 @@ Column {
                         }
                         MouseArea { anchors.fill: parent; onClicked: root.pageState.toggleSecondary(s.index) }
                     }
+                }
+            }
+        }
+    }
+
+    // Everything below the bar is dimmed 40 %; a tap outside the panel closes it.
+    Popup {
+        id: moreDialog
+        objectName: "klineMorePopup"
+        property real top: 0
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: false
+        closePolicy: Popup.CloseOnEscape
+        background: null
+        contentItem: Item {
+            MouseArea {
+                objectName: "klineMoreAbove"
+                width: parent.width
+                height: moreDialog.top
+                onClicked: moreDialog.close()
+            }
+            Rectangle {
+                objectName: "klineMoreDim"
+                y: moreDialog.top
+                width: parent.width
+                height: Math.max(0, parent.height - moreDialog.top)
+                color: "#66000000"
+                MouseArea { anchors.fill: parent; onClicked: moreDialog.close() }
+            }
+            KlineMoreIntervalWidget {
+                objectName: "klineMoreIntervalWidget"
+                y: moreDialog.top
+                width: parent.width
+                height: implicitHeight
+                intervals: root.pageState ? root.pageState.overflowLabels : []
+                selectedIndex: root.pageState ? root.pageState.selectedOverflow : -1
+                crossAxisCount: root.pageState && root.pageState.fullscreen ? 6 : 4
+                childAspectRatio: root.pageState && root.pageState.fullscreen ? 4 : 3
+                onSelected: index => {
+                    moreDialog.close()
+                    root.pageState.selectOverflow(index)
                 }
             }
         }

@@ -12,6 +12,18 @@ Rectangle {
     color: AppTheme.colors.bgCommonPrimary
     implicitHeight: 72
 
+    // The bar's shadow, cast upward over the page.
+    BoxShadow {
+        id: shadow
+        objectName: "klineBottomBarShadow"
+        z: -1
+        anchors.fill: parent
+        anchors.margins: -shadow.extent
+        color: "#0D000000"
+        blurRadius: 20
+        offsetY: -5
+    }
+
     Row {
         anchors.fill: parent
         anchors.margins: 16
@@ -30,7 +42,7 @@ Rectangle {
                     objectName: "klineFuturesShortcutIcon"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 15; height: 15
-                    source: "assets/image/svg/icon_center_contract.svg"
+                    source: "assets/images/common/new_futures.svg"
                     // A drawn line icon: in the label's colour, so it shows on a dark bar too.
                     tint: AppTheme.colors.textTertiary
                 }
@@ -38,7 +50,7 @@ Rectangle {
                     text: Lt.text("asset_tab_future")
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(10)
-                    color: AppTheme.colors.textTertiary
+                    color: "#FFA0A3A7"
                 }
             }
             MouseArea { anchors.fill: parent; onClicked: root.pageState.openFutures() }

@@ -1,36 +1,36 @@
 import QtQuick
-import QtQuick.Controls
 import App
 
-// The chart area while candles load, or after a failed load with a tap to reload.
+// The chart area while candles load (the loading animation), or after a failed load with its text
+// and a tap to reload.
 Item {
     id: root
     objectName: "klineLoadingWidget"
     property bool failed: false
     signal retry()
 
-    BusyIndicator {
-        anchors.centerIn: parent
-        width: 24; height: 24
-        running: !root.failed
-        visible: running
-    }
     Column {
-        anchors.centerIn: parent
-        visible: root.failed
-        spacing: 8
-        ThemedImage {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        spacing: 16
+        LoadingIndicatorWidget {
+            objectName: "klineLoadingIndicator"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 48; height: 48
-            source: "assets/image/svg/icon_information_refresh.svg"
+            size: 60
+            visible: !root.failed
+            running: root.visible && !root.failed
         }
         Text {
             objectName: "klineLoadFailedText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Lt.text("k_line_data_load_failure")
+            x: 50
+            width: parent.width - 100
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: root.failed ? Lt.text("k_line_data_load_failure") : ""
             font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(12)
-            color: AppTheme.colors.textTertiary
+            font.pointSize: ScreenUtil.spFont(13)
+            color: AppTheme.colors.textPrimary
         }
     }
     MouseArea {

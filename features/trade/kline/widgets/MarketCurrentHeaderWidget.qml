@@ -21,50 +21,65 @@ Item {
     // back upright) takes the upright scale when it lands instead of keeping the landscape one.
     function textPoints(n) { return ScreenUtil.scaleText > 0 ? ScreenUtil.spFont(n) : 0 }
 
+    // Upright: a 100-high block over a 6-high band; the figures' column is 140 wide, 8 from the price.
+    readonly property real inset: compact ? 6 : ScreenUtil.w(16)
+    readonly property real figuresWidth: ScreenUtil.w(140)
+    Rectangle {
+        objectName: "klineHeaderBand"
+        visible: !root.compact
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 6
+        color: AppTheme.colors.bgStrokePrimaryLine
+    }
+
     Column {
         id: left
         anchors.left: parent.left
-        anchors.leftMargin: root.compact ? 6 : 16
+        anchors.leftMargin: root.inset
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width * (root.compact ? 0.4 : 0.5)
-        spacing: root.compact ? 2 : 4
+        anchors.verticalCenterOffset: root.compact ? 0 : -3
+        width: root.compact ? implicitWidth : parent.width - 2 * root.inset - 8 - root.figuresWidth
+        spacing: root.compact ? 2 : 0
         // Sideways the market's name has the first line to itself.
         StyledText {
             visible: root.compact
             objectName: "klineHeaderTitle"
             text: root.pageState ? root.pageState.title : ""
-            font.pointSize: root.textPoints(16)
-            font.weight: Font.DemiBold
+            font.pointSize: root.textPoints(18)
+            font.weight: Font.Bold
             color: AppTheme.colors.textPrimary
         }
         // Upright the price stands over the fiat and the change; sideways the three share a line,
         // the fiat right after the price.
         Item {
-            width: left.width
+            width: root.compact ? changeText.x + changeText.width : left.width
             height: root.compact ? Math.max(lastPriceText.height, fiatText.height, changeText.height)
-                                 : lastPriceText.height + left.spacing + fiatText.height
+                                 : lastPriceText.height + fiatText.height
             Text {
                 id: lastPriceText
                 objectName: "klineLastPrice"
+                // Upright a long price shrinks to the column rather than losing digits.
                 width: root.compact ? implicitWidth : left.width
-                elide: Text.ElideRight
+                fontSizeMode: root.compact ? Text.FixedSize : Text.HorizontalFit
+                minimumPointSize: Math.max(1, root.textPoints(12))
+                lineHeight: 1.0
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.lastPrice : "--"
                 font.family: AppTheme.fontFamily
-                font.pointSize: root.textPoints(root.compact ? 12 : 26)
-                font.weight: root.compact ? Font.Medium : Font.DemiBold
+                font.pointSize: root.textPoints(root.compact ? 13 : 32)
+                font.weight: root.compact ? Font.Normal : Font.Bold
                 color: root.priceColor
             }
             Text {
                 id: fiatText
                 objectName: "klineFiat"
                 x: root.compact ? lastPriceText.width : 0
-                y: root.compact ? 0 : lastPriceText.height + left.spacing
+                y: root.compact ? 0 : lastPriceText.height
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.fiatText : ""
                 font.family: AppTheme.fontFamily
-                font.pointSize: root.textPoints(12)
-                font.weight: root.compact ? Font.Medium : Font.Normal
+                font.pointSize: root.textPoints(root.compact ? 13 : 12)
                 color: AppTheme.colors.textPrimary
             }
             Text {
@@ -75,8 +90,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.changeText : "--"
                 font.family: AppTheme.fontFamily
-                font.pointSize: root.textPoints(12)
-                font.weight: Font.Medium
+                font.pointSize: root.textPoints(root.compact ? 13 : 12)
                 color: root.changeColor
             }
         }
@@ -137,14 +151,27 @@ Item {
         }
     }
 
+    // Sideways the quick row scrolls when the name and price leave it too little room.
+    Flickable {
+        id: quickRow
+        objectName: "klineQuickRow"
+        anchors.right: parent.right
+        anchors.rightMargin: root.compact ? 20 : root.inset
+        anchors.verticalCenter: left.verticalCenter
+        width: root.compact ? Math.max(0, Math.min(figures.width, root.width - root.inset - left.width - 20 - 8))
+                            : figures.width
+        height: figures.height
+        contentWidth: figures.width
+        contentHeight: figures.height
+        interactive: root.compact && contentWidth > width
+        clip: root.compact
+        boundsBehavior: Flickable.StopAtBounds
     Grid {
         id: figures
-        anchors.right: parent.right
-        anchors.rightMargin: root.compact ? 0 : 16
-        anchors.verticalCenter: parent.verticalCenter
+        objectName: "klineQuickFigures"
         columns: root.compact ? (root.markColumn ? 5 : 4) : 1
-        rowSpacing: 3
-        columnSpacing: 16
+        rowSpacing: 2
+        columnSpacing: 10
         // A fixed model: a new figure changes one text in place instead of rebuilding the grid.
         Repeater {
             model: root.pageState ? (root.markColumn ? 5 : 4) : 0
@@ -161,34 +188,43 @@ Item {
                                                   : Lt.text("k_line_24h_vol").replace("%1$s", slot === 2 ? ps.quoteCoin : ps.baseCoin)
                 readonly property string value: !ps ? "" : slot === -1 ? ps.markPrice : slot === 0 ? ps.high : slot === 1 ? ps.low
                                                 : slot === 2 ? ps.quoteVolume : ps.baseVolume
-                width: root.compact ? captionText.implicitWidth : 150
-                height: root.compact ? 30 : 15
+                // Sideways a caption's box over its value's, 15 high each and 3 apart.
+                width: root.compact ? Math.max(captionText.implicitWidth, valueText.implicitWidth) : root.figuresWidth
+                height: root.compact ? 33 : 15
                 Text {
                     id: captionText
                     objectName: cell.name + "Caption"
                     anchors.left: parent.left
                     anchors.top: root.compact ? parent.top : undefined
                     anchors.verticalCenter: root.compact ? undefined : parent.verticalCenter
+                    height: root.compact ? 15 : implicitHeight
+                    verticalAlignment: Text.AlignVCenter
+                    lineHeight: 1.0
                     textFormat: Text.PlainText
                     text: cell.caption
                     font.family: AppTheme.fontFamily
-                    font.pointSize: root.textPoints(10)
+                    font.pointSize: root.textPoints(root.compact ? 11 : 10)
                     color: AppTheme.colors.textSecondary
                 }
                 Text {
+                    id: valueText
                     objectName: cell.name
                     anchors.right: root.compact ? undefined : parent.right
                     anchors.left: root.compact ? parent.left : undefined
                     anchors.bottom: root.compact ? parent.bottom : undefined
                     anchors.verticalCenter: root.compact ? undefined : parent.verticalCenter
+                    height: root.compact ? 15 : implicitHeight
+                    verticalAlignment: Text.AlignVCenter
+                    lineHeight: 1.0
                     textFormat: Text.PlainText
                     text: cell.value
                     font.family: AppTheme.fontFamily
-                    font.pointSize: root.textPoints(10)
+                    font.pointSize: root.textPoints(root.compact ? 13 : 10)
                     font.weight: Font.Medium
                     color: AppTheme.colors.textPrimary
                 }
             }
         }
+    }
     }
 }

@@ -49,13 +49,13 @@ Column {
             required property bool isSell
             objectName: "klineTradeRow_" + index
             width: root.width
-            height: 24
+            height: 22
             Text {
                 anchors.left: parent.left; anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: row.time
-                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
             }
             Text {
@@ -64,7 +64,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: row.price
-                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12)
                 color: row.isSell ? AppTheme.colors.negative : AppTheme.colors.positive
             }
             Text {
@@ -72,7 +72,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: row.amount
-                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textPrimary
             }
         }
@@ -95,7 +95,7 @@ Column {
                     anchors.left: parent.left; anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: "--"
-                    font.pointSize: ScreenUtil.spFont(11)
+                    font.pointSize: ScreenUtil.spFont(12)
                     color: AppTheme.colors.textSecondary
                 }
                 Text {
@@ -103,7 +103,7 @@ Column {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.verticalCenter: parent.verticalCenter
                     text: "--"
-                    font.pointSize: ScreenUtil.spFont(11)
+                    font.pointSize: ScreenUtil.spFont(12)
                     color: AppTheme.colors.positive
                 }
                 Text {
@@ -111,7 +111,7 @@ Column {
                     anchors.right: parent.right; anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: "--"
-                    font.pointSize: ScreenUtil.spFont(11)
+                    font.pointSize: ScreenUtil.spFont(12)
                     color: AppTheme.colors.textPrimary
                 }
             }
@@ -134,7 +134,7 @@ Column {
                         anchors.left: parent.left; anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         text: "----- --:--:--"
-                        font.pointSize: ScreenUtil.spFont(11)
+                        font.pointSize: ScreenUtil.spFont(12)
                         color: AppTheme.colors.textTertiary
                     }
                     Text {
@@ -142,7 +142,7 @@ Column {
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.verticalCenter: parent.verticalCenter
                         text: "------"
-                        font.pointSize: ScreenUtil.spFont(11)
+                        font.pointSize: ScreenUtil.spFont(12)
                         color: AppTheme.colors.positive
                     }
                     Text {
@@ -150,7 +150,7 @@ Column {
                         anchors.right: parent.right; anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         text: "------"
-                        font.pointSize: ScreenUtil.spFont(11)
+                        font.pointSize: ScreenUtil.spFont(12)
                         color: AppTheme.colors.textTertiary
                     }
                 }

@@ -1,10 +1,13 @@
 // The K-line depth rows drawn from a row model: the bid bar grows from the middle, the ask bar sits
 // centred in its half, and a changed depth slides a bar to its new width instead of jumping (out of
 // the view it jumps, and its row is not drawn).
+#include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "features/trade/common/widgets/depth_bars.h"
 #include "features/trade/kline/pages/k_line_main_page_state.h"
 #include "tests/support/page_harness.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
@@ -58,9 +61,17 @@ TEST_P(DepthPageTest, BarsSitWhereTheirHalvesSayAndSlideToANewDepth)
     EXPECT_NEAR(bids->barRect(0).right(), 375.0 / 2, 1.0) << "the bid bar touches the middle";
     EXPECT_NEAR(asks->barRect(0).center().x(), 375.0 / 2 + half / 2, 1.0) << "the ask bar is centred in its half";
     const double rowTop = row->mapToItem(bids, QPointF(0, 0)).y();
+    EXPECT_EQ(row->height(), 22);
     for (DepthBars* bars : {bids, asks}) {
-        EXPECT_NEAR(bars->barRect(0).top(), rowTop + 1, 0.01) << "a bar sits in its row, a pixel in";
-        EXPECT_NEAR(bars->barRect(0).bottom(), rowTop + row->height() - 1, 0.01);
+        EXPECT_NEAR(bars->barRect(0).top(), rowTop, 0.01) << "a bar fills its row's height";
+        EXPECT_NEAR(bars->barRect(0).bottom(), rowTop + row->height(), 0.01);
+    }
+    EXPECT_EQ(bids->property("color").value<QColor>(), AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).positiveA10());
+    // Bids regular, asks medium, all at 12.
+    for (const auto& [name, weight] : {std::pair{"klineDepthBid_0", QFont::Normal}, std::pair{"klineDepthAsk_0", QFont::Medium}}) {
+        const QFont f = page().item(name)->property("font").value<QFont>();
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(12)) << name;
+        EXPECT_EQ(f.weight(), weight) << name;
     }
     EXPECT_EQ(page().text("klineDepthBid_0"), "65000.1");
     EXPECT_EQ(page().text("klineDepthAsk_0"), "65000.2");

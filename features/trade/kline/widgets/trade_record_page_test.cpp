@@ -1,9 +1,11 @@
 // The latest-trades tab before and after its trades are read: shimmer while nothing is known yet,
 // 30 rows of "--" for a market without recent trades, the trades themselves otherwise.
+#include "common/theme/screen_util.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/kline/pages/k_line_main_page_state.h"
 #include "tests/support/page_harness.h"
 
+#include <QFont>
 #include <QQuickItem>
 
 namespace {
@@ -78,7 +80,14 @@ TEST_P(TradeRecordPageTest, ShimmerUntilReadThenDashesForAMarketWithoutTrades)
     s.didReceiveTradeRecentDatas({oneTrade("eth_usdt")}, false, "eth_usdt");
     page().settle();
     EXPECT_FALSE(page().exists("klineTradeEmptyRow_0")) << "the trade replaces the dashes";
-    EXPECT_TRUE(page().exists("klineTradeRow_0"));
+    QQuickItem* row = page().item("klineTradeRow_0");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->height(), 22);
+    for (QQuickItem* text : row->childItems()) {
+        const QFont f = text->property("font").value<QFont>();
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(12)) << text->property("text").toString().toStdString();
+        EXPECT_EQ(f.weight(), QFont::Normal);
+    }
 }
 
 INSTANTIATE_PAGE_THEMES(TradeRecordPageTest);

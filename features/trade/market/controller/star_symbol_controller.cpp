@@ -116,6 +116,7 @@ void StarSymbolController::toggleRecommend(const StarSide& side, const QString& 
 bool StarSymbolController::saveRecommend(const StarSide& side)
 {
     const QStringList names = checkedNames(side.recommend);
+    // Nothing ticked stores nothing: the local list already reads as empty.
     if (names.isEmpty())
         return false;
     publishLocal(side, names);

@@ -104,7 +104,12 @@ Item {
                                     height: ScreenUtil.w(16)
                                     path: rowItem.checked ? "assets/ravu_images/icon_checked_svg.svg" : "assets/images/icon_uncheck.svg"
                                 }
+                                // The pair and, 6 to its right, the contract type tag.
+                                Row {
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: ScreenUtil.w(6)
                                 Text {
+                                    objectName: root.keyName + rowItem.symbol + "_pair"
                                     anchors.verticalCenter: parent.verticalCenter
                                     textFormat: Text.StyledText
                                     text: SafeMarkup.styled(root.isFuture ? rowItem.displayPair
@@ -115,6 +120,7 @@ Item {
                                     font.pointSize: ScreenUtil.spFont(14)
                                 }
                                 Rectangle {
+                                    objectName: root.keyName + rowItem.symbol + "_tag"
                                     visible: root.isFuture
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: tagText.implicitWidth + ScreenUtil.w(8)
@@ -130,6 +136,7 @@ Item {
                                         font.family: AppTheme.fontFamily
                                         font.pointSize: ScreenUtil.spFont(10)
                                     }
+                                }
                                 }
                             }
                         }

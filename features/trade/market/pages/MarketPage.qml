@@ -81,39 +81,45 @@ Rectangle {
             }
         }
 
+        Item { Layout.preferredHeight: ScreenUtil.h(12); Layout.fillWidth: true }
         // Tab bar
         Row {
+            objectName: "marketTabBar"
             Layout.leftMargin: ScreenUtil.w(16)
-            Layout.preferredHeight: ScreenUtil.h(36)
+            Layout.preferredHeight: ScreenUtil.h(40)
             spacing: ScreenUtil.w(20)
             Repeater {
-                model: [Lt.text("futures_favorites"), Lt.text("market_choose_present"), Lt.text("market_choose_future"), "VeVoz", "Data"]
+                model: [Lt.text("futures_favorites"), Lt.text("flutter_spot"), Lt.text("flutter_futures"), "VeVoz", "Data"]
                 delegate: CustomInkWell {
                     required property int index
                     required property string modelData
                     objectName: "marketTab" + index
                     width: label.implicitWidth
-                    height: ScreenUtil.h(36)
+                    height: ScreenUtil.h(40)
                     onTap: root.currentTab = index
                     Text {
                         id: label
+                        objectName: "marketTabTitle" + index
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
                         text: modelData
                         color: root.currentTab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                         font.family: AppTheme.fontFamily
-                        font.weight: root.currentTab === index ? Font.DemiBold : Font.Normal
+                        font.weight: root.currentTab === index ? Font.Medium : Font.Normal
                         font.pointSize: ScreenUtil.spFont(16)
                     }
                     CustomIndicator {
                         visible: root.currentTab === index
+                        bottomInset: ScreenUtil.h(4)
                         color: AppTheme.colors.textPrimary
                     }
                 }
             }
         }
+        Item { Layout.preferredHeight: ScreenUtil.h(10); Layout.fillWidth: true }
 
         StackLayout {
+            objectName: "marketTabPages"
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: root.currentTab

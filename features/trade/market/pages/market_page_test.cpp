@@ -10,6 +10,7 @@
 #include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/user_service.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/apis/config_repositories.h"
@@ -29,6 +30,7 @@
 #include "tests/support/sandbox_app_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QFont>
 #include <cmath>
 #include <QQuickItem>
 #include <QTest>
@@ -265,6 +267,45 @@ TEST_P(MarketPageTest, TheVevozTabReportsEachVisitOnce)
         EXPECT_EQ(analytics.events("market_vevoz_view").size(), 2);
     }
     EXPECT_EQ(analytics.events("market_vevoz_stay_duration").size(), 2);
+}
+
+// The tab bar as drawn: a 12 gap above it and a 10 gap below, tabs 40 high, the chosen title in medium
+// weight with its 16 by 3 indicator 4 above the tab's bottom edge.
+TEST_P(MarketPageTest, TheTabBarSitsBetweenItsGapsWithTheIndicatorAboveTheEdge)
+{
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    page().tap("marketTab1");
+    page().settle();
+    const ScreenUtil& s = ScreenUtil::instance();
+    const auto scene = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    const QRectF appBar = scene(page().item("marketSearchBox")->parentItem());
+    const QRectF bar = scene(page().item("marketTabBar"));
+    const QRectF pages = scene(page().item("marketTabPages"));
+    QQuickItem* tab = page().item("marketTab1");
+    QQuickItem* indicator = nullptr;
+    for (QObject* o : page().findAll("customIndicator"))
+        if (auto* i = qobject_cast<QQuickItem*>(o); i && i->isVisible())
+            indicator = i;
+    ASSERT_TRUE(indicator);
+    const auto weight = [&](const char* name) { return double(page().item(name)->property("font").value<QFont>().weight()); };
+    const QRectF t = scene(tab), mark = scene(indicator);
+    struct Row { const char* what; double got, want; };
+    const Row rows[] = {
+        {"gap above the bar", bar.top() - appBar.bottom(), s.h(12)},
+        {"gap below the bar", pages.top() - bar.bottom(), s.h(10)},
+        {"tab height", t.height(), s.h(40)},
+        {"indicator width", mark.width(), s.w(16)},
+        {"indicator height", mark.height(), s.w(3)},
+        {"indicator above the edge", t.bottom() - mark.bottom(), s.h(4)},
+        {"indicator centred", mark.center().x() - t.center().x(), 0},
+        {"chosen title weight", weight("marketTabTitle1"), double(QFont::Medium)},
+        {"other title weight", weight("marketTabTitle2"), double(QFont::Normal)},
+    };
+    for (const Row& r : rows)
+        EXPECT_NEAR(r.got, r.want, 0.5) << r.what;
+    EXPECT_EQ(page().text("marketTabTitle1"), "Spot");
+    EXPECT_EQ(page().text("marketTabTitle2"), "Futures");
+    page().screenshot(shotName("market_page_tab_bar"));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The market tab's second half against the in-process sandbox: the favourites edit page (and the
 // favourites it must never drop), the symbol picker sheet, and the VeVoz tab and sub-tab, each
 // with screenshots in both themes.
+#include "common/theme/screen_util.h"
 #include "common/constant/router_name.h"
 #include "common/models/authorize_token.h"
 #include "common/network/websocket/market_web_sockets.h"
@@ -99,6 +100,13 @@ TEST_P(MarketTabEditingTest, EditingKeepsFavouritesTheMarketDoesNotListAndDelete
     page().tap("editStarTab1");
     page().settle();
     page().screenshot(shotName("market_edit_star_futures"));
+    {
+        // The contract type tag sits 6 right of the pair.
+        QQuickItem* pair = page().item("future_star_btc_usdt_pair");
+        QQuickItem* tag = page().item("future_star_btc_usdt_tag");
+        const double gap = tag->mapToScene(QPointF(0, 0)).x() - pair->mapToScene(QPointF(pair->width(), 0)).x();
+        EXPECT_NEAR(gap, ScreenUtil::instance().w(6), 0.5);
+    }
     controller->futureEditItems()->reorder(0, 2);
     EXPECT_EQ(controller->futureListToSave(), (QStringList{"eth_usdt", "gone_usdt", "btc_usdt"}));
     page().tap("future_star_selectAll");

@@ -152,7 +152,7 @@ Rectangle {
                         anchors.leftMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         width: 14; height: 14
-                        source: "assets/image/svg/icon_trade_info.svg"
+                        source: "assets/ravu_images/set_info_mini.svg"
                         tint: AppTheme.colors.textTertiary
                         MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.pageState.showInfo(row.modelData.info) }
                     }

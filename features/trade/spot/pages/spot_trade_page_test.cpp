@@ -522,6 +522,49 @@ TEST_F(SpotTradePageFlow, TheBookFillsFromTheSandboxAndTheFirstTickerPricesTheFo
     resetSpotProvidersForTest();
 }
 
+// A total typed and still being edited, then a level tapped in the book: the form writes the new
+// total into the focused field whole, and the quantity the typed total gave is the one that goes out.
+TEST_F(SpotTradePageFlow, ABookTapIntoTheFocusedTotalKeepsItWholeAndTheQuantityItGave)
+{
+    resetSpotProvidersForTest();
+    signIn();
+    SpotTradePageState state;
+    state.form()->setPauseMs(0);
+    PageHarness harness;
+    ASSERT_TRUE(harness.load(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotTradePage.qml"),
+                             {{"pageState", QVariant::fromValue(&state)}}));
+    ASSERT_TRUE(waitFor([&] { return spotListBuyProvider().size() >= 6 && !state.form()->priceText().isEmpty()
+                                     && !state.balances().isEmpty(); }));
+    harness.settle();
+    harness.typeText("priceField", QString(harness.text("priceField").size(), u'\b') + "65252.33");
+    harness.typeText("totalField", "5000");
+    ASSERT_EQ(harness.text("quantityField"), "0.0766");
+
+    harness.tap("bidRow");
+    harness.settle();
+    ASSERT_TRUE(harness.item("totalField")->hasActiveFocus()) << "a tap in the book leaves the total being edited";
+    const QString price = state.form()->priceText();
+    ASSERT_NE(price, "65252.33") << "the tap did not price the form";
+    const QString total = (Decimal::fromString(price) * Decimal::fromString("0.0766")).stripTrailingZeros().toPlainString();
+    EXPECT_EQ(harness.text("totalField"), total);
+    EXPECT_EQ(state.form()->totalText(), total);
+    EXPECT_EQ(harness.text("quantityField"), "0.0766");
+    EXPECT_FALSE(harness.item("stepError")->isVisible());
+
+    bool done = false;
+    [](SpotTradePageState* p, bool* finished) -> QCoro::Task<> {
+        co_await p->form()->submitTask();
+        *finished = true;
+    }(&state, &done);
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    const QByteArray body = sandbox().requests("/v1/spot/order/order").last().body;
+    EXPECT_TRUE(body.contains(R"("quantity":"0.0766")")) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral(R"("price":"%1")").arg(price).toUtf8())) << body.toStdString();
+    state.stop();
+    drainRequests();
+    resetSpotProvidersForTest();
+}
+
 TEST_F(SpotTradePageFlow, ATradeTabEventFiredBeforeThePageIsAppliedWithItsSide)
 {
     eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("eth_usdt"), QStringLiteral("SELL")}, true);

@@ -4,9 +4,10 @@ import App
 import App.features.trade
 
 // A numeric field with its unit at the right end; a switchable unit shows an arrow and reports taps.
-// The filter applies to what the user types only: a text the owner writes in (a total with more
-// decimals than the field takes) is shown whole, and never cut down by the filter into an edit, so
-// a figure derived from another field is not reported back as if typed.
+// The filter applies to what the user types only. The owner's text is written with the filter
+// taken off for the write, focused or not: a total with more decimals than the field takes is shown
+// whole, and Qt Quick never cuts it and reports the cut as an edit, so a figure derived from another
+// field does not come back as if typed.
 Rectangle {
     id: root
     property bool enabled: true
@@ -15,13 +16,25 @@ Rectangle {
     property int decimals: 16
     property string labelText
     property bool hasError: false
-    property alias text: field.text
+    /// The owner's figure; what the user types is reported through textEdited.
+    property string text
     property alias field: field
     property real pulse: 0
     signal unitTap()
     signal textEdited(string text)
     /// The field took or left the focus; its filter already follows.
     signal focusMoved(bool focused)
+    onTextChanged: show(text)
+    Component.onCompleted: show(text)
+
+    function show(t) {
+        if (field.text === t)
+            return
+        const typing = field.validator
+        field.validator = null
+        field.text = t
+        field.validator = typing
+    }
     implicitWidth: 200
     implicitHeight: 40
     radius: 4
@@ -49,13 +62,28 @@ Rectangle {
             validator = activeFocus ? formatter : null
             root.focusMoved(activeFocus)
         }
-        placeholderText: root.labelText
+        // Enabled, the label floats above the text once there is text or focus; disabled, it is a hint.
+        readonly property bool floating: activeFocus || text.length > 0
+        placeholderText: root.enabled ? "" : root.labelText
         placeholderTextColor: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors).color
+        topPadding: root.enabled && floating && root.labelText.length > 0 ? ScreenUtil.h(14) : 6
+        bottomPadding: root.enabled && floating && root.labelText.length > 0 ? 2 : 6
         color: FuturesTextStyles.orderInputStyle(AppTheme.colors).color
         font.pointSize: ScreenUtil.spFont(14)
         font.weight: FuturesTextStyles.orderInputStyle(AppTheme.colors).fontWeight
         background: Item {}
         onTextEdited: root.textEdited(text)
+    }
+    Text {
+        id: floatingLabel
+        objectName: root.objectName + "Label"
+        visible: root.enabled && root.labelText.length > 0
+        x: field.leftPadding
+        y: field.floating ? ScreenUtil.h(3) : (root.height - height) / 2
+        textFormat: Text.PlainText
+        text: root.labelText
+        color: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors).color
+        font.pointSize: ScreenUtil.spFont(field.floating ? 10 : 12)
     }
     Row {
         id: unit

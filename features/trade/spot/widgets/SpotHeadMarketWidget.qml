@@ -77,56 +77,33 @@ Rectangle {
             }
         }
         Item { Layout.fillWidth: true }
-        // The chart switch: three small candles.
-        Item {
+        // The chart switch.
+        SafeSvgAsset {
             id: chartSwitch
             objectName: "chartSwitch"
             visible: root.pageState ? root.pageState.showChartSwitch : false
             implicitWidth: 20; implicitHeight: 20
             readonly property color tint: root.chartShown ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
-            Row {
-                anchors.centerIn: parent
-                spacing: 3
-                Repeater {
-                    model: [10, 16, 8]
-                    delegate: Rectangle {
-                        required property int modelData
-                        y: (16 - modelData) / 2
-                        width: 3; height: modelData; radius: 1
-                        color: chartSwitch.tint
-                    }
-                }
-            }
+            path: "assets/images/common/new_kline_icon.svg"
+            colorFilter: chartSwitch.tint
             MouseArea {
                 anchors.fill: parent
                 onClicked: { root.chartShown = !root.chartShown; root.chartToggle(root.chartShown) }
             }
         }
-        // The K-line link: a small framed chart.
-        Rectangle {
+        // The K-line detail link.
+        SafeSvgAsset {
             objectName: "klineLink"
-            implicitWidth: 18; implicitHeight: 16
-            radius: 2
-            color: "transparent"
-            border.width: 1.5
-            border.color: AppTheme.colors.textPrimary
-            Rectangle { x: 4; y: 8; width: 2; height: 5; color: AppTheme.colors.textPrimary }
-            Rectangle { x: 8; y: 4; width: 2; height: 9; color: AppTheme.colors.textPrimary }
-            Rectangle { x: 12; y: 6; width: 2; height: 7; color: AppTheme.colors.textPrimary }
+            implicitWidth: 20; implicitHeight: 20
+            path: "assets/images/common/new_trade_detail.svg"
+            colorFilter: AppTheme.colors.textPrimary
             MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.pageState.openKline() }
         }
-        // More: three dots.
-        Item {
+        SafeSvgAsset {
             objectName: "moreButton"
             implicitWidth: 20; implicitHeight: 20
-            Row {
-                anchors.centerIn: parent
-                spacing: 3
-                Repeater {
-                    model: 3
-                    delegate: Rectangle { width: 4; height: 4; radius: 2; color: AppTheme.colors.textPrimary }
-                }
-            }
+            path: "assets/images/trade/icon_more.svg"
+            colorFilter: AppTheme.colors.textPrimary
             MouseArea { anchors.fill: parent; onClicked: root.more() }
         }
     }

@@ -166,6 +166,34 @@ TEST_P(SpotOrderFormFields, ATypedTotalStaysAndTheConfirmationNamesWhatItsQuanti
     EXPECT_EQ(page().text("totalField"), "49983.28478");
 }
 
+// A slider quantity off a step coarser than its digits is corrected on entering the total field,
+// and the total written for it into the now focused field does not bring the old quantity back.
+TEST_P(SpotOrderFormFields, AStepCorrectionOnEnteringTheTotalStaysCorrected)
+{
+    form.setMarketConfig(SpotMarketConfig::fromJson(QJsonObject{
+        {"symbol", "btc_usdt"}, {"baseCurrency", "btc"}, {"quoteCurrency", "usdt"}, {"pricePrecision", 2},
+        {"quantityPrecision", 5}, {"quoteCurrencyPrecision", 8}, {"baseCurrencyPrecision", 8}, {"tradingEnabled", true}}));
+    form.setQuantityStep(0.001);
+    startAt("65252.33");
+    // The slider takes the focus as a finger drags it: 1 % of 1,000,000 USDT buys 0.15325, which is
+    // no multiple of 0.001, and the correction waits for the next field.
+    page().item("percentSlider")->forceActiveFocus(Qt::MouseFocusReason);
+    form.sliderMoved(1);
+    form.sliderReleased();
+    page().settle();
+    ASSERT_EQ(page().text("quantityField"), "0.15325");
+    ASSERT_TRUE(page().item("stepError")->isVisible());
+
+    page().tap("totalField");
+    page().settle();
+    ASSERT_TRUE(page().item("totalField")->hasActiveFocus());
+    EXPECT_EQ(page().text("quantityField"), "0.153");
+    EXPECT_FALSE(page().item("stepError")->isVisible());
+    EXPECT_EQ(page().text("totalField"), "9983.60649");
+    ASSERT_TRUE(submit());
+    EXPECT_EQ(sent.value("quantity").toString(), "0.153");
+}
+
 INSTANTIATE_PAGE_THEMES(SpotOrderFormFields);
 
 } // namespace

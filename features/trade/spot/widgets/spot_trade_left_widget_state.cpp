@@ -53,6 +53,22 @@ QCoro::Task<std::optional<QVariant>> showPage(QString qml, QString property, QVa
         co_return std::nullopt;
     }
 }
+/// The price warning: its content inside the shared basic dialog, "Confirm" and "Cancel", no title.
+/// Confirmed, it completes with the tick the content last reported to the form.
+QCoro::Task<std::optional<bool>> showMostWarning(SpotTradeLeftWidgetState* form, std::weak_ptr<bool> alive, int side)
+{
+    form->tradeMostChecked(false);
+    AlertOptions o;
+    o.customContent = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/TradeMostCbDialog.qml"));
+    o.customProperties = {{QStringLiteral("side"), side}, {QStringLiteral("form"), QVariant::fromValue(form)}};
+    o.negativeText = Lt::of().cancel();
+    o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
+    o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
+    const auto answer = co_await showBasicDialog(Lt::of().confirm(), o);
+    if (alive.expired() || answer != std::optional<QString>(QStringLiteral("confirm")))
+        co_return std::nullopt;
+    co_return form->mostTicked();
+}
 } // namespace
 
 QJsonObject SpotOrderRequest::toJson() const
@@ -69,16 +85,7 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
         co_return co_await repo.doOrder(r.symbol, r.nftId, r.orderTypeCode, r.price, r.quantity, r.quoteQty, r.sideCode);
     };
     // A dialog that cannot open counts as cancelled: the order is then simply not sent.
-    _warning = [](int side) -> QCoro::Task<std::optional<bool>> {
-        const auto v = co_await showPage(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/TradeMostCbDialog.qml"),
-                                         QStringLiteral("side"), side, PageKind::Dialog);
-        if (!v)
-            co_return std::nullopt;
-        const QVariantMap m = v->toMap();
-        if (!m.value(QStringLiteral("confirmed")).toBool())
-            co_return std::nullopt;
-        co_return m.value(QStringLiteral("checked")).toBool();
-    };
+    _warning = [this](int side) { return showMostWarning(this, _alive, side); };
     _confirm = [](QVariantMap summary) -> QCoro::Task<std::optional<bool>> {
         const auto v = co_await showPage(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"),
                                          QStringLiteral("summary"), summary, PageKind::Sheet);

@@ -117,6 +117,9 @@ public:
     // ---- hooks ----
     void setSender(Sender s) { _send = std::move(s); }
     void setWarningDialog(WarningDialog d) { _warning = std::move(d); }
+    /// The price warning's tick box, as last reported by its content.
+    Q_INVOKABLE void tradeMostChecked(bool ticked) { _mostTicked = ticked; }
+    bool mostTicked() const { return _mostTicked; }
     void setConfirmDialog(ConfirmDialog d) { _confirm = std::move(d); }
     void setOpenLogin(Action a) { _openLogin = std::move(a); }
     void setIsLogin(IsLogin f) { _isLogin = std::move(f); }
@@ -254,6 +257,7 @@ private:
     QString _nftId;
     QString _feeAmount = QStringLiteral("0"), _totalWithFee = QStringLiteral("0");
     int _pauseMs = 500;
+    bool _mostTicked = false;
     Sender _send;
     WarningDialog _warning;
     ConfirmDialog _confirm;

@@ -8,6 +8,8 @@
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
 #include "features/trade/spot/widgets/spot_trade_right_widget_state.h"
 #include "tests/support/page_harness.h"
+#include "common/theme/screen_util.h"
+#include <QFont>
 #include "tests/support/virtual_time.h"
 
 #include <QJsonArray>
@@ -219,9 +221,19 @@ TEST_P(SpotTradeWidgetScreens, MarketHeader)
     QSignalSpy more(root, SIGNAL(more()));
     page().settle();
     EXPECT_EQ(page().text("spotChange"), "+0.00%");
+    const QColor off = page().item("chartSwitch")->property("colorFilter").value<QColor>();
     page().tap("chartSwitch");
     ASSERT_EQ(toggled.count(), 1);
     EXPECT_TRUE(toggled.first().first().toBool());
+    // Each control is its own picture; the switch takes the brand colour while the chart shows.
+    const struct { const char* name; const char* path; } icons[] = {
+        {"chartSwitch", "assets/images/common/new_kline_icon.svg"},
+        {"klineLink", "assets/images/common/new_trade_detail.svg"},
+        {"moreButton", "assets/images/trade/icon_more.svg"},
+    };
+    for (const auto& i : icons)
+        EXPECT_EQ(page().item(i.name)->property("path").toString(), i.path) << i.name;
+    EXPECT_NE(page().item("chartSwitch")->property("colorFilter").value<QColor>(), off) << "tinted while the chart shows";
     page().tap("moreButton");
     EXPECT_EQ(more.count(), 1);
     page().screenshot(shotName("spot_market_header"));
@@ -263,6 +275,69 @@ TEST_P(SpotTradeWidgetScreens, InputFilters)
     page().tap("quantityUnit");
     EXPECT_EQ(unitTaps.count(), 1);
     page().screenshot(shotName("spot_change_unit_et"));
+}
+
+// The filter is the user's: a figure the owner writes, focused or not, is shown whole and never
+// comes back as an edit; a key typed after it is filtered and reported as the user's own.
+TEST_P(SpotTradeWidgetScreens, AFigureTheOwnerWritesIsNeverFilteredIntoAnEdit)
+{
+    struct Case { const char* qml; const char* name; const char* ownerProperty; bool focused; };
+    const Case cases[] = {
+        {"ChangeUnitEt.qml", "total", "text", true},
+        {"ChangeUnitEt.qml", "total", "text", false},
+        {"AmountTradeEt.qml", "price", "value", true},
+        {"AmountTradeEt.qml", "price", "value", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.qml) + (c.focused ? " focused" : " unfocused"));
+        PageHarness h;
+        QObject* box = h.load(kWidgets + c.qml, {{"objectName", c.name}, {"decimals", 2}}, PageLoadOptions{{200, 40}, false});
+        ASSERT_TRUE(box);
+        const QString field = QString::fromLatin1(c.name) + "Field";
+        QSignalSpy edits(box, SIGNAL(textEdited(QString)));
+        h.typeText(field, "12");
+        const qsizetype typed = edits.count();
+        ASSERT_EQ(typed, 2) << "one edit a key";
+        if (!c.focused)
+            h.item(field)->setFocus(false);
+        ASSERT_EQ(h.item(field)->hasActiveFocus(), c.focused);
+        box->setProperty(c.ownerProperty, "4998.328478");
+        h.settle();
+        EXPECT_EQ(h.text(field), "4998.328478");
+        EXPECT_EQ(edits.count(), typed) << "the owner's figure was reported as typed";
+        if (c.focused) {
+            h.typeText(field, "1");
+            ASSERT_EQ(edits.count(), typed + 1);
+            EXPECT_EQ(edits.last().first().toString(), h.text(field));
+            EXPECT_EQ(h.text(field), "4998.32");
+        }
+    }
+}
+
+// Enabled, the label floats: 14 (price) or 12 (amount) sp in the field, 10 sp above the text once
+// the field has focus or text; a disabled amount field shows it as a hint that never floats.
+TEST_P(SpotTradeWidgetScreens, LabelsFloatOverTheirFields)
+{
+    struct Case { const char* qml; const char* name; double resting; };
+    const Case cases[] = {{"AmountTradeEt.qml", "price", 14}, {"ChangeUnitEt.qml", "quantity", 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.qml);
+        PageHarness h;
+        ASSERT_TRUE(h.load(kWidgets + c.qml, {{"objectName", c.name}, {"labelText", "Label"}}, box(200, 40)));
+        const QString label = QString::fromLatin1(c.name) + "Label", field = QString::fromLatin1(c.name) + "Field";
+        const auto size = [&] { return h.item(label)->property("font").value<QFont>().pointSizeF(); };
+        EXPECT_TRUE(h.item(label)->isVisible());
+        EXPECT_NEAR(size(), ScreenUtil::instance().spFont(c.resting), 0.01);
+        h.typeText(field, "1");
+        EXPECT_NEAR(size(), ScreenUtil::instance().spFont(10), 0.01);
+        EXPECT_LE(h.item(label)->y() + h.item(label)->height(), h.item(field)->property("topPadding").toDouble() + 2)
+            << "the floating label sits above the text";
+        h.screenshot(shotName(QStringLiteral("spot_%1_label_floating").arg(QString::fromLatin1(c.name))));
+    }
+    PageHarness disabled;
+    ASSERT_TRUE(disabled.load(kWidgets + "ChangeUnitEt.qml", {{"objectName", "total"}, {"labelText", "Fill Amount"}, {"enabled", false}}, box(200, 40)));
+    EXPECT_FALSE(disabled.item("totalLabel")->isVisible());
+    EXPECT_EQ(disabled.item("totalField")->property("placeholderText").toString(), "Fill Amount");
 }
 
 TEST_P(SpotTradeWidgetScreens, PriceFieldShowsMarketWhenDisabled)
@@ -348,6 +423,12 @@ TEST_P(SpotTradeWidgetScreens, NotesListAndPicker)
                             {{"notes", notes}}, box(375, 220)));
     picker.settle();
     EXPECT_EQ(picker.findAll("softnoteItem").size(), 2);
+    // Each note shows the note picture of this theme; a frozen note its frozen form.
+    const QList<QObject*> pictures = picker.findAll("softnotePicture");
+    ASSERT_EQ(pictures.size(), 2);
+    const QString suffix = theme() == PageTheme::Dark ? "_dark.webp" : ".webp";
+    EXPECT_EQ(pictures.at(0)->property("source").toString(), "assets/icons/softnote_logo" + suffix);
+    EXPECT_EQ(pictures.at(1)->property("source").toString(), "assets/icons/softnote_frozen_logo" + suffix);
     picker.screenshot(shotName("spot_note_picker"));
     PageHarness empty;
     ASSERT_TRUE(empty.load(QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml"), {},

@@ -271,6 +271,19 @@ TEST_F(FuturesMathTest, OrderFormDerivedValues)
     EXPECT_EQ(FuturesSateNotifierEx::getFinalStepPrice(n.state(), q("100.5")), q("100.5"));
     EXPECT_EQ(FuturesSateNotifierEx::getFinalStepPrice(n.state(), q("0")), QString());
     EXPECT_EQ(FuturesSateNotifierEx::getFinalStepPrice(n.state(), q("1,000.3")), q("1000.5"));
+    {
+        // No step: one unit of the last price digit, so a price is raised, never emptied.
+        FuturesSymbolModel noStep = n.state().symbolM;
+        noStep.minStepPrice = 0;
+        n.updateSymbol(noStep);
+        const int precision = int(noStep.pricePrecision);
+        const QString at = DecimalEx::formatString(d("100.2"), precision);
+        EXPECT_EQ(FuturesSateNotifierEx::getFinalStepPrice(n.state(), q("100.2")), removeGroupingSeparator(at));
+        EXPECT_EQ(FuturesSateNotifierEx::getFinalStepPrice(n.state(), q("0")), QString());
+        EXPECT_EQ(FuturesSateNotifierEx::priceStep(Decimal(), 2), d("0.01"));
+        EXPECT_EQ(FuturesSateNotifierEx::priceStep(d("0.5"), 2), d("0.5"));
+        n.updateSymbol(btc);
+    }
 
     // Slider shares of a maximum: 100 USDT buys 39 at 21000 × 0.001 × (0.1 + 0.0004)... at least 1.
     n.updateBalanceModelList({balance("usdt", "100", "100")});

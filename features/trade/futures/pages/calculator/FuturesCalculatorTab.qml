@@ -75,8 +75,8 @@ Flickable {
                 y: 2
                 x: calc.isShort ? parent.width / 2 + 2 : 2
                 radius: height / 2
-                // The side's colours follow the user's rise/fall choice, as every side colour does.
-                color: calc.isShort ? AppTheme.colors.negative : AppTheme.colors.positive
+                // The brand colour for Buy Long, a fixed red for Sell Short.
+                color: calc.isShort ? "#FFFC495C" : AppTheme.colors.themeNormal // fixed side colour
             }
             Row {
                 anchors.fill: parent

@@ -64,18 +64,14 @@ CalculatorOpening calculatorOpening(const FuturesSymbolModel& s, UnitType unit, 
 
 std::optional<Decimal> maintMarginRate(const QList<FuturesLeverageModel>& brackets, const Decimal& leverage)
 {
-    if (brackets.isEmpty())
-        return std::nullopt;
+    // No bracket allowing the leverage (or none loaded): a rate of 0.
     const FuturesLeverageModel* chosen = nullptr;
-    const FuturesLeverageModel* top = nullptr;
     for (const auto& b : brackets) {
         const Decimal max = read(b.maxLeverage);
-        if (!top || max > read(top->maxLeverage))
-            top = &b;
         if (max >= leverage && (!chosen || max < read(chosen->maxLeverage)))
             chosen = &b;
     }
-    return read((chosen ? chosen : top)->maintMarginRate);
+    return chosen ? read(chosen->maintMarginRate) : kZero;
 }
 
 std::optional<QString> liquidationPrice(const FuturesSymbolModel& symbol, const QList<FuturesLeverageModel>& brackets,

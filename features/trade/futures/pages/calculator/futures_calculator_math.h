@@ -20,11 +20,11 @@ struct TargetResult
     QString targetPrice, margin, profit;
 };
 
-/// The rate of the bracket with the lowest maximum leverage that still allows leverage; above
-/// every bracket, the top one's. Nothing without brackets.
+/// The rate of the bracket with the lowest maximum leverage that still allows leverage; 0 when no
+/// bracket allows it or none is loaded.
 std::optional<Decimal> maintMarginRate(const QList<FuturesLeverageModel>& brackets, const Decimal& leverage);
 
-/// "95.50 USDT"; "--" when the brackets are not loaded or a coin-margined divisor is 0 or less.
+/// "95.50 USDT"; "--" when a coin-margined divisor is 0 or less (a price of 0 would read as a real one).
 std::optional<QString> liquidationPrice(const FuturesSymbolModel& symbol, const QList<FuturesLeverageModel>& brackets,
                                         LongShortDirection side, const QString& entryPrice, const Decimal& leverage);
 std::optional<ProfitResult> profit(const FuturesSymbolModel& symbol, UnitType unit, LongShortDirection side,

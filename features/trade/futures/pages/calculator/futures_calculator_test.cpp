@@ -66,9 +66,9 @@ TEST(FuturesCalculatorMathTest, LiquidationPricesOfBothMarginKinds)
         {"coin long rounds to nearest", coinContract(), one, L::LONG, "100", 20, QStringLiteral("95.7 USD")},
         {"lowest bracket that allows 20", usdtContract(), three, L::LONG, "100", 20, QStringLiteral("95.40 USDT")},
         {"21 takes the next bracket", usdtContract(), three, L::LONG, "100", 21, QStringLiteral("96.23 USDT")},
-        {"above every bracket takes the top rate", usdtContract(), brackets({{"20", "0.005"}, {"50", "0.01"}}), L::LONG,
-         "100", 75, QStringLiteral("99.66 USDT")},
-        {"no brackets", usdtContract(), {}, L::LONG, "100", 20, QStringLiteral("--")},
+        {"above every bracket the rate is 0", usdtContract(), brackets({{"20", "0.005"}, {"50", "0.01"}}), L::LONG,
+         "100", 75, QStringLiteral("98.66 USDT")},
+        {"no brackets: a rate of 0", usdtContract(), {}, L::LONG, "100", 20, QStringLiteral("95.00 USDT")},
         {"coin divisor of zero", coinContract(), brackets({{"125", "0"}}), L::SHORT, "100", 1, QStringLiteral("--")},
         {"empty entry", usdtContract(), one, L::LONG, "", 20, QStringLiteral("0.00 USDT")},
         {"negative entry keeps the result", usdtContract(), one, L::LONG, "-5", 20, std::nullopt},
@@ -146,10 +146,10 @@ TEST_P(FuturesCalculatorScreen, TabsComputeFromTheStateAndShareTheSide)
 
     const auto pill = [this] { return page().item("calculatorSideIndicator")->property("color").value<QColor>(); };
     const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-    EXPECT_EQ(pill(), colours.positive()) << "long: the rise colour of the user's choice";
+    EXPECT_EQ(pill(), colours.themeNormal()) << "long: the brand colour";
     page().tap("calculatorShort");
     EXPECT_EQ(page().text("calculatorResultText_1"), QStringLiteral("-10.00 USDT"));
-    EXPECT_EQ(pill(), colours.negative()) << "short: the fall colour";
+    EXPECT_EQ(pill(), QColor(0xFC, 0x49, 0x5C)) << "short: the fixed red";
     page().tap("futuresTab_2");
     page().settle();
     EXPECT_TRUE(page().find<QObject>("futuresCalculatorForcePricePage")->property("calcState").value<QObject*>()->property("isShort").toBool())

@@ -17,12 +17,14 @@ Rectangle {
         id: stat
         property string caption
         property string value
+        property int align: Text.AlignLeft
         width: (stats.width - stats.spacing * (stats.columns - 1)) / stats.columns
         spacing: 4
         Text {
             width: stat.width
             textFormat: Text.PlainText
             text: stat.caption
+            horizontalAlignment: stat.align
             wrapMode: Text.Wrap
             maximumLineCount: 2
             font.pointSize: ScreenUtil.spFont(11)
@@ -32,6 +34,7 @@ Rectangle {
             width: stat.width
             textFormat: Text.PlainText
             text: stat.value
+            horizontalAlignment: stat.align
             elide: Text.ElideRight
             font.pointSize: ScreenUtil.spFont(13)
             font.weight: Font.Medium
@@ -47,6 +50,14 @@ Rectangle {
         RowLayout {
             objectName: "giftCardHeader"
             Layout.fillWidth: true
+            spacing: 4
+            SafeSvgAsset {
+                objectName: "giftCardIcon"
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+                path: "assets/image/svg/contract_hand_coin.svg"
+                colorFilter: AppTheme.colors.textPrimary
+            }
             Text {
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
@@ -94,25 +105,41 @@ Rectangle {
                 objectName: "giftCardColumn_1"
                 caption: Lt.text("futures_bonus_text_32")
                 value: root.info.used || "0.00"
+                align: Text.AlignHCenter
             }
             Stat {
                 objectName: "giftCardColumn_2"
                 caption: Lt.text("futures_bonus_text_33")
                 value: "100%"
+                align: stats.showValidity ? Text.AlignHCenter : Text.AlignRight
             }
             Stat {
                 objectName: "giftCardColumn_3"
                 visible: stats.showValidity
                 caption: Lt.text("ravu_card_expiry_date")
                 value: root.info.validity || "--"
+                align: Text.AlignRight
             }
         }
-        Text {
+        RowLayout {
+            objectName: "giftCardNote"
             Layout.fillWidth: true
-            text: Lt.text("futures_bonus_text_35")
-            wrapMode: Text.Wrap
-            font.pointSize: ScreenUtil.spFont(11)
-            color: AppTheme.colors.textTertiary
+            spacing: 4
+            SafeSvgAsset {
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 2
+                Layout.preferredWidth: 12
+                Layout.preferredHeight: 12
+                path: "assets/image/svg/ai_info_small.svg"
+                colorFilter: AppTheme.colors.textTertiary
+            }
+            Text {
+                Layout.fillWidth: true
+                text: Lt.text("futures_bonus_text_35")
+                wrapMode: Text.Wrap
+                font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textTertiary
+            }
         }
     }
 }

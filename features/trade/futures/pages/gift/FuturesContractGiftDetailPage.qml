@@ -43,6 +43,14 @@ Rectangle {
                         implicitHeight: overviewColumn.implicitHeight + 32
                         radius: 12
                         color: AppTheme.colors.pageSecondary
+                        clip: true
+                        Image {
+                            objectName: "giftDetailHalo"
+                            width: parent.width
+                            height: width * sourceSize.height / Math.max(1, sourceSize.width)
+                            source: "qrc:/assets/image/light/card_halo_background.png"
+                            fillMode: Image.PreserveAspectFit
+                        }
                         Column {
                             id: overviewColumn
                             x: 16; y: 16
@@ -62,12 +70,24 @@ Rectangle {
                                 font.weight: Font.DemiBold
                                 color: AppTheme.colors.textPrimary
                             }
-                            Text {
+                            Row {
+                                objectName: "giftDetailNote"
                                 width: parent.width
-                                text: Lt.text("futures_bonus_text_11")
-                                wrapMode: Text.Wrap
-                                font.pointSize: ScreenUtil.spFont(11)
-                                color: AppTheme.colors.textTertiary
+                                spacing: 4
+                                SafeSvgAsset {
+                                    y: 2
+                                    width: 12
+                                    height: 12
+                                    path: "assets/image/svg/ai_info_small.svg"
+                                    colorFilter: AppTheme.colors.textTertiary
+                                }
+                                Text {
+                                    width: parent.width - 16
+                                    text: Lt.text("futures_bonus_text_11")
+                                    wrapMode: Text.Wrap
+                                    font.pointSize: ScreenUtil.spFont(11)
+                                    color: AppTheme.colors.textTertiary
+                                }
                             }
                         }
                     }

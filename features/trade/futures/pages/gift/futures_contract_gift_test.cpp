@@ -161,6 +161,14 @@ TEST_P(FuturesContractGiftScreens, TheDetailShowsTheSummaryAndTheLatestBills)
                 {{QStringLiteral("info"), QVariant::fromValue(card)}, {QStringLiteral("width"), 343}});
     EXPECT_EQ(page().text("giftCardAvailable"), QStringLiteral("12.35"));
     EXPECT_TRUE(page().exists("giftCardColumn_3"));
+    // Left, centred, centred (a fourth follows), right; the header's hand-and-coin picture is drawn.
+    const int aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignRight};
+    for (int i = 0; i < 4; ++i) {
+        const auto* column = page().item(QStringLiteral("giftCardColumn_%1").arg(i));
+        for (QQuickItem* line : column->childItems())
+            EXPECT_EQ(line->property("horizontalAlignment").toInt(), aligns[i]) << "column " << i;
+    }
+    EXPECT_TRUE(page().item("giftCardIcon")->property("valid").toBool()) << "the picture ships at its path";
     page().screenshot(shot("futures_gift_card"));
 }
 

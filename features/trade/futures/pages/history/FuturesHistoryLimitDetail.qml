@@ -52,7 +52,7 @@ Rectangle {
                         onTap: detailData.copyId()
                         SafeSvgAsset {
                             anchors.fill: parent
-                            path: "assets/images/message/icon_copy.svg"
+                            path: "assets/ravu_images/icon_copy.svg"
                             colorFilter: AppTheme.colors.textPrimary
                         }
                     }

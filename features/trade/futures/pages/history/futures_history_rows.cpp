@@ -135,9 +135,11 @@ QString pnlRole(const QString& text)
     return sideRole(StringDecimal::decimal(text) > Decimal(0));
 }
 
-QString closeWord(const QString& positionSide)
+// The TP/SL rows match "LONG" exactly; the deleveraging row reads the side in any case.
+QString closeWord(const QString& positionSide, bool anyCase)
 {
-    return positionSide == QLatin1String("LONG") ? lt("futures_close_long") : lt("futures_close_short");
+    const bool isLong = (anyCase ? positionSide.toUpper() : positionSide) == QLatin1String("LONG");
+    return isLong ? lt("futures_close_long") : lt("futures_close_short");
 }
 
 using FuturesOrderModelExt::delegatePriceText;
@@ -170,7 +172,7 @@ QString slTrigger(const FuturesOrderModel& o, const FuturesSymbolModel& c)
 QVariantList closeTags(const QString& first, const FuturesOrderModel& o)
 {
     const QString role = sideRole(o.positionSide.toUpper() != QLatin1String("LONG"));
-    QVariantList tags{tag(first, role), tag(closeWord(o.positionSide), role)};
+    QVariantList tags{tag(first, role), tag(closeWord(o.positionSide, false), role)};
     if (o.leverage > 0)
         tags << tag(marginTag(o), QStringLiteral("neutral"));
     return tags;
@@ -246,11 +248,11 @@ HistoryRow shapeOf(RowTexts& t, const RowTexts::Contract& contract, const Future
     return r;
 }
 
-void addCloseTags(HistoryRow& r, const QString& first, const FuturesOrderModel& o)
+void addCloseTags(HistoryRow& r, const QString& first, const FuturesOrderModel& o, bool anyCaseSide)
 {
     const QString role = sideRole(o.positionSide.toUpper() != QLatin1String("LONG"));
     addTag(r, first, role);
-    addTag(r, closeWord(o.positionSide), role);
+    addTag(r, closeWord(o.positionSide, anyCaseSide), role);
     if (o.leverage > 0)
         addTag(r, marginTag(o), QStringLiteral("neutral"));
 }
@@ -456,7 +458,7 @@ HistoryRow tpSlCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType 
     r.status = stateTitle(o.state);
     r.time = time(o.createdTime, "yyyy/MM/dd HH:mm:ss");
     r.tappable = true;
-    addCloseTags(r, lt("tp_and_sl"), o);
+    addCloseTags(r, lt("tp_and_sl"), o, false);
     return r;
 }
 
@@ -470,7 +472,7 @@ HistoryRow deleverageCell(KlineMarketType kind, const FuturesSymbolModel& c, Uni
     addLine(r, lt("order_quantity") + u'(' + unitText + u')', showAmount(kind, c, unit, o.quantity, o.price));
     r.name = FuturesSymbolModelEx::contractName(c) + FuturesSymbolModelEx::contractTypeDec(c);
     r.time = time(o.createdTime, "yyyy/MM/dd HH:mm:ss");
-    addCloseTags(r, lt("CONTRACT_1036_title"), o);
+    addCloseTags(r, lt("CONTRACT_1036_title"), o, true);
     return r;
 }
 

@@ -217,6 +217,23 @@ TEST(FuturesHistoryRows, TpSlAdlAndBillRows)
     EXPECT_EQ(row.lineRoles.value(1), QStringLiteral("negative"));
     EXPECT_EQ(row.tagTexts.value(1), QStringLiteral("Close Short"));
 
+    // The deleveraging row reads the side in any case; the TP/SL row only an exact "LONG".
+    struct SideCase { const char* side; const char* adlWord; const char* tpSlWord; const char* role; };
+    for (const SideCase& k : {SideCase{"LONG", "Close Long", "Close Long", "negative"},
+                              SideCase{"long", "Close Long", "Close Short", "negative"},
+                              SideCase{"Long", "Close Long", "Close Short", "negative"},
+                              SideCase{"SHORT", "Close Short", "Close Short", "positive"}}) {
+        adl.positionSide = QString::fromLatin1(k.side);
+        row = deleverageCell(KlineMarketType::uType, btc(), UnitType::cont, adl);
+        EXPECT_EQ(row.tagTexts.value(1), QString::fromUtf8(k.adlWord)) << k.side;
+        EXPECT_EQ(row.tagRoles.value(1), QString::fromLatin1(k.role)) << k.side;
+        auto tpSl = adl;
+        tpSl.triggerProfitPrice = QStringLiteral("30000");
+        row = tpSlCell(KlineMarketType::uType, btc(), UnitType::cont, {}, tpSl);
+        EXPECT_EQ(row.tagTexts.value(1), QString::fromUtf8(k.tpSlWord)) << k.side;
+        EXPECT_EQ(row.tagRoles.value(1), QString::fromLatin1(k.role)) << k.side;
+    }
+
     const auto bill = BalanceBillsModel::fromJson(obj(R"({"type": "FUND", "amount": "-1.25", "afterAmount": "99"})"));
     row = billCell(bill, btc());
     EXPECT_EQ(row.coin, QStringLiteral("--"));
@@ -340,14 +357,22 @@ protected:
         return text ? text->property("text").toString() : QStringLiteral("(no %1)").arg(QString::fromLatin1(objectName));
     }
     // The first drawn row shows its record's title text and line value (by role, not by position).
-    void expectFirstRowDrawn(const char* listName, const QString& title, const char* titleObject,
-                             const char* valueObject, int line)
+    /// The first row's title and figures as drawn, against the sandbox's first record worked out by
+    /// hand; a line given as nullptr is not checked (local times).
+    void expectFirstRowDrawn(const char* listName, const char* title, const char* titleObject, const char* valueObject,
+                             const std::vector<const char*>& lines)
     {
         const auto* l = list(listName);
         ASSERT_TRUE(l && !l->rows().isEmpty()) << listName;
-        EXPECT_EQ(drawn(listName, titleObject), title) << listName;
-        EXPECT_EQ(drawn(listName, (valueObject + std::to_string(line)).c_str()), l->rows().first().lineValues.value(line))
-            << listName << " " << valueObject;
+        EXPECT_EQ(drawn(listName, titleObject), QString::fromUtf8(title)) << listName;
+        int i = 0;
+        for (const char* value : lines) {
+            if (value) {
+                EXPECT_EQ(drawn(listName, (valueObject + std::to_string(i)).c_str()), QString::fromUtf8(value))
+                    << listName << " " << valueObject << i;
+            }
+            ++i;
+        }
     }
 };
 
@@ -424,7 +449,9 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
     ASSERT_TRUE(page().waitFor([&] { return history->rows().size() == 20; }));
     EXPECT_TRUE(history->hasNextPage());
     showTab(1, "futures_history_history");
-    expectFirstRowDrawn("futuresHistoryHistory", history->rows().first().name, "historyCellName", "historyLineValue_", 3);
+    // Order 8000100: 12 contracts of 0.001 BTC filled at 65,000.5.
+    expectFirstRowDrawn("futuresHistoryHistory", "BTCUSDT Perp", "historyCellName", "historyLineValue_",
+                        {"65,000.50 USDT", "780.01 USDT", "780.01 USDT"});
     EXPECT_EQ(drawn("futuresHistoryHistory", "historyCellStatus"), history->rows().first().status);
     history->loadMore();
     ASSERT_TRUE(page().waitFor([&] { return history->rows().size() == 40; }));
@@ -453,16 +480,24 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
         const char* shotName;
         const char* nameObject;
         const char* valuePrefix;
+        const char* name;
+        std::vector<const char*> lines;
     };
-    for (const Kind& k : {Kind{K::liqEntrust, 5, "futures_history_liquidation", "historyCellName", "historyLineValue_"},
-                          Kind{K::stopPL, 20, "futures_history_tpsl", "tpSlCellName", "tpSlLineValue_"},
-                          Kind{K::takeover, 20, "futures_history_takeover", "historyCellName", "historyLineValue_"},
-                          Kind{K::deleverage, 20, "futures_history_adl", "adlCellName", "adlValue_"}}) {
+    // The first record of each kind: a forced close of 12 at 65,000.5 with 12.5 profit; a long's TP at
+    // mark 70,000 closing all at market; a take-over of 40 contracts; a deleveraging of 8 at -4.
+    for (const Kind& k : {Kind{K::liqEntrust, 5, "futures_history_liquidation", "historyCellName", "historyLineValue_",
+                               "BTCUSDT Perp", {"65,000.50", "65,000.50", "780.01", "12.5"}},
+                          Kind{K::stopPL, 20, "futures_history_tpsl", "tpSlCellName", "tpSlLineValue_", "BTCUSDTPerp",
+                               {"Mark≥70,000.00", "Market", "All Positions"}},
+                          Kind{K::takeover, 20, "futures_history_takeover", "historyCellName", "historyLineValue_",
+                               "BTCUSDT Perp", {"65,000.50", "2,600.02", "2,600.02"}},
+                          Kind{K::deleverage, 20, "futures_history_adl", "adlCellName", "adlValue_", "BTCUSDTPerp",
+                               {"65,000.50", "-4", "520.00"}}}) {
         history->selectKind(k.kind);
         ASSERT_TRUE(page().waitFor([&] { return !history->isRefreshing() && history->rows().size() == k.count; })) << k.shotName;
         page().settle();
         page().screenshot(shot(QString::fromLatin1(k.shotName)));
-        expectFirstRowDrawn("futuresHistoryHistory", history->rows().first().name, k.nameObject, k.valuePrefix, 1);
+        expectFirstRowDrawn("futuresHistoryHistory", k.name, k.nameObject, k.valuePrefix, k.lines);
     }
     EXPECT_EQ(asked("/v1/future-u/trade/order/list").last().query.queryItemValue(QStringLiteral("forceClose")), QStringLiteral("true"));
     history->loadMore();
@@ -472,7 +507,9 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
     auto* funds = list("futuresHistoryFunds");
     ASSERT_TRUE(page().waitFor([&] { return funds->rows().size() == 20; }));
     showTab(2, "futures_history_funds");
-    expectFirstRowDrawn("futuresHistoryFunds", funds->rows().first().coin, "billCellCoin", "billLineValue_", 2);
+    // The newest bill: the fee of order 8000100's last fill.
+    expectFirstRowDrawn("futuresHistoryFunds", "USDT", "billCellCoin", "billLineValue_",
+                        {"Fees", "BTCUSDT Perp", "-0.023405", "10000"});
     funds->loadMore();
     ASSERT_TRUE(page().waitFor([&] { return funds->rows().size() > 20 && !funds->isLoadingMore(); }));
     const auto bills = asked("/v1/future-u/user/balance/bills");

@@ -233,6 +233,13 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
                             {{q("position"), isolated}, {q("marketType"), 2}, {q("width"), 375}}));
     ASSERT_TRUE(page().waitFor([&] { return !page().text(q("closeSheetQuantityInput")).isEmpty(); }, 8000));
     EXPECT_EQ(page().text(q("closeSheetTitle")), q("BTCUSDTPerp"));
+    // The two header tags in the closing side's colour: fixed red closing a long, cyan3 closing a short.
+    const bool closingLong = isolated.value(q("positionSide")).toString().toUpper() == q("LONG");
+    const QColor tagColor = closingLong ? QColor(0xFC, 0x49, 0x5C) : AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).cyan3();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(page().item(q("closeSheetTagText_%1").arg(i))->property("color").value<QColor>(), tagColor) << i;
+        EXPECT_FALSE(page().text(q("closeSheetTagText_%1").arg(i)).isEmpty()) << i;
+    }
     page().screenshot(shot(q("futures_close_sheet")));
 
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesAdjustMarginDialog.qml"),

@@ -12,15 +12,27 @@ ListView {
     FuturesInformationRiskLimitsState { id: limits }
     Component.onCompleted: { limits.marketType = root.marketType; limits.symbol = root.symbol; limits.start() }
     model: limits.rows
-    delegate: RiskLimitListItemWidget {
+    // Tiers are separated by a line; none follows the last.
+    delegate: Column {
         required property var modelData
+        required property int index
         width: ListView.view.width
-        position: modelData.position
-        positionUnit: ""
-        tier: modelData.tier
-        leverage: modelData.leverage
-        range: modelData.range
-        rate: modelData.rate
-        listState: limits
+        RiskLimitListItemWidget {
+            width: parent.width
+            position: modelData.position
+            positionUnit: ""
+            tier: modelData.tier
+            leverage: modelData.leverage
+            range: modelData.range
+            rate: modelData.rate
+            listState: limits
+        }
+        Rectangle {
+            objectName: "riskLimitSeparator_" + index
+            visible: index < root.count - 1
+            width: parent.width
+            height: 1
+            color: AppTheme.colors.dividerColor
+        }
     }
 }

@@ -27,6 +27,9 @@ Flickable {
                 required property var modelData
                 required property int index
                 width: column.width
+                ruleStyles: true
+                // The cap/floor ratio and the two order limits wrap in a 200-wide box.
+                titleBoxWidth: index >= 3 && index <= 5 ? 200 : -1
                 title: modelData.title
                 value: modelData.value
                 tip: modelData.tip
@@ -37,6 +40,7 @@ Flickable {
         FuturesInforsTitleValue {
             visible: rules.ifShowFeeTime
             width: column.width
+            ruleStyles: true
             title: Lt.text("funds_rate_time")
             value: rules.fundsRateTime
             valueName: "infoFundsRateTime"

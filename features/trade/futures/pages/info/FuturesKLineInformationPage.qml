@@ -12,7 +12,9 @@ Rectangle {
     property string symbol: ""
     property int marketType: 2
     property int selected: 1
-    readonly property string coinName: symbol.length > 0 ? symbol.split("_")[0].toUpperCase() : ""
+    // The contract's base coin as the futures state knows it; none, and Token Info stays empty.
+    readonly property string coinName: info.coinName
+    FuturesKLineInformationPageState { id: info; marketType: root.marketType; symbol: root.symbol }
 
     Row {
         id: pills

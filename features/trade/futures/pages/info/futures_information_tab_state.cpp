@@ -47,6 +47,28 @@ QVariantList FuturesInformationTradingRulesState::rows() const
     return out;
 }
 
+void FuturesKLineInformationPageState::setMarketType(int kind)
+{
+    if (KlineMarketType(kind) == _kind)
+        return;
+    _kind = KlineMarketType(kind);
+    _getSymbolInfo();
+}
+
+void FuturesKLineInformationPageState::setSymbol(const QString& symbol)
+{
+    if (symbol == _symbol)
+        return;
+    _symbol = symbol;
+    _getSymbolInfo();
+}
+
+void FuturesKLineInformationPageState::_getSymbolInfo()
+{
+    _coinName = _symbol.isEmpty() ? QString() : FuturesDataCenter::getSymbolModel(_kind, _symbol).baseCoin.toUpper();
+    Q_EMIT changed();
+}
+
 void FuturesInformationTradingRulesState::start()
 {
     using futures_infors::groupedText;

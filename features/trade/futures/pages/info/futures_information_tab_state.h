@@ -60,6 +60,34 @@ private:
     Timer _tick, _reload;
 };
 
+/// The tab itself: the coin its Token Info introduces, the upper-case base coin of the contract as the
+/// futures state knows it (empty for a contract it does not know).
+class FuturesKLineInformationPageState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
+    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY changed)
+    Q_PROPERTY(QString coinName READ coinName NOTIFY changed)
+
+public:
+    explicit FuturesKLineInformationPageState(QObject* parent = nullptr) : QObject(parent) {}
+    int marketType() const { return int(_kind); }
+    void setMarketType(int kind);
+    QString symbol() const { return _symbol; }
+    void setSymbol(const QString& symbol);
+    QString coinName() const { return _coinName; }
+    /// Reads the coin again (the contracts may have loaded since).
+    Q_INVOKABLE void _getSymbolInfo();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    KlineMarketType _kind = KlineMarketType::uType;
+    QString _symbol;
+    QString _coinName;
+};
+
 class FuturesInformationRiskLimitsState : public QObject
 {
     Q_OBJECT

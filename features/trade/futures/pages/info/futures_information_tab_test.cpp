@@ -111,6 +111,10 @@ TEST_P(FuturesInfoTabScreen, TheFundingCountdownStopsAtZeroAndAsksAgainLaterWhil
     ASSERT_TRUE(page().waitFor([&] { return page().exists("riskLimitTier_0"); }));
     EXPECT_EQ(page().text("riskLimitTier_0"), QStringLiteral("LV1"));
     page().settle();
+    EXPECT_TRUE(page().item("riskLimitSeparator_0")->isVisible()) << "a line between tiers";
+    EXPECT_EQ(page().item("riskLimitSeparator_0")->height(), 1);
+    const int lastTier = page().item("futuresInformationTabPageRiskLimits")->property("count").toInt() - 1;
+    EXPECT_FALSE(page().item(QStringLiteral("riskLimitSeparator_%1").arg(lastTier))->isVisible()) << "none after the last";
     page().screenshot(shot("futures_info_tab_limits"));
     advance(9 * 3600 * 1000);
     EXPECT_EQ(fundingAsks(), 6);

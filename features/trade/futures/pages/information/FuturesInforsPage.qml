@@ -26,19 +26,12 @@ Rectangle {
                     visible: root.pageState.isShowHint
                     width: 32; height: 32
                     onTap: root.pageState.showHint()
-                    Rectangle {
+                    ThemedImage {
+                        objectName: "futuresInforsHintIcon"
                         anchors.centerIn: parent
-                        width: 16; height: 16; radius: 8
-                        color: "transparent"
-                        border.width: 1.2
-                        border.color: AppTheme.colors.textPrimary
-                        Text {
-                            anchors.centerIn: parent
-                            text: "i"
-                            font.pointSize: ScreenUtil.spFont(9)
-                            font.weight: Font.DemiBold
-                            color: AppTheme.colors.textPrimary
-                        }
+                        width: 16; height: 16
+                        source: "assets/ravu_images/trade/icon_info.svg"
+                        tint: AppTheme.colors.textPrimary // drawn black
                     }
                 }
             }

@@ -3,7 +3,8 @@ import App
 
 // A title at the start and its value at the end, both on the bottom line. A title with a tip is
 // underlined with dashes and opens the tip when tapped. With detailStyles the texts take the
-// futures detail rows' title and value styles.
+// futures detail rows' title and value styles; with ruleStyles (the K-line tab's trading rules) the
+// title is the secondary 14 and the value a medium 14, the dashes 3 long and 1 thick.
 Item {
     id: root
     property string title
@@ -12,6 +13,10 @@ Item {
     property string tip
     property real topGap: 0
     property bool detailStyles: false
+    property bool ruleStyles: false
+    /// A title box of this width, the title wrapping inside it; otherwise the title's own width.
+    property real titleBoxWidth: -1
+    readonly property bool styled: detailStyles || ruleStyles
     readonly property textStyle titleStyle: FuturesTextStyles.titleTextStyle(AppTheme.colors)
     readonly property textStyle valueStyle: FuturesTextStyles.valueTextStyle(AppTheme.colors)
     signal tipTapped()
@@ -21,22 +26,25 @@ Item {
         id: titleText
         objectName: root.valueName.length > 0 ? root.valueName + "Title" : ""
         anchors.bottom: parent.bottom
-        width: Math.max(0, Math.min(implicitWidth, root.width * 0.6))
+        width: root.titleBoxWidth > 0 ? Math.min(root.titleBoxWidth, root.width)
+                                      : Math.max(0, Math.min(implicitWidth, root.width * 0.6))
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         text: root.title
         font.family: root.titleStyle.fontFamily
-        font.pointSize: ScreenUtil.spFont(root.detailStyles ? root.titleStyle.fontSize : 12)
-        color: root.detailStyles ? root.titleStyle.color : AppTheme.colors.textSecondary
+        font.pointSize: ScreenUtil.spFont(root.styled ? root.titleStyle.fontSize : 12)
+        color: root.styled ? root.titleStyle.color : AppTheme.colors.textSecondary
         DashedUnderlinePainter {
+            objectName: root.valueName.length > 0 ? root.valueName + "Underline" : ""
             visible: root.tip.length > 0
             anchors.top: parent.bottom
             anchors.topMargin: 1
-            width: parent.width
+            // As long as the title's widest line.
+            width: root.ruleStyles ? Math.min(parent.width, parent.contentWidth) : parent.width
             dashWidth: 3
-            dashSpace: 2
-            thickness: 0.5
-            color: AppTheme.colors.border
+            dashSpace: root.ruleStyles ? 3 : 2
+            thickness: root.ruleStyles ? 1 : 0.5
+            color: root.ruleStyles ? AppTheme.colors.textSecondary : AppTheme.colors.border
         }
         TapHandler {
             enabled: root.tip.length > 0
@@ -54,8 +62,8 @@ Item {
         textFormat: Text.PlainText
         text: root.value
         font.family: root.valueStyle.fontFamily
-        font.pointSize: ScreenUtil.spFont(root.detailStyles ? root.valueStyle.fontSize : 12)
-        font.weight: root.detailStyles ? root.valueStyle.fontWeight : Font.Medium
-        color: root.detailStyles ? root.valueStyle.color : AppTheme.colors.textPrimary
+        font.pointSize: ScreenUtil.spFont(root.styled ? root.valueStyle.fontSize : 12)
+        font.weight: root.ruleStyles ? Font.Medium : root.detailStyles ? root.valueStyle.fontWeight : Font.Medium
+        color: root.styled ? root.valueStyle.color : AppTheme.colors.textPrimary
     }
 }

@@ -1,3 +1,5 @@
+#include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/loading.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/global_state/futures_state.h"
@@ -8,6 +10,7 @@
 #include "features/trade/futures/pages/information/futures_infors_state.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QJsonDocument>
 #include <QQuickItem>
 
@@ -195,12 +198,75 @@ TEST_P(FuturesInforsScreen, EveryTabLoadsItsContractAndOnlyRiskLimitsOfferTheFor
     EXPECT_TRUE(pageState()->isShowHint());
     EXPECT_TRUE(page().item("futuresInforsHint")->isVisible());
     EXPECT_EQ(page().text("riskLimitTier_1"), QStringLiteral("LV1"));
+    {
+        // The chosen tab's underline: 16 by 3 with square ends, centred on the tab's bottom edge.
+        QQuickItem* tab = page().item("futuresTab_4");
+        QQuickItem* indicator = page().item("futuresTabIndicator_4");
+        ASSERT_TRUE(indicator && indicator->isVisible());
+        EXPECT_FALSE(page().item("futuresTabIndicator_0")->isVisible());
+        QQuickItem* bar = indicator->childItems().value(0);
+        ASSERT_TRUE(bar);
+        EXPECT_DOUBLE_EQ(bar->width(), 16);
+        EXPECT_DOUBLE_EQ(bar->height(), 3);
+        EXPECT_DOUBLE_EQ(bar->property("radius").toReal(), 0);
+        const QPointF centre = bar->mapToItem(tab, QPointF(8, 3));
+        EXPECT_NEAR(centre.x(), tab->width() / 2, 0.5);
+        EXPECT_NEAR(centre.y(), tab->height(), 0.5);
+    }
     pageState()->setCurrentTab(0);
     page().settle();
     page().tap("futuresTab_1"); // the bar scrolled back to its start
     EXPECT_EQ(pageState()->currentTab(), 1);
     EXPECT_FALSE(pageState()->isShowHint());
     EXPECT_EQ(rates->rows().size(), 20) << "a tab keeps its rows while another is shown";
+}
+
+// The tier row: "LV" and the number over three metrics, 12 above, 8 under the title, 12 between
+// and after the metrics; no line of its own on this page.
+TEST_P(FuturesInforsScreen, ATierRowSpacesItsTitleAndMetricsInTheirStyles)
+{
+    ASSERT_TRUE(openPage(KlineMarketType::uType, "btc_usdt"));
+    auto* limits = list("futuresRiskLimitsList");
+    ASSERT_TRUE(page().waitFor([&] { return !limits->rows().isEmpty(); }));
+    pageState()->setCurrentTab(4);
+    page().settle();
+    const AppColors& c = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    QQuickItem* tier = page().item("riskLimitTier_1");
+    QQuickItem* row = tier->parentItem()->parentItem();
+    ASSERT_EQ(row->objectName(), QStringLiteral("riskLimitListItemWidget"));
+    auto top = [&](const char* name) { return page().item(QString::fromLatin1(name))->mapToItem(row, QPointF()).y(); };
+    auto bottom = [&](const char* name) {
+        QQuickItem* i = page().item(QString::fromLatin1(name));
+        return i->mapToItem(row, QPointF(0, i->height())).y();
+    };
+    EXPECT_DOUBLE_EQ(top("riskLimitTier_1"), 12);
+    EXPECT_NEAR(top("riskLimitRange_1Title"), 12 + tier->height(), 0.5) << "8 under the title (its padding)";
+    EXPECT_NEAR(tier->height() - tier->property("contentHeight").toReal(), 8, 0.5);
+    EXPECT_NEAR(top("riskLimitLeverage_1Title") - bottom("riskLimitRange_1Title"), 12, 0.5);
+    EXPECT_NEAR(top("riskLimitRate_1Title") - bottom("riskLimitLeverage_1Title"), 12, 0.5);
+    EXPECT_NEAR(row->height() - bottom("riskLimitRate_1Title"), 12, 0.5) << "12 after the last metric, no line";
+
+    struct Look
+    {
+        const char* name;
+        qreal size;
+        int weight;
+        QColor colour;
+    };
+    for (const Look& l : std::vector<Look>{{"riskLimitTier_1", 16, QFont::Medium, c.textPrimary()},
+                                           {"riskLimitRange_1Title", 14, QFont::Normal, c.textSecondary()},
+                                           {"riskLimitLeverage_1Title", 14, QFont::Normal, c.textSecondary()},
+                                           {"riskLimitRate_1Title", 14, QFont::Normal, c.textSecondary()},
+                                           {"riskLimitRange_1", 14, QFont::Normal, c.textPrimary()},
+                                           {"riskLimitRate_1", 14, QFont::Normal, c.textPrimary()}}) {
+        QQuickItem* text = page().item(QString::fromLatin1(l.name));
+        const QFont f = text->property("font").value<QFont>();
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(l.size)) << l.name;
+        EXPECT_EQ(f.weight(), l.weight) << l.name;
+        EXPECT_EQ(text->property("color").value<QColor>(), l.colour) << l.name;
+    }
+    EXPECT_FALSE(page().exists("riskLimitRange_1Underline")) << "the titles are plain";
+    EXPECT_EQ(page().text("riskLimitRange_1Title"), QStringLiteral("Position (USDT Notional Value)"));
 }
 
 TEST_P(FuturesInforsScreen, PagesByTheLastIdAndAFailedPageKeepsTheRows)

@@ -1,6 +1,7 @@
 #include "features/trade/futures/pages/settings/futures_settings_page_state.h"
 
 #include "common/base/error_zone.h"
+#include "common/widgets/alert.h"
 #include "common/service/init_service.h"
 #include "common/utils/local_data_store.h"
 #include "common/utils/navigation.h"
@@ -141,8 +142,14 @@ void FuturesSettingsPageState::showInfo(const QString& row)
         {"showChart", "trade_page_show_kchart", "trade_page_show_kchart_tips"},
     };
     for (const Info& i : infos) {
-        if (row == QLatin1String(i.row))
-            KlineSettingsActions::showKlineTipDialog(lt(i.text), lt(i.title));
+        if (row != QLatin1String(i.row))
+            continue;
+        // The switch's title, its text and one "OK".
+        AlertOptions o;
+        o.content = lt(i.text);
+        AppErrorZone::run(this, [o, title = lt(i.title)]() -> OwnedTask {
+            co_await showBasicV2Dialog(lt("ok"), title, o);
+        });
     }
 }
 

@@ -10,6 +10,9 @@
 
 #include <QQuickItem>
 
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +90,26 @@ TEST_P(FuturesSettings, EveryChoiceIsWrittenThrough)
     n.updateSymbol(m);
     n.updateUnitType(UnitType::amount);
     EXPECT_EQ(again.unitLabel(), QStringLiteral("BTC"));
+}
+
+// Each switch's information icon: its title, its text and one "OK" that closes it.
+TEST_P(FuturesSettings, EachInformationDialogHasItsTitleItsTextAndOk)
+{
+    openBlankStack();
+    FuturesSettingsPageState s;
+    const struct { const char* row; const char* title; } rows[] = {
+        {"stopPL", "profit_stop_loss_notification_trigger"}, {"continuous", "continuously_placing_orders"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        s.showInfo(QString::fromLatin1(r.row));
+        ASSERT_TRUE(page().waitFor([&] { return page().exists(QStringLiteral("alertPositive")); }));
+        page().settle();
+        EXPECT_EQ(page().text(QStringLiteral("alertPositiveLabel")), QStringLiteral("OK"));
+        EXPECT_EQ(page().text(QStringLiteral("alertTitle")), LtRuntime::textByKey(QString::fromLatin1(r.title)));
+        EXPECT_FALSE(page().shown(QStringLiteral("alertNegative")));
+        page().tap(QStringLiteral("alertPositive"));
+        ASSERT_TRUE(page().waitFor([&] { return !page().exists(QStringLiteral("alertPositive")); }));
+    }
 }
 
 INSTANTIATE_PAGE_THEMES(FuturesSettings);

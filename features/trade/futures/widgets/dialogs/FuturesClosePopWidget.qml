@@ -44,8 +44,30 @@ Rectangle {
                 Row {
                     spacing: 6
                     Text { objectName: "closeSheetTitle"; textFormat: Text.PlainText; text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
-                    Text { textFormat: Text.PlainText; text: root.sheet.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.sheet.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
-                    Text { textFormat: Text.PlainText; text: root.sheet.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                    // Two small tags in the closing side's colour: fixed red closing a long, cyan closing a short.
+                    Repeater {
+                        model: [root.sheet.sideText, root.sheet.modeText]
+                        Rectangle {
+                            required property string modelData
+                            required property int index
+                            readonly property color tagColor: root.sheet.isLong ? "#FFFC495C" : AppTheme.colors.cyan3 // fixed side colour
+                            objectName: "closeSheetTag_" + index
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: tagText.implicitWidth + 8
+                            height: tagText.implicitHeight + 2
+                            radius: 2
+                            color: Qt.rgba(tagColor.r, tagColor.g, tagColor.b, 0.1)
+                            Text {
+                                id: tagText
+                                objectName: "closeSheetTagText_" + parent.index
+                                anchors.centerIn: parent
+                                textFormat: Text.PlainText
+                                text: parent.modelData
+                                font.pointSize: ScreenUtil.spFont(10)
+                                color: parent.tagColor
+                            }
+                        }
+                    }
                 }
             }
             Item { Layout.fillWidth: true }

@@ -34,90 +34,106 @@ Rectangle {
             tagText: root.sheet.tag
             partPrefix: "confirm"
         }
-        Repeater {
-            model: root.sheet.rows
-            delegate: ColumnLayout {
-                id: rowItem
-                required property var modelData
-                readonly property string key: modelData.key
-                readonly property bool bonus: key === "bonus"
-                objectName: "confirmRow_" + key
-                Layout.fillWidth: true
-                spacing: 6
-                Rectangle {
-                    visible: rowItem.key === "divider"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 1
-                    color: AppTheme.colors.dividerPrimary
-                }
-                RowLayout {
-                    visible: rowItem.key !== "divider" && rowItem.key !== "bonusTip"
-                    Layout.fillWidth: true
-                    Text {
-                        textFormat: Text.PlainText
-                        text: rowItem.modelData.title || ""
-                        font.pointSize: ScreenUtil.spFont(13)
-                        font.underline: !!rowItem.modelData.tip
-                        color: AppTheme.colors.textSecondary
-                        MouseArea { anchors.fill: parent; enabled: !!rowItem.modelData.tip; onClicked: root.sheet.showTip(rowItem.modelData.tip) }
-                    }
-                    Text {
-                        objectName: "confirmValue_" + rowItem.key
+        // Many rows (TP/SL, bonus blocks) on a short screen scroll inside the sheet.
+        Flickable {
+            id: rowsScroll
+            objectName: "confirmRowsScroll"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(rowsColumn.implicitHeight, ScreenUtil.screenHeight * 0.6)
+            contentHeight: rowsColumn.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ColumnLayout {
+                id: rowsColumn
+                width: rowsScroll.width
+                spacing: 12
+                Repeater {
+                    model: root.sheet.rows
+                    delegate: ColumnLayout {
+                        id: rowItem
+                        required property var modelData
+                        readonly property string key: modelData.key
+                        readonly property bool bonus: key === "bonus"
+                        objectName: "confirmRow_" + key
                         Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignRight
-                        elide: Text.ElideLeft
-                        textFormat: Text.PlainText
-                        text: rowItem.modelData.value || ""
-                        font.pointSize: ScreenUtil.spFont(13)
-                        color: AppTheme.colors.textPrimary
-                    }
-                }
-                // The bonus under the margin: what it is for.
-                Rectangle {
-                    visible: rowItem.bonus
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 0.5
-                    color: AppTheme.colors.dividerPrimary
-                }
-                Text {
-                    objectName: "confirmBonusNote"
-                    visible: rowItem.bonus
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
-                    text: rowItem.modelData.note || ""
-                    font.pointSize: ScreenUtil.spFont(11)
-                    color: AppTheme.colors.textTertiary
-                }
-                // The bonus under the liquidation rows: it offsets a loss first.
-                Rectangle {
-                    objectName: "confirmBonusTip"
-                    visible: rowItem.key === "bonusTip"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: tipRow.implicitHeight + 16
-                    radius: 4
-                    color: AppTheme.colors.bgCommonSecondary
-                    RowLayout {
-                        id: tipRow
-                        x: 8
-                        y: 8
-                        width: parent.width - 16
                         spacing: 6
-                        SafeSvgAsset {
-                            Layout.alignment: Qt.AlignTop
-                            Layout.preferredWidth: 14
-                            Layout.preferredHeight: 14
-                            path: "assets/image/svg/icon_trade_info.svg"
-                            colorFilter: AppTheme.colors.textSecondary
+                        Rectangle {
+                            visible: rowItem.key === "divider"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 1
+                            color: AppTheme.colors.dividerPrimary
+                        }
+                        RowLayout {
+                            visible: rowItem.key !== "divider" && rowItem.key !== "bonusTip"
+                            Layout.fillWidth: true
+                            Text {
+                                textFormat: Text.PlainText
+                                text: rowItem.modelData.title || ""
+                                font.pointSize: ScreenUtil.spFont(13)
+                                font.underline: !!rowItem.modelData.tip
+                                color: AppTheme.colors.textSecondary
+                                MouseArea { anchors.fill: parent; enabled: !!rowItem.modelData.tip; onClicked: root.sheet.showTip(rowItem.modelData.tip) }
+                            }
+                            Text {
+                                objectName: "confirmValue_" + rowItem.key
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignRight
+                                elide: Text.ElideLeft
+                                textFormat: Text.PlainText
+                                text: rowItem.modelData.value || ""
+                                font.pointSize: ScreenUtil.spFont(13)
+                                color: AppTheme.colors.textPrimary
+                            }
+                        }
+                        // The bonus under the margin: what it is for.
+                        Rectangle {
+                            visible: rowItem.bonus
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 0.5
+                            color: AppTheme.colors.dividerPrimary
                         }
                         Text {
-                            objectName: "confirmBonusTipText"
+                            objectName: "confirmBonusNote"
+                            visible: rowItem.bonus
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
                             textFormat: Text.PlainText
-                            text: rowItem.key === "bonusTip" ? (rowItem.modelData.title || "") : ""
+                            text: rowItem.modelData.note || ""
                             font.pointSize: ScreenUtil.spFont(11)
-                            color: AppTheme.colors.textSecondary
+                            color: AppTheme.colors.textTertiary
+                        }
+                        // The bonus under the liquidation rows: it offsets a loss first.
+                        Rectangle {
+                            objectName: "confirmBonusTip"
+                            visible: rowItem.key === "bonusTip"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: tipRow.implicitHeight + 16
+                            radius: 4
+                            color: AppTheme.colors.bgCommonSecondary
+                            RowLayout {
+                                id: tipRow
+                                x: 8
+                                y: 8
+                                width: parent.width - 16
+                                spacing: 6
+                                SafeSvgAsset {
+                                    Layout.alignment: Qt.AlignTop
+                                    Layout.preferredWidth: 14
+                                    Layout.preferredHeight: 14
+                                    path: "assets/image/svg/icon_trade_info.svg"
+                                    colorFilter: AppTheme.colors.textSecondary
+                                }
+                                Text {
+                                    objectName: "confirmBonusTipText"
+                                    Layout.fillWidth: true
+                                    wrapMode: Text.Wrap
+                                    textFormat: Text.PlainText
+                                    text: rowItem.key === "bonusTip" ? (rowItem.modelData.title || "") : ""
+                                    font.pointSize: ScreenUtil.spFont(11)
+                                    color: AppTheme.colors.textSecondary
+                                }
+                            }
                         }
                     }
                 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // "Adjust Leverage": tabs per side in isolated mode, the leverage with minus and plus, the slider,
 // the largest position value at that leverage, the notes and Confirm.
@@ -20,9 +21,10 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 16
-        spacing: 12
+        spacing: 0
         Rectangle { Layout.alignment: Qt.AlignHCenter; width: 30; height: 3; radius: 1.5; color: AppTheme.colors.textSecondary }
         Text {
+            Layout.topMargin: 12
             Layout.preferredHeight: 48
             verticalAlignment: Text.AlignVCenter
             text: Lt.text("futures_adjust_leverage")
@@ -30,35 +32,19 @@ Rectangle {
             font.weight: Font.Bold
             color: AppTheme.colors.textPrimary
         }
-        RowLayout {
+        // Isolated mode: a tab per side, its divider line, 16 above the input.
+        FuturesTabBar {
             objectName: "switchLeverTabs"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
             visible: root.controller && !root.controller.cross
-            spacing: 16
-            Repeater {
-                model: [Lt.text("futures_adjust_leverage_text3"), Lt.text("futures_adjust_leverage_text4")]
-                delegate: Column {
-                    required property int index
-                    required property string modelData
-                    objectName: "switchLeverTab_" + index
-                    spacing: 4
-                    Text {
-                        textFormat: Text.PlainText
-                        text: modelData
-                        font.pointSize: ScreenUtil.spFont(14)
-                        font.weight: Font.Medium
-                        color: root.controller && root.controller.tabIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
-                        MouseArea { anchors.fill: parent; onClicked: root.controller.tabIndex = index }
-                    }
-                    Rectangle {
-                        width: 16; height: 3
-                        visible: root.controller && root.controller.tabIndex === index
-                        color: AppTheme.colors.textPrimary
-                    }
-                }
-            }
+            titles: [Lt.text("futures_adjust_leverage_text3"), Lt.text("futures_adjust_leverage_text4")]
+            currentIndex: root.controller ? root.controller.tabIndex : 0
+            onTapped: (i) => root.controller.tabIndex = i
         }
         RowLayout {
             Layout.fillWidth: true
+            Layout.topMargin: root.controller && !root.controller.cross ? 16 : 12
             Layout.preferredHeight: 40
             spacing: 0
             Rectangle {
@@ -94,31 +80,27 @@ Rectangle {
                 TapHandler { onTapped: root.controller.updateLeverValue(root.controller.leverage + 1) }
             }
         }
-        Slider {
+        // The shared node slider with its five leverages under the track; whole leverages reported.
+        AppSliderBar {
+            id: leverSlider
             objectName: "switchLeverSlider"
             Layout.fillWidth: true
-            from: 0; to: 1
-            value: root.controller ? root.controller.sliderPosition : 1
-            onMoved: root.controller.slideTo(value)
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Repeater {
-                model: 5
-                delegate: Text {
-                    required property int index
-                    Layout.fillWidth: true
-                    horizontalAlignment: index === 0 ? Text.AlignLeft : index === 4 ? Text.AlignRight : Text.AlignHCenter
-                    textFormat: Text.PlainText
-                    text: Math.max(1, Math.round((root.controller ? root.controller.maxLeverage : 1) * index / 4)) + "X"
-                    font.pointSize: ScreenUtil.spFont(10)
-                    color: AppTheme.colors.textSecondary
-                }
+            Layout.topMargin: 12
+            showLabels: true
+            unit: "X"
+            maxValue: root.controller ? root.controller.maxLeverage : 1
+            initialValue: root.controller ? root.controller.sliderPosition : 1
+            onChanged: (amount) => root.controller.updateLeverValue(Math.max(1, amount))
+            Connections {
+                target: root.controller
+                // A typed or stepped leverage moves the thumb without a report.
+                function onChanged() { leverSlider.updateValue(root.controller.sliderPosition) }
             }
         }
         Text {
             objectName: "switchLeverMaxNominal"
             Layout.fillWidth: true
+            Layout.topMargin: 16
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: Lt.text("max_leverage_available") + (root.controller ? " " + root.controller.maxNominalText + " " + root.controller.coinUnit : "")
@@ -126,17 +108,19 @@ Rectangle {
             color: AppTheme.colors.textPrimary
         }
         Text {
+            objectName: "switchLeverNotes"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
+            Layout.topMargin: 12
             text: Lt.text("futures_adjust_leverage_text1") + "\n" + Lt.text("futures_adjust_leverage_text2")
             font.pointSize: ScreenUtil.spFont(12)
             color: AppTheme.colors.textSecondary
         }
-        Item { Layout.preferredHeight: 20 }
         Rectangle {
             objectName: "switchLeverConfirm"
             Layout.fillWidth: true
+            Layout.topMargin: 36
             Layout.preferredHeight: 40
             radius: 20
             color: AppTheme.colors.btnPrimary

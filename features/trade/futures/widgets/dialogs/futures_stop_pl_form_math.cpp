@@ -1,6 +1,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_form_math.h"
 
 #include "common/market/decimal_ext.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/common/utils/trade_decimals.h"
 #include "l10n/default_string_extension.h"
 #include "l10n/lt_runtime.h"
@@ -31,10 +32,9 @@ QString message(int row, CoinSelectedPrice kind)
 
 QString finalStepPrice(const QString& price, const QString& minStepPrice, int pricePrecision)
 {
-    // A contract that names no step moves by its last price digit: rounding to a step of 0 would
-    // turn every typed price into 0, and a trigger of 0 is no trigger.
-    const Decimal given = dec(minStepPrice);
-    const Decimal step = given.isPositive() ? given : Decimal::fromUnscaled(1, std::max(0, pricePrecision));
+    // A contract that names no step moves by its last price digit, as every price field does: a
+    // trigger of 0 is no trigger.
+    const Decimal step = FuturesSateNotifierEx::priceStep(dec(minStepPrice), pricePrecision);
     const Decimal rounded = safeQuotient(dec(price), step).ceil(0) * step;
     return DecimalEx::scaleString(DecimalEx::max(Decimal(0), rounded), pricePrecision, RoundingMode::floor);
 }

@@ -41,7 +41,7 @@ Rectangle {
                 ImgItemChoose {
                     objectName: "crossTop"
                     width: (column.width - 25) / 2
-                    asset: "assets/images/trade/top_floating_img.svg"
+                    asset: "assets/k_line/top_floating_img.svg"
                     label: Lt.text("top_floating_layer")
                     selected: root.chosenLayer === 0
                     onChosen: root.params.updateCrossFloatingLayer(0)
@@ -49,7 +49,7 @@ Rectangle {
                 ImgItemChoose {
                     objectName: "crossFloating"
                     width: (column.width - 25) / 2
-                    asset: "assets/images/trade/suspension_floating_img.svg"
+                    asset: "assets/k_line/suspension_floating_img.svg"
                     label: Lt.text("floating")
                     selected: root.chosenLayer === 1
                     onChosen: root.params.updateCrossFloatingLayer(1)

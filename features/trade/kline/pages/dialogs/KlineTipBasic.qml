@@ -26,6 +26,7 @@ Rectangle {
         y: 32
         width: parent.width - 48
         Text {
+            id: titleText
             objectName: "klineTipTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -38,16 +39,29 @@ Rectangle {
             font.weight: Font.Medium
         }
         Item { width: 1; height: 8 }
-        Text {
-            objectName: "klineTipContent"
+        // A long explanation scrolls between the title and the button, which always show.
+        Flickable {
+            id: contentView
+            objectName: "klineTipContentView"
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: root.content.split("\\n").join("\n")
-            color: AppTheme.colors.textSecondary
-            font.family: AppTheme.fontFamily
-            font.pixelSize: 14
+            height: Math.min(contentText.implicitHeight,
+                             Math.max(40, root.screenHeight * 0.6 - 56 - titleText.implicitHeight - 8 - 24 - 40))
+            contentHeight: contentText.implicitHeight
+            interactive: contentHeight > height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Text {
+                id: contentText
+                objectName: "klineTipContent"
+                width: contentView.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: root.content.split("\\n").join("\n")
+                color: AppTheme.colors.textSecondary
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 14
+            }
         }
         Item { width: 1; height: 24 }
         XTextButton {

@@ -92,15 +92,17 @@ protected:
     }
 };
 
-/// Every time on the order screens is written the one way the app writes times.
+/// Open and history rows write a time without its year ("03/07 14:05:09"); fills write it whole.
 void expectAppTimes(PageHarness& page, const QString& objectName)
 {
-    static const QRegularExpression appTime(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+    static const QRegularExpression withYear(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+    static const QRegularExpression withoutYear(QStringLiteral("^\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+    const QRegularExpression& wanted = objectName == QLatin1String("historyDealRow") ? withYear : withoutYear;
     const QList<QObject*> rows = page.findAll(objectName);
     ASSERT_FALSE(rows.isEmpty()) << objectName.toStdString();
     for (QObject* row : rows) {
         const QString time = row->property("row").toMap().value("time").toString();
-        EXPECT_TRUE(appTime.match(time).hasMatch()) << objectName.toStdString() << ": " << time.toStdString();
+        EXPECT_TRUE(wanted.match(time).hasMatch()) << objectName.toStdString() << ": " << time.toStdString();
     }
 }
 
@@ -184,9 +186,9 @@ TEST_P(SpotOrdersScreens, OrderDetailShowsTheHeadAndItsFills)
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("detailDealRow").size() == 1; }, 5000));
     EXPECT_EQ(page().text("detailPair"), "BTC/USDT");
     EXPECT_EQ(page().text("detailStatus"), "Fully Filled");
-    // The two "Filled" lines say which coin each counts.
-    EXPECT_EQ(page().find<QObject>("detailTradeBase")->property("caption").toString(), "Filled(BTC)");
-    EXPECT_EQ(page().find<QObject>("detailTradeQuote")->property("caption").toString(), "Filled(USDT)");
+    // The two "Filled" lines carry the bare caption; the fee names its coin by its display name.
+    EXPECT_EQ(page().find<QObject>("detailTradeBase")->property("caption").toString(), "Filled");
+    EXPECT_EQ(page().find<QObject>("detailTradeQuote")->property("caption").toString(), "Filled");
     static const QRegularExpression appTime(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
     for (const char* line : {"detailTime", "detailEndTime", "dealTime"}) {
         const QString time = page().find<QObject>(line)->property("value").toString();

@@ -27,7 +27,7 @@ CustomInkWell {
         SafeSvgAsset {
             anchors.verticalCenter: parent.verticalCenter
             width: 12; height: 12
-            path: "assets/image/svg/arrow_down.svg"
+            path: "assets/ravu_images/trade/arrow_down.svg"
             colorFilter: AppTheme.colors.textSecondary
         }
     }

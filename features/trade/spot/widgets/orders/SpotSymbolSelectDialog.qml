@@ -52,7 +52,7 @@ Rectangle {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            SafeSvgAsset { anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; path: "assets/ravu_images/home/search.svg" }
+            SafeSvgAsset { anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; path: "assets/images/trade/search.svg" }
             TextInput {
                 id: input
                 objectName: "symbolSearch"

@@ -45,8 +45,14 @@ bool positive(const std::optional<QString>& v)
 
 QString orderTime(std::optional<qint64> ms)
 {
-    // One way of writing a time on every order screen: the app's date-time format.
     return dateTimeFormat.format(QDateTime::fromMSecsSinceEpoch(ms.value_or(0)));
+}
+
+QString orderRowTime(std::optional<qint64> ms)
+{
+    // The open and history rows leave the year out to keep their tag line short.
+    static const DateFormat monthDayTime(QStringLiteral("MM/dd HH:mm:ss"));
+    return monthDayTime.format(QDateTime::fromMSecsSinceEpoch(ms.value_or(0)));
 }
 
 std::optional<QString> amount(const std::optional<QString>& value)
@@ -83,7 +89,7 @@ QString currencyName(const std::optional<QString>& currency)
     const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(*currency);
     if (!c)
         return {};
-    return c->displayName.value_or(c->currency.value_or(QString())).toUpper();
+    return c->displayName.value_or(c->currency.value_or(QString()));
 }
 
 QVariantMap currentOrderRow(const SpotOrderInfo& o)
@@ -99,7 +105,7 @@ QVariantMap currentOrderRow(const SpotOrderInfo& o)
             {QStringLiteral("isBuy"), isBuy(o.side)},
             {QStringLiteral("typeTag"), typeTag(o.type)},
             {QStringLiteral("sideTag"), sideTag(o.side)},
-            {QStringLiteral("time"), orderTime(o.time)},
+            {QStringLiteral("time"), orderRowTime(o.time)},
             {QStringLiteral("amountLabel"), lt.order_quantity() + QLatin1Char('(') + (marketBuy ? quote : base) + QLatin1Char(')')},
             {QStringLiteral("amountValue"), orDash(marketBuy ? o.origQuoteQty : o.origQty)},
             {QStringLiteral("filledLabel"), lt.trade_quantity() + QLatin1Char('(') + base + QLatin1Char(')')},
@@ -123,7 +129,7 @@ QVariantMap historyOrderRow(const SpotOrderInfo& o)
             {QStringLiteral("isBuy"), isBuy(o.side)},
             {QStringLiteral("typeTag"), typeTag(o.type)},
             {QStringLiteral("sideTag"), sideTag(o.side)},
-            {QStringLiteral("time"), orderTime(o.time)},
+            {QStringLiteral("time"), orderRowTime(o.time)},
             {QStringLiteral("amountLabel"), SpotOrderSymbolDisplay::labelWithUnit(lt.order_quantity(), marketBuy ? d.quote : d.base)},
             {QStringLiteral("amountValue"), orDash(marketBuy ? o.origQuoteQty : o.origQty)},
             {QStringLiteral("filledLabel"), SpotOrderSymbolDisplay::labelWithUnit(lt.trade_quantity(), d.base)},
@@ -175,9 +181,9 @@ SpotOrderDetailHead detailHead(const SpotOrderInfo& o)
     head.typeTag = typeTag(o.type);
     head.sideTag = sideTag(o.side);
     head.avgPrice = avgText + QLatin1Char('/') + priceText;
-    head.tradeBaseLabel = SpotOrderSymbolDisplay::labelWithUnit(Lt::of().trade_quantity(), d.base);
+    head.tradeBaseLabel = Lt::of().trade_quantity();
     head.tradeBase = orEmpty(o.tradeBase);
-    head.tradeQuoteLabel = SpotOrderSymbolDisplay::labelWithUnit(Lt::of().trade_amount(), d.quote);
+    head.tradeQuoteLabel = Lt::of().trade_amount();
     head.tradeQuote = orEmpty(o.tradeQuote);
     head.fee = feeText;
     head.time = orderTime(o.time);

@@ -41,6 +41,8 @@ namespace spot_orders {
 
 /// Local time of ms (0 when absent) in the app's date-time format, "yyyy/MM/dd HH:mm:ss".
 QString orderTime(std::optional<qint64> ms);
+/// An open or history row's time: month, day and time of day, local.
+QString orderRowTime(std::optional<qint64> ms);
 /// The amount with its own decimals and thousands grouped; absent when missing or not a number.
 std::optional<QString> amount(const std::optional<QString>& value);
 /// The status label of a finished order (empty for an open or unknown state).

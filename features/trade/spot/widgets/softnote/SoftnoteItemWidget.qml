@@ -11,14 +11,14 @@ Rectangle {
     radius: 4
     color: AppTheme.colors.pageTertiary
 
-    // The note picture: a small framed note, greyed when frozen.
-    Rectangle {
+    // The note picture, its frozen form for a frozen note.
+    ThemedImage {
         id: picture
+        objectName: "softnotePicture"
         x: 10
         anchors.verticalCenter: parent.verticalCenter
-        width: 40; height: 32; radius: 4
-        color: root.frozen ? AppTheme.colors.textTertiary : AppTheme.colors.themeNormal
-        Rectangle { anchors.centerIn: parent; width: 28; height: 18; radius: 2; color: "transparent"; border.width: 1.5; border.color: "white" }
+        width: 40; height: 32
+        source: AppThemeData.asset(root.frozen ? "assets/icons/softnote_frozen_logo.webp" : "assets/icons/softnote_logo.webp")
     }
     Column {
         anchors.left: picture.right
