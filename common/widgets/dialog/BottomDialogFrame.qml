@@ -167,9 +167,10 @@ Rectangle {
             id: loader
             objectName: "bottomDialogContent"
             width: parent.width
+            // Content taller than the capped sheet gets the room left, so a scrolling content scrolls.
             height: root.wantedFixed >= 0
                     ? Math.max(0, root.height - root.bottomInset - y)
-                    : (item ? item.implicitHeight : 0)
+                    : (item ? Math.min(item.implicitHeight, Math.max(0, root.cap - root.bottomInset - y)) : 0)
             Component.onCompleted: loader.setSource(root.contentUrl, root.contentProperties)
         }
     }
