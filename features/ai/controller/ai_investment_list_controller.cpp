@@ -26,6 +26,8 @@ const bool curRegistered =
     PageControllerRegistry::add<AICurInvestmentListPageController>([] { return new AICurInvestmentListPageController(); });
 const bool hisRegistered =
     PageControllerRegistry::add<AIHisInvestmentListPageController>([] { return new AIHisInvestmentListPageController(); });
+const bool hubRegistered =
+    PageControllerRegistry::add<AIInvestmentListPageController>([] { return new AIInvestmentListPageController(); });
 
 double real(const AiAny& v)
 {
@@ -285,4 +287,27 @@ void AiInvestmentListController::openOrder(int index)
                                                           QStringLiteral("vevoz_order_detail_view"));
     const QVariantMap args{{QStringLiteral("orderId"), o.id.value_or(QString())}, {QStringLiteral("productId"), o.productId.text()}};
     Navigation::open(QStringLiteral("/ravu/ai/commissionDetails"), args);
+}
+
+// ---- the hub ----
+
+void AiTabController::setIndex(int index)
+{
+    if (index < 0 || index >= _length || index == _index)
+        return;
+    _index = index;
+    Q_EMIT indexChanged();
+}
+
+AIInvestmentListPageController::AIInvestmentListPageController(QObject* parent)
+    : BaseController(parent),
+      _titles{lt("ai_msg_current_investment"), lt("ai_msg_history_investment"), lt("ai_exchange"), lt("ai_msg_capital_flow")}
+{
+}
+
+void AIInvestmentListPageController::onInit()
+{
+    BaseController::onInit();
+    _tabController = new AiTabController(int(_titles.size()), this);
+    Q_EMIT tabControllerChanged();
 }

@@ -12,6 +12,7 @@
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
 #include "common/constant/router_name.h"
+#include "common/theme/app_theme_data.h"
 #include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -144,6 +145,15 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
     auto* cur = Get::tryFind<AICurInvestmentListPageController>();
     ASSERT_TRUE(cur);
     ASSERT_TRUE(page().waitFor([cur] { return cur->count() == 2; }, 8000));
+    auto* hub = Get::tryFind<AIInvestmentListPageController>();
+    ASSERT_TRUE(hub && hub->tabController());
+    EXPECT_EQ(hub->titles(), (QStringList{"Current Hosting", "Historical Hosting", "Exchange", "Capital Flow"}));
+    for (int i = 0; i < 4; ++i) {
+        const QQuickItem* title = page().item(QStringLiteral("aiInvestmentTabTitle_%1").arg(i));
+        EXPECT_EQ(title->property("font").value<QFont>().weight(), QFont::DemiBold) << i;
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        EXPECT_EQ(title->property("color").value<QColor>(), i == 0 ? colors.textPrimary() : colors.textSecondary()) << i;
+    }
     page().settle();
     page().screenshot(shotName("ai_hub_current"));
     page().tap("aiInvestmentTab_1");
@@ -159,6 +169,7 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
     // A swipe to the last page moves the tab with it.
     page().find<QQuickItem>("aiInvestmentPager")->setProperty("currentIndex", 3);
     ASSERT_TRUE(page().waitFor([this] { return page().root()->property("tab").toInt() == 3; }, 8000));
+    EXPECT_EQ(hub->tabController()->index(), 3) << "the swipe moves the hub's selection";
     auto flow = [] { return Get::tryFind<AICapitalFlowListPageController>(); };
     ASSERT_TRUE(page().waitFor([&] { return flow() && flow()->count() > 0; }, 8000));
     ASSERT_TRUE(page().waitForRest());
