@@ -27,8 +27,11 @@
 #include "tests/support/await_task.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
+#include "tests/support/snack_texts.h"
 #include "common/widgets/alert_on_top_test.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QTest>
 
@@ -269,6 +272,61 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
                                                                                    QVariantMap{{"name", "Pledge Fee"}, {"selected", false}}}}}));
     page().settle();
     page().screenshot(shotName("ai_select_sheet"));
+}
+
+// Typed amounts: the field keeps digits and one point; Withdraw Now asks "Withdraw / Keep" first, then
+// the amount is checked, and only an amount within the pool goes out, as it stands in the field.
+TEST_P(AiAssetPagesTest, TheWithdrawalAmountTakesOnlyAFigure)
+{
+    signIn();
+    ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
+    ledger().setWithdrawConditions(true, true);
+    auto* w = new AiWithdrawController();
+    w->setRouteType("other");
+    Get::put(w);
+    ASSERT_TRUE(page().load(widgets + "AiWithdrawDialog.qml"));
+    ASSERT_TRUE(page().waitFor([w] { return w->poolAmount() == "86.4213" && !w->feeTiers().isEmpty(); }, 8000));
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+        const char* error; // "" when the withdrawal goes out
+    };
+    const Case cases[] = {
+        {"", "", "Please enter the correct value"},
+        {"0", "0", "Please enter the correct value"},
+        {"99999", "99999", "Exceeds maximum balance"},
+        {"abc10", "10", ""},
+        {"1e3", "13", ""},
+    };
+    const QString path = AiRepository::earningsWithdrawPath;
+    Router& router = Router::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        sandbox.server().clearReceived();
+        SnackBarState::instance().resetForTest();
+        w->amountChange("");
+        page().typeText("aiWithdrawAmount", QString::fromUtf8(c.typed));
+        EXPECT_EQ(page().text("aiWithdrawAmount"), QString::fromUtf8(c.shown));
+        EXPECT_EQ(w->amountText(), QString::fromUtf8(c.shown)) << "what the field shows is what goes";
+        page().tap("aiWithdrawNow");
+        ASSERT_TRUE(page().waitFor([&] { return router.isDialogOpen(); })) << "the pitch comes first";
+        ASSERT_TRUE(router.closeDialog(QStringLiteral("withdraw")));
+        if (*c.error) {
+            ASSERT_TRUE(page().waitFor([] { return !snack_test::asked(SnackBarKind::error).isEmpty(); }));
+            EXPECT_EQ(snack_test::asked(SnackBarKind::error), QStringList{QString::fromUtf8(c.error)});
+            EXPECT_TRUE(sandbox.server().requests(path).isEmpty());
+        } else {
+            ASSERT_TRUE(page().waitFor([&] { return sandbox.server().answered(path) == 1 && !w->withdrawing(); }));
+            const QJsonObject body = QJsonDocument::fromJson(sandbox.server().requests(path).first().body).object();
+            EXPECT_EQ(body.value("withdrawAmount").toString(), QString::fromUtf8(c.shown));
+            EXPECT_TRUE(snack_test::asked(SnackBarKind::error).isEmpty());
+        }
+    }
+    w->amountChange("");
+    page().typeText("aiWithdrawAmount", "abc10");
+    page().settle();
+    page().screenshot(shotName("ai_withdraw_typed"));
 }
 
 INSTANTIATE_PAGE_THEMES(AiAssetPagesTest);
