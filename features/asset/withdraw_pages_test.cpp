@@ -64,6 +64,10 @@ protected:
         ASSERT_TRUE(page->waitFor([&] { return shows("withdrawTypeRow1"); }, 5000));
         ASSERT_TRUE(page->waitForRest());
         page->screenshot(shot(row == 0 ? "select_type" : "select_type_again"));
+        // The page's rows are a title and its description only.
+        for (const char* part : {"withdrawTypeIcon", "withdrawTypeChevron", "withdrawTypeDivider", "withdrawTypeZeroFee"})
+            for (const char* i : {"0", "1"})
+                EXPECT_FALSE(shows(part + QString::fromLatin1(i))) << part << i;
         page->tap("withdrawTypeRow" + QString::number(row));
         ASSERT_TRUE(page->waitFor([&] { return shows("withdrawCurrencyRow0"); }, 5000));
         ASSERT_TRUE(page->waitForRest()); // the page's slide ends
@@ -311,6 +315,34 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
         input->setProperty("cursorPosition", 3);
         QMetaObject::invokeMethod(input, "paste");
         EXPECT_EQ(page->text(field), QStringLiteral("My Cold wallet \U0001F525\U0001F525\U0001F525 o")) << "pasted with emoji";
+        // Into the middle: what does not fit is dropped, the rest of the remark and the cursor stay.
+        const QString full = longRemark.left(20);
+        const struct
+        {
+            const char* how;
+            QString start;
+            int at;
+            QString input;
+            bool paste;
+            QString kept;
+            int cursor;
+        } middles[] = {{"typed into a full remark", full, 5, QStringLiteral("x"), false, full, 5},
+                       {"pasted into a full remark", full, 5, QStringLiteral("xyz"), true, full, 5},
+                       {"pasted past the limit", QStringLiteral("Cold wallet"), 4, QStringLiteral(" of the office"), true,
+                        QStringLiteral("Cold of the o wallet"), 13}};
+        for (const auto& m : middles) {
+            page->setText(field, m.start);
+            input->forceActiveFocus(Qt::MouseFocusReason);
+            input->setProperty("cursorPosition", m.at);
+            if (m.paste) {
+                QGuiApplication::clipboard()->setText(m.input);
+                QMetaObject::invokeMethod(input, "paste");
+            } else {
+                page->typeText(field, m.input);
+            }
+            EXPECT_EQ(page->text(field), m.kept) << m.how;
+            EXPECT_EQ(input->property("cursorPosition").toInt(), m.cursor) << m.how;
+        }
     };
     cuts("editWithdrawAddressNote");
     auto* rename = qobject_cast<EditWithdrawAddressController*>(page->item("editWithdrawAddressSheet")->property("ctl").value<QObject*>());
@@ -364,6 +396,19 @@ TEST_P(WithdrawPagesTest, ThePasskeyStepTheBindPromptAndTheTypeSheetAreDrawn)
         ASSERT_TRUE(page->waitFor([&] { return shows(QString::fromLatin1(probe)); }, 5000)) << file;
         ASSERT_TRUE(page->waitForRest());
         page->screenshot(shot(QString::fromLatin1(name)));
+        if (QString::fromLatin1(name) == "type_sheet") {
+            // The sheet's rows: icon and chevron each, a line under the on-chain row, "0 Fees" on the internal one.
+            const struct
+            {
+                const char* part;
+                bool row0, row1;
+            } parts[] = {{"withdrawTypeIcon", true, true}, {"withdrawTypeChevron", true, true},
+                         {"withdrawTypeDivider", true, false}, {"withdrawTypeZeroFee", false, true}};
+            for (const auto& p : parts) {
+                EXPECT_EQ(shows(p.part + QStringLiteral("0")), p.row0) << p.part;
+                EXPECT_EQ(shows(p.part + QStringLiteral("1")), p.row1) << p.part;
+            }
+        }
         Router::instance().closeBottomSheet();
         ASSERT_TRUE(page->waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
         ASSERT_TRUE(page->waitForRest());
