@@ -12,6 +12,7 @@
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/repository/asset_repository.h"
+#include "l10n/lt_text.h"
 #include "platform/decimal/decimal.h"
 #include "platform/router/router.h"
 
@@ -112,6 +113,15 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     openTab(4);
     ASSERT_TRUE(page->waitFor([&] { return shows("tradeRowPair0"); }, 5000));
     EXPECT_EQ(page->text("tradeRowPair0"), "BTC/USDT");
+    // A trade's side keeps its own colours whichever way the user colours rises; labels are grey.
+    for (const bool greenUp : {true, false}) {
+        AppThemeData::changeKlineTypeColor(greenUp);
+        page->settle();
+        const bool sell = page->text("tradeRowSide0") == lt("trade_side_sell");
+        EXPECT_EQ(page->item("tradeRowSide0")->property("color").value<QColor>(), QColor(sell ? "#FC495C" : "#00B7D4")) << greenUp;
+        EXPECT_EQ(page->item("tradeRowLabel0_0")->property("color").value<QColor>(), QColor("#808080")) << greenUp;
+    }
+    AppThemeData::changeKlineTypeColor(true);
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("trade_tab"));
 
