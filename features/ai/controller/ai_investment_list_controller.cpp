@@ -141,9 +141,8 @@ QVariantMap cardOf(const AiOrderListItems& o, bool current)
     card.insert(QStringLiteral("amount"), fixed ? formatDownOrZeroStrAi(o.quantity.text(), 2) + QStringLiteral(" USDQ")
                                                 : formatDownOrZeroStrAi(o.currencyQuantity.text(), 2) + QLatin1Char(' ')
                                                       + o.currency.value_or(QString()).toUpper());
-    card.insert(QStringLiteral("period"), ltWords({fixed ? o.overPeriod.text() + QStringLiteral(" / ") + o.hostingPeriod.text()
-                                                         : o.overPeriod.text(),
-                                                   days}));
+    // The unit follows the count with no blank ("5 / 30Days", "12Days").
+    card.insert(QStringLiteral("period"), (fixed ? o.overPeriod.text() + QStringLiteral(" / ") + o.hostingPeriod.text() : o.overPeriod.text()) + days);
     card.insert(QStringLiteral("periodDate"), fixed ? displayDate(o.expirationDate.value_or(QString())) + QLatin1Char(' ') + lt("ai_text_expired")
                                                     : displayDate(o.createDate.value_or(QString())) + (current ? QStringLiteral(" ") : QStringLiteral("  "))
                                                           + lt("ai_text_text_a3e3b8"));
