@@ -46,12 +46,24 @@ Item {
         height: 36
         radius: 18
         color: AppTheme.colors.textPrimary
-        StyledText {
+        Row {
             id: chip
             anchors.centerIn: parent
-            text: Lt.text("upload")
-            weight: "medium"
-            color: AppTheme.colors.textOnButton
+            spacing: 6
+            ThemedImage {
+                objectName: "kycUploadIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                source: "assets/images/kyc/icon_upload.svg"
+                tint: AppTheme.colors.textOnButton
+            }
+            StyledText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("upload")
+                weight: "medium"
+                color: AppTheme.colors.textOnButton
+            }
         }
         MouseArea { anchors.fill: parent; onClicked: root.upload() }
     }

@@ -59,7 +59,7 @@ Item {
                 width: 10
                 height: 10
                 radius: 5
-                color: AppTheme.colors.errorDefault
+                color: "#FF3B30"
             }
         }
 
