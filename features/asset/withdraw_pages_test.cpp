@@ -12,6 +12,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/account/account_fixture_test.h"
+#include "features/account/controller/security_verification_controller.h"
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
@@ -236,6 +237,31 @@ TEST_P(WithdrawPagesTest, AnUnknownRecipientEndsOnTheServersReasonAndEmptyCodesA
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty()) << "empty codes went to the server";
     EXPECT_EQ(booked(), 0);
     EXPECT_TRUE(shows("securitySubmit"));
+
+    // A wrong code: the page stays, and the e-mail code's resend countdown runs on.
+    auto* codes = qobject_cast<SecurityVerificationController*>(
+        page->item("withdrawVerificationPage")->property("ctl").value<QObject*>());
+    ASSERT_NE(codes, nullptr);
+    if (shows("emailCode")) {
+        codes->sendCode(false);
+        ASSERT_TRUE(page->waitFor([&] { return codes->emailCounting(); }, 5000));
+    }
+    const auto checksBefore = sandbox().requests(QStringLiteral("/v1/user/fa/getFaCheckItem")).size();
+    for (const char* f : {"emailCode", "mobileCode", "googleCode"})
+        if (shows(QString::fromLatin1(f)))
+            page->setText(QString::fromLatin1(f) + "Field", QStringLiteral("000000"));
+    page->tap("securitySubmit");
+    const QString check = QStringLiteral("/v1/user/fa/getFaCheckItem");
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().answered("/v1/user/fa/getFaResult") == 1; }, 5000));
+    // The spent check is replaced by a fresh one.
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(check).size() > checksBefore
+                                           && sandbox().answered(check) == sandbox().requests(check).size(); }, 5000));
+    pass();
+    EXPECT_EQ(booked(), 0);
+    EXPECT_TRUE(shows("securitySubmit"));
+    if (shows("emailCode")) {
+        EXPECT_TRUE(codes->emailCounting()) << "the wrong code restarted the resend countdown";
+    }
 
     submitCodes();
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawResultPage"); }, 10000));
