@@ -381,6 +381,28 @@ TEST_P(DepositTransferPageTest, SpotToFuturesMovesTheBalanceOnceAlthoughConfirmI
     EXPECT_EQ(int(book.bills.size()), billsBefore + 1);
 }
 
+// "All" while the amount field has the focus: the field shows the whole available amount in plain form,
+// and the form's amount is the field's text, not a cut of it.
+TEST_P(DepositTransferPageTest, AllWrittenIntoTheFocusedAmountIsShownWholeAndTaken)
+{
+    open("/deposit/type");
+    open("/transfer", {}, RouteParameters{{"toAccount", "FUTURES"}, {"coin", "USDT"}});
+    ASSERT_TRUE(page->waitFor([&] { return page->text("transferAvailable").contains(QRegularExpression(" [1-9][0-9,]*\\.")); }, 5000));
+    ASSERT_TRUE(page->waitForRest());
+    auto* ctl = Get::find<TransferController>();
+    page->typeText("transferAmountField", "3");
+    ASSERT_TRUE(page->item("transferAmountField")->hasActiveFocus());
+    clickAt("transferAll");
+    const QString all = ctl->allAmountText();
+    ASSERT_FALSE(all.isEmpty());
+    EXPECT_FALSE(all.contains(',')) << all.toStdString();
+    EXPECT_EQ(page->text("transferAmountField"), all);
+    EXPECT_EQ(ctl->amount(), all);
+    // The next key goes on from there, as typed.
+    page->typeText("transferAmountField", "\b");
+    EXPECT_EQ(ctl->amount(), page->text("transferAmountField"));
+}
+
 // A futures bonus that a transfer out clears: the tip under the amount, then a confirmation that holds the
 // same warning box, Confirm above Cancel; Cancel sends nothing.
 TEST_P(DepositTransferPageTest, ATransferOutOfABonusFuturesAccountAsksFirstAndCancelSendsNothing)

@@ -215,6 +215,27 @@ TEST_P(WithdrawPagesTest, AnInternalTransferThroughTheFirstGenerationEndsOnTheRe
     EXPECT_EQ(page->text("withdrawRowStatus0"), "Done");
 }
 
+// "All" while the amount field has the focus: the field shows the balance at the amount's precision, and
+// the form takes the field's text as it stands.
+TEST_P(WithdrawPagesTest, AllWrittenIntoTheFocusedAmountIsShownWholeAndTaken)
+{
+    openType(0);
+    chooseCurrency("USDT");
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawPage") || shows("withdrawPageV2"); }, 5000));
+    auto* form = Get::isRegistered<WithdrawController>() ? static_cast<WithdrawFormController*>(Get::find<WithdrawController>())
+                                                         : static_cast<WithdrawFormController*>(Get::find<WithdrawControllerV2>());
+    ASSERT_TRUE(page->waitFor([&] { return form->availableAmount().isPositive(); }, 5000));
+    ASSERT_TRUE(page->waitForRest());
+    page->typeText("withdrawAmountField", "3");
+    ASSERT_TRUE(page->item("withdrawAmountField")->hasActiveFocus());
+    page->tap("withdrawAll");
+    pass();
+    const QString shown = page->text("withdrawAmountField");
+    EXPECT_EQ(shown, form->allAmountText().left(shown.size())) << form->allAmountText().toStdString();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(form->amountText(), shown) << "the form holds what the field shows";
+}
+
 TEST_P(WithdrawPagesTest, AnUnknownRecipientEndsOnTheServersReasonAndEmptyCodesAreNeverSent)
 {
     openType(1);
