@@ -353,7 +353,7 @@ void SandboxFinance::installRoutes()
         return SandboxReply::ok(QJsonObject{{"uid", id},
                                             {"inviteCode", code},
                                             {"link", QStringLiteral("https://ravu.example/register?inviteCode=") + code},
-                                            {"hasParent", book(id).hasParent}});
+                                            {"hasParent", book(id).hasParent || !sandbox_invite::boundParent(_server, id).isEmpty()}});
     }));
 
     srv.addRoute("POST", QStringLiteral("/v1/earn/welfare/rebate/bind"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
@@ -363,6 +363,7 @@ void SandboxFinance::installRoutes()
         if (code != kInviteCode)
             return SandboxReply::fail(92009, QStringLiteral("The invitation code does not exist"));
         book(id).hasParent = true;
+        sandbox_invite::bindParent(_server, id, code);
         return SandboxReply::ok(true);
     }));
 
