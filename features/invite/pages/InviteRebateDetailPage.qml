@@ -154,6 +154,12 @@ BasePage {
                 }
                 StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_invite_trade_tip"); weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
             }
+            ThemedImage {
+                objectName: "rebateTopPicture"
+                width: parent.width
+                height: width * 0.6
+                source: "assets/image/light/contract_futures.png"
+            }
             Rectangle {
                 objectName: "rebateLevelCard"
                 width: parent.width
@@ -171,7 +177,12 @@ BasePage {
                     spacing: 10
                     Item {
                         width: parent.width; height: 32
-                        StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_level_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE" }
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 6
+                            ThemedImage { objectName: "rebateTierIcon"; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; source: "assets/image/svg/icon_new_invite_contract_jin.svg" }
+                            StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_level_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE" }
+                        }
                         StyledText { objectName: "rebateLevelText"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.levelText || "-"; weight: "semiBold"; pixelSize: ScreenUtil.sp(24); color: "#FF00BDDE" }
                     }
                     Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
@@ -179,19 +190,30 @@ BasePage {
                         width: parent.width; height: 28
                         CustomInkWell {
                             objectName: "rebateRateTips"
-                            width: rateTitle.implicitWidth; height: parent.height
+                            width: rateRow.implicitWidth; height: parent.height
                             onTap: page.ctl.showRateTips()
-                            StyledText { id: rateTitle; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_rate_l1_l2_title"); pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE"; font.underline: true }
+                            Row {
+                                id: rateRow
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
+                                ThemedImage { objectName: "rebateRateIcon"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/image/svg/rebate.svg"; tint: "#FF00BDDE" }
+                                StyledText { id: rateTitle; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_rate_l1_l2_title"); pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE"; font.underline: true }
+                            }
                         }
                         StyledText { objectName: "rebateRates"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.rates || "--/--"; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#FF00BDDE" }
                     }
                     Repeater {
-                        model: [{ "label": Lt.text("contract_rebate_invite_code"), "value": page.card.codeShort || "", "full": page.card.code || "", "name": "rebateCode" },
-                                { "label": Lt.text("contract_rebate_invite_link"), "value": page.card.linkShort || "", "full": page.card.link || "", "name": "rebateLink" }]
+                        model: [{ "label": Lt.text("contract_rebate_invite_code"), "value": page.card.codeShort || "", "full": page.card.code || "", "name": "rebateCode", "icon": "assets/image/svg/icon_invite_sms.svg" },
+                                { "label": Lt.text("contract_rebate_invite_link"), "value": page.card.linkShort || "", "full": page.card.link || "", "name": "rebateLink", "icon": "assets/image/svg/icon_invite_wifi.svg" }]
                         delegate: Item {
                             required property var modelData
                             width: cardColumn.width; height: 28
-                            StyledText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                            Row {
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
+                                ThemedImage { objectName: modelData.name + "Icon"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: modelData.icon; tint: AppTheme.colors.textSecondary }
+                                StyledText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                            }
                             Row {
                                 anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                                 spacing: 6

@@ -86,9 +86,8 @@ Item {
         anchors.margins: 16
         width: 36
         height: 36
-        radius: 18
-        color: AppTheme.colors.paletteBlackA40
-        StyledText { anchors.centerIn: parent; text: "✕"; color: AppTheme.colors.staticWhite }
+        color: "transparent"
+        ThemedImage { anchors.fill: parent; source: "assets/ravu_images/kyc/card_id_delete.png" }
         MouseArea { anchors.fill: parent; onClicked: root.remove() }
     }
     Rectangle {
