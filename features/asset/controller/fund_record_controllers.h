@@ -86,7 +86,7 @@ protected:
     /// The choice sheet under title; the chosen key goes to apply, as pickCurrencyFilter.
     void pickChoiceFilter(QVariantList choices, QString title, std::function<void(const QString&)> apply);
     /// The options-and-date sheet under heading from selected and range, as pickCurrencyFilter.
-    void pickOtherFilters(QString heading, QVariantList options, QString selected, DateRange range,
+    void pickOtherFilters(QUrl sheet, QString heading, QVariantList options, QString selected, DateRange range,
                           std::function<void(const fund_record_rows::OtherFilterResult&)> apply);
 
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

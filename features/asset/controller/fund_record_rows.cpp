@@ -11,7 +11,6 @@ namespace fund_record_rows {
 
 namespace {
 const QUrl kChoiceSheet{QStringLiteral("qrc:/App/features/asset/widgets/SpotBillTypeSheet.qml")};
-const QUrl kOtherFilterSheet{QStringLiteral("qrc:/App/features/asset/pages/fund_record/FundRecordOtherFilterSheet.qml")};
 
 } // namespace
 
@@ -49,11 +48,11 @@ QCoro::Task<std::optional<QString>> pickChoice(QVariantList choices, QString tit
 }
 
 /// The options-and-date sheet ("Other Filters"): the option and range confirmed, or nothing.
-QCoro::Task<std::optional<OtherFilterResult>> pickOtherFilter(QString heading, QVariantList options, QString selected,
-                                                               DateRange range)
+QCoro::Task<std::optional<OtherFilterResult>> pickOtherFilter(QUrl sheet, QString heading, QVariantList options,
+                                                               QString selected, DateRange range)
 {
     RoutePage page;
-    page.component = kOtherFilterSheet;
+    page.component = std::move(sheet);
     page.properties.insert(QStringLiteral("heading"), heading);
     page.properties.insert(QStringLiteral("options"), options);
     page.properties.insert(QStringLiteral("selectedKey"), selected);

@@ -55,9 +55,10 @@ struct OtherFilterResult
     DateRange range;
 };
 
-/// The options-and-date sheet ("Other Filters"): the option and range confirmed, or nothing.
-QCoro::Task<std::optional<OtherFilterResult>> pickOtherFilter(QString heading, QVariantList options, QString selected,
-                                                               DateRange range);
+/// An options-and-date sheet ("Other Filters", each record tab its own: `sheet`): the option and range
+/// confirmed, or nothing.
+QCoro::Task<std::optional<OtherFilterResult>> pickOtherFilter(QUrl sheet, QString heading, QVariantList options,
+                                                               QString selected, DateRange range);
 
 std::optional<QString> orNone(const QString& s);
 QString currencyLabel(const QString& currency);
