@@ -145,7 +145,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
-                source: "assets/image/svg/icon_home_arrow_enter.svg"
+                source: "assets/image/svg/arrow_enter.svg"
                 tint: AppTheme.colors.textPrimary
             }
         }
