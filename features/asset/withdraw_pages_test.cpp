@@ -432,6 +432,30 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
     }
 }
 
+// A choice sheet with more rows than the window holds scrolls inside its frame down to its last row.
+TEST_P(WithdrawPagesTest, ALongChoiceSheetScrollsToItsLastRow)
+{
+    QVariantList choices;
+    for (int i = 0; i < 30; ++i)
+        choices << QVariantMap{{"key", QStringLiteral("k%1").arg(i)}, {"name", QStringLiteral("Kind %1").arg(i)}, {"selected", i == 0}};
+    RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/asset/widgets/SpotBillTypeSheet.qml")), {{"choices", choices}}};
+    QCoro::Task<QVariant> shown = showBottomDialog(sheet, QStringLiteral("Type"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("billType_k29"); }, 5000));
+    ASSERT_TRUE(page->waitForRest());
+    QQuickItem* list = page->item("spotBillTypeSheet");
+    QQuickItem* frame = page->item("bottomDialogFrame");
+    QQuickItem* last = page->item("billType_k29");
+    const auto bottomOf = [](QQuickItem* i) { return i->mapToScene(QPointF(0, i->height())).y(); };
+    ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "the rows fit: no test";
+    EXPECT_GT(bottomOf(last), bottomOf(frame)) << "the last row is in view before any scroll";
+    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+    page->settle();
+    EXPECT_LE(bottomOf(last), bottomOf(frame) + 0.5) << "the last row cannot be scrolled into the sheet";
+    page->screenshot(shot("long_choice_sheet"));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
+}
+
 TEST_P(WithdrawPagesTest, ThePasskeyStepTheBindPromptAndTheTypeSheetAreDrawn)
 {
     const QString pages = QStringLiteral("qrc:/App/features/asset/pages/withdraw/");
