@@ -548,6 +548,25 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
          "ai_dialog_success"},
         {"BindInvitationCodeDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(bind)}}, "ai_dialog_bind"},
     };
+    // A list longer than the sheet scrolls to its last row.
+    {
+        QVariantList many;
+        for (int i = 0; i < 30; ++i)
+            many << order->coinRows().value(0);
+        ASSERT_TRUE(page().load(widgets + "SwitchPaymentCoinDialog.qml", {{"rows", many}, {"selectedIndex", 0}}, {QSize(375, 640), false}));
+        page().settle();
+        auto* body = page().find<QQuickItem>("aiSheetBody");
+        EXPECT_TRUE(body->property("interactive").toBool());
+        EXPECT_LE(page().root()->property("height").toReal(), 640) << "the sheet stays within the window";
+        body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+        page().settle();
+        const QList<QObject*> rows = page().findAll("aiCoinRow_" + many.first().toMap().value("name").toString());
+        ASSERT_EQ(rows.size(), 30);
+        const auto* last = qobject_cast<QQuickItem*>(rows.last());
+        ASSERT_TRUE(last);
+        EXPECT_LE(last->mapToItem(body, QPointF(0, last->height())).y(), body->height() + 1) << "the last row is reached";
+        page().screenshot(shotName("ai_sheet_coin_long"));
+    }
     for (const Shot& s : shots) {
         ASSERT_TRUE(orderAlive) << s.file;
         ASSERT_TRUE(page().load(widgets + s.file, s.props, sheet)) << s.file;
