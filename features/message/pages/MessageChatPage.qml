@@ -18,6 +18,11 @@ BasePage {
 
     Component.onCompleted: chat.start(page.routeParameters.userID || "", page.routeParameters.groupID || "")
 
+    // The VIP desk's staff member over a desk answer in its one-to-one chat; "" keeps the standard line.
+    function _vipMessageRowMessageSenderNameBuilder(row) {
+        return chat.isGroup ? "" : (row.vipName || "")
+    }
+
     appBar: Component {
         CommonAppBar {
             toolbarHeight: 54
@@ -201,12 +206,13 @@ BasePage {
             StyledText {
                 id: nameLine
                 objectName: "chatSenderName"
-                readonly property bool staff: (bubbleRow.item.vipName || "") !== ""
+                readonly property string staffName: page._vipMessageRowMessageSenderNameBuilder(bubbleRow.item)
+                readonly property bool staff: staffName !== ""
                 visible: !tip.visible && !bubbleRow.item.isSelf && (chat.isGroup || staff)
                 height: visible ? implicitHeight : 0
                 x: avatar.x + avatar.width + 8
                 width: staff ? Math.min(implicitWidth, ScreenUtil.screenWidth / 2) : implicitWidth
-                text: staff ? bubbleRow.item.vipName : bubbleRow.item.name
+                text: staff ? staffName : bubbleRow.item.name
                 pixelSize: ScreenUtil.sp(12)
                 lineHeight: 1.0
                 maximumLineCount: 1
