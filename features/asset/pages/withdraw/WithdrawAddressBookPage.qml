@@ -100,9 +100,9 @@ BasePage {
                 }
                 ThemedImage {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 10
-                    height: 10
-                    source: "assets/ravu_images/asset/caret_down.svg"
+                    width: 12
+                    height: 12
+                    source: "assets/images/icon_arrow_down_w12.svg"
                     tint: AppTheme.colors.textSecondary
                 }
             }
