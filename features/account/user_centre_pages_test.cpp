@@ -333,6 +333,10 @@ TEST_P(SignedInPagesTest, EditProfileRowsAndSheets)
     EXPECT_EQ(page->item("profileFeeLevelValue")->property("color").value<QColor>(), QColor("#00BDDE")) << "the same in both themes";
     EXPECT_EQ(page->item("profileUid")->property("color").value<QColor>(), QColor("#808080"));
     EXPECT_EQ(page->item("profileAvatarEdit")->property("status").toInt(), ThemedImage::Ready);
+    const QList<QObject*> icons = page->findAll("profileRowIcon");
+    ASSERT_EQ(icons.size(), 6);
+    for (QObject* icon : icons)
+        EXPECT_EQ(icon->property("status").toInt(), ThemedImage::Ready) << icon->property("source").toString().toStdString();
     EXPECT_EQ(page->text("profileNickName"), "demo");
     page->tap("profileAccount");
     ASSERT_TRUE(page->waitFor([&] { return page->text("profileUserName") == "demo@ravu.test"; }));

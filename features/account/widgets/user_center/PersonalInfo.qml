@@ -50,6 +50,7 @@ ListView {
         }
         ThemedImage {
             id: icon
+            objectName: "profileRowIcon"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: 16
