@@ -57,6 +57,13 @@ BasePage {
             }
         }
         Item { width: 1; height: 16 }
-        FundRecordDetailRows { width: parent.width; rows: detail.infoRows; ctl: detail }
+        FundRecordDetailRows {
+            width: parent.width
+            rows: detail.infoRows
+            ctl: detail
+            copySource: "assets/ravu_images/deposit/copy.svg"
+            copySize: 16
+            copyTint: AppTheme.colors.textPrimary
+        }
     }
 }
