@@ -133,6 +133,11 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     ASSERT_TRUE(page->waitFor([&] { return shows("otherRowTitle0"); }, 5000));
     page->tap("otherRow0");
     ASSERT_TRUE(page->waitFor([&] { return shows("otherDetailAmount"); }, 5000));
+    // A credit reads without a sign, its currency apart, under the success mark; the rows end on the remark.
+    EXPECT_FALSE(page->text("otherDetailAmount").startsWith('+')) << page->text("otherDetailAmount").toStdString();
+    EXPECT_FALSE(page->text("otherDetailCurrency").isEmpty());
+    EXPECT_EQ(page->item("otherDetailIcon")->property("status").toInt(), 1) << "the success mark did not load";
+    EXPECT_EQ(page->text("detailRowLabel3"), lt("withdraw_address_note"));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("other_detail"));
     Router::instance().back();

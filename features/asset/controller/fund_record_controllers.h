@@ -463,6 +463,8 @@ class FundRecordDetailController : public QObject
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
     Q_PROPERTY(QString amountText READ amountText NOTIFY amountTextChanged)
+    /// An other bill's currency, shown apart from its amount.
+    Q_PROPERTY(QString currencyText READ currencyText NOTIFY amountTextChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     Q_PROPERTY(bool done READ done NOTIFY doneChanged)
     Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY infoRowsChanged)
@@ -474,6 +476,7 @@ public:
     QVariant record() const { return _json.toVariantMap(); }
     void setRecord(const QVariant& r);
     QString amountText() const;
+    QString currencyText() const;
     QString statusText() const;
     bool done() const;
     QList<DetailInfoModel> detailRows() const;

@@ -10,6 +10,7 @@ Column {
     // Each detail page draws its own copy icon.
     property string copySource: "assets/image/svg/ic_copy.svg"
     property real copySize: 20
+    property color labelColor: AppTheme.colors.textTertiary
     property color copyTint: AppTheme.colors.textSecondary // transparent: the picture's own colours
     spacing: 10
     Repeater {
@@ -25,7 +26,7 @@ Column {
                 objectName: "detailRowLabel" + index
                 textFormat: Text.PlainText
                 text: modelData.title
-                color: AppTheme.colors.textTertiary
+                color: root.labelColor
                 font.pointSize: ScreenUtil.spFont(12)
             }
             Text {
