@@ -48,7 +48,7 @@ Item {
                 objectName: "financeBonusTerms"
                 spacing: 4
                 Text { text: Lt.text("finance_staking_bonus"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.underline: true }
-                Text { text: "ⓘ"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                ThemedImage { objectName: "financeBonusInfo"; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/finance/ic_finance_bonus_info.svg"; tint: AppTheme.colors.iconClose }
                 TapHandler { onTapped: root.terms() }
             }
             Item {
