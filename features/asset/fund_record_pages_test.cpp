@@ -154,6 +154,24 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     page->tap("selectCurrencyRow_all");
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
 
+    // The status sheet marks the current status with the sheet check mark in white78, rows 56 high.
+    page->tap("withdrawFilter_status");
+    ASSERT_TRUE(page->waitFor([&] { return Router::instance().isBottomSheetOpen() && !page->findAll("billTypeCheck_all").isEmpty(); }, 5000));
+    ASSERT_TRUE(page->waitForRest());
+    {
+        QQuickItem* check = nullptr;
+        for (QObject* o : page->findAll("billTypeCheck_all"))
+            if (auto* i = qobject_cast<QQuickItem*>(o); i && i->isVisible())
+                check = i;
+        ASSERT_NE(check, nullptr);
+        EXPECT_TRUE(check->property("source").toString().endsWith("assets/image/svg/icon_sheet_select.svg"));
+        EXPECT_EQ(check->property("tint").value<QColor>(), AppThemeData::instance().color("white78"));
+        EXPECT_EQ(check->parentItem()->height(), 56);
+    }
+    page->screenshot(shot("status_sheet"));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+
     page->tap("withdrawFilter_date");
     ASSERT_TRUE(page->waitFor([&] { return shows("otherFilterOption_chain"); }, 5000));
     ASSERT_TRUE(page->waitForRest());

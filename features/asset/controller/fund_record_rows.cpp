@@ -41,6 +41,9 @@ QCoro::Task<std::optional<QString>> pickChoice(QVariantList choices, QString tit
     RoutePage page;
     page.component = kChoiceSheet;
     page.properties.insert(QStringLiteral("choices"), choices);
+    page.properties.insert(QStringLiteral("checkSource"), QStringLiteral("assets/image/svg/icon_sheet_select.svg"));
+    page.properties.insert(QStringLiteral("checkTintRole"), QStringLiteral("white78"));
+    page.properties.insert(QStringLiteral("rowHeight"), 56);
     const QVariant r = co_await showBottomDialog(page, title);
     if (r.typeId() != QMetaType::QString)
         co_return std::nullopt;
@@ -85,12 +88,13 @@ QVariantMap row(const QString& title, const QString& time, const QString& amount
             {QStringLiteral("status"), status}, {QStringLiteral("statusRole"), statusRole}};
 }
 
-QVariantMap billRow(const QString& title, const QString& time, const QString& amount, const std::optional<QString>& side)
+QVariantMap billRow(const QString& title, const QString& time, const QString& amount, const std::optional<QString>& side,
+                    const QString& creditRole, const QString& debitRole)
 {
     return {{QStringLiteral("title"), title},
             {QStringLiteral("time"), time},
             {QStringLiteral("amount"), amount},
-            {QStringLiteral("amountRole"), side == QStringLiteral("ADD") ? QStringLiteral("cyan3") : QStringLiteral("red3")}};
+            {QStringLiteral("amountRole"), side == QStringLiteral("ADD") ? creditRole : debitRole}};
 }
 
 QString currencyLabel(const QString& currency)

@@ -44,7 +44,9 @@ QVariantMap choice(const QString& key, const QString& name, bool selected);
 QVariantMap row(const QString& title, const QString& time, const QString& amount, const QString& amountRole,
                 const QString& status, const QString& statusRole);
 /// One row of a bill tab (title, time, amount; no status), the amount coloured by the bill's side.
-QVariantMap billRow(const QString& title, const QString& time, const QString& amount, const std::optional<QString>& side);
+/// A bill row; its amount in the credit role for "ADD", else the debit role.
+QVariantMap billRow(const QString& title, const QString& time, const QString& amount, const std::optional<QString>& side,
+                    const QString& creditRole = QStringLiteral("cyan3"), const QString& debitRole = QStringLiteral("red3"));
 
 /// The choice sheet: the chosen key, or nothing when dismissed.
 QCoro::Task<std::optional<QString>> pickChoice(QVariantList choices, QString title);

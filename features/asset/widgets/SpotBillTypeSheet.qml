@@ -6,6 +6,10 @@ Flickable {
     id: root
     objectName: "spotBillTypeSheet"
     property var choices: []
+    // The fund records' sheets take their own check mark, tint and row height.
+    property string checkSource: "assets/ravu_images/asset/list-item-selected.svg"
+    property string checkTintRole: "btnPrimary"
+    property real rowHeight: 48
     width: parent ? parent.width : 375
     // A list longer than the sheet scrolls inside it.
     implicitHeight: body.implicitHeight
@@ -23,7 +27,7 @@ Flickable {
                 required property var modelData
                 objectName: "billType_" + modelData.key
                 width: root.width
-                height: 48
+                height: root.rowHeight
                 Text {
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
@@ -33,14 +37,15 @@ Flickable {
                     font.pointSize: ScreenUtil.spFont(15)
                 }
                 ThemedImage {
+                    objectName: "billTypeCheck_" + modelData.key
                     visible: modelData.selected
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     width: 18
                     height: 18
-                    source: "assets/ravu_images/asset/list-item-selected.svg"
-                    tint: AppTheme.colors.btnPrimary
+                    source: root.checkSource
+                    tint: AppTheme.colors[root.checkTintRole]
                 }
                 TapHandler { onTapped: Router.closeBottomSheet(modelData.key) }
             }
