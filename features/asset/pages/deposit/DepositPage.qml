@@ -160,7 +160,7 @@ BasePage {
             }
             Row {
                 spacing: 8
-                ExImage { width: 24; height: 24; name: "logo" }
+                ThemedImage { objectName: "depositFooterLogo"; width: 24; height: 24; source: "assets/ravu_images/logo.png" }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Morventa"
