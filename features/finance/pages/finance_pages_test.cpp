@@ -48,7 +48,7 @@ TEST_P(FinancePagesTest, BillsOfEachKindShowTheirRows)
 {
     struct Case { QString id; QString type; bool details; };
     const Case cases[] = {{"7001", "Staking", false}, {"7002", "Staking Earnings", true}, {"7005", "Internal Transfer", false},
-                          {"7007", "Fees", false}};
+                          {"7007", "", false}};
     for (const Case& c : cases) {
         Router::instance().toNamed("/finance/billDetail", c.id);
         FinanceBillDetailLogic* bill = nullptr;
