@@ -16,6 +16,7 @@
 #include "common/service/currency_service.h"
 #include "common/service/popup_service.h"
 #include "common/service/route_history_manager.h"
+#include "common/service/url_router_service.h"
 #include "common/service/user_service.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
@@ -212,6 +213,7 @@ TEST_F(StartupTest, AFirstLaunchOpensStorageLogsAndALineOfTheSandbox)
     EXPECT_TRUE(crash->initialized());
     EXPECT_TRUE(crash->collectionEnabled());
     EXPECT_TRUE(AppThemeData::instance().brightness().has_value());
+    EXPECT_EQ(URLRouterService::find()->handlers().size(), 2u) << "the spot and futures trade links";
 
     // The root window shows the splash (the onboarding pages on a first run), built without a single
     // toolkit error.

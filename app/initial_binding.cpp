@@ -63,6 +63,16 @@ void putOnce()
         Get::put(new T());
 }
 
+bool hasTradeHandlers(const URLRouterService& router)
+{
+    const QString spot = URLRouterService::appSchemes.first() + QStringLiteral("/trade/spot");
+    for (const URLRouterHandler& h : router.handlers()) {
+        if (h.path == spot)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void InitialBinding::dependencies()
@@ -75,10 +85,10 @@ void InitialBinding::dependencies()
     Get::put(new InitService());
     Get::put(new CurrencyService());
     Get::put(new KycStatusService());
-    // A link handled before this point made the router already (URLRouterService::find).
-    const bool routerHandlers = !Get::isRegistered<URLRouterService>();
+    // A link handled before this point made the router already (URLRouterService::find), without the
+    // standard trade handlers: they are added whenever they are missing.
     putOnce<URLRouterService>();
-    if (routerHandlers)
+    if (!hasTradeHandlers(*URLRouterService::find()))
         CustomURLRouterHandler::addHandler();
     Get::put(new FinanceService());
     Get::put(GroupPermissionService::instance(), {}, false, Get::Ownership::Borrowed);

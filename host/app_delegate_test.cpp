@@ -2,6 +2,7 @@
 #include "host/generated_plugin_registrant.h"
 #include "host/performance_agent.h"
 #include "host/plugins/chat_push_plugin.h"
+#include "tests/support/await_task.h"
 #include "host/plugins/local_notifications_plugin.h"
 #include "platform/core/build_settings.h"
 
@@ -171,6 +172,38 @@ TEST(AppDelegate, AnswersTheChatPushServiceFromThePluginSettings)
     }
     EXPECT_EQ(ChatPushPlugin::sharedInstance().undeliveredTaps(), newest);
     ChatPushPlugin::sharedInstance().resetForTest();
+}
+
+TEST(AppDelegate, TapsTheAppDidNotTakeReachItInOrderWhenItListens)
+{
+    ChatPushPlugin& plugin = ChatPushPlugin::sharedInstance();
+    plugin.resetForTest();
+    QObject messenger;
+    MethodChannelRegistry channels;
+    AppDelegate delegate(&messenger, channels, {});
+    // Kept before the plug-in is registered, and while it is but the app has no handler yet.
+    EXPECT_TRUE(delegate.onRemoteNotificationTap(QStringLiteral("cold")));
+    EnginePluginRegistry registry(&messenger, channels);
+    ChatPushPlugin::registerWithRegistrar(registry.registrarFor(QStringLiteral("ChatPushPlugin")));
+    EXPECT_TRUE(delegate.onRemoteNotificationTap(std::nullopt));
+    QCoreApplication::processEvents();
+    using Taps = QList<std::optional<QString>>;
+    ASSERT_EQ(plugin.undeliveredTaps(), (Taps{QStringLiteral("cold"), std::nullopt}));
+
+    QVariantList delivered;
+    MethodChannel app(QStringLiteral("chat_push_plugin"), &channels);
+    app.setMethodCallHandler([&](const MethodCall& call) {
+        delivered.append(call.arguments.toMap().value(QStringLiteral("ext")));
+    });
+    EXPECT_TRUE(delegate.onRemoteNotificationTap(QStringLiteral("warm")));
+    test_tasks::await(app.invoke(QStringLiteral("listen")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delivered, (QVariantList{QStringLiteral("warm"), QStringLiteral("cold"), QVariant()}));
+    EXPECT_TRUE(plugin.undeliveredTaps().isEmpty());
+    test_tasks::await(app.invoke(QStringLiteral("listen")));
+    EXPECT_EQ(delivered.size(), 3) << "each kept tap is handed on once";
+
+    plugin.resetForTest();
 }
 
 TEST(PerformanceAgent, StartsWithTheBuildSettingsInOrderAndKeepsTheKeyOutOfTheRecord)

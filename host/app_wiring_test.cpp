@@ -838,6 +838,15 @@ TEST_F(AppWiringTest, ATappedNotificationGoesWhereItSays)
     EXPECT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imAnnouncementListPage")));
 }
 
+TEST_F(AppWiringTest, AChatPushThatOpenedTheAppGoesWhereItSaysOnceTheAppListens)
+{
+    // The tap comes before the Runner registered its plug-ins: the plug-in keeps it.
+    ChatPushPlugin::sharedInstance().handleNotificationTap(QStringLiteral(R"({"clickUrl":"/ravu/im/imAnnouncementListPage"})"));
+    startToTabShell();
+    EXPECT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imAnnouncementListPage")));
+    EXPECT_TRUE(ChatPushPlugin::sharedInstance().undeliveredTaps().isEmpty());
+}
+
 TEST_F(AppWiringTest, ALinkOnTheRunnersCommandLineOpensItsPage)
 {
     ASSERT_TRUE(startToTabShell({QStringLiteral("ravuex://app.com/ravu/im/imMembersListPage")}));

@@ -34,6 +34,8 @@ TEST_F(CatalogueTest, KeysResolveExactlyAsStored)
     };
     for (const auto& c : cases)
         EXPECT_EQ(lookup(QString::fromLatin1(c.key), {}), QString::fromUtf8(c.text)) << c.key;
+    // Full-width brackets are kept as written, never narrowed to ASCII ones.
+    EXPECT_TRUE(lookup(QStringLiteral("contract_rebate_rule_6"), {}).endsWith(QStringLiteral("considered 【invalid】.")));
 }
 
 TEST_F(CatalogueTest, MessageFunctionsPlaceTheirArgumentsByName)

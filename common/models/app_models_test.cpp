@@ -1,3 +1,4 @@
+#include "platform/core/ordered_json.h"
 #include "common/models/app_version_info.h"
 #include "common/models/banner_models.h"
 #include "common/models/token_model.h"
@@ -74,15 +75,22 @@ TEST(TokenModelTest, PriceAlertRecordReadsLeniently)
 
 TEST(TokenRepositoryTest, RateTablesKeepWhatParsedBeforeAFault)
 {
-    // A rate that is no number counts as 0; a coin holding a non-text rate ends the table there.
-    const ConvertMap a = TokenRepository::parseConvertMap(obj(R"({"BTC":{"usd":"65000.5","eur":"x"},"ETH":{"usd":3}})"));
+    // A rate that is no number counts as 0; a coin holding a non-text rate ends the table there, in the
+    // answer's own order of coins.
+    const auto parse = [](const char* text) { return TokenRepository::parseConvertMap(parseOrderedJson(text)); };
+    const ConvertMap a = parse(R"({"BTC":{"usd":"65000.5","eur":"x"},"ETH":{"usd":3}})");
     ASSERT_EQ(a.keys(), QStringList{"btc"});
     EXPECT_EQ(a["btc"]["usd"], Decimal::fromString("65000.5"));
     EXPECT_TRUE(a["btc"]["eur"].isZero());
 
-    const ConvertMap b = TokenRepository::parseConvertMap(obj(R"({"ADA":{"usd":"1.06"},"BTC":{"usd":97000},"CAT":{"usd":"1"}})"));
-    EXPECT_EQ(b.keys(), QStringList{"ada"});
-    EXPECT_TRUE(TokenRepository::parseConvertMap(obj(R"({"BTC":[1],"ETH":{"USDT":"3600"}})")).value("eth").contains("USDT"));
+    const struct { const char* answer; QStringList coins; } orders[] = {
+        {R"({"ADA":{"usd":"1.06"},"BTC":{"usd":97000},"CAT":{"usd":"1"}})", {"ada"}},
+        {R"({"eth":{"usd":"1"},"btc":{"usd":3}})", {"eth"}},
+        {R"({"xrp":{"usd":"2"},"eth":{"usd":"1"},"btc":{"usd":3},"ada":{"usd":"1"}})", {"eth", "xrp"}},
+    };
+    for (const auto& o : orders)
+        EXPECT_EQ(parse(o.answer).keys(), o.coins) << o.answer;
+    EXPECT_TRUE(parse(R"({"BTC":[1],"ETH":{"USDT":"3600"}})").value("eth").contains("USDT"));
     EXPECT_TRUE(TokenRepository::parseConvertMap(std::nullopt).isEmpty());
 }
 

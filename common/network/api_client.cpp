@@ -171,6 +171,15 @@ private:
 };
 
 
+// A submit answered without a code (an empty body, "{}", an object with only a "msg") was neither
+// booked nor refused as far as anyone can tell: it reads as an answer that does not read, so its
+// outcome is unknown, whichever call sent it. Its caller must never take it for a refusal.
+void throwUnlessASubmitIsAnswered(const ApiResponse& envelope, const QByteArray& method, const QString& path)
+{
+    if (!envelope.code && submit_paths::match(method, path))
+        throw ApiFormatError("a submit's answer carries no code");
+}
+
 /// A request of the verb carrying every option its verb's options hold; each verb has its own set,
 /// so an option added to one is copied without touching the others.
 template <class Request, class Options>
@@ -374,10 +383,7 @@ QCoro::Task<ApiClient::Data> ApiClient::_request(Request r)
         const HttpResponse response = co_await _dio->fetch(std::move(options));
         dropIfItsSignInEnded(response);
         const ApiResponse envelope = co_await _decodeResponse(response);
-        // A submit answered with no envelope at all (an empty body) is neither booked nor refused:
-        // it reads as an answer that does not read, so its outcome is unknown.
-        if (!envelope.code && submit_paths::match(r.method, r.path))
-            throw ApiFormatError("a submit's answer carries no envelope");
+        throwUnlessASubmitIsAnswered(envelope, r.method, r.path);
         QJsonObject result = _handleBusinessResponse(envelope);
         if (r.onBody)
             r.onBody(response.body);
@@ -407,6 +413,7 @@ QCoro::Task<std::optional<ApiResponse>> ApiClient::_rawRequest(Request r)
         const HttpResponse response = co_await _dio->fetch(std::move(options));
         dropIfItsSignInEnded(response);
         ApiResponse envelope = co_await _decodeResponse(response);
+        throwUnlessASubmitIsAnswered(envelope, r.method, r.path);
         co_return envelope;
     } catch (const HttpError& e) {
         failure = unlessItsSignInEnded(e);

@@ -43,6 +43,8 @@ struct ApiGetOptions
     bool isShowLoading = true;
     ApiErrorCallback errorCallback;
     bool isReThrowError = false;
+    /// Sees the answer's raw text on success (the data objects come back with their keys sorted).
+    std::function<void(const QByteArray&)> onBody;
 
     /// A GET that shows no loading overlay while it runs (a failure is still shown; quietGet hides both).
     static ApiGetOptions withoutLoading(QVariantMap queryParameters = {})

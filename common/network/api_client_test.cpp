@@ -766,6 +766,30 @@ protected:
         EXPECT_TRUE(waitFor([&] { return done; }));
         return data.has_value();
     }
+    /// The same through the raw call of the method (GET or POST): whether an envelope came back.
+    bool sendRaw(const QByteArray& method, const QString& path, bool* unknown)
+    {
+        std::optional<ApiResponse> envelope;
+        bool done = false;
+        const auto callback = [unknown](const ApiException& e) {
+            *unknown = submit_failure::isOutcomeUnknown(e);
+            return false;
+        };
+        const RequestBody body(QJsonValue(QJsonObject{{"amount", "1"}}));
+        const auto run = [&]() -> QCoro::Task<> {
+            if (method == "GET") {
+                envelope = co_await api().rawGet(path, nullptr, callback);
+            } else {
+                ApiClient::RawPostOptions o;
+                o.errorCallback = callback;
+                envelope = co_await api().rawPost(path, body, false, o);
+            }
+            done = true;
+        };
+        auto task = run();
+        EXPECT_TRUE(waitFor([&] { return done; }));
+        return envelope.has_value();
+    }
 };
 
 /// The path as a request asks for it: one id for each "*".
@@ -835,6 +859,55 @@ TEST_F(SubmitFaultWireTest, EverySubmitBookedThenUnansweredGoesOnceAndReadsAsIts
         }
     }
     EXPECT_GT(rows, 4 * 100);
+    drainRequests();
+}
+
+// A submit answered 200 without a code (no body, "{}", an object with only a message) was neither booked
+// nor refused as far as the app can tell: whichever call sent it, the caller gets no answer to read as a
+// refusal, the outcome reads unknown, and it went once.
+TEST_F(SubmitFaultWireTest, EverySubmitAnsweredWithoutACodeReadsAsUnknownThroughEveryCall)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray body;
+    } answers[] = {
+        {"an empty 200", QByteArray()},
+        {"{}", QByteArray("{}")},
+        {"a 200 without code", QByteArray(R"({"msg":"success","data":true})")},
+    };
+    F::currentFlavor = Flavor::qa;
+    int rows = 0;
+    for (const SubmitPath& entry : submit_paths::all()) {
+        const QString path = concreteSubmitPath(entry);
+        sandbox().addRoute(entry.method, path, [](const SandboxRequest&) { return SandboxReply::ok(QJsonValue(true)); });
+        // The verb's own call, and the raw call where the client has one for the method.
+        const QList<bool> raws = entry.method == "GET" || entry.method == "POST" ? QList<bool>{false, true} : QList<bool>{false};
+        for (const bool raw : raws) {
+            for (const auto& a : answers) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3, %4")
+                                 .arg(QString::fromLatin1(entry.method), path, raw ? QStringLiteral("raw") : QStringLiteral("plain"),
+                                      QString::fromLatin1(a.what))
+                                 .toStdString());
+                SnackBarState::instance().resetForTest();
+                sandbox().clearReceived();
+                sandbox().clearHttpFaults();
+                SandboxHttpFault f = SandboxHttpFault::failedAfterHandling(200, 1);
+                f.body = a.body;
+                sandbox().injectHttpFault(path, f);
+                bool unknown = false;
+                EXPECT_FALSE(raw ? sendRaw(entry.method, path, &unknown) : send(entry.method, path, true, &unknown))
+                    << "nothing reaches the caller to be read as booked or refused";
+                EXPECT_EQ(sandbox().requests(path).size(), 1) << "on the wire once";
+                EXPECT_TRUE(unknown);
+                const QString said = entry.movesMoney ? submit_failure::outcomeUnknownText()
+                                                      : Lt::of().network_exception_tip();
+                EXPECT_EQ(shownErrors(), QStringList{said});
+                ++rows;
+            }
+        }
+    }
+    EXPECT_GT(rows, 3 * 100);
     drainRequests();
 }
 

@@ -5,45 +5,93 @@
 #include "platform/core/clock.h"
 #include "platform/decimal/decimal.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
+
+namespace {
+
+struct Unanswered
+{
+    QString key;
+    QString form;
+    qint64 issuedAt = 0;
+    /// It came from an earlier run and its records were not read yet.
+    bool carried = false;
+
+    bool lapsed() const
+    {
+        // Either way: a clock set back must not keep a key for ever.
+        return std::abs(Clock::instance().nowMs() - issuedAt) >= SubmitGuard::keyLifetimeMs;
+    }
+};
+
+// One kept key as stored; an older build wrote a single object, and one without "at" (older still)
+// reads as issued now, so an upgrade does not lapse an unanswered key at once.
+std::optional<Unanswered> unansweredOf(const QJsonObject& o)
+{
+    const QString key = o.value(QStringLiteral("key")).toString();
+    if (key.isEmpty())
+        return std::nullopt;
+    const QJsonValue at = o.value(QStringLiteral("at"));
+    bool read = false;
+    const qint64 issuedAt = at.toString().toLongLong(&read);
+    return Unanswered{key, o.value(QStringLiteral("form")).toString(), read ? issuedAt : Clock::instance().nowMs(), true};
+}
+
+} // namespace
 
 struct SubmitGuard::State
 {
     bool busy = false;
     std::function<void()> changed;
-    QString key;
-    QString keyForm;
-    qint64 issuedAt = 0;
+    /// The keys whose outcome is not known, oldest first; one per form.
+    QList<Unanswered> unanswered;
+    /// The key of the attempt under way, and whether it stays unanswered when its hold ends.
+    QString attempt;
     bool keep = false;
-    /// The key came from an earlier run and its records were not read yet.
-    bool carried = false;
-    /// Where the unanswered attempt's key lives across restarts; empty: in memory only.
+    /// Where the unanswered keys live across restarts; empty: in memory only.
     QString storeKey;
 
-    bool lapsed() const
+    Unanswered* find(const QString& form)
     {
-        // Either way: a clock set back must not keep a key for ever.
-        return std::abs(Clock::instance().nowMs() - issuedAt) >= keyLifetimeMs;
+        const auto it = std::find_if(unanswered.begin(), unanswered.end(), [&](const Unanswered& u) { return u.form == form; });
+        return it == unanswered.end() ? nullptr : &*it;
     }
     void store() const
     {
         if (storeKey.isEmpty())
             return;
-        const QJsonObject o{{QStringLiteral("key"), key}, {QStringLiteral("form"), keyForm},
-                            {QStringLiteral("at"), QString::number(issuedAt)}};
-        KeyValueStorage::instance().putString(storeKey, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
-    }
-    void drop()
-    {
-        key.clear();
-        keyForm.clear();
-        keep = false;
-        carried = false;
-        if (!storeKey.isEmpty())
+        if (unanswered.isEmpty()) {
             KeyValueStorage::instance().remove(storeKey);
+            return;
+        }
+        QJsonArray list;
+        for (const Unanswered& u : unanswered)
+            list.append(QJsonObject{{QStringLiteral("key"), u.key}, {QStringLiteral("form"), u.form},
+                                    {QStringLiteral("at"), QString::number(u.issuedAt)}});
+        KeyValueStorage::instance().putString(storeKey, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+    }
+    void drop(const QString& key)
+    {
+        unanswered.removeIf([&](const Unanswered& u) { return u.key == key; });
+        store();
+    }
+    void settle(const QString& key, bool booked)
+    {
+        const auto it = std::find_if(unanswered.begin(), unanswered.end(),
+                                     [&](const Unanswered& u) { return u.key == key && u.carried; });
+        if (it == unanswered.end())
+            return;
+        // Booked: its outcome is known. Absent from the records: it serves a repeat until it lapses.
+        if (booked || it->lapsed())
+            drop(key);
+        else
+            it->carried = false;
     }
 };
 
@@ -53,18 +101,19 @@ SubmitGuard::SubmitGuard(std::function<void()> changed, QString storeName) : _st
     if (storeName.isEmpty())
         return;
     _state->storeKey = QStringLiteral("submit_guard.unanswered.") + storeName;
-    // An attempt of an earlier run whose outcome never came: a repeat of its form takes its key.
-    const QJsonObject o = QJsonDocument::fromJson(KeyValueStorage::instance().getString(_state->storeKey).toUtf8()).object();
-    const QString key = o.value(QStringLiteral("key")).toString();
-    if (key.isEmpty())
-        return;
-    _state->key = key;
-    _state->keyForm = o.value(QStringLiteral("form")).toString();
-    _state->issuedAt = o.value(QStringLiteral("at")).toString().toLongLong();
-    _state->keep = true;
-    _state->carried = true;
-    if (_state->lapsed())
-        _state->drop();
+    // Attempts of an earlier run whose outcome never came: a repeat of a form takes its key. None
+    // lapses here: the records say first whether it was booked.
+    const QJsonDocument doc = QJsonDocument::fromJson(KeyValueStorage::instance().getString(_state->storeKey).toUtf8());
+    QList<QJsonObject> stored;
+    if (doc.isObject())
+        stored.append(doc.object());
+    for (const QJsonValue& v : doc.array())
+        stored.append(v.toObject());
+    for (const QJsonObject& o : stored) {
+        const std::optional<Unanswered> u = unansweredOf(o);
+        if (u && !_state->find(u->form))
+            _state->unanswered.append(*u);
+    }
 }
 
 SubmitGuard::~SubmitGuard() = default;
@@ -74,6 +123,8 @@ SubmitGuard::Hold SubmitGuard::tryHold()
     if (_state->busy)
         return Hold();
     _state->busy = true;
+    _state->attempt.clear();
+    _state->keep = false;
     if (_state->changed)
         _state->changed();
     return Hold(_state);
@@ -108,16 +159,21 @@ SubmitGuard::Hold::~Hold()
 
 QString SubmitGuard::key(const QString& form, const std::function<QString()>& fresh)
 {
-    if (!(_state->keep && _state->keyForm == form && !_state->key.isEmpty() && !_state->lapsed())) {
-        _state->key = fresh ? fresh() : UuidUtils::getUuidV4();
-        _state->keyForm = form;
-        _state->issuedAt = Clock::instance().nowMs();
+    State& s = *_state;
+    // A key of this run that lapsed serves no repeat; a carried one waits for its records.
+    s.unanswered.removeIf([](const Unanswered& u) { return !u.carried && u.lapsed(); });
+    Unanswered* u = s.find(form);
+    if (!u) {
+        s.unanswered.append(Unanswered{fresh ? fresh() : UuidUtils::getUuidV4(), form, Clock::instance().nowMs(), false});
+        u = &s.unanswered.last();
     }
+    // This attempt tells its outcome now: the records need not be read for it.
+    u->carried = false;
+    s.attempt = u->key;
+    s.keep = false;
     // Stored before the request goes: a run that ends meanwhile leaves it for the next.
-    _state->store();
-    _state->keep = false;
-    _state->carried = false;
-    return _state->key;
+    s.store();
+    return u->key;
 }
 
 void SubmitGuard::keepKey()
@@ -125,25 +181,53 @@ void SubmitGuard::keepKey()
     _state->keep = true;
 }
 
-std::optional<SubmitGuard::Carried> SubmitGuard::carried() const
+qint64 SubmitGuard::Carried::windowStartMs() const
 {
-    if (!_state->carried)
-        return std::nullopt;
-    if (_state->lapsed()) {
-        _state->drop();
-        return std::nullopt;
-    }
-    return Carried{_state->key, _state->keyForm, _state->issuedAt};
+    return std::min(issuedAtMs, Clock::instance().nowMs()) - keyLifetimeMs;
 }
 
-void SubmitGuard::settle(bool booked)
+qint64 SubmitGuard::Carried::windowEndMs() const
 {
-    if (!_state->carried)
-        return;
-    if (booked)
-        _state->drop();
-    else
-        _state->carried = false;
+    return std::max(issuedAtMs, Clock::instance().nowMs()) + keyLifetimeMs;
+}
+
+QList<SubmitGuard::Carried> SubmitGuard::carried() const
+{
+    QList<Carried> out;
+    for (const Unanswered& u : _state->unanswered)
+        if (u.carried)
+            out.append(Carried{u.key, u.form, u.issuedAt});
+    return out;
+}
+
+void SubmitGuard::settle(const QString& key, bool booked)
+{
+    _state->settle(key, booked);
+}
+
+QCoro::Task<QList<SubmitGuard::Carried>> SubmitGuard::settleCarried(Lookup lookup)
+{
+    // The guard may go with its owner while the records are read: only the state is touched after that.
+    const std::weak_ptr<State> state = _state;
+    const QList<Carried> keys = carried();
+    if (keys.isEmpty())
+        co_return {};
+    auto hold = tryHold();
+    if (!hold)
+        co_return {};
+    QList<Carried> booked;
+    for (const Carried& c : keys) {
+        const std::optional<bool> found = co_await lookup(c);
+        const std::shared_ptr<State> s = state.lock();
+        if (!s)
+            co_return {};
+        if (!found)
+            continue;
+        s->settle(c.key, *found);
+        if (*found)
+            booked.append(c);
+    }
+    co_return booked;
 }
 
 QString SubmitGuard::amountForm(const QString& typed)
@@ -151,6 +235,14 @@ QString SubmitGuard::amountForm(const QString& typed)
     const QString text = typed.trimmed();
     const std::optional<Decimal> value = Decimal::parse(text);
     return value ? value->toPlainString(true) : text;
+}
+
+QString SubmitGuard::clockKey(int randomDigits)
+{
+    QString key = QString::number(Clock::instance().nowMs());
+    for (int i = 0; i < randomDigits; ++i)
+        key += QChar(u'0' + QRandomGenerator::system()->bounded(10));
+    return key;
 }
 
 void SubmitGuard::Hold::release()
@@ -161,8 +253,11 @@ void SubmitGuard::Hold::release()
     if (!s)
         return;
     s->busy = false;
-    if (!s->keep)
-        s->drop();
+    // An attempt that was answered (booked or refused) ends its own key only.
+    if (!s->attempt.isEmpty() && !s->keep)
+        s->drop(s->attempt);
+    s->attempt.clear();
+    s->keep = false;
     if (s->changed)
         s->changed();
 }

@@ -18,10 +18,15 @@
 //
 // A guard given a store name keeps the key of an attempt in the app's store from the moment it is
 // issued until its outcome is known (the hold ends without keepKey), so an app killed while the
-// request was out sends the same form again under the same key after a restart. The next run's
-// owner looks the carried key up in its records (carried(), settle()) before a repeat reuses it, and
-// a key older than keyLifetimeMs lapses: a server keeps its keys for a while, not for ever, and a
-// form sent a day later is a new request.
+// request was out sends the same form again under the same key after a restart. Each unanswered key
+// is kept for its own form: another form tried in between, and refused or booked, leaves it as it
+// was, since its own outcome is still not known. The next run's owner looks the carried keys up in
+// its records (settleCarried) before a repeat reuses them. A key the records do not hold lapses after
+// keyLifetimeMs: a server keeps its keys for a while, not for ever, and a form sent a day later is a
+// new request. A carried key is never lapsed before its records were read (the clock may have
+// jumped between the runs).
+#include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -66,8 +71,8 @@ public:
     /// A submit holds the guard.
     bool busy() const;
 
-    /// The idempotency key of this attempt: the previous attempt's when it was kept and the form (any
-    /// text naming what is sent) is the same, otherwise a new one from fresh (a UUID when none is given).
+    /// The idempotency key of this attempt: the unanswered key of the same form (any text naming what
+    /// is sent) when one is kept, otherwise a new one from fresh (a UUID when none is given).
     QString key(const QString& form, const std::function<QString()>& fresh = {});
     /// This attempt was not booked as far as the app knows (a failure, perhaps of unknown outcome): a
     /// repeat of the same form carries its key. Without it the key is dropped when the hold ends, as
@@ -82,15 +87,27 @@ public:
         QString key;
         QString form;
         qint64 issuedAtMs = 0;
+        /// The records' time window that holds its booking, whichever way the clock moved since.
+        qint64 windowStartMs() const;
+        qint64 windowEndMs() const;
     };
-    std::optional<Carried> carried() const;
-    /// The records were read for the carried key: booked ends it; absent there, it stays for a repeat
-    /// of its form until it lapses.
-    void settle(bool booked);
+    QList<Carried> carried() const;
+    /// The records were read for a carried key: booked ends it; absent there, it stays for a repeat of
+    /// its form until it lapses.
+    void settle(const QString& key, bool booked);
+    /// Whether the records hold a carried key's booking; nothing when they could not be read.
+    using Lookup = std::function<QCoro::Task<std::optional<bool>>(Carried)>;
+    /// Looks every carried key up, holding the form meanwhile (a tap sends nothing until the records
+    /// answered), and settles each whose records were read. Gives the keys found booked, for the owner
+    /// to report; nothing when the guard was busy or went meanwhile.
+    QCoro::Task<QList<Carried>> settleCarried(Lookup lookup);
 
     /// A typed amount as it goes into a form: its canonical decimal, so "1", "1.0", "01" and "1.00"
     /// are one request. A text that is no number stays as typed (trimmed).
     static QString amountForm(const QString& typed);
+    /// A fresh key of digits: the clock in milliseconds followed by randomDigits random digits, so two
+    /// apps (or runs) tapping in the same millisecond send two keys.
+    static QString clockKey(int randomDigits);
 
 private:
     std::shared_ptr<State> _state;

@@ -5,10 +5,15 @@
 #include "common/network/submit_paths.h"
 
 #include "common/network/network_fixture_test.h"
+#include "common/utils/storage/temp_storage_test.h"
 #include "l10n/lt.h"
+#include "tests/support/await_task.h"
 #include "tests/support/virtual_time.h"
 
 #include <QJsonObject>
+#include <QSet>
+#include <algorithm>
+#include <optional>
 #include <coroutine>
 #include <gtest/gtest.h>
 
@@ -145,6 +150,134 @@ TEST(SubmitGuardTest, AFormHoldsTheAmountByItsValueAndAnUnansweredKeyLapsesAfter
         auto hold = guard.tryHold();
         EXPECT_EQ(guard.key(QStringLiteral("a"), next), QString::fromLatin1(a.same ? "k1" : "k2")) << a.laterMs;
     }
+}
+
+// An unanswered key is kept for its own form: another form tried in between, whatever became of it,
+// leaves it, and a repeat of the first form carries it, in one run and in the next.
+TEST(SubmitGuardTest, AnUnansweredKeyOutlivesTheOtherFormsTriedInBetween)
+{
+    enum class Middle { refused, booked, unknown };
+    for (const bool restart : {false, true}) {
+        for (const Middle middle : {Middle::refused, Middle::booked, Middle::unknown}) {
+            SCOPED_TRACE(::testing::Message() << (restart ? "restart, " : "one run, ") << int(middle));
+            ScopedVirtualClock time;
+            TempStorage storage;
+            storage.open();
+            int fresh = 0;
+            const auto next = [&] { return QStringLiteral("k%1").arg(++fresh); };
+            auto guard = std::make_unique<SubmitGuard>(std::function<void()>(), QStringLiteral("test"));
+            {
+                auto hold = guard->tryHold();
+                EXPECT_EQ(guard->key(QStringLiteral("1"), next), QStringLiteral("k1"));
+                guard->keepKey(); // a 500 after booking
+            }
+            {
+                auto hold = guard->tryHold();
+                EXPECT_EQ(guard->key(QStringLiteral("2"), next), QStringLiteral("k2"));
+                if (middle == Middle::unknown)
+                    guard->keepKey();
+            }
+            if (restart) {
+                guard = std::make_unique<SubmitGuard>(std::function<void()>(), QStringLiteral("test"));
+                QStringList carried;
+                for (const SubmitGuard::Carried& c : guard->carried())
+                    carried << c.key;
+                const QStringList expected = middle == Middle::unknown ? QStringList{"k1", "k2"} : QStringList{"k1"};
+                EXPECT_EQ(carried, expected);
+            }
+            auto hold = guard->tryHold();
+            EXPECT_EQ(guard->key(QStringLiteral("1"), next), QStringLiteral("k1"));
+            guard->keepKey();
+            EXPECT_EQ(guard->key(QStringLiteral("2"), next), QString::fromLatin1(middle == Middle::unknown ? "k2" : "k3"));
+        }
+    }
+}
+
+// A carried key lapses only once its records were read and do not hold it, whichever way the clock
+// moved between the runs; a key stored by an older build (one object, perhaps without its time) is
+// carried as issued now.
+TEST(SubmitGuardTest, ACarriedKeyIsSettledByItsRecordsBeforeItCanLapse)
+{
+    const qint64 day = SubmitGuard::keyLifetimeMs;
+    const qint64 hour = 60 * 60 * 1000;
+    const struct
+    {
+        const char* what;
+        qint64 clockMovesMs;
+        std::optional<bool> records; // none: they could not be read
+        bool booked;
+        bool kept;
+    } rows[] = {
+        {"booked", 0, true, true, false},
+        {"booked, the clock 25 h on", day + hour, true, true, false},
+        {"booked, the clock 25 h back", -(day + hour), true, true, false},
+        {"absent", 0, false, false, true},
+        {"absent, the clock 25 h on", day + hour, false, false, false},
+        {"records unread, the clock 25 h on", day + hour, std::nullopt, false, true},
+        {"records unread, the clock 25 h back", -(day + hour), std::nullopt, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ScopedVirtualClock time;
+        TempStorage storage;
+        storage.open();
+        const qint64 issued = time.clock().nowMs();
+        {
+            SubmitGuard first({}, QStringLiteral("test"));
+            auto hold = first.tryHold();
+            first.key(QStringLiteral("a"), [] { return QStringLiteral("k1"); });
+            first.keepKey();
+        }
+        time.clock().setNow(time.clock().now().addMSecs(row.clockMovesMs));
+        SubmitGuard guard({}, QStringLiteral("test"));
+        ASSERT_EQ(guard.carried().size(), 1) << "never dropped before the records were read";
+        const SubmitGuard::Carried c = guard.carried().first();
+        EXPECT_LE(c.windowStartMs(), issued);
+        EXPECT_GE(c.windowEndMs(), issued);
+        QStringList asked;
+        const auto booked = test_tasks::await(guard.settleCarried([&](SubmitGuard::Carried c) -> QCoro::Task<std::optional<bool>> {
+            asked << c.key;
+            EXPECT_TRUE(guard.busy()) << "a tap sends nothing while the records are read";
+            co_return row.records;
+        }));
+        EXPECT_EQ(asked, QStringList{"k1"});
+        EXPECT_EQ(booked.size(), row.booked ? 1 : 0);
+        EXPECT_FALSE(guard.busy());
+        auto hold = guard.tryHold();
+        EXPECT_EQ(guard.key(QStringLiteral("a"), [] { return QStringLiteral("k2"); }),
+                  QString::fromLatin1(row.kept ? "k1" : "k2"));
+    }
+
+    // As older builds stored it: one object; without "at" it counts from now, not from 1970.
+    for (const char* stored : {R"({"key":"old","form":"a"})", R"([{"key":"old","form":"a","at":"0"}])"}) {
+        SCOPED_TRACE(stored);
+        ScopedVirtualClock time;
+        TempStorage storage;
+        storage.open().putString(QStringLiteral("submit_guard.unanswered.test"), QString::fromLatin1(stored));
+        SubmitGuard guard({}, QStringLiteral("test"));
+        ASSERT_EQ(guard.carried().size(), 1);
+        const bool dated = QByteArray(stored).contains("\"at\"");
+        EXPECT_EQ(guard.carried().first().issuedAtMs, dated ? 0 : time.clock().nowMs());
+        guard.settle(QStringLiteral("old"), false);
+        auto hold = guard.tryHold();
+        EXPECT_EQ(guard.key(QStringLiteral("a"), [] { return QStringLiteral("new"); }), QString::fromLatin1(dated ? "new" : "old"))
+            << "absent from the records: a day-old key lapses, one read as issued now serves the repeat";
+    }
+}
+
+TEST(SubmitGuardTest, AFreshClockKeyIsTheMillisecondWithARandomTail)
+{
+    ScopedVirtualClock time;
+    const QString ms = QString::number(time.clock().nowMs());
+    QSet<QString> keys;
+    for (int i = 0; i < 20; ++i) {
+        const QString key = SubmitGuard::clockKey(6);
+        EXPECT_TRUE(key.startsWith(ms));
+        EXPECT_EQ(key.size(), ms.size() + 6);
+        EXPECT_TRUE(std::all_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); }));
+        keys.insert(key);
+    }
+    EXPECT_GT(keys.size(), 1) << "two taps in the same millisecond get two keys";
 }
 
 TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)

@@ -42,25 +42,25 @@ QCoro::Task<QList<TokenModel>> TokenRepository::getTokenList()
     co_return TokenListData::fromJson(*result).currencies.value_or(QList<TokenModel>());
 }
 
-ConvertMap TokenRepository::parseConvertMap(const std::optional<QJsonObject>& result)
+ConvertMap TokenRepository::parseConvertMap(const std::optional<OrderedJson>& result)
 {
     ConvertMap table;
-    if (!result)
+    if (!result || !result->is_object())
         return table;
-    for (auto it = result->constBegin(); it != result->constEnd(); ++it) {
-        if (!it.value().isObject())
+    for (const auto& coin : result->items()) {
+        if (!coin.value().is_object())
             continue;
+        const QString name = QString::fromStdString(coin.key());
         QMap<QString, Decimal> rates;
-        const QJsonObject units = it.value().toObject();
-        for (auto u = units.constBegin(); u != units.constEnd(); ++u) {
-            if (!u.value().isString()) {
-                MvtLog::d(QStringLiteral("currency convert map parse stopped: rate %1 of %2 is not a text")
-                              .arg(u.key(), it.key()));
+        for (const auto& unit : coin.value().items()) {
+            const QString unitName = QString::fromStdString(unit.key());
+            if (!unit.value().is_string()) {
+                MvtLog::d(QStringLiteral("currency convert map parse stopped: rate %1 of %2 is not a text").arg(unitName, name));
                 return table;
             }
-            rates.insert(u.key(), Decimal::parse(u.value().toString()).value_or(Decimal()));
+            rates.insert(unitName, Decimal::parse(QString::fromStdString(unit.value().get<std::string>())).value_or(Decimal()));
         }
-        table.insert(it.key().toLower(), rates);
+        table.insert(name.toLower(), rates);
     }
     return table;
 }
@@ -68,8 +68,18 @@ ConvertMap TokenRepository::parseConvertMap(const std::optional<QJsonObject>& re
 QCoro::Task<ConvertMap> TokenRepository::convertMapFor(QString key, QString names)
 {
     const QVariantMap query{{key, names}};
-    const ApiClient::Data result = co_await ApiClient::instance().get(convertPath, ApiClient::GetOptions::withoutLoading(query));
-    co_return parseConvertMap(result);
+    ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(query);
+    // The data object comes back sorted; the answer's own text keeps the coins' order.
+    std::optional<OrderedJson> ordered;
+    options.onBody = [&ordered](const QByteArray& body) {
+        const OrderedJson envelope = parseOrderedJson(body);
+        if (envelope.is_object() && envelope.contains("data"))
+            ordered = envelope["data"];
+    };
+    const ApiClient::Data result = co_await ApiClient::instance().get(convertPath, std::move(options));
+    if (!result)
+        co_return ConvertMap();
+    co_return parseConvertMap(ordered ? ordered : std::optional<OrderedJson>(toOrderedJson(*result)));
 }
 
 QCoro::Task<ConvertMap> TokenRepository::getCurrencyConvertMapData(QString converts)

@@ -2,6 +2,7 @@
 // The public coin catalogue: coins, a coin's networks, hot coins, chosen coins, the fiat currencies
 // offered for valuation and the conversion-rate tables. Failed requests are reported by the HTTP
 // client and give the empty results below.
+#include "platform/core/ordered_json.h"
 #include "common/models/token_model.h"
 #include "platform/decimal/decimal.h"
 
@@ -48,7 +49,8 @@ public:
 
     /// The rate table of a rate answer: coins whose value is not an object are skipped; a rate that
     /// is not text ends the parse with the coins completed before it; a text that is no number is 0.
-    static ConvertMap parseConvertMap(const std::optional<QJsonObject>& result);
+    /// The coins in the order the answer gives them, up to the first one holding a rate that is no text.
+    static ConvertMap parseConvertMap(const std::optional<OrderedJson>& result);
 
 private:
     /// The rate table of the coins or units named (comma-separated) under the query key.

@@ -15,6 +15,7 @@
 #include "platform/vendors/push/push_sdk.h"
 
 #include <QJsonObject>
+#include <memory>
 
 using PushNotificationTap::parseObject;
 
@@ -108,6 +109,31 @@ void install()
         if (const PushSdk::TapHandler& tap = PushSdk::notificationTapHandler())
             tap(ext.typeId() == QMetaType::QString ? std::optional<QString>(ext.toString()) : std::nullopt);
     });
+    listenForKeptTaps();
+}
+
+void listenForKeptTaps()
+{
+    // Taps the plug-in kept (the app opened from a chat push) come once the first route is up, so
+    // that they wait for the start screen as a later tap does.
+    Router& router = Router::instance();
+    if (router.currentRoute().isEmpty()) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(&router, &Router::stackChanged, &router, [once]() {
+            if (Router::instance().currentRoute().isEmpty())
+                return;
+            QObject::disconnect(*once);
+            listenForKeptTaps();
+        });
+        return;
+    }
+    AppErrorZone::run([]() -> QCoro::Task<> {
+        try {
+            co_await MethodChannel(QStringLiteral("chat_push_plugin")).invoke(QStringLiteral("listen"));
+        } catch (const MissingPluginException&) {
+            // No Runner around the app (tests, a bare library): nothing was kept.
+        }
+    }());
 }
 
 QCoro::Task<> onNotificationClicked(QString ext, QString userID, QString groupID)

@@ -11,6 +11,8 @@ namespace PushNotificationTap {
 
 /// Makes the push layer's taps land here (start-up).
 void install();
+/// Asks the Runner's chat push plug-in for the taps it kept, once the first route is up.
+void listenForKeptTaps();
 
 QCoro::Task<> onNotificationClicked(QString ext, QString userID, QString groupID);
 /// The start-screen wait alone (returns at once when the start screen is gone).

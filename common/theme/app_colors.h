@@ -731,3 +731,17 @@ private:
     bool _isGreenUp = true;
     std::array<QColor, roleCount> _c{};
 };
+
+/// The light set: the base values, then the light ones. One instance, AppThemeData::lightColors().
+class AppColorsLight : public AppColors
+{
+public:
+    explicit AppColorsLight(QObject* parent = nullptr) : AppColors(Brightness::light, parent) {}
+};
+
+/// The dark set: the base values, then the dark ones. One instance, AppThemeData::darkColors().
+class AppColorsDark : public AppColors
+{
+public:
+    explicit AppColorsDark(QObject* parent = nullptr) : AppColors(Brightness::dark, parent) {}
+};

@@ -94,7 +94,7 @@ AppColors& AppThemeData::lightColors()
     // Lives as long as the process; the rise/fall roles start as green-up, never unset, until the
     // stored choice is applied.
     static AppColors* colors = [] {
-        auto* c = new AppColors(Brightness::light);
+        auto* c = new AppColorsLight();
         c->changeUpDownColors(true);
         return c;
     }();
@@ -106,7 +106,7 @@ AppColors& AppThemeData::darkColors()
     // Lives as long as the process; the rise/fall roles start as green-up, never unset, until the
     // stored choice is applied.
     static AppColors* colors = [] {
-        auto* c = new AppColors(Brightness::dark);
+        auto* c = new AppColorsDark();
         c->changeUpDownColors(true);
         return c;
     }();

@@ -40,6 +40,13 @@ TEST_F(ThemeTest, ColourSetsHoldTheDesignValues)
         {ColorRole::paletteInk, 0xFF151517, 0xFF151517},
         {ColorRole::paletteYellowA15, 0x26FECA39, 0x26FECA39},
         {ColorRole::paletteCoralA10, 0x1AFC495C, 0x1AFC495C},
+        // Neighbours that screens mix up: each holds its own value.
+        {ColorRole::textSecondary, 0xFF808080, 0xFF808080},
+        {ColorRole::textTertiary, 0xFFA0A3A7, 0xFFA0A3A7},
+        {ColorRole::errorDefault, 0xFFFC495C, 0xFFFC495C},
+        {ColorRole::paletteRed, 0xFFEF454A, 0xFFEF454A},
+        {ColorRole::cyan3, 0xFF00ADCB, 0xFF2BC1D5},
+        {ColorRole::paletteAqua, 0xFF00BDDE, 0xFF00BDDE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(AppColors::roleName(c.role).toStdString());
@@ -47,6 +54,8 @@ TEST_F(ThemeTest, ColourSetsHoldTheDesignValues)
         EXPECT_EQ(rgba(AppThemeData::darkColors().color(c.role)), c.dark);
     }
     EXPECT_EQ(AppColors::roleCount, 226);
+    EXPECT_NE(dynamic_cast<AppColorsLight*>(&AppThemeData::lightColors()), nullptr);
+    EXPECT_NE(dynamic_cast<AppColorsDark*>(&AppThemeData::darkColors()), nullptr);
     for (const AppColors* set : {&AppThemeData::lightColors(), &AppThemeData::darkColors()}) {
         EXPECT_EQ(set->primary(), set->brand());
         EXPECT_EQ(set->themeNormal(), set->brand());

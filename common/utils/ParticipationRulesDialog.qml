@@ -38,6 +38,7 @@ Rectangle {
         spacing: ScreenUtil.w(10)
 
         ExImage {
+            objectName: "rulesIllustration"
             anchors.horizontalCenter: parent.horizontalCenter
             name: "illustration_icon"
         }

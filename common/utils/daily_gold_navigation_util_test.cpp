@@ -137,6 +137,8 @@ TEST_P(FlashSaleDialogsPageTest, RulesAndInviteCode)
                             {{"controller", QVariant::fromValue<QObject*>(&rules)}}, PageLoadOptions{{375, 812}, false}));
     EXPECT_EQ(page().text("rulesTitle"), "Participation rules");
     EXPECT_EQ(page().text("rulesConditionKyc"), "1. Completed KYC verification");
+    EXPECT_EQ(page().item("rulesIllustration")->size(), QSizeF(72, 72));
+    EXPECT_EQ(page().item("participationRulesDialog")->property("radius").toDouble(), 16);
     page().screenshot(shotName("participation_rules_dialog"));
 }
 

@@ -25,6 +25,8 @@ Item {
     property bool showBottomLine: false
     property real bottomLineWidth: 0.5
     property color bottomLineColor: "#14000000"
+    /// The title's colour when a bar draws its own foreground; the token's colour otherwise.
+    property var titleColor: undefined
     property Component decoration: null
     property real statusBarHeight: ScreenUtil.statusBarHeight
     property real devicePixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
@@ -135,6 +137,7 @@ Item {
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width)
                     token: "bold16textPrimary"
+                    color: root.titleColor !== undefined ? root.titleColor : textStyle.color
                     text: root.title
                     maximumLineCount: 1
                     elide: Text.ElideRight

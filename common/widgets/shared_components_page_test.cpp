@@ -267,6 +267,14 @@ TEST_P(SharedComponentsPageTest, SliderSwitchAndTabIndicators)
     const QVariantList amounts = root->property("amounts").toList();
     ASSERT_EQ(amounts.size(), 2) << "down and up";
     EXPECT_EQ(amounts.at(0).toInt(), 31);
+    // At the left end the bubble reads the minimum, the report is 0 and the bubble sits past the edge.
+    QTest::mousePress(page().window(), Qt::LeftButton, {}, slider->mapToScene(QPointF(1, slider->height() / 2)).toPoint());
+    QQuickItem* bubble = page().item("nodeSliderBubble");
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(page().item("nodeSliderBubbleText")->property("text").toString(), "1X");
+    EXPECT_EQ(root->property("amounts").toList().last().toInt(), 0);
+    EXPECT_NEAR(bubble->x(), -0.02 * (slider->width() - bubble->width()), 0.01);
+    QTest::mouseRelease(page().window(), Qt::LeftButton, {}, slider->mapToScene(QPointF(1, slider->height() / 2)).toPoint());
 
     page().tap("switchOn");
     page().tap("switchOff");

@@ -436,6 +436,21 @@ TEST(AccountFlowCheckTest, AMaskedNameIsComparedByItsVisibleParts)
                           Case{"a***@ravu.test", "ab\u2003cd@ravu.test", false},
                           Case{"a***@ravu.test", "ab\u3000cd@ravu.test", false},
                           Case{"a***@ravu.test", "ab\u200Bcd@ravu.test", false},
+                          // Nor a control, combining or blank-drawn character, or an "@" look-alike.
+                          Case{"a***@ravu.test", "ab\x07" "cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\x7F" "cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\u0301cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\uFE0Fcd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\u20DDcd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\u3164cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\u2800cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\uFFFCcd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\uFF20evil.test@ravu.test", false},
+                          // Case counts for ASCII letters only: the Kelvin sign is no "k", the long s no "s".
+                          Case{"k***@ravu.test", "\u212Aate@ravu.test", false},
+                          Case{"kate@ravu.test", "\u212Aate@ravu.test", false},
+                          Case{"s***@ravu.test", "\u017Fam@ravu.test", false},
+                          Case{"k***@ravu.test", "Kate@Ravu.TEST", true},
                           Case{"a***@ravu.test", "alice@ravu.test", true}, Case{"ab*", "abc", true}}) {
         FaCheckItemResp check;
         check.accountName = QString::fromUtf8(c.named);

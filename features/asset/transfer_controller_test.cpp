@@ -22,6 +22,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <memory>
 #include <optional>
@@ -322,7 +323,11 @@ TEST_F(TransferControllerTest, TwoTapsOnConfirmSendOneTransfer)
     ASSERT_EQ(source.sent.size(), 1);
     EXPECT_EQ(source.sent[0].amount, "12");
     EXPECT_EQ(source.sent[0].to, "FUTURES_U");
-    EXPECT_EQ(source.sent[0].bizId, QString::number(clock().nowMs() - TransferController::refreshDelayMs));
+    // The tap's clock, then a random tail: another app tapping in the same millisecond sends another key.
+    const QString tapped = QString::number(clock().nowMs() - TransferController::refreshDelayMs);
+    EXPECT_TRUE(source.sent[0].bizId.startsWith(tapped)) << source.sent[0].bizId.toStdString();
+    EXPECT_EQ(source.sent[0].bizId.size(), tapped.size() + 6);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+$")).match(source.sent[0].bizId).hasMatch());
     EXPECT_EQ(controller->availableAmountText(), "88.000000");
     EXPECT_EQ(controller->amount(), "");
     EXPECT_FALSE(controller->submitting());
@@ -530,22 +535,32 @@ TEST_F(TransferRestartTest, ATransferRepeatedAfterA500OrARestartGoesUnderItsKeyA
 }
 
 // A key an earlier run left ends once its outcome is known: found booked in the transfer records at the
-// next start (said as its answer would have been), refused, or a day old while the records cannot tell.
-// The same form is then a new transfer under a new key, and it moves.
+// next start (said as its answer would have been), whichever way the clock moved meanwhile, or refused.
+// The same form is then a new transfer under a new key, and it moves. A key the records do not hold
+// serves the repeat until it is a day old; one whose records cannot be read is never dropped unread.
 TEST_F(TransferRestartTest, AStoredKeyEndsWithItsOutcomeOrItsAge)
 {
     const QString records = QStringLiteral("/v1/spot/balance/fund/transfer-record");
+    const qint64 day = SubmitGuard::keyLifetimeMs;
+    const qint64 hour = 60 * 60 * 1000;
     const struct
     {
         const char* what;
         SandboxHttpFault fault;
-        bool dayLater;
+        qint64 clockMovesMs;
+        bool recordsFail;
         QStringList saidAtStart;
+        bool sameKey;
         int transfers; // booked in all
     } rows[] = {
-        {"booked, its answer lost", SandboxHttpFault::lostAfterHandling(1), false, {"Transfer Success"}, 2},
-        {"booked, its answer lost, a day ago", SandboxHttpFault::lostAfterHandling(1), true, {}, 2},
-        {"refused", SandboxHttpFault::refused(1006, QStringLiteral("Insufficient available balance"), 1), false, {}, 1},
+        {"booked, its answer lost", SandboxHttpFault::lostAfterHandling(1), 0, false, {"Transfer Success"}, false, 2},
+        {"booked, the clock 25 h on", SandboxHttpFault::lostAfterHandling(1), day + hour, false, {"Transfer Success"}, false, 2},
+        {"booked, the clock 25 h back", SandboxHttpFault::lostAfterHandling(1), -(day + hour), false, {"Transfer Success"}, false, 2},
+        {"booked, a day ago, the records unread", SandboxHttpFault::lostAfterHandling(1), day, true, {}, true, 1},
+        {"garbled records", SandboxHttpFault::lostAfterHandling(1), 0, true, {}, true, 1},
+        {"refused", SandboxHttpFault::refused(1006, QStringLiteral("Insufficient available balance"), 1), 0, false, {}, false, 1},
+        {"not booked, a 500", SandboxHttpFault::withStatus(500, 1), 0, false, {}, true, 1},
+        {"not booked, a day ago", SandboxHttpFault::withStatus(500, 1), day, false, {}, false, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -556,17 +571,80 @@ TEST_F(TransferRestartTest, AStoredKeyEndsWithItsOutcomeOrItsAge)
         sandbox().injectHttpFault(path, row.fault);
         ASSERT_TRUE(confirmed(*page));
         page.reset();
-        if (row.dayLater) {
-            clock().setNow(clock().now().addMSecs(SubmitGuard::keyLifetimeMs));
-            sandbox().injectHttpFault(records, SandboxHttpFault::withStatus(500));
+        clock().setNow(clock().now().addMSecs(row.clockMovesMs));
+        if (row.recordsFail) {
+            SandboxHttpFault garbled = SandboxHttpFault::failedAfterHandling(200);
+            garbled.body = QByteArray("<html>busy</html>");
+            sandbox().injectHttpFault(records, garbled);
         }
         SnackBarState::instance().resetForTest();
         auto next = openPage("10");
         EXPECT_EQ(snack_test::asked(SnackBarKind::success), row.saidAtStart);
+        EXPECT_TRUE(shownErrors().isEmpty()) << "a records read at start says nothing of its own failure";
         ASSERT_TRUE(confirmed(*next));
         ASSERT_EQ(sent().size(), 2);
-        EXPECT_NE(bizId(1), bizId(0));
+        EXPECT_EQ(bizId(1) == bizId(0), row.sameKey);
         EXPECT_EQ(bookings(bizId(1)), 1);
         EXPECT_EQ(futures() - before, Decimal(10 * row.transfers));
+        sandbox().clearHttpFaults();
+    }
+}
+
+// A transfer of unknown outcome keeps its key whatever is tried in between: another amount refused by
+// the server, or a comma amount the page refuses itself ("1,0" would be checked as 10). The first
+// amount again goes under the first key, in the same page and in the next run's, and moves once.
+TEST_F(TransferRestartTest, AnUnansweredKeyOutlivesTheAttemptsInBetween)
+{
+    const QString records = QStringLiteral("/v1/spot/balance/fund/transfer-record");
+    const struct
+    {
+        const char* what;
+        const char* middle;
+        std::optional<SandboxHttpFault> refusal; // none: the page refuses it itself
+    } rows[] = {
+        {"another amount refused", "2", SandboxHttpFault::refused(1001, QStringLiteral("Invalid transfer request"), 1)},
+        {"a comma amount", "1,0", std::nullopt},
+        {"another amount over the balance", "2", SandboxHttpFault::refused(1006, QStringLiteral("Insufficient available balance"), 1)},
+    };
+    for (const bool restart : {false, true}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(restart ? "restart, " : "one run, ") + row.what);
+            sandbox().clearReceived();
+            sandbox().clearHttpFaults();
+            const Decimal before = futures();
+            auto page = openPage("1");
+            sandbox().injectHttpFault(path, SandboxHttpFault::failedAfterHandling(500, 1));
+            ASSERT_TRUE(confirmed(*page));
+            ASSERT_EQ(sent().size(), 1);
+
+            page->setAmount(QString::fromLatin1(row.middle));
+            if (row.refusal) {
+                sandbox().injectHttpFault(path, *row.refusal);
+                ASSERT_TRUE(waitFor([&] { return page->canSubmit(); }));
+                ASSERT_TRUE(confirmed(*page));
+            } else {
+                SnackBarState::instance().resetForTest();
+                ASSERT_TRUE(waitFor([&] { return page->canSubmit(); }));
+                ASSERT_TRUE(confirmed(*page));
+                EXPECT_EQ(snack_test::asked(SnackBarKind::warn), QStringList{"Please enter the correct value"})
+                    << "a comma amount is refused with the form's message, never sent";
+            }
+            EXPECT_EQ(sent().size(), row.refusal ? 2 : 1);
+            if (restart) {
+                page.reset();
+                // The records cannot tell at the next start: the key waits for the repeat.
+                SandboxHttpFault garbled = SandboxHttpFault::failedAfterHandling(200);
+                garbled.body = QByteArray("<html>busy</html>");
+                sandbox().injectHttpFault(records, garbled);
+                page = openPage("1");
+            } else {
+                page->setAmount("1");
+                ASSERT_TRUE(waitFor([&] { return page->canSubmit(); }));
+            }
+            ASSERT_TRUE(confirmed(*page));
+            EXPECT_EQ(bizId(int(sent().size()) - 1), bizId(0)) << "the repeat goes under the first key";
+            EXPECT_EQ(bookings(bizId(0)), 1);
+            EXPECT_EQ(futures() - before, Decimal(1)) << "moved once";
+        }
     }
 }

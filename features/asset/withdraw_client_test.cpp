@@ -198,6 +198,11 @@ TEST_F(WithdrawClientTest, AWithdrawalIsBookedWithItsEnvelopeOrRefusedWithTheSer
 
 TEST_F(WithdrawClientTest, EveryWriteIsSentOnceWhateverHappensToItsAnswer)
 {
+    const auto withoutCode = [](const QByteArray& body) {
+        SandboxHttpFault f = SandboxHttpFault::failedAfterHandling(200, 1);
+        f.body = body;
+        return f;
+    };
     const struct
     {
         const char* kind;
@@ -206,6 +211,10 @@ TEST_F(WithdrawClientTest, EveryWriteIsSentOnceWhateverHappensToItsAnswer)
         {"HTTP 503", SandboxHttpFault::withStatus(503, 1)},
         {"receive time-out", SandboxHttpFault::delayed(600'000, 1)},
         {"answer lost after booking", SandboxHttpFault::lostAfterHandling(1)},
+        // Booked, then answered 200 without a code: no refusal either.
+        {"an empty 200 after booking", withoutCode(QByteArray())},
+        {"{} after booking", withoutCode("{}")},
+        {"a 200 without code after booking", withoutCode(R"({"msg":"success","data":{"orderId":"1"}})")},
     };
     ConsoleCapture console;
     QStringList secrets;
@@ -222,8 +231,8 @@ TEST_F(WithdrawClientTest, EveryWriteIsSentOnceWhateverHappensToItsAnswer)
         } writes[] = {
             {WithdrawRepository::withdrawPath, [&] {
                  const std::optional<RepoResult<ApiResponse>> sent = finish(WithdrawRepository::send(trc20("15", withdrawProof)));
-                 // A 5xx, a time-out and a lost answer all leave the outcome unknown, never a failure,
-                 // and nobody has said it yet: the form says it in its own words.
+                 // A 5xx, a time-out, a lost answer and one without a code all leave the outcome unknown,
+                 // never a failure, and nobody has said it yet: the form says it in its own words.
                  ASSERT_TRUE(sent && !*sent) << f.kind;
                  EXPECT_TRUE(sent->error().unknown()) << f.kind;
                  EXPECT_FALSE(sent->error().shown) << f.kind;

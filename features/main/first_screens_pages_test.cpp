@@ -1,3 +1,4 @@
+#include "common/theme/screen_util.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/nav/check_update_controller.h"
@@ -7,6 +8,8 @@
 #include "features/main/splash/splash_video_player.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "platform/vendors/url_launcher/url_launcher.h"
+#include "tests/support/await_task.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "tests/support/page_harness.h"
@@ -14,6 +17,10 @@
 #include "tests/support/virtual_time.h"
 
 #include <QQuickItem>
+#include <cstdlib>
+#include <QImage>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -101,6 +108,42 @@ TEST_P(FirstScreenPages, StandaloneOnboardingPage)
     EXPECT_TRUE(Get::isRegistered<OnboardingController>());
     EXPECT_TRUE(page().item(QStringLiteral("onboardingSkip"))->isVisible());
     page().screenshot(shotName(QStringLiteral("onboarding_page")));
+
+    // Pages 1 to 3 take their clip's own height at the page's width (the clips are 360 x 400); the
+    // first and the last keep 400 units.
+    const double width = page().item(QStringLiteral("onboardingVideo0"))->width();
+    const double fixed = ScreenUtil::instance().h(400);
+    const double own = width * 400.0 / 360.0;
+    const double heights[] = {fixed, own, own, own, fixed};
+    for (int i = 0; i < 5; ++i) {
+        QQuickItem* clip = page().item(QStringLiteral("onboardingVideo") + QString::number(i));
+        ASSERT_NE(clip, nullptr) << i;
+        EXPECT_NEAR(clip->height(), heights[i], 0.5) << "page " << i;
+        if (i < 4) {
+            page().tap(QStringLiteral("onboardingNext"));
+            page().settle();
+        }
+    }
+    page().screenshot(shotName(QStringLiteral("onboarding_page_last")));
+}
+
+TEST_P(FirstScreenPages, AClipShowsASpinnerOrNothingUntilItsPlayerIsReady)
+{
+    for (bool busy : {true, false}) {
+        SplashVideoPlayer player(QStringLiteral("assets/guide_page_movie_1.mp4"));
+        PageHarness harness;
+        ASSERT_TRUE(harness.load(QStringLiteral("qrc:/App/features/main/splash/VideoClip.qml"),
+                                 {{"player", QVariant::fromValue<QObject*>(&player)}, {"busyWhileInitialising", busy}},
+                                 PageLoadOptions{{360, 400}, true}));
+        EXPECT_EQ(harness.item(QStringLiteral("videoClipBusy"))->isVisible(), busy);
+        EXPECT_FALSE(harness.item(QStringLiteral("videoClipStill"))->isVisible());
+        if (busy)
+            harness.screenshot(shotName(QStringLiteral("video_clip_initialising")));
+        player.initialize();
+        EXPECT_FALSE(harness.item(QStringLiteral("videoClipBusy"))->isVisible());
+        EXPECT_TRUE(harness.item(QStringLiteral("videoClipStill"))->isVisible()) << "offscreen, the still stands in";
+        EXPECT_NEAR(harness.item(QStringLiteral("videoClip"))->property("aspectRatio").toDouble(), 0.9, 0.001);
+    }
 }
 
 TEST_P(FirstScreenPages, TabShellShowsFiveTabsWithTheirPages)
@@ -127,6 +170,7 @@ TEST_P(FirstScreenPages, TabShellShowsFiveTabsWithTheirPages)
     const QRectF place = logo->mapRectToScene(QRectF(0, 0, logo->width(), logo->height()));
     EXPECT_TRUE(place.contains(picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()))));
     EXPECT_LE(place.width(), 24.0);
+    EXPECT_TRUE(page().waitFor([&] { return picture->property("status").toInt() == 2; })) << "the logo animation is read";
     page().screenshot(shotName(QStringLiteral("tab_shell_home")));
     page().tap(QStringLiteral("bottomTab_market"));
     page().settle();
@@ -137,18 +181,67 @@ TEST_P(FirstScreenPages, TabShellShowsFiveTabsWithTheirPages)
     page().screenshot(shotName(QStringLiteral("tab_shell_markets")));
 }
 
+TEST_P(FirstScreenPages, TheHomeTabLogoEndsOnTheBadgeWithItsChevron)
+{
+    QTemporaryDir dir;
+    QFile qml(dir.filePath(QStringLiteral("Logo.qml")));
+    ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
+    qml.write(R"(
+import QtQuick
+import Qt.labs.lottieqt
+Rectangle {
+    color: "white"
+    LottieAnimation {
+        objectName: "logo"
+        width: 40
+        height: 40
+        source: "qrc:/assets/animations/icon_home_logo_icon.json"
+        autoPlay: false
+        onStatusChanged: if (status === LottieAnimation.Ready) gotoAndStop(47)
+    }
+}
+)");
+    qml.close();
+    PageHarness harness;
+    ASSERT_TRUE(harness.load(QUrl::fromLocalFile(qml.fileName()).toString(), {}, PageLoadOptions{{40, 40}, true}));
+    ASSERT_TRUE(harness.waitFor([&] { return harness.item(QStringLiteral("logo"))->property("status").toInt() == 2; }));
+    harness.settle();
+    const QImage shot = harness.grab();
+    harness.screenshot(shotName(QStringLiteral("home_tab_logo")));
+    const QColor badge = shot.pixelColor(shot.width() * 6 / 40, shot.height() / 2);
+    const QColor chevron = shot.pixelColor(shot.width() / 2, shot.height() * 17 / 40);
+    EXPECT_LT(std::abs(badge.red() - 0x00) + std::abs(badge.green() - 0xAD) + std::abs(badge.blue() - 0xCB), 30)
+        << badge.name().toStdString();
+    EXPECT_GT(chevron.lightness(), 200) << chevron.name().toStdString();
+}
+
 TEST_P(FirstScreenPages, UpdateDialogOptionalAndForced)
 {
     storage.open();
-    Get::put(new CheckUpdateController());
+    CheckUpdateController::setVersionFetcher([]() -> QCoro::Task<std::optional<AppVersionInfo>> {
+        AppVersionInfo info;
+        info.build = 120;
+        info.currentBuild = 100;
+        info.url = QStringLiteral("https://store.example/app");
+        co_return info;
+    });
+    auto* controller = new CheckUpdateController();
+    Get::put(controller);
+    ASSERT_TRUE(test_tasks::await(controller->checkVersionUpdate()));
+    RecordingUrlLauncher launcher;
+    ScopedVendor<UrlLauncher> useLauncher(launcher);
     for (bool optional : {true, false}) {
         PageHarness harness;
         ASSERT_TRUE(harness.load(QStringLiteral("qrc:/App/features/main/nav/CheckUpdateDialog.qml"),
                                  {{"latestVersion", "2.0.0"}, {"description", "Faster start."}, {"optional", optional}},
                                  PageLoadOptions{{375, 812}, false}));
-        EXPECT_EQ(harness.item(QStringLiteral("checkUpdateCancel"))->isVisible(), optional);
-        EXPECT_EQ(harness.item(QStringLiteral("checkUpdateNotShowAgain"))->isVisible(), optional);
-        EXPECT_EQ(harness.text(QStringLiteral("checkUpdateTitle")), QStringLiteral("Check for Updates"));
+        EXPECT_EQ(harness.item(QStringLiteral("aboutCheckUpdateCancel"))->isVisible(), optional);
+        EXPECT_EQ(harness.item(QStringLiteral("aboutCheckUpdateNotShowAgain"))->isVisible(), optional);
+        EXPECT_EQ(harness.text(QStringLiteral("aboutCheckUpdateTitle")), QStringLiteral("Check for Updates"));
+        // With no about page behind it, Update goes to the store through the shell's controller.
+        harness.tap(QStringLiteral("aboutCheckUpdateUpdate"));
+        ScopedVirtualClock::pumpEvents();
+        EXPECT_EQ(launcher.launched().size(), optional ? 1 : 2);
         harness.screenshot(shotName(optional ? QStringLiteral("update_optional") : QStringLiteral("update_forced")));
     }
 }

@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include <QCoro/QCoroTask>
 #include <functional>
+#include <utility>
 
 ChatPushSettings& ChatPushSettings::shared()
 {
@@ -30,6 +31,10 @@ void ChatPushPlugin::registerWithRegistrar(PluginRegistrar& registrar)
         } else if (call.method == QLatin1String("setCertificateId")) {
             settings.certificateId = qint32(args.value(QStringLiteral("certificateId")).toLongLong());
             result.success();
+        } else if (call.method == QLatin1String("listen")) {
+            // The app takes taps now: the ones that came before (a cold start from a chat push) follow.
+            result.success();
+            sharedInstance().replayUndelivered();
         } else {
             result.notImplemented();
         }
@@ -60,6 +65,13 @@ void ChatPushPlugin::handleNotificationTap(const std::optional<QString>& ext)
         AppErrorZone::run(deliverTap(_channels, ext, [this](const std::optional<QString>& tap) { keepUndelivered(tap); }));
     else
         keepUndelivered(ext);
+}
+
+void ChatPushPlugin::replayUndelivered()
+{
+    const QList<std::optional<QString>> taps = std::exchange(_undelivered, {});
+    for (const std::optional<QString>& tap : taps)
+        handleNotificationTap(tap);
 }
 
 void ChatPushPlugin::keepUndelivered(const std::optional<QString>& ext)

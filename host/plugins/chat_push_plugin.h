@@ -30,7 +30,9 @@ public:
     /// Hands the tapped notification's extension text (or none) to the app.
     void handleNotificationTap(const std::optional<QString>& ext);
     /// The newest taps the app has not taken (it had not started its chat push yet), oldest first.
+    /// They are handed on, in that order, when the app calls "listen" on the channel.
     const QList<std::optional<QString>>& undeliveredTaps() const { return _undelivered; }
+    void replayUndelivered();
     void resetForTest();
 
 private:

@@ -24,6 +24,13 @@ EXPECTED = {
     'accessors': 3984,
     'getters': 3833,
     'methods': 151,
+    # Of the keys above, those the app added for its own screens (status "app"); the rest are the
+    # shared message table's, whose totals are given beside them.
+    'app_keys': 54,
+    'app_functions': 3,
+    'shared_keys': 7651,
+    'shared_one_name_lists': 268,
+    'shared_placeholder_names': 790,
 }
 
 # Keys that are C++ keywords get a trailing underscore as accessor name.
@@ -120,7 +127,7 @@ def load_catalogue(cat_dir):
         if prev is not None and utf16_key(prev) >= utf16_key(key):
             raise CatalogueError(f'keys out of order: {prev} before {key}')
         prev = key
-        if r['status'] not in ('quoted', 'conflict', 'written'):
+        if r['status'] not in ('quoted', 'conflict', 'written', 'app'):
             raise CatalogueError(f'{key}: status {r["status"]!r}')
         text = unescape(r['text'])
         names = r['placeholders'].split(',') if r['placeholders'] else []
@@ -129,7 +136,7 @@ def load_catalogue(cat_dir):
                 raise CatalogueError(f'{key}: bad placeholder name {nm!r}')
         if len(set(names)) != len(names):
             raise CatalogueError(f'{key}: placeholder named twice')
-        e = {'key': key, 'text': text, 'names': names, 'segments': None}
+        e = {'key': key, 'text': text, 'names': names, 'segments': None, 'app': r['status'] == 'app'}
         if r['kind'] == 'text':
             if names:
                 raise CatalogueError(f'{key}: a fixed text with placeholders')
@@ -201,7 +208,11 @@ def load_gaps(cat_dir, by_key):
                 continue
             if line not in by_key:
                 raise CatalogueError(f'gap list names unknown key {line}')
+            if by_key[line]['app']:
+                raise CatalogueError(f'gap list names the app\'s own key {line}: those are gaps anyway')
             keys.append(line)
+    # The copy catalogues were made before the app's own keys existed: none of them holds one.
+    keys += [k for k, e in by_key.items() if e['app']]
     return sorted(set(keys), key=utf16_key)
 
 
@@ -243,6 +254,11 @@ def check_totals(entries, accessors):
         'accessors': len(accessors),
         'getters': sum(1 for a in accessors if not a['params']),
         'methods': sum(1 for a in accessors if a['params']),
+        'app_keys': sum(1 for e in entries if e['app']),
+        'app_functions': sum(1 for e in functions if e['app']),
+        'shared_keys': sum(1 for e in entries if not e['app']),
+        'shared_one_name_lists': sum(1 for e in entries if not e['app'] and len(e['names']) == 1),
+        'shared_placeholder_names': sum(len(e['names']) for e in entries if not e['app']),
     }
     wrong = [f'{k}: expected {EXPECTED[k]}, found {got[k]}' for k in EXPECTED if got[k] != EXPECTED[k]]
     if wrong:

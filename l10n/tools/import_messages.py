@@ -35,12 +35,16 @@ def main(argv):
     table, _ = read(argv[1])
     path = os.path.join(argv[2], 'messages_en.tsv')
     ours, order = read(path)
-    if set(table) != set(ours):
-        added = sorted(set(table) - set(ours))[:10]
-        lost = sorted(set(ours) - set(table))[:10]
+    # Rows marked "app" are the app's own screen texts, which the table does not hold.
+    shared = {key for key in ours if ours[key][4] != 'app'}
+    if set(table) != shared:
+        added = sorted(set(table) - shared)[:10]
+        lost = sorted(shared - set(table))[:10]
         sys.exit(f'key sets differ; new: {added} gone: {lost}')
     replaced = 0
     for key in order:
+        if key not in table:
+            continue
         t, o = table[key], ours[key]
         if t[1:3] != o[1:3]:
             sys.exit(f'{key}: kind or placeholders changed ({o[1:3]} -> {t[1:3]})')

@@ -316,3 +316,15 @@ QStringList getRegisteredTypeNames()
     names.sort();
     return names;
 }
+
+QList<GetRegistration> getRegistrationsInOrder()
+{
+    std::vector<std::pair<quint64, GetRegistration>> order;
+    for (const auto& [key, entry] : registry().entries)
+        order.emplace_back(entry.seq, GetRegistration{typeName(key.first.name()), entry.permanent});
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<GetRegistration> out;
+    for (auto& [seq, registration] : order)
+        out << std::move(registration);
+    return out;
+}

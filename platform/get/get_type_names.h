@@ -4,3 +4,12 @@
 
 /// The registered types, tagged or not, by their C++ names (lazy ones included), sorted, each once.
 QStringList getRegisteredTypeNames();
+
+struct GetRegistration
+{
+    QString type;
+    bool permanent = false;
+};
+
+/// The current registrations, oldest first (lazy ones included): tests read a binding's order from it.
+QList<GetRegistration> getRegistrationsInOrder();

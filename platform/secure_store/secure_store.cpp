@@ -292,6 +292,13 @@ std::optional<QByteArray> readOwnedFile(const QString& path, qint64 limit = -1)
     return bytes;
 }
 
+// Something (a file, a link, anything) is at path.
+bool entryExists(const QString& path)
+{
+    struct stat st{};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
 enum class KeyRead { ok, missing, damaged, blocked };
 
 // The key file: exactly kKeySize bytes, a regular file of its own (never followed through a link).
@@ -302,9 +309,10 @@ KeyRead readKey(const QString& path, QByteArray* key)
     if (::lstat(native.constData(), &st) != 0)
         return errno == ENOENT ? KeyRead::missing : KeyRead::blocked;
     if (!S_ISREG(st.st_mode)) {
-        // A FIFO, socket or directory of this user holds no key: moved aside like a damaged one.
-        // A link, or something of another user, is left alone.
-        if (!S_ISLNK(st.st_mode) && st.st_uid == ::geteuid())
+        // A link, FIFO, socket or directory of this user holds no key: moved aside like a damaged one
+        // (a link left there would block every write at every start). Something of another user is
+        // left alone.
+        if (S_ISLNK(st.st_mode) || st.st_uid == ::geteuid())
             return KeyRead::damaged;
         qCWarning(lcSecure) << "the secure-store key is not a plain file; it is left untouched";
         return KeyRead::blocked;
@@ -395,9 +403,9 @@ void FileSecureStore::load()
         from = _legacyPath;
     }
     // Only the older place may hold plain text, and only while nothing was ever sealed here: once the
-    // home has a sealed key, a plain file there was put in by hand (the sealed file removed beside it).
-    struct stat keyStat{};
-    const bool sealedBefore = ::lstat(QFile::encodeName(_keyPath).constData(), &keyStat) == 0;
+    // home has a sealed key, or the sealed file's folder the mark of a first seal, a plain file there
+    // was put in by hand (the sealed file and its key removed, or the older folder replaced whole).
+    const bool sealedBefore = entryExists(_keyPath) || entryExists(sealedMarkPath());
     const Loaded loaded = loadFile(from, from == _legacyPath && !sealedBefore);
     if (loaded == Loaded::sealed && !_legacyPath.isEmpty() && QFile::exists(_legacyPath)) {
         // Left by a run stopped between sealing and removing it: its secrets are sealed already.
@@ -577,6 +585,11 @@ bool FileSecureStore::save(const QHash<QString, QString>& values)
                                                        {QStringLiteral("cipher"), QStringLiteral("AES-256-GCM")},
                                                        {kSealedKey, QString::fromLatin1(sealed->toBase64())}})
                                  .toJson(QJsonDocument::Compact);
+
+    // The mark that this home has sealed, kept in the sealed file's own folder: a plain file planted in
+    // the older folder, or that folder replaced, cannot undo it.
+    if (!entryExists(sealedMarkPath()) && !ensureOwnerOnlyFile(sealedMarkPath()))
+        qCWarning(lcSecure) << "cannot mark the secure-store folder as sealed";
 
     QSaveFile file(_path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -61,7 +61,7 @@ public:
     /// Default file: AppPaths::documents() + "/secure_store.json", its key
     /// AppPaths::applicationSupport() + "/secure_store.key"; the plain file of older builds
     /// (AppPaths::applicationSupport() + "/secure_store.json") is read once and replaced, only
-    /// while no sealed file exists. A plain file at the sealed place is set aside unread; a file
+    /// while nothing was ever sealed in this home. A plain file at the sealed place is set aside unread; a file
     /// of another user, or a link, is neither read nor overwritten.
     FileSecureStore();
     /// A file whose key lies beside it ("<path>.key").
@@ -75,6 +75,9 @@ public:
     QString backendName() const override { return QStringLiteral("file"); }
     QString path() const { return _path; }
     QString keyPath() const { return _keyPath; }
+    /// Made beside the sealed file at its first seal: from then on no plain file is taken as an older
+    /// build's, even with the sealed file and its key gone.
+    QString sealedMarkPath() const { return _path + QStringLiteral(".sealed-once"); }
 
 private:
     enum class Loaded { nothing, plain, sealed };

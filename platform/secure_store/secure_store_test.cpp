@@ -140,8 +140,9 @@ TEST_F(FileSecureStoreTest, FileIsOwnerOnlyFromCreationWhateverTheUmask)
     EXPECT_EQ(afterFirst, mode_t(0600));
     EXPECT_EQ(afterSecond, mode_t(0600));
     EXPECT_EQ(keyMode, mode_t(0600));
-    // Atomic replacement leaves no temporary files behind.
-    EXPECT_EQ(QDir(AppPaths::documents()).entryList(QDir::Files), QStringList{"secure_store.json"});
+    // Atomic replacement leaves no temporary files behind; the mark of the first seal stays, owner-only too.
+    EXPECT_EQ(QDir(AppPaths::documents()).entryList(QDir::Files), QStringList({"secure_store.json", "secure_store.json.sealed-once"}));
+    EXPECT_EQ(modeOf(store.sealedMarkPath()), mode_t(0600));
     EXPECT_EQ(QDir(AppPaths::applicationSupport()).entryList(QDir::Files), QStringList{"secure_store.key"});
 }
 
@@ -217,7 +218,7 @@ TEST_F(FileSecureStoreTest, LeftoverTemporaryCopiesAreRemovedAtLoad)
     EXPECT_EQ(reloaded.read("accessToken"), std::optional<QString>("tok-1"));
     QStringList left = QDir(folder).entryList(QDir::Files);
     left.sort();
-    EXPECT_EQ(left, QStringList({"other.json.aB3xYz", "secure_store.json", "secure_store.json.bad"}));
+    EXPECT_EQ(left, QStringList({"other.json.aB3xYz", "secure_store.json", "secure_store.json.bad", "secure_store.json.sealed-once"}));
 }
 
 TEST_F(FileSecureStoreTest, AnUnreadableFileIsSetAsideNotOverwritten)
@@ -333,6 +334,8 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
         olderPlaceBesideASealedFile,
         olderPlaceWithTheSealedFileRemoved,
         olderPlaceEmptiedSealedFile,
+        olderPlaceWithTheSealedFileAndKeyRemoved,
+        olderFolderReplaced,
         linkAtTheSealedPlace,
         linkAtTheOlderPlace,
         fileOfAnotherUser,
@@ -349,6 +352,10 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
                           Case{"a plain file at the older place, the sealed one removed", Swap::olderPlaceWithTheSealedFileRemoved,
                                "not sealed"},
                           Case{"a plain file at the older place, the sealed one emptied", Swap::olderPlaceEmptiedSealedFile, ""},
+                          Case{"a plain file at the older place, the sealed one and its key removed",
+                               Swap::olderPlaceWithTheSealedFileAndKeyRemoved, "not sealed"},
+                          Case{"the older folder replaced by one holding a plain file, the sealed one removed",
+                               Swap::olderFolderReplaced, "not sealed"},
                           Case{"a link where the sealed file goes", Swap::linkAtTheSealedPlace, "unreadable"},
                           Case{"a link at the older place, the sealed one removed", Swap::linkAtTheOlderPlace, "unreadable"},
                           Case{"a file of another user", Swap::fileOfAnotherUser, "another user"},
@@ -374,6 +381,17 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
             break;
         case Swap::olderPlaceEmptiedSealedFile:
             writeFile(storePath(), "");
+            writeFile(legacyPath(), hostile);
+            break;
+        case Swap::olderPlaceWithTheSealedFileAndKeyRemoved:
+            // The sealed file's folder keeps the mark of the first seal: the key is not the only one.
+            ASSERT_TRUE(QFile::remove(storePath()));
+            ASSERT_TRUE(QFile::remove(keyPath()));
+            writeFile(legacyPath(), hostile);
+            break;
+        case Swap::olderFolderReplaced:
+            ASSERT_TRUE(QFile::remove(storePath()));
+            ASSERT_TRUE(QDir(AppPaths::applicationSupport()).removeRecursively());
             writeFile(legacyPath(), hostile);
             break;
         case Swap::linkAtTheOlderPlace:
@@ -418,7 +436,8 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
         if (c.swap == Swap::linkAtTheSealedPlace || c.swap == Swap::linkAtTheOlderPlace) {
             EXPECT_EQ(bytesOf(root.path() + "/elsewhere.json"), hostile) << "nothing is written through the link";
         }
-        if (c.swap == Swap::olderPlaceWithTheSealedFileRemoved) {
+        if (c.swap == Swap::olderPlaceWithTheSealedFileRemoved || c.swap == Swap::olderPlaceWithTheSealedFileAndKeyRemoved
+            || c.swap == Swap::olderFolderReplaced) {
             EXPECT_FALSE(QFile::exists(legacyPath())) << "moved aside, not left to be taken later";
             EXPECT_TRUE(store.write("deviceId", "dev-2")) << "the store goes on";
             EXPECT_EQ(FileSecureStore().read("deviceId"), std::optional<QString>("dev-2"));
@@ -428,7 +447,7 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
     }
 }
 
-enum class Special { directory, fifo, socket };
+enum class Special { directory, fifo, socket, link };
 
 // Puts a special file of this user at path (its folder made first).
 void makeSpecial(Special kind, const QString& path)
@@ -442,6 +461,16 @@ void makeSpecial(Special kind, const QString& path)
     case Special::fifo:
         ASSERT_EQ(::mkfifo(native.constData(), 0600), 0) << std::strerror(errno);
         break;
+    case Special::link: {
+        // To a key-sized file elsewhere: whoever put it there could read what it seals.
+        const QString target = QFileInfo(path).absolutePath() + "/../elsewhere.key";
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(32, 'k'));
+        f.close();
+        ASSERT_TRUE(QFile::link(target, path));
+        break;
+    }
     case Special::socket: {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         ASSERT_GE(fd, 0);
@@ -494,6 +523,7 @@ TEST_F(FileSecureStoreTest, ASpecialFileInAStoresPlaceIsMovedAsideAndTheStoreGoe
         {"a socket at the sealed place", Special::socket, Place::sealed, false, "not a plain file"},
         {"a socket at the older place", Special::socket, Place::older, false, "not a plain file"},
         {"a socket as the key", Special::socket, Place::key, false, "not a key"},
+        {"a link as the key", Special::link, Place::key, false, "not a key"},
         {"a directory of another user at the sealed place", Special::directory, Place::sealed, true, "another user"},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,8 @@
   second on a faint ring of the same colour (dark and light brand colours).
 - xl.json: the pull-to-refresh header, 40 x 40: three dots that swell and fade in turn, in a
   neutral grey that reads on both themes.
+- animations/icon_home_logo_icon.json: the selected home tab's logo, 40 x 40, played once: the
+  teal badge grows in with a small overshoot, then its white chevron is drawn.
 
 Keyframes are written in the classic form (each with its start "s" and end "e" value), which
 every Lottie player reads.
@@ -112,6 +114,28 @@ def refresh():
     return document('xl', size, frames, layers)
 
 
+def home_logo():
+    size, frames = 40, 48
+    teal, white = '#FF00ADCB', '#FFFFFFFF'
+    badge = group('badge', [
+        {'ty': 'rc', 'nm': 'square', 'd': 1, 'p': static([0, 0]), 's': static([32, 32]), 'r': static(9)},
+        {'ty': 'fl', 'nm': 'fill', 'c': static(rgba(teal)), 'o': static(100), 'r': 1},
+    ])
+    grow = animated([(0, [0, 0, 100]), (18, [112, 112, 100]), (26, [100, 100, 100]), (frames, [100, 100, 100])])
+    chevron = group('chevron', [
+        {'ty': 'sh', 'nm': 'path', 'd': 1, 'ks': static({
+            'c': False, 'v': [[-8, 4], [0, -4], [8, 4]], 'i': [[0, 0], [0, 0], [0, 0]], 'o': [[0, 0], [0, 0], [0, 0]]})},
+        {'ty': 'tm', 'nm': 'trim', 's': static(0), 'o': static(0), 'm': 1,
+         'e': animated([(0, [0]), (16, [0]), (40, [100]), (frames, [100])])},
+        {'ty': 'st', 'nm': 'stroke', 'c': static(rgba(white)), 'o': static(100), 'w': static(4),
+         'lc': 2, 'lj': 2, 'ml': 4},
+    ])
+    return document('icon_home_logo_icon', size, frames, [
+        layer(1, 'chevron', transform([size / 2, size / 2 + 1]), [chevron], frames),
+        layer(2, 'badge', transform([size / 2, size / 2], scale=grow), [badge], frames),
+    ])
+
+
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     out = argv[1] if len(argv) > 1 else os.path.join(here, '..', 'assets')
@@ -119,8 +143,10 @@ def main(argv):
         'jz.json': loading('jz', '#FF00D9FF', '#2600D9FF'),
         'light_jz.json': loading('light_jz', '#FF00BDDE', '#2600BDDE'),
         'xl.json': refresh(),
+        'animations/icon_home_logo_icon.json': home_logo(),
     }
     for name, doc in files.items():
+        os.makedirs(os.path.dirname(os.path.join(out, name)), exist_ok=True)
         with open(os.path.join(out, name), 'w', encoding='utf-8', newline='\n') as f:
             json.dump(doc, f, separators=(',', ':'))
             f.write('\n')

@@ -31,7 +31,7 @@ Rectangle {
     // follows the keyboard only.
     readonly property real bottomInset: root.variant === "padding" ? root.keyboardInset
                                                                     : Math.max(root.keyboardInset, ScreenUtil.bottomSafeInset)
-    readonly property real naturalHeight: column.implicitHeight + root.bottomInset
+    readonly property real naturalHeight: scroller.y + loader.height + root.bottomInset
 
     objectName: "bottomDialogFrame"
     width: parent ? parent.width : ScreenUtil.screenWidth
@@ -163,15 +163,27 @@ Rectangle {
             color: AppTheme.colors.dividerColor
         }
 
-        Loader {
-            id: loader
-            objectName: "bottomDialogContent"
+        // Content taller than the room the cap leaves scrolls inside the sheet; a fixed height gives
+        // the content all the room, and the content lays itself out in it.
+        Flickable {
+            id: scroller
+            objectName: "bottomDialogScroller"
+            readonly property real room: Math.max(0, root.height - root.bottomInset - scroller.y)
             width: parent.width
-            // Content taller than the capped sheet gets the room left, so a scrolling content scrolls.
-            height: root.wantedFixed >= 0
-                    ? Math.max(0, root.height - root.bottomInset - y)
-                    : (item ? Math.min(item.implicitHeight, Math.max(0, root.cap - root.bottomInset - y)) : 0)
-            Component.onCompleted: loader.setSource(root.contentUrl, root.contentProperties)
+            height: root.wantedFixed >= 0 ? scroller.room : Math.min(loader.height, scroller.room)
+            contentWidth: width
+            contentHeight: loader.height
+            interactive: scroller.contentHeight > scroller.height + 0.5
+            boundsBehavior: Flickable.StopAtBounds
+            clip: scroller.interactive
+
+            Loader {
+                id: loader
+                objectName: "bottomDialogContent"
+                width: scroller.width
+                height: root.wantedFixed >= 0 ? scroller.height : (item ? item.implicitHeight : 0)
+                Component.onCompleted: loader.setSource(root.contentUrl, root.contentProperties)
+            }
         }
     }
 }

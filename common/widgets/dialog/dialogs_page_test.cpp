@@ -192,6 +192,55 @@ TEST_P(DialogsPageTest, BottomDialogGivesWhatItsContentClosesWithAndNothingWhenD
     EXPECT_EQ(QCoro::waitFor(custom), QVariant());
 }
 
+TEST_P(DialogsPageTest, AContentTallerThanTheCapScrollsInsideTheSheet)
+{
+    const QUrl rows = files.write("ManyRows.qml", R"(
+import QtQuick
+import App
+Column {
+    width: parent ? parent.width : 0
+    Repeater {
+        model: 40
+        TokenText {
+            required property int index
+            objectName: "sheetRow" + index
+            height: 50
+            text: "Option " + index
+            token: "medium14textPrimary"
+        }
+    }
+}
+)");
+    auto sheet = showBottomDialog(RoutePage{rows, {}}, "Network");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("sheetRow39"); }));
+    QQuickItem* frame = page().item("bottomDialogFrame");
+    QQuickItem* scroller = page().item("bottomDialogScroller");
+    EXPECT_NEAR(frame->height(), 812 - 76, 0.5) << "capped at the screen less 76h";
+    const QRectF box = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    const QRectF view = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+    EXPECT_LE(view.bottom(), box.bottom() + 0.5) << "the content stays inside the sheet";
+    EXPECT_TRUE(scroller->property("interactive").toBool());
+    EXPECT_NEAR(scroller->property("contentHeight").toDouble(), 40 * 50, 0.5);
+    page().settle();
+    scroller->setProperty("contentY", scroller->property("contentHeight").toDouble() - scroller->height());
+    page().settle();
+    QQuickItem* last = page().item("sheetRow39");
+    const QRectF shown = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    const QRectF row = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+    EXPECT_TRUE(shown.contains(row)) << "the last row scrolls into view: " << row.y() << "+" << row.height() << " in "
+                                     << shown.y() << "+" << shown.height();
+    page().screenshot(shotName("bottom_dialog_scrolled"));
+    tapOutside();
+    EXPECT_EQ(QCoro::waitFor(sheet), QVariant());
+
+    // A content that fits needs no scrolling.
+    auto small = showBottomDialog(RoutePage{content, {}}, "Select Account");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("sheetPick"); }));
+    EXPECT_FALSE(page().item("bottomDialogScroller")->property("interactive").toBool());
+    tapOutside();
+    EXPECT_EQ(QCoro::waitFor(small), QVariant());
+}
+
 TEST_P(DialogsPageTest, SuccessAndWarningDialogs)
 {
     int pressed = 0;

@@ -179,3 +179,21 @@ TEST_P(PagedViewsPageTest, PagingListWidgetWithoutItemsShowsTheEmptyPlaceholder)
 }
 
 INSTANTIATE_PAGE_THEMES(PagedViewsPageTest);
+
+TEST_P(PagedViewsPageTest, TheLoadFooterIsASmallSpinnerWhileLoadingAndEmptyOtherwise)
+{
+    const struct { const char* state; double height; } states[] = {
+        {"idle", 0}, {"ready", 0}, {"loading", 55}, {"noMore", 0}, {"failed", 0},
+    };
+    for (const auto& s : states) {
+        PageHarness harness;
+        ASSERT_TRUE(harness.load(QStringLiteral("qrc:/App/common/widgets/pulltorefresh/LoadFootView.qml"),
+                                 {{"loadState", s.state}, {"width", 375}}, PageLoadOptions{{375, 60}, false}));
+        EXPECT_EQ(harness.root()->property("height").toDouble(), s.height) << s.state;
+        QQuickItem* spinner = harness.item(QStringLiteral("loadFootSpinner"));
+        EXPECT_EQ(spinner->isVisible(), s.height > 0) << s.state;
+        EXPECT_EQ(spinner->width(), 20.0) << "radius 10";
+        if (s.height > 0)
+            harness.screenshot(shotName(QStringLiteral("load_foot_view_loading")));
+    }
+}

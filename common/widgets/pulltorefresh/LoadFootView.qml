@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import App
 
 // The app-wide load footer: a small spinner while loading; empty in every other state.
@@ -12,12 +11,10 @@ Item {
     width: parent ? parent.width : 0
     height: root.loadState === "loading" ? 55 : 0
 
-    BusyIndicator {
+    ActivitySpinner {
         objectName: "loadFootSpinner"
         anchors.centerIn: parent
         visible: root.loadState === "loading"
-        running: visible
-        width: 20
-        height: 20
+        radius: 10
     }
 }

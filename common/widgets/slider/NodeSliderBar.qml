@@ -45,7 +45,8 @@ Item {
         objectName: "nodeSliderBubble"
         visible: slider.showBubble
         y: 0
-        x: Math.max(0, Math.min(root.width - width, slider.bubbleOffset * (root.width - width)))
+        // Runs slightly past either end (-0.02 … 1.02), as the offset says.
+        x: slider.bubbleOffset * (root.width - width)
         nipLocation: "BOTTOM"
         color: AppTheme.colors.tooltip
         borderRadius: 4
@@ -57,6 +58,9 @@ Item {
         nipHeight: 4
         TokenText {
             objectName: "nodeSliderBubbleText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 1
             token: "regular10textWhiteStatic"
             text: slider.bubbleText
         }

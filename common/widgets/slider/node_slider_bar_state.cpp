@@ -147,7 +147,7 @@ void NodeSliderBarState::setValue(bool showBubble)
             this);
     }
     Q_EMIT valueChanged();
-    Q_EMIT changed(shownAmount(), _value);
+    Q_EMIT changed(amount(), _value);
 }
 
 void NodeSliderBarState::tapDown(double x)
@@ -169,7 +169,7 @@ void NodeSliderBarState::dragUpdate(double x)
 void NodeSliderBarState::dragEnd()
 {
     setValue(false);
-    Q_EMIT changeEnd(shownAmount());
+    Q_EMIT changeEnd(amount());
 }
 
 void NodeSliderBarState::updateValue(double fraction)

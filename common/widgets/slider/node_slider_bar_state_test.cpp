@@ -58,12 +58,13 @@ TEST_F(NodeSliderTest, DraggingPastTheEndsClampsAndEndsOnce)
     EXPECT_EQ(ended.at(0).at(0).toInt(), 100);
 }
 
-TEST_F(NodeSliderTest, ItReportsTheAmountItShows)
+TEST_F(NodeSliderTest, ItShowsAtLeastTheMinimumButReportsTheRoundedAmount)
 {
     struct Case { double max; QString unit; double fraction; QString bubble; int reported; };
     const std::vector<Case> cases = {
-        {125, "X", 0.0, "1X", 1},     // shows the minimum, and reports it (not 0)
-        {125, "X", 0.004, "1X", 1},
+        {125, "X", 0.0, "1X", 0},     // shows the minimum but reports the amount
+        {125, "X", 0.002, "1X", 0},
+        {125, "X", 0.016, "2X", 2},
         {125, "X", 0.5, "63X", 63},   // 62.5 rounds up
         {100, "%", 0.75, "75%", 75},
     };

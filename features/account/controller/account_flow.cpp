@@ -130,18 +130,32 @@ QCoro::Task<std::optional<SendCodeResp>> sendCode(SendCodeReq req, bool withoutS
 }
 
 namespace {
-// Any space or invisible format character (a no-break, em or ideographic space, a zero-width one):
-// no account holds one, and a regular expression's \s sees only the ASCII ones.
-bool holdsSpaceOrFormat(const QString& text)
+// Any character an account cannot hold but a screen may draw as nothing or as something else: a
+// space of any kind, a format, control or combining character (a variation selector is one), the
+// letters and signs drawn blank, and the "@" look-alikes. A regular expression's \s sees only the
+// ASCII spaces.
+bool holdsHiddenCharacter(const QString& text)
 {
     for (const char32_t c : text.toUcs4()) {
         if (QChar::isSpace(c))
             return true;
+        switch (c) {
+        case 0x115F: case 0x1160: case 0x3164: case 0xFFA0: // the Hangul fillers
+        case 0x2800: // the blank Braille pattern
+        case 0xFFFC: case 0xFFFD: // the replacement signs
+        case 0xFF20: case 0xFE6B: // the full-width and small "@"
+            return true;
+        default:
+            break;
+        }
         switch (QChar::category(c)) {
         case QChar::Separator_Space:
         case QChar::Separator_Line:
         case QChar::Separator_Paragraph:
         case QChar::Other_Format:
+        case QChar::Other_Control:
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_Enclosing:
             return true;
         default:
             break;
@@ -149,17 +163,28 @@ bool holdsSpaceOrFormat(const QString& text)
     }
     return false;
 }
+
+// Case is ignored for the ASCII letters only: Unicode case folding lets the Kelvin sign stand for a
+// "k" and the long s for an "s".
+QString asciiLower(QString text)
+{
+    for (QChar& c : text)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return text;
+}
 } // namespace
 
 bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount)
 {
-    const QString named = check.accountName.value_or(QString()).trimmed();
-    const QString typed = typedAccount.trimmed();
+    const QString named = asciiLower(check.accountName.value_or(QString()).trimmed());
+    const QString typed = asciiLower(typedAccount.trimmed());
     if (!named.contains(QLatin1Char('*')))
-        return !named.isEmpty() && named.compare(typed, Qt::CaseInsensitive) == 0;
+        return !named.isEmpty() && named == typed;
     // A masked name ("a***@ravu.test", "138****78"): its visible parts in their places, each run
-    // of stars at least one hidden character. An account with a space or a second "@" is none.
-    if (holdsSpaceOrFormat(typed) || typed.count(QLatin1Char('@')) > 1)
+    // of stars at least one hidden character. An account with a hidden character or a second "@"
+    // is none.
+    if (holdsHiddenCharacter(typed) || typed.count(QLatin1Char('@')) > 1)
         return false;
     const QStringList visible = named.split(QRegularExpression(QStringLiteral("\\*+")));
     // Only stars, only punctuation or a single letter or digit visible: it names nobody in particular.
@@ -172,7 +197,7 @@ bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount)
     QString pattern;
     for (qsizetype i = 0; i < visible.size(); ++i)
         pattern += (i > 0 ? QStringLiteral("[^\\s@]+") : QString()) + QRegularExpression::escape(visible[i]);
-    const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern));
     return whole.match(typed).hasMatch();
 }
 

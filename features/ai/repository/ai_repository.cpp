@@ -4,6 +4,7 @@
 
 #include "common/service/user_session.h"
 #include "common/network/api_client.h"
+#include "common/network/submit_guard.h"
 #include "platform/core/url_path.h"
 #include "common/service/user_service.h"
 #include "l10n/localization_host.h"
@@ -372,6 +373,13 @@ QCoro::Task<std::optional<AiBillsEntity>> AiRepository::aiBills(QVariantMap quer
     co_return recordOf<AiBillsEntity>(co_await getData(billsPath, true, query));
 }
 
+QCoro::Task<std::optional<AiBillsEntity>> AiRepository::aiBillsQuietly(QVariantMap query)
+{
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(std::move(query));
+    o.errorCallback = hideApiError;
+    co_return recordOf<AiBillsEntity>(co_await ApiClient::instance().get(billsPath, std::move(o)));
+}
+
 QCoro::Task<std::optional<AiConvertEntity>> AiRepository::aiConvertList(QVariantMap query)
 {
     co_return recordOf<AiConvertEntity>(co_await getData(convertListPath, true, query));
@@ -393,7 +401,9 @@ QString AiRepository::nextEarningsWithdrawBizId()
 {
     // Microseconds, and never the same twice in one run, so two quick withdrawals stay apart.
     static qint64 lastBizId = 0;
-    qint64 bizId = Clock::instance().nowMs() * 1000;
+    // The clock's milliseconds with a random sub-millisecond tail: two apps tapping in the same
+    // millisecond send two keys, and the number still reads as microseconds.
+    qint64 bizId = SubmitGuard::clockKey(3).toLongLong();
     if (bizId <= lastBizId)
         bizId = lastBizId + 1;
     lastBizId = bizId;

@@ -236,6 +236,8 @@ public:
 
     static QCoro::Task<std::optional<AiBalancesEntity>> getAiBalances();
     static QCoro::Task<std::optional<AiBillsEntity>> aiBills(QVariantMap query);
+    /// The same bills for a lookup the user did not ask for: no overlay and no message.
+    static QCoro::Task<std::optional<AiBillsEntity>> aiBillsQuietly(QVariantMap query);
     static QCoro::Task<std::optional<AiConvertEntity>> aiConvertList(QVariantMap query);
     /// The exchange's answer, or the failure the client has said; an answer that does not read throws AiFormatError.
     static QCoro::Task<RepoResult<ProductListEntity>> convert(QString convertNum);

@@ -70,25 +70,21 @@ void AiWithdrawController::onInit()
 
 QCoro::Task<> AiWithdrawController::settleCarriedWithdrawal()
 {
-    const std::optional<SubmitGuard::Carried> carried = _withdraw.carried();
-    if (!carried)
-        co_return;
     QPointer<AiWithdrawController> self(this);
-    auto hold = _withdraw.tryHold();
-    if (!hold)
-        co_return;
-    // The bill of a withdrawal names its bizId; the window reaches past both ends for a skewed clock.
-    const QVariantMap query{{QStringLiteral("bizType"), QStringLiteral("WITHDRAW_EARNINGS")},
-                            {QStringLiteral("startTime"), carried->issuedAtMs - SubmitGuard::keyLifetimeMs},
-                            {QStringLiteral("endTime"), Clock::instance().nowMs() + SubmitGuard::keyLifetimeMs}};
-    const std::optional<AiBillsEntity> bills = co_await quietly(AiRepository::aiBills(query));
-    if (!self || !bills)
-        co_return;
-    bool booked = false;
-    for (const AiBillsItems& bill : bills->items.value_or(QList<AiBillsItems>()))
-        booked = booked || bill.relationId.value_or(QString()) == carried->key;
-    _withdraw.settle(booked);
-    if (!booked)
+    // The bill of a withdrawal names its bizId.
+    const QList<SubmitGuard::Carried> booked = co_await _withdraw.settleCarried([](SubmitGuard::Carried c) -> QCoro::Task<std::optional<bool>> {
+        const QVariantMap query{{QStringLiteral("bizType"), QStringLiteral("WITHDRAW_EARNINGS")},
+                                {QStringLiteral("startTime"), c.windowStartMs()},
+                                {QStringLiteral("endTime"), c.windowEndMs()}};
+        const std::optional<AiBillsEntity> bills = co_await quietly(AiRepository::aiBillsQuietly(query));
+        if (!bills)
+            co_return std::nullopt;
+        for (const AiBillsItems& bill : bills->items.value_or(QList<AiBillsItems>()))
+            if (bill.relationId.value_or(QString()) == c.key)
+                co_return true;
+        co_return false;
+    });
+    if (!self || booked.isEmpty())
         co_return;
     CommonSnackBar::showSuccess(lt("ai_p2_text31"));
     if (_onSuccess)

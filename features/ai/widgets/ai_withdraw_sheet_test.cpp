@@ -9,6 +9,7 @@
 #include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/submit_failure.h"
+#include "common/network/submit_guard.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"
@@ -16,6 +17,7 @@
 #include "common/widgets/loading.h"
 #include "features/ai/ai_sandbox_fixture_test.h"
 #include "platform/core/app_lifecycle.h"
+#include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <optional>
 #include <tuple>
 
 using test_tasks::await;
@@ -49,6 +52,18 @@ TEST(AiWithdrawRules, RatesEstimatesAndAmountChecks)
 }
 
 namespace {
+
+// The device's clock moved (set by hand, another zone taken for the home one); the back end's did not.
+class MovedClock : public SystemClock
+{
+public:
+    explicit MovedClock(qint64 byMs) : _byMs(byMs) { Clock::setInstance(this); }
+    ~MovedClock() override { Clock::setInstance(nullptr); }
+    QDateTime now() const override { return SystemClock::now().addMSecs(_byMs); }
+
+private:
+    qint64 _byMs;
+};
 
 class AiWithdrawSheetTest : public AiSandboxTest
 {
@@ -230,23 +245,33 @@ TEST_F(AiWithdrawSheetTest, AWithdrawalRepeatedAfterARestartGoesUnderItsStoredKe
 }
 
 // A key an earlier run left ends once its outcome is known: its bill found at the next start (said as
-// its answer would have been, and the opener's success run) or the withdrawal refused. The same amount is
-// then a new withdrawal under a new key.
+// its answer would have been, and the opener's success run), whichever way the clock moved meanwhile, or
+// the withdrawal refused. The same amount is then a new withdrawal under a new key. Bills that do not
+// read at the start say nothing and keep the key for the repeat.
 TEST_F(AiWithdrawSheetTest, AStoredWithdrawalKeyEndsWithItsOutcome)
 {
+    const qint64 day = SubmitGuard::keyLifetimeMs;
+    const qint64 hour = 60 * 60 * 1000;
     const struct
     {
         const char* what;
         SandboxHttpFault fault;
+        qint64 clockMovesMs;
+        bool billsGarbled;
         QStringList saidAtStart;
+        bool sameKey;
         int withdrawals; // booked in all
     } rows[] = {
-        {"booked, its answer lost", SandboxHttpFault::lostAfterHandling(1), {"Withdrawn"}, 2},
-        {"refused", SandboxHttpFault::refused(800013, QStringLiteral("Insufficient earnings"), 1), {}, 1},
+        {"booked, its answer lost", SandboxHttpFault::lostAfterHandling(1), 0, false, {"Withdrawn"}, false, 2},
+        {"booked, the clock 25 h on", SandboxHttpFault::lostAfterHandling(1), day + hour, false, {"Withdrawn"}, false, 2},
+        {"booked, the clock 25 h back", SandboxHttpFault::lostAfterHandling(1), -(day + hour), false, {"Withdrawn"}, false, 2},
+        {"booked, the bills garbled", SandboxHttpFault::lostAfterHandling(1), 0, true, {}, true, 1},
+        {"refused", SandboxHttpFault::refused(800013, QStringLiteral("Insufficient earnings"), 1), 0, false, {}, false, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         sandbox().clearReceived();
+        sandbox().clearHttpFaults();
         const int before = bookings({});
         AiWithdrawController* w = open("other");
         w->amountChange("2");
@@ -254,17 +279,79 @@ TEST_F(AiWithdrawSheetTest, AStoredWithdrawalKeyEndsWithItsOutcome)
         EXPECT_FALSE(await(w->onWithdraw()));
         Get::remove<AiWithdrawController>();
 
+        std::optional<MovedClock> moved;
+        if (row.clockMovesMs != 0)
+            moved.emplace(row.clockMovesMs);
+        if (row.billsGarbled) {
+            SandboxHttpFault garbled = SandboxHttpFault::failedAfterHandling(200);
+            garbled.body = QByteArray("<html>busy</html>");
+            sandbox().injectHttpFault(AiRepository::billsPath, garbled);
+        }
         SnackBarState::instance().resetForTest();
         int successes = 0;
         w = open("other", [&successes] { ++successes; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w->withdrawing(); }, 5000));
         EXPECT_EQ(snack_test::asked(SnackBarKind::success), row.saidAtStart);
         EXPECT_EQ(successes, row.saidAtStart.size());
+        EXPECT_TRUE(errors().isEmpty()) << "a bills read at start says nothing of its own failure";
         w->amountChange("2");
         EXPECT_TRUE(await(w->onWithdraw()));
         ASSERT_EQ(sandbox().requests(path).size(), 2);
-        EXPECT_NE(bizId(1), bizId(0));
+        EXPECT_EQ(bizId(1) == bizId(0), row.sameKey);
         EXPECT_EQ(bookings({}) - before, row.withdrawals);
         Get::remove<AiWithdrawController>();
+        sandbox().clearHttpFaults();
+    }
+}
+
+// A withdrawal of unknown outcome keeps its key whatever is tried in between: another amount refused by
+// the server or by the sheet. The first amount again goes under the first key, in the same sheet and in
+// the next run's, and the pool pays it once. A fresh key carries a random sub-millisecond tail.
+TEST_F(AiWithdrawSheetTest, AnUnansweredKeyOutlivesTheAttemptsInBetween)
+{
+    const struct
+    {
+        const char* what;
+        const char* middle;
+        std::optional<SandboxHttpFault> refusal; // none: the sheet refuses it itself
+    } rows[] = {
+        {"another amount refused", "2", SandboxHttpFault::refused(800001, QStringLiteral("Refused"), 1)},
+        {"a comma amount", "1,0", std::nullopt},
+        {"another amount over the pool", "2", SandboxHttpFault::refused(800013, QStringLiteral("Insufficient earnings"), 1)},
+    };
+    for (const bool restart : {false, true}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(restart ? "restart, " : "one run, ") + row.what);
+            sandbox().clearReceived();
+            sandbox().clearHttpFaults();
+            const int before = bookings({});
+            AiWithdrawController* w = open("other");
+            w->amountChange("1");
+            sandbox().injectHttpFault(path, SandboxHttpFault::failedAfterHandling(500, 1));
+            EXPECT_FALSE(await(w->onWithdraw()));
+            const QString first = bizId(0);
+            EXPECT_EQ(first.size(), QString::number(Clock::instance().nowMs()).size() + 3) << "milliseconds and a random tail";
+
+            w->amountChange(QString::fromLatin1(row.middle));
+            if (row.refusal)
+                sandbox().injectHttpFault(path, *row.refusal);
+            EXPECT_FALSE(await(w->onWithdraw()));
+            EXPECT_EQ(sandbox().requests(path).size(), row.refusal ? 2 : 1);
+            if (restart) {
+                Get::remove<AiWithdrawController>();
+                // The bills cannot tell at the next start: the key waits for the repeat.
+                SandboxHttpFault garbled = SandboxHttpFault::failedAfterHandling(200);
+                garbled.body = QByteArray("<html>busy</html>");
+                sandbox().injectHttpFault(AiRepository::billsPath, garbled);
+                w = open("other");
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !w->withdrawing(); }, 5000));
+            }
+            w->amountChange("1");
+            EXPECT_TRUE(await(w->onWithdraw()));
+            const auto sent = sandbox().requests(path);
+            EXPECT_EQ(bizId(int(sent.size()) - 1), first) << "the repeat goes under the first key";
+            EXPECT_EQ(bookings({}) - before, 1) << "paid once";
+            Get::remove<AiWithdrawController>();
+        }
     }
 }

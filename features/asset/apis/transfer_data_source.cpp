@@ -104,12 +104,11 @@ QCoro::Task<RepoResult<>> TransferDataSource::transfer(TransferRequest request)
     co_return co_await TransferRepository::transfer(std::move(request));
 }
 
-QCoro::Task<std::optional<bool>> TransferDataSource::transferBooked(QString bizId, qint64 sinceMs)
+QCoro::Task<std::optional<bool>> TransferDataSource::transferBooked(QString bizId, qint64 startMs, qint64 endMs)
 {
-    // The newest page is enough: a key lives a day. The window reaches past both ends for a skewed clock.
-    const qint64 margin = SubmitGuard::keyLifetimeMs;
-    const std::optional<TransferHistoryList> page = co_await AssetRepository::instance().getTransferHistoryList(
-        std::nullopt, sinceMs - margin, Clock::instance().nowMs() + margin, std::nullopt, false);
+    // The newest page is enough: a key lives a day.
+    const std::optional<TransferHistoryList> page =
+        co_await AssetRepository::instance().getTransferHistoryListQuietly(startMs, endMs);
     if (!page)
         co_return std::nullopt;
     for (const TransferHistory& record : page->items.value_or(QList<TransferHistory>()))

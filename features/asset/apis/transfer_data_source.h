@@ -31,9 +31,9 @@ public:
     virtual QCoro::Task<std::optional<QList<TransferBalance>>> getVirtualCardBalances();
     virtual QCoro::Task<std::optional<QList<TransferBalance>>> getPhysicalCardBalances();
     virtual QCoro::Task<RepoResult<>> transfer(TransferRequest request);
-    /// Whether the transfer records hold one under bizId, looked for around sinceMs; nothing when they
-    /// could not be read.
-    virtual QCoro::Task<std::optional<bool>> transferBooked(QString bizId, qint64 sinceMs);
+    /// Whether the transfer records of the window hold one under bizId; nothing when they could not be
+    /// read (quietly: the user did not ask).
+    virtual QCoro::Task<std::optional<bool>> transferBooked(QString bizId, qint64 startMs, qint64 endMs);
 
     static TransferDataSource& instance();
     /// A test's source; nullptr restores the real one. The caller keeps ownership; the one it

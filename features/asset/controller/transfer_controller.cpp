@@ -109,18 +109,11 @@ void TransferController::onInit(const QVariant& arguments)
 
 QCoro::Task<> TransferController::_settleCarriedTransfer()
 {
-    const std::optional<SubmitGuard::Carried> carried = _submit.carried();
-    if (!carried)
-        co_return;
-    auto hold = _submit.tryHold();
-    if (!hold)
-        co_return;
     const std::shared_ptr<bool> alive = _alive;
-    const std::optional<bool> booked = co_await TransferDataSource::instance().transferBooked(carried->key, carried->issuedAtMs);
-    if (!*alive || !booked)
-        co_return;
-    _submit.settle(*booked);
-    if (*booked)
+    const QList<SubmitGuard::Carried> booked = co_await _submit.settleCarried([](SubmitGuard::Carried c) {
+        return TransferDataSource::instance().transferBooked(c.key, c.windowStartMs(), c.windowEndMs());
+    });
+    if (*alive && !booked.isEmpty())
         CommonSnackBar::showSuccess(lt("transfer_success"));
 }
 
@@ -588,6 +581,11 @@ QCoro::Task<bool> TransferController::transfer()
     const QString code = _currency ? _currency->currency.value_or(QString()) : QString();
     if (code.isEmpty() || amountText.isEmpty())
         co_return false;
+    // A comma is no decimal point here: the checks would read "1,0" as 10 and the request carry "1,0".
+    if (amountText.contains(QLatin1Char(','))) {
+        CommonSnackBar::showWarn(lt("ai_p2_text29"));
+        co_return false;
+    }
     if (const auto refusal = usdtOnlyRefusal(AccountType::visa)) {
         CommonSnackBar::showWarn(*refusal);
         co_return false;
@@ -617,7 +615,8 @@ QCoro::Task<bool> TransferController::transfer()
         co_await _getCurrencyAvailableAmount(from, token, false);
         if (*alive && !(typed > _available)) {
             // Issued only now: a transfer not sent leaves an earlier unanswered key as it was.
-            request.bizId = _submit.key(form, [] { return QString::number(Clock::instance().nowMs()); });
+            // The clock with a random tail: two apps tapping in the same millisecond send two keys.
+            request.bizId = _submit.key(form, [] { return SubmitGuard::clockKey(6); });
             std::optional<RepoResult<>> result;
             try {
                 result = co_await TransferDataSource::instance().transfer(request);

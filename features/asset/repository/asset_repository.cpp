@@ -26,23 +26,25 @@ const QVariantMap& noQuery()
     return none;
 }
 
-/// A private GET: nothing is sent while signed out; failures are reported by the client.
+/// A private GET: nothing is sent while signed out; failures are reported by the client (none when quiet).
 QCoro::Task<std::optional<QJsonObject>> privateGet(QString path, QVariantMap query, bool showLoading,
-                                                   std::shared_ptr<CancelToken> cancelToken = nullptr)
+                                                   std::shared_ptr<CancelToken> cancelToken = nullptr, bool quiet = false)
 {
     ApiClient::GetOptions options;
     options.isShowLoading = showLoading;
     options.queryParameters = std::move(query);
     options.cancelToken = std::move(cancelToken);
+    if (quiet)
+        options.errorCallback = hideApiError;
     co_return co_await signedInGet(std::move(path), std::move(options));
 }
 
 /// A private GET read as one record; nothing when it was not sent or failed.
 template<class T>
 QCoro::Task<std::optional<T>> privateRecord(QString path, QVariantMap query, bool showLoading,
-                                            std::shared_ptr<CancelToken> cancelToken = nullptr)
+                                            std::shared_ptr<CancelToken> cancelToken = nullptr, bool quiet = false)
 {
-    const auto data = co_await privateGet(std::move(path), std::move(query), showLoading, std::move(cancelToken));
+    const auto data = co_await privateGet(std::move(path), std::move(query), showLoading, std::move(cancelToken), quiet);
     if (!data)
         co_return std::nullopt;
     co_return T::fromJson(*data);
@@ -211,6 +213,19 @@ QCoro::Task<std::optional<TransferHistoryList>> AssetRepository::getTransferHist
     query.insert(QStringLiteral("limit"), 20);
     co_return co_await privateRecord<TransferHistoryList>(
         QStringLiteral("/v1/spot/balance/fund/transfer-record"), std::move(query), showLoading);
+}
+
+QCoro::Task<std::optional<TransferHistoryList>> AssetRepository::getTransferHistoryListQuietly(qint64 startTime,
+                                                                                              qint64 endTime)
+{
+    QVariantMap query{{QStringLiteral("startTime"), startTime}, {QStringLiteral("endTime"), endTime},
+                      {QStringLiteral("limit"), 20}};
+    try {
+        co_return co_await privateRecord<TransferHistoryList>(QStringLiteral("/v1/spot/balance/fund/transfer-record"),
+                                                              std::move(query), false, nullptr, true);
+    } catch (const std::exception&) {
+        co_return std::nullopt; // records that do not read say nothing either
+    }
 }
 
 QCoro::Task<std::optional<TradeHistoryList>> AssetRepository::getTradeHistoryList(std::optional<QString> symbol,

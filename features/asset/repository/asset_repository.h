@@ -84,6 +84,9 @@ public:
                                                                                    qint64 startTime, qint64 endTime,
                                                                                    std::optional<QString> fromId,
                                                                                    bool showLoading);
+    /// The newest transfer records of the window as getTransferHistoryList reads them, for a lookup the
+    /// user did not ask for: no overlay and no message; nothing when they could not be read.
+    QCoro::Task<std::optional<TransferHistoryList>> getTransferHistoryListQuietly(qint64 startTime, qint64 endTime);
 
     // ---- public ------------------------------------------------------------------------------
     virtual QCoro::Task<std::optional<QList<MarketBtcDominanceItem>>> getMarketBtcDominance();

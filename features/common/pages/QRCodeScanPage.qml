@@ -119,8 +119,9 @@ BasePage {
 
         TokenText {
             objectName: "qrScanTip"
-            anchors.top: cutOut.bottom
-            anchors.topMargin: ScreenUtil.w(24)
+            // Half of what is left below the app bar once the cut-out's offset is taken off, plus
+            // half the scan area: the tip starts under the cut-out, clear of its brackets.
+            y: (parent.height - page.cutOutBottomOffset) / 2 + page.scanArea / 2
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: ScreenUtil.w(24)

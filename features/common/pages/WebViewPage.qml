@@ -35,6 +35,7 @@ BasePage {
         CommonAppBar {
             objectName: "webViewAppBar"
             title: pageState.title
+            titleColor: page.barForeground
             backgroundColor: page.inApp ? "transparent" : (pageState.forceDark ? "#131516" : AppTheme.colors.bgCommonPrimary)
             statusBarColor: backgroundColor
             leadingMinWidth: ScreenUtil.w(54)
@@ -69,9 +70,9 @@ BasePage {
             }
             actionMinWidth: ScreenUtil.w(24)
             action: Component {
+                // The main page puts 10 between buttons; the in-app page puts 16 after share and
+                // after help, the last one included.
                 Row {
-                    spacing: page.inApp ? ScreenUtil.w(16) : ScreenUtil.w(10)
-
                     CustomInkWell {
                         objectName: "webViewShare"
                         anchors.verticalCenter: parent.verticalCenter
@@ -80,6 +81,12 @@ BasePage {
                         height: shareIcon.height
                         onTap: pageState.tapShare()
                         ExImage { id: shareIcon; name: "ic_share_app_new" }
+                    }
+                    Item {
+                        objectName: "webViewShareGap"
+                        visible: pageState.showShare && (page.inApp || pageState.showHelp || pageState.showHistory)
+                        width: page.inApp ? ScreenUtil.w(16) : ScreenUtil.w(10)
+                        height: 1
                     }
 
                     CustomInkWell {
@@ -90,6 +97,12 @@ BasePage {
                         height: ScreenUtil.w(20)
                         onTap: pageState.tapHelp()
                         ExImage { anchors.fill: parent; name: "icon_webview_question" }
+                    }
+                    Item {
+                        objectName: "webViewHelpGap"
+                        visible: pageState.showHelp && (page.inApp || pageState.showHistory)
+                        width: page.inApp ? ScreenUtil.w(16) : ScreenUtil.w(10)
+                        height: 1
                     }
 
                     CustomInkWell {

@@ -241,6 +241,10 @@ TEST_P(QRCodeScanPageTest, WithoutACameraTheTipAndThePictureButtonShow)
               "Align the QR code within the rectangular frame and the system will automatically recognize it.");
     EXPECT_TRUE(page().item("qrPickImage")->isVisible());
     EXPECT_EQ(page().item("qrCutOut")->width(), 235);
+    // The tip's top: half the body less the 80-unit offset, plus half the scan area.
+    QQuickItem* tip = page().item("qrScanTip");
+    EXPECT_DOUBLE_EQ(tip->y(), (tip->parentItem()->height() - 80) / 2 + 235 / 2.0);
+    EXPECT_EQ(tip->property("color").value<QColor>(), QColor("#FFFFFF"));
     page().screenshot(shotName("qr_code_scan_page"));
 }
 

@@ -171,10 +171,8 @@ void DateSheetState::reset()
         close(QVariant::fromValue(_resetResult.value_or(DateRange{0, 0})));
         return;
     }
+    // Reset leaves "changed" alone: an AI sheet that opened empty still confirms without a filter.
     showRange(lastThirtyDays(_reference));
-    // What Reset shows is what Confirm returns, also on a sheet that opened without a range.
-    if (_kind == QLatin1String("ai"))
-        _changed = true;
 }
 
 QVariant DateSheetState::confirmResult() const

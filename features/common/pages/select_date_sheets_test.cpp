@@ -93,11 +93,17 @@ TEST_F(DateSheetsTest, AiSheetOpenedWithoutARange)
              s->onDateRangeChanged(1000, 2000);
              s->confirm();
          }, DateRange{1000, 2000}},
-        // Reset shows the 30-day chip selected; Confirm returns what it shows.
+        // Reset shows the 30-day chip selected but does not count as a change.
         {"reset, then confirm", [](DateSheetState* s) {
              s->reset();
+             EXPECT_EQ(s->selection(), lastThirtyDays(local(2026, 5, 20, 14)));
              s->confirm();
-         }, lastThirtyDays(local(2026, 5, 20, 14))},
+         }, DateRange{0, 0}},
+        {"reset, a chip, then confirm", [](DateSheetState* s) {
+             s->reset();
+             s->onDateRangeChanged(3000, 4000);
+             s->confirm();
+         }, DateRange{3000, 4000}},
     };
     for (const auto& c : cases) {
         auto result = SelectDateBottomAiDialog::show(zeros);
@@ -228,7 +234,8 @@ TEST_P(DateSheetsPageTest, EachSheetShowsItsBarAndButtons)
         << "Reset shows the 30-day chip selected";
     page().screenshot(shotName("select_date_ai_sheet"));
     page().tap("sheetConfirm");
-    EXPECT_NE(QCoro::waitFor(ai), (std::optional<DateRange>(DateRange{0, 0})));
+    EXPECT_EQ(QCoro::waitFor(ai), (std::optional<DateRange>(DateRange{0, 0})))
+        << "opened without a range and only reset: still no filter";
 
     ASSERT_TRUE(page().waitFor([&] { return !page().exists("selectDateBar"); }));
     QList<BottomSheetEntity> products = entries({"All", "AI Bot", "Earn", "Card"}, 0);

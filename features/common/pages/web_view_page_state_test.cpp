@@ -391,6 +391,40 @@ TEST_P(WebViewPageScreenTest, InAppPageAndForcedDarkBar)
     page().screenshot(shotName("in_app_web_view_page"));
 }
 
+TEST_P(WebViewPageScreenTest, ActionGapsFollowThePage)
+{
+    Get::put(new UserService(), {}, true);
+    struct Case { const char* page; const char* url; double shareToHelp; double helpToRowEnd; };
+    const std::vector<Case> cases = {
+        {"WebViewPage.qml", "https://x.test/battle/spinner", 10, 0},     // no gap after the last button
+        {"InAppWebViewPage.qml", "https://x.test/battle/spinner", 16, 16}, // each followed by 16
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(page().load(QUrl(QString("qrc:/App/features/common/pages/") + c.page),
+                                {{"routeArguments", QVariantMap{{"url", c.url}}}}));
+        QQuickItem* share = page().item("webViewShare");
+        QQuickItem* help = page().item("webViewHelp");
+        EXPECT_DOUBLE_EQ(help->x() - (share->x() + share->width()), c.shareToHelp) << c.page;
+        EXPECT_DOUBLE_EQ(help->parentItem()->width() - (help->x() + help->width()), c.helpToRowEnd) << c.page;
+    }
+}
+
+TEST_P(WebViewPageScreenTest, AForcedDarkBarIsDarkWithWhiteTitleAndIconsInBothThemes)
+{
+    Get::put(new UserService(), {}, true);
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/common/pages/WebViewPage.qml"),
+                            {{"routeArguments", QVariantMap{{"url", "https://x.test/page"}, {"title", "Rules"}, {"forceDarkMode", true}}}}));
+    EXPECT_EQ(page().item("webViewAppBar")->property("backgroundColor").value<QColor>(), QColor("#131516"));
+    EXPECT_EQ(page().item("commonAppBarTitle")->property("color").value<QColor>(), QColor("#FFFFFF"));
+    for (const char* button : {"webViewBack", "webViewClose"}) {
+        const auto icons = page().item(button)->findChildren<QQuickItem*>();
+        const auto icon = std::find_if(icons.begin(), icons.end(), [](QQuickItem* i) { return i->property("tint").isValid(); });
+        ASSERT_NE(icon, icons.end()) << button;
+        EXPECT_EQ((*icon)->property("tint").value<QColor>(), QColor("#FFFFFF")) << button;
+    }
+    page().screenshot(shotName("web_view_page_forced_dark"));
+}
+
 INSTANTIATE_PAGE_THEMES(WebViewPageScreenTest);
 
 } // namespace

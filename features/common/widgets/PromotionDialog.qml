@@ -91,12 +91,13 @@ Item {
                         fillMode: Image.PreserveAspectCrop
                         onStatusChanged: if (status === RoundedImage.Error) console.debug("promotion picture failed: " + source)
                     }
-                    Text {
+                    UiIcon {
                         objectName: "promotionMissingPicture"
                         anchors.centerIn: parent
                         visible: card.modelData.url.length === 0
-                        text: "\u26A0"
-                        font.pixelSize: 48
+                        name: "promotion_missing_picture"
+                        width: 48
+                        height: 48
                         color: "#757575"
                     }
                     CustomInkWell {

@@ -213,7 +213,16 @@ TEST_P(PromotionDialogPageTest, CardsIndicatorAndButtons)
     ASSERT_TRUE(page().waitFor([&] { return page().exists("promotionButton_0"); }));
     EXPECT_TRUE(page().item("promotionIndicator")->isVisible());
     EXPECT_EQ(page().text("promotionButtonText_1"), "Join now") << "an empty label reads Join now";
+    page().settle();
+    EXPECT_TRUE(page().waitFor([&] { return page().item("promotionCard_0")->scale() == 1.0; }))
+        << "the card in view is drawn at full size: " << page().item("promotionCard_0")->scale();
     page().screenshot(shotName("promotion_dialog"));
+    // A card without a picture shows the missing-picture icon (the icon set's file when installed).
+    QQuickItem* missing = page().item("promotionMissingPicture");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->isVisible());
+    EXPECT_EQ(missing->width(), 48.0);
+    EXPECT_EQ(missing->property("color").value<QColor>(), QColor(0xFF757575));
     QTest::mouseClick(page().window(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(Router::instance().isDialogOpen()) << "the barrier does not close it";
     page().tap("promotionClose");

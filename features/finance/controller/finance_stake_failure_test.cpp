@@ -3,6 +3,8 @@
 // nothing resent.
 #include "common/network/submit_failure.h"
 #include "features/account/account_fixture_test.h"
+#include "features/finance/apis/finance_answer.h"
+#include "features/finance/apis/finance_bonus_repository.h"
 #include "features/finance/controller/finance_bonus_logic.h"
 #include "features/finance/controller/finance_coupon_order_logic.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
@@ -112,5 +114,43 @@ TEST_F(FinanceStakeFailureTest, AFailedBonusClaimShowsARefusalInItsSheetAndSaysA
         EXPECT_EQ(shownErrors(), unknown ? QStringList{submit_failure::outcomeUnknownText()} : QStringList{});
         EXPECT_EQ(sheet.error(), unknown ? QString() : f.shown) << "a refusal stays in the sheet, an unknown outcome closes it";
         EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
+    }
+}
+
+// Booked, then answered 200 without a code (no body, "{}", only a message): the stake, the redemption,
+// the coupon stake and the bonus claim read "outcome unknown", never a refusal, and go once.
+TEST_F(FinanceStakeFailureTest, AMoneySubmitAnsweredWithoutACodeIsOfUnknownOutcome)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray body;
+    } answers[] = {{"an empty 200", QByteArray()}, {"{}", QByteArray("{}")}, {"a 200 without code", QByteArray(R"({"msg":"success"})")}};
+    const QString claim = QStringLiteral("/v1/earn/stakCoupon/receiveCoupon");
+    const QJsonValue body(QJsonObject{{"amount", "1"}});
+    for (const auto& a : answers) {
+        for (const QString& path : {QStringLiteral("/v1/earn/order/staking"), QStringLiteral("/v1/earn/order/recycle"),
+                                    QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), claim}) {
+            SCOPED_TRACE(std::string(a.what) + " to " + path.toStdString());
+            SnackBarState::instance().resetForTest();
+            sandbox().clearReceived();
+            sandbox().clearHttpFaults();
+            SandboxHttpFault f = SandboxHttpFault::failedAfterHandling(200, 1);
+            f.body = a.body;
+            sandbox().injectHttpFault(path, f);
+            std::optional<RepoError> error;
+            if (path == claim) {
+                const RepoResult<> r = await(FinanceBonusRepository::claimBonus(SandboxFinance::kBonusCode));
+                if (!r)
+                    error = r.error();
+            } else {
+                const RepoResult<QJsonValue> r = await(finance_answer::moneySubmit(path, body));
+                if (!r)
+                    error = r.error();
+            }
+            ASSERT_TRUE(error) << "booked is not what the app can tell";
+            EXPECT_TRUE(error->unknown()) << "not a refusal";
+            EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
+        }
     }
 }

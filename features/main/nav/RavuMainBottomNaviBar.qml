@@ -1,4 +1,5 @@
 import QtQuick
+import Qt.labs.lottieqt
 import QtQuick.Layouts
 import App
 
@@ -76,13 +77,19 @@ Rectangle {
                             visible: cell.showLogo
                             radius: width / 2
                             color: AppTheme.colors.whiteBlack
-                            // The splash logo's entry is 200 wide: sized here, or it spills over the bar.
-                            ExImage {
+                            // Played once each time the logo comes up, then it rests on its last frame.
+                            LottieAnimation {
+                                id: homeLogo
                                 objectName: "bottomTabHomeLogoPicture"
                                 anchors.centerIn: parent
-                                name: "icon_splash"
-                                width: parent.width * 0.7
-                                height: parent.height * 0.7
+                                source: "qrc:/assets/animations/icon_home_logo_icon.json"
+                                loops: 1
+                                autoPlay: false
+                                width: 40
+                                height: 40
+                                scale: parent.width / 40
+                                readonly property bool shown: cell.showLogo && homeLogo.status === LottieAnimation.Ready
+                                onShownChanged: if (shown) homeLogo.gotoAndPlay(0)
                             }
                         }
                     }

@@ -48,6 +48,7 @@ void showDialog(const AppVersionInfo& info)
     page.properties = {
         {QStringLiteral("latestVersion"), info.latestVersion()},
         {QStringLiteral("description"), info.description.value_or(QString())},
+        {QStringLiteral("url"), info.url.value_or(QString())},
         {QStringLiteral("optional"), info.alertType != std::optional<qint64>(0)},
     };
     DialogOptions options;

@@ -17,7 +17,7 @@
 #include "common/utils/network_monitor.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/constant/router_name.h"
-#include "common/widgets/show_ok_dialog.h"
+#include "common/widgets/alert.h"
 #include "features/message/controller/add_group_person_sheet.h"
 #include "features/message/controller/set_group_face_dialog.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
@@ -131,14 +131,13 @@ void NavController::msgListen()
 QCoro::Task<> NavController::confirmGroupAction(int code, QString groupId)
 {
     const bool dismiss = code == 204;
-    OkDialogOptions options;
+    AlertOptions options;
     options.title = LtRuntime::textByKey(dismiss ? QStringLiteral("im_dismiss_group") : QStringLiteral("im_delete_and_exit"));
     options.content = LtRuntime::textByKey(dismiss ? QStringLiteral("im_confirm_dismiss_group") : QStringLiteral("im_confirm_delete_and_exit"));
-    options.cancelText = LtRuntime::textByKey(QStringLiteral("cancel"));
-    options.okText = LtRuntime::textByKey(QStringLiteral("confirm"));
-    options.dismissOnTapOk = false;
+    options.negativeText = LtRuntime::textByKey(QStringLiteral("cancel"));
     QPointer<NavController> self(this);
-    options.onTapOk = [self, dismiss, groupId]() {
+    // Confirm closes nothing by itself: a refused dismiss or quit leaves the dialog up.
+    options.positiveOnPressed = [self, dismiss, groupId]() {
         if (self)
             AppErrorZone::run([](QPointer<NavController> self, bool dismiss, QString groupId) -> QCoro::Task<> {
                 ChatSdk& chat = ChatSdk::instance();
@@ -161,7 +160,7 @@ QCoro::Task<> NavController::confirmGroupAction(int code, QString groupId)
                     co_await self->openMessageListLater();
             }(self, dismiss, groupId));
     };
-    co_await showOkDialog(this, std::move(options));
+    co_await showBasicDialog(LtRuntime::textByKey(QStringLiteral("confirm")), std::move(options));
 }
 
 QCoro::Task<> NavController::confirmMessageAction(int code, QVariantMap payload)
@@ -169,17 +168,18 @@ QCoro::Task<> NavController::confirmMessageAction(int code, QVariantMap payload)
     const bool recall = code == 217;
     QPointer<QObject> provider = payload.value(QStringLiteral("dataProvider")).value<QObject*>();
     const QString message = payload.value(QStringLiteral("message")).toString();
-    OkDialogOptions options;
+    AlertOptions options;
     options.title = LtRuntime::textByKey(recall ? QStringLiteral("chat_message_recall_hint") : QStringLiteral("chat_message_delete_hint"));
     options.content = LtRuntime::textByKey(recall ? QStringLiteral("chat_message_recall_confirm") : QStringLiteral("chat_message_delete_confirm"));
-    options.cancelText = LtRuntime::textByKey(QStringLiteral("cancel"));
-    options.okText = LtRuntime::textByKey(recall ? QStringLiteral("chat_menu_recall") : QStringLiteral("confirm"));
-    options.onTapOk = [provider, recall, message]() {
+    options.negativeText = LtRuntime::textByKey(QStringLiteral("cancel"));
+    options.positiveOnPressed = [provider, recall, message]() {
         // The chat page may have closed while the dialog was up; then there is nothing to change.
         if (provider)
             QMetaObject::invokeMethod(provider.data(), recall ? "recallMessage" : "deleteMessage", Q_ARG(QString, message));
+        closeAlert();
     };
-    co_await showOkDialog(this, std::move(options));
+    co_await showBasicDialog(LtRuntime::textByKey(recall ? QStringLiteral("chat_menu_recall") : QStringLiteral("confirm")),
+                             std::move(options));
 }
 
 QCoro::Task<> NavController::openMessageListLater()

@@ -11,6 +11,7 @@
 #include "features/main/nav/check_update_controller.h"
 #include "features/main/nav/nav_bar_page_state.h"
 #include "features/main/nav/nav_controller.h"
+#include "common/widgets/alert.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/quota_repositories.h"
@@ -38,20 +39,6 @@ public:
     QStringList calls;
     Q_INVOKABLE void deleteMessage(const QString& id) { calls << QStringLiteral("delete ") + id; }
     Q_INVOKABLE void recallMessage(const QString& id) { calls << QStringLiteral("recall ") + id; }
-};
-
-// Records each confirm dialog asked for; the test presses its buttons.
-class DialogRecorder : public OkDialogPresenter
-{
-public:
-    DialogRecorder() { setOkDialogPresenter(this); }
-    ~DialogRecorder() override { setOkDialogPresenter(nullptr); }
-    QCoro::Task<> present(const QObject*, OkDialogOptions options) override
-    {
-        shown.push_back(std::move(options));
-        co_return;
-    }
-    QList<OkDialogOptions> shown;
 };
 
 class NavTest : public FirstScreensTest
@@ -275,7 +262,6 @@ TEST_F(NavTest, TheAppInfoRecordTakesItsCountryFromTheAppsLocale)
 // A chat message is deleted or recalled only once the user confirms; cancelling leaves it.
 TEST_F(NavTest, ChatMessageDeleteAndRecallAskFirst)
 {
-    DialogRecorder dialogs;
     auto* nav = Get::put(new NavController(), {}, true);
     ChatDataProviderStub provider;
     const struct
@@ -291,21 +277,25 @@ TEST_F(NavTest, ChatMessageDeleteAndRecallAskFirst)
         SCOPED_TRACE(c.code);
         provider.calls.clear();
         const QVariantMap payload{{"dataProvider", QVariant::fromValue<QObject*>(&provider)}, {"message", "m-1"}};
-        dialogs.shown.clear();
         EventBus::eventBus().fire(MessageEvent{c.code, payload});
         pump();
-        ASSERT_EQ(dialogs.shown.size(), 1);
-        const OkDialogOptions& shown = dialogs.shown.first();
-        EXPECT_EQ(shown.title, LtRuntime::textByKey(QString::fromLatin1(c.title)));
-        EXPECT_EQ(shown.content, LtRuntime::textByKey(QString::fromLatin1(c.content)));
-        EXPECT_EQ(shown.okText.value_or(QString()), LtRuntime::textByKey(QString::fromLatin1(c.ok)));
-        EXPECT_EQ(shown.cancelText.value_or(QString()), LtRuntime::textByKey(QStringLiteral("cancel")));
-        EXPECT_TRUE(shown.dismissOnTapOk);
-        EXPECT_FALSE(shown.onTapCancel) << "cancel only closes";
+        // The app's basic alert, with Cancel that only closes it.
+        const std::optional<RouteInfo> top = Router::instance().top();
+        ASSERT_TRUE(top);
+        ASSERT_EQ(top->page.component, QUrl("qrc:/App/common/widgets/AlertBasic.qml"));
+        auto* alert = qobject_cast<AlertBasicController*>(top->page.properties.value("alert").value<QObject*>());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), LtRuntime::textByKey(QString::fromLatin1(c.title)));
+        EXPECT_EQ(alert->content(), LtRuntime::textByKey(QString::fromLatin1(c.content)));
+        EXPECT_EQ(alert->positiveText(), LtRuntime::textByKey(QString::fromLatin1(c.ok)));
+        EXPECT_EQ(alert->negativeText(), LtRuntime::textByKey(QStringLiteral("cancel")));
         EXPECT_TRUE(provider.calls.isEmpty()) << "nothing happens before the answer";
-        ASSERT_TRUE(shown.onTapOk);
-        shown.onTapOk();
+        const quint64 alertKey = top->key;
+        alert->pressPositive();
+        pump();
         EXPECT_EQ(provider.calls, QStringList{QString::fromLatin1(c.call)});
+        ASSERT_TRUE(Router::instance().top());
+        EXPECT_NE(Router::instance().top()->key, alertKey) << "the alert closed after the change";
     }
     (void)nav;
 }

@@ -12,7 +12,8 @@ Rectangle {
     property QtObject host: null
     /// One player per page.
     property var players: []
-    /// Video areas 400 units high on every page (the splash host); else pages 1 to 3 take the clip's height.
+    /// Video areas 400 units high on every page (the splash host); else pages 1 to 3 take the clip's own
+    /// height at the page's width.
     property bool fixedVideoHeight: true
 
     signal skip()
@@ -93,10 +94,15 @@ Rectangle {
                 spacing: ScreenUtil.h(24)
 
                 VideoClip {
+                    id: clip
                     objectName: "onboardingVideo" + pageItem.index
+                    readonly property bool ownHeight: !root.fixedVideoHeight && pageItem.index >= 1
+                                                      && pageItem.index <= 3 && clip.aspectRatio > 0
                     width: parent.width
-                    height: ScreenUtil.h(root.fixedVideoHeight ? 400 : 360)
+                    height: clip.ownHeight ? width / clip.aspectRatio : ScreenUtil.h(400)
                     player: root.players[pageItem.index] || null
+                    // The first page stays empty until its clip is ready; the others show a spinner.
+                    busyWhileInitialising: pageItem.index !== 0
                 }
 
                 StyledText {

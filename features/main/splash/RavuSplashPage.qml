@@ -94,6 +94,8 @@ Rectangle {
                 anchors.fill: parent
                 cover: !pageState.foldable
                 player: page.controller ? page.controller.splashPlayer : null
+                // Empty, without a spinner, until the splash clip is ready.
+                busyWhileInitialising: false
             }
 
             Rectangle {

@@ -45,6 +45,7 @@ Item {
             width: parent.width - 48
             spacing: 0
             StyledText {
+                objectName: "aboutCheckUpdateTitle"
                 text: Lt.text("app_discover_new_version")
                 weight: "bold"
                 pixelSize: ScreenUtil.sp(16)
@@ -64,6 +65,7 @@ Item {
                 color: AppTheme.colors.textSecondary
             }
             Row {
+                objectName: "aboutCheckUpdateNotShowAgain"
                 visible: root.showNotShowAgain
                 topPadding: 8
                 spacing: 6
@@ -104,8 +106,14 @@ Item {
                     TapHandler {
                         onTapped: {
                             const url = root.versionInfo.url ? root.versionInfo.url : ""
-                            if (root.aboutCtl)
+                            if (root.aboutCtl) {
                                 root.aboutCtl.launchAppStore(url, root.declinable)
+                            } else if (root.checkCtl) {
+                                // The tab shell's offer: no about page behind it.
+                                if (root.declinable)
+                                    Router.closeDialog()
+                                root.checkCtl.openStore()
+                            }
                         }
                     }
                 }

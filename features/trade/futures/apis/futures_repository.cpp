@@ -490,13 +490,19 @@ QCoro::Task<FuturesLeverageResult> FuturesRepository::symbolLeverBracket(QString
     co_return FuturesLeverageResult::fromMap(requireObject(r));
 }
 
-QCoro::Task<QList<FuturesLeverageResult>> FuturesRepository::allSymbolLeverList()
+QCoro::Task<RepoResult<QList<FuturesLeverageResult>>> FuturesRepository::allSymbolLeverList()
 {
     QVariantMap a31{};
     const auto r = co_await getAt(marketBase() + QStringLiteral("/leverage/bracket/list"), a31, true);
+    // No tiers read is no "no tiers": the leverage and liquidation figures keep the ones they hold.
     if (!r)
-        co_return {};
-    co_return requireList<FuturesLeverageResult>(r, &FuturesLeverageResult::fromMap);
+        co_return RepoError::failedOne();
+    try {
+        co_return requireList<FuturesLeverageResult>(r, &FuturesLeverageResult::fromMap);
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesRepo) << "leverage tiers unreadable:" << e.what();
+        co_return RepoError::failedOne();
+    }
 }
 
 QCoro::Task<Request::Response> FuturesRepository::updatePositionLever(QString leverage, QString positionSide,
@@ -821,14 +827,22 @@ QCoro::Task<RepoResult<QList<FuturesOrderModel>>> FuturesRepository::entrustList
     }
 }
 
-QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::stopProfitLossList()
+QCoro::Task<RepoResult<QList<FuturesOrderModel>>> FuturesRepository::stopProfitLossList()
 {
     QVariantMap a52{{QStringLiteral("state"), QStringLiteral("UNFINISHED")},
                                    {QStringLiteral("isPredict"), QStringLiteral("true")},
                                    {QStringLiteral("isDelivery"), QStringLiteral("true")}};
     const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/profit-list"), a52,
                                   true);
-    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+    // As the open orders: a failed or unreadable answer leaves the shown TP/SL orders standing.
+    if (!r)
+        co_return RepoError::failedOne();
+    try {
+        co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesRepo) << "TP/SL orders unreadable:" << e.what();
+        co_return RepoError::failedOne();
+    }
 }
 
 // --- History and contract-information lists.

@@ -96,7 +96,7 @@ public:
     /// Never nothing: the record of an empty object when the answer cannot be read.
     QCoro::Task<FuturesUserStepRateModel> userStepRate();
     QCoro::Task<FuturesLeverageResult> symbolLeverBracket(QString symbol);
-    QCoro::Task<QList<FuturesLeverageResult>> allSymbolLeverList();
+    QCoro::Task<RepoResult<QList<FuturesLeverageResult>>> allSymbolLeverList();
     QCoro::Task<Request::Response> updatePositionLever(QString leverage, QString positionSide, QString symbol);
     QCoro::Task<Request::Response> updatePositionType(QString positionSide, QString positionType, QString symbol);
     QCoro::Task<std::optional<bool>> modifyMargin(QString margin, QString positionSide, QString symbol, QString type);
@@ -146,7 +146,7 @@ public:
                                                            QString takeProfitPrice, QString stopLossPrice);
     /// The open orders; failed as allPositionList is.
     QCoro::Task<RepoResult<QList<FuturesOrderModel>>> entrustList();
-    QCoro::Task<QList<FuturesOrderModel>> stopProfitLossList();
+    QCoro::Task<RepoResult<QList<FuturesOrderModel>>> stopProfitLossList();
 
     // --- History and contract-information lists (FuturesRepositoryTrade).
     // The history screen's lists: a page of rows as received (its detail screens read the rest of

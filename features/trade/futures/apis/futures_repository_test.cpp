@@ -210,7 +210,7 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
          "/v1/future-u/user/user/step-rate/getUserStepRate", QString(), nullptr},
         {"brackets of one", run<FuturesLeverageResult>([=] { return repo(K::uType).symbolLeverBracket(S); }), "GET",
          "/v1/future-u/market/public/leverage/bracket/detail", QStringLiteral("symbol=btc_usdt"), nullptr},
-        {"brackets of all", run<QList<FuturesLeverageResult>>([=] { return repo(K::uType).allSymbolLeverList(); }), "GET",
+        {"brackets of all", run<RepoResult<QList<FuturesLeverageResult>>>([=] { return repo(K::uType).allSymbolLeverList(); }), "GET",
          "/v1/future-u/market/public/leverage/bracket/list", QString(), nullptr},
         {"leverage", run<Request::Response>([=] { return repo(K::uType).updatePositionLever(QStringLiteral("20"), QStringLiteral("LONG"), S); }),
          "POST", "/v1/future-u/trade/position/adjust-leverage", QString(),
@@ -272,7 +272,7 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
          "POST", "/v1/future-u/trade/copy-trade/close-all", QString(), R"({"closeLongShortType":"SHORT","symbol":"btc_usdt"})"},
         {"open orders", run<RepoResult<QList<FuturesOrderModel>>>([=] { return repo(K::uType).entrustList(); }), "GET",
          "/v1/future-u/trade/order/list", QStringLiteral("state=UNFINISHED&type=ORDER"), nullptr},
-        {"open tp/sl", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).stopProfitLossList(); }), "GET",
+        {"open tp/sl", run<RepoResult<QList<FuturesOrderModel>>>([=] { return repo(K::uType).stopProfitLossList(); }), "GET",
          "/v1/future-u/trade/entrust/profit-list", QStringLiteral("isDelivery=true&isPredict=true&state=UNFINISHED"), nullptr},
         // History and contract information.
         {"plan history next page", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).planListHistory(QStringLiteral("55"), S); }),

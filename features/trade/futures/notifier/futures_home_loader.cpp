@@ -43,8 +43,9 @@ void appendMarketWideLoads(std::vector<QCoro::Task<>>& loads, KlineMarketType ki
     }));
     loads.push_back(guardedFuturesLoad(log, "all brackets", [&n, kind, alive]() -> QCoro::Task<> {
         auto list = co_await FuturesRepository(kind).allSymbolLeverList();
-        if (!alive.expired())
-            n.updateAllLeverList(std::move(list));
+        // A failed read keeps the tiers held: "none" would be a guess.
+        if (list && !alive.expired())
+            n.updateAllLeverList(std::move(*list));
     }));
 }
 
@@ -90,8 +91,8 @@ QCoro::Task<> loadAccountOrders(KlineMarketType kind, std::weak_ptr<int> alive, 
     auto stops = guardedFuturesLoad(log, "tp/sl orders", [&n, kind, alive, asked]() -> QCoro::Task<> {
         const quint64 pushesBefore = n.orderPushCount();
         auto list = co_await FuturesRepository(kind).stopProfitLossList();
-        if (!alive.expired() && UserSession::stillCurrent(asked))
-            n.updateOrderSnapshot(true, std::move(list), pushesBefore);
+        if (list && !alive.expired() && UserSession::stillCurrent(asked))
+            n.updateOrderSnapshot(true, std::move(*list), pushesBefore);
     });
     co_await orders;
     co_await stops;

@@ -10,6 +10,7 @@
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "tests/support/submit_failure_cases.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,8 +145,8 @@ TEST_F(FuturesDemoLoadingTest, ADemoContractLoadsEveryFieldAndFollowsItsMarkPric
     EXPECT_TRUE(n.state().allMarkPriceMap.contains(QStringLiteral("sim_btc_usdt")));
 }
 
-// A positions or open-orders answer that does not read says nothing of them: what the screen shows
-// stays; an answer that reads replaces it.
+// A positions, open-orders, TP/SL-orders or leverage-tiers answer that does not read says nothing of
+// them: what the screen shows stays; an answer that reads replaces it.
 TEST_F(FuturesDemoLoadingTest, AnAccountListThatDoesNotReadKeepsWhatIsShown)
 {
     signIn();
@@ -157,25 +158,41 @@ TEST_F(FuturesDemoLoadingTest, AnAccountListThatDoesNotReadKeepsWhatIsShown)
     held.positionSide = QStringLiteral("LONG");
     held.positionSize = QStringLiteral("10");
     const FuturesOrderModel resting = FuturesOrderModel::fromMap({{"orderId", "7"}, {"symbol", "btc_usdt"}});
+    const FuturesOrderModel stop = FuturesOrderModel::fromMap({{"entrustId", "8"}, {"symbol", "btc_usdt"}});
+    FuturesLeverageResult tiers;
+    tiers.symbol = QStringLiteral("zzz_usdt");
     const QString positions = QStringLiteral("/v1/future-u/trade/position/list");
     const QString orders = QStringLiteral("/v1/future-u/trade/order/list");
+    const QString stops = QStringLiteral("/v1/future-u/trade/entrust/profit-list");
+    const QString brackets = QStringLiteral("/v1/future-u/market/public/leverage/bracket/list");
+    const auto holdsTiers = [&] {
+        return std::any_of(n.state().allLeverList.begin(), n.state().allLeverList.end(),
+                           [](const FuturesLeverageResult& r) { return r.symbol == QStringLiteral("zzz_usdt"); });
+    };
     for (const auto& [what, fault] : brokenAnswerCases()) {
         SCOPED_TRACE(what);
         n.updateAllPositionList({held});
         n.updateAllLimitMarketEntrustList({resting});
-        sandbox().injectHttpFault(positions, fault);
-        sandbox().injectHttpFault(orders, fault);
+        n.updateAllStopPLEntrustList({stop});
+        n.updateAllLeverList({tiers});
+        for (const QString& path : {positions, orders, stops, brackets})
+            sandbox().injectHttpFault(path, fault);
         await(loader.loadAccountData());
         EXPECT_GE(sandbox().answered(positions), 1);
+        EXPECT_GE(sandbox().answered(stops), 1);
         EXPECT_EQ(n.state().allPositionList.size(), 1) << "not \"no positions\"";
         EXPECT_EQ(n.state().allLimitMarketEntrustList.size(), 1) << "not \"no orders\"";
+        EXPECT_EQ(n.state().allStopPLEntrustList.size(), 1) << "not \"no TP/SL orders\"";
+        EXPECT_TRUE(holdsTiers()) << "not \"no leverage tiers\"";
         sandbox().clearHttpFaults();
         sandbox().clearReceived();
     }
-    // The account holds neither: a readable answer says so.
+    // The account holds none: a readable answer says so.
     await(loader.loadAccountData());
     EXPECT_TRUE(n.state().allPositionList.isEmpty());
     EXPECT_TRUE(n.state().allLimitMarketEntrustList.isEmpty());
+    EXPECT_TRUE(n.state().allStopPLEntrustList.isEmpty());
+    EXPECT_FALSE(holdsTiers()) << "the tiers read replace the ones held";
 }
 
 TEST_F(FuturesDemoLoadingTest, ADetailThatComesAfterALaterChangeNeverSwitchesBack)

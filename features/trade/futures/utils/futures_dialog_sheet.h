@@ -61,7 +61,9 @@ inline QCoro::Task<> reloadFuturesPositionsAndLevers(KlineMarketType kind)
     auto& n = futuresStateProvider(kind);
     n.fetchAllPositionList();
     try {
-        n.updateAllLeverList(co_await FuturesRepository(kind).allSymbolLeverList());
+        auto levers = co_await FuturesRepository(kind).allSymbolLeverList();
+        if (levers)
+            n.updateAllLeverList(std::move(*levers));
     } catch (const std::exception& e) {
         // The levers shown stay as they were until the next read.
         logger.w(QStringLiteral("futures: levers not read again: ") + QString::fromUtf8(e.what()));

@@ -225,7 +225,7 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
     n().updateAllPositionList(await(FuturesRepository(KlineMarketType::uType).allPositionList()).value());
     n().updateAllCoinTickerList(await(FuturesRepository(KlineMarketType::uType).allCoinTicker()));
     n().updateAllMarkPriceList(await(FuturesRepository(KlineMarketType::uType).allMarkPrice()));
-    n().updateAllLeverList(await(FuturesRepository(KlineMarketType::uType).allSymbolLeverList()));
+    n().updateAllLeverList(await(FuturesRepository(KlineMarketType::uType).allSymbolLeverList()).value());
     n().updateBalanceModelList(await(FuturesRepository(KlineMarketType::uType).allBanlanceList()));
     ASSERT_EQ(n().state().allPositionList.size(), 2);
     const QVariantMap isolated = n().state().allPositionList.first().toMap().toVariantMap();
