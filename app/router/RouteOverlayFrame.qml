@@ -23,8 +23,10 @@ Item {
         objectName: "routeOverlayScrim"
         anchors.fill: parent
         visible: !frame.closing
-        // Half black barely dims a dark page: darker there, so what is behind clearly recedes.
-        color: AppTheme.isDarkMode ? "#B3000000" : "#80000000"
+        // Half black barely dims a dark page: darker there, so what is behind clearly recedes. A
+        // sheet of its own veil says so in its barrierColor.
+        color: frame.content && frame.content.barrierColor !== undefined ? frame.content.barrierColor
+             : AppTheme.isDarkMode ? "#B3000000" : "#80000000"
 
         MouseArea {
             anchors.fill: parent

@@ -210,6 +210,12 @@ QString SpotBill::displayAmountPre() const
     return (side.value_or(QString()) == QLatin1String("ADD") ? QStringLiteral("+") : QStringLiteral("-")) + digits;
 }
 
+QString SpotBill::displayAmount() const
+{
+    const QString pre = displayAmountPre();
+    return pre.startsWith(QLatin1Char('+')) ? pre.mid(1) : pre;
+}
+
 QString SpotBill::displayTime() const
 {
     return IntExtension::formatDate(timestamp.value_or(Clock::instance().nowMs()));

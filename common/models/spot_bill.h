@@ -54,6 +54,8 @@ struct SpotBill
     std::optional<QString> displayInfo() const;
     /// "+" for "ADD", "-" otherwise, then the amount with its own decimals, grouped.
     QString displayAmountPre() const;
+    /// The amount without a sign when credited, with "-" when debited (the detail page's figure).
+    QString displayAmount() const;
     /// The time in the app's date-time format; now when missing.
     QString displayTime() const;
 };

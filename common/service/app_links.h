@@ -19,6 +19,9 @@ public:
     QString couponCenterPath() const { return QStringLiteral("/couponscenter"); }
 
     void setShareLinks(const QString& invite, const QString& shareDefault, const QString& inviteNew);
+    void setInviteBaseLink(const QString& link) { setShareLinks(link, _shareDefaultLink, _inviteNewBaseLink); }
+    void setShareDefaultLink(const QString& link) { setShareLinks(_inviteBaseLink, link, _inviteNewBaseLink); }
+    void setInviteNewBaseLink(const QString& link) { setShareLinks(_inviteBaseLink, _shareDefaultLink, link); }
     /// An empty path keeps the one in force.
     void setActivityH5(bool enabled, const QString& path);
 

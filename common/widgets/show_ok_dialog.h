@@ -47,6 +47,7 @@ struct OkDialogOptions
     std::optional<QString> okText;     ///< the localised "OK" when absent
     std::optional<QString> cancelText; ///< the localised "Cancel" when absent
     bool twoButtons = true;
+    bool stackedButtons = false; ///< the two buttons full width, OK above Cancel
     std::function<void()> onTapOk;
     std::function<void()> onTapCancel;
     bool dismissOnTapOk = true;

@@ -330,6 +330,13 @@ TEST_P(SignedInPagesTest, EditProfileRowsAndSheets)
     ASSERT_TRUE(load("UserEditProfilePage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("profileUserName") == "de***@ravu.test"; }, 5000));
     EXPECT_EQ(page->text("profileFeeLevelValue"), "VIP1");
+    EXPECT_EQ(page->item("profileFeeLevelValue")->property("color").value<QColor>(), QColor("#00BDDE")) << "the same in both themes";
+    EXPECT_EQ(page->item("profileUid")->property("color").value<QColor>(), QColor("#808080"));
+    EXPECT_EQ(page->item("profileAvatarEdit")->property("status").toInt(), ThemedImage::Ready);
+    const QList<QObject*> icons = page->findAll("profileRowIcon");
+    ASSERT_EQ(icons.size(), 6);
+    for (QObject* icon : icons)
+        EXPECT_EQ(icon->property("status").toInt(), ThemedImage::Ready) << icon->property("source").toString().toStdString();
     EXPECT_EQ(page->text("profileNickName"), "demo");
     page->tap("profileAccount");
     ASSERT_TRUE(page->waitFor([&] { return page->text("profileUserName") == "demo@ravu.test"; }));

@@ -147,7 +147,7 @@ TEST_F(AssetControllerTest, OneUsersFiguresNeverShowForAnother)
     QObject::connect(c, &AssetController::textsChanged, c, [&] { seen << c->totalAssetAmount(); });
     signInAs(12);
     EXPECT_FALSE(c->hasBalance());
-    EXPECT_EQ(c->totalAssetAmount(), "--");
+    EXPECT_EQ(c->totalAssetAmount(), "0.00") << "no balance held: the crypto texts read zero";
     fake.hold = false;
     advance(FakeAssets::holdMs);
     ASSERT_TRUE(waitFor([&] { return c->totalAssetAmount() == "7.00"; }));
@@ -166,7 +166,8 @@ TEST_F(AssetControllerTest, OneUsersFiguresNeverShowForAnother)
     advance(FakeAssets::holdMs);
     ASSERT_TRUE(waitFor([&] { return fake.released == releasedBefore + 1; }));
     EXPECT_FALSE(seen.contains("999.00")) << seen.join(',').toStdString();
-    EXPECT_EQ(c->totalAssetAmount(), "--");
+    EXPECT_EQ(c->totalAssetAmount(), "0.00") << "signed out";
+    EXPECT_EQ(c->totalAssetFiatCurrencyAmount(), "--") << "signed out";
     EXPECT_EQ(AssetCache::getTotalAssetBalance(12)->totalUsdtAmount, "7");
 }
 

@@ -128,6 +128,8 @@ TEST(SpotBills, SecondLineIsTheBillsOwnInfoNotAFixedAccountPair)
     EXPECT_EQ(SpotBill::fromJson(obj(R"({"type":7})")).type, "7");
     EXPECT_EQ(SpotBill::fromJson(obj(R"({"side":"ADD","amount":"1234.5"})")).displayAmountPre(), "+1,234.5");
     EXPECT_EQ(SpotBill::fromJson(obj(R"({"side":"SUB","amount":"0.00012"})")).displayAmountPre(), "-0.00012");
+    EXPECT_EQ(SpotBill::fromJson(obj(R"({"side":"ADD","amount":"1234.5"})")).displayAmount(), "1,234.5");
+    EXPECT_EQ(SpotBill::fromJson(obj(R"({"side":"SUB","amount":"0.00012"})")).displayAmount(), "-0.00012");
 
     EXPECT_EQ(spot_bill_type::typeParam(SpotBillType::transfer), "TRANSFER_IN,TRANSFER_OUT");
     EXPECT_EQ(spot_bill_type::typeParam(SpotBillType::all),

@@ -31,6 +31,7 @@
 #include "common/service/message_event.h"
 #include "features/share/controller/screenshot_controller.h"
 #include "features/user_guide/user_intro.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
@@ -378,6 +379,65 @@ TEST_P(DepositTransferPageTest, SpotToFuturesMovesTheBalanceOnceAlthoughConfirmI
     ASSERT_TRUE(transferPageCloses(*page, [this](qint64 ms) { advance(ms); }));
     EXPECT_EQ(SandboxAsset::of(sandbox()).futures(userId()).wallet - futuresBefore, Decimal(10));
     EXPECT_EQ(int(book.bills.size()), billsBefore + 1);
+}
+
+// "All" while the amount field has the focus: the field shows the whole available amount in plain form,
+// and the form's amount is the field's text, not a cut of it.
+TEST_P(DepositTransferPageTest, AllWrittenIntoTheFocusedAmountIsShownWholeAndTaken)
+{
+    open("/deposit/type");
+    open("/transfer", {}, RouteParameters{{"toAccount", "FUTURES"}, {"coin", "USDT"}});
+    ASSERT_TRUE(page->waitFor([&] { return page->text("transferAvailable").contains(QRegularExpression(" [1-9][0-9,]*\\.")); }, 5000));
+    ASSERT_TRUE(page->waitForRest());
+    auto* ctl = Get::find<TransferController>();
+    page->typeText("transferAmountField", "3");
+    ASSERT_TRUE(page->item("transferAmountField")->hasActiveFocus());
+    clickAt("transferAll");
+    const QString all = ctl->allAmountText();
+    ASSERT_FALSE(all.isEmpty());
+    EXPECT_FALSE(all.contains(',')) << all.toStdString();
+    EXPECT_EQ(page->text("transferAmountField"), all);
+    EXPECT_EQ(ctl->amount(), all);
+    // The next key goes on from there, as typed.
+    page->typeText("transferAmountField", "\b");
+    EXPECT_EQ(ctl->amount(), page->text("transferAmountField"));
+}
+
+// A futures bonus that a transfer out clears: the tip under the amount, then a confirmation that holds the
+// same warning box, Confirm above Cancel; Cancel sends nothing.
+TEST_P(DepositTransferPageTest, ATransferOutOfABonusFuturesAccountAsksFirstAndCancelSendsNothing)
+{
+    SandboxAsset::Book& book = SandboxAsset::of(sandbox()).book(userId());
+    book.futuresBonus = Decimal(5);
+    SandboxAsset::of(sandbox()).moveFutures(userId(), Decimal(100));
+    const int billsBefore = int(book.bills.size());
+    open("/deposit/type");
+    open("/transfer", {}, RouteParameters{{"toAccount", "SPOT"}});
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("transferGiftLossTip"); }, 5000));
+    EXPECT_TRUE(page->shown("transferBonusTipIcon"));
+    page->typeText("transferAmountField", "1");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("transferConfirm")->isEnabled(); }));
+    ASSERT_TRUE(page->waitForRest());
+    page->screenshot(shot("transfer_bonus_tip"));
+    clickAt("transferConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("okDialogContentWidget"); }, 5000));
+    ASSERT_TRUE(page->waitForRest());
+    QQuickItem* dialog = page->item("okDialog");
+    const QList<QObject*> texts = page->findAll("transferBonusTipText");
+    const bool inDialog = std::any_of(texts.begin(), texts.end(), [&](QObject* t) {
+        auto* item = qobject_cast<QQuickItem*>(t);
+        return item && dialog->isAncestorOf(item) && item->property("text").toString() == lt("futures_bonus_text_21");
+    });
+    EXPECT_TRUE(inDialog) << "the dialog holds the warning box";
+    QQuickItem* ok = page->item("okDialogOk");
+    QQuickItem* cancel = page->item("okDialogCancel");
+    EXPECT_LT(ok->mapToScene({0, 0}).y(), cancel->mapToScene({0, 0}).y()) << "Confirm stands above Cancel";
+    EXPECT_EQ(ok->width(), cancel->width());
+    page->screenshot(shot("transfer_clear_bonus"));
+    clickAt("okDialogCancel");
+    ASSERT_TRUE(page->waitFor([&] { return !page->shown("okDialog"); }, 5000));
+    EXPECT_EQ(int(book.bills.size()), billsBefore);
+    EXPECT_TRUE(page->shown("transferConfirm")) << "the page stays";
 }
 
 // Opened as the Overview opens it (Futures → Spot), swapped to Spot → Futures: the swap sits over

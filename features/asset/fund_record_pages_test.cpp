@@ -12,6 +12,7 @@
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/repository/asset_repository.h"
+#include "l10n/lt_text.h"
 #include "platform/decimal/decimal.h"
 #include "platform/router/router.h"
 
@@ -112,6 +113,15 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     openTab(4);
     ASSERT_TRUE(page->waitFor([&] { return shows("tradeRowPair0"); }, 5000));
     EXPECT_EQ(page->text("tradeRowPair0"), "BTC/USDT");
+    // A trade's side keeps its own colours whichever way the user colours rises; labels are grey.
+    for (const bool greenUp : {true, false}) {
+        AppThemeData::changeKlineTypeColor(greenUp);
+        page->settle();
+        const bool sell = page->text("tradeRowSide0") == lt("trade_side_sell");
+        EXPECT_EQ(page->item("tradeRowSide0")->property("color").value<QColor>(), QColor(sell ? "#FC495C" : "#00B7D4")) << greenUp;
+        EXPECT_EQ(page->item("tradeRowLabel0_0")->property("color").value<QColor>(), QColor("#808080")) << greenUp;
+    }
+    AppThemeData::changeKlineTypeColor(true);
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("trade_tab"));
 
@@ -123,6 +133,11 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     ASSERT_TRUE(page->waitFor([&] { return shows("otherRowTitle0"); }, 5000));
     page->tap("otherRow0");
     ASSERT_TRUE(page->waitFor([&] { return shows("otherDetailAmount"); }, 5000));
+    // A credit reads without a sign, its currency apart, under the success mark; the rows end on the remark.
+    EXPECT_FALSE(page->text("otherDetailAmount").startsWith('+')) << page->text("otherDetailAmount").toStdString();
+    EXPECT_FALSE(page->text("otherDetailCurrency").isEmpty());
+    EXPECT_EQ(page->item("otherDetailIcon")->property("status").toInt(), 1) << "the success mark did not load";
+    EXPECT_EQ(page->text("detailRowLabel3"), lt("withdraw_address_note"));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("other_detail"));
     Router::instance().back();
@@ -137,6 +152,24 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("currency_sheet"));
     page->tap("selectCurrencyRow_all");
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+
+    // The status sheet marks the current status with the sheet check mark in white78, rows 56 high.
+    page->tap("withdrawFilter_status");
+    ASSERT_TRUE(page->waitFor([&] { return Router::instance().isBottomSheetOpen() && !page->findAll("billTypeCheck_all").isEmpty(); }, 5000));
+    ASSERT_TRUE(page->waitForRest());
+    {
+        QQuickItem* check = nullptr;
+        for (QObject* o : page->findAll("billTypeCheck_all"))
+            if (auto* i = qobject_cast<QQuickItem*>(o); i && i->isVisible())
+                check = i;
+        ASSERT_NE(check, nullptr);
+        EXPECT_TRUE(check->property("source").toString().endsWith("assets/image/svg/icon_sheet_select.svg"));
+        EXPECT_EQ(check->property("tint").value<QColor>(), AppThemeData::instance().color("white78"));
+        EXPECT_EQ(check->parentItem()->height(), 56);
+    }
+    page->screenshot(shot("status_sheet"));
+    Router::instance().closeBottomSheet();
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
 
     page->tap("withdrawFilter_date");

@@ -536,6 +536,68 @@ TEST_F(WithdrawFormTest, SaveTakesThePendingInputsSoTheSavedEntryIsWhatTheInputs
               R"({"accountType":3,"address":"10000000999","name":"Friend","faResultId":"r-1","isWhiteList":0})");
 }
 
+TEST_F(WithdrawFormTest, AnAddressBookEntryFillsTheAddressOnlyOnceItsNetworkIsChosen)
+{
+    WithdrawControllerV2* c = open();
+    ASSERT_NE(c, nullptr);
+    std::optional<WithdrawNetwork> trx;
+    for (const WithdrawNetwork& n : *c->relationNetworkList())
+        if (n.network.chain == QStringLiteral("TRX"))
+            trx = n;
+    ASSERT_TRUE(trx);
+    WithdrawAddress entry;
+    entry.withdrawType = 0;
+    entry.currencyId = 3;
+    entry.chainId = trx->network.chainId;
+    entry.address = kTrxAddress;
+    entry.memo = QStringLiteral("77");
+    QStringList filled;
+    QObject::connect(c, &WithdrawFormController::inputFilled, c, [&](const QString& field, const QString& text) {
+        const bool onTrx = c->chainNetwork() && c->chainNetwork()->network.chain == QStringLiteral("TRX");
+        filled << field + "=" + text + (onTrx ? "@TRX" : "@other");
+    });
+    await(c->setWithdrawAddress(entry));
+    ASSERT_GE(filled.size(), 2);
+    EXPECT_TRUE(filled.contains("address=" + kTrxAddress + "@TRX")) << filled.join(' ').toStdString();
+    EXPECT_FALSE(filled.contains("address=" + kTrxAddress + "@other")) << filled.join(' ').toStdString();
+    EXPECT_EQ(filled.last(), "memo=77@TRX");
+}
+
+TEST(AddressRemarkTest, AnEditPastTheLimitKeepsTheRemarkAndWhatFitsOfTheInsertion)
+{
+    const QString pair = QString::fromUtf8("\xF0\x9F\x92\xB0");
+    const QString full = QStringLiteral("Cold wallet of the o");
+    const struct
+    {
+        const char* how;
+        QString accepted;
+        QString edited;
+        int cursorAfter;
+        QString kept;
+        int cursor;
+    } cases[] = {
+        {"fits", QStringLiteral("Cold"), QStringLiteral("Colds"), 5, QStringLiteral("Colds"), -1},
+        {"a key in the middle of a full remark", full, QStringLiteral("Coldx wallet of the o"), 5, full, 4},
+        {"a key at the end of a full remark", full, full + "x", 21, full, 20},
+        {"a paste in the middle keeps its head", QStringLiteral("Cold wallet"), QStringLiteral("Cold of the office wallet"), 18,
+         QStringLiteral("Cold of the o wallet"), 13},
+        // A key repeating the character before it: only the cursor tells which of the two is new.
+        {"a repeated key", full, QStringLiteral("Coldd wallet of the o"), 5, full, 4},
+        {"a repeated key, cursor unknown", full, QStringLiteral("Coldd wallet of the o"), -1, full, 3},
+        {"a selection replaced by a longer run", QStringLiteral("Cold wallet of the"), QStringLiteral("Cold big purse of the"), 14,
+         QStringLiteral("Cold big purs of the"), 13},
+        // 19 characters, one a pair; a paste of two pairs keeps one whole pair.
+        {"pairs stay whole", "Wallet " + pair + " of mine 12", "Wallet " + pair + " of mine 12" + pair + pair, 24,
+         "Wallet " + pair + " of mine 12" + pair, 22},
+        {"a pair typed into a full remark", full, "Cold" + pair + " wallet of the o", 6, full, 4},
+    };
+    for (const auto& k : cases) {
+        const address_remark::Kept got = address_remark::keep(k.accepted, k.edited, k.cursorAfter);
+        EXPECT_EQ(got.text, k.kept) << k.how;
+        EXPECT_EQ(got.cursor, k.cursor) << k.how;
+    }
+}
+
 TEST_F(WithdrawFormTest, ARemarkKeepsItsFirstTwentyCharacters)
 {
     auto* add = Get::put(new AddWithdrawAddressController());

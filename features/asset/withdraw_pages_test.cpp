@@ -12,6 +12,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/account/account_fixture_test.h"
+#include "features/account/controller/security_verification_controller.h"
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
@@ -64,6 +65,10 @@ protected:
         ASSERT_TRUE(page->waitFor([&] { return shows("withdrawTypeRow1"); }, 5000));
         ASSERT_TRUE(page->waitForRest());
         page->screenshot(shot(row == 0 ? "select_type" : "select_type_again"));
+        // The page's rows are a title and its description only.
+        for (const char* part : {"withdrawTypeIcon", "withdrawTypeChevron", "withdrawTypeDivider", "withdrawTypeZeroFee"})
+            for (const char* i : {"0", "1"})
+                EXPECT_FALSE(shows(part + QString::fromLatin1(i))) << part << i;
         page->tap("withdrawTypeRow" + QString::number(row));
         ASSERT_TRUE(page->waitFor([&] { return shows("withdrawCurrencyRow0"); }, 5000));
         ASSERT_TRUE(page->waitForRest()); // the page's slide ends
@@ -210,6 +215,27 @@ TEST_P(WithdrawPagesTest, AnInternalTransferThroughTheFirstGenerationEndsOnTheRe
     EXPECT_EQ(page->text("withdrawRowStatus0"), "Done");
 }
 
+// "All" while the amount field has the focus: the field shows the balance at the amount's precision, and
+// the form takes the field's text as it stands.
+TEST_P(WithdrawPagesTest, AllWrittenIntoTheFocusedAmountIsShownWholeAndTaken)
+{
+    openType(0);
+    chooseCurrency("USDT");
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawPage") || shows("withdrawPageV2"); }, 5000));
+    auto* form = Get::isRegistered<WithdrawController>() ? static_cast<WithdrawFormController*>(Get::find<WithdrawController>())
+                                                         : static_cast<WithdrawFormController*>(Get::find<WithdrawControllerV2>());
+    ASSERT_TRUE(page->waitFor([&] { return form->availableAmount().isPositive(); }, 5000));
+    ASSERT_TRUE(page->waitForRest());
+    page->typeText("withdrawAmountField", "3");
+    ASSERT_TRUE(page->item("withdrawAmountField")->hasActiveFocus());
+    page->tap("withdrawAll");
+    pass();
+    const QString shown = page->text("withdrawAmountField");
+    EXPECT_EQ(shown, form->allAmountText().left(shown.size())) << form->allAmountText().toStdString();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(form->amountText(), shown) << "the form holds what the field shows";
+}
+
 TEST_P(WithdrawPagesTest, AnUnknownRecipientEndsOnTheServersReasonAndEmptyCodesAreNeverSent)
 {
     openType(1);
@@ -232,6 +258,31 @@ TEST_P(WithdrawPagesTest, AnUnknownRecipientEndsOnTheServersReasonAndEmptyCodesA
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty()) << "empty codes went to the server";
     EXPECT_EQ(booked(), 0);
     EXPECT_TRUE(shows("securitySubmit"));
+
+    // A wrong code: the page stays, and the e-mail code's resend countdown runs on.
+    auto* codes = qobject_cast<SecurityVerificationController*>(
+        page->item("withdrawVerificationPage")->property("ctl").value<QObject*>());
+    ASSERT_NE(codes, nullptr);
+    if (shows("emailCode")) {
+        codes->sendCode(false);
+        ASSERT_TRUE(page->waitFor([&] { return codes->emailCounting(); }, 5000));
+    }
+    const auto checksBefore = sandbox().requests(QStringLiteral("/v1/user/fa/getFaCheckItem")).size();
+    for (const char* f : {"emailCode", "mobileCode", "googleCode"})
+        if (shows(QString::fromLatin1(f)))
+            page->setText(QString::fromLatin1(f) + "Field", QStringLiteral("000000"));
+    page->tap("securitySubmit");
+    const QString check = QStringLiteral("/v1/user/fa/getFaCheckItem");
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().answered("/v1/user/fa/getFaResult") == 1; }, 5000));
+    // The spent check is replaced by a fresh one.
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(check).size() > checksBefore
+                                           && sandbox().answered(check) == sandbox().requests(check).size(); }, 5000));
+    pass();
+    EXPECT_EQ(booked(), 0);
+    EXPECT_TRUE(shows("securitySubmit"));
+    if (shows("emailCode")) {
+        EXPECT_TRUE(codes->emailCounting()) << "the wrong code restarted the resend countdown";
+    }
 
     submitCodes();
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawResultPage"); }, 10000));
@@ -311,6 +362,34 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
         input->setProperty("cursorPosition", 3);
         QMetaObject::invokeMethod(input, "paste");
         EXPECT_EQ(page->text(field), QStringLiteral("My Cold wallet \U0001F525\U0001F525\U0001F525 o")) << "pasted with emoji";
+        // Into the middle: what does not fit is dropped, the rest of the remark and the cursor stay.
+        const QString full = longRemark.left(20);
+        const struct
+        {
+            const char* how;
+            QString start;
+            int at;
+            QString input;
+            bool paste;
+            QString kept;
+            int cursor;
+        } middles[] = {{"typed into a full remark", full, 5, QStringLiteral("x"), false, full, 5},
+                       {"pasted into a full remark", full, 5, QStringLiteral("xyz"), true, full, 5},
+                       {"pasted past the limit", QStringLiteral("Cold wallet"), 4, QStringLiteral(" of the office"), true,
+                        QStringLiteral("Cold of the o wallet"), 13}};
+        for (const auto& m : middles) {
+            page->setText(field, m.start);
+            input->forceActiveFocus(Qt::MouseFocusReason);
+            input->setProperty("cursorPosition", m.at);
+            if (m.paste) {
+                QGuiApplication::clipboard()->setText(m.input);
+                QMetaObject::invokeMethod(input, "paste");
+            } else {
+                page->typeText(field, m.input);
+            }
+            EXPECT_EQ(page->text(field), m.kept) << m.how;
+            EXPECT_EQ(input->property("cursorPosition").toInt(), m.cursor) << m.how;
+        }
     };
     cuts("editWithdrawAddressNote");
     auto* rename = qobject_cast<EditWithdrawAddressController*>(page->item("editWithdrawAddressSheet")->property("ctl").value<QObject*>());
@@ -353,6 +432,30 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
     }
 }
 
+// A choice sheet with more rows than the window holds scrolls inside its frame down to its last row.
+TEST_P(WithdrawPagesTest, ALongChoiceSheetScrollsToItsLastRow)
+{
+    QVariantList choices;
+    for (int i = 0; i < 30; ++i)
+        choices << QVariantMap{{"key", QStringLiteral("k%1").arg(i)}, {"name", QStringLiteral("Kind %1").arg(i)}, {"selected", i == 0}};
+    RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/asset/widgets/SpotBillTypeSheet.qml")), {{"choices", choices}}};
+    QCoro::Task<QVariant> shown = showBottomDialog(sheet, QStringLiteral("Type"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("billType_k29"); }, 5000));
+    ASSERT_TRUE(page->waitForRest());
+    QQuickItem* list = page->item("spotBillTypeSheet");
+    QQuickItem* frame = page->item("bottomDialogFrame");
+    QQuickItem* last = page->item("billType_k29");
+    const auto bottomOf = [](QQuickItem* i) { return i->mapToScene(QPointF(0, i->height())).y(); };
+    ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "the rows fit: no test";
+    EXPECT_GT(bottomOf(last), bottomOf(frame)) << "the last row is in view before any scroll";
+    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+    page->settle();
+    EXPECT_LE(bottomOf(last), bottomOf(frame) + 0.5) << "the last row cannot be scrolled into the sheet";
+    page->screenshot(shot("long_choice_sheet"));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
+}
+
 TEST_P(WithdrawPagesTest, ThePasskeyStepTheBindPromptAndTheTypeSheetAreDrawn)
 {
     const QString pages = QStringLiteral("qrc:/App/features/asset/pages/withdraw/");
@@ -364,6 +467,19 @@ TEST_P(WithdrawPagesTest, ThePasskeyStepTheBindPromptAndTheTypeSheetAreDrawn)
         ASSERT_TRUE(page->waitFor([&] { return shows(QString::fromLatin1(probe)); }, 5000)) << file;
         ASSERT_TRUE(page->waitForRest());
         page->screenshot(shot(QString::fromLatin1(name)));
+        if (QString::fromLatin1(name) == "type_sheet") {
+            // The sheet's rows: icon and chevron each, a line under the on-chain row, "0 Fees" on the internal one.
+            const struct
+            {
+                const char* part;
+                bool row0, row1;
+            } parts[] = {{"withdrawTypeIcon", true, true}, {"withdrawTypeChevron", true, true},
+                         {"withdrawTypeDivider", true, false}, {"withdrawTypeZeroFee", false, true}};
+            for (const auto& p : parts) {
+                EXPECT_EQ(shows(p.part + QStringLiteral("0")), p.row0) << p.part;
+                EXPECT_EQ(shows(p.part + QStringLiteral("1")), p.row1) << p.part;
+            }
+        }
         Router::instance().closeBottomSheet();
         ASSERT_TRUE(page->waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
         ASSERT_TRUE(page->waitForRest());

@@ -1,7 +1,9 @@
-// The withdrawal coin list's recent picks in both themes: the heading's clear control is the bin
-// picture (a glyph the font lacks draws as a box), and it empties the picks.
+// The withdrawal and deposit coin lists' recent picks in both themes: the heading's clear control is the
+// bin picture, loaded (a glyph the font lacks draws as a box), and it empties the picks.
 #include "common/service/currency_service.h"
 #include "features/account/account_fixture_test.h"
+#include "common/theme/themed_image.h"
+#include "features/asset/controller/select_deposit_currency_controller.h"
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
 #include "platform/router/router.h"
 
@@ -36,12 +38,29 @@ TEST_P(WithdrawRecentSearchTest, RecentPicksShowTheirCoinsAndTheBinClearsThem)
     QQuickItem* clear = page->item("withdrawCurrencyHistoryClear");
     EXPECT_TRUE(clear->property("source").toString().endsWith(QLatin1String(".svg")))
         << "the clear control is no picture: " << clear->property("text").toString().toStdString();
+    EXPECT_EQ(clear->property("status").toInt(), int(ThemedImage::Ready)) << "the bin did not load";
     EXPECT_GT(clear->width(), 0);
     ASSERT_TRUE(page->waitForRest());
     page->screenshot("withdraw_select_currency_recent_" + pageThemeName(GetParam()) + ".png");
 
     page->tap("withdrawCurrencyHistoryClear");
     ASSERT_TRUE(page->waitFor([&] { return !shows("withdrawCurrencyHistory"); }, 5000));
+    EXPECT_TRUE(list->searchHistory().isEmpty());
+}
+
+TEST_P(WithdrawRecentSearchTest, TheDepositListsBinClearsItsRecentPicks)
+{
+    Router::instance().toNamed("/deposit/selectCurrency");
+    ASSERT_TRUE(page->waitFor([&] { return shows("depositCurrencyItem0") && Get::isRegistered<SelectDepositCurrencyController>(); }, 5000));
+    auto* list = Get::find<SelectDepositCurrencyController>();
+    list->addHistory(QStringLiteral("USDT"));
+    ASSERT_TRUE(page->waitFor([&] { return shows("depositRecentSection") && shows("depositRecentChip_USDT"); }, 5000));
+    QQuickItem* clear = page->item("depositRecentClear");
+    EXPECT_EQ(clear->property("status").toInt(), int(ThemedImage::Ready)) << "the bin did not load";
+    ASSERT_TRUE(page->waitForRest());
+    page->screenshot("deposit_select_currency_recent_" + pageThemeName(GetParam()) + ".png");
+    page->tap("depositRecentClear");
+    ASSERT_TRUE(page->waitFor([&] { return !shows("depositRecentSection"); }, 5000));
     EXPECT_TRUE(list->searchHistory().isEmpty());
 }
 

@@ -205,8 +205,8 @@ TEST_F(FinanceFormatsTest, BillReadsBothAccountSpellingsAndKeepsUnknownKinds)
         {R"({"accountType":"futureU","flowType":"FEE","status":"FAIL"})", FinanceBillAccountType::future,
          FinanceBillType::fee, FinanceBillStatus::fail},
         {R"({"accountType":"finance","flowType":"NEW_KIND","status":"LATER"})", FinanceBillAccountType::finance,
-         FinanceBillType::fee, std::nullopt},
-        {R"({"accountType":"bank","flowType":7})", std::nullopt, FinanceBillType::fee, std::nullopt},
+         FinanceBillType::none, std::nullopt},
+        {R"({"accountType":"bank","flowType":7})", std::nullopt, FinanceBillType::none, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto bill = FinanceBillDetailModel::fromJson(obj(c.json));
@@ -216,7 +216,7 @@ TEST_F(FinanceFormatsTest, BillReadsBothAccountSpellingsAndKeepsUnknownKinds)
     }
     const auto unknown = FinanceBillDetailModel::fromJson(obj(R"({"accountType":"bank","flowType":"X"})"));
     EXPECT_EQ(unknown.accountTitle(), "");
-    EXPECT_EQ(FinanceBillEx::title(unknown.flowType), "Fees");
+    EXPECT_EQ(FinanceBillEx::title(unknown.flowType), "") << "an unknown kind is not titled as another kind";
     EXPECT_THROW(FinanceBillDetailModel::fromJson(obj(R"({"list":{}})")), FinanceFormatError);
 }
 

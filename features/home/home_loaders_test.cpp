@@ -299,6 +299,25 @@ TEST_F(HomeSandboxTest, ConnectivityLineAndLanguageReloadTheHome)
     ASSERT_TRUE(QTest::qWaitFor([&] { return toNews.size() == 1 && toTop.size() == 1; }, 2000));
 }
 
+// A signed-in user who changes the language shares the site in that language from then on.
+TEST_F(HomeSandboxTest, ALanguageChangeReadsTheShareLinkAgain)
+{
+    auto* locales = Get::isRegistered<LocaleController>() ? Get::find<LocaleController>()
+                                                           : Get::put(new LocaleController(AppLocale(QStringLiteral("en"))));
+    signIn();
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AppLinks::instance().shareDefaultLink().endsWith("/en"); }, 5000))
+        << AppLinks::instance().shareDefaultLink().toStdString();
+    // What the language page does: the app's locale, then the word to every listener.
+    const AppLocale korean(QStringLiteral("ko"), QStringLiteral("KR"));
+    locales->updateLocale(korean);
+    LocaleController::updateAppLocale(korean);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AppLinks::instance().shareDefaultLink().endsWith("/ko"); }, 5000))
+        << AppLinks::instance().shareDefaultLink().toStdString();
+    locales->updateLocale(AppLocale(QStringLiteral("en")));
+    (void)home;
+}
+
 TEST_F(HomeSandboxTest, ChatBotFillsTheCustomerServiceEntry)
 {
     signIn();

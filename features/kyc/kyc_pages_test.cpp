@@ -5,6 +5,7 @@
 #include "features/kyc/controller/kyc_liveness_action_controller.h"
 #include "common/service/upload_repository.h"
 #include "features/kyc/kyc_fixture_test.h"
+#include "common/theme/themed_image.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -262,6 +263,7 @@ TEST_P(KycPagesTest, BasicInformationPrefillAndConfirmRule)
     EXPECT_TRUE(page->item("kycBasicConfirm")->isEnabled());
     page->typeText("kycFullNameTextInput", "X");
     EXPECT_TRUE(ctl->name().contains("X")) << "typing updates the controller on every change";
+    EXPECT_EQ(page->item("kycBirthCalendar")->property("status").toInt(), ThemedImage::Ready) << "the date box's calendar picture";
     page->screenshot(shot("kyc_basic_info"));
     page->tap("kycBirthBox");
     EXPECT_EQ(page->text("kycPickYear"), "1990");

@@ -1,6 +1,7 @@
 // The notice list, the message centre and the chat page's controllers against the sandbox.
 #include "features/message/controller/message_chat_controller.h"
 #include "platform/router/router.h"
+#include "platform/vendors/url_launcher/url_launcher.h"
 #include "common/service/url_router_service.h"
 #include "features/message/controller/message_list_cotroller.h"
 #include "features/message/controller/message_page_controller.h"
@@ -186,20 +187,19 @@ TEST_F(MessageControllersTest, ALinkInABubbleOpensThroughTheLinkRouter)
 {
     RecordingChatSdk chat;
     ScopedVendor<ChatSdk> use(chat);
+    RecordingUrlLauncher launcher;
+    ScopedVendor<UrlLauncher> launcherSlot(launcher);
     signInDemo();
     Router& router = Router::instance();
     const QUrl none("qrc:/App/none.qml");
     router.setRoutes({GetPage("/", none), GetPage("/webView", none)});
     router.toNamed("/");
-    QStringList routed;
-    URLRouterService::find()->addHandler([&](const QVariantMap& args) { routed << args.value("url").toString(); },
-                                         QStringLiteral("desk@help.example"));
     MessageChatController page(QStringLiteral("42"), QString());
     struct Case
     {
         const char* text;
         const char* webPage; // the in-app web page's address, "" = none opens
-        const char* handled; // what the router's handler was given, "" = nothing
+        const char* mailed;  // what the mail app was given, "" = nothing
     } cases[] = {
         {"read https://help.example/fees now", "https://help.example/fees", ""},
         {"read http://help.example/fees now", "http://help.example/fees", ""},
@@ -209,7 +209,7 @@ TEST_F(MessageControllersTest, ALinkInABubbleOpensThroughTheLinkRouter)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         router.popUntil("/");
-        routed.clear();
+        launcher.clearCalls();
         const QString linked = MessageChatController::linkedText(QString::fromUtf8(c.text));
         const QRegularExpressionMatch href = QRegularExpression(QStringLiteral("href=\"([^\"]+)\"")).match(linked);
         ASSERT_TRUE(href.hasMatch()) << linked.toStdString();
@@ -217,9 +217,10 @@ TEST_F(MessageControllersTest, ALinkInABubbleOpensThroughTheLinkRouter)
         if (*c.webPage) {
             ASSERT_TRUE(waitFor([&] { return router.currentRoute() == QStringLiteral("/webView"); }));
             EXPECT_EQ(router.arguments().toMap().value(QStringLiteral("url")).toString(), QString::fromUtf8(c.webPage));
+            EXPECT_TRUE(launcher.launched().isEmpty());
         } else {
-            ASSERT_TRUE(waitFor([&] { return !routed.isEmpty(); }));
-            EXPECT_EQ(routed, QStringList{QString::fromUtf8(c.handled)});
+            ASSERT_TRUE(waitFor([&] { return !launcher.launched().isEmpty(); }));
+            EXPECT_EQ(launcher.launched(), QList<QUrl>{QUrl(QString::fromUtf8(c.mailed))});
             EXPECT_EQ(router.currentRoute(), QStringLiteral("/"));
         }
     }

@@ -6,6 +6,7 @@
 #include "features/message/message_test_support.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
+#include "platform/vendors/url_launcher/url_launcher.h"
 #include "tests/support/page_harness.h"
 
 namespace {
@@ -33,6 +34,20 @@ TEST_P(MessagePagesTest, TheCentreShowsNoticeKindsAndConversations)
     page->screenshot(shot(QStringLiteral("message_centre")));
     page->tap(QStringLiteral("createMenuButton"));
     EXPECT_TRUE(page->item(QStringLiteral("createMenu"))->isVisible());
+    ASSERT_TRUE(page->waitFor([&] { return page->item(QStringLiteral("createMenu"))->opacity() == 1.0; })) << "faded in";
+    // Each entry reads whole inside the card, and the card inside the window.
+    const QRectF windowRect(QPointF(0, 0), QSizeF(page->window()->size()));
+    for (const QString& entry : {QStringLiteral("createConversation"), QStringLiteral("createGroup")}) {
+        SCOPED_TRACE(entry.toStdString());
+        QQuickItem* label = page->item(QStringLiteral("menuLabel_") + entry);
+        QQuickItem* card = page->item(QStringLiteral("menu_") + entry)->parentItem()->parentItem();
+        const QRectF labelRect = label->mapRectToScene(QRectF(0, 0, label->implicitWidth(), label->height()));
+        const QRectF cardRect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        EXPECT_TRUE(cardRect.contains(labelRect)) << labelRect.right() << " past " << cardRect.right();
+        EXPECT_TRUE(windowRect.contains(cardRect));
+        EXPECT_GE(card->width(), 130);
+        EXPECT_LE(card->width(), 200);
+    }
     page->screenshot(shot(QStringLiteral("message_centre_menu")));
 }
 
@@ -74,6 +89,69 @@ TEST_P(MessagePagesTest, AOneToOneChatShowsHistoryAndSends)
     page->screenshot(shot(QStringLiteral("chat_one_to_one")));
 }
 
+// A link tapped in a bubble, clicked through the window: web links reach the link router (its web
+// page), an e-mail address the mail app; holding the bubble still opens its menu.
+TEST_P(MessagePagesTest, ATappedChatLinkOpensItAndAHoldOpensTheMenu)
+{
+    RecordingUrlLauncher launcher;
+    ScopedVendor<UrlLauncher> launcherSlot(launcher);
+    signInWithChat(false);
+    Router& router = Router::instance();
+    const QUrl none("qrc:/App/none.qml");
+    router.setRoutes({GetPage("/", none), GetPage("/webView", none)});
+    router.toNamed("/");
+    ASSERT_TRUE(load(QStringLiteral("MessageChatPage.qml"),
+                     {{"routeParameters", QVariantMap{{"userID", SandboxChatService::kAlice}, {"groupID", ""}}}}));
+    struct Case
+    {
+        const char* text;
+        const char* webPage; // the in-app web page's address, "" = the mail app takes it
+        const char* mailed;
+    } cases[] = {
+        {"https://help.example/fees", "https://help.example/fees", ""},
+        {"http://help.example/fees", "http://help.example/fees", ""},
+        {"www.help.example/fees", "https://www.help.example/fees", ""},
+        {"desk@help.example", "", "mailto:desk@help.example"},
+    };
+    const auto bubbleText = [&](const QString& text) -> QQuickItem* {
+        for (QObject* o : page->findAll(QStringLiteral("chatBubbleText")))
+            if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible() && item->property("linked").toString().contains(text))
+                return item;
+        return nullptr;
+    };
+    const auto centre = [&](QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        page->typeText(QStringLiteral("chatField"), QString::fromUtf8(c.text));
+        page->tap(QStringLiteral("chatSend"));
+        ASSERT_TRUE(page->waitFor([&] { return bubbleText(QString::fromUtf8(c.text)) != nullptr; }));
+        page->settle();
+        router.popUntil("/");
+        launcher.clearCalls();
+        QQuickItem* text = bubbleText(QString::fromUtf8(c.text));
+        EXPECT_EQ(text->property("linkColor").value<QColor>(), QColor(0xFF00BDDE));
+        QTest::mouseClick(page->window(), Qt::LeftButton, {}, centre(text));
+        if (*c.webPage) {
+            ASSERT_TRUE(page->waitFor([&] { return router.currentRoute() == QStringLiteral("/webView"); }));
+            EXPECT_EQ(router.arguments().toMap().value(QStringLiteral("url")).toString(), QString::fromUtf8(c.webPage));
+        } else {
+            ASSERT_TRUE(page->waitFor([&] { return !launcher.launched().isEmpty(); }));
+            EXPECT_EQ(launcher.launched(), QList<QUrl>{QUrl(QString::fromUtf8(c.mailed))});
+            EXPECT_EQ(router.currentRoute(), QStringLiteral("/"));
+        }
+    }
+    page->screenshot(shot(QStringLiteral("chat_links")));
+
+    router.popUntil("/");
+    launcher.clearCalls();
+    QQuickItem* held = bubbleText(QStringLiteral("desk@help.example"));
+    QTest::mousePress(page->window(), Qt::LeftButton, {}, centre(held));
+    ASSERT_TRUE(page->waitFor([&] { return page->item(QStringLiteral("messageMenu"))->isVisible(); }));
+    QTest::mouseRelease(page->window(), Qt::LeftButton, {}, centre(held));
+    EXPECT_TRUE(launcher.launched().isEmpty()) << "a hold opens the menu, not the link";
+    EXPECT_EQ(router.currentRoute(), QStringLiteral("/"));
+}
+
 TEST_P(MessagePagesTest, TheVipDeskShowsItsStaffPictureAndOfficialPeersTheirBadge)
 {
     signInWithChat(false);
@@ -93,6 +171,18 @@ TEST_P(MessagePagesTest, TheVipDeskShowsItsStaffPictureAndOfficialPeersTheirBadg
     for (QObject* a : avatars)
         shown += qobject_cast<QQuickItem*>(a)->isVisible() ? 1 : 0;
     EXPECT_LT(shown, avatars.size()) << "the user's own message has none";
+    // The staff member's name over the answer: the desk's nickname, a space and the member's, in the
+    // chat's own grey.
+    QQuickItem* staffName = nullptr;
+    int names = 0;
+    for (QObject* o : page->findAll(QStringLiteral("chatSenderName")))
+        if (auto* item = qobject_cast<QQuickItem*>(o); item->isVisible()) {
+            staffName = item;
+            ++names;
+        }
+    ASSERT_GE(names, 1);
+    EXPECT_TRUE(staffName->property("text").toString().endsWith(QStringLiteral(" Lina"))) << staffName->property("text").toString().toStdString();
+    EXPECT_EQ(staffName->property("color").value<QColor>(), QColor(GetParam() == PageTheme::Dark ? 0xFFB0B0B0 : 0xFF666666));
     page->settle();
     page->screenshot(shot(QStringLiteral("chat_vip_desk")));
 

@@ -1,5 +1,6 @@
 #include "features/message/apis/message_repository.h"
 #include "features/message/message_test_support.h"
+#include <QJsonDocument>
 
 namespace {
 
@@ -75,6 +76,29 @@ TEST_F(MessageRepositoryTest, FailuresGiveTheEmptyResults)
     EXPECT_EQ(await(MessageRepository::getNotificationLanguages()), QStringLiteral("en"));
     sandbox().injectHttpFault(QStringLiteral("/v1/message/private/user-letter/read"), SandboxHttpFault::refused(4004, QStringLiteral("no")));
     EXPECT_FALSE(await(MessageRepository::setRead(QStringLiteral("1"))));
+}
+
+// The notification language as the server holds it: an empty one stays empty (the user chose none
+// yet); a missing or non-text "lang" gives "en".
+TEST_F(MessageRepositoryTest, TheNotificationLanguageIsTakenAsSent)
+{
+    signInDemo();
+    const struct
+    {
+        QJsonObject answer;
+        const char* lang;
+    } cases[] = {
+        {QJsonObject{{"lang", "vi"}}, "vi"},
+        {QJsonObject{{"lang", ""}}, ""},
+        {QJsonObject{}, "en"},
+        {QJsonObject{{"lang", 3}}, "en"},
+    };
+    for (const auto& c : cases) {
+        const QJsonObject answer = c.answer;
+        sandbox().addRoute("GET", QStringLiteral("/v1/message/private/user-lang"), [answer](const SandboxRequest&) { return SandboxReply::ok(answer); });
+        EXPECT_EQ(await(MessageRepository::getNotificationLanguages()), QString::fromUtf8(c.lang))
+            << QJsonDocument(c.answer).toJson(QJsonDocument::Compact).toStdString();
+    }
 }
 
 TEST_F(MessageRepositoryTest, TheSignatureIsTheTokensOwnUsersAndSignsInToTheChatService)

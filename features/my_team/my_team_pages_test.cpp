@@ -22,6 +22,7 @@
 #include "platform/router/router.h"
 #include "sandbox/src/my_team/sandbox_my_team.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/scroll_to_shown.h"
 
 #include <QQuickItem>
 
@@ -470,8 +471,33 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     ASSERT_TRUE(page->waitFor([&] { return page->shown("teamCategorySheet") != nullptr; }));
     ASSERT_TRUE(page->waitForStackIdle());
     page->screenshot(shot("my_team_detail_ai_filter"));
+    // Every currency can be chosen: the sheet scrolls to its last row, which a tap then picks.
+    EXPECT_EQ(page->text("bottomDialogTitle"), "Type");
+    const qsizetype last = d->currencyOptions().size() - 1;
+    ASSERT_GT(last, 10) << "the sandbox's longest list";
+    QQuickItem* lastRow = page->item(QString("teamCategory%1").arg(last));
+    ASSERT_TRUE(dragUntilShown(*page, page->shown("teamCategorySheet"), lastRow));
+    page->screenshot(shot("my_team_detail_ai_filter_end"));
+    page->tap(QString("teamCategory%1").arg(last));
+    ASSERT_TRUE(page->waitFor([&] {
+        return lastQuery("/v1/invite/public/team/getDemandOrderListByUserIdV2").queryItemValue("currency") == d->currencyOptions().at(last);
+    }));
+    ASSERT_TRUE(page->waitFor([&] { return !page->exists("teamCategorySheet"); }));
+    d->openFilter();
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamCategorySheet") != nullptr; }));
+    ASSERT_TRUE(page->waitForStackIdle());
+    // The tick alone carries the choice: tinted, beside text in the primary colour.
+    QQuickItem* tick = nullptr;
+    for (QObject* o : page->findAll("teamCategoryTick"))
+        if (qobject_cast<QQuickItem*>(o)->isVisible())
+            tick = qobject_cast<QQuickItem*>(o);
+    ASSERT_TRUE(tick);
+    EXPECT_EQ(tick->parentItem()->objectName(), QString("teamCategory%1").arg(last));
+    EXPECT_EQ(tick->property("tint").value<QColor>(), QColor(GetParam() == PageTheme::Dark ? 0xFF00D9FF : 0xFF00BDDE));
+    EXPECT_EQ(page->item(QString("teamCategoryText%1").arg(last))->property("color"), page->item("teamCategoryText0")->property("color"));
     Router::instance().closeBottomSheet();
     ASSERT_TRUE(page->waitFor([&] { return !page->exists("teamCategorySheet"); }));
+    d->chooseCurrency(0);
     d->setPerformanceTabIndex(0);
     ASSERT_TRUE(page->waitFor([&] { return d->aiRegularList().has_value(); }));
     EXPECT_EQ(lastQuery("/v1/invite/public/team/getFixedOrderListByUserId").queryItemValue("pageSize"), "50");

@@ -92,13 +92,13 @@ TEST_F(RavuCardCentreTest, OpenFlowFollowsHoldingsAndTheIdentityStatus)
     EXPECT_EQ(SnackBarState::instance().calls().last().text, LtRuntime::textByKey("ravu_card_exist_physical_card"));
     EXPECT_TRUE(dialogs.shown.empty());
 
-    struct Case { UserKycAuthStatus status; const char* outcome; };
+    struct Case { UserKycAuthStatus status; const char* outcome; const char* picture; };
     const Case cases[] = {
-        {UserKycAuthStatus::unverified, "ravu_card_failure_reminder"},
-        {UserKycAuthStatus::basicRejected, "ravu_card_failure_reminder"},
-        {UserKycAuthStatus::basicUnderReview, "ravu_card_under_review_title"},
-        {UserKycAuthStatus::basicVerification, "sheet"},
-        {UserKycAuthStatus::advancedRejected, "sheet"},
+        {UserKycAuthStatus::unverified, "ravu_card_failure_reminder", "assets/images/common/ic_status_fail.svg"},
+        {UserKycAuthStatus::basicRejected, "ravu_card_failure_reminder", "assets/images/common/ic_status_fail.svg"},
+        {UserKycAuthStatus::basicUnderReview, "ravu_card_under_review_title", "assets/images/common/ic_status_success.svg"},
+        {UserKycAuthStatus::basicVerification, "sheet", ""},
+        {UserKycAuthStatus::advancedRejected, "sheet", ""},
     };
     const CardCenterItem product = *centre->product(RavuCardVisaCardType::virtual_);
     for (const Case& c : cases) {
@@ -113,6 +113,9 @@ TEST_F(RavuCardCentreTest, OpenFlowFollowsHoldingsAndTheIdentityStatus)
         } else {
             ASSERT_EQ(dialogs.shown.size(), before + 1) << int(c.status);
             EXPECT_EQ(dialogs.last().options.title, LtRuntime::textByKey(QLatin1String(c.outcome))) << int(c.status);
+            // The title carries its picture, 45 high, above the text.
+            EXPECT_EQ(dialogs.last().options.titleWidget.properties.value("icon").toString(), QString::fromUtf8(c.picture));
+            EXPECT_EQ(dialogs.last().options.titleWidget.properties.value("iconSize").toInt(), 45);
             dialogs.tapCancel();
         }
     }

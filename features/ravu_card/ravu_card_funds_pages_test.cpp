@@ -39,6 +39,12 @@ TEST_P(RavuCardFundsPagesTest, TopUpWithACardAndAll)
     EXPECT_EQ(page->text("ravuDepositCardBalance"), "1,234.56 USD");
     EXPECT_EQ(page->text("ravuDepositRateLine"), LtRuntime::textByKey("ravu_card_exchange_rate_tip").replace("%1$s", "1 USDT \u2248 1 USD"));
     EXPECT_FALSE(page->item("ravuDepositError")->isVisible()) << "no error line while the field is empty";
+    // Typed: the field's own cut to the card's 2 decimals, and that is the amount.
+    page->typeText("ravuDepositAmountField", "12.345");
+    EXPECT_EQ(page->text("ravuDepositAmountField"), "12.34");
+    EXPECT_EQ(ctl->depositAmount(), "12.34");
+    ASSERT_TRUE(page->item("ravuDepositAmountField")->hasActiveFocus());
+    // "All" writes the figure while the field still has the focus: shown and taken whole.
     ASSERT_TRUE(page->tapShown("ravuDepositAll"));
     // 150 USDT at a rate of 1 with 1.5 % fee: 147.78 costs 147.78 + 2.22 = 150.00.
     ASSERT_TRUE(page->waitFor([&] { return page->text("ravuDepositAmountField") == "147.78"; }));

@@ -9,6 +9,7 @@
 #include "features/ravu_card/controller/ravu_card_person_info_controller.h"
 #include "features/ravu_card/ravu_card_fixture_test.h"
 #include "features/kyc/kyc_status_service.h"
+#include "common/theme/themed_image.h"
 #include "l10n/lt_runtime.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 
@@ -154,6 +155,34 @@ TEST_P(RavuCardPagesTest, DetailAndTheSecretsDialogBody)
     page.reset();
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("widgets/RavuCardSecretsTitle.qml"));
+}
+
+// The card centre's dialog pieces: a picture beside or above the title, and the sentence whose
+// phrase to complete is green.
+TEST_P(RavuCardPagesTest, CentreDialogTitlesCarryTheirPicturesAndTheGreenPhrase)
+{
+    for (const bool above : {false, true}) {
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(open("widgets/RavuCardDialogTitle.qml",
+                         {{"icon", above ? "assets/images/common/ic_status_fail.svg" : "assets/images/common/ic_tips_error.svg"},
+                          {"iconSize", above ? 45 : 22}, {"above", above}, {"text", "Failure notification"}, {"width", 300}}));
+        QQuickItem* icon = page->item("ravuCardDialogTitleIcon");
+        QQuickItem* text = page->item("ravuCardDialogTitleText");
+        EXPECT_EQ(icon->property("status").toInt(), ThemedImage::Ready);
+        EXPECT_EQ(icon->width(), above ? 45 : 22);
+        if (above)
+            EXPECT_GE(text->y(), icon->y() + icon->height());
+        else
+            EXPECT_GE(text->x(), icon->x() + icon->width());
+        page->screenshot(shot(above ? "ravu_card_dialog_title_above" : "ravu_card_dialog_title_row"));
+    }
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(open("widgets/RavuCardHighlightText.qml",
+                     {{"before", "Please complete "}, {"highlight", "Basic KYC verification"}, {"after", " first."}, {"width", 300}}));
+    const QString markup = page->text("ravuCardHighlightText");
+    EXPECT_TRUE(markup.contains("#00D98D")) << markup.toStdString();
+    EXPECT_TRUE(markup.contains("Basic KYC verification"));
+    page->screenshot(shot("ravu_card_failure_text"));
 }
 
 TEST_P(RavuCardPagesTest, ApplicationDetailIssuedAndRejected)

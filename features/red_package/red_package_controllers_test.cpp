@@ -104,6 +104,8 @@ TEST_F(RedPackageControllersTest, TheDefaultCoinIsTheRicherOfMvtAndUsdtAndAPickW
         {"no balances", both, std::nullopt, "USDT"},
         {"neither coin listed", {token("BTC")}, QList<SpotAsset>{}, "USDT"},
         {"the ticker's own case", {token("mvt", "m.png"), token("USDT")}, QList<SpotAsset>{spot("mvt", "1", "3")}, "mvt"},
+        {"a balance spelled in another case", {token("mvt", "m.png"), token("usdt")},
+         QList<SpotAsset>{spot("MVT", "5", "100"), spot("USDT", "40", "40")}, "mvt"},
     };
     for (const Case& c : cases) {
         currencies->setTokenList(c.tokens);

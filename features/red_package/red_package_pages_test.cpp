@@ -14,6 +14,7 @@
 #include "features/invite/invite_test_support.h"
 #include "l10n/lt.h"
 #include "features/red_package/apis/red_package_repository.h"
+#include "features/red_package/controller/create_red_package_controller.h"
 #include "features/red_package/controller/red_package_common.h"
 #include "features/red_package/controller/red_package_controller.h"
 #include "features/red_package/controller/red_package_detail_controller.h"
@@ -220,6 +221,61 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     EXPECT_TRUE(shown("detailRefundNote"));
     idle();
     page->screenshot(shot("red_packet_detail_expired"));
+}
+
+// The total takes digits and one point only, as typed on a hardware keyboard: letters are dropped,
+// and Continue says what is wrong with what is left. No packet is asked for.
+TEST_P(RedPackagePagesTest, TheAmountFieldTakesNumbersOnly)
+{
+    signInDemo();
+    services();
+    Router::instance().push(QStringLiteral("/createRedPackage"));
+    ASSERT_TRUE(at("/createRedPackage"));
+    auto* ctl = Get::tryFind<CreateRedPackageController>();
+    ASSERT_TRUE(ctl);
+    ASSERT_TRUE(page->waitFor([&] { return !ctl->selectedCurrency().isEmpty() && !ctl->currencyConfigs().isEmpty(); }, 8000));
+    ctl->selectCurrency(QStringLiteral("USDT")); // at most 50000 in the sandbox
+    page->typeText("createCountField", "3");
+    struct Case
+    {
+        const char* typed;
+        const char* shown;   // the field and the summary's amount
+        const char* confirm; // the confirmation's amount, "" = none opens
+        const char* error;
+    } cases[] = {
+        {"abc10", "10", "10 USDT", ""},
+        {"10", "10", "10 USDT", ""},
+        {"1e3", "13", "13 USDT", ""},
+        {"99999", "99999", "", "Red Packet Amount Exceeds Maximum Limit"},
+        {"", "", "", "Please Enter Red Packet Amount"},
+        {"0", "0", "", "Red Packet Amount Must Be Greater Than 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // Cleared as a user clears it: the field's end, then backspace.
+        QQuickItem* field = page->item("createAmountField");
+        field->forceActiveFocus();
+        const int length = field->property("text").toString().size();
+        field->setProperty("cursorPosition", length);
+        for (int i = 0; i < length; ++i)
+            QTest::keyClick(page->window(), Qt::Key_Backspace);
+        page->typeText("createAmountField", QString::fromUtf8(c.typed));
+        EXPECT_EQ(textOf("createAmountField"), QString::fromUtf8(c.shown));
+        EXPECT_EQ(textOf("createSummaryAmount"), (*c.shown ? QString::fromUtf8(c.shown) : QStringLiteral("0")) + " USDT");
+        SnackBarState::instance().resetForTest();
+        tapShown("createContinueButton");
+        if (*c.confirm) {
+            ASSERT_TRUE(appears("createRedPackageConfirmDialog"));
+            EXPECT_EQ(textOf("confirmAmount"), QString::fromUtf8(c.confirm));
+            Router::instance().back();
+            ASSERT_TRUE(page->waitFor([&] { return !shown("createRedPackageConfirmDialog"); }));
+        } else {
+            EXPECT_EQ(errors(), QStringList{QString::fromUtf8(c.error)});
+            EXPECT_FALSE(shown("createRedPackageConfirmDialog"));
+        }
+    }
+    page->screenshot(shot("red_packet_create_amount"));
+    EXPECT_TRUE(sandbox().requests("/v1/redpacket/digital-bonus/create").isEmpty());
 }
 
 TEST_P(RedPackagePagesTest, ClaimSheetsFollowTheDetailInOrder)

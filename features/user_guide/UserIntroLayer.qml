@@ -78,15 +78,16 @@ Item {
             anchors.fill: parent
             Behavior on opacity { NumberAnimation { duration: 200 } }
 
-            IntroArrowShape {
+            // The theme's arrow picture (drawn pointing up), turned over when it points down.
+            ThemedImage {
                 objectName: "userIntroArrow"
                 visible: layer.arrow.kind === "up" || layer.arrow.kind === "down"
-                pointsDown: layer.arrow.kind === "down"
                 x: layer.arrow.x !== undefined ? layer.arrow.x : 0
                 y: layer.arrow.y !== undefined ? layer.arrow.y : 0
                 width: ScreenUtil.w(14)
                 height: ScreenUtil.w(7)
-                color: card.color
+                rotation: layer.arrow.kind === "down" ? 180 : 0
+                source: AppThemeData.asset("assets/ravu_images/asset/ic-intro-arrow.svg")
             }
 
             Rectangle {

@@ -192,6 +192,12 @@ TEST(VisaCardRules, CardholderChecksInOrder)
         {[](auto& i) { i.address = QString(101, QLatin1Char('a')); i.postcode = QString(21, QLatin1Char('1')); }, "visa_address"},
         {[](auto& i) { i.postcode = QString(20, QLatin1Char('1')); }, ""},
         {[](auto& i) { i.postcode = QString(21, QLatin1Char('1')); }, "visa_zipcode"},
+        // Counted in characters, not UTF-16 units: an emoji is one.
+        {[](auto& i) { i.address = QStringLiteral("🏠"); }, "visa_address"},
+        {[](auto& i) { i.address = QStringLiteral("🏠").repeated(100); }, ""},
+        {[](auto& i) { i.address = QStringLiteral("🏠").repeated(101); }, "visa_address"},
+        {[](auto& i) { i.postcode = QStringLiteral("🏠").repeated(20); }, ""},
+        {[](auto& i) { i.postcode = QStringLiteral("🏠").repeated(21); }, "visa_zipcode"},
     };
     for (const auto& c : cases) {
         CardholderInputs in = ok;

@@ -165,16 +165,19 @@ Rectangle {
 
         Item { id: spacer; width: 1; height: ScreenUtil.h(24) }
 
-        Row {
+        Item {
             id: buttons
+            readonly property bool stacked: root.dialog ? root.dialog.stackedButtons : false
+            readonly property real spacing: ScreenUtil.h(16)
+            readonly property real buttonWidth: buttons.stacked ? buttons.width : (buttons.width - buttons.spacing) / 2
             visible: root.twoButtons
             width: parent.width
-            height: visible ? cancelButton.height : 0
-            spacing: ScreenUtil.h(16)
+            height: visible ? (buttons.stacked ? 2 * cancelButton.height + buttons.spacing : cancelButton.height) : 0
             CustomInkWell {
                 id: cancelButton
                 objectName: "okDialogCancel"
-                width: (buttons.width - buttons.spacing) / 2
+                y: buttons.stacked ? height + buttons.spacing : 0
+                width: buttons.buttonWidth
                 height: cancelLabel.implicitHeight + 2 * ScreenUtil.h(10)
                 onTap: if (root.dialog) root.dialog.tapCancel()
                 Rectangle {
@@ -195,7 +198,8 @@ Rectangle {
             }
             CustomInkWell {
                 objectName: "okDialogOk"
-                width: (buttons.width - buttons.spacing) / 2
+                x: buttons.stacked ? 0 : buttons.buttonWidth + buttons.spacing
+                width: buttons.buttonWidth
                 height: cancelButton.height
                 onTap: if (root.dialog) root.dialog.tapOk()
                 WidgetLoader {

@@ -24,6 +24,7 @@ class OkDialogController : public QObject
     Q_PROPERTY(QString okText READ okText CONSTANT)
     Q_PROPERTY(QString cancelText READ cancelText CONSTANT)
     Q_PROPERTY(bool twoButtons READ twoButtons CONSTANT)
+    Q_PROPERTY(bool stackedButtons READ stackedButtons CONSTANT)
     Q_PROPERTY(bool hasTipImg READ hasTipImg CONSTANT)
     Q_PROPERTY(int contentTextAlign READ contentTextAlign CONSTANT)
     Q_PROPERTY(QVariant titleWidget READ titleWidget CONSTANT)
@@ -42,6 +43,7 @@ public:
     QString okText() const { return _o.okText.value_or(QString()); }
     QString cancelText() const { return _o.cancelText.value_or(QString()); }
     bool twoButtons() const { return _o.twoButtons; }
+    bool stackedButtons() const { return _o.stackedButtons; }
     bool hasTipImg() const { return _o.hasTipImg; }
     int contentTextAlign() const { return int(_o.contentTextAlign); }
     QVariant titleWidget() const { return _o.titleWidget.toQml(); }

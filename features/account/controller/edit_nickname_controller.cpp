@@ -28,6 +28,28 @@ QString EditNicknameController::validate(const QString& text)
     return {};
 }
 
+void EditNicknameController::onInit()
+{
+    BaseController::onInit();
+    account_flow::start(_getLoginUserInfo());
+}
+
+QCoro::Task<> EditNicknameController::_getLoginUserInfo()
+{
+    QPointer<EditNicknameController> self(this);
+    const std::optional<UserInfo> user = co_await AuthorizeController::instance().getCurrentUserInfo(false);
+    if (self)
+        _loginUserInfo = user;
+}
+
+QCoro::Task<> EditNicknameController::refreshLoginUserInfo()
+{
+    QPointer<EditNicknameController> self(this);
+    const std::optional<UserInfo> user = co_await AuthorizeController::instance().getCurrentUserInfo(true);
+    if (self)
+        _loginUserInfo = user;
+}
+
 void EditNicknameController::setErrorText(const QString& text)
 {
     updateProperty(this, _errorText, text, &EditNicknameController::errorTextChanged);
@@ -71,7 +93,12 @@ QCoro::Task<bool> EditNicknameController::updateNickname(QString nickName)
         if (ok) {
             if (UserService* user = Get::tryFind<UserService>()) {
                 user->setUserInfo(user->userInfo().with(QStringLiteral("nickName"), nickName));
-                (void)co_await AuthorizeController::instance().getCurrentUserInfo(true);
+                if (self && self->_loginUserInfo)
+                    self->_loginUserInfo = self->_loginUserInfo->with(QStringLiteral("nickName"), nickName);
+                if (self)
+                    co_await self->refreshLoginUserInfo();
+                else
+                    (void)co_await AuthorizeController::instance().getCurrentUserInfo(true);
                 user->sendEvent();
             }
         } else if (self) {

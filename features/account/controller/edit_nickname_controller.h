@@ -2,7 +2,10 @@
 // The nickname sheet: the validator and the change, which keeps the sheet open with the server's
 // message when the back end refuses it.
 #include "common/base/base_controller.h"
+#include "common/models/user_info.h"
 #include "common/network/submit_guard.h"
+
+#include <optional>
 
 class EditNicknameController : public BaseController
 {
@@ -13,6 +16,7 @@ public:
     static constexpr int maxLength = 20;
 
     explicit EditNicknameController(QObject* parent = nullptr) : BaseController(parent) {}
+    void onInit() override;
 
     /// The message key of a refused text, empty when valid. Lengths count UTF-16 units; nothing is trimmed.
     static QString validate(const QString& text);
@@ -24,12 +28,19 @@ public:
     Q_INVOKABLE void submit(const QString& text, int remainingTimes);
 
     QCoro::Task<bool> updateNickname(QString nickName);
+    /// The signed-in user as last read; none before the first read or without a user.
+    const std::optional<UserInfo>& loginUserInfo() const { return _loginUserInfo; }
+    /// Reads the signed-in user again from the server into loginUserInfo.
+    QCoro::Task<> refreshLoginUserInfo();
 
 Q_SIGNALS:
     void errorTextChanged();
 
 private:
     void setErrorText(const QString& text);
+    /// loginUserInfo from the stored record, without a request.
+    QCoro::Task<> _getLoginUserInfo();
+    std::optional<UserInfo> _loginUserInfo;
     QString _errorText;
     SubmitGuard _change;
 };

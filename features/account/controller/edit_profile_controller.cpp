@@ -54,7 +54,7 @@ QString withDialCode(const UserInfo& info, const QString& shown)
     return shown;
 }
 
-const QString kArrow = QStringLiteral("assets/images/icon_arrow_right.svg");
+const QString kArrow = QStringLiteral("assets/image/svg/user_center_arrow.svg");
 
 } // namespace
 
@@ -151,10 +151,10 @@ QVariantList EditProfileController::personalRows() const
             row("identity_verification", QString(), kArrow, "kyc", kycStatus),
             row("account_nickname", _displayedNickName, kArrow, ""),
             row("account", _displayedUserName,
-                _isUserNameHidden ? QStringLiteral("assets/image/svg/icon_eye_hide.svg")
-                                  : QStringLiteral("assets/image/svg/icon_eye_show.svg"),
+                _isUserNameHidden ? QStringLiteral("assets/ravu_images/home/eye_off.svg")
+                                  : QStringLiteral("assets/ravu_images/home/eye_on.svg"),
                 ""),
-            row("uid", uid, QStringLiteral("assets/image/svg/ic_new_copy.svg"), ""),
+            row("uid", uid, QStringLiteral("assets/ravu_images/common/copy_b.svg"), ""),
             row("switch_account", QString(), kArrow, "")};
 }
 

@@ -3,6 +3,7 @@
 #include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/router_name.h"
+#include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
 #include "features/account/controller/account_flow.h"
@@ -46,6 +47,15 @@ void UserProfileController::scan()
     if (!isQaFlavor())
         return;
     Navigation::open(QStringLiteral("/qrcodeScan"));
+}
+
+void UserProfileController::userInformationTapped()
+{
+    if (!isQaFlavor())
+        return;
+    const UserService* user = Get::tryFind<UserService>();
+    logger.d(QStringLiteral("context.themeColors.cyan3isLogin>>>>:") + (user && user->isLogin() ? QStringLiteral("true") : QStringLiteral("false")));
+    showUserInformation();
 }
 
 void UserProfileController::showUserInformation()

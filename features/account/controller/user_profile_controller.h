@@ -20,6 +20,8 @@ public:
     Q_INVOKABLE void scan();
     /// Shows the sign-in state and the user's display name and id.
     Q_INVOKABLE void showUserInformation();
+    /// "User Information": the sign-in flag to the debug log, then the information.
+    Q_INVOKABLE void userInformationTapped();
 
     /// The page works in the test build only.
     bool isQaFlavor() const;

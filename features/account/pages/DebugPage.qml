@@ -42,8 +42,10 @@ BasePage {
             text: page.ctl ? page.ctl.port : ""
             onChanged: (text) => { if (page.ctl) page.ctl.port = text }
         }
-        Item { width: 1; height: 10 }
         Row {
+            // 26 above the buttons: the column's 16 and 10 more.
+            objectName: "debugButtons"
+            topPadding: 10
             width: parent.width
             spacing: 10
             Repeater {

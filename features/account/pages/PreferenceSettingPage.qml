@@ -68,8 +68,7 @@ BasePage {
                         objectName: "preferenceColorIcon"
                         width: 24
                         height: 24
-                        source: "assets/image/svg/arrow_up_small_up.svg"
-                        tint: AppTheme.colors.textPrimary
+                        source: "assets/images/common/up_down_line.svg"
                         rotation: page.ctl ? page.ctl.colorIconRotation : 0
                     }
                 }

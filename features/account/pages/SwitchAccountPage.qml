@@ -11,6 +11,8 @@ Rectangle {
     property var controller: null
     readonly property var ctl: sheet.controller
     property int pendingDelete: -1
+    // The veil behind this sheet.
+    readonly property color barrierColor: AppTheme.isDarkMode ? "#EE333333" : "#99000000"
 
     objectName: "switchAccountPage"
     width: parent ? parent.width : 375

@@ -41,20 +41,13 @@ BasePage {
                 anchors.fill: parent
                 imageUrl: page.ctl ? page.ctl.headImg : ""
             }
-            Rectangle {
+            ThemedImage {
+                objectName: "profileAvatarEdit"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 width: 24
                 height: 24
-                radius: 12
-                color: AppTheme.colors.themeNormal
-                ThemedImage {
-                    anchors.centerIn: parent
-                    width: 12
-                    height: 12
-                    source: "assets/image/svg/icon_invite_new_copy.svg"
-                    tint: AppTheme.colors.textOnBtn
-                }
+                source: "assets/images/common/user_avatar_eidt.svg"
             }
             TapHandler { onTapped: page.ctl.changeAvatar() }
         }

@@ -16,6 +16,10 @@ BasePage {
         CommonAppBar {
             title: "User Profile"
             leading: Component { NewBackButton {} }
+            // Shown, and does nothing.
+            action: Component {
+                ThemedImage { objectName: "userProfileSearch"; width: 24; height: 24; source: "assets/images/icon_search.svg"; tint: AppTheme.colors.textPrimary }
+            }
         }
     }
 
@@ -51,7 +55,7 @@ BasePage {
                         case 1: page.ctl.login(); break
                         case 2: page.ctl.logout(); break
                         case 3: page.ctl.scan(); break
-                        default: page.ctl.showUserInformation(); break
+                        default: page.ctl.userInformationTapped(); break
                         }
                     }
                 }

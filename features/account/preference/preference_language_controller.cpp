@@ -2,6 +2,8 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/network/submit_failure.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/app_links.h"
 #include "common/service/app_repository.h"
 #include "common/service/user_service.h"
 #include "common/utils/language_utils.h"
@@ -150,8 +152,9 @@ QCoro::Task<> PreferenceLanguageController::changeLocale(LanguageModel model)
 
 QCoro::Task<> PreferenceLanguageController::_getShareLink()
 {
-    // The home page keeps the share link; it reads it again after event 228.
-    (void)co_await AppRepository::getShareLink();
+    // The invite link in the new language, as the home page reads it.
+    const std::optional<QString> invite = co_await AppRepository::getShareLink();
+    AppLinks::instance().setInviteBaseLink(invite.value_or(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/en/account/register"))));
 }
 
 QCoro::Task<bool> PreferenceLanguageController::open(QVariantMap arguments)

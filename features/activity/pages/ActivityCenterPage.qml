@@ -76,10 +76,10 @@ BasePage {
                     spacing: 12
                     Item {
                         width: panel.width
-                        height: Math.max(headerText.implicitHeight, 96)
+                        height: Math.max(headerText.implicitHeight, 128)
                         Column {
                             id: headerText
-                            width: panel.width - 110
+                            width: panel.width - 140
                             spacing: 6
                             StyledText {
                                 width: parent.width
@@ -99,8 +99,8 @@ BasePage {
                         }
                         ThemedImage {
                             anchors.right: parent.right
-                            width: 96
-                            height: 96
+                            width: 128
+                            height: 128
                             source: root.imageDir + "img_activity_center.png"
                         }
                     }
@@ -379,9 +379,17 @@ BasePage {
                             objectName: "activityTaskCoupon" + card.index
                             visible: card.modelData.showsCoupon
                             width: task.width
-                            height: 96
+                            height: 120
                             radius: 8
-                            color: card.modelData.hasCoupon ? (card.modelData.couponGrey ? AppTheme.colors.bg3 : "#E6F9FD") : AppTheme.colors.bg3
+                            color: card.modelData.hasCoupon && !card.modelData.couponGrey ? "transparent" : AppTheme.colors.bg3
+                            // A coupon sits on its ticket picture, stretched to the block.
+                            ThemedImage {
+                                objectName: "activityTaskCouponPicture" + card.index
+                                visible: card.modelData.hasCoupon && !card.modelData.couponGrey
+                                anchors.fill: parent
+                                fit: "fill"
+                                source: "assets/images/my_team/icon_coupons_vevoz.png"
+                            }
                             Row {
                                 visible: !card.modelData.hasCoupon
                                 anchors.centerIn: parent

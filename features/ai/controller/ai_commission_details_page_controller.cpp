@@ -19,6 +19,7 @@
 #include "features/ai/widgets/ai_strategy_sheets.h"
 #include "features/ai/widgets/end_hosting_dialogs.h"
 #include "common/service/event_bus.h"
+#include <utility>
 #include "common/service/message_event.h"
 #include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -235,18 +236,22 @@ QCoro::Task<> AiCommissionDetailsPageController::getAiProductSimpleList()
 QCoro::Task<> AiCommissionDetailsPageController::getAiOrderinfo(bool isShowLoading)
 {
     QPointer<AiCommissionDetailsPageController> self(this);
+    const bool read = co_await readOrderInfo(isShowLoading);
+    if (self && !read)
+        setLoadState(LoadState::State_Error);
+}
+
+QCoro::Task<bool> AiCommissionDetailsPageController::readOrderInfo(bool isShowLoading)
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
     std::optional<AiOrderInfoEntity> order;
     try {
         order = co_await AiRepository::getAiOrderinfo(_orderId, _productId, isShowLoading);
     } catch (const AiFormatError&) {
         order.reset();
     }
-    if (!self)
-        co_return;
-    if (!order) {
-        setLoadState(LoadState::State_Error);
-        co_return;
-    }
+    if (!self || !order)
+        co_return false;
     _orderInfo = *order;
     for (const AiProductItemEntity& p : _productList.value_or(QList<AiProductItemEntity>()))
         if (p.id.text() == QLatin1String("5"))
@@ -261,7 +266,10 @@ QCoro::Task<> AiCommissionDetailsPageController::getAiOrderinfo(bool isShowLoadi
         && !_isTrialCouponOrder && !_isFundingCouponOrder && source != QLatin1String("SECKILL");
     publishOrderInfo();
     setLoadState(LoadState::State_Success);
+    if (std::exchange(_renewalUnsettled, false))
+        Q_EMIT busyChanged(); // any fresh read tells how the switch stands
     co_await _applyOrderDailyYieldRates(_orderInfo);
+    co_return true;
 }
 
 QCoro::Task<> AiCommissionDetailsPageController::_applyOrderDailyYieldRates(AiOrderInfoEntity order)
@@ -412,7 +420,7 @@ QCoro::Task<> AiCommissionDetailsPageController::showEndHostingThreeDialog(QStri
 
 void AiCommissionDetailsPageController::requestAutoRenewal(bool on)
 {
-    if (_renewal.busy())
+    if (renewalBusy())
         return;
     AnalyticsService::instance().logEvent(QStringLiteral("vevoz_order_autoreinvest_click"),
                                           {{QStringLiteral("status"), on ? QStringLiteral("true") : QStringLiteral("false")},
@@ -434,7 +442,7 @@ void AiCommissionDetailsPageController::requestAutoRenewal(bool on)
 
 void AiCommissionDetailsPageController::flipAutoRenewal()
 {
-    if (_renewal.busy())
+    if (renewalBusy())
         return;
     _isAutoRenewal = !_isAutoRenewal;
     Q_EMIT isAutoRenewalChanged();
@@ -452,9 +460,10 @@ QCoro::Task<> AiCommissionDetailsPageController::cancelrenewal()
     if (!self)
         co_return;
     if (!answer && answer.error().unknown()) {
-        // It may have been taken (the client said so): the switch stays off until the order tells
-        // which position holds.
-        co_await getAiOrderinfo(false);
+        // It may have been taken (the client said so): the switch takes no tap until the order
+        // tells which position holds. A failed read keeps the page and offers the read again.
+        _renewalUnsettled = true;
+        co_await settleRenewal();
         co_return;
     }
     hold.release();
@@ -469,6 +478,25 @@ QCoro::Task<> AiCommissionDetailsPageController::cancelrenewal()
     _orderInfo.autoRenewal = wanted;
     if (wanted)
         CommonSnackBar::showSuccess(lt("auto_invest_enabled"));
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::settleRenewal()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    _renewalReading = true;
+    Q_EMIT busyChanged();
+    const bool read = co_await readOrderInfo(false);
+    if (!self)
+        co_return;
+    _renewalReading = false;
+    _renewalUnsettled = !read;
+    Q_EMIT busyChanged();
+}
+
+void AiCommissionDetailsPageController::retryRenewalRead()
+{
+    if (renewalRetry())
+        start(settleRenewal());
 }
 
 // ---- reinvest and upgrade ----

@@ -122,6 +122,7 @@ class AiCommissionDetailsPageController : public BaseController
     Q_PROPERTY(bool hasMoreContracts READ hasMoreContracts NOTIFY contractsChanged)
     Q_PROPERTY(bool endBusy READ endBusy NOTIFY busyChanged)
     Q_PROPERTY(bool renewalBusy READ renewalBusy NOTIFY busyChanged)
+    Q_PROPERTY(bool renewalRetry READ renewalRetry NOTIFY busyChanged)
     Q_PROPERTY(bool reorderBusy READ reorderBusy NOTIFY busyChanged)
     Q_PROPERTY(bool upgradeBusy READ upgradeBusy NOTIFY busyChanged)
     Q_PROPERTY(QString orderId READ orderId CONSTANT)
@@ -159,7 +160,10 @@ public:
     bool isContractListLoading() const { return _isContractListLoading; }
     bool hasMoreContracts() const { return _hasMoreContracts; }
     bool endBusy() const { return _end.busy(); }
-    bool renewalBusy() const { return _renewal.busy(); }
+    /// Also while the order has not told how an unanswered switch ended.
+    bool renewalBusy() const { return _renewal.busy() || _renewalUnsettled; }
+    /// The order's read after an unanswered switch failed: the row offers to read it again.
+    bool renewalRetry() const { return _renewalUnsettled && !_renewalReading; }
     bool reorderBusy() const { return _reorder.busy(); }
     bool upgradeBusy() const { return _upgrade.busy(); }
     QString orderId() const { return _orderId; }
@@ -185,6 +189,8 @@ public:
     /// Flips the switch and sends it; a refusal puts the switch back.
     Q_INVOKABLE void flipAutoRenewal();
     QCoro::Task<> cancelrenewal();
+    /// Reads the order again after an unanswered switch whose first read failed.
+    Q_INVOKABLE void retryRenewalRead();
     Q_INVOKABLE void startReorder();
     QCoro::Task<> reorder();
     QCoro::Task<> upgrade();
@@ -219,6 +225,10 @@ Q_SIGNALS:
 
 private:
     void setLoadState(int state);
+    /// The order's read and what it feeds; false when it failed (nothing else changes then).
+    QCoro::Task<bool> readOrderInfo(bool isShowLoading);
+    /// The order read that tells how an unanswered switch ended.
+    QCoro::Task<> settleRenewal();
     void publishContracts();
     /// Announces the order and its view (the view only when it moved).
     void publishOrderInfo();
@@ -252,6 +262,8 @@ private:
     SubmitGuard _reorder{[this] { Q_EMIT busyChanged(); }};
     SubmitGuard _upgrade{[this] { Q_EMIT busyChanged(); }};
     bool _contractPageBusy = false;
+    bool _renewalUnsettled = false;
+    bool _renewalReading = false;
     /// The view as QML last saw it (none before the first announcement).
     std::optional<AiCommissionOrderView> _announcedView;
 };

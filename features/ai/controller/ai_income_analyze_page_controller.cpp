@@ -458,12 +458,12 @@ QVariantMap AiIncomeAnalyzePageController::trendCard(int card) const
     QVariantList labels;
     for (int i = 0; i <= 4; ++i)
         labels.append(MyUtils::timestampToMonthDay(from + qint64(std::llround(step * i))));
-    const double interval = maxY == minY ? 5 : (maxY - minY) / 5;
+    const ai_income::ValueAxis range = ai_income::valueAxis(minY, maxY);
     QVariantList axis;
-    for (int i = 5; i >= 0; --i)
-        axis.append(amountText(std::optional<double>(minY + interval * i)));
+    for (double level : range.levels)
+        axis.append(amountText(std::optional<double>(level)));
     return QVariantMap{{"shown", true}, {"headline", ai_income::signedAmount(headline)}, {"date", MyUtils::getDateTimeStrWithoutDay(date)},
-                       {"labels", labels}, {"points", xy}, {"minY", minY}, {"maxY", maxY == minY ? minY + 5 : maxY},
+                       {"labels", labels}, {"points", xy}, {"minY", range.minY}, {"maxY", range.maxY},
                        {"axis", axis}, {"axisWidthText", amountText(std::optional<double>(minY))}};
 }
 

@@ -55,8 +55,8 @@ TEST(AiInvestmentRules, CardsRatesAndTheDateFilter)
     // 0.35 % a day is 0.0034999999999999996 once divided as a real: 1,000 over 360 days is cut to 1,259.99.
     EXPECT_EQ(ai_investment::expectedProfitText(order(R"({"productType":1,"dailyReturnRate":"0.35","quantity":1000,"hostingPeriod":360})")),
               "+1,259.99");
-    EXPECT_EQ(ai_investment::cardOf(seckill, true).value("period").toString(), "5 / 30 Days");
-    EXPECT_EQ(ai_investment::cardOf(order(R"({"productType":0,"overPeriod":12})"), true).value("period").toString(), "12 Days");
+    EXPECT_EQ(ai_investment::cardOf(seckill, true).value("period").toString(), "5 / 30Days");
+    EXPECT_EQ(ai_investment::cardOf(order(R"({"productType":0,"overPeriod":12})"), true).value("period").toString(), "12Days");
 
     struct Status { const char* json; const char* key; };
     for (const Status& s : {Status{R"({"orderStatus":1})", "ai_bot_investing"}, Status{R"({"orderStatus":0})", "ai_bot_finished"},

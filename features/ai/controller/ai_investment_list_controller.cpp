@@ -26,6 +26,8 @@ const bool curRegistered =
     PageControllerRegistry::add<AICurInvestmentListPageController>([] { return new AICurInvestmentListPageController(); });
 const bool hisRegistered =
     PageControllerRegistry::add<AIHisInvestmentListPageController>([] { return new AIHisInvestmentListPageController(); });
+const bool hubRegistered =
+    PageControllerRegistry::add<AIInvestmentListPageController>([] { return new AIInvestmentListPageController(); });
 
 double real(const AiAny& v)
 {
@@ -139,9 +141,8 @@ QVariantMap cardOf(const AiOrderListItems& o, bool current)
     card.insert(QStringLiteral("amount"), fixed ? formatDownOrZeroStrAi(o.quantity.text(), 2) + QStringLiteral(" USDQ")
                                                 : formatDownOrZeroStrAi(o.currencyQuantity.text(), 2) + QLatin1Char(' ')
                                                       + o.currency.value_or(QString()).toUpper());
-    card.insert(QStringLiteral("period"), ltWords({fixed ? o.overPeriod.text() + QStringLiteral(" / ") + o.hostingPeriod.text()
-                                                         : o.overPeriod.text(),
-                                                   days}));
+    // The unit follows the count with no blank ("5 / 30Days", "12Days").
+    card.insert(QStringLiteral("period"), (fixed ? o.overPeriod.text() + QStringLiteral(" / ") + o.hostingPeriod.text() : o.overPeriod.text()) + days);
     card.insert(QStringLiteral("periodDate"), fixed ? displayDate(o.expirationDate.value_or(QString())) + QLatin1Char(' ') + lt("ai_text_expired")
                                                     : displayDate(o.createDate.value_or(QString())) + (current ? QStringLiteral(" ") : QStringLiteral("  "))
                                                           + lt("ai_text_text_a3e3b8"));
@@ -285,4 +286,27 @@ void AiInvestmentListController::openOrder(int index)
                                                           QStringLiteral("vevoz_order_detail_view"));
     const QVariantMap args{{QStringLiteral("orderId"), o.id.value_or(QString())}, {QStringLiteral("productId"), o.productId.text()}};
     Navigation::open(QStringLiteral("/ravu/ai/commissionDetails"), args);
+}
+
+// ---- the hub ----
+
+void AiTabController::setIndex(int index)
+{
+    if (index < 0 || index >= _length || index == _index)
+        return;
+    _index = index;
+    Q_EMIT indexChanged();
+}
+
+AIInvestmentListPageController::AIInvestmentListPageController(QObject* parent)
+    : BaseController(parent),
+      _titles{lt("ai_msg_current_investment"), lt("ai_msg_history_investment"), lt("ai_exchange"), lt("ai_msg_capital_flow")}
+{
+}
+
+void AIInvestmentListPageController::onInit()
+{
+    BaseController::onInit();
+    _tabController = new AiTabController(int(_titles.size()), this);
+    Q_EMIT tabControllerChanged();
 }

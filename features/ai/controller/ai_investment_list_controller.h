@@ -80,3 +80,47 @@ class AIHisInvestmentListPageController : public AiInvestmentListController
 public:
     explicit AIHisInvestmentListPageController(QObject* parent = nullptr) : AiInvestmentListController(false, parent) {}
 };
+
+/// The selection shared by a tab bar and its page view.
+class AiTabController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
+    Q_PROPERTY(int length READ length CONSTANT)
+
+public:
+    AiTabController(int length, QObject* parent) : QObject(parent), _length(length) {}
+    int index() const { return _index; }
+    /// An index outside the tabs is ignored.
+    void setIndex(int index);
+    int length() const { return _length; }
+
+Q_SIGNALS:
+    void indexChanged();
+
+private:
+    int _length;
+    int _index = 0;
+};
+
+/// The hub's frame: its four titles and the selected tab, which always starts on the first.
+class AIInvestmentListPageController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList titles READ titles CONSTANT)
+    Q_PROPERTY(QObject* tabController READ tabControllerObject NOTIFY tabControllerChanged)
+
+public:
+    explicit AIInvestmentListPageController(QObject* parent = nullptr);
+    void onInit() override;
+    const QStringList& titles() const { return _titles; }
+    AiTabController* tabController() const { return _tabController; }
+    QObject* tabControllerObject() const { return _tabController; }
+
+Q_SIGNALS:
+    void tabControllerChanged();
+
+private:
+    QStringList _titles;
+    AiTabController* _tabController = nullptr;
+};

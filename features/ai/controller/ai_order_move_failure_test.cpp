@@ -116,3 +116,32 @@ TEST_F(AiOrderMoveFailureTest, ARenewalSwitchOfUnknownOutcomeShowsWhatTheOrderHo
         EXPECT_EQ(c->isAutoRenewal(), wanted) << "the switch shows what the server holds";
     }
 }
+
+// The same unanswered switch whose order read then fails: the page stays as it was, the switch
+// takes no tap and the row offers the read again, which settles the switch on what the server holds.
+TEST_F(AiOrderMoveFailureTest, AFailedReadAfterAnUnansweredSwitchKeepsThePageAndOffersTheReadAgain)
+{
+    auto* c = new AiCommissionDetailsPageController();
+    c->readArguments(QVariantMap{{"orderId", "900102"}, {"productId", "2"}});
+    Get::put(c);
+    ASSERT_TRUE(QTest::qWaitFor([c] { return c->loadState() == LoadState::State_Success && !c->isContractListLoading(); }, 8000));
+    const QString path = AiRepository::cancelRenewalPath;
+    const bool wanted = !c->isAutoRenewal();
+    sandbox().clearReceived();
+    sandbox().injectHttpFault(path, SandboxHttpFault::failedAfterHandling(500, 1));
+    sandbox().injectHttpFault(AiRepository::orderInfoPath, SandboxHttpFault::withStatus(500, 1));
+    c->flipAutoRenewal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->renewalRetry(); }, 8000));
+    EXPECT_EQ(c->loadState(), LoadState::State_Success) << "the order page is kept";
+    EXPECT_TRUE(c->renewalBusy());
+    c->flipAutoRenewal();
+    c->requestAutoRenewal(!wanted);
+    EXPECT_EQ(sandbox().requests(path).size(), 1) << "no tap sends while the outcome is unknown";
+    c->retryRenewalRead();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->renewalBusy(); }, 8000));
+    EXPECT_FALSE(c->renewalRetry());
+    EXPECT_EQ(sandbox().requests(AiRepository::orderInfoPath).size(), 2);
+    EXPECT_EQ(c->isAutoRenewal(), wanted) << "the switch shows what the server holds";
+    EXPECT_EQ(c->loadState(), LoadState::State_Success);
+    EXPECT_EQ(sandbox().requests(path).size(), 1);
+}

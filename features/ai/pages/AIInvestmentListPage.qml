@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The investment list hub: current and ended orders, conversion records and capital flow as tabs,
 // one swipeable page each.
@@ -8,7 +9,9 @@ import App
 BasePage {
     id: root
     objectName: "aiInvestmentListPage"
-    property int tab: 0
+    controllerType: "AIInvestmentListPageController"
+    readonly property var tabs: root.controller ? root.controller.tabController : null
+    readonly property int tab: root.tabs ? root.tabs.index : 0
     property var built: [true, false, false, false]
     appBar: Component { CommonAppBar { title: Lt.text("ai_text_text_c5b7a2") } }
 
@@ -17,7 +20,8 @@ BasePage {
         const b = root.built.slice()
         b[index] = true
         root.built = b
-        root.tab = index
+        if (root.tabs)
+            root.tabs.index = index
         if (pager.currentIndex !== index)
             pager.currentIndex = index
     }
@@ -32,7 +36,7 @@ BasePage {
         clip: true
     TabStripFollower {
         flickable: barFlick
-        tab: tabs.count > root.tab ? tabs.itemAt(root.tab) : null
+        tab: titles.count > root.tab ? titles.itemAt(root.tab) : null
     }
     Row {
         id: bar
@@ -41,9 +45,8 @@ BasePage {
         height: 40
         spacing: 16
         Repeater {
-            id: tabs
-            model: [Lt.text("ai_msg_current_investment"), Lt.text("ai_msg_history_investment"), Lt.text("ai_exchange"),
-                    Lt.text("ai_msg_capital_flow")]
+            id: titles
+            model: root.controller ? root.controller.titles : []
             delegate: Item {
                 required property var modelData
                 required property int index
@@ -52,12 +55,13 @@ BasePage {
                 height: bar.height
                 Text {
                     id: label
+                    objectName: "aiInvestmentTabTitle_" + index
                     anchors.centerIn: parent
                     textFormat: Text.PlainText
                     text: modelData
                     color: index === root.tab ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(14)
-                    font.weight: index === root.tab ? Font.DemiBold : Font.Normal
+                    font.weight: Font.DemiBold
                 }
                 Rectangle {
                     visible: index === root.tab

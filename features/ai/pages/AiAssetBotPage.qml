@@ -33,6 +33,7 @@ Column {
             objectName: "aiBotSummary"
             width: parent.width
             title: Lt.text("team_v1_text28") + " (USDQ)"
+            icon: "assets/image/svg/icon_ai_vevoz.svg"
             summary: root.summary
         }
 

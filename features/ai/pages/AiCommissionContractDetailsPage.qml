@@ -80,8 +80,8 @@ BasePage {
                     AiLabelText { objectName: "contractSymbol"; text: root.v.symbol || ""; bold: true; size: 15 }
                     Row {
                         spacing: ScreenUtil.w(4)
-                        AiTag { text: root.v.fillType || ""; tint: AppTheme.colors.paletteGreen }
-                        AiTag { text: root.v.closeDirection || ""; tint: AppTheme.colors.paletteCyan }
+                        AiTag { text: root.v.fillType || ""; tint: "#05C28C" }
+                        AiTag { text: root.v.closeDirection || ""; tint: "#00D9FF" }
                         AiTag { text: root.v.margin || ""; tint: AppTheme.colors.paletteYellow }
                     }
                 }

@@ -361,7 +361,19 @@ BasePage {
                     title: Lt.text("ai_text_auto_reinvest")
                     content: Lt.text("ai_text_auto_reinvest_1_2_3")
                 }
+                AiLabelText {
+                    objectName: "aiAutoReinvestRetry"
+                    visible: root.ctrl && root.ctrl.renewalRetry
+                    anchors.right: renewalSwitch.left
+                    anchors.rightMargin: ScreenUtil.w(8)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Lt.text("ravu_payee_sign_rewrite")
+                    look: "accent"
+                    size: 14
+                    TapHandler { onTapped: root.ctrl.retryRenewalRead() }
+                }
                 AppSwitch {
+                    id: renewalSwitch
                     objectName: "aiAutoReinvestSwitch"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter

@@ -88,21 +88,48 @@ BasePage {
                     spacing: ScreenUtil.w(16)
                     onPositioningComplete: flick.fillView()
 
-                    // Banners: one page at a time, the controller's clock turns them every 4 s.
+                    // Banners: endless pages, turned every 4 s by the controller's clock with an
+                    // 800 ms slide, and swiped by hand.
                     Item {
                         objectName: "aiHomeBanner"
                         visible: root.ctrl && root.ctrl.bannerList.length > 0
                         width: parent.width
                         height: visible ? width / 3.0625 : 0
-                        Repeater {
+                        PathView {
+                            id: bannerView
+                            objectName: "aiHomeBannerView"
+                            anchors.fill: parent
+                            clip: true
                             model: root.ctrl ? root.ctrl.bannerList : []
-                            NetImageWidget {
+                            interactive: count > 1
+                            pathItemCount: 3
+                            snapMode: PathView.SnapOneItem
+                            highlightRangeMode: PathView.StrictlyEnforceRange
+                            preferredHighlightBegin: 0.5
+                            preferredHighlightEnd: 0.5
+                            highlightMoveDuration: 800
+                            path: Path {
+                                startX: -bannerView.width
+                                startY: bannerView.height / 2
+                                PathLine { x: 2 * bannerView.width; y: bannerView.height / 2 }
+                            }
+                            onCurrentIndexChanged: if (root.ctrl && root.ctrl.bannerIndex !== currentIndex) root.ctrl.bannerIndex = currentIndex
+                            onDraggingChanged: if (root.ctrl) root.ctrl.bannerHeld = dragging
+                            delegate: NetImageWidget {
                                 required property var modelData
                                 required property int index
-                                anchors.fill: parent
-                                visible: index === root.ctrl.bannerIndex
+                                width: bannerView.width
+                                height: bannerView.height
                                 cornerRadius: ScreenUtil.w(12)
                                 url: AppTheme.isDarkMode ? modelData.night : modelData.day
+                            }
+                            Connections {
+                                target: root.ctrl
+                                ignoreUnknownSignals: true
+                                function onBannerIndexChanged() {
+                                    if (bannerView.currentIndex !== root.ctrl.bannerIndex)
+                                        bannerView.currentIndex = root.ctrl.bannerIndex
+                                }
                             }
                         }
                         Row {
@@ -148,14 +175,24 @@ BasePage {
                             width: parent.width
                             height: recommendColumn.implicitHeight + ScreenUtil.w(16)
                             radius: ScreenUtil.w(8)
-                            color: AppTheme.colors.warningBg
+                            color: Qt.rgba(0xFE / 255, 0xCA / 255, 0x39 / 255, 0.15)
                             Column {
                                 id: recommendColumn
                                 x: ScreenUtil.w(8)
                                 y: ScreenUtil.w(8)
                                 width: parent.width - ScreenUtil.w(16)
                                 spacing: ScreenUtil.w(8)
-                                AiLabelText { text: "★ " + Lt.text("ai_recommend_products"); color: AppTheme.colors.warningDefault; bold: true; size: 13 }
+                                Item {
+                                    width: parent.width
+                                    height: 36
+                                    Row {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        spacing: ScreenUtil.w(4)
+                                        ThemedImage { objectName: "aiHomeStar"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/image/light/ai_home_star.png" }
+                                        AiLabelText { objectName: "aiHomeRecommendTitle"; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_recommend_products"); color: "#D09217"; bold: true; size: 13 }
+                                    }
+                                    ThemedImage { objectName: "aiHomeBot"; anchors.right: parent.right; height: 36; width: 48; source: "assets/image/light/ai_home_bot.png" }
+                                }
                                 ListView {
                                     id: carousel
                                     objectName: "aiHomeRecommendList"
@@ -193,7 +230,8 @@ BasePage {
                                             width: ScreenUtil.w(8)
                                             height: ScreenUtil.w(2)
                                             radius: 1
-                                            color: index === (root.ctrl ? root.ctrl.recommendIndex : 0) ? AppTheme.colors.warningDefault : AppTheme.colors.borderDefault
+                                            color: index === (root.ctrl ? root.ctrl.recommendIndex : 0) ? "#D09217" : "#F7E4AD"
+                                            Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
                                         }
                                     }
                                 }
@@ -246,15 +284,14 @@ BasePage {
                                 required property var modelData
                                 width: body.width
                                 spacing: ScreenUtil.w(12)
-                                Rectangle {
-                                    width: ScreenUtil.w(40)
-                                    height: width
-                                    radius: width / 2
-                                    color: AppTheme.colors.paletteTealA10
-                                    AiLabelText { anchors.centerIn: parent; text: String(modelData.index + 1); look: "accent"; bold: true }
+                                ThemedImage {
+                                    objectName: "aiHomeIntro_" + modelData.index
+                                    width: 56
+                                    height: 56
+                                    source: "assets/image/light/ai_home_intro_" + modelData.index + ".png"
                                 }
                                 Column {
-                                    width: parent.width - ScreenUtil.w(52)
+                                    width: parent.width - 56 - ScreenUtil.w(12)
                                     spacing: ScreenUtil.w(4)
                                     AiLabelText { width: parent.width; text: modelData.title; bold: true; size: 14 }
                                     AiLabelText { width: parent.width; text: modelData.content; look: "secondary"; size: 12 }

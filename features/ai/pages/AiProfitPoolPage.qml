@@ -22,6 +22,7 @@ Column {
             objectName: "aiPoolSummary"
             width: parent.width
             title: Lt.text("profit_pool_assets") + " (USDQ)"
+            icon: "assets/image/svg/icon_ai_assets.svg"
             summary: root.ai ? root.ai.poolSummary : ({})
         }
 
@@ -36,7 +37,8 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - ScreenUtil.w(24)
                 spacing: ScreenUtil.w(8)
-                AiLabelText { width: parent.width - link.width - ScreenUtil.w(8); text: Lt.text("team_v1_text17"); size: 12 }
+                ThemedImage { objectName: "aiPoolStripIcon"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/image/svg/icon_ai_profit.svg" }
+                AiLabelText { width: parent.width - link.width - 16 - ScreenUtil.w(16); text: Lt.text("team_v1_text17"); size: 12 }
                 Row {
                     id: link
                     objectName: "aiPoolWithdraw"

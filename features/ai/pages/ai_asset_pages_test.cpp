@@ -12,6 +12,7 @@
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
 #include "common/constant/router_name.h"
+#include "common/theme/app_theme_data.h"
 #include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -26,8 +27,11 @@
 #include "tests/support/await_task.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
+#include "tests/support/snack_texts.h"
 #include "common/widgets/alert_on_top_test.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QTest>
 
@@ -144,6 +148,15 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
     auto* cur = Get::tryFind<AICurInvestmentListPageController>();
     ASSERT_TRUE(cur);
     ASSERT_TRUE(page().waitFor([cur] { return cur->count() == 2; }, 8000));
+    auto* hub = Get::tryFind<AIInvestmentListPageController>();
+    ASSERT_TRUE(hub && hub->tabController());
+    EXPECT_EQ(hub->titles(), (QStringList{"Current Hosting", "Historical Hosting", "Exchange", "Capital Flow"}));
+    for (int i = 0; i < 4; ++i) {
+        const QQuickItem* title = page().item(QStringLiteral("aiInvestmentTabTitle_%1").arg(i));
+        EXPECT_EQ(title->property("font").value<QFont>().weight(), QFont::DemiBold) << i;
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        EXPECT_EQ(title->property("color").value<QColor>(), i == 0 ? colors.textPrimary() : colors.textSecondary()) << i;
+    }
     page().settle();
     page().screenshot(shotName("ai_hub_current"));
     page().tap("aiInvestmentTab_1");
@@ -159,6 +172,7 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
     // A swipe to the last page moves the tab with it.
     page().find<QQuickItem>("aiInvestmentPager")->setProperty("currentIndex", 3);
     ASSERT_TRUE(page().waitFor([this] { return page().root()->property("tab").toInt() == 3; }, 8000));
+    EXPECT_EQ(hub->tabController()->index(), 3) << "the swipe moves the hub's selection";
     auto flow = [] { return Get::tryFind<AICapitalFlowListPageController>(); };
     ASSERT_TRUE(page().waitFor([&] { return flow() && flow()->count() > 0; }, 8000));
     ASSERT_TRUE(page().waitForRest());
@@ -258,6 +272,61 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
                                                                                    QVariantMap{{"name", "Pledge Fee"}, {"selected", false}}}}}));
     page().settle();
     page().screenshot(shotName("ai_select_sheet"));
+}
+
+// Typed amounts: the field keeps digits and one point; Withdraw Now asks "Withdraw / Keep" first, then
+// the amount is checked, and only an amount within the pool goes out, as it stands in the field.
+TEST_P(AiAssetPagesTest, TheWithdrawalAmountTakesOnlyAFigure)
+{
+    signIn();
+    ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
+    ledger().setWithdrawConditions(true, true);
+    auto* w = new AiWithdrawController();
+    w->setRouteType("other");
+    Get::put(w);
+    ASSERT_TRUE(page().load(widgets + "AiWithdrawDialog.qml"));
+    ASSERT_TRUE(page().waitFor([w] { return w->poolAmount() == "86.4213" && !w->feeTiers().isEmpty(); }, 8000));
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+        const char* error; // "" when the withdrawal goes out
+    };
+    const Case cases[] = {
+        {"", "", "Please enter the correct value"},
+        {"0", "0", "Please enter the correct value"},
+        {"99999", "99999", "Exceeds maximum balance"},
+        {"abc10", "10", ""},
+        {"1e3", "13", ""},
+    };
+    const QString path = AiRepository::earningsWithdrawPath;
+    Router& router = Router::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        sandbox.server().clearReceived();
+        SnackBarState::instance().resetForTest();
+        w->amountChange("");
+        page().typeText("aiWithdrawAmount", QString::fromUtf8(c.typed));
+        EXPECT_EQ(page().text("aiWithdrawAmount"), QString::fromUtf8(c.shown));
+        EXPECT_EQ(w->amountText(), QString::fromUtf8(c.shown)) << "what the field shows is what goes";
+        page().tap("aiWithdrawNow");
+        ASSERT_TRUE(page().waitFor([&] { return router.isDialogOpen(); })) << "the pitch comes first";
+        ASSERT_TRUE(router.closeDialog(QStringLiteral("withdraw")));
+        if (*c.error) {
+            ASSERT_TRUE(page().waitFor([] { return !snack_test::asked(SnackBarKind::error).isEmpty(); }));
+            EXPECT_EQ(snack_test::asked(SnackBarKind::error), QStringList{QString::fromUtf8(c.error)});
+            EXPECT_TRUE(sandbox.server().requests(path).isEmpty());
+        } else {
+            ASSERT_TRUE(page().waitFor([&] { return sandbox.server().answered(path) == 1 && !w->withdrawing(); }));
+            const QJsonObject body = QJsonDocument::fromJson(sandbox.server().requests(path).first().body).object();
+            EXPECT_EQ(body.value("withdrawAmount").toString(), QString::fromUtf8(c.shown));
+            EXPECT_TRUE(snack_test::asked(SnackBarKind::error).isEmpty());
+        }
+    }
+    w->amountChange("");
+    page().typeText("aiWithdrawAmount", "abc10");
+    page().settle();
+    page().screenshot(shotName("ai_withdraw_typed"));
 }
 
 INSTANTIATE_PAGE_THEMES(AiAssetPagesTest);

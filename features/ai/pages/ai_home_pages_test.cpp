@@ -3,6 +3,7 @@
 // sent to deposit first, then subscribes from spot and sees the success dialog while the spot
 // balance and the AI orders follow; a funding coupon, then a trial coupon are applied. Every page,
 // sheet and dialog of the subscription is shot, as are the home page's states.
+#include "common/theme/themed_image.h"
 #include "common/network/submit_failure.h"
 #include "features/ai/utils/ai_figures.h"
 #include "l10n/lt_text.h"
@@ -481,6 +482,16 @@ TEST_P(AiHomePagesTest, TheHomePageStates)
     ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 1 && home->bannerCount() > 0 && !home->advantageRows().isEmpty(); }, 8000));
     page().settle();
     EXPECT_EQ(home->flexibleCards().value(0).toMap().value("returnFigure").toString(), "109.50%");
+    // The named pictures are drawn, and the banners slide 800 ms from page to page.
+    for (const char* name : {"aiHomeStar", "aiHomeBot", "aiHomeIntro_0", "aiChipIcon", "aiCardTipIcon"})
+        EXPECT_EQ(page().shown(name) ? page().shown(name)->property("status").toInt() : -1, ThemedImage::Ready) << name;
+    EXPECT_EQ(page().item("aiHomeRecommendTitle")->property("color").value<QColor>(), QColor("#D09217"));
+    QQuickItem* banners = page().item("aiHomeBannerView");
+    EXPECT_EQ(banners->property("highlightMoveDuration").toInt(), 800);
+    if (home->bannerCount() > 1) {
+        banners->setProperty("currentIndex", 1);
+        EXPECT_EQ(home->bannerIndex(), 1) << "a swipe moves the controller's page";
+    }
     page().screenshot(shotName("ai_home_signed_out"));
     dropPage();
 
@@ -537,6 +548,25 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
          "ai_dialog_success"},
         {"BindInvitationCodeDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(bind)}}, "ai_dialog_bind"},
     };
+    // A list longer than the sheet scrolls to its last row.
+    {
+        QVariantList many;
+        for (int i = 0; i < 30; ++i)
+            many << order->coinRows().value(0);
+        ASSERT_TRUE(page().load(widgets + "SwitchPaymentCoinDialog.qml", {{"rows", many}, {"selectedIndex", 0}}, {QSize(375, 640), false}));
+        page().settle();
+        auto* body = page().find<QQuickItem>("aiSheetBody");
+        EXPECT_TRUE(body->property("interactive").toBool());
+        EXPECT_LE(page().root()->property("height").toReal(), 640) << "the sheet stays within the window";
+        body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+        page().settle();
+        const QList<QObject*> rows = page().findAll("aiCoinRow_" + many.first().toMap().value("name").toString());
+        ASSERT_EQ(rows.size(), 30);
+        const auto* last = qobject_cast<QQuickItem*>(rows.last());
+        ASSERT_TRUE(last);
+        EXPECT_LE(last->mapToItem(body, QPointF(0, last->height())).y(), body->height() + 1) << "the last row is reached";
+        page().screenshot(shotName("ai_sheet_coin_long"));
+    }
     for (const Shot& s : shots) {
         ASSERT_TRUE(orderAlive) << s.file;
         ASSERT_TRUE(page().load(widgets + s.file, s.props, sheet)) << s.file;

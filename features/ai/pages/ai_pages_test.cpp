@@ -370,6 +370,7 @@ TEST_P(AiPagesTest, TheEndCustodyDialogs)
     ASSERT_TRUE(page().load(widgets + "EndHostingThreeDialog.qml", {{"earnings", "12.3400"}}, {QSize(375, 812), false}));
     page().settle();
     EXPECT_EQ(page().text("endHostingEarnings"), "12.3400");
+    EXPECT_TRUE(page().text("endHostingReturned").endsWith("The principal is expected to be returned to your AI account balance within 5 minutes"));
     page().screenshot(shotName("ai_end_three"));
 }
 

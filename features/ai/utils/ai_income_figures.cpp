@@ -299,4 +299,13 @@ RangeCheck checkRange(const QDateTime& start, const QDateTime& end)
     return isMoreThanOrEqualTwoDays(start, end) ? RangeCheck::ok : RangeCheck::tooShort;
 }
 
+ValueAxis valueAxis(double minY, double maxY)
+{
+    const double interval = maxY == minY ? 5 : (maxY - minY) / 5;
+    ValueAxis axis{minY, minY + interval * 5, {}};
+    for (int i = 5; i >= 0; --i)
+        axis.levels.append(minY + interval * i);
+    return axis;
+}
+
 } // namespace ai_income

@@ -92,6 +92,17 @@ private:
     std::function<qint64()> _clock;
 };
 
+// ---- the trend cards ----
+struct ValueAxis
+{
+    double minY = 0;
+    double maxY = 0;      ///< the top of the plot, so the six levels and the drawn line agree
+    QList<double> levels; ///< six levels, top first
+};
+/// The value axis of a trend card: six levels from minY in steps of (maxY − minY) / 5, or of 5 when
+/// every point has the same value (the plot then reaches minY + 25).
+ValueAxis valueAxis(double minY, double maxY);
+
 // ---- custody and team ----
 /// Personal colour of a product key, #FF7729 for "compoundPool", #9E9E9E otherwise.
 QString personalColor(const QString& key);

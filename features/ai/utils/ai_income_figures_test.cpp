@@ -244,3 +244,26 @@ TEST(AiIncomeFigures, ChartTouchesFindTheirDay)
     EXPECT_DOUBLE_EQ(lo, -2.6);
     EXPECT_EQ(income_chart::stackedRange({}), qMakePair(0.0, 1.0));
 }
+
+TEST(AiIncomeFigures, TheTrendAxisLabelsTheRangeThePlotSpans)
+{
+    struct Case
+    {
+        const char* name;
+        double minY, maxY;
+        double top;
+        QList<double> levels;
+    };
+    const Case cases[] = {
+        {"no earnings at all", 0, 0, 25, {25, 20, 15, 10, 5, 0}},
+        {"one point or a flat run", 12.5, 12.5, 37.5, {37.5, 32.5, 27.5, 22.5, 17.5, 12.5}},
+        {"differing values", -10, 40, 40, {40, 30, 20, 10, 0, -10}},
+    };
+    for (const Case& c : cases) {
+        const ValueAxis axis = valueAxis(c.minY, c.maxY);
+        EXPECT_DOUBLE_EQ(axis.minY, c.minY) << c.name;
+        EXPECT_DOUBLE_EQ(axis.maxY, c.top) << c.name << ": the plot's top";
+        EXPECT_EQ(axis.levels, c.levels) << c.name;
+        EXPECT_DOUBLE_EQ(axis.levels.first(), axis.maxY) << c.name << ": the top label sits at the plot's top";
+    }
+}

@@ -1,25 +1,41 @@
 import QtQuick
 import App
 
-// A small outlined (or tinted) tag.
+// A small outlined (or tinted) tag, with an optional icon 12 high before its text.
 Rectangle {
+    id: chip
     property string text
     property bool accent: false
     property bool filled: false
+    property string icon: ""
 
-    width: label.implicitWidth + ScreenUtil.w(10)
-    height: label.implicitHeight + ScreenUtil.w(4)
+    width: content.implicitWidth + ScreenUtil.w(10)
+    height: Math.max(label.implicitHeight, icon.length > 0 ? 12 : 0) + ScreenUtil.w(4)
     radius: ScreenUtil.w(4)
     color: filled ? AppTheme.colors.paletteTealA10 : "transparent"
     border.width: filled ? 0 : 1
     border.color: accent ? AppTheme.colors.paletteTeal : AppTheme.colors.borderDefault
-    Text {
-        id: label
+    Row {
+        id: content
         anchors.centerIn: parent
-        textFormat: Text.PlainText
-        text: parent.text
-        color: parent.accent || parent.filled ? AppTheme.colors.paletteTeal : AppTheme.colors.textSecondary
-        font.family: AppTheme.fontFamily
-        font.pointSize: ScreenUtil.spFont(10)
+        spacing: ScreenUtil.w(2)
+        ThemedImage {
+            objectName: "aiChipIcon"
+            visible: chip.icon.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: visible ? 12 : 0
+            height: 12
+            source: chip.icon
+            tint: AppTheme.colors.textPrimary
+        }
+        Text {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: chip.text
+            color: chip.accent || chip.filled ? AppTheme.colors.paletteTeal : AppTheme.colors.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(10)
+        }
     }
 }

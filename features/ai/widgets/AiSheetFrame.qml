@@ -1,8 +1,9 @@
 import QtQuick
+import QtQuick.Window
 import App
 
-// The frame of the AI order sheets: rounded top, drag handle, title at the left, then the content,
-// clear of the bottom safe area. The content closes the sheet with Router.closeBottomSheet(choice).
+// The frame of the AI order sheets: rounded top, drag handle, title at the left, then the content
+// (scrolled when it outgrows the sheet), clear of the bottom safe area. The content closes the sheet with Router.closeBottomSheet(choice).
 Rectangle {
     id: root
 
@@ -42,6 +43,7 @@ Rectangle {
             }
         }
         Text {
+            id: titleText
             objectName: "aiSheetTitle"
             x: ScreenUtil.w(16)
             width: parent.width - ScreenUtil.w(32)
@@ -53,11 +55,26 @@ Rectangle {
             font.pointSize: ScreenUtil.spFont(18)
             wrapMode: Text.Wrap
         }
-        Column {
-            id: body
+        // A body taller than the sheet may be scrolls inside it.
+        Flickable {
+            id: bodyScroll
+            objectName: "aiSheetBody"
+            readonly property real cap: root.maxBodyHeight >= 0 ? root.maxBodyHeight
+                                      : Math.max(ScreenUtil.w(160), (root.Window.window ? root.Window.height : ScreenUtil.screenHeight) * 0.85
+                                                 - titleText.height - ScreenUtil.w(44) - ScreenUtil.bottomSafeInset)
             x: ScreenUtil.w(16)
             width: parent.width - ScreenUtil.w(32)
-            spacing: ScreenUtil.w(12)
+            height: Math.min(body.implicitHeight, cap)
+            contentWidth: width
+            contentHeight: body.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Column {
+                id: body
+                width: bodyScroll.width
+                spacing: ScreenUtil.w(12)
+            }
         }
     }
 }

@@ -7,6 +7,7 @@ import App.features.ai
 Rectangle {
     id: root
     property string title
+    property string icon: ""
     property var summary: ({})
 
     height: column.implicitHeight + ScreenUtil.w(28)
@@ -19,7 +20,18 @@ Rectangle {
         y: ScreenUtil.w(14)
         width: parent.width - ScreenUtil.w(28)
         spacing: ScreenUtil.w(10)
-        AiLabelText { text: root.title; look: "secondary"; size: 12 }
+        Row {
+            spacing: ScreenUtil.w(4)
+            ThemedImage {
+                objectName: root.objectName + "_icon"
+                visible: root.icon.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                width: visible ? 16 : 0
+                height: 16
+                source: root.icon
+            }
+            AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: root.title; look: "secondary"; size: 12 }
+        }
         AiLabelText { objectName: root.objectName + "_main"; text: root.summary.main || "0.00"; size: 22; bold: true }
         Row {
             width: parent.width

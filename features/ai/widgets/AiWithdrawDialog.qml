@@ -82,6 +82,9 @@ BasePage {
                             y: ScreenUtil.w(22)
                             width: parent.width - max.width - ScreenUtil.w(8)
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
+                            // The characters of a decimal keypad: digits and one point; the sheet
+                            // sets no limit on decimals.
+                            validator: PercisionLimitingDecimalInputFormatter { decimalPlaces: 18 }
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(15)
                             text: root.ctrl ? root.ctrl.amountText : ""

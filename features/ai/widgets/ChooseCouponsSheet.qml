@@ -73,6 +73,21 @@ BasePage {
                         height: parent.height
                         radius: 8
                         color: "#00C8F6"
+                        clip: true
+                        ThemedImage {
+                            objectName: "couponBackTop"
+                            width: 70
+                            height: 70
+                            source: "assets/images/coupon_back_top.png"
+                        }
+                        ThemedImage {
+                            objectName: "couponBackBottom"
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            width: 70
+                            height: 70
+                            source: "assets/images/coupon_back_bottom.png"
+                        }
                         Column {
                             anchors.centerIn: parent
                             StyledText {

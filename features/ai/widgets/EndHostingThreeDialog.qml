@@ -41,6 +41,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             bold: true
+            objectName: "endHostingReturned"
             text: Lt.text("ai_text_end_trust_success") + "\n" + Lt.text("ai_text_return_balance_tip")
         }
         AiLabelText {

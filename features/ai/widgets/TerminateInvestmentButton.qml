@@ -2,22 +2,21 @@ import QtQuick
 import App
 import App.features.ai
 
-// The end-custody entry after the AI Daily group.
-Rectangle {
+// "End Hosting" after the AI Daily group: an outlined full-width button.
+Item {
     id: root
     signal pressed()
     objectName: "aiAssetEndDelegation"
-    height: ScreenUtil.w(44)
-    radius: ScreenUtil.w(8)
-    color: AppTheme.colors.bgCommonSecondary
-    AiLabelText { x: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_text_end_delegation"); size: 14 }
-    ExImage {
-        anchors.right: parent.right
-        anchors.rightMargin: ScreenUtil.w(12)
-        anchors.verticalCenter: parent.verticalCenter
-        width: ScreenUtil.w(16)
-        height: ScreenUtil.w(16)
-        name: "arrow_right_small"
+    height: ScreenUtil.w(40)
+    Rectangle {
+        x: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
+        height: parent.height
+        radius: height / 2
+        color: "transparent"
+        border.width: 1
+        border.color: AppTheme.colors.brand
+        AiLabelText { anchors.centerIn: parent; text: Lt.text("ai_text_end_hosting"); size: 14; wrapMode: Text.NoWrap }
+        TapHandler { onTapped: root.pressed() }
     }
-    TapHandler { onTapped: root.pressed() }
 }

@@ -23,7 +23,7 @@ Column {
             anchors.horizontalCenter: parent.horizontalCenter
             width: ScreenUtil.w(180)
             height: width * 140 / 180
-            source: "assets/ravu_images/asset/vevoz_background.svg"
+            source: "assets/ravu_images/asset/vevoz_background.png"
         }
         StyledText {
             objectName: "aiOrderGuideTitle"

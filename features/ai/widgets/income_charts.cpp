@@ -220,6 +220,21 @@ void IncomeStackedChart::paint(QPainter* p)
             p->drawRect(QRectF(x, std::min(y0, y1), bar, std::abs(y1 - y0)));
         }
     }
-    if (_track >= 0)
-        dashedLine(p, slot * _track + slot / 2, h, _trackColor);
+    if (_track < 0)
+        return;
+    const double cx = slot * _track + slot / 2;
+    dashedLine(p, cx, h, _trackColor);
+    // A marker on each of the day's segments, at its outer end, in its series' colour.
+    double pos = 0, neg = 0;
+    for (const QVariant& sv : _series) {
+        const QVariantMap s = sv.toMap();
+        const double v = s.value("values").toList().value(_track).toDouble();
+        if (v == 0 || !std::isfinite(v))
+            continue;
+        double& base = v > 0 ? pos : neg;
+        base += v;
+        p->setPen(QPen(Qt::white, 1));
+        p->setBrush(QColor(s.value("color").toString()));
+        p->drawEllipse(QPointF(cx, yOf(base * _growth)), 3, 3);
+    }
 }

@@ -218,12 +218,8 @@ void AssetController::_recomputeCrypto()
     };
     const std::optional<AssetsBalance> assets = _balance ? _balance->assets : std::nullopt;
     const auto entry = [&](const char* key) { return assets ? assets->byKey(QString::fromLatin1(key)) : std::nullopt; };
-    if (!_balance) {
-        // Nothing held (signed out, or not loaded yet for this user): no figure at all.
-        _total = _spot = _future = _ai = _finance = _ravuCard = _visa = kNoValue;
-        publishTexts();
-        return;
-    }
+    // With no balance held (signed out, another user's not loaded yet) every source is absent and reads
+    // zero; only before the first recompute do the texts keep their "--".
     const int p = cryptoPrecision(code, token);
     const std::optional<QString> total = _balance ? (btc ? _balance->totalBtcAmount : _balance->totalUsdtAmount) : std::nullopt;
     _total = amountText(total, p);

@@ -96,7 +96,7 @@ QVariantList EventContractFundRecordController::buildRows() const
     QVariantList rows;
     for (const SpotBill& b : records()) {
         rows << billRow(EventContractBillTitle::eventContractSpotBillTitle(b.type.value_or(QString()), b.remark.value_or(QString())),
-                        b.displayTime(), amountText(b), b.side);
+                        b.displayTime(), amountText(b), b.side, QStringLiteral("brand"), QStringLiteral("negative"));
     }
     return rows;
 }

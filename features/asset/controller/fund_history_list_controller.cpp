@@ -113,13 +113,13 @@ void FundHistoryListController::pickChoiceFilter(QVariantList choices, QString t
     }(std::move(choices), std::move(title), _alive, std::move(apply)));
 }
 
-void FundHistoryListController::pickOtherFilters(QString heading, QVariantList options, QString selected,
+void FundHistoryListController::pickOtherFilters(QUrl sheet, QString heading, QVariantList options, QString selected,
                                                  DateRange range, std::function<void(const OtherFilterResult&)> apply)
 {
-    runFilterSheet([](QString heading, QVariantList options, QString selected, DateRange range,
+    runFilterSheet([](QUrl sheet, QString heading, QVariantList options, QString selected, DateRange range,
                       std::shared_ptr<bool> alive, std::function<void(const OtherFilterResult&)> apply) -> QCoro::Task<> {
-        const auto r = co_await pickOtherFilter(heading, options, selected, range);
+        const auto r = co_await pickOtherFilter(std::move(sheet), heading, options, selected, range);
         if (*alive && r)
             apply(*r);
-    }(std::move(heading), std::move(options), std::move(selected), range, _alive, std::move(apply)));
+    }(std::move(sheet), std::move(heading), std::move(options), std::move(selected), range, _alive, std::move(apply)));
 }

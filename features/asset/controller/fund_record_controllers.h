@@ -86,7 +86,7 @@ protected:
     /// The choice sheet under title; the chosen key goes to apply, as pickCurrencyFilter.
     void pickChoiceFilter(QVariantList choices, QString title, std::function<void(const QString&)> apply);
     /// The options-and-date sheet under heading from selected and range, as pickCurrencyFilter.
-    void pickOtherFilters(QString heading, QVariantList options, QString selected, DateRange range,
+    void pickOtherFilters(QUrl sheet, QString heading, QVariantList options, QString selected, DateRange range,
                           std::function<void(const fund_record_rows::OtherFilterResult&)> apply);
 
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
@@ -463,6 +463,8 @@ class FundRecordDetailController : public QObject
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
     Q_PROPERTY(QString amountText READ amountText NOTIFY amountTextChanged)
+    /// An other bill's currency, shown apart from its amount.
+    Q_PROPERTY(QString currencyText READ currencyText NOTIFY amountTextChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     Q_PROPERTY(bool done READ done NOTIFY doneChanged)
     Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY infoRowsChanged)
@@ -474,6 +476,7 @@ public:
     QVariant record() const { return _json.toVariantMap(); }
     void setRecord(const QVariant& r);
     QString amountText() const;
+    QString currencyText() const;
     QString statusText() const;
     bool done() const;
     QList<DetailInfoModel> detailRows() const;

@@ -211,12 +211,15 @@ void FundRecordDetailController::setRecord(const QVariant& r)
 
 QString FundRecordDetailController::amountText() const
 {
-    if (_kind == QLatin1String("other")) {
-        SpotBill b = SpotBill::fromJson(_json);
-        return b.displayAmountPre() + QLatin1Char(' ') + upper(b.currency);
-    }
+    if (_kind == QLatin1String("other"))
+        return SpotBill::fromJson(_json).displayAmount();
     const DepositHistory d = DepositHistory::fromJson(_json);
     return QStringLiteral("+") + grouped(d.amount) + QLatin1Char(' ') + upper(d.currency);
+}
+
+QString FundRecordDetailController::currencyText() const
+{
+    return _kind == QLatin1String("other") ? upper(SpotBill::fromJson(_json).currency) : QString();
 }
 
 bool FundRecordDetailController::done() const
@@ -235,9 +238,11 @@ QList<DetailInfoModel> FundRecordDetailController::detailRows() const
 {
     if (_kind == QLatin1String("other")) {
         const SpotBill b = SpotBill::fromJson(_json);
+        const QString remark = b.remark.value_or(QString());
         return {{lt("type"), spot_bill_type::displayOtherName(spot_bill_type::fromOtherType(b.type), b.remark)},
                 {lt("coin"), upper(b.currency)},
-                {lt("date"), b.displayTime()}};
+                {lt("date"), b.displayTime()},
+                {lt("withdraw_address_note"), remark.isEmpty() ? QStringLiteral("-") : remark}};
     }
     const DepositHistory d = DepositHistory::fromJson(_json);
     const QString tx = d.transactionId.value_or(QString());

@@ -11,7 +11,6 @@ namespace fund_record_rows {
 
 namespace {
 const QUrl kChoiceSheet{QStringLiteral("qrc:/App/features/asset/widgets/SpotBillTypeSheet.qml")};
-const QUrl kOtherFilterSheet{QStringLiteral("qrc:/App/features/asset/pages/fund_record/FundRecordOtherFilterSheet.qml")};
 
 } // namespace
 
@@ -42,6 +41,9 @@ QCoro::Task<std::optional<QString>> pickChoice(QVariantList choices, QString tit
     RoutePage page;
     page.component = kChoiceSheet;
     page.properties.insert(QStringLiteral("choices"), choices);
+    page.properties.insert(QStringLiteral("checkSource"), QStringLiteral("assets/image/svg/icon_sheet_select.svg"));
+    page.properties.insert(QStringLiteral("checkTintRole"), QStringLiteral("white78"));
+    page.properties.insert(QStringLiteral("rowHeight"), 56);
     const QVariant r = co_await showBottomDialog(page, title);
     if (r.typeId() != QMetaType::QString)
         co_return std::nullopt;
@@ -49,11 +51,11 @@ QCoro::Task<std::optional<QString>> pickChoice(QVariantList choices, QString tit
 }
 
 /// The options-and-date sheet ("Other Filters"): the option and range confirmed, or nothing.
-QCoro::Task<std::optional<OtherFilterResult>> pickOtherFilter(QString heading, QVariantList options, QString selected,
-                                                               DateRange range)
+QCoro::Task<std::optional<OtherFilterResult>> pickOtherFilter(QUrl sheet, QString heading, QVariantList options,
+                                                               QString selected, DateRange range)
 {
     RoutePage page;
-    page.component = kOtherFilterSheet;
+    page.component = std::move(sheet);
     page.properties.insert(QStringLiteral("heading"), heading);
     page.properties.insert(QStringLiteral("options"), options);
     page.properties.insert(QStringLiteral("selectedKey"), selected);
@@ -86,12 +88,13 @@ QVariantMap row(const QString& title, const QString& time, const QString& amount
             {QStringLiteral("status"), status}, {QStringLiteral("statusRole"), statusRole}};
 }
 
-QVariantMap billRow(const QString& title, const QString& time, const QString& amount, const std::optional<QString>& side)
+QVariantMap billRow(const QString& title, const QString& time, const QString& amount, const std::optional<QString>& side,
+                    const QString& creditRole, const QString& debitRole)
 {
     return {{QStringLiteral("title"), title},
             {QStringLiteral("time"), time},
             {QStringLiteral("amount"), amount},
-            {QStringLiteral("amountRole"), side == QStringLiteral("ADD") ? QStringLiteral("cyan3") : QStringLiteral("red3")}};
+            {QStringLiteral("amountRole"), side == QStringLiteral("ADD") ? creditRole : debitRole}};
 }
 
 QString currencyLabel(const QString& currency)

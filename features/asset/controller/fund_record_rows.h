@@ -44,7 +44,9 @@ QVariantMap choice(const QString& key, const QString& name, bool selected);
 QVariantMap row(const QString& title, const QString& time, const QString& amount, const QString& amountRole,
                 const QString& status, const QString& statusRole);
 /// One row of a bill tab (title, time, amount; no status), the amount coloured by the bill's side.
-QVariantMap billRow(const QString& title, const QString& time, const QString& amount, const std::optional<QString>& side);
+/// A bill row; its amount in the credit role for "ADD", else the debit role.
+QVariantMap billRow(const QString& title, const QString& time, const QString& amount, const std::optional<QString>& side,
+                    const QString& creditRole = QStringLiteral("cyan3"), const QString& debitRole = QStringLiteral("red3"));
 
 /// The choice sheet: the chosen key, or nothing when dismissed.
 QCoro::Task<std::optional<QString>> pickChoice(QVariantList choices, QString title);
@@ -55,9 +57,10 @@ struct OtherFilterResult
     DateRange range;
 };
 
-/// The options-and-date sheet ("Other Filters"): the option and range confirmed, or nothing.
-QCoro::Task<std::optional<OtherFilterResult>> pickOtherFilter(QString heading, QVariantList options, QString selected,
-                                                               DateRange range);
+/// An options-and-date sheet ("Other Filters", each record tab its own: `sheet`): the option and range
+/// confirmed, or nothing.
+QCoro::Task<std::optional<OtherFilterResult>> pickOtherFilter(QUrl sheet, QString heading, QVariantList options,
+                                                               QString selected, DateRange range);
 
 std::optional<QString> orNone(const QString& s);
 QString currencyLabel(const QString& currency);

@@ -40,7 +40,8 @@ void TradeHistoryController::tapFilter(const QString& key)
         const QVariantList options{choice(QStringLiteral("all"), lt("all"), current == QLatin1String("all")),
                                    choice(QStringLiteral("BUY"), lt("trade_side_buy"), current == QLatin1String("BUY")),
                                    choice(QStringLiteral("SELL"), lt("trade_side_sell"), current == QLatin1String("SELL"))};
-        pickOtherFilters(lt("trade_side"), options, current, _range, [this](const OtherFilterResult& r) {
+        pickOtherFilters(QUrl(QStringLiteral("qrc:/App/features/asset/pages/fund_record/SelectTradeOtherFilterBottomDialog.qml")),
+                         lt("trade_side"), options, current, _range, [this](const OtherFilterResult& r) {
             changeFilterSideAndTime(r.key == QLatin1String("all") ? std::nullopt : std::optional<QString>(r.key), r.range);
         });
     }

@@ -44,9 +44,11 @@ QCoro::Task<bool> defaultConfirmClearBonus()
     auto confirmed = std::make_shared<bool>(false);
     OkDialogOptions o;
     o.title = lt("futures_bonus_text_20");
-    o.content = lt("futures_bonus_text_21");
+    o.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/asset/pages/transfer/TransferBonusTip.qml"));
+    o.contentWidget.properties = QVariantMap{{QStringLiteral("text"), lt("futures_bonus_text_21")}};
     o.okText = lt("futures_bonus_text_22");
     o.cancelText = lt("cancel");
+    o.stackedButtons = true;
     o.onTapOk = [confirmed] { *confirmed = true; };
     co_await showOkDialog(nullptr, std::move(o));
     co_return *confirmed;

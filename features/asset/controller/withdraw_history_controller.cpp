@@ -47,7 +47,8 @@ void WithdrawHistoryController::tapFilter(const QString& key)
         QVariantList options;
         for (WithdrawType w : {WithdrawType::all, WithdrawType::chain, WithdrawType::internal})
             options << choice(withdraw_type::key(w), withdraw_type::displayName(w), w == _type);
-        pickOtherFilters(lt("withdraw_type"), options, withdraw_type::key(_type), _range, [this](const OtherFilterResult& r) {
+        pickOtherFilters(QUrl(QStringLiteral("qrc:/App/features/asset/pages/fund_record/SelectWithdrawOtherFilterBottomDialog.qml")),
+                         lt("withdraw_type"), options, withdraw_type::key(_type), _range, [this](const OtherFilterResult& r) {
             changeFilterTypeAndTime(withdraw_type::fromKey(r.key), r.range);
         });
     } else if (key == QLatin1String("status")) {

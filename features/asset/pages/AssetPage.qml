@@ -91,7 +91,7 @@ Rectangle {
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.PlainText
                         text: modelData
-                        color: pages.currentIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                        color: pages.currentIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(16)
                         font.weight: pages.currentIndex === index ? Font.DemiBold : Font.Normal
                         TapHandler { onTapped: pages.currentIndex = index }

@@ -28,7 +28,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 180
                     height: 120
-                    source: "assets/ravu_images/asset/deposit_background.svg"
+                    source: "assets/ravu_images/asset/deposit_background.png"
                 }
                 Text {
                     x: 24

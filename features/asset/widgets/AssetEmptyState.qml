@@ -13,7 +13,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 96
         height: 96
-        source: "assets/ravu_images/asset/ic-empty-assets.svg"
+        source: "assets/ravu_images/asset/ic-empty-assets.png"
     }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -539,4 +539,14 @@ TEST_F(EventContractControllerTest, AListThatDoesNotReadKeepsTheOrdersAndSymbols
         EXPECT_FALSE(controller->symbolListLoading());
         sandbox().clearHttpFaults();
     }
+    // A list that reads but whose periods are no list: the symbols and their periods stay.
+    const qsizetype periods = controller->effectivePeriods().size();
+    ASSERT_GT(periods, 0);
+    sandbox().injectHttpFault(event_contract_paths::symbolList,
+                              SandboxHttpFault::bookedAnswering(R"([{"id":1,"symbol":"BTC_USDT","displaySymbol":"BTC/USDT","periods":"60"}])"));
+    await(controller->loadSymbolList());
+    EXPECT_EQ(controller->symbolList().size(), symbols) << "malformed periods are not \"no symbols\"";
+    EXPECT_EQ(controller->effectivePeriods().size(), periods);
+    EXPECT_FALSE(controller->symbolListLoading());
+    sandbox().clearHttpFaults();
 }

@@ -34,11 +34,14 @@ EventContractSheetFrame {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: ScreenUtil.w(4)
-            EventContractDirectionIcon {
+            ThemedImage {
+                objectName: "ecConfirmDirectionIcon"
                 visible: parent.parent.directionIcon
                 anchors.verticalCenter: parent.verticalCenter
-                bullish: root.isHigher
-                size: 16
+                width: ScreenUtil.w(16)
+                height: ScreenUtil.w(16)
+                source: root.isHigher ? "assets/images/common/icon_event_contract_bullish.svg" : "assets/images/common/icon_event_contract_bearish.svg"
+                tint: root.isHigher ? AppTheme.colors.positive : AppTheme.colors.negative
             }
             Text {
                 objectName: parent.parent.valueName

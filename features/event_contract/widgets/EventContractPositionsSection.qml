@@ -261,6 +261,8 @@ Column {
             id: empty
             y: ScreenUtil.h(16)
             width: parent.width
+            image: "assets/image/svg/event_contract_no_records.svg"
+            imageSize: ScreenUtil.w(64)
             message: Lt.text("event_contract_no_records")
         }
     }

@@ -326,6 +326,9 @@ QCoro::Task<> FinancePledgeOrderLogic::submit()
     const QString orderId = staked->toObject().value(QLatin1String("orderId")).toString();
     _validation->setText({});
     _summeryTimer.cancel();
+    // The form starts over: the last stake's amounts go with its text, its prices and rates stay.
+    if (_orderSummery)
+        setSummary(_orderSummery->pricesOnly(_form == Form::second));
     AppErrorZone::run(fetchSymbolBalance(_symbol));
     Q_EMIT ordered(orderId);
     const ResponseUserLevel level = _userLevel.value_or(ResponseUserLevel{});

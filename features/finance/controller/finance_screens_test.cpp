@@ -97,9 +97,9 @@ TEST_F(FinanceScreensTest, BillKindsAndRows)
         // The sign comes first; the digits follow the coin's precision.
         EXPECT_TRUE(finance_bill::headerAmount(bill).amount.startsWith(c.header)) << c.json;
     }
-    // An unknown kind reads as a fee and still shows; its account has no title.
+    // An unknown kind still shows, untitled rather than as another kind; its account has no title.
     const FinanceBillDetailModel unknown = FinanceBillDetailModel::fromJson(obj(cases[3].json));
-    EXPECT_EQ(finance_bill::infos(unknown).at(0).toMap().value("value").toString(), "Fees");
+    EXPECT_EQ(finance_bill::infos(unknown).at(0).toMap().value("value").toString(), "");
     EXPECT_EQ(finance_bill::infos(unknown).at(1).toMap().value("value").toString(), "");
     const FinanceBillDetailModel swap = FinanceBillDetailModel::fromJson(obj(cases[2].json));
     EXPECT_EQ(finance_bill::infos(swap).at(4).toMap().value("value").toString(), "-");

@@ -79,7 +79,8 @@ FinanceBillDetailModel FinanceBillDetailModel::fromJson(const QJsonObject& o)
     m.accountType = FinanceBillEx::accountFromKey(asString(o, QStringLiteral("accountType")));
     m.balance = asString(o, QStringLiteral("balance"));
     m.extra = o.value(QLatin1String("extra"));
-    m.flowType = FinanceBillEx::typeFromKey(asString(o, QStringLiteral("flowType"))).value_or(FinanceBillType::fee);
+    // A kind this app does not know still shows its bill, under no title rather than another kind's.
+    m.flowType = FinanceBillEx::typeFromKey(asString(o, QStringLiteral("flowType"))).value_or(FinanceBillType::none);
     m.id = asString(o, QStringLiteral("id"));
     m.status = FinanceBillEx::statusFromKey(asString(o, QStringLiteral("status")));
     m.time = asString(o, QStringLiteral("time"));

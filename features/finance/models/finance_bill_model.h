@@ -47,7 +47,7 @@ struct FinanceBillDetailModel
     QString balance;
     QJsonValue extra;
     /// A kind we do not know reads as `fee`, whose title stands for every kind without its own.
-    FinanceBillType flowType = FinanceBillType::fee;
+    FinanceBillType flowType = FinanceBillType::none;
     QString id;
     std::optional<FinanceBillStatus> status;
     QString time, qvRate, rate, amount, coin;

@@ -423,11 +423,15 @@ QString share(const std::optional<qint64>& count, const std::optional<qint64>& t
     return Decimal::fromDouble(p, 12).round(2).toString() + u'%';
 }
 
+const QStringList financeVipLevelRes{
+    QStringLiteral("assets/images/finance/level/ic_finance_level0.svg"), QStringLiteral("assets/images/finance/level/ic_finance_level1.svg"),
+    QStringLiteral("assets/images/finance/level/ic_finance_level2.svg"), QStringLiteral("assets/images/finance/level/ic_finance_level3.svg"),
+    QStringLiteral("assets/images/finance/level/ic_finance_level4.svg"), QStringLiteral("assets/images/finance/level/ic_finance_level5.svg"),
+};
+
 QString levelIcon(qint64 level)
 {
-    if (level < 0 || level > 5)
-        level = 0;
-    return QStringLiteral("assets/images/finance/level/ic_finance_level%1.svg").arg(level);
+    return financeVipLevelRes.at(level < 0 || level >= financeVipLevelRes.size() ? 0 : level);
 }
 
 Quota quota(const std::optional<Decimal>& staked, const std::optional<Decimal>& required,

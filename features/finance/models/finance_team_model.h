@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 // The earn team's records: the home page's overview, level and yesterday's figures, the member
 // search, the staking users of a member's team, one member's staking and one staking order.
 //
@@ -173,6 +174,8 @@ namespace finance_team {
 /// count × 100 ÷ total with 2 decimals and "%"; "0%" for a zero total.
 QString share(const std::optional<qint64>& count, const std::optional<qint64>& total);
 /// The level's icon; level 0's for a level outside 0 to 5.
+/// The team level icons, indexed by level 0 to 5.
+extern const QStringList financeVipLevelRes;
 QString levelIcon(qint64 level);
 /// The quota bar: the fill (0 to 1) and the label under it.
 struct Quota

@@ -3,7 +3,7 @@ import App
 import App.features.finance
 
 // "/finance/myTeam": the team's level and upgrade criteria over the members and order-data tabs.
-// The background fades as the content scrolls; pulling down reloads the figures.
+// The background fades as the content scrolls.
 BasePage {
     id: root
     readonly property var ctrl: root.safeController
@@ -41,10 +41,10 @@ BasePage {
         anchors.bottom: parent.bottom
         width: parent.width
         contentHeight: content.height
-        boundsBehavior: Flickable.DragOverBounds
+        // No pull-to-refresh here: the figures load when the page opens.
+        boundsBehavior: Flickable.StopAtBounds
         clip: true
         onContentYChanged: if (root.ctrl) root.ctrl.onScroll(Math.max(0, contentY))
-        onDragEnded: if (contentY < -60 && root.ctrl) { root.ctrl.refresh(); memberTab.refresh() }
 
         Column {
             id: content

@@ -13,8 +13,18 @@ Rectangle {
     color: AppTheme.colors.bgCommonPrimary
     Text { x: 16; y: 16; text: Lt.text("str_finance_select_symbol"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
     Text { anchors.right: parent.right; anchors.rightMargin: 16; y: 14; text: "✕"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(16); TapHandler { onTapped: Router.closeBottomSheet() } }
-    Column {
+    // More pairs than fit scroll under the title.
+    Flickable {
+        objectName: "financeSwapPairList"
         y: 56
+        width: parent.width
+        height: parent.height - y
+        contentHeight: pairColumn.implicitHeight
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+    Column {
+        id: pairColumn
         width: parent.width
         Repeater {
             model: root.pairs
@@ -29,5 +39,6 @@ Rectangle {
                 TapHandler { onTapped: Router.closeBottomSheet(parent.index) }
             }
         }
+    }
     }
 }

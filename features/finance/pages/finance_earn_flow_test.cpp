@@ -51,6 +51,9 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeSuccessDialog"); }, 8000));
     const QString staked = book().orders.first().id;
     ASSERT_TRUE(page->waitFor([&] { return stake->balanceView().coin == "770.50 USDT"; }));
+    // The form starts over: no amount, and none of the last stake's figures.
+    EXPECT_EQ(page->text("financeAmountField"), "");
+    EXPECT_EQ(stake->orderSummery()->actualStakingCoinAmount, "");
     page->tap("financeSuccessLater");
     ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
     Router::instance().back();

@@ -2,6 +2,7 @@
 // each group and tab, paging past a failed and an empty page, one filter for every list, and a
 // tile's "Reinvest" landing on the ended group's "Reinvested" tab.
 #include "common/constant/router_name.h"
+#include "common/theme/themed_image.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/finance/controller/finance_list_filter_logic.h"
 #include "features/finance/controller/finance_order_list_logic.h"
@@ -198,6 +199,30 @@ TEST_P(FinanceOrderListTest, ReinvestingATileLandsOnReinvested)
     for (const auto& m : SnackBarState::instance().history())
         praised = praised || m.text == "You have enabled the automatic repeat switch for the current order.";
     EXPECT_TRUE(praised);
+}
+
+// A bonus order's value row shows the badge with its logo and the info icon, and keeps its taps:
+// the detail opens from the rest of the card only.
+TEST_P(FinanceOrderListTest, ABonusOrdersValueRowKeepsItsTaps)
+{
+    for (auto& o : book().orders)
+        o.couponCode = QStringLiteral("B1");
+    page->tap("financeOrderGroup_inProgress_status_2");
+    FinanceOrderListContentLogic* staking = nullptr;
+    ASSERT_TRUE(page->waitFor([&] {
+        staking = orderList(FinanceOrderState::inProgress, FinanceOrderStatus::staking);
+        return staking && !staking->orderRecords().isEmpty() && page->shown("financeOrderBonusBadge");
+    }));
+    settle();
+    EXPECT_EQ(page->shown("financeOrderBonusLogo")->property("status").toInt(), ThemedImage::Ready);
+    EXPECT_TRUE(page->shown("financeOrderBonusInfo"));
+    page->screenshot(shot("finance_order_list_bonus"));
+    const QString list = Router::instance().currentRoute();
+    ASSERT_TRUE(page->tapShown("financeOrderValueLabel"));
+    page->settle();
+    EXPECT_EQ(Router::instance().currentRoute(), list) << "the bonus row opens nothing";
+    ASSERT_TRUE(page->tapShown("financeOrderValue"));
+    EXPECT_TRUE(on("/finance/orderDetail"));
 }
 
 INSTANTIATE_PAGE_THEMES(FinanceOrderListTest);

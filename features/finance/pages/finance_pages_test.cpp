@@ -6,6 +6,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/finance/controller/finance_bill_detail_logic.h"
+#include "common/theme/themed_image.h"
 #include "features/finance/controller/finance_bonus_logic.h"
 #include "features/finance/controller/finance_list_filter_logic.h"
 #include "features/finance/controller/finance_swap_history_controller.h"
@@ -47,7 +48,7 @@ TEST_P(FinancePagesTest, BillsOfEachKindShowTheirRows)
 {
     struct Case { QString id; QString type; bool details; };
     const Case cases[] = {{"7001", "Staking", false}, {"7002", "Staking Earnings", true}, {"7005", "Internal Transfer", false},
-                          {"7007", "Fees", false}};
+                          {"7007", "", false}};
     for (const Case& c : cases) {
         Router::instance().toNamed("/finance/billDetail", c.id);
         FinanceBillDetailLogic* bill = nullptr;
@@ -171,6 +172,12 @@ TEST_P(FinancePagesTest, BonusFilterTermsAndQuestions)
     FinanceBonusLogic* bonuses = nullptr;
     ASSERT_TRUE(page->waitFor([&] { bonuses = Get::tryFind<FinanceBonusLogic>(); return bonuses && !bonuses->full().isEmpty(); }, 8000));
     ASSERT_TRUE(inWindow("financeBonusFilter"));
+    // The card's named pictures are drawn.
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("financeBonusDecor") != nullptr; }));
+    for (const char* name : {"financeBonusDecor", "financeBonusHot", "financeBonusInfo"})
+        EXPECT_EQ(page->shown(name)->property("status").toInt(), ThemedImage::Ready) << name;
+    ASSERT_TRUE(page->waitForStackIdle());
+    page->screenshot(shot("finance_bonus_cards"));
     page->tap("financeBonusFilter");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeBonusFilterPage"); }));
     settle();

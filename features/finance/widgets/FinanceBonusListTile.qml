@@ -24,6 +24,15 @@ Item {
             visible: !root.bonus.expired
             source: AppTheme.colors.isDark ? "assets/images/finance/bg_finance_bonus_dark.svg" : "assets/images/finance/bg_finance_bonus.svg"
         }
+        ThemedImage {
+            objectName: "financeBonusDecor"
+            x: parent.width * 0.3
+            y: -5
+            width: 135
+            height: 80
+            source: "assets/images/finance/bg_finance_bonu.svg"
+            tint: Qt.rgba(AppTheme.colors.textPrimary.r, AppTheme.colors.textPrimary.g, AppTheme.colors.textPrimary.b, 0.1)
+        }
         Rectangle { x: parent.width * 0.693; y: 10; width: 0.5; height: parent.height - 20; color: Qt.rgba(AppTheme.colors.textPrimary.r, AppTheme.colors.textPrimary.g, AppTheme.colors.textPrimary.b, 0.08) }
         Rectangle {
             anchors.right: parent.right
@@ -32,6 +41,16 @@ Item {
             radius: 6
             color: root.bonus.statusColor ? Qt.rgba(root.bonus.statusColor.r, root.bonus.statusColor.g, root.bonus.statusColor.b, 0.08) : "transparent"
             Text { id: tag; objectName: "financeBonusStatus"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.bonus.statusTitle || ""; color: root.bonus.statusColor || AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+            ThemedImage {
+                objectName: "financeBonusHot"
+                anchors.top: parent.bottom
+                anchors.topMargin: 2
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 10
+                height: 10
+                source: "assets/images/finance/ic_finance_tag_hot.svg"
+                tint: root.bonus.statusColor || AppTheme.colors.textPrimary
+            }
         }
         Column {
             id: content
@@ -48,7 +67,7 @@ Item {
                 objectName: "financeBonusTerms"
                 spacing: 4
                 Text { text: Lt.text("finance_staking_bonus"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.underline: true }
-                Text { text: "ⓘ"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                ThemedImage { objectName: "financeBonusInfo"; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/finance/ic_finance_bonus_info.svg"; tint: AppTheme.colors.iconClose }
                 TapHandler { onTapped: root.terms() }
             }
             Item {

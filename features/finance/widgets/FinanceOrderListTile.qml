@@ -41,22 +41,57 @@ Item {
             y: 16
             width: parent.width - 24
             spacing: 6
-            Row {
-                spacing: 6
-                Rectangle {
-                    visible: root.order.bonus === true
-                    width: bonusText.implicitWidth + 10
-                    height: 16
-                    radius: 3
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#FF7A2F" }
-                        GradientStop { position: 1; color: "#FF9D0A" }
+            Item {
+                width: valueLabel.width
+                height: valueLabel.height
+                Row {
+                    id: valueLabel
+                    objectName: "financeOrderValueLabel"
+                    spacing: 6
+                    // The bonus frame: an outer gradient line around the inner gradient.
+                    Rectangle {
+                        objectName: "financeOrderBonusBadge"
+                        visible: root.order.bonus === true
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: bonusRow.implicitWidth + 10
+                        height: 18
+                        radius: 4
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: "#FC6039" }
+                            GradientStop { position: 1; color: "#FF8C1C" }
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: 1
+                            radius: 3
+                            gradient: Gradient {
+                                orientation: Gradient.Horizontal
+                                GradientStop { position: 0; color: "#FF7A2F" }
+                                GradientStop { position: 1; color: "#FF9D0A" }
+                            }
+                        }
+                        Row {
+                            id: bonusRow
+                            anchors.centerIn: parent
+                            spacing: 2
+                            ThemedImage { objectName: "financeOrderBonusLogo"; anchors.verticalCenter: parent.verticalCenter; width: 14; height: 12; source: "assets/images/finance/finance_bonus_logo.svg" }
+                            Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_bonus_title"); color: "white"; font.pointSize: ScreenUtil.spFont(10) }
+                        }
                     }
-                    Text { id: bonusText; anchors.centerIn: parent; text: Lt.text("finance_bonus_title"); color: "white"; font.pointSize: ScreenUtil.spFont(10) }
-                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_pledge_value"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    ThemedImage {
+                        objectName: "financeOrderBonusInfo"
+                        visible: root.order.bonus === true
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        source: "assets/images/finance/ic_finance_pledge_info.svg"
+                        tint: AppTheme.colors.textSecondary
+                    }
                 }
-                Text { text: Lt.text("finance_pledge_value"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                // A bonus order's row keeps its taps: a tap on it does not open the detail.
+                TapHandler { objectName: "financeOrderBonusTaps"; enabled: root.order.bonus === true; gesturePolicy: TapHandler.ReleaseWithinBounds }
             }
             Row {
                 spacing: 4
@@ -77,22 +112,26 @@ Item {
                     height: 30
                     Text {
                         id: title
+                        visible: parent.modelData.tipValue === undefined
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
                         text: parent.modelData.title || ""
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(12)
-                        font.underline: parent.modelData.tipValue !== undefined
-                        TapHandler {
-                            gesturePolicy: TapHandler.ReleaseWithinBounds
-                            enabled: title.parent.modelData.tipValue !== undefined
-                            onTapped: root.tip(title.parent.modelData.title, title.parent.modelData.tipValue)
-                        }
+                    }
+                    TextWithTipsWidget {
+                        id: tipTitle
+                        objectName: "financeOrderTipTitle"
+                        visible: parent.modelData.tipValue !== undefined
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: parent.modelData.title || ""
+                        tipsType: 1
+                        tapAction: () => root.tip(tipTitle.parent.modelData.title, tipTitle.parent.modelData.tipValue)
                     }
                     Row {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, parent.width - title.implicitWidth - 8)
+                        width: Math.min(implicitWidth, parent.width - (title.visible ? title.implicitWidth : tipTitle.implicitWidth) - 8)
                         Text { textFormat: Text.PlainText; text: parent.parent.modelData.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; elide: Text.ElideLeft }
                         Text { visible: parent.parent.modelData.subValue !== undefined; textFormat: Text.PlainText; text: parent.parent.modelData.subValue || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
                     }

@@ -12,6 +12,16 @@ Rectangle {
     color: Qt.rgba(AppTheme.colors.brand.r, AppTheme.colors.brand.g, AppTheme.colors.brand.b, 0.08)
     border.width: 1
     border.color: Qt.rgba(AppTheme.colors.brand.r, AppTheme.colors.brand.g, AppTheme.colors.brand.b, 0.2)
+    clip: true
+    ThemedImage {
+        objectName: "financeProductDecor"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        width: 96
+        height: 72
+        source: "assets/images/finance/bg_finance_order_product.svg"
+        tint: AppTheme.colors.brand
+    }
     Column {
         id: column
         x: 14

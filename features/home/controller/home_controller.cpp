@@ -305,6 +305,7 @@ void HomeController::refreshHome()
         run(_checkFirstDeposit());
         run(_loadBalanceHistory(180));
         run(_loadMarketIndicators());
+        run(_getShareDefaultLink());
         run(_checkAiAccountInfo());
         run(_aiPledge.load());
     } else {

@@ -320,6 +320,9 @@ public:
     QCoro::Task<> _loadOfficialInfo() { return _homeMessages.loadOfficialInfo(); }
     QCoro::Task<> _checkAiAccountInfo();
     QCoro::Task<> _getShareLinks();
+    QCoro::Task<> _getShareLink();
+    QCoro::Task<> _getShareDefaultLink();
+    QCoro::Task<> _getShareNewLink();
     QCoro::Task<> _loadUnread() { return _homeMessages.loadUnread(); }
     QCoro::Task<> refreshActiveH5Switch();
     /// The home pop-ups ("app_poppup_new"), then the open-screen record and its splash files.

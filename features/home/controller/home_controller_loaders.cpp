@@ -138,19 +138,43 @@ QCoro::Task<> HomeController::_checkAiAccountInfo()
 QCoro::Task<> HomeController::_getShareLinks()
 {
     QPointer<HomeController> self(this);
+    co_await _getShareLink();
+    if (!self)
+        co_return;
+    co_await _getShareDefaultLink();
+    if (!self)
+        co_return;
+    co_await _getShareNewLink();
+}
+
+// Each link in the current language; without the share information, the site's English pages.
+QCoro::Task<> HomeController::_getShareLink()
+{
+    QPointer<HomeController> self(this);
     const std::optional<QString> invite = co_await AppRepository::getShareLink();
     if (!self)
         co_return;
+    AppLinks::instance().setInviteBaseLink(invite.value_or(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/en/account/register"))));
+    Q_EMIT linksChanged();
+}
+
+QCoro::Task<> HomeController::_getShareDefaultLink()
+{
+    QPointer<HomeController> self(this);
     const std::optional<QString> share = co_await AppRepository::getShareDefaultLink();
     if (!self)
         co_return;
+    AppLinks::instance().setShareDefaultLink(share.value_or(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/en"))));
+    Q_EMIT linksChanged();
+}
+
+QCoro::Task<> HomeController::_getShareNewLink()
+{
+    QPointer<HomeController> self(this);
     const std::optional<QString> fresh = co_await AppRepository::getShareNewLink();
     if (!self)
         co_return;
-    SpeedTestDomainManager& domains = SpeedTestDomainManager::instance();
-    AppLinks::instance().setShareLinks(invite.value_or(domains.getH5Url(QStringLiteral("/en/account/register"))),
-                                       share.value_or(domains.getH5Url(QStringLiteral("/en"))),
-                                       fresh.value_or(domains.getH5Url(QStringLiteral("/en/account/register"))));
+    AppLinks::instance().setInviteNewBaseLink(fresh.value_or(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/en/account/register"))));
     Q_EMIT linksChanged();
 }
 

@@ -39,24 +39,25 @@ Item {
                     width: ScreenUtil.w(22); height: width
                     url: visible ? root.iconPath : ""
                 }
-                Rectangle {
+                ThemedImage {
                     objectName: "functionItemTag"
-                    visible: root.isHot || root.isNew
+                    visible: root.isHot
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.rightMargin: -8
-                    width: tag.implicitWidth + 6
-                    height: 14
-                    radius: 4
-                    color: root.isHot ? AppTheme.colors.badgeColor : AppTheme.colors.brand
-                    StyledText {
-                        id: tag
-                        anchors.centerIn: parent
-                        text: root.isHot ? "HOT" : "NEW"
-                        weight: "medium"
-                        pixelSize: 8
-                        color: AppTheme.colors.textWhiteFixed
-                    }
+                    width: ScreenUtil.w(22)
+                    height: ScreenUtil.w(18)
+                    source: AppThemeData.asset("assets/images/home/ic_home_function_item_hot_tag.svg")
+                }
+                ThemedImage {
+                    objectName: "functionItemNewTag"
+                    visible: root.isNew
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.rightMargin: root.isHot ? -8 + ScreenUtil.w(22) : -8
+                    width: ScreenUtil.w(24)
+                    height: ScreenUtil.w(18)
+                    source: AppThemeData.asset("assets/images/home/ic_home_function_item_new_tag.svg")
                 }
             }
             StyledText {

@@ -155,7 +155,7 @@ Item {
             ThemedImage {
                 anchors.centerIn: parent
                 width: 12; height: 12
-                source: "assets/images/icon_close_dialog.svg"
+                source: "assets/images/home/icon_close.svg"
                 tint: AppTheme.colors.textSecondary
             }
             MouseArea { anchors.fill: parent; onClicked: root.home.messages.closeLatestMessage() }

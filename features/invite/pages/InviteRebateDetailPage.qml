@@ -75,22 +75,29 @@ BasePage {
         signal login()
         spacing: 16
         ExImage { name: "icon_contract_invite_no_data"; width: 54; height: 54; anchors.horizontalCenter: parent.horizontalCenter }
-        Row {
+        // Signed out: the no-data text, a full-width comma and the sign-in link, each with a
+        // zero-width space between every two characters so that the words may wrap anywhere.
+        Flow {
+            id: noDataFlow
+            readonly property string zw: "\u200B"
+            function spaced(t) { return t.split("").join(zw) }
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(noDataText.implicitWidth + (noData.signedIn ? 0 : comma.implicitWidth + link.implicitWidth) + 1, page.width - 64)
             StyledText {
+                id: noDataText
                 objectName: "rebateNoDataText"
-                text: Lt.text("contract_rebate_no_data")
+                text: noData.signedIn ? Lt.text("contract_rebate_no_data") : noDataFlow.spaced(Lt.text("contract_rebate_no_data"))
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.textSecondary
             }
-            StyledText { visible: !noData.signedIn; text: ","; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
+            StyledText { id: comma; visible: !noData.signedIn; text: "，"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
             CustomInkWell {
                 objectName: "rebateLoginLink"
                 visible: !noData.signedIn
                 width: link.implicitWidth
                 height: link.implicitHeight
                 onTap: noData.login()
-                StyledText { id: link; text: Lt.text("please_login_to_view"); pixelSize: ScreenUtil.sp(12); color: "#FF00D9FF" }
+                StyledText { id: link; text: noDataFlow.spaced(Lt.text("please_login_to_view")); pixelSize: ScreenUtil.sp(12); color: "#FF00D9FF" }
             }
         }
     }
@@ -154,6 +161,12 @@ BasePage {
                 }
                 StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_invite_trade_tip"); weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
             }
+            ThemedImage {
+                objectName: "rebateTopPicture"
+                width: parent.width
+                height: width * 0.6
+                source: "assets/image/light/contract_futures.png"
+            }
             Rectangle {
                 objectName: "rebateLevelCard"
                 width: parent.width
@@ -171,7 +184,12 @@ BasePage {
                     spacing: 10
                     Item {
                         width: parent.width; height: 32
-                        StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_level_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE" }
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 6
+                            ThemedImage { objectName: "rebateTierIcon"; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; source: "assets/image/svg/icon_new_invite_contract_jin.svg" }
+                            StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_level_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE" }
+                        }
                         StyledText { objectName: "rebateLevelText"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.levelText || "-"; weight: "semiBold"; pixelSize: ScreenUtil.sp(24); color: "#FF00BDDE" }
                     }
                     Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
@@ -179,19 +197,30 @@ BasePage {
                         width: parent.width; height: 28
                         CustomInkWell {
                             objectName: "rebateRateTips"
-                            width: rateTitle.implicitWidth; height: parent.height
+                            width: rateRow.implicitWidth; height: parent.height
                             onTap: page.ctl.showRateTips()
-                            StyledText { id: rateTitle; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_rate_l1_l2_title"); pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE"; font.underline: true }
+                            Row {
+                                id: rateRow
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
+                                ThemedImage { objectName: "rebateRateIcon"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/image/svg/rebate.svg"; tint: "#FF00BDDE" }
+                                StyledText { id: rateTitle; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_rate_l1_l2_title"); pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE"; font.underline: true }
+                            }
                         }
                         StyledText { objectName: "rebateRates"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.rates || "--/--"; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#FF00BDDE" }
                     }
                     Repeater {
-                        model: [{ "label": Lt.text("contract_rebate_invite_code"), "value": page.card.codeShort || "", "full": page.card.code || "", "name": "rebateCode" },
-                                { "label": Lt.text("contract_rebate_invite_link"), "value": page.card.linkShort || "", "full": page.card.link || "", "name": "rebateLink" }]
+                        model: [{ "label": Lt.text("contract_rebate_invite_code"), "value": page.card.codeShort || "", "full": page.card.code || "", "name": "rebateCode", "icon": "assets/image/svg/icon_invite_sms.svg" },
+                                { "label": Lt.text("contract_rebate_invite_link"), "value": page.card.linkShort || "", "full": page.card.link || "", "name": "rebateLink", "icon": "assets/image/svg/icon_invite_wifi.svg" }]
                         delegate: Item {
                             required property var modelData
                             width: cardColumn.width; height: 28
-                            StyledText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                            Row {
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
+                                ThemedImage { objectName: modelData.name + "Icon"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: modelData.icon; tint: AppTheme.colors.textSecondary }
+                                StyledText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                            }
                             Row {
                                 anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                                 spacing: 6
@@ -492,11 +521,19 @@ BasePage {
             Column {
                 objectName: "rebateRules"
                 width: parent.width
-                spacing: 8
-                StyledText { text: Lt.text("contract_rebate_reward_rules_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                spacing: 12
+                StyledText { objectName: "rebateRulesTitle"; text: Lt.text("contract_rebate_reward_rules_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
                 Repeater {
                     model: ["contract_rebate_rule_1", "contract_rebate_rule_2", "contract_rebate_rule_3", "contract_rebate_rule_4", "contract_rebate_rule_5", "contract_rebate_rule_6"]
-                    delegate: StyledText { required property string modelData; required property int index; width: body.width; wrapMode: Text.Wrap; text: (index + 1) + ". " + Lt.text(modelData); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    // The number, then the rule wrapping in its own column.
+                    delegate: Row {
+                        required property string modelData
+                        required property int index
+                        objectName: "rebateRule" + index
+                        width: body.width
+                        StyledText { id: ruleNumber; text: (index + 1) + ". "; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                        StyledText { width: body.width - ruleNumber.width; wrapMode: Text.Wrap; text: Lt.text(modelData); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                    }
                 }
                 Item { width: 1; height: 16 - parent.spacing }
                 StyledText {

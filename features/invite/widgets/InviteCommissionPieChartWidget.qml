@@ -91,7 +91,20 @@ Item {
                 color: AppTheme.colors.brand
             }
         }
+        BoxShadow {
+            visible: tooltip.visible
+            x: tooltip.x - extent
+            y: tooltip.y - extent
+            width: tooltip.width + 2 * extent
+            height: tooltip.height + 2 * extent
+            color: "#29000000"
+            cornerRadius: 4
+            blurRadius: 8
+            offsetY: 2
+        }
+        // Dark grey in the dark theme, light grey in the light one.
         Rectangle {
+            id: tooltip
             objectName: "pieTooltip"
             visible: root.tapped >= 0 && root.tapped < root.slices.length
             x: Math.min(parent.width - width, chartItem.x + chartItem.width - 20)
@@ -99,7 +112,7 @@ Item {
             width: tipColumn.width + 24
             height: tipColumn.height + 16
             radius: 4
-            color: "#FF1F2023"
+            color: AppTheme.isDarkMode ? "#FF1F2023" : "#FFF2F3F4"
             Column {
                 id: tipColumn
                 x: 12
@@ -115,14 +128,14 @@ Item {
                     StyledText {
                         text: root.tapped >= 0 && root.tapped < root.slices.length ? root.slices[root.tapped].name : ""
                         pixelSize: ScreenUtil.sp(12)
-                        color: "#FFFFFFFF"
+                        color: AppTheme.colors.textPrimary
                     }
                 }
                 StyledText {
                     objectName: "pieTooltipText"
                     text: root.tapped >= 0 && root.tapped < root.slices.length ? root.slices[root.tapped].tooltip : ""
                     pixelSize: ScreenUtil.sp(11)
-                    color: "#FFB0B3B8"
+                    color: AppTheme.colors.textSecondary
                 }
             }
         }
@@ -143,7 +156,7 @@ Item {
                 objectName: "pieLegend_" + index
                 width: (legend.width - legend.spacing) / 2
                 height: cardColumn.height + 20
-                radius: root.rebateCards ? 8 : 4
+                radius: 4
                 color: AppTheme.colors.bgCommonSecondary
                 border.width: 1
                 border.color: "#1AFFFFFF"

@@ -13,7 +13,7 @@ Column {
     property string value
     property bool isBold: false
     property real maxWidth: Infinity
-    property int maxLines: 1
+    property int maxLines: 0 // 0: no limit
     property var textColor: undefined
     property var tipsTextColor: undefined
     property int tipsType: 0
@@ -21,7 +21,7 @@ Column {
     property var tapAction: null
     readonly property bool isTipShowing: bubbleTimer.running
 
-    spacing: 6
+    spacing: 0
 
     InviteShareActions { id: actions }
 
@@ -82,22 +82,23 @@ Column {
     Item {
         id: labelBox
         width: Math.min(label.implicitWidth, root.maxWidth)
-        height: label.height + 3
+        height: label.height + 1 + 0.5 + 4 // the line 1 under the text, then 4 of space
         StyledText {
             id: label
             objectName: "tipsLabel"
             width: Math.min(implicitWidth, root.maxWidth)
             text: root.text
             elide: Text.ElideRight
-            maximumLineCount: root.maxLines
+            maximumLineCount: root.maxLines > 0 ? root.maxLines : 2147483647
             pixelSize: ScreenUtil.sp(12)
             color: root.tipsTextColor !== undefined ? root.tipsTextColor : AppTheme.colors.textSecondary
         }
         DashedUnderlinePainter {
             y: label.height + 1
             width: label.width
-            dashWidth: 2
+            dashWidth: 3
             dashSpace: 2
+            thickness: 0.5
             color: AppTheme.colors.textSecondary
         }
         CustomInkWell {
@@ -113,6 +114,8 @@ Column {
             }
         }
     }
+    // Always there, with or without a value.
+    Item { width: 1; height: 6 }
     StyledText {
         objectName: "tipsValue"
         visible: root.value.length > 0

@@ -49,7 +49,7 @@ BasePage {
             }
             MouseArea { anchors.fill: parent; onClicked: kindSheet.visible = true }
         }
-        Item { width: 1; height: 8 }
+        Item { width: 1; height: 0 } // with the column's spacing: the picture 16 lower
         Rectangle {
             objectName: "kycAddressPicture"
             width: parent.width
@@ -72,7 +72,7 @@ BasePage {
             }
             MouseArea { anchors.fill: parent; onClicked: picker.open() }
         }
-        StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("kyc_upload_address"); color: AppTheme.colors.textSecondary }
+        StyledText { anchors.horizontalCenter: parent.horizontalCenter; topPadding: 4; text: Lt.text("kyc_upload_address"); color: AppTheme.colors.textSecondary }
         Item { width: 1; height: 24 }
         StyledText { text: Lt.text("kyc_advance_require"); weight: "medium"; color: AppTheme.colors.textPrimary }
         StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("kyc_advance_require_content"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
@@ -83,7 +83,6 @@ BasePage {
         anchors.bottomMargin: 20
         x: 16
         width: parent.width - 32
-        height: 48
         enabled: page.ctl ? page.ctl.addrIdPic !== "" : false
         backgroundColor: AppTheme.colors.navigationTabSelectedColor
         disabledColor: AppTheme.colors.blackWhite50Opacity

@@ -53,7 +53,6 @@ BasePage {
         anchors.bottomMargin: 20
         x: 16
         width: parent.width - 32
-        height: 48
         // Follows the controller's values, not what the fields show.
         enabled: page.ctl ? page.ctl.city !== "" && page.ctl.address !== "" && page.ctl.postalCode !== "" : false
         backgroundColor: AppTheme.colors.navigationTabSelectedColor

@@ -82,9 +82,8 @@ BasePage {
                         anchors.margins: 16
                         width: 36
                         height: 36
-                        radius: 18
-                        color: AppTheme.colors.paletteBlackA40
-                        StyledText { anchors.centerIn: parent; text: "✕"; color: AppTheme.colors.staticWhite }
+                        color: "transparent"
+                        ThemedImage { anchors.fill: parent; source: "assets/ravu_images/kyc/card_id_delete.png" }
                         MouseArea { anchors.fill: parent; onClicked: page.ctl.removeMaterialAt() }
                     }
                 }
@@ -100,7 +99,7 @@ BasePage {
                         anchors.centerIn: parent
                         width: parent.width - 32
                         spacing: 8
-                        StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: "⇪"; pixelSize: ScreenUtil.sp(28); color: AppTheme.colors.textSecondary }
+                        ThemedImage { objectName: "kycResetUploadIcon"; anchors.horizontalCenter: parent.horizontalCenter; width: 36; height: 36; source: "assets/images/kyc/kyc_upload_pic.svg" }
                         StyledText {
                             objectName: "kycResetUploadLabel"
                             anchors.horizontalCenter: parent.horizontalCenter

@@ -61,7 +61,7 @@ BasePage {
                 radius: 8
                 color: "transparent"
                 border.width: 1
-                border.color: AppTheme.colors.paletteRedA40
+                border.color: "#4DFC495C"
                 Row {
                     anchors.centerIn: parent
                     spacing: 16

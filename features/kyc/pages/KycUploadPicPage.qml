@@ -56,6 +56,7 @@ BasePage {
                 Column {
                     width: column.width
                     spacing: 12
+                    bottomPadding: 16 // with the column's spacing: sections 32 apart
                     readonly property int slotType: modelData
                     StyledText {
                         text: slotType === 0 ? Lt.text(["kyc_idcard_front", "ravu_upload_passport_front", "ravu_upload_drivers_license"][page.ctl.selectIdIndex] || "")
@@ -75,7 +76,6 @@ BasePage {
                         keys: slotType === 0 ? ["kyc_shoot_full_edges", "kyc_info_clear_no_reflection", "kyc_no_cover_emblem"]
                                              : ["kyc_shoot_full_edges", "kyc_info_clear_no_reflection_back", "kyc_security_area_clear"]
                     }
-                    Item { width: 1; height: 16 }
                 }
             }
         }

@@ -46,12 +46,24 @@ Item {
         height: 36
         radius: 18
         color: AppTheme.colors.textPrimary
-        StyledText {
+        Row {
             id: chip
             anchors.centerIn: parent
-            text: Lt.text("upload")
-            weight: "medium"
-            color: AppTheme.colors.textOnButton
+            spacing: 6
+            ThemedImage {
+                objectName: "kycUploadIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                source: "assets/images/kyc/icon_upload.svg"
+                tint: AppTheme.colors.textOnButton
+            }
+            StyledText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("upload")
+                weight: "medium"
+                color: AppTheme.colors.textOnButton
+            }
         }
         MouseArea { anchors.fill: parent; onClicked: root.upload() }
     }
@@ -74,9 +86,8 @@ Item {
         anchors.margins: 16
         width: 36
         height: 36
-        radius: 18
-        color: AppTheme.colors.paletteBlackA40
-        StyledText { anchors.centerIn: parent; text: "✕"; color: AppTheme.colors.staticWhite }
+        color: "transparent"
+        ThemedImage { anchors.fill: parent; source: "assets/ravu_images/kyc/card_id_delete.png" }
         MouseArea { anchors.fill: parent; onClicked: root.remove() }
     }
     Rectangle {

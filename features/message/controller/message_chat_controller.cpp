@@ -27,6 +27,7 @@
 #include "platform/preferences/preferences.h"
 #include "platform/vendors/chat/chat_sdk.h"
 #include "platform/vendors/clipboard/clipboard.h"
+#include "platform/vendors/url_launcher/url_launcher.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -294,13 +295,14 @@ QVariantMap MessageChatController::rowOf(const ChatMessage& m) const
     const bool self = m.isSelf || m.sender == _ownUserID;
     QString name = m.nickName.isEmpty() ? m.sender : m.nickName;
     QString vipAvatar;
+    QString vipName; // drawn over the desk's rows in its one-to-one chat; "" = no name line
     // The VIP desk's staff member (name and picture) rides in the message's custom data.
     if (!self && _userID == kVipCustomerService && m.sender == kVipCustomerService && !m.cloudCustomData.trimmed().isEmpty()) {
         const QJsonValue info = QJsonDocument::fromJson(m.cloudCustomData.toUtf8()).object().value(QLatin1String("memberInfo"));
         const QJsonObject member = info.toObject();
         const QJsonValue nick = member.value(QLatin1String("memberNickName"));
         if (info.isObject() && nick.isString() && !nick.toString().trimmed().isEmpty())
-            name = m.nickName + QLatin1Char(' ') + nick.toString().trimmed();
+            name = vipName = m.nickName + QLatin1Char(' ') + nick.toString().trimmed();
         const QJsonValue avatar = member.value(QLatin1String("memberAvatar"));
         if (info.isObject() && avatar.isString())
             vipAvatar = avatar.toString().trimmed();
@@ -311,6 +313,7 @@ QVariantMap MessageChatController::rowOf(const ChatMessage& m) const
             {"name", name},
             {"faceUrl", m.faceUrl},
             {"vipAvatar", vipAvatar},
+            {"vipName", vipName},
             {"elemType", m.elemType},
             {"text", m.text},
             {"mediaUrl", m.mediaUrl},
@@ -916,14 +919,25 @@ QString MessageChatController::linkedText(const QString& text)
 
 void MessageChatController::openLink(const QString& url)
 {
-    // Every tapped link goes to the link router, whose rules decide what opens; the bubble only
-    // completes an address written without its scheme.
+    // A tapped web link goes to the link router, whose rules decide what opens; the bubble only
+    // completes an address written without its scheme. The router has no rule for mail, so an
+    // e-mail address goes to the device's mail app instead of opening nothing.
+    if (url.trimmed().isEmpty())
+        return;
+    const QString address = GroupAnnouncementPageState::linkAddress(url);
+    if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
+        AppErrorZone::run([](QUrl mail) -> QCoro::Task<> {
+            if (!co_await UrlLauncher::instance().launch(mail, LaunchMode::externalApplication))
+                logger.d(QStringLiteral("no mail app took the address"));
+        }(QUrl(address)));
+        return;
+    }
     URLRouterService* router = URLRouterService::find();
-    if (!router || url.trimmed().isEmpty())
+    if (!router)
         return;
     AppErrorZone::run([](URLRouterService* router, QString url) -> QCoro::Task<> {
         co_await router->handle(url);
-    }(router, GroupAnnouncementPageState::linkAddress(url)));
+    }(router, address));
 }
 
 void MessageChatController::publishGroup()

@@ -26,7 +26,7 @@ BasePage {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text("chat_new_group_create_hint")
                         pixelSize: ScreenUtil.sp(14)
-                        color: groups.selectedCount > 0 ? AppTheme.colors.brand : AppTheme.colors.textTertiary
+                        color: groups.selectedCount > 0 ? "#00BDDE" : AppTheme.colors.textTertiary
                     }
                 }
             }

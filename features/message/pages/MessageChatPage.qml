@@ -18,6 +18,11 @@ BasePage {
 
     Component.onCompleted: chat.start(page.routeParameters.userID || "", page.routeParameters.groupID || "")
 
+    // The VIP desk's staff member over a desk answer in its one-to-one chat; "" keeps the standard line.
+    function _vipMessageRowMessageSenderNameBuilder(row) {
+        return chat.isGroup ? "" : (row.vipName || "")
+    }
+
     appBar: Component {
         CommonAppBar {
             toolbarHeight: 54
@@ -159,7 +164,7 @@ BasePage {
             objectName: "chatMessage_" + index
             width: messages.width
             height: item.tips || item.revoked ? tip.implicitHeight + 4
-                                              : Math.max(36, bubble.height + nameLine.height + 2 + (translationBox.visible ? translationBox.height + 6 : 0))
+                                              : Math.max(36, bubble.y + bubble.height + (translationBox.visible ? translationBox.height + 6 : 0))
 
             StyledText {
                 id: tip
@@ -197,25 +202,37 @@ BasePage {
                     MouseArea { anchors.fill: parent }
                 }
             }
+            // Group rows name their sender; in the VIP desk's chat the staff member who answered is named.
             StyledText {
                 id: nameLine
-                visible: !tip.visible && !bubbleRow.item.isSelf && chat.isGroup
+                objectName: "chatSenderName"
+                readonly property string staffName: page._vipMessageRowMessageSenderNameBuilder(bubbleRow.item)
+                readonly property bool staff: staffName !== ""
+                visible: !tip.visible && !bubbleRow.item.isSelf && (chat.isGroup || staff)
                 height: visible ? implicitHeight : 0
                 x: avatar.x + avatar.width + 8
-                text: bubbleRow.item.name
+                width: staff ? Math.min(implicitWidth, ScreenUtil.screenWidth / 2) : implicitWidth
+                text: staff ? staffName : bubbleRow.item.name
                 pixelSize: ScreenUtil.sp(12)
-                color: AppTheme.colors.textTertiary
+                lineHeight: 1.0
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                color: !staff ? AppTheme.colors.textTertiary : AppTheme.isDarkMode ? "#B0B0B0" : "#666666"
             }
             Rectangle {
                 id: bubble
                 objectName: "chatBubble"
                 visible: !tip.visible
-                y: nameLine.height + 2
+                y: nameLine.height + (nameLine.staff && nameLine.visible ? 6 : 2)
                 x: bubbleRow.item.isSelf ? avatar.x - 8 - width : avatar.x + avatar.width + 8
                 width: bubbleRow.item.elemType === 1 ? Math.min(body.implicitWidth + 24, messages.width * 0.68) : 160
                 height: bubbleRow.item.elemType === 1 ? body.implicitHeight + 20 : 120
                 radius: 10
-                color: bubbleRow.item.isSelf ? AppTheme.colors.brandBg : AppTheme.colors.bgCommonSecondary
+                // The chat's own dark bubbles; the light theme keeps the standard fills.
+                color: AppTheme.isDarkMode ? (bubbleRow.item.isSelf ? "#1F2023" : "#000000")
+                                           : bubbleRow.item.isSelf ? AppTheme.colors.brandBg : AppTheme.colors.bgCommonSecondary
+                border.width: AppTheme.isDarkMode ? 1 : 0
+                border.color: "#1F2023"
                 StyledText {
                     id: body
                     objectName: "chatBubbleText"
@@ -231,6 +248,7 @@ BasePage {
                     wrapMode: Text.Wrap
                     pixelSize: ScreenUtil.sp(14)
                     color: AppTheme.colors.textPrimary
+                    linkColor: "#00BDDE"
                     onLinkActivated: link => chat.openLink(link)
                 }
                 NetImageWidget {
@@ -253,8 +271,16 @@ BasePage {
                     pixelSize: ScreenUtil.sp(13)
                     color: AppTheme.colors.textSecondary
                 }
+                // Over the whole bubble for the long press; a tap on a link still reaches the link.
                 MouseArea {
                     anchors.fill: parent
+                    cursorShape: body.visible && body.hasLink && body.linkAt(mouseX - body.x, mouseY - body.y) !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    hoverEnabled: body.visible && body.hasLink
+                    onClicked: mouse => {
+                        const link = body.visible ? body.linkAt(mouse.x - body.x, mouse.y - body.y) : ""
+                        if (link !== "")
+                            chat.openLink(link)
+                    }
                     onPressAndHold: {
                         page.menuRow = bubbleRow.index
                         messageMenu.entries = chat.menuFor(bubbleRow.index)

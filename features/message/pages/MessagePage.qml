@@ -20,7 +20,7 @@ BasePage {
                     objectName: "createMenuButton"
                     width: 24
                     height: 24
-                    onTap: menu.visible = true
+                    onTap: menu.open = true
                     ThemedImage {
                         anchors.fill: parent
                         source: "assets/images/message/icon_plus.svg"
@@ -83,7 +83,7 @@ BasePage {
                             height: 16
                             width: Math.max(16, kindBadge.implicitWidth + 8)
                             radius: 8
-                            color: AppTheme.colors.paletteRed
+                            color: "#FC495C"
                             StyledText {
                                 id: kindBadge
                                 anchors.centerIn: parent
@@ -295,12 +295,15 @@ BasePage {
     Rectangle {
         id: menu
         objectName: "createMenu"
-        visible: false
+        property bool open: false
+        visible: open || opacity > 0
+        opacity: open ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
         anchors.fill: parent
-        color: AppTheme.colors.paletteBlackA5
+        color: "#1A000000"
         MouseArea {
             anchors.fill: parent
-            onClicked: menu.visible = false
+            onClicked: menu.open = false
         }
         TrianglePainter {
             objectName: "createMenuArrow"
@@ -321,11 +324,12 @@ BasePage {
             radius: 8
             color: AppTheme.colors.bgPopup
             border.color: AppTheme.colors.dividerPrimary
+            // Sized by its widest entry: the rows keep their own width, their divider and tap area
+            // span the card.
             Column {
                 id: entries
                 x: 16
                 y: 8
-                width: card.width - 32
                 Repeater {
                     model: [
                         { "name": "createConversation", "icon": "icon_chat_single", "key": "im_create_conversation" },
@@ -335,12 +339,11 @@ BasePage {
                         required property var modelData
                         required property int index
                         objectName: "menu_" + modelData.name
-                        width: entries.width
-                        implicitWidth: entryRow.implicitWidth
+                        width: entryRow.implicitWidth
                         height: 44
                         Rectangle {
                             visible: index > 0
-                            width: parent.width
+                            width: card.width - 32
                             height: 1
                             color: AppTheme.colors.dividerPrimary
                         }
@@ -356,15 +359,17 @@ BasePage {
                                 tint: AppTheme.colors.textPrimary
                             }
                             StyledText {
+                                objectName: "menuLabel_" + modelData.name
                                 text: Lt.text(modelData.key)
                                 pixelSize: ScreenUtil.sp(14)
                                 color: AppTheme.colors.textPrimary
                             }
                         }
                         MouseArea {
-                            anchors.fill: parent
+                            width: card.width - 32
+                            height: parent.height
                             onClicked: {
-                                menu.visible = false
+                                menu.open = false
                                 if (modelData.name === "createGroup")
                                     centre.createGroupChat()
                                 else

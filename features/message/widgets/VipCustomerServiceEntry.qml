@@ -19,6 +19,18 @@ Item {
     width: parent ? parent.width : 375
     height: root.shown ? card.height + 2 * root.margin : 0
 
+    BoxShadow {
+        id: cardShadow
+        objectName: "vipCustomerServiceShadow"
+        x: card.x - cardShadow.extent
+        y: card.y - cardShadow.extent
+        width: card.width + 2 * cardShadow.extent
+        height: card.height + 2 * cardShadow.extent
+        color: "#14000000"
+        cornerRadius: 8
+        blurRadius: 8
+        offsetY: 2
+    }
     Rectangle {
         id: card
         objectName: "vipCustomerServiceCard"
@@ -37,19 +49,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 35
             height: 35
-            Rectangle {
+            ThemedImage {
+                objectName: "vipCustomerServiceAvatar"
                 anchors.fill: parent
-                radius: width / 2
-                color: AppTheme.colors.paletteAmberA10
-                border.width: 1
-                border.color: AppTheme.colors.paletteAmber
-                ThemedImage {
-                    anchors.centerIn: parent
-                    width: 20
-                    height: 20
-                    source: "assets/image/svg/support.svg"
-                    tint: AppTheme.colors.paletteAmber
-                }
+                source: "assets/images/support_avatar_vip.png"
             }
             Rectangle {
                 objectName: "vipCustomerServiceUnread"
@@ -59,7 +62,7 @@ Item {
                 width: 10
                 height: 10
                 radius: 5
-                color: AppTheme.colors.errorDefault
+                color: "#FF3B30"
             }
         }
 

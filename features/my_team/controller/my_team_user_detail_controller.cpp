@@ -373,7 +373,7 @@ void MyTeamUserDetailController::openFilter()
         page.properties.insert(QStringLiteral("selected"), selected);
         BottomDialogOptions o;
         o.isScrollControlled = true;
-        const QString title = daily ? lt("type") : lt("ai_text_product_type");
+        const QString title = lt("type");
         const QVariant r = co_await showBottomDialog(page, title, o);
         if (!self || !r.isValid() || r.isNull())
             co_return;

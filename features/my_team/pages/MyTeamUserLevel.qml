@@ -107,9 +107,28 @@ BasePage {
                         Item {
                             anchors.bottom: parent.bottom
                             width: reached.width + 24; height: 28
-                            Rectangle {
-                                anchors.fill: parent; anchors.margins: 1
-                                radius: 14; color: "transparent"; border.width: 2; border.color: "#AA00BDDE"
+                            // The badge outline: a 2-wide stroke inset by 1, radius 14, shaded top to bottom
+                            // white, cyan, white (#AAFFFFFF, #AA00BDDE, #AAFFFFFF).
+                            Canvas {
+                                id: _GradientBorderPainter
+                                objectName: "myTeamLevelBadgeBorder"
+                                anchors.fill: parent
+                                onWidthChanged: requestPaint()
+                                onHeightChanged: requestPaint()
+                                onPaint: {
+                                    const ctx = getContext("2d")
+                                    ctx.reset()
+                                    const g = ctx.createLinearGradient(0, 0, 0, height)
+                                    g.addColorStop(0, Qt.rgba(1, 1, 1, 0xAA / 255))
+                                    g.addColorStop(0.5, Qt.rgba(0, 0xBD / 255, 0xDE / 255, 0xAA / 255))
+                                    g.addColorStop(1, Qt.rgba(1, 1, 1, 0xAA / 255))
+                                    ctx.strokeStyle = g
+                                    ctx.lineWidth = 2
+                                    const x = 1, y = 1, w = width - 2, h = height - 2, r = Math.min(14, h / 2)
+                                    ctx.beginPath()
+                                    ctx.roundedRect(x, y, w, h, r, r)
+                                    ctx.stroke()
+                                }
                             }
                             StyledText {
                                 id: reached

@@ -59,8 +59,8 @@ public:
     /// The order of an application (its order number may be missing). A refusal is not said: its
     /// error carries the server's code and text; a transport failure or a 5xx is said by the client.
     static QCoro::Task<RepoResult<CreateOrderResp>> createOrder(CreateOrderReq request);
-    /// The public spending fee rate; 0 when missing or failed.
-    /// None when the request failed: a failure is not a rate of 0.
+    /// The public spending fee rate; none when it is missing or the request failed (a failure is
+    /// not a rate of 0, so the landing page shows "-").
     static QCoro::Task<std::optional<Decimal>> getTransactionFeeRate();
 
     static QCoro::Task<std::optional<OpenCardReq>> getKycInfo(std::shared_ptr<CancelToken> cancelToken = nullptr);

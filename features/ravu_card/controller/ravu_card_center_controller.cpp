@@ -290,6 +290,10 @@ void ravuCardCenterController::_showRiskWarning(RavuCardVisaCardType cardType, c
     }
     OkDialogOptions o;
     o.title = lt("risk_warning");
+    o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardDialogTitle.qml"));
+    o.titleWidget.properties = {{QStringLiteral("icon"), QStringLiteral("assets/images/common/ic_tips_error.svg")},
+                                {QStringLiteral("iconSize"), 22},
+                                {QStringLiteral("text"), o.title}};
     o.content = lt("ravu_card_open_dialog_content");
     o.okText = lt("button_i_see");
     o.cancelText = lt("cancel");
@@ -326,8 +330,12 @@ void ravuCardCenterController::_handleOpen(RavuCardVisaCardType cardType, const 
 void ravuCardCenterController::_handleUnderReviewKYC()
 {
     OkDialogOptions o;
-    o.hasTipImg = true;
     o.title = lt("ravu_card_under_review_title");
+    o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardDialogTitle.qml"));
+    o.titleWidget.properties = {{QStringLiteral("icon"), QStringLiteral("assets/images/common/ic_status_success.svg")},
+                                {QStringLiteral("iconSize"), 45},
+                                {QStringLiteral("above"), true},
+                                {QStringLiteral("text"), o.title}};
     o.content = lt("ravu_card_under_review_content");
     o.contentTextAlign = Qt::AlignHCenter;
     o.cancelText = lt("cancel");
@@ -341,8 +349,22 @@ void ravuCardCenterController::_handleBasicKYC()
 {
     OkDialogOptions o;
     o.title = lt("ravu_card_failure_reminder");
+    o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardDialogTitle.qml"));
+    o.titleWidget.properties = {{QStringLiteral("icon"), QStringLiteral("assets/images/common/ic_status_fail.svg")},
+                                {QStringLiteral("iconSize"), 45},
+                                {QStringLiteral("above"), true},
+                                {QStringLiteral("text"), o.title}};
     o.content = StringExt::format(lt("ravu_card_failure_reminder_content"), {lt("ravu_card_failure_reminder_highlight")});
     o.contentTextAlign = Qt::AlignHCenter;
+    // The phrase to complete stands out in green within the sentence.
+    const QString sentence = lt("ravu_card_failure_reminder_content");
+    const qsizetype at = sentence.indexOf(QLatin1String("%1$s"));
+    if (at >= 0) {
+        o.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardHighlightText.qml"));
+        o.contentWidget.properties = {{QStringLiteral("before"), sentence.left(at)},
+                                      {QStringLiteral("highlight"), lt("ravu_card_failure_reminder_highlight")},
+                                      {QStringLiteral("after"), sentence.mid(at + 4)}};
+    }
     o.okText = lt("button_go_now");
     o.onTapOk = [] {
         Router::instance().toNamed(QStringLiteral("/kyc/basicInfoPage"), {},

@@ -32,7 +32,7 @@ Row {
                 visible: parent.index < 2
                 width: 16
                 height: 48
-                Rectangle { anchors.centerIn: parent; width: 6; height: 1; color: AppTheme.colors.textSecondary }
+                ThemedImage { anchors.centerIn: parent; width: 16; height: 16; source: "assets/images/ravu_card/ic_ravu_address_gap.svg"; tint: AppTheme.colors.textSecondary }
             }
         }
     }

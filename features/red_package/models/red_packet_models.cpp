@@ -292,6 +292,8 @@ RedPackageItem receiveRow(const ReceiveHistoryResponse& r)
     return item;
 }
 
+// Case-blind on purpose: a balance spelled "USDT" belongs to the token "usdt"; an exact match would
+// show the user nothing of what they hold.
 bool sameCoin(const std::optional<QString>& a, const std::optional<QString>& b)
 {
     return a && b && a->compare(*b, Qt::CaseInsensitive) == 0;

@@ -97,6 +97,9 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     clip: true
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    // A hardware keyboard types letters too: only digits and one point get in (blanks
+                    // around them are kept and trimmed by the checks).
+                    validator: RegularExpressionValidator { regularExpression: /\s*[0-9]*[.]?[0-9]*\s*/ }
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)
                     text: page.ctl ? page.ctl.amountText : ""

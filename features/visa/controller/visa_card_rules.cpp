@@ -104,9 +104,11 @@ QString validateCardholderInputs(const CardholderInputs& in)
         return QStringLiteral("visa_a8f3bd61");
     if (!isValidCardholderName(in.firstName) || !isValidCardholderName(in.lastName))
         return QStringLiteral("visa_name_new");
-    if (in.address.size() < 2 || in.address.size() > 100)
+    // Lengths in characters as the user sees them: a character outside the basic plane counts once.
+    const qsizetype address = in.address.toUcs4().size();
+    if (address < 2 || address > 100)
         return QStringLiteral("visa_address");
-    if (in.postcode.size() > 20)
+    if (in.postcode.toUcs4().size() > 20)
         return QStringLiteral("visa_zipcode");
     return {};
 }

@@ -48,7 +48,7 @@ VisaOutboundTransferStatusView::VisaOutboundTransferStatusView(const QVariant& a
 
 QString VisaOutboundTransferStatusView::image() const
 {
-    return QStringLiteral("assets/images/visa/icon_transfer_%1.svg").arg(_status);
+    return QStringLiteral("assets/images/visa/icon_transfer_%1.png").arg(_status);
 }
 
 QString VisaOutboundTransferStatusView::title() const

@@ -25,10 +25,10 @@ VisibilityDetector {
     }
 
     readonly property var actions: [
-        { "name": "recharge", "icon": "assets/ravu_images/asset/deposit.svg", "caption": Lt.text("ai_text_recharge"), "primary": true },
-        { "name": "transfer", "icon": "assets/ravu_images/asset/transfer.svg", "caption": Lt.text("visa_outbound_transfer_title"), "primary": false },
-        { "name": "flow", "icon": "assets/ravu_images/asset/record.svg", "caption": Lt.text("asset_fund_record"), "primary": false },
-        { "name": "profile", "icon": "assets/ravu_images/asset/profile.svg", "caption": Lt.text("ravu_mine_profile"), "primary": false }
+        { "name": "recharge", "icon": "assets/images/asset/icon_assets_deposit.png", "caption": Lt.text("ai_text_recharge"), "primary": true },
+        { "name": "transfer", "icon": "assets/images/asset/icon_transfer.png", "caption": Lt.text("visa_outbound_transfer_title"), "primary": false },
+        { "name": "flow", "icon": "assets/images/asset/icon_assets_history.png", "caption": Lt.text("asset_fund_record"), "primary": false },
+        { "name": "profile", "icon": "assets/images/asset/icon_assets_profile.png", "caption": Lt.text("ravu_mine_profile"), "primary": false }
     ]
 
     PullToRefresh {

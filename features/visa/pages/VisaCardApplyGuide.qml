@@ -12,7 +12,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 64
         height: 64
-        source: "assets/ravu_images/asset/ic-empty-assets.svg"
+        source: "assets/images/card/empty_card.svg"
     }
     Text {
         objectName: "visaGuideText"

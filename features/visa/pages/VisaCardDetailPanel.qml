@@ -83,7 +83,7 @@ Rectangle {
                     width: panel.compact ? 12 : 16
                     height: width
                     objectName: "visaPanelCopy"
-                    source: "assets/ravu_images/common/copy.svg"
+                    source: "assets/images/card/icon_copy.svg"
                     tint: "white"
                     TapHandler { onTapped: panel.tab.copyCardNumber(panel.cardKey) }
                 }

@@ -114,6 +114,7 @@ Item {
                 anchors.top: parent.top
                 anchors.topMargin: 80
                 width: parent.width
+                image: AppThemeData.asset("assets/images/asset/ic_empty_assets.svg")
                 message: Lt.text("no_data")
             }
         }

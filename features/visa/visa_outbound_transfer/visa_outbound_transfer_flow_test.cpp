@@ -215,6 +215,17 @@ TEST_F(VisaOutboundFlowTest, AmountNextTakesTheMinimumOnceTheParametersAreIn)
 
 TEST_F(VisaOutboundFlowTest, OneOrderPerQuoteDebitsTheQuotedPayment)
 {
+    // The preview's fiat code: the calculator fiat's, USD without one.
+    const FiatCurrency chosen = flow->calculatorFiat();
+    for (const auto& [symbol, code] : {std::pair<std::optional<QString>, QString>{QStringLiteral("EUR"), "EUR"},
+                                       {std::nullopt, "USD"}, {QStringLiteral(" "), "USD"}}) {
+        FiatCurrency fiat;
+        fiat.symbol = symbol;
+        flow->setCalculatorFiat(fiat);
+        EXPECT_EQ(flow->previewFiatCode(), code);
+    }
+    flow->setCalculatorFiat(chosen);
+
     EXPECT_FALSE(await(flow->submit(QString()))); // no quote: nothing sent
     EXPECT_TRUE(sandbox().requests(VisaRepository::remittanceOrdersPath).isEmpty());
 
@@ -238,8 +249,10 @@ TEST_F(VisaOutboundFlowTest, OneOrderPerQuoteDebitsTheQuotedPayment)
     const auto detail = await(flow->submit(proof()));
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->status, "PROCESSING");
-    // The quote is single use: a second order with it is refused.
+    EXPECT_EQ(flow->outboundOrderDetail()->orderId, detail->orderId);
+    // The quote is single use: a second order with it is refused, and no order is left behind.
     EXPECT_FALSE(await(flow->submit(proof())));
+    EXPECT_FALSE(flow->outboundOrderDetail());
     flow->endOrder();
 
     await(flow->refreshSelectedCardBalance());

@@ -1,4 +1,5 @@
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
+#include "sandbox/src/coin_logos/sandbox_coin_logos.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
@@ -79,7 +80,7 @@ void SandboxAiLedger::installAssetRoutes()
             const Decimal usdt = amount * valueUsdt(coin);
             balanceTotal += usdt;
             balance.append(QJsonObject{{"currency", coin}, {"fullName", coin.toUpper()}, {"amount", dec(amount)},
-                                       {"usdtAmount", dec(usdt)}, {"currencyLogo", ""}});
+                                       {"usdtAmount", dec(usdt)}, {"currencyLogo", sandboxCoinLogoUrl(_server, coin)}});
         }
         Decimal custody;
         for (const Order& o : b->orders)

@@ -2,6 +2,7 @@
 // two funding coupons per product, used up by an order), ten days of trading signals in pages and
 // their stats, the evaluation, the three custody dates, the configurable texts, and the inviter a
 // signed-in user binds (wrapping the app services' answer, which stays for the demo account).
+#include "sandbox/src/invite/sandbox_invite.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 #include "sandbox/src/sandbox_server.h"
@@ -164,6 +165,9 @@ void SandboxAiLedger::installSubscriptionRoutes()
     const SandboxHandler father = srv.route("GET", QStringLiteral("/v1/invite/public/invite/direct/father_v2"));
     srv.addRoute("GET", QStringLiteral("/v1/invite/public/invite/direct/father_v2"), [this, father](const SandboxRequest& r) {
         const std::optional<qint64> user = sandboxSessionUserId(_server, r);
+        // One binding per account: a code bound for earn is the inviter here too.
+        if (user && book(*user).inviter.isEmpty())
+            book(*user).inviter = sandbox_invite::boundParent(_server, *user);
         if (user && (!sandboxIsDemoUser(_server, *user) || !book(*user).inviter.isEmpty()))
             return SandboxReply::ok(QJsonObject{{"fatherInvCode", book(*user).inviter}});
         return father ? father(r) : SandboxReply::ok(QJsonObject{{"fatherInvCode", QString()}});
@@ -174,8 +178,10 @@ void SandboxAiLedger::installSubscriptionRoutes()
         static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9]{8}$"));
         const bool ok = code.isEmpty() || valid.match(code).hasMatch();
         if (ok && !code.isEmpty())
-            if (const std::optional<qint64> user = sandboxSessionUserId(_server, r))
+            if (const std::optional<qint64> user = sandboxSessionUserId(_server, r)) {
                 book(*user).inviter = code;
+                sandbox_invite::bindParent(_server, *user, code);
+            }
         return bind && !sandboxSessionUserId(_server, r) ? bind(r) : SandboxReply::ok(QJsonValue(ok));
     });
 }

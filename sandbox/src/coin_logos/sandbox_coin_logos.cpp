@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <nlohmann/json.hpp>
 
+#ifndef RAVU_SANDBOX_FIXTURES
+#define RAVU_SANDBOX_FIXTURES "sandbox/fixtures"
+#endif
 #ifndef RAVU_SANDBOX_COIN_LOGOS
 #define RAVU_SANDBOX_COIN_LOGOS "third_party/icons/coins"
 #endif
@@ -76,10 +79,13 @@ void registerSandboxCoinLogos(SandboxServer& server)
         const QString file = r.pathArgs.value(0);
         if (!name.match(file).hasMatch())
             return SandboxReply::raw(404, "not found");
-        QFile f(QDir(QStringLiteral(RAVU_SANDBOX_COIN_LOGOS)).filePath(file));
-        if (!f.open(QIODevice::ReadOnly))
-            return SandboxReply::raw(404, "not found");
-        return SandboxReply::raw(200, f.readAll(), "image/png");
+        // The icon set's logo, else the lettered one of a coin the set does not have (fixtures/coin).
+        for (const QString& dir : {QStringLiteral(RAVU_SANDBOX_COIN_LOGOS), QStringLiteral(RAVU_SANDBOX_FIXTURES "/coin")}) {
+            QFile f(QDir(dir).filePath(file));
+            if (f.open(QIODevice::ReadOnly))
+                return SandboxReply::raw(200, f.readAll(), "image/png");
+        }
+        return SandboxReply::raw(404, "not found");
     });
 
     const SandboxServer* s = &server;

@@ -34,7 +34,8 @@ TEST_F(SandboxCoinLogosTest, EveryListedCoinNamesALogoTheSandboxAnswers)
         }
     }
 
-    // A coin of the logo set is a picture; one outside it, or a name that is no file name, is not found.
+    // A coin of the logo set is a picture; a coin the set lacks has its lettered one; any other name, or
+    // a name that is no file name, is not found.
     const SandboxHttpAnswer btc = send("GET", sandboxCoinLogoUrl(*server, QStringLiteral("BTC")));
     if (QFile::exists(QStringLiteral(RAVU_SOURCE_DIR "/third_party/icons/coins/btc.png"))) {
         ASSERT_EQ(btc.status, 200);
@@ -42,7 +43,12 @@ TEST_F(SandboxCoinLogosTest, EveryListedCoinNamesALogoTheSandboxAnswers)
     } else {
         EXPECT_EQ(btc.status, 404);
     }
-    EXPECT_EQ(send("GET", sandboxCoinLogoUrl(*server, QStringLiteral("VNOTE"))).status, 404);
+    for (const char* lettered : {"VNOTE", "MVT", "TON", "BTC3S", "NOVA"}) {
+        const SandboxHttpAnswer logo = send("GET", sandboxCoinLogoUrl(*server, QString::fromLatin1(lettered)));
+        ASSERT_EQ(logo.status, 200) << lettered;
+        EXPECT_FALSE(QImage::fromData(logo.body, "PNG").isNull()) << lettered;
+    }
+    EXPECT_EQ(send("GET", sandboxCoinLogoUrl(*server, QStringLiteral("ZZZ"))).status, 404);
     EXPECT_EQ(send("GET", QStringLiteral("/sandbox/coin/..%2Ffonts.png")).status, 404);
 }
 

@@ -6,6 +6,7 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QJsonArray>
 
@@ -125,6 +126,9 @@ SandboxFinance::Book& SandboxFinance::book(qint64 userId)
             o.qvAmount = Decimal(80 + 4 * i);
             o.autoMarket = i % 2 == 0;
             o.createTime = now - 86'400'000LL * (60 - 2 * i);
+            // A redeemed stake was redeemed at its end, or yesterday when its term has not run out.
+            if (o.status == QLatin1String("REDEEM"))
+                o.redeemTime = std::min(o.createTime + 86'400'000LL * kEarnProducts[i % 3].stakeDays, now - 86'400'000LL);
             if (o.status == QLatin1String("RENEW"))
                 o.childId = QString::number(990000 + i);
             b.orders.prepend(o);
@@ -231,7 +235,7 @@ QJsonObject SandboxFinance::orderJson(const Order& o) const
                   {"renewQvRate", text(qvPrice, 4)},
                   {"renewCreateTime", isoTime(o.createTime + day * product.stakeDays)},
                   {"redeemCoinRate", text(coinPrice, 4)},
-                  {"redeemTime", isoTime(o.createTime + day * product.stakeDays)}};
+                  {"redeemTime", o.redeemTime > 0 ? QJsonValue(isoTime(o.redeemTime)) : QJsonValue(QJsonValue::Null)}};
     return j;
 }
 
@@ -349,7 +353,7 @@ void SandboxFinance::installRoutes()
         return SandboxReply::ok(QJsonObject{{"uid", id},
                                             {"inviteCode", code},
                                             {"link", QStringLiteral("https://ravu.example/register?inviteCode=") + code},
-                                            {"hasParent", book(id).hasParent}});
+                                            {"hasParent", book(id).hasParent || !sandbox_invite::boundParent(_server, id).isEmpty()}});
     }));
 
     srv.addRoute("POST", QStringLiteral("/v1/earn/welfare/rebate/bind"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
@@ -359,6 +363,7 @@ void SandboxFinance::installRoutes()
         if (code != kInviteCode)
             return SandboxReply::fail(92009, QStringLiteral("The invitation code does not exist"));
         book(id).hasParent = true;
+        sandbox_invite::bindParent(_server, id, code);
         return SandboxReply::ok(true);
     }));
 
@@ -497,6 +502,7 @@ void SandboxFinance::installRoutes()
         if (!o || o->status != QLatin1String("COMPLETE"))
             return SandboxReply::fail(11002, QStringLiteral("Do not resubmit"));
         o->status = QStringLiteral("REDEEM");
+        o->redeemTime = _server.nowMs();
         const Order done = *o;
         if (!done.coinAmount.isZero())
             transfer(id, done.coin, done.coinAmount);

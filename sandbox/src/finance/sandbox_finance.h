@@ -42,6 +42,7 @@ public:
         Decimal coinAmount, qvAmount;
         bool autoMarket = true;
         qint64 createTime = 0;
+        qint64 redeemTime = 0; ///< when it was redeemed; 0 while it is not
     };
     struct Bonus
     {

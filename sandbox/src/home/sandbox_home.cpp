@@ -108,7 +108,8 @@ const char* assetIcon(int id)
         {1, "home_deposit"}, {2, "home_ai"},       {3, "home_invite"},      {4, "home_activities"},   {5, "home_earn"},
         {6, "home_futures"}, {7, "home_help"},     {8, "home_terms"},       {9, "home_equity"},       {10, "home_more"},
         {11, "home_earn_orders"}, {12, "home_bonus"}, {13, "home_team"},    {14, "home_ai_team"},     {15, "home_card"},
-        {16, "home_card_top_up"}, {17, "home_card_remit"}, {20, "home_card_records"}};
+        {16, "home_card_top_up"}, {17, "home_card_remit"}, {20, "home_card_records"}, {21, "home_team_notices"},
+        {22, "home_release_records"}, {23, "home_level_rules"}, {24, "home_options"}, {25, "home_invite_codes"}};
     for (const auto& [key, name] : icons)
         if (key == id)
             return name;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QSet>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,32 @@ TEST_F(SandboxHomePicturesTest, EveryPictureATemplateNamesIsARealPictureInBothTh
         if (installed()) {
             EXPECT_GT(warmShare(image), 0.01) << pic.toStdString();
         }
+    }
+}
+
+// Every Service tile names a picture of its own, one the app's icon table holds, in each theme.
+TEST_F(SandboxHomePicturesTest, EveryShortcutHasItsOwnIconInTheAppsIconTable)
+{
+    QFile table(QStringLiteral(RAVU_SOURCE_DIR "/common/theme/icons/ui_icons.tsv"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    QSet<QString> names;
+    for (const QByteArray& line : table.readAll().split('\n'))
+        if (!line.startsWith('#') && line.contains('\t'))
+            names.insert(QString::fromUtf8(line.left(line.indexOf('\t'))));
+    const QJsonArray tiles = call("GET", "/v1/app/public/vajra-district/list").value("data").toArray().at(0).toObject()
+                                 .value("sonList").toArray();
+    ASSERT_FALSE(tiles.isEmpty());
+    QSet<QString> seen;
+    for (const QJsonValue& t : tiles) {
+        const QString id = QString::number(t.toObject().value("id").toInt());
+        for (const char* key : {"dayIcon", "nightIcon"}) {
+            const QString icon = t.toObject().value(QLatin1String(key)).toString();
+            const QString name = icon.section('/', -1).section('.', 0, 0);
+            EXPECT_TRUE(icon.startsWith(QLatin1String("assets/image/")) && names.contains(name)) << id.toStdString() << " " << key << " " << icon.toStdString();
+        }
+        const QString day = t.toObject().value("dayIcon").toString();
+        EXPECT_FALSE(seen.contains(day)) << id.toStdString() << " shares " << day.toStdString();
+        seen.insert(day);
     }
 }
 

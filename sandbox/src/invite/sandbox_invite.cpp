@@ -4,10 +4,12 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_image.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 
 #include <QHash>
+#include <QVariantMap>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -212,6 +214,23 @@ QString sandbox_invite::freshCode(qint64 userId)
 QString sandbox_invite::signUpCode(SandboxServer& server, qint64 userId)
 {
     return sandboxIsDemoUser(server, userId) ? kDemoCode : freshCode(userId);
+}
+
+namespace {
+const char* const kBoundParents = "sandboxBoundParents";
+}
+
+QString sandbox_invite::boundParent(SandboxServer& server, qint64 userId)
+{
+    return sandboxPartOwner(server).property(kBoundParents).toMap().value(QString::number(userId)).toString();
+}
+
+void sandbox_invite::bindParent(SandboxServer& server, qint64 userId, const QString& code)
+{
+    QObject& owner = sandboxPartOwner(server);
+    QVariantMap parents = owner.property(kBoundParents).toMap();
+    parents.insert(QString::number(userId), code);
+    owner.setProperty(kBoundParents, parents);
 }
 
 void registerSandboxInvite(SandboxServer& server)

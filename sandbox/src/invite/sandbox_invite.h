@@ -26,4 +26,8 @@ QString freshCode(qint64 userId);
 /// The invitation code an account is given at sign-up, the one every page that shows the user's
 /// own code answers with (the demo's first code, else one made from the user id).
 QString signUpCode(SandboxServer& server, qint64 userId);
+/// The invitation code an account bound as its inviter, one per account whichever product bound it
+/// (earn's stake, AI hosting); "" until one is bound.
+QString boundParent(SandboxServer& server, qint64 userId);
+void bindParent(SandboxServer& server, qint64 userId, const QString& code);
 } // namespace sandbox_invite

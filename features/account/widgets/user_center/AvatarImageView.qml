@@ -26,7 +26,7 @@ Item {
         anchors.bottom: parent.bottom
         width: 16
         height: 16
-        source: AppThemeData.asset("assets/images/common/ic_radio_checked.svg")
+        source: AppTheme.isDarkMode ? "assets/ravu_images/account/check_dark.svg" : "assets/ravu_images/account/check_light.svg"
     }
     TapHandler { onTapped: root.tap(root.imageUrl) }
 }

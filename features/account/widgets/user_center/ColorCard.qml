@@ -98,7 +98,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
-            source: AppThemeData.asset(root.selected ? "assets/images/common/ic_radio_checked.svg" : "assets/images/common/ic_radio_unchecked.svg")
+            source: AppThemeData.asset(root.selected ? "assets/ravu_images/home/check_on.svg" : "assets/ravu_images/account/pref_select_off.svg")
         }
     }
 }

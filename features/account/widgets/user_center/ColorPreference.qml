@@ -46,14 +46,14 @@ Item {
             }
         }
 
-        Heading { icon: "assets/image/svg/icon_home_up.svg"; key: "color_green_up_red_down" }
+        Heading { icon: "assets/ravu_images/account/green_up.svg"; key: "color_green_up_red_down" }
         ColorCard {
             objectName: "colorCardGreenUp"
             greenScheme: true
             selected: root.ctl ? root.ctl.isGreenUpRedDown : true
             onTapped: if (root.ctl) root.ctl.chooseKlineColor(1)
         }
-        Heading { icon: "assets/image/svg/icon_home_down.svg"; key: "color_red_up_green_down" }
+        Heading { icon: "assets/ravu_images/account/red_up.svg"; key: "color_red_up_green_down" }
         ColorCard {
             objectName: "colorCardRedUp"
             greenScheme: false

@@ -16,9 +16,8 @@ ListView {
         id: row
         required property var modelData
         required property int index
-        readonly property var kycColors: [AppTheme.colors.textTertiary, AppTheme.colors.warningDefault, AppTheme.colors.red3,
-                                          AppTheme.colors.cyan3, AppTheme.colors.warningDefault, AppTheme.colors.red3,
-                                          AppTheme.colors.cyan3]
+        // The verification states' colours, the same in both themes.
+        readonly property var kycColors: ["#FFA0A3A7", "#FFFECA39", "#FFFC495C", "#FF00BDDE", "#FFFECA39", "#FFFC495C", "#FF00BDDE"]
         readonly property var kycKeys: ["kyc_status_unverified", "kyc_primary_reviewing", "kyc_status_rejected",
                                         "kyc_primary_passed", "kyc_advanced_reviewing", "kyc_status_rejected",
                                         "kyc_advanced_passed"]
@@ -45,12 +44,13 @@ ListView {
             maximumLineCount: 1
             text: row.modelData.subTitleStyle === "kyc" ? Lt.text(row.kycKeys[Math.max(0, row.modelData.kycStatus)]) : row.modelData.subTitle
             weight: row.modelData.subTitleStyle === "vip" ? "semiBold" : "regular"
-            color: row.modelData.subTitleStyle === "vip" ? AppTheme.colors.cyan3
+            color: row.modelData.subTitleStyle === "vip" ? "#FF00BDDE"
                    : row.modelData.subTitleStyle === "kyc" ? row.kycColors[Math.max(0, row.modelData.kycStatus)]
-                   : AppTheme.colors.textTertiary
+                   : "#FF808080"
         }
         ThemedImage {
             id: icon
+            objectName: "profileRowIcon"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: 16

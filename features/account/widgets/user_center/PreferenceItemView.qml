@@ -43,7 +43,6 @@ Item {
         visible: root.selected
         width: 16
         height: 16
-        source: "assets/image/svg/icon_checkmark.svg"
-        tint: AppTheme.colors.themeNormal
+        source: "assets/ravu_images/home/check_on.svg"
     }
 }

@@ -45,6 +45,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 18
         height: 18
-        source: "assets/image/svg/icon_kyc_pass.svg"
+        source: AppTheme.isDarkMode ? "assets/image/dark/kyc_vector.svg" : "assets/image/light/kyc_vector.svg"
     }
 }

@@ -7,7 +7,7 @@ Item {
 
     property string title
     property var value: undefined
-    property color valueColor: AppTheme.colors.textTertiary
+    property color valueColor: AppTheme.colors.textSecondary
     property Component trailing: null
     property bool showArrow: false
 
@@ -23,23 +23,25 @@ Item {
         id: row
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
-        spacing: 8
+        // Title, 8, value, trailing control, then 4 before the arrow.
+        spacing: 0
 
         StyledText {
             id: titleText
             objectName: "settingTitle"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, row.width - trailingLoader.width - arrow.width - 16)
+            width: Math.min(implicitWidth, row.width - trailingLoader.width - arrow.width - arrowGap.width - titleGap.width)
             text: root.title
             elide: Text.ElideRight
             maximumLineCount: 1
             color: AppTheme.colors.textPrimary
         }
+        Item { id: titleGap; width: 8; height: 1 }
         StyledText {
             objectName: "settingValue"
             anchors.verticalCenter: parent.verticalCenter
             // Kept in the row without a value too: it pushes the trailing control and arrow to the end.
-            width: Math.max(0, row.width - titleText.width - trailingLoader.width - arrow.width - row.spacing * 3)
+            width: Math.max(0, row.width - titleText.width - titleGap.width - trailingLoader.width - arrowGap.width - arrow.width)
             horizontalAlignment: Text.AlignRight
             text: root.value !== undefined ? root.value : ""
             elide: Text.ElideRight
@@ -52,14 +54,16 @@ Item {
             sourceComponent: root.trailing
             width: item ? item.width : 0
         }
+        Item { id: arrowGap; width: root.showArrow ? 4 : 0; height: 1 }
         ThemedImage {
             id: arrow
+            objectName: "settingArrow"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.showArrow
             width: root.showArrow ? 12 : 0
             height: 12
-            source: "assets/images/icon_arrow_right.svg"
-            tint: AppTheme.colors.textTertiary
+            source: "assets/images/common/ic_arrow_right.svg"
+            tint: AppTheme.colors.textSecondary
         }
     }
 }

@@ -145,7 +145,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
-                source: "assets/image/svg/icon_home_arrow_enter.svg"
+                source: "assets/image/svg/arrow_enter.svg"
                 tint: AppTheme.colors.textPrimary
             }
         }
@@ -201,12 +201,24 @@ Item {
                 Item {
                     width: parent.width
                     height: 18
-                    StyledText {
+                    Row {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: Lt.text("vip_privileges")
-                        weight: "medium"
-                        pixelSize: ScreenUtil.sp(12)
-                        color: AppTheme.colors.textSecondary
+                        spacing: 4
+                        ThemedImage {
+                            objectName: "userHeaderTrophy"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 12
+                            height: 12
+                            source: "assets/images/my_team/trophy_line.svg"
+                            tint: AppTheme.colors.textSecondary
+                        }
+                        StyledText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Lt.text("vip_privileges")
+                            weight: "medium"
+                            pixelSize: ScreenUtil.sp(12)
+                            color: AppTheme.colors.textSecondary
+                        }
                     }
                     Row {
                         anchors.right: parent.right

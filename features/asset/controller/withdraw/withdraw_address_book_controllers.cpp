@@ -315,16 +315,6 @@ QVariantList WithdrawAddressBookController::editRows(const WithdrawAddress& e)
     return rows;
 }
 
-// ---- remark ------------------------------------------------------------------------------------
-
-QString address_remark::cut(const QString& text)
-{
-    const QList<uint> points = text.toUcs4();
-    if (points.size() <= limit)
-        return text;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), limit);
-}
-
 // ---- rename ------------------------------------------------------------------------------------
 
 EditWithdrawAddressController::EditWithdrawAddressController(const QVariant& entry, QObject* parent)

@@ -93,6 +93,15 @@ namespace address_remark {
 constexpr int limit = 20;
 /// The first 20 characters (a pair of surrogates is one, never split).
 QString cut(const QString& text);
+/// What a remark field keeps after an edit turned `accepted` into `edited` (`cursor`: the field's cursor
+/// after the edit, which ends the inserted run; -1 when unknown): the edit as it is while it fits, else
+/// `accepted` with only the inserted run's first characters that fit, and the cursor after them.
+struct Kept
+{
+    QString text;
+    int cursor = -1; ///< -1: the edit fits and the field's own cursor stays
+};
+Kept keep(const QString& accepted, const QString& edited, int cursor = -1);
 } // namespace address_remark
 
 /// The rename sheet of one entry.
@@ -110,8 +119,8 @@ public:
     bool saveEnabled() const { return !_submit.busy() && _enabled; }
     Q_INVOKABLE void edit(const QString& text);
     Q_INVOKABLE void save(const QString& text);
-    /// What the remark field keeps of its text (address_remark::cut).
-    Q_INVOKABLE static QString cutRemark(const QString& text) { return address_remark::cut(text); }
+    /// What the remark field keeps of an edit: {text, cursor} (address_remark::keep).
+    Q_INVOKABLE static QVariantMap keepRemark(const QString& accepted, const QString& edited, int cursor);
 
 Q_SIGNALS:
     void changed();
@@ -173,8 +182,8 @@ public:
     Q_INVOKABLE void editChainAddress(const QString& text);
     Q_INVOKABLE void editMemo(const QString& text);
     Q_INVOKABLE void editNote(const QString& text);
-    /// What the remark field keeps of its text (address_remark::cut).
-    Q_INVOKABLE static QString cutRemark(const QString& text) { return address_remark::cut(text); }
+    /// What the remark field keeps of an edit: {text, cursor} (address_remark::keep).
+    Q_INVOKABLE static QVariantMap keepRemark(const QString& accepted, const QString& edited, int cursor);
     /// The scan icons: a code read after the camera permission fills "address" or "memo" at once.
     Q_INVOKABLE void scanInto(const QString& field);
     /// UID, e-mail and phone inputs: applied 1 s after the last change.

@@ -409,7 +409,8 @@ QCoro::Task<> WithdrawFormController::setWithdrawAddress(WithdrawAddress entry)
         if (token)
             changeToken(*token);
     }
-    setChainAddressNow(entry.address.value_or(QString()));
+    // The inputs take the entry only once its network is chosen: a list that never comes leaves them as
+    // they were.
     while (!_relationNetworkList) {
         co_await qCoro(this, &WithdrawFormController::changed);
         if (!*alive || !self)
@@ -420,6 +421,7 @@ QCoro::Task<> WithdrawFormController::setWithdrawAddress(WithdrawAddress entry)
             setChainNetwork(n);
             break;
         }
+    setChainAddressNow(entry.address.value_or(QString()));
     // The network choice empties the memo: the entry's memo comes last.
     setMemoNow(entry.memo.value_or(QString()));
     emitChanged();

@@ -159,7 +159,7 @@ QCoro::Task<> SelectWithdrawTypeController::chooseTask(int index)
         const bool sheet = _sheet;
         o.onTapOk = [sheet]() {
             if (sheet) {
-                Router::instance().closeBottomSheet();
+                // The sheet stays beneath the security centre: back returns to it.
                 Get::remove<SecurityCenterHomeController>();
                 Get::put(new SecurityCenterHomeController());
                 AppErrorZone::run([]() -> QCoro::Task<> { co_await Navigation::to(QStringLiteral("/security/centerHome")); }());

@@ -18,6 +18,12 @@ WithdrawSecurityVerificationControllerBase::WithdrawSecurityVerificationControll
 {
 }
 
+void WithdrawSecurityVerificationControllerBase::resetCountdown()
+{
+    if (!_keepCountdowns)
+        SecurityVerificationController::resetCountdown();
+}
+
 QCoro::Task<bool> WithdrawSecurityVerificationControllerBase::handleSubmit(QString emailCode, QString mobileCode,
                                                                           QString googleCode, std::optional<FaBizType>,
                                                                           QString faCheckId)
@@ -42,8 +48,12 @@ QCoro::Task<bool> WithdrawSecurityVerificationControllerBase::handleSubmit(QStri
         co_await owner->finishSubmission(result, true);
     }
     if (self && !result.success && !result.outcomeUnknown() && !result.orderChanged && !result.refused()) {
-        // The check was spent on a try that failed: the next try gets a fresh one.
+        // The check was spent on a try that failed: the next try gets a fresh one. The codes sent stay
+        // valid, so their resend countdowns keep running.
+        _keepCountdowns = true;
         co_await _getFaCheckItem(FaBizType::withdraw);
+        if (self)
+            _keepCountdowns = false;
     }
     if (self) {
         _busy = false;

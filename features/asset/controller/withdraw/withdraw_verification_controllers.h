@@ -16,6 +16,8 @@ public:
     QCoro::Task<bool> handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
                                    std::optional<FaBizType> faBizType, QString faCheckId) override;
     bool submitBusy() const { return _busy; }
+    /// Kept while a failed try fetches its fresh check: the codes' resend countdowns run on.
+    void resetCountdown() override;
 
 Q_SIGNALS:
     void submitBusyChanged();
@@ -26,6 +28,7 @@ protected:
 private:
     const bool _v2;
     bool _busy = false;
+    bool _keepCountdowns = false;
 };
 
 /// "/withdraw/verification" and "/withdraw/verification_v1".

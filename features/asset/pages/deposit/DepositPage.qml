@@ -57,7 +57,7 @@ BasePage {
                         objectName: "depositHelp"
                         width: 20
                         height: 20
-                        source: "assets/ravu_images/asset/info.svg"
+                        source: "assets/images/common/ic_info_w20.svg"
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.openHelp(true) }
                     }
@@ -65,7 +65,7 @@ BasePage {
                         objectName: "depositRecords"
                         width: 20
                         height: 20
-                        source: "assets/ravu_images/asset/record.svg"
+                        source: "assets/ravu_images/asset/notes_new.svg"
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.openRecords() }
                     }
@@ -160,7 +160,7 @@ BasePage {
             }
             Row {
                 spacing: 8
-                ExImage { width: 24; height: 24; name: "logo" }
+                ThemedImage { objectName: "depositFooterLogo"; width: 24; height: 24; source: "assets/ravu_images/logo.png" }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Morventa"
@@ -274,7 +274,7 @@ BasePage {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 20
                         height: 20
-                        source: "assets/ravu_images/asset/transfer.svg"
+                        source: "assets/images/common/icon_switch.svg"
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.switchNetwork() }
                     }

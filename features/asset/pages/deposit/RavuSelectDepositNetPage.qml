@@ -25,14 +25,14 @@ BasePage {
                     ThemedImage {
                         width: 20
                         height: 20
-                        source: "assets/ravu_images/asset/info.svg"
+                        source: "assets/images/common/ic_info_w20.svg"
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.openHelp(false) }
                     }
                     ThemedImage {
                         width: 20
                         height: 20
-                        source: "assets/ravu_images/asset/record.svg"
+                        source: "assets/ravu_images/asset/notes_new.svg"
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.openRecords() }
                     }
@@ -101,8 +101,7 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 18
                     height: 18
-                    source: "assets/ravu_images/asset/list-item-selected.svg"
-                    tint: AppTheme.colors.btnPrimary
+                    source: "assets/ravu_images/icon_cycle_select_box.svg"
                 }
                 TapHandler {
                     enabled: modelData.usable

@@ -37,15 +37,33 @@ BasePage {
             font.pointSize: ScreenUtil.spFont(24)
             font.weight: Font.Bold
         }
-        Text {
-            objectName: "depositDetailStatus"
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            textFormat: Text.PlainText
-            text: detail.statusText
-            color: detail.done ? AppTheme.colors.cyan3 : AppTheme.colors.blue3
-            font.pointSize: ScreenUtil.spFont(13)
+            spacing: 4
+            ThemedImage {
+                objectName: "depositDetailStatusIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18
+                height: 18
+                source: detail.done ? "assets/ravu_images/deposit/success.svg" : "assets/ravu_images/deposit/in_progress.svg"
+            }
+            Text {
+                objectName: "depositDetailStatus"
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: detail.statusText
+                color: detail.done ? AppTheme.colors.cyan3 : AppTheme.colors.blue3
+                font.pointSize: ScreenUtil.spFont(13)
+            }
         }
         Item { width: 1; height: 16 }
-        FundRecordDetailRows { width: parent.width; rows: detail.infoRows; ctl: detail }
+        FundRecordDetailRows {
+            width: parent.width
+            rows: detail.infoRows
+            ctl: detail
+            copySource: "assets/ravu_images/deposit/copy.svg"
+            copySize: 16
+            copyTint: AppTheme.colors.textPrimary
+        }
     }
 }

@@ -217,7 +217,8 @@ Item {
                     width: sideTag.implicitWidth + 8
                     height: sideTag.implicitHeight + 2
                     radius: 3
-                    readonly property color tagColor: rowData.sell ? AppTheme.colors.negative : AppTheme.colors.positive
+                    // Fixed side colours: a trade's side does not follow the rise/fall setting.
+                    readonly property color tagColor: rowData.sell ? "#FC495C" : "#7FE9FA"
                     color: Qt.rgba(tagColor.r, tagColor.g, tagColor.b, 0.15)
                     Text {
                         id: sideTag
@@ -225,7 +226,7 @@ Item {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
                         text: rowData.side || ""
-                        color: rowData.sell ? AppTheme.colors.negative : AppTheme.colors.positive
+                        color: rowData.sell ? "#FC495C" : "#00B7D4"
                         font.pointSize: ScreenUtil.spFont(10)
                     }
                 }
@@ -237,13 +238,19 @@ Item {
                     required property int index
                     width: parent.width
                     height: 18
-                    Text { textFormat: Text.PlainText; text: modelData[0]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text {
+                        objectName: root.prefix + "RowLabel" + rowIndex + "_" + index
+                        textFormat: Text.PlainText
+                        text: modelData[0]
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
                     Text {
                         objectName: root.prefix + "RowLine" + rowIndex + "_" + index
                         anchors.right: parent.right
                         textFormat: Text.PlainText
                         text: modelData[1]
-                        color: modelData[2] ? AppTheme.colors.cyan3 : AppTheme.colors.textPrimary
+                        color: modelData[2] ? "#00B7D4" : AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(12)
                     }
                 }

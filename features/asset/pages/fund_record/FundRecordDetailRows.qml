@@ -7,6 +7,11 @@ Column {
     id: root
     property var rows: []
     property QtObject ctl: null
+    // Each detail page draws its own copy icon.
+    property string copySource: "assets/image/svg/ic_copy.svg"
+    property real copySize: 20
+    property color labelColor: AppTheme.colors.textTertiary
+    property color copyTint: AppTheme.colors.textSecondary // transparent: the picture's own colours
     spacing: 10
     Repeater {
         model: root.rows
@@ -21,7 +26,7 @@ Column {
                 objectName: "detailRowLabel" + index
                 textFormat: Text.PlainText
                 text: modelData.title
-                color: AppTheme.colors.textTertiary
+                color: root.labelColor
                 font.pointSize: ScreenUtil.spFont(12)
             }
             Text {
@@ -47,10 +52,10 @@ Column {
                 objectName: "detailRowCopy" + index
                 visible: modelData.canCopy
                 anchors.right: parent.right
-                width: 20
-                height: 20
-                source: "assets/image/svg/ic_copy.svg"
-                tint: AppTheme.colors.textSecondary
+                width: root.copySize
+                height: root.copySize
+                source: root.copySource
+                tint: root.copyTint
                 TapHandler { onTapped: root.ctl.copy(modelData.content) }
             }
         }

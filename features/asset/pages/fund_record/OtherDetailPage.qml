@@ -22,30 +22,48 @@ BasePage {
         y: 24
         width: parent.width - 32
         spacing: 8
+        ThemedImage {
+            objectName: "otherDetailIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 45
+            height: 45
+            source: "assets/images/common/ic_status_success.svg"
+        }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("quantity")
             color: AppTheme.colors.textTertiary
             font.pointSize: ScreenUtil.spFont(12)
         }
-        Text {
-            objectName: "otherDetailAmount"
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            textFormat: Text.PlainText
-            text: detail.amountText
-            color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(24)
-            font.weight: Font.Bold
+            spacing: 4
+            Text {
+                id: amount
+                objectName: "otherDetailAmount"
+                textFormat: Text.PlainText
+                text: detail.amountText
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(24)
+                font.weight: Font.Bold
+            }
+            Text {
+                objectName: "otherDetailCurrency"
+                anchors.baseline: amount.baseline
+                textFormat: Text.PlainText
+                text: detail.currencyText
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(14)
+            }
         }
-        Text {
-            objectName: "otherDetailStatus"
-            anchors.horizontalCenter: parent.horizontalCenter
-            textFormat: Text.PlainText
-            text: detail.statusText
-            color: detail.done ? AppTheme.colors.cyan3 : AppTheme.colors.blue3
-            font.pointSize: ScreenUtil.spFont(13)
+        Item { width: 1; height: 8 }
+        Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+        Item { width: 1; height: 8 }
+        FundRecordDetailRows {
+            width: parent.width
+            rows: detail.infoRows
+            ctl: detail
+            labelColor: AppTheme.colors.textSecondary
         }
-        Item { width: 1; height: 16 }
-        FundRecordDetailRows { width: parent.width; rows: detail.infoRows; ctl: detail }
     }
 }

@@ -55,7 +55,14 @@ BasePage {
                 }
             }
             RavuWithdrawProgress { objectName: "withdrawDetailProgress"; status: detail.statusKey }
-            FundRecordDetailRows { width: content.width; rows: detail.infoRows; ctl: detail }
+            FundRecordDetailRows {
+                width: content.width
+                rows: detail.infoRows
+                ctl: detail
+                copySource: "assets/images/common/icon_copy_roung_" + (AppTheme.isDarkMode ? "dark" : "light") + ".svg"
+                copySize: 24
+                copyTint: "transparent" // its own colours
+            }
             Item { width: 1; height: 85; visible: detail.statusKey === "success" }
             Text {
                 objectName: "withdrawNotReceived"

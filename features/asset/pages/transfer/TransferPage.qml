@@ -295,7 +295,7 @@ BasePage {
                     font.pointSize: ScreenUtil.spFont(12)
                 }
             }
-            TipBox {
+            TransferBonusTip {
                 objectName: "transferGiftLossTip"
                 visible: ctl.showGiftLossTip
                 text: ctl.giftTipText

@@ -243,12 +243,18 @@ BasePage {
                     // Twenty characters, not UTF-16 units: an emoji counts once and a paste never splits one.
                     maximumLength: 40
                     hint: Lt.text("add_address_placeholder_remark")
+                    // An edit past the limit keeps the text it had and only what fits of the insertion.
+                    property string accepted
                     onTextChanged: {
-                        const kept = page.ctl.cutRemark(text)
-                        if (kept !== text)
-                            text = kept
-                        else
+                        const kept = page.ctl.keepRemark(accepted, text, cursorPosition)
+                        accepted = kept.text
+                        if (kept.text !== text) {
+                            text = kept.text
+                            if (kept.cursor >= 0)
+                                cursorPosition = kept.cursor
+                        } else {
                             page.ctl.editNote(text)
+                        }
                     }
                 }
             }

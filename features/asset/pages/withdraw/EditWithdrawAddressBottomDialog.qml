@@ -58,14 +58,20 @@ Column {
             text: root.ctl ? root.ctl.name : ""
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(14)
+            // An edit past the limit keeps the text it had and only what fits of the insertion.
+            property string accepted
             onTextChanged: {
                 if (!root.ctl)
                     return
-                const kept = root.ctl.cutRemark(text)
-                if (kept !== text)
-                    text = kept
-                else
+                const kept = root.ctl.keepRemark(accepted, text, cursorPosition)
+                accepted = kept.text
+                if (kept.text !== text) {
+                    text = kept.text
+                    if (kept.cursor >= 0)
+                        cursorPosition = kept.cursor
+                } else {
                     root.ctl.edit(text)
+                }
             }
             Text {
                 visible: !note.text

@@ -49,7 +49,10 @@ Column {
         }
     }
     Repeater {
-        model: [["withdraw_type_chain", "withdraw_type_chain_desc"], ["withdraw_type_internal", "withdraw_type_internal_desc"]]
+        model: [["withdraw_type_chain", "withdraw_type_chain_desc", "assets/ravu_images/asset/withdraw.svg"],
+                ["withdraw_type_internal", "withdraw_type_internal_desc", "assets/ravu_images/asset/transfer.svg"]]
+        // In the sheet: icon, texts and chevron, a thin line under the on-chain row, the "0 Fees" tag on the
+        // internal one. On the page: a rounded, bordered box of the title and its grey description.
         Rectangle {
             required property var modelData
             required property int index
@@ -57,14 +60,23 @@ Column {
             x: 16
             width: root.width - 32
             height: 72
-            radius: 12
+            radius: root.sheet ? 0 : 12
             color: "transparent"
-            border.width: 1
+            border.width: root.sheet ? 0 : 1
             border.color: AppTheme.colors.dividerPrimary
-            Column {
-                x: 16
+            ThemedImage {
+                objectName: "withdrawTypeIcon" + index
+                visible: root.sheet
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 48
+                width: 24
+                height: 24
+                source: modelData[2]
+                tint: AppTheme.colors.textPrimary
+            }
+            Column {
+                x: root.sheet ? 36 : 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - x - (root.sheet ? 28 : 16)
                 spacing: 4
                 Row {
                     spacing: 8
@@ -76,7 +88,9 @@ Column {
                         font.weight: Font.Medium
                     }
                     Rectangle {
-                        visible: index === 1
+                        objectName: "withdrawTypeZeroFee" + index
+                        visible: root.sheet && index === 1
+                        anchors.verticalCenter: parent.verticalCenter
                         width: zero.width + 8
                         height: zero.height + 2
                         radius: 3
@@ -99,13 +113,24 @@ Column {
                     font.pointSize: ScreenUtil.spFont(12)
                 }
             }
-            Text {
+            ThemedImage {
+                objectName: "withdrawTypeChevron" + index
+                visible: root.sheet
                 anchors.right: parent.right
-                anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                text: "›"
-                color: AppTheme.colors.textSecondary
-                font.pointSize: ScreenUtil.spFont(18)
+                width: 16
+                height: 16
+                source: "assets/ravu_images/asset/chevron_right.svg"
+                tint: AppTheme.colors.textSecondary
+            }
+            Rectangle {
+                objectName: "withdrawTypeDivider" + index
+                visible: root.sheet && index === 0
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: -root.spacing / 2
+                width: parent.width
+                height: 1
+                color: AppTheme.colors.dividerPrimary
             }
             TapHandler { onTapped: root.ctl.choose(index) }
         }

@@ -22,7 +22,7 @@ BasePage {
                     objectName: "withdrawBookRecords"
                     width: 18
                     height: 18
-                    source: "assets/ravu_images/asset/record.svg"
+                    source: "assets/ravu_images/asset/spotorder.svg"
                     tint: AppTheme.colors.textPrimary
                     TapHandler { onTapped: page.ctl.openRecords() }
                 }
@@ -100,9 +100,9 @@ BasePage {
                 }
                 ThemedImage {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 10
-                    height: 10
-                    source: "assets/ravu_images/asset/caret_down.svg"
+                    width: 12
+                    height: 12
+                    source: "assets/images/icon_arrow_down_w12.svg"
                     tint: AppTheme.colors.textSecondary
                 }
             }
@@ -166,12 +166,13 @@ BasePage {
                             }
                         }
                     }
-                    Text {
+                    ThemedImage {
                         objectName: "withdrawBookRowMore" + index
                         anchors.right: parent.right
-                        text: "⋯"
-                        color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(16)
+                        width: 20
+                        height: 20
+                        source: "assets/ravu_images/ic-more.svg"
+                        tint: AppTheme.colors.textSecondary
                         TapHandler { onTapped: page.ctl.openMore(index) }
                     }
                 }

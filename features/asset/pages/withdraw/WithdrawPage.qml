@@ -42,7 +42,7 @@ BasePage {
                         objectName: "withdrawHelp"
                         width: 24
                         height: 24
-                        source: "assets/ravu_images/asset/info.svg"
+                        source: page.v2 ? "assets/image/svg/withdraw_tips.svg" : "assets/images/common/ic_info_w20.svg"
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.openHelp() }
                     }
@@ -50,7 +50,7 @@ BasePage {
                         objectName: "withdrawRecords"
                         width: 24
                         height: 24
-                        source: "assets/ravu_images/asset/record.svg"
+                        source: page.v2 ? "assets/image/svg/withdraw_records.svg" : "assets/ravu_images/asset/notes_new.svg"
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.openRecords() }
                     }
@@ -156,12 +156,10 @@ BasePage {
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 12
-                        UiIcon {
+                        Icon {
                             objectName: "withdrawAddressBook"
-                            width: 20; height: 20
-                            name: "withdraw_person"
-                            color: AppTheme.colors.textSecondary
-                            TapHandler { onTapped: page.ctl.openAddressBook(false) }
+                            source: "assets/images/common/withdraw_person.svg"
+                            tapAction: function() { page.ctl.openAddressBook(false) }
                         }
                         Icon {
                             objectName: "withdrawAddressScan"
@@ -169,13 +167,11 @@ BasePage {
                             source: "assets/images/common/withdraw_swap.svg"
                             tapAction: function() { page.ctl.scanInto("address") }
                         }
-                        Text {
+                        Icon {
                             objectName: "withdrawAddressClear"
                             visible: !!page.ctl && page.ctl.chainAddress !== ""
-                            text: "✕"
-                            color: AppTheme.colors.textSecondary
-                            font.pointSize: ScreenUtil.spFont(14)
-                            TapHandler { onTapped: page.ctl.setChainAddressNow("") }
+                            source: "assets/ravu_images/asset/close.svg"
+                            tapAction: function() { page.ctl.setChainAddressNow("") }
                         }
                     }
                 }
@@ -357,16 +353,14 @@ BasePage {
                         hint: Lt.text("withdraw_input_phone_number")
                         onTextChanged: if (!filling && visible) page.ctl.setInternalAccount(text)
                     }
-                    UiIcon {
+                    Icon {
                         objectName: "withdrawInternalBook"
-                        width: 20; height: 20
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         // A person for a UID, the address book for an e-mail or a phone number.
-                        name: parent.kind === 0 ? "withdraw_person" : "ic_address_book"
-                        color: AppTheme.colors.textSecondary
-                        TapHandler { onTapped: page.ctl.openAddressBook(true) }
+                        source: parent.kind === 0 ? "assets/images/common/withdraw_person.svg" : "assets/images/asset/ic_address_book.svg"
+                        tapAction: function() { page.ctl.openAddressBook(true) }
                     }
                 }
                 ErrorText {

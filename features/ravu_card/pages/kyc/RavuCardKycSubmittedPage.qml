@@ -21,7 +21,7 @@ BasePage {
         width: parent.width - 32
         spacing: 8
         ThemedImage { anchors.horizontalCenter: parent.horizontalCenter; width: 82; height: 82; source: "assets/images/kyc/kyc_submitted.svg" }
-        Item { width: 1; height: 8 }
+        Item { width: 1; height: 0 } // with the column's spacing: 16 under the picture
         StyledText { objectName: "ravuKycSubmittedTitle"; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("kyc_verify_submit"); weight: "semiBold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
         StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("ravu_card_kyc_submit_text"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
     }

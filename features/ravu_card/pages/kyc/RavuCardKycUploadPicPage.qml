@@ -55,7 +55,7 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: buttons.height
+        anchors.bottomMargin: buttons.height + 8
         contentHeight: body.height + 12 + 60
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -66,21 +66,24 @@ BasePage {
             width: page.slotWidth
             spacing: 16
             RavuTipsMessage { width: parent.width; message: Lt.text("kyc_upload_picture_tip") }
-            PicSlot {
-                objectName: "ravuKycFrontPic"
-                slot: 0
-                label: page.passport ? Lt.text("kyc_passport_info") : Lt.text("ravu_kyc_idcard_front")
-                picture: page.ctl ? page.ctl.frontPicture : ""
-                placeholder: page.passport ? "assets/images/ravu_card/ic_ravu_pic_passport_front" : "assets/images/kyc/kyc_id_pic"
-            }
-            Item { visible: !page.passport; width: 1; height: 8 }
-            PicSlot {
-                objectName: "ravuKycBackPic"
-                visible: !page.passport
-                slot: 1
-                label: Lt.text("ravu_kyc_idcard_back")
-                picture: page.ctl ? page.ctl.backPicture : ""
-                placeholder: "assets/images/ravu_card/ic_ravu_pic_id_back"
+            Column {
+                width: parent.width
+                spacing: 24
+                PicSlot {
+                    objectName: "ravuKycFrontPic"
+                    slot: 0
+                    label: page.passport ? Lt.text("kyc_passport_info") : Lt.text("ravu_kyc_idcard_front")
+                    picture: page.ctl ? page.ctl.frontPicture : ""
+                    placeholder: page.passport ? "assets/images/ravu_card/ic_ravu_pic_passport_front" : "assets/images/kyc/kyc_id_pic"
+                }
+                PicSlot {
+                    objectName: "ravuKycBackPic"
+                    visible: !page.passport
+                    slot: 1
+                    label: Lt.text("ravu_kyc_idcard_back")
+                    picture: page.ctl ? page.ctl.backPicture : ""
+                    placeholder: "assets/images/ravu_card/ic_ravu_pic_id_back"
+                }
             }
         }
     }

@@ -2,12 +2,16 @@ import QtQuick
 import App
 
 // "Select a bank card": the issued cards, the chosen one in the accent colour with a tick; a tap
-// chooses a card and closes the sheet. Without cards, the empty view.
-Item {
+// chooses a card and closes the sheet. Without cards, the empty view. Many cards scroll.
+Flickable {
     id: root
     objectName: "ravuBankCardSheet"
     width: parent ? parent.width : 375
-    implicitHeight: Math.max(list.implicitHeight, empty.visible ? ScreenUtil.h(200) : 0) + ScreenUtil.h(16)
+    implicitHeight: contentHeight
+    contentHeight: Math.max(list.implicitHeight, empty.visible ? ScreenUtil.h(200) : 0) + ScreenUtil.h(16)
+    interactive: contentHeight > height
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
 
     PageControllerBinding { id: binding; typeName: "ravuCardTransactionRecordLogic"; createController: false; deleteOnClose: false }
     readonly property var ctl: binding.safeController

@@ -16,10 +16,11 @@ Column {
         color: AppTheme.colors.textSecondary
         wrapMode: Text.Wrap
     }
-    SafeSvgAsset {
+    ThemedImage {
+        objectName: "couponClaimedPicture"
         anchors.horizontalCenter: parent.horizontalCenter
         width: ScreenUtil.w(104)
         height: ScreenUtil.w(80)
-        path: "assets/images/trade/img_coupon_alert.svg"
+        source: "assets/images/trade/img_coupon_alert.png"
     }
 }

@@ -532,13 +532,21 @@ QCoro::Task<RepoResult<VisaOutboundOrderDetail>> VisaOutboundTransferFlowControl
     try {
         auto detail = co_await VisaRepository::visaOutboundSubmit(cardId, faResultId, quoteId);
         Loading::dismiss();
-        if (alive.expired() || !detail)
+        if (alive.expired())
             co_return detail;
-        _outboundOrderDetail = *detail;
+        // A failed submit leaves no order behind: the status page never shows an earlier one.
+        if (detail)
+            _outboundOrderDetail = *detail;
+        else
+            _outboundOrderDetail.reset();
         _touch();
         co_return detail;
     } catch (...) {
         Loading::dismiss();
+        if (!alive.expired()) {
+            _outboundOrderDetail.reset();
+            _touch();
+        }
         co_return RepoError::of(std::current_exception());
     }
 }

@@ -111,6 +111,12 @@ public:
     QString remittancePaymentMethod() const { return VisaRemittanceWallet::paymentMethod(_walletType); }
     QString remittancePayeeCountry() const { return VisaRemittanceWallet::payeeCountry(_walletType); }
     const FiatCurrency& calculatorFiat() const { return _calculatorFiat; }
+    /// The calculator fiat's code, "USD" when it has none.
+    QString previewFiatCode() const
+    {
+        const QString code = _calculatorFiat.symbol.value_or(QString()).trimmed();
+        return code.isEmpty() ? QStringLiteral("USD") : code;
+    }
     void setCalculatorFiat(const FiatCurrency& fiat);
     QCoro::Task<> applyRemittanceCalculatorFiat();
 

@@ -326,24 +326,56 @@ BasePage {
                     width: parent.width
                     height: ScreenUtil.h(28)
                     SectionTitle { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("visa_outbound_recent") }
-                    Text {
-                        objectName: "visaOutboundRecentEdit"
+                    Item {
                         visible: (page.v.recent || []).length > 0
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: page.v.isRecentEditing ? Lt.text("finish") : Lt.text("edit")
-                        color: page.v.isRecentEditing ? AppTheme.colors.brand : AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(12)
+                        width: editRow.width
+                        height: editRow.height
+                    Row {
+                        id: editRow
+                        spacing: 4
+                        Text {
+                            objectName: "visaOutboundRecentEdit"
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            text: page.v.isRecentEditing ? Lt.text("finish") : Lt.text("edit")
+                            color: page.v.isRecentEditing ? AppTheme.colors.brand : AppTheme.colors.textSecondary
+                            font.pointSize: ScreenUtil.spFont(12)
+                        }
+                        ThemedImage {
+                            objectName: "visaOutboundRecentEditIcon"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 12
+                            height: 12
+                            source: page.v.isRecentEditing ? "assets/image/svg/icon_checkmark.svg" : "assets/images/visa/icon_edit_line.svg"
+                            tint: page.v.isRecentEditing ? AppTheme.colors.brand : AppTheme.colors.textSecondary
+                        }
+                    }
                         MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.toggleRecentEditing() }
                     }
                 }
-                Text {
-                    textFormat: Text.PlainText
+                // The empty placeholder: picture, 8, the text; 12 above and below.
+                Column {
+                    objectName: "visaOutboundRecentEmpty"
                     visible: (page.v.recent || []).length === 0
-                    text: Lt.text("no_data")
-                    color: AppTheme.colors.textTertiary
-                    font.pointSize: ScreenUtil.spFont(13)
+                    width: parent.width
+                    topPadding: 12
+                    bottomPadding: 12
+                    spacing: 8
+                    ThemedImage {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 64
+                        height: 64
+                        source: "assets/images/visa/empty_data.svg"
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        textFormat: Text.PlainText
+                        text: Lt.text("no_data")
+                        color: AppTheme.colors.textTertiary
+                        font.pointSize: ScreenUtil.spFont(13)
+                    }
                 }
                 Repeater {
                     model: page.v.recent || []
