@@ -129,7 +129,7 @@ Item {
                 Layout.fillWidth: true
                 function make() {
                     if (active && source.toString() === "")
-                        setSource(root.alert.customContent, root.alert.customProperties)
+                        setSource(root.alert.customContent, root.alert.customProperties())
                 }
                 onActiveChanged: make()
                 Component.onCompleted: make()

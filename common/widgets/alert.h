@@ -47,7 +47,6 @@ class AlertBasicController : public QObject
     /// The content with each two-character "\n" turned into a line break.
     Q_PROPERTY(QString content READ content CONSTANT)
     Q_PROPERTY(QUrl customContent READ customContent CONSTANT)
-    Q_PROPERTY(QVariantMap customProperties READ customProperties CONSTANT)
     Q_PROPERTY(QString positiveText READ positiveText CONSTANT)
     Q_PROPERTY(QString negativeText READ negativeText CONSTANT)
     Q_PROPERTY(bool hasNegative READ hasNegative CONSTANT)
@@ -65,7 +64,7 @@ public:
     QString title() const { return _o.title; }
     QString content() const;
     QUrl customContent() const { return _o.customContent; }
-    QVariantMap customProperties() const { return _o.customProperties; }
+    Q_INVOKABLE QVariantMap customProperties() const { return _o.customProperties; }
     QString positiveText() const { return _o.positiveText; }
     QString negativeText() const { return _o.negativeText; }
     bool hasNegative() const { return !_o.negativeText.isEmpty(); }

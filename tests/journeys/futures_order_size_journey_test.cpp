@@ -27,6 +27,28 @@ protected:
         return p ? p->size : Decimal();
     }
     static double mark() { return sandboxFuturesEngine().markPrice(QLatin1String(kSymbol)).toString().toDouble(); }
+    // Opens the futures tab on BTC with a market order chosen; gives the contract's size, or 0 when the
+    // form did not come up.
+    double openMarketFormOnBtc()
+    {
+        startRunner();
+        tap(QStringLiteral("bottomTab_contract"));
+        if (!waitShown(QStringLiteral("futuresOrderForm"))) {
+            ADD_FAILURE() << shownNames().toStdString();
+            return 0;
+        }
+        passTourAndNotice();
+        if (!QTest::qWaitFor([&] { return text(QStringLiteral("futuresHeadName")).contains(QLatin1String("BTC")); }, 10000))
+            return 0;
+        const Engine::Contract* c = sandboxFuturesEngine().contract(QLatin1String(kSymbol));
+        if (!c)
+            return 0;
+        tap(QStringLiteral("futuresOrderTypeSelector"));
+        tap(QStringLiteral("dropListCard1"));
+        if (!waitShown(QStringLiteral("futuresMarketPrice")))
+            return 0;
+        return c->contractSize.toString().toDouble();
+    }
     int card()
     {
         for (int i = 0; i < 6; ++i) {
@@ -41,19 +63,9 @@ protected:
 TEST_F(FuturesOrderSizeJourneyTest, ATypedValueIsConfirmedFilledAndHeldAsTheSameContracts)
 {
     const QString create = QStringLiteral("/v1/future-u/trade/order/create");
-    startRunner();
-    tap(QStringLiteral("bottomTab_contract"));
-    ASSERT_TRUE(waitShown(QStringLiteral("futuresOrderForm"))) << shownNames().toStdString();
-    passTourAndNotice();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("futuresHeadName")).contains(QLatin1String("BTC")); }, 10000));
-    const Engine::Contract* c = sandboxFuturesEngine().contract(QLatin1String(kSymbol));
-    ASSERT_TRUE(c);
-    const double size = c->contractSize.toString().toDouble();
+    const double size = openMarketFormOnBtc();
+    ASSERT_GT(size, 0);
     const double bound = 0.05; // the contract's market bound: a market long is sized at the mark moved up by it
-
-    tap(QStringLiteral("futuresOrderTypeSelector"));
-    tap(QStringLiteral("dropListCard1"));
-    ASSERT_TRUE(waitShown(QStringLiteral("futuresMarketPrice")));
     type(QStringLiteral("futuresCountInputField"), QStringLiteral("1000"));
     const Decimal before = held();
     double low = mark(), high = low;
@@ -107,18 +119,8 @@ TEST_F(FuturesOrderSizeJourneyTest, ATypedValueIsConfirmedFilledAndHeldAsTheSame
 TEST_F(FuturesOrderSizeJourneyTest, ASizeSetWithTheSliderThenTypedGoesOutAtTheTypedSize)
 {
     const QString create = QStringLiteral("/v1/future-u/trade/order/create");
-    startRunner();
-    tap(QStringLiteral("bottomTab_contract"));
-    ASSERT_TRUE(waitShown(QStringLiteral("futuresOrderForm"))) << shownNames().toStdString();
-    passTourAndNotice();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("futuresHeadName")).contains(QLatin1String("BTC")); }, 10000));
-    const Engine::Contract* c = sandboxFuturesEngine().contract(QLatin1String(kSymbol));
-    ASSERT_TRUE(c);
-    const double size = c->contractSize.toString().toDouble();
-
-    tap(QStringLiteral("futuresOrderTypeSelector"));
-    tap(QStringLiteral("dropListCard1"));
-    ASSERT_TRUE(waitShown(QStringLiteral("futuresMarketPrice")));
+    const double size = openMarketFormOnBtc();
+    ASSERT_GT(size, 0);
     // The middle of the slider is its 50 % node: the field shows the share.
     tap(QStringLiteral("futuresSlider"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("futuresCountInputField")) == QLatin1String("50%"); }, 5000))

@@ -164,7 +164,8 @@ Rectangle {
         }
 
         // Content taller than the room the cap leaves scrolls inside the sheet; a fixed height gives
-        // the content all the room, and the content lays itself out in it.
+        // the content all the room, and the content lays itself out in it. A content that scrolls by
+        // itself (a list or flickable) is given the room instead, so it keeps its own flicking.
         Flickable {
             id: scroller
             objectName: "bottomDialogScroller"
@@ -181,7 +182,11 @@ Rectangle {
                 id: loader
                 objectName: "bottomDialogContent"
                 width: scroller.width
-                height: root.wantedFixed >= 0 ? scroller.height : (item ? item.implicitHeight : 0)
+                readonly property bool scrollsItself: !!item && ("flicking" in item)
+                height: root.wantedFixed >= 0 ? scroller.height
+                        : !item ? 0
+                        : scrollsItself ? Math.min(item.implicitHeight, Math.max(0, root.cap - root.bottomInset - scroller.y))
+                        : item.implicitHeight
                 Component.onCompleted: loader.setSource(root.contentUrl, root.contentProperties)
             }
         }

@@ -182,6 +182,13 @@ QHash<int, QByteArray> AiContractDayListModel::roleNames() const
 AiCommissionDetailsPageController::AiCommissionDetailsPageController(QObject* parent)
     : BaseController(parent), _contracts(this)
 {
+    // The retry follows the busy states; announce it only when it moves.
+    connect(this, &AiCommissionDetailsPageController::busyChanged, this, [this] {
+        if (renewalRetry() == _shownRenewalRetry)
+            return;
+        _shownRenewalRetry = renewalRetry();
+        Q_EMIT renewalRetryChanged();
+    });
 }
 
 void AiCommissionDetailsPageController::onInit()

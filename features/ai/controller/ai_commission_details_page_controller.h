@@ -122,7 +122,7 @@ class AiCommissionDetailsPageController : public BaseController
     Q_PROPERTY(bool hasMoreContracts READ hasMoreContracts NOTIFY contractsChanged)
     Q_PROPERTY(bool endBusy READ endBusy NOTIFY busyChanged)
     Q_PROPERTY(bool renewalBusy READ renewalBusy NOTIFY busyChanged)
-    Q_PROPERTY(bool renewalRetry READ renewalRetry NOTIFY busyChanged)
+    Q_PROPERTY(bool renewalRetry READ renewalRetry NOTIFY renewalRetryChanged)
     Q_PROPERTY(bool reorderBusy READ reorderBusy NOTIFY busyChanged)
     Q_PROPERTY(bool upgradeBusy READ upgradeBusy NOTIFY busyChanged)
     Q_PROPERTY(QString orderId READ orderId CONSTANT)
@@ -222,6 +222,7 @@ Q_SIGNALS:
     void yieldsChanged();
     void contractsChanged();
     void busyChanged();
+    void renewalRetryChanged();
 
 private:
     void setLoadState(int state);
@@ -257,6 +258,7 @@ private:
     bool _isContractListLoading = true;
     bool _hasMoreContracts = true;
     // One request of each kind at a time; each button shows its own as busy.
+    bool _shownRenewalRetry = false;
     SubmitGuard _end{[this] { Q_EMIT busyChanged(); }};
     SubmitGuard _renewal{[this] { Q_EMIT busyChanged(); }};
     SubmitGuard _reorder{[this] { Q_EMIT busyChanged(); }};

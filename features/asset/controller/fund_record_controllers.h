@@ -464,7 +464,7 @@ class FundRecordDetailController : public QObject
     Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
     Q_PROPERTY(QString amountText READ amountText NOTIFY amountTextChanged)
     /// An other bill's currency, shown apart from its amount.
-    Q_PROPERTY(QString currencyText READ currencyText NOTIFY amountTextChanged)
+    Q_PROPERTY(QString currencyText READ currencyText NOTIFY currencyTextChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     Q_PROPERTY(bool done READ done NOTIFY doneChanged)
     Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY infoRowsChanged)
@@ -489,6 +489,7 @@ Q_SIGNALS:
     void kindChanged();
     void recordChanged();
     void amountTextChanged();
+    void currencyTextChanged();
     void statusTextChanged();
     void doneChanged();
     void infoRowsChanged();
@@ -505,6 +506,7 @@ private:
         std::optional<QString> kind;
         std::optional<QVariant> record;
         std::optional<QString> amountText;
+        std::optional<QString> currencyText;
         std::optional<QString> statusText;
         std::optional<bool> done;
         std::optional<QVariantList> infoRows;

@@ -279,6 +279,7 @@ void FundRecordDetailController::publish()
     updateProperty(this, _announced.kind, kind(), &FundRecordDetailController::kindChanged);
     updateProperty(this, _announced.record, record(), &FundRecordDetailController::recordChanged);
     updateProperty(this, _announced.amountText, amountText(), &FundRecordDetailController::amountTextChanged);
+    updateProperty(this, _announced.currencyText, currencyText(), &FundRecordDetailController::currencyTextChanged);
     updateProperty(this, _announced.statusText, statusText(), &FundRecordDetailController::statusTextChanged);
     updateProperty(this, _announced.done, done(), &FundRecordDetailController::doneChanged);
     updateProperty(this, _announced.infoRows, infoRows(), &FundRecordDetailController::infoRowsChanged);

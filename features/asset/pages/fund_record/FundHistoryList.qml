@@ -217,8 +217,7 @@ Item {
                     width: sideTag.implicitWidth + 8
                     height: sideTag.implicitHeight + 2
                     radius: 3
-                    // Fixed side colours: a trade's side does not follow the rise/fall setting.
-                    readonly property color tagColor: rowData.sell ? "#FC495C" : "#7FE9FA"
+                    readonly property color tagColor: rowData.sell ? "#FC495C" : "#7FE9FA" // fixed side colour
                     color: Qt.rgba(tagColor.r, tagColor.g, tagColor.b, 0.15)
                     Text {
                         id: sideTag
@@ -226,7 +225,7 @@ Item {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
                         text: rowData.side || ""
-                        color: rowData.sell ? "#FC495C" : "#00B7D4"
+                        color: rowData.sell ? "#FC495C" : "#00B7D4" // fixed side colour
                         font.pointSize: ScreenUtil.spFont(10)
                     }
                 }

@@ -52,6 +52,7 @@ void FuturesKLineInformationPageState::setMarketType(int kind)
     if (KlineMarketType(kind) == _kind)
         return;
     _kind = KlineMarketType(kind);
+    Q_EMIT marketTypeChanged();
     _getSymbolInfo();
 }
 
@@ -60,13 +61,17 @@ void FuturesKLineInformationPageState::setSymbol(const QString& symbol)
     if (symbol == _symbol)
         return;
     _symbol = symbol;
+    Q_EMIT symbolChanged();
     _getSymbolInfo();
 }
 
 void FuturesKLineInformationPageState::_getSymbolInfo()
 {
-    _coinName = _symbol.isEmpty() ? QString() : FuturesDataCenter::getSymbolModel(_kind, _symbol).baseCoin.toUpper();
-    Q_EMIT changed();
+    const QString coin = _symbol.isEmpty() ? QString() : FuturesDataCenter::getSymbolModel(_kind, _symbol).baseCoin.toUpper();
+    if (coin == _coinName)
+        return;
+    _coinName = coin;
+    Q_EMIT coinNameChanged();
 }
 
 void FuturesInformationTradingRulesState::start()

@@ -65,9 +65,9 @@ private:
 class FuturesKLineInformationPageState : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
-    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY changed)
-    Q_PROPERTY(QString coinName READ coinName NOTIFY changed)
+    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY marketTypeChanged)
+    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
+    Q_PROPERTY(QString coinName READ coinName NOTIFY coinNameChanged)
 
 public:
     explicit FuturesKLineInformationPageState(QObject* parent = nullptr) : QObject(parent) {}
@@ -80,7 +80,9 @@ public:
     Q_INVOKABLE void _getSymbolInfo();
 
 Q_SIGNALS:
-    void changed();
+    void marketTypeChanged();
+    void symbolChanged();
+    void coinNameChanged();
 
 private:
     KlineMarketType _kind = KlineMarketType::uType;
