@@ -33,19 +33,11 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 60
             height: 60
-            Rectangle {
+            ThemedImage {
                 objectName: "uploadAvatarPlaceholder"
                 anchors.fill: parent
-                radius: 30
                 visible: root.imagePath.length === 0
-                color: AppTheme.colors.bgButtonGray
-                ThemedImage {
-                    anchors.centerIn: parent
-                    width: 28
-                    height: 28
-                    source: "assets/images/account/face_scan.svg"
-                    tint: AppTheme.colors.textTertiary
-                }
+                source: "assets/ravu_images/account/user_upload_head.svg"
             }
             RoundedImage {
                 anchors.fill: parent
@@ -54,14 +46,13 @@ Item {
                 radius: 30
                 fillMode: Image.PreserveAspectCrop
             }
-            Rectangle {
+            ThemedImage {
+                objectName: "uploadAvatarAdd"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 width: 16
                 height: 16
-                radius: 8
-                color: AppTheme.colors.themeNormal
-                StyledText { anchors.centerIn: parent; text: "+"; weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textOnBtn }
+                source: "assets/ravu_images/account/user_head_add.svg"
             }
             TapHandler { onTapped: cropper.choose() }
         }

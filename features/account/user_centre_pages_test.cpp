@@ -107,6 +107,8 @@ TEST_P(GuestPagesTest, UserCentreForAGuest)
     signInDemo();
     ASSERT_TRUE(page->waitFor([&] { return countEntries(*page) == 12; }));
     EXPECT_TRUE(page->item("userHomeScan")->isVisible());
+    EXPECT_EQ(page->item("userHomeScan")->property("status").toInt(), ThemedImage::Ready);
+    EXPECT_TRUE(page->item("userHomeScan")->property("loadedPath").toString().endsWith("home/scan.svg"));
     EXPECT_EQ(page->text("userProfileName"), QStringLiteral("demo"));
     // The chat bot offers the VIP entry to a signed-in user only.
     ASSERT_TRUE(page->waitFor([&] { return page->item("vipCustomerServiceEntry")->isVisible(); }));
@@ -359,6 +361,8 @@ TEST_P(SignedInPagesTest, EditProfileRowsAndSheets)
     page->screenshot(shot("select_profile_default"));
     page->tap("selectProfileTab1");
     EXPECT_FALSE(page->root()->property("canConfirm").toBool()) << "Upload has no picture yet";
+    for (const char* name : {"uploadAvatarPlaceholder", "uploadAvatarAdd"})
+        EXPECT_EQ(page->item(name)->property("status").toInt(), ThemedImage::Ready) << name;
     page->screenshot(shot("select_profile_upload"));
 }
 

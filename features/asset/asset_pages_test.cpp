@@ -5,6 +5,7 @@
 #include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/themed_image.h"
 #include "features/account/account_fixture_test.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/controller/future_asset_tab_controller.h"
@@ -230,6 +231,10 @@ TEST_P(AssetPageTest, PledgeAdvantagesPageReadsInTheLightThemeAndLeadsToThePledg
     ASSERT_TRUE(page->waitForRest());
     EXPECT_TRUE(page->text("veVozTrustCount").startsWith("Trusted by ")) << page->text("veVozTrustCount").toStdString();
     EXPECT_TRUE(page->text("veVozTrustCount").endsWith("+ users"));
+    // The avatars, the six advantage icons, the FAQ arrows and the closing card's halo are drawn.
+    for (const char* name : {"veVozAvatar0", "veVozAvatar3", "veVozAdvantageIcon0", "veVozAdvantageIcon5", "veVozFaqArrow0",
+                             "veVozClosingHalo"})
+        EXPECT_EQ(page->exists(name) ? page->item(name)->property("status").toInt() : -1, int(ThemedImage::Ready)) << name;
     page->screenshot(shot("asset_vevoz_advantages"));
     {
         // The badge's outline runs from cyan at its left end to lavender at its right.
@@ -262,7 +267,13 @@ TEST_P(AssetPageTest, PledgeAdvantagesPageReadsInTheLightThemeAndLeadsToThePledg
     page->tap("veVozFaq0");
     ASSERT_TRUE(page->waitFor([&] { return shows("veVozFaqAnswer0"); }));
     EXPECT_FALSE(shows("veVozFaqAnswer1")) << "each answer opens on its own";
+    ASSERT_TRUE(page->waitFor([&] { return page->item("veVozFaqArrow0")->rotation() == 0; })) << "an open item's arrow stands upright";
+    EXPECT_EQ(page->item("veVozFaqArrow1")->rotation(), 180);
     page->screenshot(shot("asset_vevoz_advantages_faq"));
+    QQuickItem* scroll = page->item("veVozAdvantagesScroll");
+    scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+    ASSERT_TRUE(page->waitForRest());
+    page->screenshot(shot("asset_vevoz_advantages_end"));
     page->tap("veVozPledgeNowBottom");
     ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/asset/vevoz/pledge/detail"; }));
 }

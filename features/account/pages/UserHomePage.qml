@@ -36,7 +36,7 @@ BasePage {
                         visible: page.ctl ? page.ctl.isLogin : false
                         width: 30
                         height: 30
-                        source: "assets/images/account/face_scan.svg"
+                        source: "assets/ravu_images/home/scan.svg"
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.openScan() }
                     }

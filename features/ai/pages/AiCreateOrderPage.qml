@@ -137,17 +137,36 @@ BasePage {
                             x: root.margin
                             width: parent.width - 2 * root.margin
                             spacing: ScreenUtil.w(10)
-                            Row {
-                                spacing: ScreenUtil.w(6)
-                                AiLabelText { objectName: "aiOrderProductName"; text: root.ctrl.header.name; bold: true; size: 20 }
-                                AiChip {
-                                    visible: root.ctrl.header.recommended === true
+                            Item {
+                                width: parent.width
+                                height: Math.max(nameColumn.implicitHeight, detailBot.height)
+                                Column {
+                                    id: nameColumn
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: Lt.text("ai_text_recommend")
-                                    accent: true
+                                    width: parent.width - detailBot.width - ScreenUtil.w(8)
+                                    spacing: ScreenUtil.w(10)
+                                    Row {
+                                        spacing: ScreenUtil.w(6)
+                                        AiLabelText { objectName: "aiOrderProductName"; text: root.ctrl.header.name; bold: true; size: 20 }
+                                        AiChip {
+                                            visible: root.ctrl.header.recommended === true
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: Lt.text("ai_text_recommend")
+                                            accent: true
+                                        }
+                                    }
+                                    AiLabelText { objectName: "aiOrderProductLine"; width: parent.width; text: root.ctrl.header.line; look: "secondary"; size: 12 }
+                                }
+                                ThemedImage {
+                                    id: detailBot
+                                    objectName: "aiOrderBot"
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: ScreenUtil.w(64)
+                                    height: ScreenUtil.w(64)
+                                    source: "assets/image/light/ai_detail_bot.png"
                                 }
                             }
-                            AiLabelText { objectName: "aiOrderProductLine"; width: parent.width; text: root.ctrl.header.line; look: "secondary"; size: 12 }
                             Rectangle {
                                 width: parent.width
                                 height: headerColumn.implicitHeight + ScreenUtil.w(24)
@@ -173,14 +192,33 @@ BasePage {
                                             title: Lt.text("home_max_annual_yield_rate")
                                             content: root.ctrl.header.apyContent
                                         }
-                                        AiLabelText {
-                                            objectName: "aiOrderApy"
+                                        Row {
                                             anchors.right: parent.right
                                             anchors.verticalCenter: parent.verticalCenter
-                                            text: root.ctrl.header.rate + (root.ctrl.isInfoExpanded ? "  ▴" : "  ▾")
-                                            look: "accent"
-                                            bold: true
-                                            size: 18
+                                            spacing: ScreenUtil.w(4)
+                                            ThemedImage {
+                                                objectName: "aiOrderApyUp"
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                width: ScreenUtil.w(16)
+                                                height: ScreenUtil.w(16)
+                                                source: "assets/image/light/ai_detail_up.png"
+                                            }
+                                            AiLabelText {
+                                                objectName: "aiOrderApy"
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                text: root.ctrl.header.rate
+                                                look: "accent"
+                                                bold: true
+                                                size: 18
+                                            }
+                                            ThemedImage {
+                                                objectName: "aiOrderApyArrow"
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                width: ScreenUtil.w(12)
+                                                height: ScreenUtil.w(12)
+                                                source: "assets/images/common/ic_arrow_down.svg"
+                                                rotation: root.ctrl.isInfoExpanded ? 180 : 0
+                                            }
                                         }
                                     }
                                     Rectangle { visible: root.ctrl.isInfoExpanded; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }

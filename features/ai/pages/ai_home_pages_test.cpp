@@ -320,6 +320,14 @@ TEST_P(AiHomePagesTest, TheSubscriptionCardAddsBalanceGuardsReinvestAndTakesNest
     ASSERT_TRUE(listed.has_value());
     EXPECT_EQ(page().text("aiOrderCouponText"),
               listed->isEmpty() ? QStringLiteral("No Available Coupons") : QStringLiteral("Available (%1)").arg(listed->size()));
+    // The header's bot, the rate's rise mark and its arrow are drawn; the arrow turns with the details.
+    for (const char* name : {"aiOrderBot", "aiOrderApyUp", "aiOrderApyArrow"})
+        EXPECT_EQ(page().shown(name) ? page().shown(name)->property("status").toInt() : -1, ThemedImage::Ready) << name;
+    const bool headerOpen = order->property("isInfoExpanded").toBool();
+    EXPECT_EQ(page().item("aiOrderApyArrow")->rotation(), headerOpen ? 180 : 0);
+    order->setProperty("isInfoExpanded", !headerOpen);
+    EXPECT_EQ(page().item("aiOrderApyArrow")->rotation(), headerOpen ? 0 : 180);
+    order->setProperty("isInfoExpanded", headerOpen);
 
     // "Expected Profit(USDQ)" heads the estimates; the Minted Amount comes first under it and explains
     // the swap and the mint; each estimate has its picture.
@@ -583,6 +591,7 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         } else if (file == "SubmitSuccessDialog.qml") {
             EXPECT_EQ(page().text("aiSuccessEarningsLabel"), "Est. Earnings");
             EXPECT_EQ(page().text("aiSuccessEarnings"), "+20.21 USDQ");
+            EXPECT_EQ(page().item("aiSuccessPicture")->property("status").toInt(), ThemedImage::Ready);
         }
     }
     EXPECT_EQ(page().text("aiBindInviteLink"), "Skip");

@@ -23,7 +23,13 @@ Rectangle {
         y: ScreenUtil.w(20)
         width: parent.width - ScreenUtil.w(40)
         spacing: ScreenUtil.w(12)
-        ExImage { anchors.horizontalCenter: parent.horizontalCenter; name: "icon_ai_ok" }
+        ThemedImage {
+            objectName: "aiSuccessPicture"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: ScreenUtil.w(72)
+            height: ScreenUtil.w(72)
+            source: "assets/images/common/dialog_success.png"
+        }
         AiLabelText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("ai_text_trust_success"); bold: true; size: 16 }
         Repeater {
             model: [

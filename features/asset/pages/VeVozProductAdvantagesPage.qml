@@ -188,6 +188,32 @@ BasePage {
                     font.pointSize: ScreenUtil.spFont(13)
                 }
                 PledgeButton { objectName: "veVozPledgeNowTop" }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 8
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: -8
+                        Repeater {
+                            model: 4
+                            ThemedImage {
+                                required property int index
+                                objectName: "veVozAvatar" + index
+                                width: 24
+                                height: 24
+                                source: "assets/image/light/vevoz_stake_avata" + (index + 1) + ".png"
+                            }
+                        }
+                    }
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+                        Repeater {
+                            model: 5
+                            ThemedImage { width: 12; height: 12; source: "assets/image/light/ai_home_star.png" }
+                        }
+                    }
+                }
                 Text {
                     objectName: "veVozTrustCount"
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -310,10 +336,11 @@ BasePage {
                         Row {
                             spacing: 8
                             ThemedImage {
-                                width: 18
-                                height: 18
-                                source: "assets/ravu_images/asset/check_on.svg"
-                                tint: AppTheme.colors.themeNormal
+                                objectName: "veVozAdvantageIcon" + index
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 24
+                                height: 24
+                                source: "assets/image/svg/vevoz_stake_advantages" + (index + 1) + ".svg"
                             }
                             Text {
                                 textFormat: Text.PlainText
@@ -584,14 +611,16 @@ BasePage {
                                 font.pointSize: ScreenUtil.spFont(14)
                                 font.weight: Font.Medium
                             }
+                            // The arrow points up while open and turns half a turn to fold.
                             ThemedImage {
+                                objectName: "veVozFaqArrow" + faq.index
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 16
                                 height: 16
-                                rotation: faq.expanded ? 180 : 0
-                                source: "assets/ravu_images/asset/caret_down.svg"
-                                tint: AppTheme.colors.textSecondary
+                                rotation: faq.expanded ? 0 : 180
+                                source: "assets/image/svg/icon_ai_bot_exspan.svg"
+                                tint: "#808080"
                                 Behavior on rotation { NumberAnimation { duration: 200 } }
                             }
                         }
@@ -616,6 +645,13 @@ BasePage {
                     height: closing.height + 40
                     radius: 16
                     color: AppTheme.colors.textPrimary
+                    clip: true
+                    ThemedImage {
+                        objectName: "veVozClosingHalo"
+                        width: parent.width
+                        height: width * 120 / 343
+                        source: "assets/image/light/card_halo_background.png"
+                    }
                     Column {
                         id: closing
                         y: 20

@@ -7,6 +7,7 @@
 #include "common/constant/router_name.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/themed_image.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
@@ -185,13 +186,26 @@ TEST_P(EventContractRewardPagesTest, WinCardsRulesAndAWayOutWhenDrawsFail)
     openListeningPage();
     const qint64 uid = userId();
 
-    for (const char* prize : {"RANDOM_POINTS", "CASH_FEEDBACK"}) {
+    // Each prize shows its picture on the tile's back and in the win card; the gift is drawn before.
+    const struct { const char* prize; const char* picture; } wins[] = {
+        {"RANDOM_POINTS", "event_star_icon.png"}, {"CASH_FEEDBACK", "event_coupon_icon.png"}};
+    const auto drawn = [&](const char* name, const char* picture) {
+        ASSERT_TRUE(page->waitFor([&] { return shown(name) && shown(name)->property("status").toInt() == int(ThemedImage::Ready); }))
+            << name;
+        QQuickItem* image = shown(name);
+        EXPECT_TRUE(image->property("loadedPath").toString().endsWith(QLatin1String(picture)))
+            << name << " " << image->property("loadedPath").toString().toStdString();
+    };
+    for (const auto& [prize, picture] : wins) {
         engine().setNextPrize(prize);
         engine().addPending(uid, "POINTS");
         throughCountdown();
+        drawn("ecRewardTileGift0", "event_gift.png");
         drawTile("ecRewardTile0");
         ASSERT_TRUE(appears("ecRewardWinAmount"));
         EXPECT_EQ(textOf("ecRewardWinAmount").startsWith("+"), true) << textOf("ecRewardWinAmount").toStdString();
+        drawn("ecRewardWinImage", picture);
+        EXPECT_TRUE(page->item("ecRewardTileBackImage0")->property("loadedPath").toString().endsWith(QLatin1String(picture)));
         page->screenshot(shot(QStringLiteral("ec_reward_win_") + QString::fromLatin1(prize).toLower()));
         tapShown("ecRewardWinClose");
         ASSERT_TRUE(pump([&] { return !flow().isOpen(); }));

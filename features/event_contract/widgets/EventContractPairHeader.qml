@@ -79,10 +79,11 @@ Column {
             }
             ThemedImage {
                 id: arrow
+                objectName: "ecSymbolArrow"
                 anchors.verticalCenter: parent.verticalCenter
                 width: ScreenUtil.w(10)
                 height: ScreenUtil.w(10)
-                source: "qrc:/assets/images/icon_arrow_down.svg"
+                source: "assets/images/common/ic_arrow_down_solid.svg"
                 tint: AppTheme.colors.textPrimary
             }
         }

@@ -41,13 +41,15 @@ Item {
             color: AppTheme.colors.brand
             opacity: 0.12 + 0.18 * bob.v
         }
-        Image {
+        ThemedImage {
             id: gift
+            objectName: "ecRewardTileGift" + root.tileIndex
             anchors.centerIn: parent
             anchors.verticalCenterOffset: root.drawing ? Math.sin(2 * Math.PI * bob.v) * 4 : 0
             width: parent.width * 0.5
             height: width
-            source: "qrc:/assets/image/svg/event_gift.svg"
+            source: (AppTheme.isDarkMode ? "assets/image/dark/" : "assets/image/light/") + "event_gift.png"
+            fallbackSource: "assets/image/light/event_gift.png"
         }
         QtObject {
             id: bob
@@ -79,12 +81,15 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 8
             spacing: 4
-            Image {
+            ThemedImage {
+                readonly property string picture: "event_" + (root.flow && root.flow.revealedImage === "star" ? "star_icon"
+                        : root.flow && root.flow.revealedImage === "coupon" ? "coupon_icon" : "voucher") + ".png"
+                objectName: "ecRewardTileBackImage" + root.tileIndex
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 32
                 height: 32
-                source: "qrc:/assets/image/svg/event_" + (root.flow && root.flow.revealedImage === "star" ? "star_icon"
-                        : root.flow && root.flow.revealedImage === "coupon" ? "coupon_icon" : "voucher") + ".svg"
+                source: (AppTheme.isDarkMode ? "assets/image/dark/" : "assets/image/light/") + picture
+                fallbackSource: "assets/image/light/" + picture
             }
             Text {
                 objectName: "ecRewardTileLabel" + root.tileIndex

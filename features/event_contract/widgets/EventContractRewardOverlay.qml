@@ -316,12 +316,15 @@ Item {
                     visible: params.displayKind === "points" || params.displayKind === "cash"
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 8
-                    Image {
+                    ThemedImage {
+                        readonly property string picture: parent.params.displayKind === "points" ? "event_star_icon.png"
+                                                                                                : "event_coupon_icon.png"
+                        objectName: "ecRewardWinImage"
                         anchors.verticalCenter: parent.verticalCenter
                         width: 40
                         height: 40
-                        source: parent.params.displayKind === "points" ? "qrc:/assets/image/svg/event_star_icon.svg"
-                                                                      : "qrc:/assets/image/svg/event_coupon_icon.svg"
+                        source: (AppTheme.isDarkMode ? "assets/image/dark/" : "assets/image/light/") + picture
+                        fallbackSource: "assets/image/light/" + picture
                     }
                     Text {
                         objectName: "ecRewardWinAmount"

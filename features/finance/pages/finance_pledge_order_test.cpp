@@ -3,6 +3,7 @@
 // invite code bound on the way, the earn account check's "Not Now", and the first form's RAVU part,
 // auto-balance sheet and coin sheet.
 #include "common/constant/router_name.h"
+#include "common/theme/themed_image.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/finance/controller/finance_pledge_order_logic.h"
 #include "features/finance/pages/finance_navigator_fixture_test.h"
@@ -153,6 +154,10 @@ TEST_P(FinancePledgeOrderTest, StakesAfterBindingTheInviteCode)
     EXPECT_FALSE(page->text("financeSuccessCodeText").contains(QChar(0x29C9)));
     EXPECT_TRUE(page->item("financeSuccessCodeCopy")->isVisible());
     ASSERT_TRUE(page->waitForRest());
+    // The title's check, the QR panel's background and its frame are drawn.
+    for (const char* name : {"financeSuccessCheck", "financeSuccessCodeBg", "financeSuccessCodeFrame", "financeSuccessCodeCopy"})
+        EXPECT_EQ(page->item(name)->property("status").toInt(), int(ThemedImage::Ready)) << name;
+    EXPECT_EQ(page->item("financeSuccessCodeFrame")->width(), 162) << "the frame reaches 16 past the code on each side";
     page->screenshot(shot("finance_pledge_order2_success"));
     page->tap("financeSuccessLater");
     ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));

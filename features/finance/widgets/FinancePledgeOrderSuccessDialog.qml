@@ -27,14 +27,24 @@ Rectangle {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 4
-            Text { textFormat: Text.PlainText; text: "✓"; color: "#00ADCB"; font.pointSize: ScreenUtil.spFont(16) }
-            Text { textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_title"); color: root.ink; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            ThemedImage { objectName: "financeSuccessCheck"; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; source: "assets/images/finance/ic_finance_success.svg" }
+            Text { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_title"); color: root.ink; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
         }
-        Rectangle {
+        Item {
             width: parent.width
             height: 186
-            radius: 8
-            color: root.panel
+            ThemedImage {
+                objectName: "financeSuccessCodeBg"
+                anchors.fill: parent
+                source: "assets/images/finance/finance_order_success_code_bg.svg"
+            }
+            ThemedImage {
+                objectName: "financeSuccessCodeFrame"
+                anchors.centerIn: parent
+                width: 130 + 2 * 16
+                height: width
+                source: "assets/images/finance/finance_order_success_rect.svg"
+            }
             QrImageWithLogo {
                 objectName: "financeSuccessQr"
                 anchors.centerIn: parent
