@@ -76,10 +76,10 @@ Item {
                             anchors.centerIn: parent
                             spacing: 2
                             ThemedImage { objectName: "financeOrderBonusLogo"; anchors.verticalCenter: parent.verticalCenter; width: 14; height: 12; source: "assets/images/finance/finance_bonus_logo.svg" }
-                            Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_bonus_title"); color: "white"; font.pointSize: ScreenUtil.spFont(10) }
+                            Text { textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_bonus_title"); color: "white"; font.pointSize: ScreenUtil.spFont(10) }
                         }
                     }
-                    Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_pledge_value"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text { textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_pledge_value"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                     ThemedImage {
                         objectName: "financeOrderBonusInfo"
                         visible: root.order.bonus === true

@@ -41,7 +41,7 @@ Rectangle {
                     Row {
                         required property int index
                         Text { id: figure; textFormat: Text.PlainText; text: apr.parts[parent.index]; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.bold: true }
-                        Text { objectName: "financeProductAprPercent"; visible: parent.index < apr.parts.length - 1; anchors.baseline: figure.baseline; text: "%"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.bold: true }
+                        Text { textFormat: Text.PlainText; objectName: "financeProductAprPercent"; visible: parent.index < apr.parts.length - 1; anchors.baseline: figure.baseline; text: "%"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.bold: true }
                     }
                 }
             }

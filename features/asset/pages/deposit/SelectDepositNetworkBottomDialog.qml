@@ -74,6 +74,7 @@ Rectangle {
                     tint: AppTheme.colors.warningDefault
                 }
                 Text {
+                    textFormat: Text.PlainText
                     id: tips
                     x: 32
                     y: 8

@@ -44,7 +44,7 @@ Rectangle {
             radius: 8
             color: AppTheme.colors.bgCommonSecondary
             Text { x: 12; y: 10; width: parent.width - 24; wrapMode: Text.Wrap; maximumLineCount: 4; elide: Text.ElideRight; textFormat: Text.PlainText; text: root.sheet.tips || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11) }
-            Text { objectName: "financeVipTips2"; x: 12; anchors.bottom: parent.bottom; anchors.bottomMargin: 8; width: parent.width - 24; wrapMode: Text.Wrap; text: Lt.text("finance_team_upgrade_standards_tips2"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
+            Text { textFormat: Text.PlainText; objectName: "financeVipTips2"; x: 12; anchors.bottom: parent.bottom; anchors.bottomMargin: 8; width: parent.width - 24; wrapMode: Text.Wrap; text: Lt.text("finance_team_upgrade_standards_tips2"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
         }
     }
 }

@@ -247,8 +247,9 @@ TEST_P(FuturesOrderSizeScreen, AConfirmationTallerThanAShortScreenScrollsToItsLa
                             {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("isBuy"), true},
                              {QStringLiteral("width"), 375}}));
     ScreenUtil::instance().configure(375, 200);
-    page().settle();
     QQuickItem* scroll = page().item(QStringLiteral("confirmRowsScroll"));
+    // The layout takes the new screen on a later polish.
+    page().waitFor([&] { return scroll->height() <= 200 * 0.6 + 0.5; });
     EXPECT_LE(scroll->height(), 200 * 0.6 + 0.5);
     EXPECT_TRUE(scroll->property("interactive").toBool()) << "the rows outgrow the short screen";
     scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());

@@ -134,6 +134,7 @@ Rectangle {
                 colorFilter: AppTheme.colors.textTertiary
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: Lt.text("futures_bonus_text_35")
                 wrapMode: Text.Wrap

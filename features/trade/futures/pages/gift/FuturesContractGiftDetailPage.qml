@@ -82,6 +82,7 @@ Rectangle {
                                     colorFilter: AppTheme.colors.textTertiary
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     width: parent.width - 16
                                     text: Lt.text("futures_bonus_text_11")
                                     wrapMode: Text.Wrap
