@@ -1,5 +1,7 @@
 #include "common/market/futures_enums.h"
 
+#include <QColor>
+
 #include "l10n/lt.h"
 
 

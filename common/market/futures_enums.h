@@ -4,9 +4,10 @@
 #include "common/market/kline_market_type.h"
 #include "common/market/spot_market_config.h" // LongShortDirection
 
-#include <QColor>
 #include <QString>
 #include <optional>
+
+class QColor; // only the colour helper uses it; the socket readers build without Qt Gui
 
 // RoundingMode (floor, ceil, round) is the app's; futures texts read floor as toward minus
 // infinity and ceil as toward plus infinity (DecimalEx::rounding).
