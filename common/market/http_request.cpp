@@ -96,6 +96,7 @@ QCoro::Task<Request::Response> Request::get(QString path, GetArgs args)
     if (!_isLogin() && skippedWhenSignedOut(path))
         co_return std::nullopt;
     ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(args.queryParameters);
+    options.queryOrder = args.queryOrder;
     options.headers = HttpHeaders{{QByteArray("lang"), langValue(currentRequestLocale()).toUtf8()}};
     options.errorCallback = args.apiErrorHandler;
     options.isReThrowError = args.isReThrowError;
@@ -106,6 +107,7 @@ QCoro::Task<Request::Response> Request::post(QString path, PostArgs args)
 {
     ApiClient::PostOptions options = ApiClient::PostOptions::withoutLoading(args.data);
     options.queryParameters = args.queryParameters;
+    options.queryOrder = args.queryOrder;
     options.headers = args.headers;
     options.errorCallback = args.apiErrorHandler;
     options.isReThrowError = args.isReThrowError;

@@ -24,6 +24,7 @@ public:
     struct GetArgs
     {
         QVariantMap queryParameters;
+        QStringList queryOrder;
         ApiErrorCallback apiErrorHandler;
         bool isShowLoading = false;
         bool isReThrowError = true;
@@ -32,6 +33,7 @@ public:
     {
         RequestBody data;
         QVariantMap queryParameters;
+        QStringList queryOrder;
         HttpHeaders headers;
         ApiErrorCallback apiErrorHandler;
         bool isShowLoading = false;

@@ -194,6 +194,8 @@ Request requestOf(const char* method, QString path, Options& o)
         r.data = std::move(o.data);
     if constexpr (requires { o.queryParameters; })
         r.queryParameters = std::move(o.queryParameters);
+    if constexpr (requires { o.queryOrder; })
+        r.queryOrder = std::move(o.queryOrder);
     if constexpr (requires { o.cancelToken; })
         r.cancelToken = std::move(o.cancelToken);
     if constexpr (requires { o.isShowLoading; })
@@ -364,6 +366,7 @@ QCoro::Task<RequestOptions> ApiClient::_options(const Request& r, qint64 timeout
     o.url = SpeedTestDomainManager::instance().baseUrl() + r.path;
     o.headers = co_await _handleHeader(r.headers);
     o.queryParameters = r.queryParameters;
+    o.queryOrder = r.queryOrder;
     o.data = r.data;
     o.connectTimeoutMs = r.isUpload ? kUploadTimeoutMs : kTimeoutMs;
     o.sendTimeoutMs = timeoutMs;

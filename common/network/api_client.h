@@ -38,6 +38,8 @@ Options optionsWithoutLoading(Value Options::*field, Value value)
 struct ApiGetOptions
 {
     QVariantMap queryParameters;
+    /// Query names sent first, in this order (the rest follow in key order).
+    QStringList queryOrder;
     HttpHeaders headers;
     std::shared_ptr<CancelToken> cancelToken;
     bool isShowLoading = true;
@@ -56,6 +58,7 @@ struct ApiPostOptions
 {
     RequestBody data;
     QVariantMap queryParameters;
+    QStringList queryOrder;
     HttpHeaders headers;
     std::shared_ptr<CancelToken> cancelToken;
     bool isShowLoading = true;

@@ -136,3 +136,16 @@ TEST(HttpEngineTest, AWrittenRequestIsNeverReportedUnsentWhateverItsBody)
 }
 
 } // namespace
+
+TEST(HttpEngineTest, QueryNamesGoOutInTheGivenOrderThenTheRestByName)
+{
+    RequestOptions o;
+    o.url = QStringLiteral("https://host/v1/records");
+    o.queryParameters = {{QStringLiteral("pageSize"), 20}, {QStringLiteral("pageNum"), 1},
+                         {QStringLiteral("type"), QVariantList{QStringLiteral("a"), QStringLiteral("b")}},
+                         {QStringLiteral("coin"), QStringLiteral("USDT")}};
+    EXPECT_EQ(o.uri().query(), QStringLiteral("coin=USDT&pageNum=1&pageSize=20&type=a&type=b"));
+    o.queryOrder = {QStringLiteral("type"), QStringLiteral("pageSize"), QStringLiteral("missing"),
+                    QStringLiteral("pageSize")};
+    EXPECT_EQ(o.uri().query(), QStringLiteral("type=a&type=b&pageSize=20&coin=USDT&pageNum=1"));
+}

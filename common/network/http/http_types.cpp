@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QUrlQuery>
 
 HttpHeaders::HttpHeaders(std::initializer_list<Pair> pairs)
@@ -78,14 +79,25 @@ QUrl RequestOptions::uri() const
     if (queryParameters.isEmpty())
         return u;
     QUrlQuery q(u);
-    for (auto it = queryParameters.cbegin(); it != queryParameters.cend(); ++it) {
-        const QVariant& v = it.value();
+    const auto add = [&q](const QString& name, const QVariant& v) {
         if (v.typeId() == QMetaType::QVariantList) {
             for (const QVariant& e : v.toList())
-                q.addQueryItem(it.key(), e.toString());
+                q.addQueryItem(name, e.toString());
         } else {
-            q.addQueryItem(it.key(), v.toString());
+            q.addQueryItem(name, v.toString());
         }
+    };
+    QSet<QString> written;
+    for (const QString& name : queryOrder) {
+        const auto it = queryParameters.constFind(name);
+        if (it != queryParameters.cend() && !written.contains(name)) {
+            add(name, it.value());
+            written.insert(name);
+        }
+    }
+    for (auto it = queryParameters.cbegin(); it != queryParameters.cend(); ++it) {
+        if (!written.contains(it.key()))
+            add(it.key(), it.value());
     }
     u.setQuery(q);
     return u;

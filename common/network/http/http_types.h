@@ -92,8 +92,10 @@ struct RequestOptions
     QByteArray method = "GET";
     /// The full address without the query ("https://host/v1/path").
     QString url;
-    /// Query parameters, appended in key order; values as their text form.
+    /// Query parameters; values as their text form. Names in queryOrder go first, in that order, the rest
+    /// follow in key order.
     QVariantMap queryParameters;
+    QStringList queryOrder;
     HttpHeaders headers;
     RequestBody data;
     qint64 connectTimeoutMs = 10'000;
