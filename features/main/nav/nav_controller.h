@@ -6,6 +6,8 @@
 #include "common/base/base_controller.h"
 #include "common/service/message_event.h"
 
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -38,8 +40,8 @@ public:
     void onInit() override;
     void onClose() override;
 
-    /// The app-information record written to the local log at start.
-    static QJsonObject appInfoRecord();
+    /// The app-information record written to the local log at start, keys in their written order.
+    static OrderedJson appInfoRecord(const QString& appVersion = {});
     QCoro::Task<> appInfoLog();
     QCoro::Task<> checkLogUploadWhite();
     QCoro::Task<> onLoginState(bool isLogin);

@@ -220,9 +220,11 @@ TEST_F(NavTest, NavControllerSwitchesTabsWithinRangeAndGuardsAssets)
         nav.switchTab(index);
         EXPECT_EQ(nav.currentIndex(), 0);
     }
+    bar->showPosition(2); // the bar moved by itself, not through this controller
     nav.switchTab(4);
     EXPECT_EQ(nav.currentIndex(), 0);
     EXPECT_EQ(routes().last(), "/login");
+    EXPECT_EQ(bar->currentIndex(), 0) << "signed out, the assets tab falls back to home";
     nav.switchTab(3);
     EXPECT_EQ(nav.currentIndex(), 3);
     EXPECT_EQ(bar->currentIndex(), 3) << "the shell's page and bar follow";
@@ -234,16 +236,23 @@ TEST_F(NavTest, NavControllerSwitchesTabsWithinRangeAndGuardsAssets)
 
     test_tasks::await(nav.onLoginState(false));
     EXPECT_FALSE(KeyValueStorage::instance().getBool(QStringLiteral("isBuyAi"), true));
-    const QJsonObject record = NavController::appInfoRecord();
-    EXPECT_EQ(record.value("eventName").toString(), "AppInfo");
-    EXPECT_EQ(record.value("deviceInfo").toString(), "ios");
-    EXPECT_EQ(record.value("uid").toString(), "");
+    const OrderedJson record = NavController::appInfoRecord(QStringLiteral("1.2.3+45"));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : record.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"eventName", "time", "networkType", "uid", "deviceId", "deviceInfo", "countryCode",
+                                              "appVersion", "apiHost", "featureWsHost", "spotWsHost"}))
+        << "the line keeps its key order";
+    EXPECT_EQ(record.value("eventName", ""), "AppInfo");
+    EXPECT_EQ(record.value("deviceInfo", ""), "ios");
+    EXPECT_EQ(record.value("uid", "x"), "");
+    EXPECT_EQ(record.value("appVersion", ""), "1.2.3+45");
 }
 
 // The app's own locale names the country in the start-up record, whatever the system's is.
 TEST_F(NavTest, TheAppInfoRecordTakesItsCountryFromTheAppsLocale)
 {
-    EXPECT_EQ(NavController::appInfoRecord().value("countryCode").toString(), "null") << "no locale";
+    EXPECT_EQ(NavController::appInfoRecord().value("countryCode", ""), "null") << "no locale";
     const struct
     {
         AppLocale locale;
@@ -254,7 +263,7 @@ TEST_F(NavTest, TheAppInfoRecordTakesItsCountryFromTheAppsLocale)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.toString().toStdString());
         Get::put(new LocaleController(c.locale), {}, true);
-        EXPECT_EQ(NavController::appInfoRecord().value("countryCode").toString(), c.country);
+        EXPECT_EQ(NavController::appInfoRecord().value("countryCode", ""), c.country);
         Get::remove<LocaleController>({}, true);
     }
 }
