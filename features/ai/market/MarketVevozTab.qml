@@ -42,23 +42,12 @@ Item {
             Item { width: 1; height: ScreenUtil.h(16) }
         }
         footer: Item { width: 1; height: ScreenUtil.h(32) }
-        delegate: VevozProductCard {
+        delegate: MarketVevozProductCard {
             required property int index
-            required productId
-            required productName
-            required descriptionText
-            required isRecommended
-            required isFlexible
-            required yieldText
-            required chartPoints
-            required historicalProfitText
-            required ordersCountText
-            required hostedNumberText
-            required volatilityText
+            required card
             width: list.width
             onTapped: root.controller.pushVevozCreateOrder(index)
             onDepositTapped: root.controller.pushVevozCreateOrder(index)
-            onInfoRequested: (title, text) => root.controller.showInfo(title, text)
         }
     }
 }

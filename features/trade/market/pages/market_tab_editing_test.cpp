@@ -31,6 +31,8 @@
 #include "tests/support/sandbox_app_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
+#include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -237,8 +239,28 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
 
     page().tap("marketTab3");
     ASSERT_TRUE(page().waitFor([&] { return plate->aiProducts()->count() == 3; }, 5000));
-    EXPECT_EQ(page().find<QQuickItem>("vevozYield")->property("text").toString(), "109.50%") << "0.3 x 365";
     page().settle();
+    // The tab's own card: its chips carry their pictures, the return is drawn large in the accent.
+    QQuickItem* card = page().find<QQuickItem>("marketVevozCard_1");
+    ASSERT_TRUE(card);
+    const auto inCard = [&](const char* name) { return card->findChild<QQuickItem*>(name); };
+    const auto text = [&](const char* name) { return inCard(name)->property("text").toString(); };
+    EXPECT_EQ(text("marketVevozReturn"), "109.50%") << "0.3 x 365";
+    EXPECT_EQ(inCard("marketVevozReturn")->property("color").value<QColor>(), QColor(0xFF00ADCBu));
+    EXPECT_EQ(inCard("marketVevozReturn")->property("font").value<QFont>().weight(), QFont::DemiBold);
+    EXPECT_TRUE(text("marketVevozLine").endsWith(" • BTC/USDT"));
+    const char* icons[] = {"ai_home_income", "ai_home_anytime", "ai_home_person"};
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem* icon = nullptr;
+        for (QObject* o : page().findAll(QStringLiteral("marketVevozChipIcon%1").arg(i)))
+            if (auto* item = qobject_cast<QQuickItem*>(o); item && card->isAncestorOf(item))
+                icon = item;
+        ASSERT_TRUE(icon) << i;
+        EXPECT_EQ(icon->property("source").toString(), QStringLiteral("assets/image/svg/%1.svg").arg(icons[i]));
+        EXPECT_EQ(qRound(icon->height()), 12);
+    }
+    EXPECT_EQ(card->property("radius").toReal(), 6);
+    EXPECT_EQ(card->property("border").value<QObject*>()->property("width").toReal(), 0.5);
     page().screenshot(shotName("market_vevoz_tab"));
 
     // Guest: no orders, the divider and the products.
