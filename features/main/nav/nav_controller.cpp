@@ -15,6 +15,7 @@
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
 #include "common/utils/device_utils.h"
+#include "common/utils/media_picker.h"
 #include "common/utils/network_monitor.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/constant/router_name.h"
@@ -99,7 +100,7 @@ void NavController::onMessageEvent(const MessageEvent& event)
         break;
     }
     case 211:
-        SetGroupFaceDialogController::show(data.toMap());
+        AppErrorZone::run(selImGroupFace(data.toMap()));
         break;
     case 216:
     case 217:
@@ -180,6 +181,24 @@ QCoro::Task<> NavController::confirmMessageAction(int code, QVariantMap payload)
     };
     co_await showBasicDialog(LtRuntime::textByKey(recall ? QStringLiteral("chat_menu_recall") : QStringLiteral("confirm")),
                              std::move(options));
+}
+
+QCoro::Task<> NavController::selImGroupFace(QVariantMap groupInfo)
+{
+    RoutePage sheet;
+    sheet.component = QUrl(QStringLiteral("qrc:/App/common/widgets/SelectPickerMedia.qml"));
+    sheet.properties = {{QStringLiteral("showCancel"), true}, {QStringLiteral("centred"), true}};
+    const QVariant chosen = co_await Router::instance().bottomSheet(sheet);
+    const QString choice = chosen.toString();
+    if (choice != QLatin1String("camera") && choice != QLatin1String("album"))
+        co_return;
+    // The camera waits for its permission; the album is picked at once.
+    const ImageSource source = choice == QLatin1String("camera") ? ImageSource::camera : ImageSource::gallery;
+    QCoro::Task<std::optional<QString>> picking = MediaPicker::pickAllowedImage(QPointer<const QObject>(this), source, false);
+    const std::optional<QString> picture = co_await picking;
+    if (!picture)
+        co_return;
+    SetGroupFaceDialogController::show(groupInfo, *picture);
 }
 
 QCoro::Task<> NavController::openMessageListLater()

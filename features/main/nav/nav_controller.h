@@ -34,6 +34,8 @@ public:
     void onMessageEvent(const MessageEvent& event);
     /// Starts listening to the app-wide message bus (once).
     void msgListen();
+    /// Code 211: lets the user pick, crop and upload a new picture for a chat group.
+    QCoro::Task<> selImGroupFace(QVariantMap groupInfo);
     /// Code 218: the card identity check.
     QCoro::Task<> getKYCCheck();
 
