@@ -69,7 +69,7 @@ Rectangle {
             }
             Rectangle {
                 id: deposit
-                objectName: "marketVevozDeposit"
+                objectName: "marketVevozDeposit_" + (root.card.id || "")
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: depositText.implicitWidth + ScreenUtil.w(28)
@@ -84,7 +84,10 @@ Rectangle {
                     font.weight: Font.Medium
                     font.pointSize: ScreenUtil.spFont(12)
                 }
-                TapHandler { onTapped: root.depositTapped() }
+                CustomInkWell {
+                    anchors.fill: parent
+                    onTap: root.depositTapped()
+                }
             }
         }
         Flickable {

@@ -322,7 +322,7 @@ TEST_P(MarketTabEditingTest, ADepositWithoutAnAiAccountOffersOneAndWithOneOpensT
     ASSERT_TRUE(page().waitFor([&] { return plate->aiProducts()->count() == 3; }, 5000));
 
     // A guest has no AI account: the reminder; confirming opens one and says so, nothing else opens.
-    page().tap("vevozDeposit_1");
+    page().tap("marketVevozDeposit_1");
     ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
     closeAlert(QStringLiteral("confirm"));
     EXPECT_TRUE(page().waitFor([] { return SnackBarState::instance().text() == "AI account opened successfully"; }));
@@ -330,7 +330,7 @@ TEST_P(MarketTabEditingTest, ADepositWithoutAnAiAccountOffersOneAndWithOneOpensT
 
     // Signed in (the sandbox's users hold an account): the order page of the product.
     signIn();
-    page().tap("vevozDeposit_2");
+    page().tap("marketVevozDeposit_2");
     ASSERT_TRUE(page().waitFor([&] { return router.currentRoute() == "/ravu/ai/createOrder"; }));
     EXPECT_EQ(router.stack().last().arguments.toMap().value("mProductId").toLongLong(), 2);
     router.reset();
