@@ -139,6 +139,9 @@ TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)
 
     ASSERT_TRUE(showTab("allOrdersTab1", "historyOrderRow", 3));
     page().settle();
+    // Each tab's chips carry their own arrow picture.
+    EXPECT_EQ(page().item("directionChipArrow")->property("path").toString(), "assets/ravu_images/trade/arrow_down.svg");
+    EXPECT_EQ(page().item("historySymbolChipArrow")->property("path").toString(), "assets/images/trade/icon_arrow_down.svg");
     page().screenshot(shot("history"));
     expectAppTimes(page(), "historyOrderRow");
 
