@@ -56,11 +56,12 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     EXPECT_EQ(page().item("singlePanelLatest")->property("text").toString(), c->totalMarketCapPanel().latestText);
     auto* chart = page().find<MarketCapChart>("singleChartChart");
     EXPECT_EQ(chart->seriesData().first().points.size(), 25);
-    const AppColors& colors = AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-    const auto trend = [&](const MarketCapPanel& panel) {
-        return panel.falling ? colors.negative() : colors.positive();
-    };
-    EXPECT_EQ(chart->property("lineColor").value<QColor>(), trend(c->totalMarketCapPanel())) << "the line follows its own change";
+    // The curve is the accent in either theme and either direction; only the badge tells the change.
+    const QColor accent(0xFF00ADCBu);
+    EXPECT_EQ(chart->property("lineColor").value<QColor>(), accent);
+    QColor top = accent;
+    top.setAlphaF(0.25);
+    EXPECT_EQ(chart->property("fillTopColor").value<QColor>().rgba(), top.rgba());
     EXPECT_FALSE(page().text("singleChartTime0").isEmpty());
     page().screenshot(shotName("market_data_page"));
 
@@ -92,7 +93,7 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     EXPECT_TRUE(c->showTradingVolume());
     page().settle();
     EXPECT_EQ(page().item("singlePanelLatest")->property("text").toString(), c->tradeVolumePanel().latestText);
-    EXPECT_EQ(page().find<MarketCapChart>("singleChartChart")->property("lineColor").value<QColor>(), trend(c->tradeVolumePanel()));
+    EXPECT_EQ(page().find<MarketCapChart>("singleChartChart")->property("lineColor").value<QColor>(), accent);
     page().screenshot(shotName("market_data_volume"));
 
     // Pull to refresh asks for everything again and ends the header.
