@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QQuickItem>
+#include <cstdlib>
 #include <QTest>
 
 namespace {
@@ -152,6 +153,16 @@ TEST_P(MarketDataPageTest, FlashSaleCardInEachStatusAndSize)
             EXPECT_EQ(harness.findAll("vevozTimeBox0").size(), 1);
         else
             EXPECT_EQ(harness.root()->property("countdown").value<QObject*>()->property("hoursText").toString(), c.box);
+        // The background runs from the theme's tint at the top left to black or white at the bottom right.
+        if (c.status == 0) {
+            const QImage shot = harness.grab();
+            const QRgb from = theme() == PageTheme::Dark ? 0xFF0A5E6D : 0xFFD1F8FF;
+            const QRgb to = theme() == PageTheme::Dark ? 0xFF000000 : 0xFFFFFFFF;
+            const auto near = [](QRgb a, QRgb b) { return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 24; };
+            const int w = 343, h = qRound(harness.root()->property("height").toReal());
+            EXPECT_TRUE(near(shot.pixel(4, 8), from)) << std::hex << shot.pixel(4, 8);
+            EXPECT_TRUE(near(shot.pixel(w - 4, h - 8), to)) << std::hex << shot.pixel(w - 4, h - 8);
+        }
         harness.screenshot(shotName(QString("vevoz_countdown_banner_") + c.name));
     }
 }
