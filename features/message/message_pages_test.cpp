@@ -31,6 +31,12 @@ TEST_P(MessagePagesTest, TheCentreShowsNoticeKindsAndConversations)
     const QList<QObject*> names = page->findAll(QStringLiteral("conversationName"));
     ASSERT_GE(names.size(), 3);
     EXPECT_EQ(names.first()->property("text").toString(), QStringLiteral("Morventa Support"));
+    // The swipe actions of a plain (unmuted, unpinned) conversation in their stated colours.
+    for (const auto& [action, colour] : {std::pair{"mute", "#FFFECA39"}, std::pair{"pin", "#FF1A82FF"}, std::pair{"delete", "#FFFC495C"}}) {
+        const QList<QObject*> found = page->findAll(QStringLiteral("conversationAction_") + QLatin1String(action));
+        ASSERT_FALSE(found.isEmpty()) << action;
+        EXPECT_EQ(found.last()->property("color").value<QColor>(), QColor(QLatin1String(colour))) << action;
+    }
     page->settle();
     page->screenshot(shot(QStringLiteral("message_centre")));
     page->tap(QStringLiteral("createMenuButton"));
