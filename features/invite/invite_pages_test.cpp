@@ -257,6 +257,8 @@ TEST_P(InvitePagesTest, PosterSheetsOfAGuest)
     ASSERT_TRUE(page->waitFor([&] { return shown("contractShareInviteBottomDialog") != nullptr; }));
     idle();
     EXPECT_EQ(shown("contractPoster_0"), nullptr) << "no posters for a guest";
+    EXPECT_EQ(shown("routeOverlayScrim")->property("color").value<QColor>(),
+              QColor::fromRgba(GetParam() == PageTheme::Dark ? 0xEE333333 : 0x99000000)) << "the sheet's own veil";
     page->screenshot(shot("invite_contract_poster_guest"));
     tapShown("shareAction_save");
     advance(SnackBarState::debounceMs);
