@@ -239,6 +239,15 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
 
     page().tap("marketTab3");
     ASSERT_TRUE(page().waitFor([&] { return plate->aiProducts()->count() == 3; }, 5000));
+    // The flash-sale banner heads the tab.
+    QQuickItem* tab = page().item("marketVevozTab");
+    QQuickItem* shownBanner = nullptr;
+    ASSERT_TRUE(page().waitFor([&] {
+        for (QObject* o : page().findAll("seckillBannerWidget"))
+            if (auto* banner = qobject_cast<QQuickItem*>(o); banner && tab->isAncestorOf(banner))
+                return banner->isVisible() && banner->height() > 0 && (shownBanner = banner);
+        return false;
+    }, 5000));
     page().settle();
     // The tab's own card: its chips carry their pictures, the return is drawn large in the accent.
     QQuickItem* card = page().find<QQuickItem>("marketVevozCard_1");
@@ -261,6 +270,9 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
     }
     EXPECT_EQ(card->property("radius").toReal(), 6);
     EXPECT_EQ(card->property("border").value<QObject*>()->property("width").toReal(), 0.5);
+    // The tab opens at its top: the banner in view, the first card 16 below it.
+    EXPECT_GE(shownBanner->mapToScene({0, 0}).y(), tab->mapToScene({0, 0}).y());
+    EXPECT_GE(card->mapToScene({0, 0}).y(), shownBanner->mapToScene({0, shownBanner->height()}).y() + 16);
     page().screenshot(shotName("market_vevoz_tab"));
 
     // Guest: no orders, the divider and the products.
