@@ -1,6 +1,6 @@
 // The pictures and colours of the application and identity sheets, read from the items in both
 // themes: the recommend and promotion pictures ship, links and action pills take the accent, a
-// done item draws its tick, PIN boxes carry a border and dots.
+// done item draws its tick, PIN boxes carry a border and dots, the submitted picture fills its box.
 #include "features/account/account_fixture_test.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/widgets/visa_apply_virtual_card_sheet.h"
@@ -82,6 +82,30 @@ TEST_P(VisaApplyLooksTest, PinBoxesAreBorderedAndShowDots)
         if (o->property("echoMode").toInt() == 2 /* Password */)
             dot = o->property("passwordCharacter").toString();
     EXPECT_EQ(dot, QStringLiteral("•"));
+}
+
+TEST_P(VisaApplyLooksTest, SubmittedPictureFillsItsBox)
+{
+    ASSERT_TRUE(page->load(QStringLiteral("qrc:/App/features/visa/pages/VisaSubmissionSuccessPage.qml")));
+    ASSERT_TRUE(answeredAndAtRest());
+    auto* picture = page->item("exImage_icon_visa_success");
+    ASSERT_TRUE(ready("exImage_icon_visa_success"));
+    EXPECT_EQ(picture->width(), 60);
+    EXPECT_GE(picture->property("naturalSize").toSizeF().width(), 60);
+}
+
+TEST_P(VisaApplyLooksTest, PhysicalFormTipClosesOnlyFromOutsideAndFlagsAreRound)
+{
+    ASSERT_TRUE(page->load(QStringLiteral("qrc:/App/features/visa/pages/VisaCardholderInfoPage.qml"), {{"flag", true}}));
+    ASSERT_TRUE(answeredAndAtRest());
+    EXPECT_EQ(page->item("visaHolderNationalityFlag")->property("radius").toReal(), 10);
+    page->tap("visaHolderNameTip");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("visaHolderNameTipDialog")->isVisible(); }));
+    page->tap("visaHolderNameTipDialogCard");
+    page->settle();
+    EXPECT_TRUE(page->item("visaHolderNameTipDialog")->isVisible());
+    QTest::mouseClick(page->window(), Qt::LeftButton, {}, QPoint(8, 760));
+    EXPECT_TRUE(page->waitFor([&] { return !page->item("visaHolderNameTipDialog")->isVisible(); }));
 }
 
 INSTANTIATE_PAGE_THEMES(VisaApplyLooksTest);
