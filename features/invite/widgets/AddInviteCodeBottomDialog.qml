@@ -143,7 +143,7 @@ Item {
                     secondTips: Lt.text("my_rate_second_tip")
                     tipsText: sheet.myRateText
                     maxWidth: 140
-                    textColor: AppTheme.colors.btnPrimary
+                    textColor: "#FF00ADCB" // the accent of the split card
                 }
                 TextWithTipsWidget {
                     objectName: "friendCashbackRatio"
@@ -153,7 +153,7 @@ Item {
                     secondTips: Lt.text("friend_rate_second_tip")
                     tipsText: sheet.friendRateText
                     maxWidth: 140
-                    textColor: AppTheme.colors.btnPrimary
+                    textColor: "#FF00ADCB" // the accent of the split card
                 }
             }
         }
