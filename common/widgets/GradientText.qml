@@ -1,144 +1,121 @@
 import QtQuick
 import App
-import App.features.home
 
-// The top advertisement: a square picture, or a video that opens on its background with a veil,
-// fades in the logo and title, then plays muted and looping. A tap opens its page; the close pill
-// (when the advert has one) dismisses it.
+// Text painted with a left-to-right gradient over its own box. With `wrap` and a width it breaks
+// between words (inside a word only when the word alone is too wide). Painted once per change;
+// nothing runs while it rests.
 Item {
     id: root
 
-    property HomeAdBannerController controller: null
-    readonly property var ad: root.controller ? root.controller.currentAd : ({})
-    readonly property string mediaUrl: AppTheme.isDarkMode ? (root.ad.blackUrl || root.ad.pic || "") : (root.ad.whiteUrl || root.ad.pic || "")
-    readonly property bool video: AppTheme.isDarkMode ? !!root.ad.isVideoDark : !!root.ad.isVideoLight
-    readonly property bool canPlay: root.video && !!root.controller && root.controller.videoAvailable()
-    // A clip that cannot play (no media back end, or the player failed) gives way to the advert's
-    // picture, so the top of the page never holds an empty box.
-    property bool clipFailed: false
-    readonly property string stillUrl: (AppTheme.isDarkMode ? root.ad.stillDark : root.ad.stillLight) || ""
-    // The still also stands under a clip that plays but has drawn no frame yet (or never draws one).
-    readonly property bool clipShowing: root.canPlay && !root.clipFailed && !!clip.item && clip.item.showing
-    readonly property bool useStill: root.video && !root.clipShowing && root.stillUrl !== ""
-    property bool transitioning: false
-    property bool showVideo: false
+    property string text
+    property var colors: []
+    property var stops: [] // positions of the colours; even spacing when not one per colour
+    property string weight: "regular"
+    property real pixelSize: ScreenUtil.sp(14)
+    property bool wrap: false
+    property bool centred: false // each line centred in the item's width
+    property var lines: [root.text]
 
-    objectName: "homeAdBanner"
-    clip: true
-    implicitHeight: width
-
-    Component.onCompleted: {
-        if (root.controller)
-            root.controller.recordDisplay()
-        if (root.canPlay)
-            fade.start()
+    // The canvas takes only a family the font database lists; the app's name is a substitute for one.
+    readonly property string paintFamily: {
+        const all = Qt.fontFamilies()
+        const named = single.font.family
+        if (all.indexOf(named) >= 0)
+            return named
+        return all.find(f => f.replace(/ /g, "") === named) || "sans-serif"
     }
 
-    // Picture adverts.
-    NetWorkImage {
-        visible: !root.video && root.mediaUrl.length > 0
-        anchors.fill: parent
-        url: visible ? root.mediaUrl : ""
+    implicitWidth: root.wrap ? 0 : Math.ceil(whole.advanceWidth)
+    implicitHeight: single.implicitHeight * Math.max(1, root.lines.length)
+
+    // One line in the same font: its height and baseline are the canvas's line box.
+    StyledText {
+        id: single
+        text: "Ag"
+        weight: root.weight
+        pixelSize: root.pixelSize
+        visible: false
+    }
+    TextMetrics {
+        id: metrics
+        font: single.font
+    }
+    TextMetrics {
+        id: whole
+        font: single.font
+        text: root.text
     }
 
-    // Video adverts: background, veil, the fading logo and title, then the clip.
-    Rectangle {
-        objectName: "homeAdVideoBackground"
-        visible: root.video
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#0B1B2B" }
-            GradientStop { position: 1; color: "#06323F" }
+    function fits(t) {
+        metrics.text = t
+        return metrics.advanceWidth <= root.width
+    }
+
+    function layOut() {
+        if (!root.wrap || root.width <= 0) {
+            root.lines = [root.text]
+            return
         }
-    }
-    NetWorkImage {
-        objectName: "homeAdStill"
-        visible: root.useStill
-        anchors.fill: parent
-        url: visible ? root.stillUrl : ""
-    }
-    Loader {
-        id: clip
-        objectName: "homeAdVideo"
-        anchors.fill: parent
-        active: root.canPlay && root.showVideo && !root.clipFailed
-        source: "HomeAdVideo.qml"
-        onLoaded: item.url = Qt.binding(() => root.mediaUrl)
-    }
-    Connections {
-        target: clip.item
-        function onFailed() { root.clipFailed = true }
-    }
-    // While the clip gets ready: a veil over the background.
-    Rectangle {
-        objectName: "homeAdVeil"
-        visible: root.video && !root.showVideo && (root.canPlay || !root.useStill)
-        anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.3)
-    }
-
-    Column {
-        visible: root.video && root.transitioning
-        anchors.centerIn: parent
-        spacing: 20
-        opacity: fadeValue.value
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 116; height: 24
-            fillMode: Image.PreserveAspectFit
-            source: "qrc:/assets/images/common/ic_launch_logo_dark.png"
-        }
-        GradientText {
-            objectName: "homeAdTitle"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: root.width - 48
-            wrap: true
-            centred: true
-            text: root.ad.title || ""
-            weight: "bold"
-            pixelSize: 18
-            colors: ["#00D9FF", "#C6EAF0"]
-        }
-    }
-    QtObject { id: fadeValue; property real value: 0 }
-    SequentialAnimation {
-        id: fade
-        ScriptAction { script: root.transitioning = true }
-        NumberAnimation { target: fadeValue; property: "value"; from: 0; to: 1; duration: 2000; easing.type: Easing.InOutQuad }
-        PauseAnimation { duration: 500 }
-        ScriptAction { script: { root.transitioning = false; root.showVideo = true } }
-    }
-
-    MouseArea { anchors.fill: parent; onClicked: root.controller.openAd() }
-
-    Rectangle {
-        objectName: "homeAdClose"
-        visible: !!root.ad.closeButton
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 16
-        width: closeRow.implicitWidth + 20
-        height: 28
-        radius: 20
-        color: Qt.rgba(0x66 / 255, 0x66 / 255, 0x66 / 255, 0.3)
-        Row {
-            id: closeRow
-            anchors.centerIn: parent
-            spacing: 4
-            StyledText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Lt.text("ai_text_text_b15d91")
-                weight: "medium"
-                pixelSize: 12
-                color: "#F2F3F4"
+        const out = []
+        let line = ""
+        for (const word of root.text.split(" ")) {
+            const candidate = line.length > 0 ? line + " " + word : word
+            if (root.fits(candidate)) {
+                line = candidate
+                continue
             }
-            ThemedImage {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 16; height: 16
-                source: "assets/images/icon_close_dialog.svg"
-                tint: "#F2F3F4"
+            if (line.length > 0)
+                out.push(line)
+            line = ""
+            for (const ch of word) {
+                if (line.length > 0 && !root.fits(line + ch)) {
+                    out.push(line)
+                    line = ""
+                }
+                line += ch
             }
         }
-        MouseArea { anchors.fill: parent; onClicked: root.controller.closeAd() }
+        out.push(line)
+        root.lines = out
     }
+
+    Canvas {
+        id: canvas
+        anchors.fill: parent
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            if (root.text.length === 0 || width <= 0)
+                return
+            let widest = 0
+            for (const l of root.lines) {
+                metrics.text = l
+                widest = Math.max(widest, metrics.advanceWidth)
+            }
+            const left = root.centred ? Math.max(0, (width - widest) / 2) : 0
+            const g = ctx.createLinearGradient(left, 0, left + Math.max(1, widest), 0)
+            const n = root.colors.length
+            for (let i = 0; i < n; ++i)
+                g.addColorStop(root.stops.length === n ? root.stops[i] : n > 1 ? i / (n - 1) : 0, root.colors[i])
+            ctx.fillStyle = n > 0 ? g : AppTheme.colors.textPrimary
+            const w = single.font.weight >= Font.Bold ? "bold" : single.font.weight >= Font.DemiBold ? "600"
+                    : single.font.weight >= Font.Medium ? "500" : "normal"
+            // The canvas reads whole pixels only; an unreadable font string falls back to 10px.
+            ctx.font = w + " " + Math.round(root.pixelSize) + "px '" + root.paintFamily + "'"
+            ctx.textBaseline = "alphabetic"
+            for (let i = 0; i < root.lines.length; ++i) {
+                metrics.text = root.lines[i]
+                const x = root.centred ? Math.max(0, (width - metrics.advanceWidth) / 2) : 0
+                ctx.fillText(root.lines[i], x, single.baselineOffset + i * single.implicitHeight)
+            }
+        }
+    }
+
+    onTextChanged: { root.layOut(); canvas.requestPaint() }
+    onWidthChanged: { root.layOut(); canvas.requestPaint() }
+    onWrapChanged: root.layOut()
+    onColorsChanged: canvas.requestPaint()
+    onStopsChanged: canvas.requestPaint()
+    onPixelSizeChanged: { root.layOut(); canvas.requestPaint() }
+    Component.onCompleted: root.layOut()
 }
