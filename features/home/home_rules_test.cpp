@@ -120,6 +120,17 @@ TEST(HomeRules, HotAndNewCardsSortTheWholeListThenShowSixWithLogosAndDates)
     const auto hot = HomeMarketController::rowsFor(1, 0, market, {}, {}, {}, tops, {}, MarketSymbolSortType::chgDescending);
     EXPECT_EQ(names(hot), (QStringList{"ltc_usdt", "trx_usdt", "dot_usdt", "ada_usdt", "xrp_usdt", "sol_usdt"}))
         << "the largest rises of the whole list, not of its first six";
+    {
+        // The sort runs over every pair before the one row per base: a base's non-USDT pair rising most
+        // brings the base first, shown by its USDT pair.
+        SpotMarketEntryPtr ethBtc = spotEntry("eth_btc", "eth", "btc");
+        ethBtc->applyTicker(SpotSymbolTicker::fromJson({{"s", "eth_btc"}, {"c", "1"}, {"cr", "0.90"}, {"t", 1}}));
+        SpotMarketData mixed;
+        mixed.displaySymbols = SpotMarketEntryList(QList<SpotMarketEntryPtr>{entries[6], ethBtc, entries[1]});
+        const auto rows = HomeMarketController::rowsFor(1, 0, mixed, {}, {}, {}, {top("ltc_usdt"), top("eth_btc"), top("eth_usdt")}, {},
+                                                        MarketSymbolSortType::chgDescending);
+        EXPECT_EQ(names(rows), (QStringList{"eth_usdt", "ltc_usdt"}));
+    }
     const auto plain = HomeMarketController::rowsFor(1, 0, market, {}, {}, {}, tops, {}, MarketSymbolSortType::none);
     ASSERT_EQ(plain.size(), 6);
     EXPECT_EQ(plain.first().symbol, "btc_usdt");

@@ -38,16 +38,20 @@ Decimal figure(const std::optional<Decimal>& d)
     return d.value_or(Decimal());
 }
 
-// Top symbols as rows: the displayable symbol of each name, one per base, USDT-quoted only, each
-// with its coin's logo (and, for the new list, its listing time). No length limit: the card sorts
-// the whole list and shows the first rows.
+// Top symbols as rows: the displayable symbol of each name, in server order, each with its coin's
+// logo (and, for the new list, its listing time). Every pair of a base is kept here: the one row per
+// base is picked after the sort (onePerBase).
 QList<MarketListRow> topRows(const QList<TopSymbolModel>& tops, const SpotMarketData& spot, const QStringList& stars,
                              bool withListingTime)
 {
-    // Bases in the order they first appear, each with its first USDT pair (as the hot coins pick).
     QList<MarketListRow> out;
     const CurrencyService* currency = Get::tryFind<CurrencyService>();
-    for (const SpotMarketEntryPtr& e : HomeController::pickHotCoins(tops, spot, true)) {
+    for (const TopSymbolModel& t : tops) {
+        if (!t.symbol)
+            continue;
+        const SpotMarketEntryPtr e = spot.displaySymbols.find(*t.symbol);
+        if (!e)
+            continue;
         const QString base = e->symbol.baseCurrency.toLower();
         MarketListRow row = MarketListRow::fromSpot(*e);
         row.isStar = stars.contains(e->name);
@@ -58,13 +62,27 @@ QList<MarketListRow> topRows(const QList<TopSymbolModel>& tops, const SpotMarket
                     break;
                 }
         if (withListingTime)
-            for (const TopSymbolModel& t : tops)
-                if (t.symbol && t.symbol->compare(e->name, Qt::CaseInsensitive) == 0) {
-                    row.listingTime = t.startTime;
-                    break;
-                }
+            row.listingTime = t.startTime;
         out.append(row);
     }
+    return out;
+}
+
+// One row per base, bases in the order they first appear: the first row of the base quoted in USDT;
+// a base without one is dropped.
+QList<MarketListRow> onePerBase(const QList<MarketListRow>& rows)
+{
+    QStringList bases;
+    for (const MarketListRow& r : rows)
+        if (!bases.contains(r.base.toLower()))
+            bases.append(r.base.toLower());
+    QList<MarketListRow> out;
+    for (const QString& base : bases)
+        for (const MarketListRow& r : rows)
+            if (r.base.toLower() == base && r.quote.toLower() == QLatin1String("usdt")) {
+                out.append(r);
+                break;
+            }
     return out;
 }
 
@@ -426,6 +444,7 @@ QList<MarketListRow> HomeMarketController::rowsFor(int marketTab, int starTab, c
         if (market_sort::keyOf(sort) == market_sort::Key::change)
             market_sort::sortBy(sort, rows.begin(), rows.end(), [](const MarketListRow& r) { return r.symbol; },
                                 [](const MarketListRow& r, market_sort::Key) { return figure(r.changeRate); });
+        rows = onePerBase(rows);
         if (rows.size() > kRankRows)
             rows.resize(kRankRows);
         return rows;
