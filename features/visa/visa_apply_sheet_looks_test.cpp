@@ -104,7 +104,7 @@ TEST_P(VisaApplyLooksTest, PhysicalFormTipClosesOnlyFromOutsideAndFlagsAreRound)
     page->tap("visaHolderNameTipDialogCard");
     page->settle();
     EXPECT_TRUE(page->item("visaHolderNameTipDialog")->isVisible());
-    QTest::mouseClick(page->window(), Qt::LeftButton, {}, QPoint(8, 760));
+    QTest::mouseClick(page->window(), Qt::LeftButton, {}, QPoint(8, 8)); // on the app bar
     EXPECT_TRUE(page->waitFor([&] { return !page->item("visaHolderNameTipDialog")->isVisible(); }));
 }
 

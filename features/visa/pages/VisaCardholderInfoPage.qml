@@ -215,6 +215,7 @@ BasePage {
             }
         }
     }
-    TipDialog { id: nameTip; objectName: "visaHolderNameTipDialog"; message: Lt.text("visa_name_tip") }
-    TipDialog { id: addressTip; objectName: "visaHolderAddressTipDialog"; message: Lt.text("visa_address_tip") }
+    // Over the whole window, app bar included, so any tap outside the card closes the tip.
+    TipDialog { id: nameTip; objectName: "visaHolderNameTipDialog"; parent: page.Window.contentItem ? page.Window.contentItem : page; z: 1000; message: Lt.text("visa_name_tip") }
+    TipDialog { id: addressTip; objectName: "visaHolderAddressTipDialog"; parent: page.Window.contentItem ? page.Window.contentItem : page; z: 1000; message: Lt.text("visa_address_tip") }
 }
