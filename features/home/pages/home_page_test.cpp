@@ -249,6 +249,10 @@ TEST_P(HomePageTest, TheTopAdvertWhoseClipCannotPlayShowsItsPictureNotAnEmptyBox
     EXPECT_TRUE(picture->isVisible());
     EXPECT_EQ(picture->width(), page().item("homeAdBanner")->width()) << "it fills the advert";
     EXPECT_FALSE(page().item("homeAdVeil")->isVisible()) << "no veil over the picture";
+    // The advert's own pictures: background, logo and close.
+    const QString dir = GetParam() == PageTheme::Dark ? "dark/" : "light/";
+    EXPECT_TRUE(page().item("homeAdVideoBackground")->property("source").toString().endsWith(dir + "top_ad_bg.png"));
+    EXPECT_TRUE(page().item("homeAdLogo")->property("source").toString().endsWith(dir + "top_ad_logo.png"));
     QQuickItem* slide = page().item("homeAdBanner")->parentItem();
     ASSERT_TRUE(page().waitFor([&] { return slide->y() == 0; }, 5000)) << "slid in";
     page().settle();

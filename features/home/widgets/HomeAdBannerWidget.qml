@@ -21,6 +21,7 @@ Item {
     readonly property bool clipShowing: root.canPlay && !root.clipFailed && !!clip.item && clip.item.showing
     readonly property bool useStill: root.video && !root.clipShowing && root.stillUrl !== ""
     property bool transitioning: false
+    readonly property string imageDir: "assets/image/" + (AppTheme.isDarkMode ? "dark" : "light") + "/"
     property bool showVideo: false
 
     objectName: "homeAdBanner"
@@ -42,14 +43,12 @@ Item {
     }
 
     // Video adverts: background, veil, the fading logo and title, then the clip.
-    Rectangle {
+    ThemedImage {
         objectName: "homeAdVideoBackground"
         visible: root.video
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#0B1B2B" }
-            GradientStop { position: 1; color: "#06323F" }
-        }
+        fit: "cover"
+        source: root.imageDir + "top_ad_bg.png"
     }
     NetWorkImage {
         objectName: "homeAdStill"
@@ -75,6 +74,12 @@ Item {
         visible: root.video && !root.showVideo && (root.canPlay || !root.useStill)
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.3)
+        CircularProgressIndicator {
+            objectName: "homeAdVeilSpinner"
+            anchors.centerIn: parent
+            visible: parent.visible
+            color: "#FFFFFF"
+        }
     }
 
     Column {
@@ -82,11 +87,11 @@ Item {
         anchors.centerIn: parent
         spacing: 20
         opacity: fadeValue.value
-        Image {
+        ThemedImage {
+            objectName: "homeAdLogo"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 116; height: 24
-            fillMode: Image.PreserveAspectFit
-            source: "qrc:/assets/images/common/ic_launch_logo_dark.png"
+            source: root.imageDir + "top_ad_logo.png"
         }
         GradientText {
             objectName: "homeAdTitle"
@@ -135,8 +140,7 @@ Item {
             ThemedImage {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 16; height: 16
-                source: "assets/images/icon_close_dialog.svg"
-                tint: "#F2F3F4"
+                source: root.imageDir + "top_ad_close.png"
             }
         }
         MouseArea { anchors.fill: parent; onClicked: root.controller.closeAd() }
