@@ -162,6 +162,12 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     ASSERT_TRUE(appears("saveRedPackageImageDialog"));
     idle();
     EXPECT_TRUE(shown("posterQr"));
+    {
+        bool veil = false; // black at 70 % under the poster
+        for (QObject* o : page->findAll("routeOverlayScrim"))
+            veil = veil || o->property("color").value<QColor>() == QColor::fromRgba(0xB3000000);
+        EXPECT_TRUE(veil);
+    }
     page->screenshot(shot("red_packet_poster"));
     gallerySaver.setAllowed(false);
     tapShown("posterSave");

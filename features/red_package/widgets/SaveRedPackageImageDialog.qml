@@ -13,7 +13,9 @@ Rectangle {
     objectName: "saveRedPackageImageDialog"
     width: ScreenUtil.screenWidth
     height: ScreenUtil.screenHeight
-    color: Qt.rgba(0, 0, 0, 0.7)
+    // The dialog's barrier is black at 70 % (the overlay frame draws it); no second veil here.
+    readonly property color barrierColor: "#B3000000"
+    color: "transparent"
     MouseArea { anchors.fill: parent; onClicked: Router.closeDialog() }
     SaveRedPackageImageActions { id: actions }
 
