@@ -195,14 +195,14 @@ Item {
                         height: chip.implicitHeight + 6
                         radius: 4
                         // Fixed green and red here, not the user's rise/fall colours; a live figure keeps its own.
-                        color: item.modelData.rising ? "#1A00C853" : "#1AD32F2F"
+                        color: item.modelData.rising ? "#1A00C853" : "#1AD32F2F" // fixed side colour
                         StyledText {
                             id: chip
                             anchors.centerIn: parent
                             text: item.modelData.coinSymbol + " " + item.modelData.changeText
                             pixelSize: ScreenUtil.sp(12)
                             color: item.modelData.live ? ChangeColors.of(item.modelData.sign)
-                                                       : item.modelData.rising ? "#FF00C853" : "#FFD32F2F"
+                                                       : item.modelData.rising ? "#FF00C853" : "#FFD32F2F" // fixed side colour
                         }
                     }
                     // The item's coins with a live USDT pair (three at most): a tap opens its K-line.
