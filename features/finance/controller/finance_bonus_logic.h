@@ -97,11 +97,48 @@ private:
     SubmitGuard _submit{[this] { Q_EMIT changed(); }};
 };
 
+/// One rule of a bonus's terms, with its sub-items (empty for most rules).
+struct FinanceBonusRule
+{
+    QString text;
+    QStringList items;
+    QVariantMap toMap() const { return {{QStringLiteral("text"), text}, {QStringLiteral("items"), items}}; }
+};
+
 /// The terms of one bonus and the questions page.
 namespace finance_bonus {
+QList<FinanceBonusRule> ruleList(const FinanceBonusModel& bonus);
 /// Nine rules; the fourth with its three sub-items ("text", "items").
 QVariantList rules(const FinanceBonusModel& bonus);
 } // namespace finance_bonus
+
+/// The terms sheet of the bonus it is made with.
+class FinanceBonusRuleLogic : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rules READ rules NOTIFY changed)
+
+public:
+    explicit FinanceBonusRuleLogic(FinanceBonusModel bonus, QObject* parent = nullptr)
+        : BaseController(parent), _bonus(std::move(bonus)) {}
+    void onInit() override;
+    const FinanceBonusModel& bonus() const { return _bonus; }
+    QVariantList rules() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    FinanceBonusModel _bonus;
+    QList<FinanceBonusRule> _rules;
+};
+
+/// One question of the questions page and whether its answer is open.
+struct FinanceBonusQA
+{
+    QString question, answer;
+    bool expanded = false;
+};
 
 class FinanceBonusQALogic : public BaseController
 {
@@ -118,5 +155,5 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QList<bool> _open;
+    QList<FinanceBonusQA> _questions;
 };

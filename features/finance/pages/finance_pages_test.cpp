@@ -14,6 +14,7 @@
 #include "platform/router/router.h"
 
 #include <QQuickItem>
+#include <map>
 
 namespace {
 
@@ -177,6 +178,31 @@ TEST_P(FinancePagesTest, BonusFilterTermsAndQuestions)
     for (const char* name : {"financeBonusDecor", "financeBonusHot", "financeBonusInfo"})
         EXPECT_EQ(page->shown(name)->property("status").toInt(), ThemedImage::Ready) << name;
     ASSERT_TRUE(page->waitForStackIdle());
+    // Each state's badge and button colours in this theme.
+    const bool dark = GetParam() == PageTheme::Dark;
+    const QColor brand("#00D9FF"), ink(dark ? "#FFFFFF" : "#000000");
+    const auto alpha = [](QColor c, double a) { c.setAlphaF(a); return c; };
+    const std::map<FinanceBonusStatus, std::pair<QColor, QColor>> looks = {
+        {FinanceBonusStatus::unused, {QColor("#FFA216"), dark ? brand : ink}},
+        {FinanceBonusStatus::used, {QColor("#01BD8D"), dark ? QColor::fromRgba(0x14FFFFFF) : QColor("#F4F7F6")}},
+        {FinanceBonusStatus::expired, {alpha(ink, 0.5), alpha(dark ? brand : ink, 0.2)}},
+    };
+    int checked = 0;
+    for (const FinanceBonusModel& b : bonuses->shown()) {
+        const QString tile = "financeBonusTile_" + b.id;
+        if (!page->exists(tile) || !looks.count(b.status))
+            continue;
+        SCOPED_TRACE(b.id.toStdString());
+        const auto [status, button] = looks.at(b.status);
+        const auto colourOf = [&](const char* name, const char* property) {
+            return page->item(tile)->findChild<QQuickItem*>(name)->property(property).value<QColor>();
+        };
+        EXPECT_EQ(colourOf("financeBonusStatus", "color").rgba(), status.rgba());
+        EXPECT_NEAR(colourOf("financeBonusButton", "color").alphaF(), button.alphaF(), 0.01);
+        EXPECT_EQ(colourOf("financeBonusButton", "color").rgb(), button.rgb());
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
     page->screenshot(shot("finance_bonus_cards"));
     page->tap("financeBonusFilter");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeBonusFilterPage"); }));
