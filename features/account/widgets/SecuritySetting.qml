@@ -7,6 +7,11 @@ BasePage {
     id: root
 
     readonly property var ctl: root.safeController
+    /// The list, for a host that moves a header with it.
+    readonly property alias list: list
+    /// Room above the first row (a host's header) and below the last (so a short list still scrolls).
+    property real topSpace: 0
+    property real bottomSpace: 0
 
     objectName: "securitySetting"
     controllerType: "SecuritySettingController"
@@ -19,6 +24,8 @@ BasePage {
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         clip: true
+        header: Item { width: 1; height: root.topSpace }
+        bottomMargin: root.bottomSpace
         model: root.ctl ? root.ctl.dataSource : []
         delegate: Loader {
             required property var modelData
