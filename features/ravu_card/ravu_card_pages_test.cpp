@@ -56,6 +56,31 @@ TEST_P(RavuCardPagesTest, CentreWithThePledgeReachedAndNot)
     }
 }
 
+// Coming back to the foreground reloads the centre only while it is on screen.
+TEST_P(RavuCardPagesTest, TheCentreReloadsOnReturnToTheForegroundOnlyWhileShown)
+{
+    ASSERT_TRUE(open("pages/card_center/RavuCardCenterPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuCardOpenPhysicalCard"); }));
+    ASSERT_TRUE(answeredAndAtRest());
+    auto lists = [&] { return sandbox().requests(RavuCardRepository::cardCenterListPath).size(); };
+    auto returnToForeground = [] {
+        QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+        QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
+    };
+    const qsizetype shown = lists();
+    returnToForeground();
+    ASSERT_TRUE(page->waitFor([&] { return lists() > shown; })) << "shown: reloads";
+    ASSERT_TRUE(answeredAndAtRest());
+
+    page->item("ravuCardCenterPage")->setVisible(false);
+    ASSERT_TRUE(page->waitFor([&] { return page->item("ravuCardCenterPage")->property("shownFraction").toDouble() == 0; }));
+    const qsizetype covered = lists();
+    returnToForeground();
+    ASSERT_TRUE(answeredAndAtRest());
+    EXPECT_EQ(lists(), covered) << "covered: stays as it is";
+    Get::remove<ravuCardCenterController>();
+}
+
 TEST_P(RavuCardPagesTest, AHeldCardSaysWhyItsButtonIsGrey)
 {
     struct Case
