@@ -155,6 +155,13 @@ BasePage {
                 x: 16
                 width: parent.width - 32
                 spacing: 20
+                // The section's 1-unit top border.
+                Rectangle {
+                    objectName: "ravuLandingPointsBorder"
+                    width: parent.width
+                    height: 1
+                    color: AppTheme.isDarkMode ? "#28282A" : "#E9F6F2"
+                }
                 Repeater {
                     model: [
                         { "icon": "ic_bank_card_line.svg", "label": "ravu_card_description_consumption_limit_label", "text": "ravu_card_description_consumption_limit_description", "fee": true },
