@@ -180,22 +180,16 @@ void FinanceBonusLogic::showFilter()
     AppErrorZone::run(filter());
 }
 
-QVariantList FinanceBonusLogic::filterRows() const
-{
-    QVariantList out;
-    for (FinanceBonusStatus s : kStatuses)
-        out << QVariantMap{{"status", int(s)},
-                           {"title", FinanceBonusStatusEx::title(s) + finance_bonus::filterCount(s, _full)},
-                           {"selected", s == _selected}};
-    return out;
-}
-
 QCoro::Task<> FinanceBonusLogic::filter()
 {
     QPointer<FinanceBonusLogic> self(this);
+    // The sheet's controller lives while the sheet is open.
+    QPointer<FinanceBonusFilterLogic> logic = Get::put(new FinanceBonusFilterLogic(_selected, _full));
     const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceBonusFilterPage.qml")),
-                          {{QStringLiteral("rows"), filterRows()}}};
+                          {{QStringLiteral("logic"), QVariant::fromValue<QObject*>(logic.data())}}};
     const QVariant result = co_await Router::instance().bottomSheet(sheet);
+    if (logic && Get::tryFind<FinanceBonusFilterLogic>() == logic)
+        Get::remove<FinanceBonusFilterLogic>();
     bool ok = false;
     const int index = result.toInt(&ok);
     if (!self || !result.isValid() || !ok)
@@ -292,6 +286,36 @@ QCoro::Task<> FinanceBonusGetLogic::onGet()
 }
 
 // ---- questions ------------------------------------------------------------------------------
+
+void FinanceBonusFilterLogic::onInit()
+{
+    BaseController::onInit();
+    _selected = _given;
+    _counts.clear();
+    for (FinanceBonusStatus st : kStatuses)
+        _counts.insert(st, finance_bonus::filterCount(st, _full));
+    Q_EMIT changed();
+}
+
+QVariantList FinanceBonusFilterLogic::rows() const
+{
+    QVariantList out;
+    for (FinanceBonusStatus st : kStatuses)
+        out << QVariantMap{{"status", int(st)},
+                           {"title", FinanceBonusStatusEx::title(st) + _counts.value(st)},
+                           {"selected", st == _selected}};
+    return out;
+}
+
+void FinanceBonusFilterLogic::onStatusSelected(int status)
+{
+    const auto chosen = FinanceBonusStatusEx::fromIndex(status);
+    if (!chosen)
+        return;
+    _selected = *chosen;
+    Q_EMIT changed();
+    Router::instance().closeBottomSheet(status);
+}
 
 void FinanceBonusRuleLogic::onInit()
 {

@@ -6,6 +6,7 @@
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/finance/models/finance_bonus_model.h"
 
+#include <QHash>
 #include <QVariantList>
 
 namespace finance_bonus {
@@ -48,7 +49,6 @@ public:
     QCoro::Task<> filter();
     void select(FinanceBonusStatus status);
     /// The filter rows: "status", "title" (name and count), "selected".
-    QVariantList filterRows() const;
 
     Q_INVOKABLE void use(int index);
     Q_INVOKABLE void claimBonus();
@@ -95,6 +95,31 @@ Q_SIGNALS:
 private:
     QString _code, _error;
     SubmitGuard _submit{[this] { Q_EMIT changed(); }};
+};
+
+/// The status sheet of the bonus page, made with the page's status and full list.
+class FinanceBonusFilterLogic : public BaseController
+{
+    Q_OBJECT
+    /// Rows of "status", "title" (with its count) and "selected".
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+
+public:
+    FinanceBonusFilterLogic(FinanceBonusStatus status, QList<FinanceBonusModel> full, QObject* parent = nullptr)
+        : BaseController(parent), _given(status), _selected(status), _full(std::move(full)) {}
+    void onInit() override;
+    QVariantList rows() const;
+    FinanceBonusStatus selected() const { return _selected; }
+    /// Chooses the status and closes the sheet with it.
+    Q_INVOKABLE void onStatusSelected(int status);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    FinanceBonusStatus _given, _selected;
+    QList<FinanceBonusModel> _full;
+    QHash<FinanceBonusStatus, QString> _counts;
 };
 
 /// One rule of a bonus's terms, with its sub-items (empty for most rules).

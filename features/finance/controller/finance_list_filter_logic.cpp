@@ -229,3 +229,26 @@ QCoro::Task<> FinanceCoinFilterLogic::load(bool refresh)
             _coins.append({QString::number(c.id), c.coin});
     Q_EMIT coinsChanged();
 }
+
+// ---- product picker -------------------------------------------------------------------------
+
+namespace {
+const bool productRegistered =
+    PageControllerRegistry::add<FinanceProductFilterLogic>([] { return new FinanceProductFilterLogic(); });
+}
+
+void FinanceProductFilterLogic::onInit()
+{
+    BaseController::onInit();
+    _types = {FinanceFilterProductType::all, FinanceFilterProductType::crowdfunding};
+    Q_EMIT productTypesChanged();
+}
+
+QVariantList FinanceProductFilterLogic::productTypes() const
+{
+    QVariantList out;
+    for (FinanceFilterProductType t : _types)
+        out << QVariantMap{{QStringLiteral("value"), FinanceFilterProductTypeEx::code(t)},
+                           {QStringLiteral("title"), FinanceFilterProductTypeEx::title(t)}};
+    return out;
+}

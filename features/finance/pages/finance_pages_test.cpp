@@ -259,6 +259,11 @@ TEST_P(FinancePagesTest, TheFilterPickersGiveACoinAndAProductKind)
     page->tap("financeFilterProduct");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeProductFilterPage"); }));
     settle();
+    for (const char* close : {"financeProductFilterClose", "financeCoinFilterClose"}) {
+        if (page->exists(close)) {
+            EXPECT_EQ(page->item(close)->property("status").toInt(), ThemedImage::Ready) << close;
+        }
+    }
     page->screenshot(shot("finance_filter_products"));
     page->tap("financeProductFilterRow_1");
     ASSERT_TRUE(page->waitFor([&] { return filter->productType() == 1; }));
@@ -266,3 +271,20 @@ TEST_P(FinancePagesTest, TheFilterPickersGiveACoinAndAProductKind)
 }
 
 INSTANTIATE_PAGE_THEMES(FinancePagesTest);
+
+TEST_P(FinancePagesTest, TheTwoStakingProcessPagesShowTheirOwnTexts)
+{
+    const struct { const char* route; const char* step3; const char* shotName; } cases[] = {
+        {"/finance/pledge/flow", "Earnings are distributed in DuDI tokens", "finance_pledge_flow"},
+        {"/finance/pledge/flow2", "After locking the quota, exchange for KVRT", "finance_pledge_flow2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        Router::instance().toNamed(c.route);
+        ASSERT_TRUE(on(c.route));
+        ASSERT_TRUE(page->waitFor([&] { return page->shown("financeFlowDesc3") && page->text("financeFlowDesc3").startsWith(c.step3); }));
+        settle();
+        page->screenshot(shot(c.shotName));
+        Router::instance().back();
+        ASSERT_TRUE(page->waitFor([&] { return !page->shown("financePledgeFlowPage"); }));
+    }
+}
