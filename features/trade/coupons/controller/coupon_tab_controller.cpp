@@ -108,17 +108,6 @@ QStringList CouponTabController::tabTitles() const
     return out;
 }
 
-QVariantList CouponTabController::aboutSections() const
-{
-    auto section = [](const char* heading, const char* body) {
-        return QVariantMap{{QStringLiteral("heading"), lt(heading)}, {QStringLiteral("text"), lt(body)}};
-    };
-    if (_biz == CouponBizType::future)
-        return {section("futures_experience_gold", "futures_about_experience_gold_content"),
-                section("futures_deduction", "futures_about_deduction_content")};
-    return {section("spot_deduction", "spot_about_experience_gold_content")};
-}
-
 void CouponTabController::setTab(int tab)
 {
     if (tab == _tab || tab < 0 || tab >= tabStatuses().size())
@@ -286,8 +275,9 @@ void CouponTabController::openRedeemSheet()
 void CouponTabController::openAboutSheet()
 {
     RoutePage content;
-    content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/widgets/CouponAboutDialog.qml"));
-    content.properties.insert(QStringLiteral("sections"), aboutSections());
+    content.component = QUrl(_biz == CouponBizType::future
+                                 ? QStringLiteral("qrc:/App/features/trade/coupons/widgets/FuturesAboutCouponDialog.qml")
+                                 : QStringLiteral("qrc:/App/features/trade/coupons/widgets/SpotAboutCouponDialog.qml"));
     BottomDialogOptions options;
     options.isScrollControlled = true;
     Navigation::run(QStringLiteral("CouponAboutDialog"), showBottomDialog(content, aboutTitle(), options));

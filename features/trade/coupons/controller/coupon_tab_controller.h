@@ -30,7 +30,6 @@ class CouponTabController : public BaseController
     Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY countsChanged)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
     /// The explanation sheet's headings and texts: [{heading, text}].
-    Q_PROPERTY(QVariantList aboutSections READ aboutSections NOTIFY bizTypeChanged)
     /// A redeem, or the reload after one of unknown outcome, is on its way: the redeem button is off.
     Q_PROPERTY(bool redeeming READ redeeming NOTIFY redeemingChanged)
 
@@ -52,7 +51,6 @@ public:
     QVariantList kinds() const;
     QString selectedKindTitle() const { return couponTypeTitle(_selectedCouponType); }
     QStringList tabTitles() const;
-    QVariantList aboutSections() const;
     int tab() const { return _tab; }
     void setTab(int tab);
     const std::optional<QHash<UserCouponStatus, qint64>>& statusCountMap() const { return _statusCountMap; }
