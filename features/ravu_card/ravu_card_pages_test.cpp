@@ -158,6 +158,10 @@ TEST_P(RavuCardPagesTest, MyCardsFullAndEmpty)
     await(Get::find<RavuCardMineLogic>()->onRefresh());
     ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuMineEmpty"); }));
     EXPECT_FALSE(page->exists("ravuMineHint")) << "no cards, no hint";
+    ASSERT_TRUE(answeredAndAtRest());
+    QQuickItem* message = page->item("emptyDataMessage");
+    QQuickItem* apply = page->item("ravuMineApply");
+    EXPECT_EQ(apply->mapToScene({0, 0}).y() - message->mapToScene({0, message->height()}).y(), 16) << "the button 16 under the text";
     page->screenshot(shot("ravu_card_mine_empty"));
     Get::remove<RavuCardMineLogic>();
 }
