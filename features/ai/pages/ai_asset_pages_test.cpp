@@ -296,6 +296,7 @@ TEST_P(AiAssetPagesTest, TheWithdrawalAmountTakesOnlyAFigure)
         {"", "", "Please enter the correct value"},
         {"0", "0", "Please enter the correct value"},
         {"99999", "99999", "Exceeds maximum balance"},
+        {"10", "10", ""},
         {"abc10", "10", ""},
         {"1e3", "13", ""},
     };
