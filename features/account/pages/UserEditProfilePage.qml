@@ -72,8 +72,8 @@ BasePage {
             x: 16
             width: parent.width - 32
             controller: page.ctl
-            header: Item { width: 1; height: page.headerHeight }
-            bottomMargin: page.roomBelow(personal)
+            topSpace: page.headerHeight
+            bottomSpace: page.roomBelow(personal)
         }
 
         // Built once the page's controller has put the tab's controller in place.

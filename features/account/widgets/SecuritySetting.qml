@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The "Security Settings" tab of the profile: the level card, one row per security item and the
 // 2FA tip. Finds its SecuritySettingController by type.
@@ -17,15 +18,15 @@ BasePage {
     controllerType: "SecuritySettingController"
     bodyOnly: true
 
-    ListView {
+    TabSliverList {
         id: list
         objectName: "securitySettingList"
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 16
-        clip: true
-        header: Item { width: 1; height: root.topSpace }
-        bottomMargin: root.bottomSpace
+        controller: root.ctl
+        topSpace: root.topSpace
+        bottomSpace: root.bottomSpace
         model: root.ctl ? root.ctl.dataSource : []
         delegate: Loader {
             required property var modelData
