@@ -60,7 +60,7 @@ private:
     QCoro::Task<> pickCoin();
     QCoro::Task<> pickProduct();
 
-    QList<QPair<QString, DateRange>> _quick;
+    QList<FinanceListFilterQuickDate> _quick;
     DateRange _dateRange = lastSevenDays();
     QString _coin;
     int _productType = 0;
