@@ -36,6 +36,10 @@ TEST_P(RavuCardPagesTest, LandingShowsTheLiveFeeRate)
 {
     ASSERT_TRUE(open("pages/landing/RavuCardLandingPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("ravuLandingPoint0").contains("1.5%"); }));
+    // Only the guide's "Apply for a card" is a link; the selling points' highlights are colour alone.
+    for (const char* point : {"ravuLandingPoint0", "ravuLandingPoint1"})
+        EXPECT_FALSE(page->text(point).contains("<a ")) << point;
+    EXPECT_TRUE(page->text("ravuLandingApply").contains("<a "));
     page->screenshot(shot("ravu_card_landing"));
 }
 
