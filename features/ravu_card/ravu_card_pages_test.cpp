@@ -253,6 +253,10 @@ TEST_P(RavuCardPagesTest, ProfileShowsTheMaskedPhone)
     EXPECT_TRUE(profile->phoneText().contains("***"));
     EXPECT_EQ(profile->emailText(), "demo@ravu.test");
     ASSERT_TRUE(answeredAndAtRest());
+    // The user's own round picture (the default head without one), not a letter.
+    QQuickItem* avatar = page->item("ravuPersonAvatar");
+    EXPECT_EQ(avatar->width(), 32);
+    EXPECT_EQ(avatar->property("imageUrl").toString(), profile->headImg());
     page->screenshot(shot("ravu_card_profile"));
 }
 
