@@ -1,5 +1,7 @@
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 
+#include "features/trade/coupons/controller/coupon_exchange_controller.h"
+
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/string_ext.h"
@@ -200,40 +202,6 @@ QCoro::Task<bool> CouponTabController::checkOpenFutures()
     co_return false;
 }
 
-QCoro::Task<std::optional<CouponPageItem>> CouponTabController::handleExchangeCoupon(QString code)
-{
-    auto hold = _redeem.tryHold();
-    if (!hold)
-        co_return std::nullopt;
-    const std::weak_ptr<int> self = _alive;
-    Loading::show(LoadingMaskType::clear);
-    const bool open = co_await checkOpenFutures();
-    if (self.expired() || !open) {
-        Loading::dismiss();
-        co_return std::nullopt;
-    }
-    CouponTabController* me = this;
-    auto unknown = std::make_shared<bool>(false);
-    const ApiErrorCallback onError = [me, self, unknown](const ApiException& e) {
-        // Perhaps redeemed: no reason to show under the field; the client says the outcome is unknown.
-        *unknown = SubmitOutcome::ofFailure(e).unknown();
-        if (*unknown)
-            return false;
-        if (!self.expired()) {
-            const QString message = e.message.isEmpty() ? e.msg.value_or(QString()) : e.message;
-            Q_EMIT me->redeemErrorChanged(message);
-        }
-        return true;
-    };
-    const auto granted = co_await CouponRepository::exchangeCoupon(_biz, code, onError);
-    if (!self.expired() && granted)
-        forceRefresh();
-    if (!self.expired() && *unknown)
-        co_await reloadAll();
-    Loading::dismiss();
-    co_return granted;
-}
-
 QCoro::Task<> CouponTabController::reloadAll()
 {
     const std::weak_ptr<int> self = _alive;
@@ -245,31 +213,21 @@ QCoro::Task<> CouponTabController::reloadAll()
     }
 }
 
-void CouponTabController::redeem(const QString& code)
-{
-    const QString trimmed = code.trimmed();
-    if (trimmed.isEmpty())
-        return;
-    AppErrorZone::run(this, [this, trimmed]() -> OwnedTask {
-        const auto granted = co_await handleExchangeCoupon(trimmed);
-        if (!granted)
-            co_return;
-        Q_EMIT redeemErrorChanged(QString());
-        Q_EMIT redeemed();
-        Router::instance().closeBottomSheet();
-        showClaimedDialog(granted->displayDistributeAmount() + QLatin1Char(' ') + granted->displayUnit(),
-                          couponTypeKey(granted->couponType.value_or(CouponType::experienceGold)));
-    });
-}
-
 void CouponTabController::openRedeemSheet()
 {
     RoutePage content;
     content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponExchangePage.qml"));
-    content.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(this));
+    // The sheet's controller lives while the sheet is open.
+    const QPointer<CouponExchangeController> exchange = Get::put(new CouponExchangeController(this));
+    content.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(exchange.data()));
     Navigation::run(QStringLiteral("CouponExchangePage"),
-                    showBottomDialogWithPadding(content, lt("trade_exchange_coupon"),
-                                                0.35 * ScreenUtil::instance().screenHeight()));
+                    [](RoutePage content, QPointer<CouponExchangeController> exchange) -> QCoro::Task<QVariant> {
+                        const QVariant result = co_await showBottomDialogWithPadding(
+                            content, lt("trade_exchange_coupon"), 0.35 * ScreenUtil::instance().screenHeight());
+                        if (exchange && Get::tryFind<CouponExchangeController>() == exchange)
+                            Get::remove<CouponExchangeController>();
+                        co_return result;
+                    }(content, exchange));
 }
 
 void CouponTabController::openAboutSheet()
