@@ -411,6 +411,10 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
     ASSERT_TRUE(page->waitFor([&] { return shows("addressCurrencyRow1"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("address_currency"));
+    // A touch on the letter bar moves the list to that letter's rows ("M", the bar's middle, for MVT).
+    page->tap("addressCurrencyIndexArea");
+    EXPECT_TRUE(page->waitFor([&] { return page->item("addressCurrencyList")->property("contentY").toDouble() > 0; }));
+    EXPECT_FALSE(page->item("addressCurrencyIndexHint")->isVisible()) << "the bubble goes with the finger";
     Router::instance().back();
     Router::instance().back();
     Router::instance().back();

@@ -149,14 +149,16 @@ Item {
                 font.pointSize: ScreenUtil.spFont(9)
             }
         }
-        // One area over the whole bar, so a finger sliding over it moves through the letters.
-        MouseArea {
-            anchors.fill: parent
-            onPressed: (mouse) => root._jump(mouse.y)
-            onPositionChanged: (mouse) => root._jump(mouse.y)
-            onReleased: root._touched = ""
-            onCanceled: root._touched = ""
-        }
+    }
+    // One area over the whole bar, so a finger sliding over it moves through the letters.
+    MouseArea {
+        objectName: "addressCurrencyIndexArea"
+        anchors.fill: bar
+        enabled: bar.visible
+        onPressed: (mouse) => root._jump(mouse.y)
+        onPositionChanged: (mouse) => root._jump(mouse.y)
+        onReleased: root._touched = ""
+        onCanceled: root._touched = ""
     }
 
     // The letter under the finger, repeated large while it is down.
