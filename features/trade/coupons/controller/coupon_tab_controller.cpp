@@ -159,7 +159,7 @@ void CouponTabController::selectCouponType(CouponType type)
     AppErrorZone::run(couponStatusCount());
 }
 
-void CouponTabController::sendEvent(CouponType type) { Q_EMIT refreshEvent(int(type)); }
+void CouponTabController::sendEvent(CouponType type) { Q_EMIT refreshObserver(CouponRefreshEvent{type}); }
 
 void CouponTabController::forceRefresh()
 {

@@ -18,6 +18,12 @@
 #include <memory>
 #include <optional>
 
+/// What the tab controller tells its lists: the coupon kind to show now.
+struct CouponRefreshEvent
+{
+    CouponType couponType = CouponType::all;
+};
+
 class CouponTabController : public BaseController
 {
     Q_OBJECT
@@ -87,7 +93,8 @@ Q_SIGNALS:
     void selectedCouponTypeChanged();
     void countsChanged();
     void tabChanged();
-    void refreshEvent(int couponType);
+    /// The lists' refresh stream.
+    void refreshObserver(const CouponRefreshEvent& event);
 
 private:
 
