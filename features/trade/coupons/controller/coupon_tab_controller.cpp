@@ -1,6 +1,7 @@
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 
 #include "features/trade/coupons/controller/coupon_exchange_controller.h"
+#include "features/trade/coupons/pages/coupon_dialog.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -232,13 +233,7 @@ void CouponTabController::openRedeemSheet()
 
 void CouponTabController::openAboutSheet()
 {
-    RoutePage content;
-    content.component = QUrl(_biz == CouponBizType::future
-                                 ? QStringLiteral("qrc:/App/features/trade/coupons/widgets/FuturesAboutCouponDialog.qml")
-                                 : QStringLiteral("qrc:/App/features/trade/coupons/widgets/SpotAboutCouponDialog.qml"));
-    BottomDialogOptions options;
-    options.isScrollControlled = true;
-    Navigation::run(QStringLiteral("CouponAboutDialog"), showBottomDialog(content, aboutTitle(), options));
+    CouponDialog::showAboutDialog(_biz);
 }
 
 void CouponTabController::openKindSheet()
@@ -256,28 +251,11 @@ void CouponTabController::openKindSheet()
 
 void CouponTabController::showClaimedDialog(const QString& amountText, const QString& couponTypeKeyText)
 {
-    const CouponType kind = couponTypeFromString(couponTypeKeyText).value_or(CouponType::experienceGold);
-    OkDialogOptions o;
-    o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponClaimedTitle.qml"));
-    o.titleWidget.properties.insert(QStringLiteral("title"), couponClaimedTitle(kind, amountText));
-    o.titleWidget.properties.insert(QStringLiteral("amount"), amountText);
-    o.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponClaimedContent.qml"));
-    o.contentWidget.properties.insert(QStringLiteral("content"), couponClaimedContent(kind, _biz));
-    o.okText = lt("go_trade");
-    o.cancelText = lt("cancel");
-    const std::weak_ptr<int> alive = _alive;
-    o.onTapOk = [this, alive] {
-        if (!alive.expired())
-            goTrade();
-    };
-    AppErrorZone::run(showOkDialog(this, o));
+    CouponDialog::showClaimedDialog(this, amountText, _biz,
+                                    couponTypeFromString(couponTypeKeyText).value_or(CouponType::experienceGold));
 }
 
 void CouponTabController::goTrade()
 {
-    const URLRouterNavigation& shell = URLRouterService::navigation();
-    if (!shell.switchTabAt)
-        return;
-    Router::instance().popUntil(QStringLiteral("/"));
-    shell.switchTabAt(_biz == CouponBizType::future ? 2 : 3);
+    CouponDialog::goTrade(_biz);
 }
