@@ -199,6 +199,8 @@ TEST_P(GuestPagesTest, ThemePageAndAbout)
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("PreferenceAboutPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("aboutVersion").contains("v"); }));
+    EXPECT_EQ(page->item("aboutVersion")->property("color").value<QColor>(), QColor("#808080"));
+    EXPECT_EQ(page->item("aboutAppIcon")->property("status").toInt(), ThemedImage::Ready);
     page->screenshot(shot("preference_about"));
 }
 
