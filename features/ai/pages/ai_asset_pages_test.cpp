@@ -259,6 +259,14 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
     x->amountChange("10");
     page().settle();
     EXPECT_EQ(page().text("aiExchangeEstimate"), "≈ 781.25");
+    // Each card draws its coin, and the gain card its down-arrow badge.
+    for (const char* name : {"aiExchangeFromIcon", "aiExchangeToIcon"}) {
+        const QList<QQuickItem*> pictures = page().item(name)->findChildren<QQuickItem*>();
+        EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [](QQuickItem* p) {
+            return p->isVisible() && p->property("status").toInt() == int(ThemedImage::Ready);
+        })) << name;
+    }
+    EXPECT_TRUE(page().item("aiExchangeArrowBadge")->isVisible());
     page().screenshot(shotName("ai_exchange"));
     // The keyboard bar comes with the amount's focus and "Done" puts it away.
     EXPECT_FALSE(page().shown("aiExchangeKeyboardBar"));
