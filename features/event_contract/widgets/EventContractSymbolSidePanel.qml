@@ -89,7 +89,7 @@ EventContractSheetFrame {
             radius: ScreenUtil.w(8)
             color: "transparent"
             border.width: card.selected ? 1.5 : 1
-            border.color: card.selected ? AppTheme.colors.positive : AppTheme.colors.dividerColor
+            border.color: card.selected ? "#00BDDE" : AppTheme.colors.dividerColor
             Column {
                 id: cardColumn
                 x: ScreenUtil.w(12)
@@ -122,14 +122,14 @@ EventContractSheetFrame {
                         label: Lt.text("event_contract_rise_pay_rate_label")
                         percent: card.modelData.higherPercent
                         fill: card.modelData.higherFill
-                        tone: AppTheme.colors.positive
+                        tone: "#00BDDE"
                     }
                     RateColumn {
                         width: (parent.width - parent.spacing) / 2
                         label: Lt.text("event_contract_fall_pay_rate_label")
                         percent: card.modelData.lowerPercent
                         fill: card.modelData.lowerFill
-                        tone: AppTheme.colors.negative
+                        tone: "#FC495C"
                     }
                 }
             }

@@ -31,6 +31,8 @@ TEST_P(EventContractSectionsPagesTest, HeaderChartAndPanelSheetsChangeWhatThePag
     tapShown("ecSymbolChip");
     ASSERT_TRUE(appears("ecSymbolCard_xau_usdt"));
     EXPECT_TRUE(shown("ecSymbolCard_btc_usdt")->property("selected").toBool());
+    // The chosen card's outline is the fixed cyan, whatever rise colour the user picked.
+    EXPECT_EQ(shown("ecSymbolCard_btc_usdt")->property("border").value<QObject*>()->property("color").value<QColor>(), QColor("#00BDDE"));
     page->screenshot(shot("event_contract_symbol_picker"));
     tapShown("ecSymbolCard_xau_usdt");
     ASSERT_TRUE(gone("ecSymbolSidePanel"));
