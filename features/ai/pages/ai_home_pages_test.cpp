@@ -636,6 +636,7 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
             EXPECT_EQ(page().text("aiGuidanceBullet2"), "•  Supports automatic adaptation to bull markets, bear markets, and volatile markets, ensuring long-term stable operation.");
         }
         EXPECT_EQ(page().item("aiGuidanceStepArea")->height(), step == 5 ? 330 : 580) << step;
+        EXPECT_EQ(page().item("aiSheetHandle")->width(), 40);
         if (step == 4) {
             // The video box: 343 by 473 on its own dark ground.
             QQuickItem* video = page().item("aiGuidanceVideo");

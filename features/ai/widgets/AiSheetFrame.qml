@@ -74,7 +74,7 @@ Rectangle {
             Rectangle {
                 objectName: "aiSheetHandle"
                 anchors.centerIn: parent
-                width: ScreenUtil.w(36)
+                width: ScreenUtil.w(40)
                 height: ScreenUtil.w(4)
                 radius: height / 2
                 color: AppTheme.colors.dividerColor
