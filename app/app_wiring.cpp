@@ -121,6 +121,8 @@ void installDailyGoldServices()
         const UserKycAuthStatus status = kyc->kycAuthStatus();
         return status == UserKycAuthStatus::basicVerification || status == UserKycAuthStatus::advancedVerification;
     };
+    s.isNewAiUser = [](QString productType) { return AiRepository::getIsNewAiUser(std::move(productType)); };
+    s.inviterCode = []() { return AiRepository::getUserInviteFather(); };
     s.showInviteCodeDialog = [](std::function<void()> onComplete) { SeckillInviteCodeDialog::show(std::move(onComplete)); };
     DailyGoldNavigationUtil::setServices(std::move(s));
 }

@@ -1,6 +1,7 @@
 // The HTTP client against the sandbox over loopback: headers, envelope results, failures, 401,
 // retries, uploads, what reaches the request log, and every submit under a fault after booking.
 #include "tests/support/refusing_port.h"
+#include "tests/support/submit_failure_cases.h"
 #include "common/config/flavors.h"
 #include "common/network/api_client.h"
 
@@ -867,15 +868,6 @@ TEST_F(SubmitFaultWireTest, EverySubmitBookedThenUnansweredGoesOnceAndReadsAsIts
 // refusal, the outcome reads unknown, and it went once.
 TEST_F(SubmitFaultWireTest, EverySubmitAnsweredWithoutACodeReadsAsUnknownThroughEveryCall)
 {
-    const struct
-    {
-        const char* what;
-        QByteArray body;
-    } answers[] = {
-        {"an empty 200", QByteArray()},
-        {"{}", QByteArray("{}")},
-        {"a 200 without code", QByteArray(R"({"msg":"success","data":true})")},
-    };
     F::currentFlavor = Flavor::qa;
     int rows = 0;
     for (const SubmitPath& entry : submit_paths::all()) {
@@ -884,17 +876,15 @@ TEST_F(SubmitFaultWireTest, EverySubmitAnsweredWithoutACodeReadsAsUnknownThrough
         // The verb's own call, and the raw call where the client has one for the method.
         const QList<bool> raws = entry.method == "GET" || entry.method == "POST" ? QList<bool>{false, true} : QList<bool>{false};
         for (const bool raw : raws) {
-            for (const auto& a : answers) {
+            for (const auto& [what, fault] : codelessAnswerCases()) {
                 SCOPED_TRACE(QStringLiteral("%1 %2 %3, %4")
                                  .arg(QString::fromLatin1(entry.method), path, raw ? QStringLiteral("raw") : QStringLiteral("plain"),
-                                      QString::fromLatin1(a.what))
+                                      QString::fromLatin1(what))
                                  .toStdString());
                 SnackBarState::instance().resetForTest();
                 sandbox().clearReceived();
                 sandbox().clearHttpFaults();
-                SandboxHttpFault f = SandboxHttpFault::failedAfterHandling(200, 1);
-                f.body = a.body;
-                sandbox().injectHttpFault(path, f);
+                sandbox().injectHttpFault(path, fault);
                 bool unknown = false;
                 EXPECT_FALSE(raw ? sendRaw(entry.method, path, &unknown) : send(entry.method, path, true, &unknown))
                     << "nothing reaches the caller to be read as booked or refused";

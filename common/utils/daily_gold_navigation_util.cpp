@@ -4,9 +4,7 @@
 #include "common/base/qml_singleton.h"
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
-#include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
-#include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
@@ -19,29 +17,6 @@
 namespace {
 
 const QString kRulesDialog = QStringLiteral("qrc:/App/common/utils/ParticipationRulesDialog.qml");
-
-QCoro::Task<std::optional<bool>> defaultIsNewAiUser(QString productType)
-{
-    const ApiClient::GetOptions options =
-        ApiClient::GetOptions::withoutLoading({{QStringLiteral("productType"), productType}});
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invest/productorder/is-new-user"), options);
-    const QJsonValue value = data ? data->value(QStringLiteral("data")) : QJsonValue();
-    if (!value.isBool())
-        co_return std::nullopt;
-    co_return value.toBool();
-}
-
-QCoro::Task<std::optional<QString>> defaultInviterCode()
-{
-    UserService* user = Get::tryFind<UserService>();
-    const ApiClient::GetOptions options =
-        ApiClient::GetOptions::withoutLoading({{QStringLiteral("userId"), user ? user->getUserId() : 0}});
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/public/invite/direct/father_v2"), options);
-    const QJsonValue value = data ? data->value(QStringLiteral("data")) : QJsonValue();
-    if (!value.isObject())
-        co_return std::nullopt;
-    co_return value.toObject().value(QStringLiteral("fatherInvCode")).toString();
-}
 
 } // namespace
 
@@ -134,8 +109,6 @@ QCoro::Task<bool> DailyGoldNavigationUtil::_checkAiInvestmentHistory()
         std::optional<bool> isNew;
         if (ask)
             isNew = co_await ask(QStringLiteral("FIXED"));
-        else
-            isNew = co_await defaultIsNewAiUser(QStringLiteral("FIXED"));
         co_return !isNew.value_or(true);
     } catch (...) {
         co_return false;
@@ -149,8 +122,6 @@ QCoro::Task<bool> DailyGoldNavigationUtil::_checkInviteBindingStatus()
         std::optional<QString> code;
         if (ask)
             code = co_await ask();
-        else
-            code = co_await defaultInviterCode();
         co_return code && !code->isEmpty();
     } catch (...) {
         co_return false;

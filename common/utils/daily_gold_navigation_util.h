@@ -19,9 +19,9 @@ struct DailyGoldServices
     std::function<QCoro::Task<>()> refreshKycStatus;
     /// Whether the current KYC status is basic or advanced verification.
     std::function<bool()> isKycVerified;
-    /// Whether the user is new to an AI product type; nothing when unknown. Default: the back end.
+    /// Whether the user is new to an AI product type; nothing when unknown (counts as new).
     std::function<QCoro::Task<std::optional<bool>>(QString productType)> isNewAiUser;
-    /// The invite code of the user's inviter; nothing when unknown. Default: the back end.
+    /// The invite code of the user's inviter; nothing when unknown (counts as not bound).
     std::function<QCoro::Task<std::optional<QString>>()> inviterCode;
     /// Opens the invitation-code dialog (the flash sale's own); onComplete runs once it is done with.
     std::function<void(std::function<void()> onComplete)> showInviteCodeDialog;

@@ -2,15 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import App
 
-// A label with a dotted underline and, 6 below, its value. Tapping the label explains it: a dialog
-// (tipsType 0), a tip bubble for 3 s (any other tipsType), or the caller's own tapAction.
+// A label with a dotted underline and, 6 below, its value (tipsText). Tapping the label explains it
+// (tips): a dialog (tipsType 0), a tip bubble for 3 s (any other tipsType), or the caller's own
+// tapAction (QML keeps "on…" names for handlers, so the caller's action has this name).
 Column {
     id: root
     property string text
     property string tipsTitle
     property string tipsText
+    property string tips
     property string secondTips
-    property string value
     property bool isBold: false
     property real maxWidth: Infinity
     property int maxLines: 0 // 0: no limit
@@ -36,7 +37,7 @@ Column {
         bubble.createObject(layer, {
             x: at.x,
             y: at.y > 48 ? at.y - 38 - 10 : at.y + labelBox.height + 10,
-            tip: root.tipsText,
+            tip: root.tips,
             arrowX: labelBox.width / 2
         })
     }
@@ -52,6 +53,19 @@ Column {
             property real arrowX
             objectName: "tipsBubble"
             width: 184
+            // Raised: elevation 4 (the panel has no background of its own, the bubble casts it).
+            BoxShadow {
+                id: bubbleShadow
+                objectName: "tipsBubbleShadow"
+                x: -bubbleShadow.extent
+                y: 2 - bubbleShadow.extent
+                width: panel.width + 2 * bubbleShadow.extent
+                height: bubbleText.implicitHeight + 4 + 2 * bubbleShadow.extent
+                color: "#33000000"
+                cornerRadius: 2
+                blurRadius: 4
+                offsetY: 2
+            }
             Rectangle {
                 width: parent.width
                 height: bubbleText.implicitHeight + 4
@@ -110,7 +124,7 @@ Column {
                 else if (root.tipsType !== 0)
                     root.showAboveOrBelowTarget()
                 else
-                    actions.showTips(root.tipsTitle, root.tipsText, root.secondTips)
+                    actions.showTips(root.tipsTitle, root.tips, root.secondTips)
             }
         }
     }
@@ -118,10 +132,10 @@ Column {
     Item { width: 1; height: 6 }
     StyledText {
         objectName: "tipsValue"
-        visible: root.value.length > 0
+        visible: root.tipsText.length > 0
         width: Math.min(implicitWidth, root.maxWidth)
         elide: Text.ElideRight
-        text: root.value
+        text: root.tipsText
         weight: root.isBold ? "bold" : "medium"
         pixelSize: ScreenUtil.sp(16)
         color: root.textColor !== undefined ? root.textColor : AppTheme.colors.textPrimary

@@ -7,9 +7,18 @@ Item {
     id: root
 
     property string imagePath: ""
+    // A picture picked before the view opened: the view starts in the cropper with it.
+    property string startPath: ""
     readonly property bool cropping: cropper.sourcePath.length > 0
 
     signal imageCropped(string path)
+    // The cropper was left without a picture (Cancel, or a start picture that cannot be read).
+    signal cropCancelled()
+
+    Component.onCompleted: {
+        if (root.startPath.length > 0 && !cropper.setSource(root.startPath))
+            root.cropCancelled()
+    }
 
     objectName: "uploadAvatarView"
 
@@ -134,7 +143,12 @@ Item {
             objectName: "avatarCropCancel"
             text: Lt.text("cancel")
             color: AppTheme.colors.textSecondary
-            TapHandler { onTapped: cropper.clear() }
+            TapHandler {
+                onTapped: {
+                    cropper.clear()
+                    root.cropCancelled()
+                }
+            }
         }
         StyledText {
             objectName: "avatarCropDone"

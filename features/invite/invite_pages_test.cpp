@@ -257,6 +257,8 @@ TEST_P(InvitePagesTest, PosterSheetsOfAGuest)
     ASSERT_TRUE(page->waitFor([&] { return shown("contractShareInviteBottomDialog") != nullptr; }));
     idle();
     EXPECT_EQ(shown("contractPoster_0"), nullptr) << "no posters for a guest";
+    EXPECT_EQ(shown("routeOverlayScrim")->property("color").value<QColor>(),
+              QColor::fromRgba(GetParam() == PageTheme::Dark ? 0xEE333333 : 0x99000000)) << "the sheet's own veil";
     page->screenshot(shot("invite_contract_poster_guest"));
     tapShown("shareAction_save");
     advance(SnackBarState::debounceMs);
@@ -365,7 +367,7 @@ TEST_P(InvitePagesTest, FreshAccountHubIsEmptyAndExplainsItsFigures)
     page->settle();
     EXPECT_EQ(page->findAll("tipsBubble").size(), 1) << "a second tap shows no second bubble";
     QQuickItem* bubble = shown("tipsBubble");
-    EXPECT_EQ(bubble->findChild<QQuickItem*>("tipsBubbleText")->property("text").toString(), rate->property("tipsText").toString());
+    EXPECT_EQ(bubble->findChild<QQuickItem*>("tipsBubbleText")->property("text").toString(), rate->property("tips").toString());
     EXPECT_DOUBLE_EQ(bubble->mapToScene(QPointF(0, 0)).y(), top.y() - 48);
     EXPECT_DOUBLE_EQ(bubble->mapToScene(QPointF(0, 0)).x(), top.x());
     EXPECT_DOUBLE_EQ(bubble->width(), 184);
@@ -442,6 +444,7 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     auto* rewards = RewardDetailPageController::find();
     ASSERT_TRUE(page->waitFor([&] { return rewards->rewardCount() == 20 && rewards->codeFilter.list.size() == 4; }));
     EXPECT_EQ(textOf("pendingCount"), QString::number(pending - 1));
+    EXPECT_GT(shown("pendingHeader")->y(), 0) << "under the totals card";
     EXPECT_EQ(textOf("rewardSumValue"), lowered + " ROZIVU");
     qint64 code = -1;
     for (const auto& item : rewards->codeFilter.list)
@@ -457,6 +460,14 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     // 22 pending rewards of that code, one of them claimed above.
     QMetaObject::invokeMethod(page->find<QObject>("rewardRefresher"), "loadMore");
     ASSERT_TRUE(page->waitFor([&] { return rewards->loadsInFlight() == 0 && rewards->rewardCount() == 21; }));
+    // Scrolled past the totals card, the pending row stays pinned at the top with its filter.
+    {
+        auto* rewardList = page->find<QQuickItem>("rewardList");
+        rewardList->setProperty("contentY", rewardList->property("originY").toReal() + rewardList->property("contentHeight").toReal() - rewardList->height());
+    }
+    idle();
+    EXPECT_EQ(shown("pendingHeader")->y(), 0);
+    EXPECT_TRUE(shown("rewardFilter"));
     const QString q = sent("/v1/invite/fund-retention-rebate/list").last().query.toString();
     EXPECT_TRUE(q.contains("fromId=") && q.contains("status=0") && q.contains("inviteCode=RAVUTG01")) << q.toStdString();
     for (const auto& r : rewards->rewardList()) {

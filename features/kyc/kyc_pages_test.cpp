@@ -386,6 +386,18 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     ASSERT_TRUE(page->waitForRest());
     EXPECT_TRUE(page->item("kycLivenessBusy")->isVisible());
     EXPECT_EQ(page->text("kycLivenessCountdown"), "5s");
+    {
+        // The stated gaps and colours, top to bottom.
+        const auto top = [&](const char* name) { QQuickItem* i = page->item(name); return i->mapToScene(QPointF(0, 0)).y(); };
+        const auto bottom = [&](const char* name) { QQuickItem* i = page->item(name); return i->mapToScene(QPointF(0, i->height())).y(); };
+        EXPECT_EQ(top("kycLivenessPersonDisc") - bottom("kycLivenessCircle"), 40);
+        EXPECT_EQ(top("kycLivenessAction") - bottom("kycLivenessPersonDisc"), 24);
+        EXPECT_EQ(top("kycLivenessCountdownDisc") - bottom("kycLivenessAction"), 24);
+        EXPECT_EQ(page->item("kycLivenessPersonDisc")->property("color").value<QColor>(), QColor("#E5F5FF"));
+        EXPECT_EQ(page->item("kycLivenessCountdownDisc")->property("color").value<QColor>(), QColor("#FF3B30"));
+        EXPECT_EQ(page->item("kycLivenessAction")->property("color").value<QColor>(), QColor("#007AFF"));
+        EXPECT_EQ(page->item("kycLivenessRing")->property("color").value<QColor>(), QColor("#B3E5FC"));
+    }
     page->screenshot(shot("kyc_liveness_action"));
 
     // The desktop's stand-in for the vendor's liveness screen: finish, three failures, cancel.

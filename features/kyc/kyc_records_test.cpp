@@ -165,6 +165,23 @@ TEST(KycStatusMapping, FromBothNumbersAndTheBadge)
     EXPECT_EQ(s.badgeKey(), "kyc_status_verified");
     EXPECT_EQ(s.badgeTone(), 3) << "verified reads in the brand colours";
     EXPECT_EQ(KycL10nStatus::profileBadgeTone(S::advancedUnderReview), 1);
+    // Badge colours by status, light / dark: text, then background.
+    const struct
+    {
+        S status;
+        QRgb light, dark, lightBg, darkBg;
+    } colours[] = {
+        {S::unverified, 0xFFA0A3A7, 0xFFA0A3A7, 0xFFEAEBEC, 0xFFEAEBEC},
+        {S::basicUnderReview, 0xFFFECA39, 0xFFFECA39, 0x26FECA39, 0x26FECA39},
+        {S::advancedRejected, 0xFFFC495C, 0xFFFC495C, 0x1AFC495C, 0x1AFC495C},
+        {S::basicVerification, 0xFF00BDDE, 0xFF00D9FF, 0x1A00BDDE, 0x1A00D9FF},
+    };
+    for (const auto& c : colours) {
+        EXPECT_EQ(KycL10nStatus::getProfileBadgeForegroundColor(c.status, false).rgba(), c.light) << int(c.status);
+        EXPECT_EQ(KycL10nStatus::getProfileBadgeForegroundColor(c.status, true).rgba(), c.dark) << int(c.status);
+        EXPECT_EQ(KycL10nStatus::getProfileBadgeBackgroundColor(c.status, false).rgba(), c.lightBg) << int(c.status);
+        EXPECT_EQ(KycL10nStatus::getProfileBadgeBackgroundColor(c.status, true).rgba(), c.darkBg) << int(c.status);
+    }
     EXPECT_EQ(RavuCardKycType::getType(RavuCardAuthType::idCard), "kyc_type_idcard");
     EXPECT_EQ(RavuCardKycType::getType(RavuCardAuthType::passport), "kyc_type_passport");
 }

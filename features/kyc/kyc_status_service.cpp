@@ -62,6 +62,27 @@ int profileBadgeTone(UserKycAuthStatus status)
     }
 }
 
+QColor getProfileBadgeForegroundColor(UserKycAuthStatus status, bool dark)
+{
+    switch (profileBadgeTone(status)) {
+    case 1: return QColor::fromRgba(0xFFFECA39);
+    case 2: return QColor::fromRgba(0xFFFC495C);
+    case 3: return QColor::fromRgba(dark ? 0xFF00D9FF : 0xFF00BDDE);
+    default: return QColor::fromRgba(0xFFA0A3A7);
+    }
+}
+
+QColor getProfileBadgeBackgroundColor(UserKycAuthStatus status, bool dark)
+{
+    QColor c = getProfileBadgeForegroundColor(status, dark);
+    switch (profileBadgeTone(status)) {
+    case 1: c.setAlpha(38); return c; // 15 %
+    case 2: c.setAlpha(26); return c; // 10 %
+    case 3: c.setAlpha(0x1A); return c;
+    default: return QColor::fromRgba(0xFFEAEBEC);
+    }
+}
+
 } // namespace KycL10nStatus
 
 QString RavuCardKycType::getType(RavuCardAuthType type)

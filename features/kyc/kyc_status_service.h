@@ -7,6 +7,7 @@
 #include "features/account/models/kyc_auth_info_resp.h"
 #include "platform/get/get.h"
 
+#include <QColor>
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QMetaObject>
@@ -21,6 +22,10 @@ QString getShortStatus(UserKycAuthStatus status);
 QString getProfileBadgeShortStatus(UserKycAuthStatus status);
 /// The badge's colour family: 0 grey, 1 amber, 2 red, 3 brand (the screens map it to theme roles).
 int profileBadgeTone(UserKycAuthStatus status);
+/// The badge's text colour: grey, amber, red or the theme's brand colour by tone.
+QColor getProfileBadgeForegroundColor(UserKycAuthStatus status, bool dark);
+/// The badge's background: light grey, or the text colour faded (amber 15 %, red 10 %, brand 0x1A).
+QColor getProfileBadgeBackgroundColor(UserKycAuthStatus status, bool dark);
 } // namespace KycL10nStatus
 
 /// The card application's document kinds.

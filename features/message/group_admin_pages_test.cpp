@@ -162,6 +162,23 @@ TEST_P(GroupAdminPagesTest, ANewGroupPictureIsUploadedSetAndAnnounced)
     EXPECT_EQ(info.data.first().faceUrl, announced);
 }
 
+// Opened on a picture already picked, the dialog is the cropper, without the own-picture prompt.
+TEST_P(GroupAdminPagesTest, APickedGroupPictureOpensInTheCropper)
+{
+    QTemporaryDir dir;
+    QImage picture(96, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString path = dir.filePath("face.png");
+    ASSERT_TRUE(picture.save(path));
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/widgets/SetGroupFaceDialog.qml"),
+                     {{"groupInfo", QVariantMap{{"groupID", ownGroup()}}}, {"picturePath", path}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("avatarCropArea")->isVisible(); }, 3000));
+    EXPECT_TRUE(page->item("avatarCropDone")->isVisible());
+    EXPECT_FALSE(page->item("setGroupFaceCancel")->isVisible()) << "no own-picture prompt before the crop";
+    page->settle();
+    page->screenshot(shot("chat_group_picture_cropper"));
+}
+
 TEST_P(GroupAdminPagesTest, TheGroupProfileOpensAnnouncementsAndTheOwnersRename)
 {
     const QString group = ownGroup();

@@ -2,6 +2,7 @@
 // list, and a one-to-one and a group chat.
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/home/controller/home_controller.h"
 #include "features/message/message_test_support.h"
 #include "platform/router/overlay_host.h"
@@ -30,6 +31,12 @@ TEST_P(MessagePagesTest, TheCentreShowsNoticeKindsAndConversations)
     const QList<QObject*> names = page->findAll(QStringLiteral("conversationName"));
     ASSERT_GE(names.size(), 3);
     EXPECT_EQ(names.first()->property("text").toString(), QStringLiteral("Morventa Support"));
+    // The swipe actions of a plain (unmuted, unpinned) conversation in their stated colours.
+    for (const auto& [action, colour] : {std::pair{"mute", "#FFFECA39"}, std::pair{"pin", "#FF1A82FF"}, std::pair{"delete", "#FFFC495C"}}) {
+        const QList<QObject*> found = page->findAll(QStringLiteral("conversationAction_") + QLatin1String(action));
+        ASSERT_FALSE(found.isEmpty()) << action;
+        EXPECT_EQ(found.last()->property("color").value<QColor>(), QColor(QLatin1String(colour))) << action;
+    }
     page->settle();
     page->screenshot(shot(QStringLiteral("message_centre")));
     page->tap(QStringLiteral("createMenuButton"));
@@ -49,6 +56,28 @@ TEST_P(MessagePagesTest, TheCentreShowsNoticeKindsAndConversations)
         EXPECT_LE(card->width(), 200);
     }
     page->screenshot(shot(QStringLiteral("message_centre_menu")));
+}
+
+// A pull-down reloads both lists under the shared pull header, which ends completed and then rests.
+TEST_P(MessagePagesTest, APullDownReloadsUnderThePullHeader)
+{
+    signInWithChat(true);
+    const QString notices = QStringLiteral("/v1/message/public/letter-notice/group");
+    ASSERT_TRUE(load(QStringLiteral("MessagePage.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->findAll(QStringLiteral("noticeKindName")).size() == 3; }, 8000));
+    QObject* refresher = page->find<QObject>(QStringLiteral("messageCentreRefresher"));
+    ASSERT_TRUE(refresher);
+    auto* controller = refresher->property("controller").value<QObject*>();
+    ASSERT_TRUE(controller);
+    const int before = sandbox().answered(notices);
+    QMetaObject::invokeMethod(controller, "beginRefresh");
+    ASSERT_TRUE(page->waitFor([&] { return refresher->property("headerState").toString() == QStringLiteral("completed"); }, 8000));
+    EXPECT_GT(sandbox().answered(notices), before);
+    EXPECT_TRUE(page->item(QStringLiteral("pullToRefreshHeader"))->isVisible());
+    // The kinds stay on screen through a reload.
+    EXPECT_EQ(page->findAll(QStringLiteral("noticeKindName")).size(), 3);
+    advance(RefreshController::headerHoldMs);
+    ASSERT_TRUE(page->waitFor([&] { return refresher->property("headerState").toString() == QStringLiteral("idle"); }));
 }
 
 TEST_P(MessagePagesTest, TheCentreWithoutChatsOrNotices)
@@ -221,8 +250,35 @@ TEST_P(MessagePagesTest, AGroupChatShowsItsAnnouncementAndMembers)
 TEST_P(MessagePagesTest, GroupCreationListsFriendsByLetter)
 {
     signInWithChat(true);
+    QUrl face = sandbox().baseUrl();
+    face.setPath(SandboxChatService::kStaffAvatarPath);
+    chatService()->setFace(SandboxChatService::kAlice, face.toString());
     ASSERT_TRUE(load(QStringLiteral("CreateGroupChatPage.qml")));
     ASSERT_TRUE(page->waitFor([&] { return page->findAll(QStringLiteral("friendName")).size() == 3; }, 8000));
+    // Alice's row draws her picture; the others keep their initial.
+    const auto picture = [&]() -> QObject* {
+        QQuickItem* avatar = page->shown(QStringLiteral("friendAvatar"));
+        return avatar ? avatar->findChild<QObject*>(QStringLiteral("netImagePicture")) : nullptr;
+    };
+    ASSERT_TRUE(page->waitFor([&] { return picture() && picture()->property("status").toInt() == 1; }, 8000));
+    int pictures = 0;
+    for (QObject* a : page->findAll(QStringLiteral("friendAvatar")))
+        pictures += qobject_cast<QQuickItem*>(a)->isVisible() ? 1 : 0;
+    EXPECT_EQ(pictures, 1);
+    // The index bar holds the letters present, in order.
+    QStringList letters;
+    for (const QString& l : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("L"), QStringLiteral("C")})
+        if (page->shown(QStringLiteral("friendIndex_") + l))
+            letters << l;
+    EXPECT_EQ(letters, (QStringList{"A", "B", "L"}));
+    // The clear icon shows with text and empties the field.
+    EXPECT_FALSE(page->shown(QStringLiteral("friendSearchClear")));
+    page->typeText(QStringLiteral("friendSearch"), QStringLiteral("bo"));
+    ASSERT_TRUE(page->waitFor([&] { return page->findAll(QStringLiteral("friendName")).size() == 1; }));
+    page->tap(QStringLiteral("friendSearchClear"));
+    ASSERT_TRUE(page->waitFor([&] { return page->findAll(QStringLiteral("friendName")).size() == 3; }));
+    EXPECT_EQ(page->text(QStringLiteral("friendSearch")), QString());
+    EXPECT_FALSE(page->shown(QStringLiteral("friendSearchClear")));
     page->tap(QStringLiteral("friendRow_0"));
     page->settle();
     page->screenshot(shot(QStringLiteral("create_group")));

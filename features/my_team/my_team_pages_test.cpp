@@ -300,6 +300,7 @@ TEST_P(MyTeamPagesTest, AnalysisEarningsTabThrough7D1YearAndCustom)
     ASSERT_TRUE(page->tapShown("myTeamRevenueLegend2"));
     EXPECT_EQ(tab->selectedReward(), 2);
     clock().runFrame();
+    clock().advance(TeamChartMotion::kDurationMs); // the charts at rest
     page->screenshot(shot("my_team_analysis_earnings"));
 
     // A slow 7D answer that lands after the 1Year one is dropped.
@@ -320,6 +321,7 @@ TEST_P(MyTeamPagesTest, AnalysisEarningsTabThrough7D1YearAndCustom)
     auto* outer = page->item("myTeamRevenueScroll");
     outer->setProperty("contentY", outer->property("contentHeight").toDouble() - outer->height());
     clock().runFrame();
+    clock().advance(TeamChartMotion::kDurationMs); // the charts at rest
     page->screenshot(shot("my_team_analysis_earnings_year"));
     outer->setProperty("contentY", 0);
 
@@ -327,6 +329,7 @@ TEST_P(MyTeamPagesTest, AnalysisEarningsTabThrough7D1YearAndCustom)
     ASSERT_TRUE(page->tapShown("myTeamRevenuePeriod4"));
     ASSERT_TRUE(page->waitFor([&] { return page->shown("myTeamRevenueDateSheet") != nullptr; }));
     ASSERT_TRUE(page->waitForStackIdle());
+    clock().advance(TeamChartMotion::kDurationMs); // the charts at rest
     page->screenshot(shot("my_team_analysis_earnings_dates"));
     ASSERT_TRUE(page->tapShown("dateFilterConfirm"));
     ASSERT_TRUE(page->waitFor([&] { return tab->loadsEnded() == 3; }));
@@ -339,6 +342,7 @@ TEST_P(MyTeamPagesTest, AnalysisEarningsTabThrough7D1YearAndCustom)
     tab->apply(std::nullopt, std::nullopt, std::nullopt);
     ASSERT_TRUE(page->waitFor([&] { return page->shown("myTeamRevenueBarEmpty") != nullptr; }));
     EXPECT_EQ(page->shown("myTeamRevenueBars"), nullptr);
+    clock().advance(TeamChartMotion::kDurationMs); // the charts at rest
     page->screenshot(shot("my_team_analysis_earnings_empty"));
 }
 

@@ -73,8 +73,30 @@ TEST_P(TeamLevelPagesTest, LevelPageFromTheAiTeamPageShowsTheDemoFigures)
     auto* table = page->find<QQuickItem>("myTeamUserLevelTable");
     ASSERT_NE(table, nullptr);
     EXPECT_GT(table->property("contentWidth").toReal(), table->width());
+    // Temporary conditions: the team line carries its dot; in the dark theme the lines are painted
+    // with the gradient, in the light theme drawn in the highlight colour.
+    const bool dark = GetParam() == PageTheme::Dark;
+    int shownLines = 0;
+    for (QObject* o : page->findAll("highlightGradient")) {
+        auto* painted = qobject_cast<QQuickItem*>(o);
+        if (!painted->parentItem()->isVisible())
+            continue;
+        ++shownLines;
+        EXPECT_EQ(painted->isVisible(), dark);
+        EXPECT_GT(painted->height(), 0);
+    }
+    EXPECT_GT(shownLines, 0);
+    bool dotted = false;
+    for (int level = 0; level <= 10; ++level)
+        if (QQuickItem* line = page->find<QQuickItem>(QStringLiteral("myTeamLevelTempSvip%1").arg(level)); line && line->isVisible())
+            dotted = line->childItems().size() == 2 && line->childItems().first()->width() == 4;
+    EXPECT_TRUE(dotted);
     auto* list = page->find<QQuickItem>("myTeamUserLevelList");
     ASSERT_NE(list, nullptr);
+    auto* content = list->property("contentItem").value<QQuickItem*>();
+    list->setProperty("contentY", table->mapToItem(content, QPointF(0, -60)).y());
+    page->settle();
+    page->screenshot(shot("team_level_grid"));
     list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
     page->settle();
     page->screenshot(shot("team_level_table"));

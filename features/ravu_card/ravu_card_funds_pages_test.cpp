@@ -81,6 +81,7 @@ TEST_P(RavuCardFundsPagesTest, TopUpWithoutACard)
     reopen();
     ASSERT_TRUE(open("pages/deposit/RavuCardDepositResultPage.qml"));
     EXPECT_TRUE(page->text("ravuDepositResultDesc").contains(LtRuntime::textByKey("ravu_card_transfer_result_description_highlight")));
+    EXPECT_FALSE(page->text("ravuDepositResultDesc").contains("<a ")) << "the highlight is coloured, not a link";
     page->screenshot(shot("ravu_card_deposit_result"));
 }
 
@@ -127,8 +128,10 @@ TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
     page->setText("ravuTransferAmountField", "9");
     ASSERT_TRUE(page->waitFor([&] { return page->item("ravuTransferBelowMinimum")->isVisible(); }));
     EXPECT_FALSE(ctl->isSubmitEnabled());
+    EXPECT_TRUE(page->text("ravuTransferNoteRules").contains("<a ")) << "the rules words open the help page";
     reopen();
     ASSERT_TRUE(open("pages/transfer/RavuCardTransferResultPage.qml"));
+    EXPECT_FALSE(page->text("ravuTransferResultDesc").contains("<a ")) << "the highlight is coloured, not a link";
     page->screenshot(shot("ravu_card_transfer_result"));
 }
 
@@ -171,6 +174,8 @@ TEST_P(RavuCardFundsPagesTest, DocumentsAndSignatureScreens)
     ASSERT_TRUE(page->tapShown("ravuPayeeFront"));
     ASSERT_TRUE(page->waitFor([&] { return page->item("ravuPayeeSourceSheet")->isVisible(); }));
     ASSERT_TRUE(answeredAndAtRest());
+    EXPECT_GT(page->item("ravuPayeeSourceSheet")->z(), page->item("ravuPayeeUploadConfirm")->parentItem()->z())
+        << "the source sheet covers the Confirm bar";
     page->screenshot(shot("ravu_card_payee_upload_sheet"));
     reopen();
     Get::remove<ravuCardPayeeCreateUploadLogic>();

@@ -61,6 +61,13 @@ protected:
         ASSERT_TRUE(page->waitFor([&] { return shows("ravuFundDetailStatusIcon") || shows("ravuTransactionDetailStatusIcon"); }))
             << name.toStdString();
         ASSERT_TRUE(page->waitForRest());
+        // Both details keep the divider under the common rows; their group titles differ in weight.
+        const bool transaction = shows("ravuTransactionDetailStatusIcon");
+        const QString prefix = transaction ? "ravuTransactionDetail" : "ravuFundDetail";
+        EXPECT_TRUE(shows(prefix + "BaseDivider")) << name.toStdString();
+        if (auto* title = page->shown(prefix + "GroupTitle0")) {
+            EXPECT_EQ(title->property("font").value<QFont>().weight(), transaction ? QFont::Bold : QFont::Medium) << name.toStdString();
+        }
         page->screenshot(shot(name));
         back();
     }

@@ -94,6 +94,14 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     ASSERT_TRUE(at("/redPackage"));
     ASSERT_TRUE(appears("redPackageRow4"));
     EXPECT_FALSE(shown("redPackageRow5")) << "the home shows five rows";
+    // Fixed colours in both themes: Confirm at half strength until a code is typed; validity green or grey.
+    EXPECT_EQ(shown("redPackageConfirmButton")->property("color").value<QColor>(), QColor::fromRgba(0x8000D9FF));
+    QSet<QRgb> validity;
+    for (QObject* o : page->findAll("rowValidity"))
+        if (!o->property("text").toString().isEmpty())
+            validity.insert(o->property("color").value<QColor>().rgba());
+    EXPECT_FALSE(validity.isEmpty());
+    EXPECT_TRUE(validity.subtract({0xFF05C28C, 0xFFA0A3A7}).isEmpty());
     page->screenshot(shot("red_packet_home"));
 
     // The form: recipients, amount, then MVT from the picker.

@@ -49,6 +49,18 @@ std::vector<std::pair<const char*, SandboxHttpFault>> brokenAnswerCases()
             {"data 200,000 deep", answered(deep)}};
 }
 
+std::vector<std::pair<const char*, SandboxHttpFault>> codelessAnswerCases()
+{
+    const auto booked = [](const QByteArray& body) {
+        SandboxHttpFault f = SandboxHttpFault::failedAfterHandling(200, 1);
+        f.body = body;
+        return f;
+    };
+    return {{"an empty 200", booked(QByteArray())},
+            {"{}", booked("{}")},
+            {"a 200 without code", booked(R"({"msg":"success","data":true})")}};
+}
+
 void armFailure(SandboxServer& sandbox, const QString& path, const SubmitFailureCase& failure)
 {
     SnackBarState::instance().resetForTest();

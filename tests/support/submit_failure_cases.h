@@ -29,6 +29,10 @@ std::vector<SubmitFailureCase> bookedUnansweredCases();
 /// nested 200,000 deep. Each stays until the test clears the sandbox's faults.
 std::vector<std::pair<const char*, SandboxHttpFault>> brokenAnswerCases();
 
+/// A submit booked and then answered 200 without a code: no body, "{}", and an object with only a
+/// message and data. Nothing in them reads as booked or refused. Each answers one request.
+std::vector<std::pair<const char*, SandboxHttpFault>> codelessAnswerCases();
+
 /// Readies one case on path before its tap: no toast shown yet, the sandbox's record of requests
 /// empty, the case's fault in place.
 void armFailure(SandboxServer& sandbox, const QString& path, const SubmitFailureCase& failure);

@@ -10,6 +10,8 @@ Text {
     property string keyword
     property color highlightColor: AppTheme.colors.btnPrimary
     property int highlightWeight: Font.Medium
+    /// Off draws the highlight in colour and weight only, without a link's underline.
+    property bool tappable: true
     signal tapped()
 
     function escapeHtml(s) {
@@ -30,7 +32,12 @@ Text {
         let out = ""
         for (let i = 0; i < spans.length; ++i) {
             const t = root.escapeHtml(spans[i].text)
-            out += spans[i].highlighted ? "<a href=\"keyword\"><b>" + t + "</b></a>" : t
+            if (!spans[i].highlighted)
+                out += t
+            else if (root.tappable)
+                out += "<a href=\"keyword\"><b>" + t + "</b></a>"
+            else
+                out += "<font color=\"" + root.highlightColor + "\"><b>" + t + "</b></font>"
         }
         return SafeMarkup.styled(out)
     }

@@ -8,6 +8,8 @@ BasePage {
     id: root
 
     readonly property ActivityCenterController ctl: root.controller
+    // The new-user amount and the invite progress share these.
+    readonly property var amountGradient: ["#00C8F6", "#6F7BFF", "#B15CFF"]
     readonly property string imageDir: "assets/image/" + (AppTheme.isDarkMode ? "dark" : "light") + "/"
 
     objectName: "activityCenterPage"
@@ -251,30 +253,47 @@ BasePage {
                         pixelSize: ScreenUtil.sp(13)
                         color: AppTheme.colors.textSecondary
                     }
-                    Rectangle {
+                    Item {
+                        objectName: "activityCenterNewUserBanner"
                         width: newUser.width
-                        height: 72
-                        radius: 8
-                        gradient: Gradient {
-                            orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: "#1A00C8F6" }
-                            GradientStop { position: 1; color: "#1AB15CFF" }
+                        height: banner.implicitHeight + 24
+                        ThemedImage {
+                            objectName: "activityCenterNewUserPicture"
+                            anchors.fill: parent
+                            fit: "fill"
+                            source: root.imageDir + "img_task_newusers.svg"
                         }
                         Column {
+                            id: banner
                             x: 12
+                            width: parent.width * 0.6
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 2
                             StyledText {
+                                width: parent.width
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                wrapMode: Text.Wrap
+                                text: Lt.text("activity_center_new_user_task")
+                                weight: "bold"
+                                pixelSize: ScreenUtil.sp(12)
+                                color: AppTheme.colors.textPrimary
+                            }
+                            StyledText {
+                                width: parent.width
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                wrapMode: Text.Wrap
                                 text: Lt.text("activity_center_new_user_max_reward")
                                 pixelSize: ScreenUtil.sp(12)
                                 color: AppTheme.colors.textSecondary
                             }
-                            StyledText {
+                            GradientText {
                                 objectName: "activityCenterNewUserAmount"
                                 text: (root.ctl ? root.ctl.newUserAmountText : "--") + " USDT"
                                 weight: "bold"
                                 pixelSize: ScreenUtil.sp(20)
-                                color: "#00BDDE"
+                                colors: root.amountGradient
                             }
                         }
                     }
@@ -396,6 +415,7 @@ BasePage {
                                 spacing: 8
                                 LoadingIndicatorWidget { size: 16; width: 16; height: 16 }
                                 StyledText {
+                                    objectName: "activityTaskCouponLoading" + card.index
                                     text: Lt.text("activity_center_coupon_loading")
                                     pixelSize: ScreenUtil.sp(12)
                                     color: AppTheme.colors.textSecondary
@@ -421,7 +441,14 @@ BasePage {
                                         color: card.modelData.couponGrey ? AppTheme.colors.textPrimary : "#000000"
                                     }
                                 }
-                                Rectangle { width: 1; height: parent.height - 24; anchors.verticalCenter: parent.verticalCenter; color: "#8000BDDE" }
+                                ThemedImage {
+                                    objectName: "activityTaskCouponDivider" + card.index
+                                    width: 1
+                                    height: parent.height - 24
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    fit: "fill"
+                                    source: root.imageDir + "icon_activity_task_line.png"
+                                }
                                 Column {
                                     x: 12
                                     width: task.width - 120

@@ -58,6 +58,7 @@ TEST_P(ActivityPagesTest, ActivityCentreShowsTasksCouponsAndTabs)
     ASSERT_TRUE(page().waitFor([&] { return centre->taskCards().size() == 12 && !sandbox.server().requests("/v1/activity/act/info/coupon/info").isEmpty(); }, 5000));
     page().settle();
     EXPECT_TRUE(centre->taskCoupons().isEmpty()) << "the first coupon is still on its way";
+    EXPECT_EQ(page().text("activityTaskCouponLoading0"), QStringLiteral("加载中..."));
     page().screenshot(shotName("activity_centre_loading"));
     sandbox.server().clearHttpFaults();
     EXPECT_GE(sandbox.server().releaseHeld("/v1/activity/act/info/coupon/info"), 1);
@@ -65,6 +66,9 @@ TEST_P(ActivityPagesTest, ActivityCentreShowsTasksCouponsAndTabs)
     page().settle();
     EXPECT_TRUE(page().item("activityCenterNewUser")->isVisible());
     EXPECT_EQ(page().text("activityCenterNewUserAmount"), "100 USDT");
+    // The banner and the coupon's divider are their pictures.
+    EXPECT_TRUE(page().item("activityCenterNewUserPicture")->property("source").toString().endsWith("img_task_newusers.svg"));
+    EXPECT_TRUE(page().item("activityTaskCouponDivider0")->property("source").toString().endsWith("icon_activity_task_line.png"));
     EXPECT_EQ(page().text("activityTaskProgress3"), "1/3");
     EXPECT_FALSE(page().item("activityTaskCoupon3")->isVisible()) << "an invite task shows no coupon";
     page().screenshot(shotName("activity_centre"));

@@ -1,5 +1,7 @@
 #include "features/ai/controller/vevoz_controllers.h"
 
+#include "features/ai/controller/ai_home_page_controller.h"
+
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/string_ext.h"
@@ -59,6 +61,7 @@ QVariant AiProductListModel::data(const QModelIndex& index, int role) const
     case OrdersCountTextRole: return p.ordersCountText();
     case HostedNumberTextRole: return p.hostedNumberText();
     case VolatilityTextRole: return p.volatilityText();
+    case CardRole: return AiHomePageController::cardOf(p);
     default: return {};
     }
 }
@@ -75,7 +78,8 @@ QHash<int, QByteArray> AiProductListModel::roleNames() const
             {HistoricalProfitTextRole, "historicalProfitText"},
             {OrdersCountTextRole, "ordersCountText"},
             {HostedNumberTextRole, "hostedNumberText"},
-            {VolatilityTextRole, "volatilityText"}};
+            {VolatilityTextRole, "volatilityText"},
+            {CardRole, "card"}};
 }
 
 AiOrderListModel::AiOrderListModel(QObject* parent) : VevozListModel(parent) {}

@@ -50,7 +50,8 @@ public:
     /// productId; productName ("--" when absent); descriptionText (with " | BTC/USDT" and, for the
     /// flexible product, the withdrawal note's key in isFlexible); isRecommended; isFlexible;
     /// yieldText "109.50" ("--" when it cannot be computed); chartPoints [numbers];
-    /// historicalProfitText "12.30%"; ordersCountText; hostedNumberText; volatilityText.
+    /// historicalProfitText "12.30%"; ordersCountText; hostedNumberText; volatilityText; card, the
+    /// figures of the market tab's card (the AI home card's, AiHomePageController::cardOf).
     enum Role {
         ProductIdRole = Qt::UserRole + 1,
         ProductNameRole,
@@ -63,6 +64,7 @@ public:
         OrdersCountTextRole,
         HostedNumberTextRole,
         VolatilityTextRole,
+        CardRole,
     };
     Q_ENUM(Role)
 

@@ -29,9 +29,18 @@ Item {
         spacing: ScreenUtil.h(16)
         model: root.controller ? root.controller.aiProducts : null
         boundsBehavior: Flickable.StopAtBounds
-        header: Column {
+        // Until the user scrolls, the list stays at its top: the banner's height arrives with its
+        // activities after the first cards, and the list would keep them in place with the banner
+        // above the view.
+        property bool pinnedTop: true
+        onMovementStarted: pinnedTop = false
+        onAtYBeginningChanged: if (atYBeginning) pinnedTop = true
+        header: Item {
             width: list.width
+            height: seckill.height + ScreenUtil.h(16)
+            onHeightChanged: if (list.pinnedTop) Qt.callLater(list.positionViewAtBeginning)
             SeckillBannerWidget {
+                id: seckill
                 width: list.width
                 bannerType: "watchlist"
                 onTapped: (activity) => {
@@ -39,26 +48,14 @@ Item {
                         root.controller.openSeckill(String(activity.activityId || ""), String(activity.sessionId || ""))
                 }
             }
-            Item { width: 1; height: ScreenUtil.h(16) }
         }
         footer: Item { width: 1; height: ScreenUtil.h(32) }
-        delegate: VevozProductCard {
+        delegate: MarketVevozProductCard {
             required property int index
-            required productId
-            required productName
-            required descriptionText
-            required isRecommended
-            required isFlexible
-            required yieldText
-            required chartPoints
-            required historicalProfitText
-            required ordersCountText
-            required hostedNumberText
-            required volatilityText
+            required card
             width: list.width
             onTapped: root.controller.pushVevozCreateOrder(index)
             onDepositTapped: root.controller.pushVevozCreateOrder(index)
-            onInfoRequested: (title, text) => root.controller.showInfo(title, text)
         }
     }
 }

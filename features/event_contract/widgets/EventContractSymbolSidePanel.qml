@@ -87,22 +87,22 @@ EventContractSheetFrame {
             width: parent ? parent.width : 0
             height: cardColumn.height + ScreenUtil.h(24)
             radius: ScreenUtil.w(8)
-            color: "transparent"
+            color: AppTheme.colors.bgCommonPrimary
             border.width: card.selected ? 1.5 : 1
-            border.color: card.selected ? "#00BDDE" : AppTheme.colors.dividerColor
+            border.color: card.selected ? "#FF00BDDE" : AppTheme.colors.dividerColor
             Column {
                 id: cardColumn
                 x: ScreenUtil.w(12)
                 y: ScreenUtil.h(12)
                 width: parent.width - ScreenUtil.w(24)
-                spacing: ScreenUtil.h(10)
+                spacing: ScreenUtil.h(12)
                 Row {
                     spacing: ScreenUtil.w(8)
                     NetImageWidget {
                         visible: card.modelData.icon.length > 0
-                        width: visible ? ScreenUtil.w(22) : 0
+                        width: visible ? ScreenUtil.w(24) : 0
                         height: width
-                        cornerRadius: width / 2
+                        cornerRadius: ScreenUtil.w(12)
                         url: card.modelData.icon
                     }
                     Text {
@@ -110,26 +110,26 @@ EventContractSheetFrame {
                         textFormat: Text.PlainText
                         text: card.modelData.title
                         color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(14)
+                        font.pointSize: ScreenUtil.spFont(16)
                         font.weight: Font.DemiBold
                     }
                 }
                 Row {
                     width: parent.width
-                    spacing: ScreenUtil.w(16)
+                    spacing: ScreenUtil.w(12)
                     RateColumn {
                         width: (parent.width - parent.spacing) / 2
                         label: Lt.text("event_contract_rise_pay_rate_label")
                         percent: card.modelData.higherPercent
                         fill: card.modelData.higherFill
-                        tone: "#00BDDE"
+                        tone: "#FF00BDDE" // fixed side colour
                     }
                     RateColumn {
                         width: (parent.width - parent.spacing) / 2
                         label: Lt.text("event_contract_fall_pay_rate_label")
                         percent: card.modelData.lowerPercent
                         fill: card.modelData.lowerFill
-                        tone: "#FC495C"
+                        tone: "#FFFC495C" // fixed side colour
                     }
                 }
             }

@@ -6,6 +6,7 @@
 #include "features/event_contract/pages/event_contract_page_fixture_test.h"
 #include "features/event_contract/service/event_contract_service.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 namespace {
@@ -31,8 +32,14 @@ TEST_P(EventContractSectionsPagesTest, HeaderChartAndPanelSheetsChangeWhatThePag
     tapShown("ecSymbolChip");
     ASSERT_TRUE(appears("ecSymbolCard_xau_usdt"));
     EXPECT_TRUE(shown("ecSymbolCard_btc_usdt")->property("selected").toBool());
-    // The chosen card's outline is the fixed cyan, whatever rise colour the user picked.
-    EXPECT_EQ(shown("ecSymbolCard_btc_usdt")->property("border").value<QObject*>()->property("color").value<QColor>(), QColor("#00BDDE"));
+    // The selected card's border is the fixed cyan in either theme, 1.5 wide; the others 1.
+    {
+        QObject* selected = shown("ecSymbolCard_btc_usdt")->property("border").value<QObject*>();
+        QObject* other = shown("ecSymbolCard_xau_usdt")->property("border").value<QObject*>();
+        EXPECT_EQ(selected->property("color").value<QColor>().rgba(), 0xFF00BDDEu);
+        EXPECT_EQ(selected->property("width").toReal(), 1.5);
+        EXPECT_EQ(other->property("width").toReal(), 1.0);
+    }
     page->screenshot(shot("event_contract_symbol_picker"));
     tapShown("ecSymbolCard_xau_usdt");
     ASSERT_TRUE(gone("ecSymbolSidePanel"));

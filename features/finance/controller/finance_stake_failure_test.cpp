@@ -121,23 +121,16 @@ TEST_F(FinanceStakeFailureTest, AFailedBonusClaimShowsARefusalInItsSheetAndSaysA
 // the coupon stake and the bonus claim read "outcome unknown", never a refusal, and go once.
 TEST_F(FinanceStakeFailureTest, AMoneySubmitAnsweredWithoutACodeIsOfUnknownOutcome)
 {
-    const struct
-    {
-        const char* what;
-        QByteArray body;
-    } answers[] = {{"an empty 200", QByteArray()}, {"{}", QByteArray("{}")}, {"a 200 without code", QByteArray(R"({"msg":"success"})")}};
     const QString claim = QStringLiteral("/v1/earn/stakCoupon/receiveCoupon");
     const QJsonValue body(QJsonObject{{"amount", "1"}});
-    for (const auto& a : answers) {
+    for (const auto& [what, fault] : codelessAnswerCases()) {
         for (const QString& path : {QStringLiteral("/v1/earn/order/staking"), QStringLiteral("/v1/earn/order/recycle"),
                                     QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), claim}) {
-            SCOPED_TRACE(std::string(a.what) + " to " + path.toStdString());
+            SCOPED_TRACE(std::string(what) + " to " + path.toStdString());
             SnackBarState::instance().resetForTest();
             sandbox().clearReceived();
             sandbox().clearHttpFaults();
-            SandboxHttpFault f = SandboxHttpFault::failedAfterHandling(200, 1);
-            f.body = a.body;
-            sandbox().injectHttpFault(path, f);
+            sandbox().injectHttpFault(path, fault);
             std::optional<RepoError> error;
             if (path == claim) {
                 const RepoResult<> r = await(FinanceBonusRepository::claimBonus(SandboxFinance::kBonusCode));

@@ -43,6 +43,11 @@ int HomeController::kycBadgeStatus() const
     return kyc ? kyc->badgeStatusIndex() : 0;
 }
 
+QColor HomeController::kycBadgeColor(int status, bool dark) const
+{
+    return KycL10nStatus::getProfileBadgeForegroundColor(UserKycAuthStatus(std::clamp(status, 0, 6)), dark);
+}
+
 QString HomeController::kycBadgeKey() const
 {
     const auto* kyc = Get::tryFind<KycStatusService>();

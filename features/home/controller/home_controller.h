@@ -9,6 +9,7 @@
 // `market` (HomeMarketOverview: hot coins, market indicators). Its reload sequences run their
 // loads; its named operations on them forward in one line.
 #include "common/base/base_controller.h"
+#include <QColor>
 #include "common/market/market_rows.h"
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/service/app_links.h"
@@ -161,6 +162,8 @@ public:
     bool isLogin() const;
     int kycBadgeStatus() const;
     QString kycBadgeKey() const;
+    /// The badge's colour for a badge status (the app bar's dot).
+    Q_INVOKABLE QColor kycBadgeColor(int status, bool dark) const;
     /// "SVIP" + (level - 6) above 6, else "VIP" + level.
     Q_INVOKABLE static QString getVipName(int level);
     /// (rate × 100) with no decimals and "%" for the first config of the level with a rate above 0; else "--".

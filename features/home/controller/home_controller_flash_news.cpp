@@ -175,6 +175,7 @@ QVariantList HomeController::flashNewsRows() const
                                    {"coinSymbol", m.coinSymbol.value_or(QString()).toUpper()},
                                    {"changeText", change},
                                    {"rising", rising},
+                                   {"live", live.has_value()},
                                    {"sign", sign},
                                    {"chips", coinChips(market.get(), m.currencies)},
                                    {"placeholder", m.id.value_or(QString()) == QLatin1String("-1")}});

@@ -86,17 +86,26 @@ void sortEntries(QList<Entry>& list, MarketSymbolSortType type, Change change)
 
 const auto spotChange = [](const SpotMarketEntryPtr& e) { return figure(e->ticker.cr); };
 
-// The shown symbols with their latest ticker figures, in the source's order.
-SpotMarketSymbolList withTickers(const SpotMarketEntryList& entries)
+// The shown names, each with only the figure the rank order reads, in the source's order. This runs
+// at every ticker frame over every shown symbol, so it copies no configuration (filters, order types).
+SpotMarketSymbolList rankKeys(const SpotMarketEntryList& entries, MarketSymbolSortType order)
 {
     const auto text = [](const std::optional<Decimal>& d) { return d ? std::optional<QString>(d->toString()) : std::nullopt; };
+    const market_sort::Key key = market_sort::keyOf(order);
     QList<SpotSymbol> out;
+    out.reserve(entries.size());
     for (const SpotMarketEntryPtr& e : entries) {
-        SpotSymbol s = e->symbol;
+        SpotSymbol s;
         s.symbol = e->name;
-        s.changeRate = text(e->ticker.cr);
-        s.close = text(e->ticker.c);
-        s.volume = text(e->ticker.v);
+        switch (key) {
+        case market_sort::Key::volume: s.volume = text(e->ticker.v); break;
+        case market_sort::Key::change: s.changeRate = text(e->ticker.cr); break;
+        case market_sort::Key::price:
+            s.close = text(e->ticker.c);
+            s.pricePrecision = e->symbol.pricePrecision;
+            break;
+        default: break;
+        }
         out.append(std::move(s));
     }
     return SpotMarketSymbolList(std::move(out));
@@ -428,7 +437,7 @@ QList<MarketListRow> HomeMarketController::rowsFor(int marketTab, int starTab, c
         const MarketSymbolSortType order = marketTab == 5   ? MarketSymbolSortType::volDescending
                                            : marketTab == 3 ? MarketSymbolSortType::chgAscending
                                                             : MarketSymbolSortType::chgDescending;
-        for (const SpotSymbol& s : market_sort::sortSpotSymbolListHome(withTickers(spot.displaySymbols), order)) {
+        for (const SpotSymbol& s : market_sort::sortSpotSymbolListHome(rankKeys(spot.displaySymbols, order), order)) {
             const SpotMarketEntryPtr e = spot.displaySymbols.find(s.symbol);
             if (!e)
                 continue;

@@ -93,6 +93,20 @@ void HomeSearchController::_initSearchHistory()
     Q_EMIT searchHistoryListChanged();
 }
 
+// The earn lists follow the earn pairs; with none ever published they stay empty, so the earn rows
+// and sections are never built.
+void HomeSearchController::_initFinanceHotList()
+{
+    // One pair per stake term ("90", "30", "15"); a pair has no fields to turn into a row.
+    _hotFinanceList.clear();
+}
+
+void HomeSearchController::_initFinanceSearchList()
+{
+    // An empty text, or no pair matching it: no rows.
+    _financeSearchList.clear();
+}
+
 QVariantList HomeSearchController::historyChips() const
 {
     QVariantList out;
@@ -201,6 +215,7 @@ void HomeSearchController::schedule()
 
 void HomeSearchController::recomputeSearch()
 {
+    _initFinanceSearchList();
     const auto spot = SpotMarketDataSource::instance().current();
     const auto future = FutureMarketDataSource::instance().current();
     const auto* star = Get::tryFind<StarSymbolController>();
@@ -221,6 +236,7 @@ void HomeSearchController::recomputeSearch()
 void HomeSearchController::recompute()
 {
     _frameTimer.cancel();
+    _initFinanceHotList();
     const auto spot = SpotMarketDataSource::instance().current();
     const auto future = FutureMarketDataSource::instance().current();
     const auto* star = Get::tryFind<StarSymbolController>();

@@ -55,6 +55,13 @@ private:
     QHash<const FutureMarketEntry*, std::pair<FutureMarketEntryPtr, QString>> _futurePairs;
 };
 
+/// An earn pair of the search. Nothing in the app publishes one, so it carries no fields.
+struct FinancePairsModel
+{};
+/// One earn row (FinanceSearchItemWidget.qml); built only from a pair, so never in this app.
+struct FinanceProductUiItem
+{};
+
 class HomeSearchController : public BaseController
 {
     Q_OBJECT
@@ -110,6 +117,9 @@ public:
     MarketSymbolListModel* futureSearchList() { return &_futureResults; }
     MarketSymbolListModel* spotPreviewList() { return &_spotPreview; }
     MarketSymbolListModel* futurePreviewList() { return &_futurePreview; }
+    /// "Hot on Earn" and the earn results: made from the earn pairs, which never arrive (always empty).
+    const QList<FinanceProductUiItem>& hotFinanceList() const { return _hotFinanceList; }
+    const QList<FinanceProductUiItem>& financeSearchList() const { return _financeSearchList; }
 
     Q_INVOKABLE void switchToFutureTab() { Q_EMIT tabRequests(1); }
     Q_INVOKABLE void switchToSpotTab() { Q_EMIT tabRequests(2); }
@@ -151,6 +161,8 @@ Q_SIGNALS:
 
 private:
     void _initSearchHistory();
+    void _initFinanceHotList();
+    void _initFinanceSearchList();
     void schedule();
 
     bool _isSearching = false;
@@ -160,6 +172,8 @@ private:
     int _historyLineCount = 0;
     bool _visible = false;
     MarketSymbolListModel _hotSpot, _hotFuture, _spotResults, _futureResults, _spotPreview, _futurePreview;
+    QList<FinancePairsModel> _financePairs; ///< nothing publishes earn pairs
+    QList<FinanceProductUiItem> _hotFinanceList, _financeSearchList;
     AllMarketTickers _tickers;
     SearchRowCache _rowCache;
     HomeMarketInputs _inputs;

@@ -665,6 +665,18 @@ TEST_P(HomePageTest, ALiveChangeUpdatesTheFlashNewsInPlace)
     ASSERT_TRUE(chip);
     ASSERT_TRUE(page().waitFor([&] { return shown(first).contains("BTC " + after); })) << shown(first).join(" | ").toStdString();
     EXPECT_TRUE(shown(chip).contains(after)) << shown(chip).join(" | ").toStdString();
+    // The main chip sits on the fixed green at 10 % for a rise; the time line is light grey.
+    QPointer<QQuickItem> mainChip, timeline;
+    walk(first, [&](QQuickItem* c) {
+        if (!mainChip && c->objectName() == "flashNewsCoinChip")
+            mainChip = c;
+        if (!timeline && c->objectName() == "flashNewsTimeline")
+            timeline = c;
+    });
+    ASSERT_TRUE(mainChip && timeline);
+    EXPECT_EQ(mainChip->property("color").value<QColor>(), QColor::fromRgba(0x1A00C853));
+    EXPECT_EQ(timeline->property("dotColor").value<QColor>(), QColor::fromRgba(0xFFEAEBEC));
+    EXPECT_EQ(timeline->property("lineColor").value<QColor>(), QColor::fromRgba(0xFFEAEBEC));
 
     // Behind another tab the rows wait (a hidden change would still draw a frame), then catch up once.
     QQuickItem* homePage = page().item("rvauHomePage");

@@ -136,15 +136,17 @@ Item {
                     y: dayHeader.height
                     width: 6
                     height: item.height - dayHeader.height
-                    readonly property color dotColor: AppTheme.colors.brand
-                    readonly property color lineColor: AppTheme.colors.bg3
+                    objectName: "flashNewsTimeline"
+                    readonly property color dotColor: "#FFEAEBEC"
+                    readonly property color lineColor: "#FFEAEBEC"
+                    readonly property real dotAreaHeight: ScreenUtil.sp(12)
                     readonly property bool showLine: !item.modelData.lastOfDay
                     onDotColorChanged: requestPaint()
                     onHeightChanged: requestPaint()
                     onPaint: {
                         const ctx = getContext("2d")
                         ctx.reset()
-                        const dotArea = ScreenUtil.h(18)
+                        const dotArea = line.dotAreaHeight
                         ctx.fillStyle = line.dotColor
                         ctx.beginPath()
                         ctx.arc(2.5, dotArea / 2, 2.5, 0, 2 * Math.PI)
@@ -192,13 +194,15 @@ Item {
                         width: chip.implicitWidth + 12
                         height: chip.implicitHeight + 6
                         radius: 4
-                        color: item.modelData.rising ? AppTheme.colors.positiveA10 : AppTheme.colors.negativeA10
+                        // Fixed green and red here, not the user's rise/fall colours; a live figure keeps its own.
+                        color: item.modelData.rising ? "#1A00C853" : "#1AD32F2F"
                         StyledText {
                             id: chip
                             anchors.centerIn: parent
                             text: item.modelData.coinSymbol + " " + item.modelData.changeText
                             pixelSize: ScreenUtil.sp(12)
-                            color: ChangeColors.of(item.modelData.sign)
+                            color: item.modelData.live ? ChangeColors.of(item.modelData.sign)
+                                                       : item.modelData.rising ? "#FF00C853" : "#FFD32F2F"
                         }
                     }
                     // The item's coins with a live USDT pair (three at most): a tap opens its K-line.

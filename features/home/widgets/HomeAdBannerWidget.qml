@@ -88,16 +88,16 @@ Item {
             fillMode: Image.PreserveAspectFit
             source: "qrc:/assets/images/common/ic_launch_logo_dark.png"
         }
-        StyledText {
+        GradientText {
             objectName: "homeAdTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             width: root.width - 48
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            wrap: true
+            centred: true
             text: root.ad.title || ""
             weight: "bold"
             pixelSize: 18
-            color: "#00D9FF"
+            colors: ["#00D9FF", "#C6EAF0"]
         }
     }
     QtObject { id: fadeValue; property real value: 0 }

@@ -45,8 +45,7 @@ Rectangle {
                 radius: 4
                 border.width: 1
                 border.color: AppTheme.colors.pagePrimary
-                color: [AppTheme.colors.textTertiary, AppTheme.colors.warningDefault,
-                        AppTheme.colors.red3, AppTheme.colors.brand][Math.max(0, Math.min(3, status))]
+                color: root.home ? root.home.kycBadgeColor(status, AppTheme.isDarkMode) : "#FFA0A3A7"
                 Accessible.name: root.home ? Lt.text(root.home.kycBadgeKey) : ""
             }
             MouseArea {

@@ -238,18 +238,18 @@ BasePage {
                             objectName: "selfRate"
                             text: Lt.text("my_rebate_rate")
                             tipsTitle: Lt.text("my_rebate_rate")
-                            tipsText: Lt.text("my_rate_tip")
+                            tips: Lt.text("my_rate_tip")
                             secondTips: Lt.text("my_rate_second_tip")
-                            value: page.ctl ? page.ctl.selfRateText : "0%"
+                            tipsText: page.ctl ? page.ctl.selfRateText : "0%"
                             maxWidth: (rateBox.width - 40) / 2
                         }
                         TextWithTipsWidget {
                             objectName: "inviteeRate"
                             text: Lt.text("friend_rebate_rate")
                             tipsTitle: Lt.text("friend_rebate_rate")
-                            tipsText: Lt.text("friend_rate_tip")
+                            tips: Lt.text("friend_rate_tip")
                             secondTips: Lt.text("friend_rate_second_tip")
-                            value: page.ctl ? page.ctl.inviteeRateText : "0%"
+                            tipsText: page.ctl ? page.ctl.inviteeRateText : "0%"
                             maxWidth: (rateBox.width - 40) / 2
                         }
                     }

@@ -39,6 +39,7 @@ BasePage {
             onContentYChanged: if (page.ctl) page.ctl.onScrolled(contentY - originY, ScreenUtil.w(120))
             headerPositioning: ListView.InlineHeader
             header: Column {
+                readonly property real pendingOffset: pendingSlot.y
                 width: list.width
                 Rectangle {
                     x: 16
@@ -49,34 +50,8 @@ BasePage {
                     InviteRewardInfoWidget { id: info; width: parent.width; commission: page.ctl ? page.ctl.commission : ({}) }
                 }
                 Item { width: 1; height: 12 }
-                Rectangle {
-                    width: parent.width
-                    height: 48
-                    color: AppTheme.colors.bgCommonPrimary
-                    Row {
-                        x: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 6
-                        StyledText { text: Lt.text("unclaimed_sum"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
-                        StyledText {
-                            objectName: "pendingCount"
-                            text: String(page.ctl ? page.ctl.notReceivedCount : 0)
-                            weight: "bold"
-                            pixelSize: ScreenUtil.sp(14)
-                            color: AppTheme.colors.textPrimary
-                        }
-                    }
-                    CustomInkWell {
-                        objectName: "rewardFilter"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 32
-                        height: 32
-                        onTap: page.ctl.toFilter()
-                        ThemedImage { anchors.centerIn: parent; width: 14; height: 14; source: "assets/images/invite/icon_filter.svg" }
-                    }
-                }
+                // The pending row is drawn pinned over the list (below); this keeps its place.
+                Item { id: pendingSlot; width: 1; height: 48 }
                 EmptyInviteWidget {
                     visible: page.ctl !== null && page.ctl.rewardCount === 0
                     height: visible ? implicitHeight : 0
@@ -93,6 +68,40 @@ BasePage {
                 reward: modelData
                 claimBusy: !!page.ctl && page.ctl.claiming
                 onClaim: page.ctl.claim(index)
+            }
+        }
+
+        // Pinned at the top once the totals card has scrolled away; its top corners are rounded.
+        Rectangle {
+            objectName: "pendingHeader"
+            width: list.width
+            height: 48
+            radius: 8
+            y: list.headerItem ? Math.max(0, list.headerItem.y + list.headerItem.pendingOffset - list.contentY) : 0
+            color: AppTheme.colors.bgCommonPrimary
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
+            Row {
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                StyledText { text: Lt.text("unclaimed_sum"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                StyledText {
+                    objectName: "pendingCount"
+                    text: String(page.ctl ? page.ctl.notReceivedCount : 0)
+                    weight: "bold"
+                    pixelSize: ScreenUtil.sp(14)
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+            CustomInkWell {
+                objectName: "rewardFilter"
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32
+                height: 32
+                onTap: page.ctl.toFilter()
+                ThemedImage { anchors.centerIn: parent; width: 14; height: 14; source: "assets/images/invite/icon_filter.svg" }
             }
         }
     }

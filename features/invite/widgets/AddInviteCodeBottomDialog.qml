@@ -44,8 +44,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("max_rebate_rate")
                 tipsTitle: Lt.text("max_rebate_rate")
-                tipsText: Lt.format("max_share_with_friend", [sheet.selfMaxRate + "%"])
-                value: sheet.selfMaxRate + "%"
+                tips: Lt.format("max_share_with_friend", [sheet.selfMaxRate + "%"])
+                tipsText: sheet.selfMaxRate + "%"
                 isBold: true
                 maxWidth: 170
             }
@@ -139,21 +139,21 @@ Item {
                     objectName: "myRebateRatio"
                     text: Lt.text("my_rebate_rate")
                     tipsTitle: Lt.text("my_rebate_rate")
-                    tipsText: Lt.text("my_rate_tip")
+                    tips: Lt.text("my_rate_tip")
                     secondTips: Lt.text("my_rate_second_tip")
-                    value: sheet.myRateText
+                    tipsText: sheet.myRateText
                     maxWidth: 140
-                    textColor: AppTheme.colors.btnPrimary
+                    textColor: "#FF00ADCB" // the accent of the split card
                 }
                 TextWithTipsWidget {
                     objectName: "friendCashbackRatio"
                     text: Lt.text("friend_rebate_rate")
                     tipsTitle: Lt.text("friend_rebate_rate")
-                    tipsText: Lt.text("friend_rate_tip")
+                    tips: Lt.text("friend_rate_tip")
                     secondTips: Lt.text("friend_rate_second_tip")
-                    value: sheet.friendRateText
+                    tipsText: sheet.friendRateText
                     maxWidth: 140
-                    textColor: AppTheme.colors.btnPrimary
+                    textColor: "#FF00ADCB" // the accent of the split card
                 }
             }
         }

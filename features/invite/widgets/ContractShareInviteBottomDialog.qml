@@ -6,6 +6,8 @@ import App.features.share
 // Save and More, then the code and link rows. Actions capture the poster in view.
 PosterCarouselSheet {
     id: root
+    // Its own veil: black 60 % light, grey #333333 at 93 % dark (the overlay frame reads it).
+    readonly property color barrierColor: AppTheme.isDarkMode ? "#EE333333" : "#99000000"
 
     component ContractPoster: PosterBoundary {
         id: poster

@@ -79,15 +79,15 @@ Column {
                         objectName: "myCommission"
                         text: Lt.text("my_commission")
                         tipsTitle: Lt.text("my_commission")
-                        tipsText: Lt.text("commission_tip")
-                        value: (root.commission.rebateAmount || "0") + " USDT"
+                        tips: Lt.text("commission_tip")
+                        tipsText: (root.commission.rebateAmount || "0") + " USDT"
                     }
                     TextWithTipsWidget {
                         objectName: "myCashback"
                         text: Lt.text("cashback_from_friends")
                         tipsTitle: Lt.text("cashback_from_friends")
-                        tipsText: Lt.text("cashback_tip")
-                        value: (root.commission.rebateBackAmount || "0") + " USDT"
+                        tips: Lt.text("cashback_tip")
+                        tipsText: (root.commission.rebateBackAmount || "0") + " USDT"
                     }
                 }
                 ThemedImage {

@@ -33,13 +33,13 @@ Rectangle {
                 objectName: "galleryTextWithTips"
                 text: Lt.text("contract_rebate_rate_l1_l2_title")
                 tipsTitle: Lt.text("contract_rebate_rate_l1_l2_title")
-                tipsText: "Level 1 and level 2 rates of your referrals."
-                value: "45%/9%"
+                tips: "Level 1 and level 2 rates of your referrals."
+                tipsText: "45%/9%"
             }
             TextWithTipsWidget {
                 text: "Total rebate"
-                tipsText: "All rebates paid to you so far."
-                value: "1,234.56"
+                tips: "All rebates paid to you so far."
+                tipsText: "1,234.56"
                 isBold: true
             }
         }

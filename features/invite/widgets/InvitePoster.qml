@@ -64,7 +64,7 @@ PosterBoundary {
                 wrapMode: Text.Wrap
                 text: Lt.text("share_text_3")
                 pixelSize: ScreenUtil.sp(14)
-                color: AppTheme.colors.textTertiary
+                color: "#FF808080"
             }
         }
         Rectangle {

@@ -78,7 +78,7 @@ BasePage {
             font.pixelSize: ScreenUtil.sp(14)
             color: AppTheme.colors.paletteGrey
             textFormat: description.at >= 0 ? Text.StyledText : Text.PlainText
-            linkColor: AppTheme.colors.paletteBlue
+            linkColor: "#007AFF"
             text: description.at < 0 ? description.full
                   : SafeMarkup.styled(description.full.substring(0, description.at) + "<a href=\"online\">" + description.link + "</a>"
                                       + description.full.substring(description.at + description.link.length))
@@ -128,7 +128,7 @@ BasePage {
                     wrapMode: Text.Wrap
                     text: Lt.text("kyc_reset_notice_once")
                     pixelSize: ScreenUtil.sp(12)
-                    color: AppTheme.colors.paletteRed
+                    color: "#FC495C"
                 }
             }
         }

@@ -29,7 +29,7 @@ BasePage {
         x: 16
         y: 12
         width: parent.width - 32
-        spacing: 12
+        spacing: 0
         Row {
             width: parent.width
             spacing: 4
@@ -44,6 +44,7 @@ BasePage {
                 }
             }
         }
+        Item { width: 1; height: 12 }
         Row {
             spacing: 8
             Rectangle {
@@ -52,15 +53,17 @@ BasePage {
             }
             StyledText { text: Lt.text("kyc_face_verification"); color: AppTheme.colors.paletteInkBlack }
         }
+        Item { width: 1; height: 12 }
         StyledText {
             objectName: "kycLivenessPrompt"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.StyledText
             text: SafeMarkup.styled(Lt.text("kyc_follow_prompt_complete")
-                  + (page.ctl && page.ctl.actionKey !== "" ? "<font color=\"" + AppTheme.colors.paletteBlue + "\">" + page.ctl.actionTitle + "</font>" : ""))
+                  + (page.ctl && page.ctl.actionKey !== "" ? "<font color=\"#007AFF\">" + page.ctl.actionTitle + "</font>" : ""))
             color: AppTheme.colors.paletteInkBlack
         }
+        Item { width: 1; height: 8 }
         StyledText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -68,7 +71,7 @@ BasePage {
             pixelSize: ScreenUtil.sp(12)
             color: AppTheme.colors.paletteGrey
         }
-        Item { width: 1; height: 24 }
+        Item { width: 1; height: 40 }
         Rectangle {
             objectName: "kycLivenessCircle"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -111,31 +114,40 @@ BasePage {
                 }
             }
             // The ring over the picture's cut corners.
-            Rectangle {
+            DashedCirclePainter {
+                objectName: "kycLivenessRing"
                 anchors.fill: parent
-                radius: 140
-                color: "transparent"
-                border.width: 2
-                border.color: AppTheme.colors.paletteAquaA40
+                color: "#B3E5FC"
+                strokeWidth: 2
+                dashLength: 8
+                gapLength: 4
+            }
+        }
+        Item { width: 1; height: 40 }
+        Rectangle {
+            objectName: "kycLivenessPersonDisc"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 80; height: 80; radius: 40
+            color: "#E5F5FF"
+            ThemedImage {
+                anchors.centerIn: parent
+                width: 50; height: 50
+                source: "assets/images/kyc/icon_liveness_person.svg"
             }
         }
         Item { width: 1; height: 24 }
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 80; height: 80; radius: 40
-            color: AppTheme.colors.paletteBlueA10
-            StyledText { anchors.centerIn: parent; text: "☺"; pixelSize: 40; color: AppTheme.colors.paletteBlue }
-        }
         StyledText {
             objectName: "kycLivenessAction"
             anchors.horizontalCenter: parent.horizontalCenter
             text: page.ctl ? page.ctl.actionTitle : ""
-            color: AppTheme.colors.paletteBlue
+            color: "#007AFF"
         }
+        Item { width: 1; height: 24 }
         Rectangle {
+            objectName: "kycLivenessCountdownDisc"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 60; height: 60; radius: 30
-            color: AppTheme.colors.paletteRed
+            color: "#FF3B30"
             StyledText {
                 objectName: "kycLivenessCountdown"
                 anchors.centerIn: parent

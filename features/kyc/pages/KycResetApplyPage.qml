@@ -34,7 +34,7 @@ BasePage {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: page.ctl ? page.ctl.previousFailReason : ""
-                color: AppTheme.colors.paletteRed
+                color: "#FC495C"
             }
             StyledText { text: Lt.text("kyc_reset_apply_reason_title"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
             Rectangle {

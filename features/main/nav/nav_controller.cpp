@@ -1,6 +1,8 @@
 #include "features/main/nav/nav_controller.h"
 
 #include "common/service/user_session.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/visa/apis/visa_repository.h"
 #include "features/visa/widgets/visa_apply_virtual_card_sheet.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 
@@ -9,11 +11,11 @@
 #include "common/log/log_service.h"
 #include "common/log/logger.h"
 #include "common/log/log_zip_uploader.h"
-#include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
 #include "common/utils/device_utils.h"
+#include "common/utils/media_picker.h"
 #include "common/utils/network_monitor.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/constant/router_name.h"
@@ -26,12 +28,12 @@
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/ordered_json.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
 #include <QDateTime>
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace {
@@ -59,11 +61,10 @@ void NavController::switchTab(int index)
     if (index == 4 && !UserSession::signedIn()) {
         Router::instance().push(kLoginRoute);
         index = 0;
-        if (index == _currentIndex)
-            return;
     }
-    _currentIndex = index;
-    Q_EMIT currentIndexChanged();
+    // The bar may have moved without this controller (a tap), so the position is shown even when the
+    // index stays.
+    updateProperty(this, _currentIndex, index, &NavController::currentIndexChanged);
     if (RavuBottomNavBarController* bar = RavuBottomNavBarController::find())
         bar->showPosition(index);
 }
@@ -99,7 +100,7 @@ void NavController::onMessageEvent(const MessageEvent& event)
         break;
     }
     case 211:
-        SetGroupFaceDialogController::show(data.toMap());
+        AppErrorZone::run(selImGroupFace(data.toMap()));
         break;
     case 216:
     case 217:
@@ -152,7 +153,7 @@ QCoro::Task<> NavController::confirmGroupAction(int code, QString groupId)
                     try {
                         co_await chat.deleteConversation(QStringLiteral("group_") + groupId);
                     } catch (const std::exception& e) {
-                        logger.d(QStringLiteral("group conversation not deleted: ") + QString::fromUtf8(e.what()));
+                        logger.d(QStringLiteral("删除群聊会话时出错: ") + QString::fromUtf8(e.what()));
                     }
                 }
                 Router::instance().popUntilFirst();
@@ -182,6 +183,24 @@ QCoro::Task<> NavController::confirmMessageAction(int code, QVariantMap payload)
                              std::move(options));
 }
 
+QCoro::Task<> NavController::selImGroupFace(QVariantMap groupInfo)
+{
+    RoutePage sheet;
+    sheet.component = QUrl(QStringLiteral("qrc:/App/common/widgets/SelectPickerMedia.qml"));
+    sheet.properties = {{QStringLiteral("showCancel"), true}, {QStringLiteral("centred"), true}};
+    const QVariant chosen = co_await Router::instance().bottomSheet(sheet);
+    const QString choice = chosen.toString();
+    if (choice != QLatin1String("camera") && choice != QLatin1String("album"))
+        co_return;
+    // The camera waits for its permission; the album is picked at once.
+    const ImageSource source = choice == QLatin1String("camera") ? ImageSource::camera : ImageSource::gallery;
+    QCoro::Task<std::optional<QString>> picking = MediaPicker::pickAllowedImage(QPointer<const QObject>(this), source, false);
+    const std::optional<QString> picture = co_await picking;
+    if (!picture)
+        co_return;
+    SetGroupFaceDialogController::show(groupInfo, *picture);
+}
+
 QCoro::Task<> NavController::openMessageListLater()
 {
     co_await Clock::instance().delay(300);
@@ -190,13 +209,11 @@ QCoro::Task<> NavController::openMessageListLater()
 
 QCoro::Task<> NavController::getKYCCheck()
 {
-    QCoro::Task<ApiClient::Data> check =
-        ApiClient::instance().get(QStringLiteral("/v1/spot/account/visa/check"), ApiClient::GetOptions::withoutLoading());
-    const ApiClient::Data data = co_await check;
-    if (!data)
+    QCoro::Task<std::optional<VisaKycCheckEntity>> check = VisaRepository::getKYCCheck();
+    const std::optional<VisaKycCheckEntity> result = co_await check;
+    if (!result)
         co_return;
-    const QVariantMap result = data->toVariantMap();
-    const QString status = result.value(QStringLiteral("physicalApplyStatus")).toString();
+    const QString status = result->physicalApplyStatus;
     VisaConfirmIdentitySheet::show(true, status != QLatin1String("UNALLOCATED"), status, _physicalCardFlow);
 }
 
@@ -232,12 +249,11 @@ QCoro::Task<> NavController::onLoginState(bool isLogin)
         KeyValueStorage::instance().putBool(QStringLiteral("isBuyAi"), false);
         co_return;
     }
-    QCoro::Task<ApiClient::Data> open =
-        ApiClient::instance().post(QStringLiteral("/v1/invest/account/open"), ApiClient::PostOptions::withoutLoading());
+    QCoro::Task<bool> open = AiRepository::openAiAccount();
     co_await open;
 }
 
-QJsonObject NavController::appInfoRecord()
+OrderedJson NavController::appInfoRecord(const QString& appVersion)
 {
     UserService* user = Get::tryFind<UserService>();
     const QString uid = user && user->isLogin() ? QString::number(user->getUserId()) : QString();
@@ -245,36 +261,35 @@ QJsonObject NavController::appInfoRecord()
     const std::optional<QString> code = locale ? locale->locale().countryCode() : std::nullopt;
     const QString country = code && !code->isEmpty() ? *code : QStringLiteral("null");
     SpeedTestDomainManager& lines = SpeedTestDomainManager::instance();
-    QJsonObject record;
-    record.insert(QStringLiteral("eventName"), QStringLiteral("AppInfo"));
-    record.insert(QStringLiteral("time"), Clock::instance().now().toLocalTime().toString(Qt::ISODateWithMs));
-    record.insert(QStringLiteral("networkType"), NetworkMonitor::networkType().value_or(QString()));
-    record.insert(QStringLiteral("uid"), uid);
-    record.insert(QStringLiteral("deviceId"), DeviceUtils::cachedDeviceId());
-    record.insert(QStringLiteral("deviceInfo"), QStringLiteral("ios"));
-    record.insert(QStringLiteral("countryCode"), country);
-    record.insert(QStringLiteral("apiHost"), lines.baseUrl());
-    record.insert(QStringLiteral("featureWsHost"), lines.futureWsUrl());
-    record.insert(QStringLiteral("spotWsHost"), lines.spotWsUrl());
+    // The line is read by people and tools in this key order.
+    OrderedJson record = OrderedJson::object();
+    const auto put = [&record](const char* key, const QString& value) { record[key] = value.toStdString(); };
+    put("eventName", QStringLiteral("AppInfo"));
+    put("time", Clock::instance().now().toLocalTime().toString(Qt::ISODateWithMs));
+    put("networkType", NetworkMonitor::networkType().value_or(QString()));
+    put("uid", uid);
+    put("deviceId", DeviceUtils::cachedDeviceId());
+    put("deviceInfo", QStringLiteral("ios"));
+    put("countryCode", country);
+    put("appVersion", appVersion);
+    put("apiHost", lines.baseUrl());
+    put("featureWsHost", lines.futureWsUrl());
+    put("spotWsHost", lines.spotWsUrl());
     return record;
 }
 
 QCoro::Task<> NavController::appInfoLog()
 {
-    QJsonObject record = appInfoRecord();
     const QString name = co_await CommonUtil::getAppVersionName();
     const QString code = co_await CommonUtil::getAppVersionCode();
-    record.insert(QStringLiteral("appVersion"), name + QLatin1Char('+') + code);
-    co_await MvtLog::d(QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)));
+    co_await MvtLog::d(dumpCompactString(appInfoRecord(name + QLatin1Char('+') + code)));
 }
 
 QCoro::Task<> NavController::checkLogUploadWhite()
 {
-    QCoro::Task<ApiClient::Data> check =
-        ApiClient::instance().get(QStringLiteral("/v1/app/public/user/rpt/check"), ApiClient::GetOptions::withoutLoading());
-    const ApiClient::Data data = co_await check;
-    // A plain boolean answer arrives wrapped under "data".
-    if (!data || data->value(QStringLiteral("data")).toBool() != true)
+    QCoro::Task<std::optional<bool>> check = AIAssetRepository::logWhitelist();
+    const std::optional<bool> wanted = co_await check;
+    if (wanted != true)
         co_return;
     LogZipUploader uploader;
     co_await uploader.upload();

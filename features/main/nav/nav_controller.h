@@ -6,6 +6,8 @@
 #include "common/base/base_controller.h"
 #include "common/service/message_event.h"
 
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -32,14 +34,16 @@ public:
     void onMessageEvent(const MessageEvent& event);
     /// Starts listening to the app-wide message bus (once).
     void msgListen();
+    /// Code 211: lets the user pick, crop and upload a new picture for a chat group.
+    QCoro::Task<> selImGroupFace(QVariantMap groupInfo);
     /// Code 218: the card identity check.
     QCoro::Task<> getKYCCheck();
 
     void onInit() override;
     void onClose() override;
 
-    /// The app-information record written to the local log at start.
-    static QJsonObject appInfoRecord();
+    /// The app-information record written to the local log at start, keys in their written order.
+    static OrderedJson appInfoRecord(const QString& appVersion = {});
     QCoro::Task<> appInfoLog();
     QCoro::Task<> checkLogUploadWhite();
     QCoro::Task<> onLoginState(bool isLogin);

@@ -26,7 +26,13 @@
 #include "l10n/locale_controller.h"
 #include "l10n/lt_runtime.h"
 
+#include "platform/vendors/image_picker/image_picker.h"
+#include "platform/vendors/permissions/device_permissions.h"
+#include "platform/vendors/recording/recording_vendor.h"
+
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -220,9 +226,11 @@ TEST_F(NavTest, NavControllerSwitchesTabsWithinRangeAndGuardsAssets)
         nav.switchTab(index);
         EXPECT_EQ(nav.currentIndex(), 0);
     }
+    bar->showPosition(2); // the bar moved by itself, not through this controller
     nav.switchTab(4);
     EXPECT_EQ(nav.currentIndex(), 0);
     EXPECT_EQ(routes().last(), "/login");
+    EXPECT_EQ(bar->currentIndex(), 0) << "signed out, the assets tab falls back to home";
     nav.switchTab(3);
     EXPECT_EQ(nav.currentIndex(), 3);
     EXPECT_EQ(bar->currentIndex(), 3) << "the shell's page and bar follow";
@@ -234,16 +242,23 @@ TEST_F(NavTest, NavControllerSwitchesTabsWithinRangeAndGuardsAssets)
 
     test_tasks::await(nav.onLoginState(false));
     EXPECT_FALSE(KeyValueStorage::instance().getBool(QStringLiteral("isBuyAi"), true));
-    const QJsonObject record = NavController::appInfoRecord();
-    EXPECT_EQ(record.value("eventName").toString(), "AppInfo");
-    EXPECT_EQ(record.value("deviceInfo").toString(), "ios");
-    EXPECT_EQ(record.value("uid").toString(), "");
+    const OrderedJson record = NavController::appInfoRecord(QStringLiteral("1.2.3+45"));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : record.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"eventName", "time", "networkType", "uid", "deviceId", "deviceInfo", "countryCode",
+                                              "appVersion", "apiHost", "featureWsHost", "spotWsHost"}))
+        << "the line keeps its key order";
+    EXPECT_EQ(record.value("eventName", ""), "AppInfo");
+    EXPECT_EQ(record.value("deviceInfo", ""), "ios");
+    EXPECT_EQ(record.value("uid", "x"), "");
+    EXPECT_EQ(record.value("appVersion", ""), "1.2.3+45");
 }
 
 // The app's own locale names the country in the start-up record, whatever the system's is.
 TEST_F(NavTest, TheAppInfoRecordTakesItsCountryFromTheAppsLocale)
 {
-    EXPECT_EQ(NavController::appInfoRecord().value("countryCode").toString(), "null") << "no locale";
+    EXPECT_EQ(NavController::appInfoRecord().value("countryCode", ""), "null") << "no locale";
     const struct
     {
         AppLocale locale;
@@ -254,7 +269,7 @@ TEST_F(NavTest, TheAppInfoRecordTakesItsCountryFromTheAppsLocale)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.toString().toStdString());
         Get::put(new LocaleController(c.locale), {}, true);
-        EXPECT_EQ(NavController::appInfoRecord().value("countryCode").toString(), c.country);
+        EXPECT_EQ(NavController::appInfoRecord().value("countryCode", ""), c.country);
         Get::remove<LocaleController>({}, true);
     }
 }
@@ -297,6 +312,50 @@ TEST_F(NavTest, ChatMessageDeleteAndRecallAskFirst)
         ASSERT_TRUE(Router::instance().top());
         EXPECT_NE(Router::instance().top()->key, alertKey) << "the alert closed after the change";
     }
+    (void)nav;
+}
+
+// A group's new picture: camera or album first, then the picked picture opens in the cropper; a sheet
+// closed without a choice, or a pick cancelled, opens nothing more.
+TEST_F(NavTest, AGroupPictureIsPickedBeforeTheCropperOpens)
+{
+    auto* nav = Get::put(new NavController(), {}, true);
+    LocalImagePicker picker;
+    ScopedVendor<ImagePicker> usePicker{picker};
+    RecordingDevicePermissions permissions;
+    ScopedVendor<DevicePermissions> usePermissions{permissions};
+    QTemporaryDir dir;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString file = dir.filePath("face.png");
+    ASSERT_TRUE(picture.save(file));
+    const struct
+    {
+        const char* choice;
+        QStringList supplied;
+        bool cropper;
+    } cases[] = {{"album", {file}, true}, {"camera", {file}, true}, {"album", {}, false}, {"", {}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.choice) + (c.supplied.isEmpty() ? ", cancelled" : ""));
+        picker.supply(c.supplied);
+        EventBus::eventBus().fire(MessageEvent{211, QVariantMap{{"groupID", "g-1"}}});
+        pump();
+        std::optional<RouteInfo> top = Router::instance().top();
+        ASSERT_TRUE(top);
+        ASSERT_EQ(top->page.component, QUrl("qrc:/App/common/widgets/SelectPickerMedia.qml")) << "the choice comes first";
+        Router::instance().closeBottomSheet(c.choice[0] ? QVariant(QString::fromLatin1(c.choice)) : QVariant());
+        pump();
+        top = Router::instance().top();
+        const bool cropping = top && top->name == "setGroupFaceDialog";
+        EXPECT_EQ(cropping, c.cropper);
+        if (cropping) {
+            EXPECT_FALSE(top->page.properties.value("picturePath").toString().isEmpty()) << "opens on the picked picture";
+            EXPECT_EQ(top->page.properties.value("groupInfo").toMap().value("groupID"), "g-1");
+            Router::instance().closeDialog();
+            pump();
+        }
+    }
+    EXPECT_EQ(permissions.promptCount(Permission::camera), 1) << "only the camera asks";
     (void)nav;
 }
 

@@ -81,8 +81,8 @@ Rectangle {
             visible: !page.ready
             anchors.centerIn: parent
             name: "icon_splash"
-            width: 200
-            height: 200
+            width: ScreenUtil.w(200)
+            height: ScreenUtil.w(200)
         }
 
         Item {

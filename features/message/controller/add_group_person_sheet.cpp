@@ -44,9 +44,12 @@ QCoro::Task<bool> GroupFieldDialogController::updateGroup(ChatGroupUpdate update
     co_return true;
 }
 
-void GroupFieldDialogController::showDialog(const QString& qmlFile, const QString& name, const QVariantMap& groupInfo)
+void GroupFieldDialogController::showDialog(const QString& qmlFile, const QString& name, const QVariantMap& groupInfo,
+                                           const QVariantMap& properties)
 {
-    const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/message/widgets/") + qmlFile), {{QStringLiteral("groupInfo"), groupInfo}}};
+    QVariantMap all = properties;
+    all.insert(QStringLiteral("groupInfo"), groupInfo);
+    const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/message/widgets/") + qmlFile), all};
     DialogOptions options;
     options.name = name;
     options.arguments = QVariantMap{{QStringLiteral("groupInfo"), groupInfo}};

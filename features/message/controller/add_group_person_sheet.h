@@ -38,7 +38,8 @@ protected:
     /// Sends the changed fields of this dialog's group; true when the chat service took them, and
     /// the dialog then closes. A refusal shows in the error snack bar.
     QCoro::Task<bool> updateGroup(ChatGroupUpdate update);
-    static void showDialog(const QString& qmlFile, const QString& name, const QVariantMap& groupInfo);
+    static void showDialog(const QString& qmlFile, const QString& name, const QVariantMap& groupInfo,
+                           const QVariantMap& properties = {});
 
 private:
     QVariantMap _groupInfo;

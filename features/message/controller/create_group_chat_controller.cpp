@@ -87,6 +87,14 @@ QStringList CreateGroupChatController::letters() const
     return out;
 }
 
+int CreateGroupChatController::rowOfLetter(const QString& letter) const
+{
+    for (int i = 0; i < _filteredFriends.size(); ++i)
+        if (_filteredFriends.at(i).showsLetterHeader && _filteredFriends.at(i).tagLetter == letter)
+            return i;
+    return -1;
+}
+
 void CreateGroupChatController::publish()
 {
     _model.reset(int(_filteredFriends.size()));

@@ -34,6 +34,8 @@ public:
     int selectedCount() const { return int(_selectedFriends.size()); }
     QString emptyText() const;
     QStringList letters() const;
+    /// The shown row that opens the letter's group, -1 when none does.
+    Q_INVOKABLE int rowOfLetter(const QString& letter) const;
     const QList<FriendItemBean>& filteredFriends() const { return _filteredFriends; }
     const QList<ChatFriend>& selectedFriends() const { return _selectedFriends; }
 

@@ -6,6 +6,7 @@
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "l10n/lt_text.h"
 #include "features/message/apis/im_repository.h"
@@ -42,7 +43,9 @@ QString kindKey(const MessageCategory& c)
 
 } // namespace
 
-MessagePageController::MessagePageController(QObject* parent) : BaseController(parent)
+MessagePageController::MessagePageController(QObject* parent)
+    : BaseController(parent),
+      _refreshController(new RefreshController(false, this))
 {
     _model.setReader([this](int row) -> QVariant {
         if (row < 0 || row >= _conversations.size())
@@ -271,14 +274,20 @@ QCoro::Task<> MessagePageController::onRefresh()
     Q_EMIT loadingChanged();
     QCoro::Task<> conversations = loadConversations();
     QCoro::Task<> kinds = loadSystemMessageCategories();
+    bool failed = false;
     try {
         co_await conversations;
         co_await kinds;
     } catch (...) {
+        failed = true;
         logger.d(QStringLiteral("message centre refresh failed"));
     }
     if (!self)
         co_return;
+    if (failed)
+        _refreshController->refreshFailed();
+    else
+        _refreshController->refreshCompleted();
     _isRefreshing = false;
     Q_EMIT loadingChanged();
     Q_EMIT categoriesChanged();

@@ -15,6 +15,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class RefreshController;
+Q_MOC_INCLUDE("common/widgets/pulltorefresh/refresh_controller.h")
+
 class MessagePageController : public BaseController
 {
     Q_OBJECT
@@ -23,6 +26,7 @@ class MessagePageController : public BaseController
     Q_PROPERTY(bool showCategories READ showCategories NOTIFY categoriesChanged)
     Q_PROPERTY(bool showConversationLoading READ showConversationLoading NOTIFY loadingChanged)
     Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY loadingChanged)
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
     Q_PROPERTY(int conversationCount READ conversationCount NOTIFY conversationsChanged)
     Q_PROPERTY(bool contactsLoaded READ contactsLoaded NOTIFY contactsChanged)
     Q_PROPERTY(QVariantList contacts READ shownContacts NOTIFY contactsChanged)
@@ -36,6 +40,8 @@ public:
     bool showCategories() const { return (!_isLoadingCategories || _isRefreshing) && !_categories.isEmpty(); }
     bool showConversationLoading() const { return _isLoadingConversations && _isLoading && !_isRefreshing; }
     bool isRefreshing() const { return _isRefreshing; }
+    /// Drives the pull-down header: completed, or failed when a load raised.
+    RefreshController* refreshController() const { return _refreshController; }
     int conversationCount() const { return int(_conversations.size()); }
     const QList<MessageCategory>& categoryList() const { return _categories; }
 
@@ -101,6 +107,7 @@ private:
     bool _isLoading = true;
     bool _isLoadingConversations = true;
     bool _isRefreshing = false;
+    RefreshController* _refreshController;
     bool _isLoadingCategories = true;
     bool _isLoadingLatestMessages = true;
     bool _closed = false;

@@ -32,7 +32,8 @@ QCoro::Task<bool> SetGroupFaceDialogController::changeUserParentFather(QString p
     co_return true;
 }
 
-void SetGroupFaceDialogController::show(const QVariantMap& groupInfo)
+void SetGroupFaceDialogController::show(const QVariantMap& groupInfo, const QString& picturePath)
 {
-    showDialog(QStringLiteral("SetGroupFaceDialog.qml"), QStringLiteral("setGroupFaceDialog"), groupInfo);
+    showDialog(QStringLiteral("SetGroupFaceDialog.qml"), QStringLiteral("setGroupFaceDialog"), groupInfo,
+               {{QStringLiteral("picturePath"), picturePath}});
 }

@@ -13,7 +13,8 @@ public:
     using GroupFieldDialogController::GroupFieldDialogController;
     /// The cropped picture's local path: upload, set, 212; the dialog closes on success.
     QCoro::Task<bool> changeUserParentFather(QString path) override;
-    static void show(const QVariantMap& groupInfo);
+    /// With a picture the dialog opens in its cropper.
+    static void show(const QVariantMap& groupInfo, const QString& picturePath = {});
 
 private:
     // Only for the shared picture upload.

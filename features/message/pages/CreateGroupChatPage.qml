@@ -55,8 +55,8 @@ BasePage {
             objectName: "friendSearch"
             anchors.left: searchIcon.right
             anchors.leftMargin: 8
-            anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.right: clearSearch.visible ? clearSearch.left : parent.right
+            anchors.rightMargin: clearSearch.visible ? 4 : 12
             anchors.verticalCenter: parent.verticalCenter
             clip: true
             font.family: AppTheme.fontFamily
@@ -68,6 +68,24 @@ BasePage {
                 text: Lt.text("search")
                 pixelSize: ScreenUtil.sp(14)
                 color: AppTheme.colors.textTertiary
+            }
+        }
+        CustomInkWell {
+            id: clearSearch
+            objectName: "friendSearchClear"
+            visible: field.text.length > 0
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            onTap: field.text = ""
+            ThemedImage {
+                anchors.centerIn: parent
+                width: 16
+                height: 16
+                source: "assets/ravu_images/icon_search_close.svg"
+                tint: AppTheme.colors.textTertiary
             }
         }
     }
@@ -104,6 +122,36 @@ BasePage {
             row: index
             width: list.width
             onToggled: groups.toggle(index)
+        }
+    }
+
+    // The letters present, in order; a tap brings that letter's header to the top.
+    Column {
+        objectName: "friendIndexBar"
+        visible: !groups.isLoading && groups.letters.length > 0
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        anchors.verticalCenter: list.verticalCenter
+        Repeater {
+            model: groups.letters
+            delegate: StyledText {
+                required property string modelData
+                objectName: "friendIndex_" + modelData
+                width: 16
+                height: 16
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData
+                pixelSize: ScreenUtil.sp(10)
+                color: AppTheme.colors.textSecondary
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        const i = groups.rowOfLetter(parent.modelData)
+                        if (i >= 0)
+                            list.positionViewAtIndex(i, ListView.Beginning)
+                    }
+                }
+            }
         }
     }
 }

@@ -31,263 +31,261 @@ BasePage {
         }
     }
 
-    ListView {
-        id: list
-        objectName: "messageCentreList"
+    PullToRefresh {
+        objectName: "messageCentreRefresher"
         anchors.fill: parent
-        boundsBehavior: Flickable.DragOverBounds
-        model: centre.conversations
-        property bool pulled: false
-        onContentYChanged: if (dragging && contentY < -70) pulled = true
-        onDraggingChanged: if (!dragging && pulled) { pulled = false; centre.refresh() }
+        controller: centre.refreshController
+        enablePullDown: true
+        enablePullUp: false
+        onRefresh: centre.refresh()
 
-        header: Column {
-            width: list.width
-            StyledText {
-                objectName: "refreshingHint"
-                visible: centre.isRefreshing
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "…"
-                pixelSize: ScreenUtil.sp(14)
-                color: AppTheme.colors.textTertiary
-            }
-            Repeater {
-                model: centre.showCategories ? centre.categories : []
-                delegate: Item {
-                    id: kind
-                    required property var modelData
-                    required property int index
-                    objectName: "noticeKind_" + index
-                    width: list.width
-                    height: 72
-                    CustomInkWell {
-                        anchors.fill: parent
-                        onTap: centre.openCategory(kind.index)
-                    }
-                    Item {
-                        id: kindIcon
-                        x: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 44
-                        height: 44
-                        ThemedImage {
-                            anchors.fill: parent
-                            source: AppThemeData.asset("assets/images/message/" + kind.modelData.icon + ".svg")
-                        }
-                        Rectangle {
-                            objectName: "noticeKindBadge"
-                            visible: kind.modelData.unread > 0
-                            anchors.top: parent.top
-                            anchors.topMargin: -4
-                            x: parent.width + kind.modelData.badgeOverhang - width
-                            height: 16
-                            width: Math.max(16, kindBadge.implicitWidth + 8)
-                            radius: 8
-                            color: "#FC495C"
-                            StyledText {
-                                id: kindBadge
-                                anchors.centerIn: parent
-                                text: kind.modelData.badge
-                                pixelSize: ScreenUtil.sp(10)
-                                color: AppTheme.colors.textWhiteFixed
-                            }
-                        }
-                    }
-                    Column {
-                        anchors.left: kindIcon.right
-                        anchors.leftMargin: 12
-                        anchors.right: parent.right
-                        anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 4
-                        Row {
-                            spacing: 4
-                            StyledText {
-                                objectName: "noticeKindName"
-                                text: kind.modelData.name
-                                weight: "medium"
-                                pixelSize: ScreenUtil.sp(15)
-                                color: AppTheme.colors.textPrimary
-                            }
-                            ThemedImage {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 12
-                                height: 12
-                                source: "assets/images/icon_arrow_right.svg"
-                                tint: AppTheme.colors.textTertiary
-                            }
-                        }
-                        Item {
-                            width: parent.width
-                            height: latest.implicitHeight
-                            StyledText {
-                                id: latest
-                                objectName: "noticeKindLatest"
-                                anchors.left: parent.left
-                                anchors.right: latestTime.left
-                                anchors.rightMargin: 8
-                                text: kind.modelData.latestTitle
-                                pixelSize: ScreenUtil.sp(13)
-                                elide: Text.ElideRight
-                                color: AppTheme.colors.textSecondary
-                            }
-                            StyledText {
-                                id: latestTime
-                                anchors.right: parent.right
-                                text: kind.modelData.latestTime
-                                pixelSize: ScreenUtil.sp(11)
-                                color: AppTheme.colors.textTertiary
-                            }
-                        }
-                    }
-                }
-            }
-            LoadingIndicatorWidget {
-                objectName: "conversationLoading"
-                visible: centre.showConversationLoading
-                anchors.horizontalCenter: parent.horizontalCenter
-                size: 60
-            }
-        }
+        ListView {
+            id: list
+            objectName: "messageCentreList"
+            anchors.fill: parent
+            boundsBehavior: Flickable.DragOverBounds
+            model: centre.conversations
 
-        // Phone contacts: registered users to greet, the others to invite; "Add contact" until read.
-        footer: Column {
-            width: list.width
-            Column {
-                objectName: "contactsSection"
-                visible: centre.contactsLoaded && centre.contacts.length > 0
-                width: parent.width
-                StyledText {
-                    x: 16
-                    height: 40
-                    verticalAlignment: Text.AlignVCenter
-                    text: Lt.text("ai_text_recommend")
-                    weight: "bold"
-                    pixelSize: ScreenUtil.sp(15)
-                    color: AppTheme.colors.textPrimary
-                }
+            header: Column {
+                width: list.width
                 Repeater {
-                    model: centre.contacts
+                    model: centre.showCategories ? centre.categories : []
                     delegate: Item {
-                        id: contact
+                        id: kind
                         required property var modelData
                         required property int index
-                        objectName: "contactItem_" + index
-                        width: parent.width
-                        height: 60
-                        Rectangle {
-                            id: initialCircle
+                        objectName: "noticeKind_" + index
+                        width: list.width
+                        height: 72
+                        CustomInkWell {
+                            anchors.fill: parent
+                            onTap: centre.openCategory(kind.index)
+                        }
+                        Item {
+                            id: kindIcon
                             x: 16
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 40
-                            height: 40
-                            radius: 20
-                            color: AppTheme.colors.bgCommonSecondary
-                            // The initial, also when the picture fails to load.
-                            StyledText {
-                                objectName: "contactInitial"
-                                visible: avatarImage.status !== Image.Ready
-                                anchors.centerIn: parent
-                                text: contact.modelData.initial
-                                pixelSize: ScreenUtil.sp(16)
-                                color: AppTheme.colors.textSecondary
-                            }
-                            RoundedImage {
-                                id: avatarImage
-                                visible: status === Image.Ready
+                            width: 44
+                            height: 44
+                            ThemedImage {
                                 anchors.fill: parent
-                                source: WidgetUtils.isValidNetworkImageUrl(contact.modelData.headImg) ? contact.modelData.headImg : ""
-                                radius: 20
-                                fillMode: Image.PreserveAspectCrop
+                                source: AppThemeData.asset("assets/images/message/" + kind.modelData.icon + ".svg")
+                            }
+                            Rectangle {
+                                objectName: "noticeKindBadge"
+                                visible: kind.modelData.unread > 0
+                                anchors.top: parent.top
+                                anchors.topMargin: -4
+                                x: parent.width + kind.modelData.badgeOverhang - width
+                                height: 16
+                                width: Math.max(16, kindBadge.implicitWidth + 8)
+                                radius: 8
+                                color: "#FC495C"
+                                StyledText {
+                                    id: kindBadge
+                                    anchors.centerIn: parent
+                                    text: kind.modelData.badge
+                                    pixelSize: ScreenUtil.sp(10)
+                                    color: AppTheme.colors.textWhiteFixed
+                                }
                             }
                         }
                         Column {
-                            anchors.left: initialCircle.right
+                            anchors.left: kindIcon.right
                             anchors.leftMargin: 12
-                            anchors.right: contactButton.left
-                            anchors.rightMargin: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            StyledText {
-                                objectName: "contactName"
-                                width: parent.width
-                                text: contact.modelData.nickName
-                                elide: Text.ElideRight
-                                weight: "medium"
-                                pixelSize: ScreenUtil.sp(14)
-                                color: AppTheme.colors.textPrimary
-                            }
-                            StyledText {
-                                visible: contact.modelData.mobile.length > 0
-                                text: contact.modelData.mobile
-                                pixelSize: ScreenUtil.sp(12)
-                                color: AppTheme.colors.textSecondary
-                            }
-                        }
-                        Rectangle {
-                            id: contactButton
-                            readonly property bool registered: contact.modelData.userId.length > 0
-                            objectName: registered ? "sayHello_" + contact.index : "invite_" + contact.index
                             anchors.right: parent.right
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
-                            width: buttonText.implicitWidth + 24
-                            height: 28
-                            radius: 14
-                            color: registered ? AppTheme.colors.btnPrimary : "transparent"
-                            border.color: registered ? "transparent" : AppTheme.colors.btnPrimary
-                            StyledText {
-                                id: buttonText
-                                anchors.centerIn: parent
-                                text: contactButton.registered ? Lt.text("say_hello") : Lt.text("im_invite")
-                                pixelSize: ScreenUtil.sp(12)
-                                color: contactButton.registered ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
+                            spacing: 4
+                            Row {
+                                spacing: 4
+                                StyledText {
+                                    objectName: "noticeKindName"
+                                    text: kind.modelData.name
+                                    weight: "medium"
+                                    pixelSize: ScreenUtil.sp(15)
+                                    color: AppTheme.colors.textPrimary
+                                }
+                                ThemedImage {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 12
+                                    height: 12
+                                    source: "assets/images/icon_arrow_right.svg"
+                                    tint: AppTheme.colors.textTertiary
+                                }
                             }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: contactButton.registered ? centre.sayHello(contact.modelData.userId)
-                                                                    : centre.invite(contact.modelData.mobile)
+                            Item {
+                                width: parent.width
+                                height: latest.implicitHeight
+                                StyledText {
+                                    id: latest
+                                    objectName: "noticeKindLatest"
+                                    anchors.left: parent.left
+                                    anchors.right: latestTime.left
+                                    anchors.rightMargin: 8
+                                    text: kind.modelData.latestTitle
+                                    pixelSize: ScreenUtil.sp(13)
+                                    elide: Text.ElideRight
+                                    color: AppTheme.colors.textSecondary
+                                }
+                                StyledText {
+                                    id: latestTime
+                                    anchors.right: parent.right
+                                    text: kind.modelData.latestTime
+                                    pixelSize: ScreenUtil.sp(11)
+                                    color: AppTheme.colors.textTertiary
+                                }
                             }
                         }
                     }
                 }
+                LoadingIndicatorWidget {
+                    objectName: "conversationLoading"
+                    visible: centre.showConversationLoading
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: 60
+                }
             }
-            Item {
-                visible: !centre.contactsLoaded
-                width: parent.width
-                height: visible ? 76 : 0
-                Rectangle {
-                    objectName: "addContactButton"
-                    x: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 32
-                    height: 44
-                    radius: 22
-                    color: AppTheme.colors.bgCommonSecondary
+
+            // Phone contacts: registered users to greet, the others to invite; "Add contact" until read.
+            footer: Column {
+                width: list.width
+                Column {
+                    objectName: "contactsSection"
+                    visible: centre.contactsLoaded && centre.contacts.length > 0
+                    width: parent.width
                     StyledText {
-                        anchors.centerIn: parent
-                        text: Lt.text("add_contact")
-                        weight: "medium"
-                        pixelSize: ScreenUtil.sp(14)
+                        x: 16
+                        height: 40
+                        verticalAlignment: Text.AlignVCenter
+                        text: Lt.text("ai_text_recommend")
+                        weight: "bold"
+                        pixelSize: ScreenUtil.sp(15)
                         color: AppTheme.colors.textPrimary
                     }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: centre.addContacts()
+                    Repeater {
+                        model: centre.contacts
+                        delegate: Item {
+                            id: contact
+                            required property var modelData
+                            required property int index
+                            objectName: "contactItem_" + index
+                            width: parent.width
+                            height: 60
+                            Rectangle {
+                                id: initialCircle
+                                x: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 40
+                                height: 40
+                                radius: 20
+                                color: AppTheme.colors.bgCommonSecondary
+                                // The initial, also when the picture fails to load.
+                                StyledText {
+                                    objectName: "contactInitial"
+                                    visible: avatarImage.status !== Image.Ready
+                                    anchors.centerIn: parent
+                                    text: contact.modelData.initial
+                                    pixelSize: ScreenUtil.sp(16)
+                                    color: AppTheme.colors.textSecondary
+                                }
+                                RoundedImage {
+                                    id: avatarImage
+                                    visible: status === Image.Ready
+                                    anchors.fill: parent
+                                    source: WidgetUtils.isValidNetworkImageUrl(contact.modelData.headImg) ? contact.modelData.headImg : ""
+                                    radius: 20
+                                    fillMode: Image.PreserveAspectCrop
+                                }
+                            }
+                            Column {
+                                anchors.left: initialCircle.right
+                                anchors.leftMargin: 12
+                                anchors.right: contactButton.left
+                                anchors.rightMargin: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                StyledText {
+                                    objectName: "contactName"
+                                    width: parent.width
+                                    text: contact.modelData.nickName
+                                    elide: Text.ElideRight
+                                    weight: "medium"
+                                    pixelSize: ScreenUtil.sp(14)
+                                    color: AppTheme.colors.textPrimary
+                                }
+                                StyledText {
+                                    visible: contact.modelData.mobile.length > 0
+                                    text: contact.modelData.mobile
+                                    pixelSize: ScreenUtil.sp(12)
+                                    color: AppTheme.colors.textSecondary
+                                }
+                            }
+                            Rectangle {
+                                id: contactButton
+                                readonly property bool registered: contact.modelData.userId.length > 0
+                                objectName: registered ? "sayHello_" + contact.index : "invite_" + contact.index
+                                anchors.right: parent.right
+                                anchors.rightMargin: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: buttonText.implicitWidth + 24
+                                height: 28
+                                radius: 14
+                                color: registered ? AppTheme.colors.btnPrimary : "transparent"
+                                border.color: registered ? "transparent" : AppTheme.colors.btnPrimary
+                                StyledText {
+                                    id: buttonText
+                                    anchors.centerIn: parent
+                                    text: contactButton.registered ? Lt.text("say_hello") : Lt.text("im_invite")
+                                    pixelSize: ScreenUtil.sp(12)
+                                    color: contactButton.registered ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: contactButton.registered ? centre.sayHello(contact.modelData.userId)
+                                                                        : centre.invite(contact.modelData.mobile)
+                                }
+                            }
+                        }
+                    }
+                }
+                Item {
+                    visible: !centre.contactsLoaded
+                    width: parent.width
+                    height: visible ? 76 : 0
+                    Rectangle {
+                        objectName: "addContactButton"
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 32
+                        height: 44
+                        radius: 22
+                        color: AppTheme.colors.bgCommonSecondary
+                        StyledText {
+                            anchors.centerIn: parent
+                            text: Lt.text("add_contact")
+                            weight: "medium"
+                            pixelSize: ScreenUtil.sp(14)
+                            color: AppTheme.colors.textPrimary
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: centre.addContacts()
+                        }
                     }
                 }
             }
-        }
 
-        delegate: ConversationItem {
-            required property var item
-            required property int index
-            row: item
-            rowIndex: index
-            width: list.width
-            onTapped: centre.openConversation(index)
-            onMuteTapped: centre.muteRow(index)
-            onPinTapped: centre.pinRow(index)
-            onDeleteTapped: centre.deleteRow(index)
+            delegate: ConversationItem {
+                required property var item
+                required property int index
+                row: item
+                rowIndex: index
+                width: list.width
+                onTapped: centre.openConversation(index)
+                onMuteTapped: centre.muteRow(index)
+                onPinTapped: centre.pinRow(index)
+                onDeleteTapped: centre.deleteRow(index)
+            }
         }
     }
 

@@ -32,12 +32,12 @@ Item {
         Repeater {
             model: [
                 { "name": "mute", "text": root.row.muted ? Lt.text("chat_swipe_unmute") : Lt.text("chat_swipe_mute"),
-                  "bg": root.row.muted ? AppTheme.colors.paletteGreenA40 : AppTheme.colors.paletteYellow,
-                  "fg": root.row.muted ? AppTheme.colors.paletteGreen : AppTheme.colors.textWhiteFixed },
+                  "bg": root.row.muted ? "#2605C28C" : "#FFFECA39",
+                  "fg": root.row.muted ? "#FF05C28C" : AppTheme.colors.textWhiteFixed },
                 { "name": "pin", "text": root.row.pinned ? Lt.text("chat_swipe_unpin") : Lt.text("chat_swipe_pin"),
-                  "bg": root.row.pinned ? AppTheme.colors.paletteGreen : AppTheme.colors.paletteBlue,
+                  "bg": root.row.pinned ? "#FF05C28C" : "#FF1A82FF",
                   "fg": AppTheme.colors.textWhiteFixed },
-                { "name": "delete", "text": Lt.text("delete"), "bg": AppTheme.colors.paletteRed, "fg": AppTheme.colors.textWhiteFixed }
+                { "name": "delete", "text": Lt.text("delete"), "bg": "#FFFC495C", "fg": AppTheme.colors.textWhiteFixed }
             ]
             delegate: Rectangle {
                 required property var modelData
@@ -117,7 +117,7 @@ Item {
                 height: 16
                 width: Math.max(16, badgeText.implicitWidth + 8)
                 radius: 8
-                color: AppTheme.colors.paletteRed
+                color: "#FFFC495C"
                 StyledText {
                     id: badgeText
                     anchors.centerIn: parent
@@ -175,14 +175,25 @@ Item {
             Item {
                 width: parent.width
                 height: lastLine.implicitHeight
+                // "[@me] " / "[@all] " in cyan, then the message in grey, on one line.
+                StyledText {
+                    id: atLine
+                    objectName: "conversationAtText"
+                    anchors.left: parent.left
+                    width: Math.min(implicitWidth, time.x - 8)
+                    elide: Text.ElideRight
+                    text: root.row.atText || ""
+                    pixelSize: ScreenUtil.sp(13)
+                    color: "#FF00D9FF"
+                }
                 StyledText {
                     id: lastLine
                     objectName: "conversationLastMessage"
-                    anchors.left: parent.left
+                    anchors.left: atLine.right
                     anchors.right: time.left
                     anchors.rightMargin: 8
                     textFormat: Text.PlainText
-                    text: (root.row.atText || "") + (root.row.lastMessage || "")
+                    text: root.row.lastMessage || ""
                     pixelSize: ScreenUtil.sp(13)
                     elide: Text.ElideRight
                     color: AppTheme.colors.textSecondary

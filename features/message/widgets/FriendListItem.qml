@@ -2,7 +2,7 @@ import QtQuick
 import App
 
 // One friend of the group-creation list: the letter header when the row starts a letter, the
-// check box, the avatar's initial, the name and the UID. A tap toggles the choice.
+// check box, the avatar (its initial while there is no picture), the name and the UID. A tap toggles the choice.
 Column {
     id: root
 
@@ -41,20 +41,32 @@ Column {
                 color: AppTheme.colors.textWhiteFixed
             }
         }
-        Rectangle {
+        Item {
             id: face
             anchors.left: check.right
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             width: 40
             height: 40
-            radius: 20
-            color: AppTheme.colors.bgCommonSecondary
-            StyledText {
-                anchors.centerIn: parent
-                text: (root.friend.displayName || "?").substring(0, 1)
-                pixelSize: ScreenUtil.sp(15)
-                color: AppTheme.colors.textSecondary
+            readonly property bool hasPicture: WidgetUtils.isValidNetworkImageUrl(root.friend.faceUrl || "")
+            Rectangle {
+                anchors.fill: parent
+                radius: 20
+                visible: !face.hasPicture
+                color: AppTheme.colors.bgCommonSecondary
+                StyledText {
+                    anchors.centerIn: parent
+                    text: (root.friend.displayName || "?").substring(0, 1)
+                    pixelSize: ScreenUtil.sp(15)
+                    color: AppTheme.colors.textSecondary
+                }
+            }
+            NetImageWidget {
+                objectName: "friendAvatar"
+                anchors.fill: parent
+                visible: face.hasPicture
+                url: root.friend.faceUrl || ""
+                cornerRadius: 20
             }
         }
         Column {

@@ -5,6 +5,8 @@ import App
 // address) above the share sheet (save, copy the link, Telegram, X, more).
 Item {
     id: root
+    // Its own veil: black 60 % light, grey #333333 at 93 % dark (the overlay frame reads it).
+    readonly property color barrierColor: AppTheme.isDarkMode ? "#EE333333" : "#99000000"
 
     property string faceUrl
     property string groupName

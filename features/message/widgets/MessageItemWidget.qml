@@ -35,7 +35,7 @@ Item {
             maximumLineCount: 2
             elide: Text.ElideRight
             wrapMode: Text.Wrap
-            color: root.item.unread ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+            color: root.item.unread ? AppTheme.colors.textPrimary : "#FF808080"
         }
         StyledText {
             objectName: "messageItemDate"
@@ -52,7 +52,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 12
         height: 12
-        source: "assets/images/icon_arrow_right.svg"
+        source: "assets/images/common/ic_arrow_right.svg"
         tint: AppTheme.colors.textTertiary
     }
 }

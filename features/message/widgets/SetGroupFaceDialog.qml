@@ -7,6 +7,8 @@ Item {
     id: root
 
     property var groupInfo: ({})
+    // Already picked by the caller: the dialog is only the cropper, and leaving it closes the dialog.
+    property string picturePath: ""
 
     objectName: "setGroupFaceDialog"
     width: ScreenUtil.screenWidth
@@ -43,7 +45,9 @@ Item {
                 width: parent.width
                 height: picker.cropping ? parent.width + 40 : 120
                 enabled: !ctl.busy
+                startPath: root.picturePath
                 onImageCropped: path => ctl.confirm(path)
+                onCropCancelled: if (root.picturePath.length > 0) Router.closeDialog()
             }
             StyledText {
                 objectName: "setGroupFaceCancel"

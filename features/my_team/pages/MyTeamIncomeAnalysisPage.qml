@@ -70,7 +70,7 @@ BasePage {
             Rectangle {
                 objectName: "myTeamIncomeAiCard"
                 width: parent.width; height: ai.height + 24
-                radius: 10; color: "transparent"; border.width: 0.5; border.color: AppTheme.colors.dividerColor
+                radius: 10; color: "transparent"; border.width: 0.5; border.color: AppTheme.isDarkMode ? AppTheme.colors.dividerColor : "#FFEAEBEC"
                 Column {
                     id: ai
                     x: 12; y: 12; width: parent.width - 24; spacing: 10

@@ -15,6 +15,25 @@ BasePage {
     readonly property bool dark: AppTheme.isDarkMode
     readonly property color highlight: dark ? "#CC00BDDE" : "#FF00BDDE"
 
+    // A temporary condition's line: the highlight colour, painted with its gradient in the dark theme.
+    component HighlightLine: Item {
+        id: hl
+        property string text
+        implicitHeight: page.dark ? painted.implicitHeight : plain.implicitHeight
+        StyledText { id: plain; visible: !page.dark; width: hl.width; wrapMode: Text.Wrap; text: hl.text; pixelSize: ScreenUtil.sp(12); color: page.highlight }
+        GradientText {
+            id: painted
+            objectName: "highlightGradient"
+            visible: page.dark
+            width: hl.width
+            wrap: true
+            text: hl.text
+            pixelSize: ScreenUtil.sp(12)
+            colors: ["#FF67EDFF", "#FF64FFCB", "#FF1BABF4"]
+            stops: [0.0284, 0.4887, 0.9537]
+        }
+    }
+
     component BrandGradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0; color: "#CDFF8C" }
@@ -367,7 +386,7 @@ BasePage {
                             Rectangle {
                                 id: table
                                 x: 16; y: 16; width: parent.width - 32; height: tableCol.height + 2
-                                color: "transparent"; border.width: 1; border.color: AppTheme.colors.dividerColor
+                                color: "transparent"
                                 Flickable {
                                     id: tableScroll
                                     objectName: "myTeamUserLevelTable"
@@ -419,14 +438,20 @@ BasePage {
                                                         }
                                                     }
                                                     StyledText { visible: !!trow.modelData.tempSvip; leftPadding: 10; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempSvip ? trow.modelData.tempSvip.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
-                                                    StyledText { visible: !!trow.modelData.tempSvip; leftPadding: 10; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempSvip ? trow.modelData.tempSvip.line : ""; pixelSize: ScreenUtil.sp(12); color: page.highlight }
+                                                    Row {
+                                                        objectName: "myTeamLevelTempSvip" + trow.modelData.level
+                                                        visible: !!trow.modelData.tempSvip
+                                                        spacing: 6
+                                                        Rectangle { y: 6; width: 4; height: 4; color: AppTheme.colors.textPrimary }
+                                                        HighlightLine { width: c3.width - 10; text: trow.modelData.tempSvip ? trow.modelData.tempSvip.line : "" }
+                                                    }
                                                 }
                                                 Column {
                                                     id: c4
                                                     x: 440 + 8; width: 210 - 16; anchors.verticalCenter: parent.verticalCenter; spacing: 6
                                                     Repeater { model: trow.modelData.teamResultLines; StyledText { required property var modelData; width: c4.width; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
                                                     StyledText { visible: !!trow.modelData.tempTeam; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempTeam ? trow.modelData.tempTeam.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
-                                                    StyledText { visible: !!trow.modelData.tempTeam; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempTeam ? trow.modelData.tempTeam.line : ""; pixelSize: ScreenUtil.sp(12); color: page.highlight }
+                                                    HighlightLine { objectName: "myTeamLevelTempTeam" + trow.modelData.level; visible: !!trow.modelData.tempTeam; width: parent.width; text: trow.modelData.tempTeam ? trow.modelData.tempTeam.line : "" }
                                                 }
                                                 Column {
                                                     id: c5
@@ -445,6 +470,42 @@ BasePage {
                                         orientation: Gradient.Horizontal
                                         GradientStop { position: 0; color: "#006CD5FF" }
                                         GradientStop { position: 1; color: "#336CD5FF" }
+                                    }
+                                }
+                                // The frame: 1 wide, its top-left corner alone rounded (13); the
+                                // content is clipped at 12 by painting the page over that corner.
+                                Canvas {
+                                    id: tableFrame
+                                    objectName: "myTeamLevelTableFrame"
+                                    anchors.fill: parent
+                                    readonly property color line: AppTheme.colors.dividerColor
+                                    readonly property color behind: page.backgroundColor
+                                    onLineChanged: requestPaint()
+                                    onBehindChanged: requestPaint()
+                                    onWidthChanged: requestPaint()
+                                    onHeightChanged: requestPaint()
+                                    onPaint: {
+                                        const ctx = getContext("2d")
+                                        ctx.reset()
+                                        ctx.fillStyle = behind
+                                        ctx.beginPath()
+                                        ctx.moveTo(0, 0)
+                                        ctx.lineTo(13, 0)
+                                        ctx.lineTo(13, 1)
+                                        ctx.arc(13, 13, 12, -Math.PI / 2, Math.PI, true)
+                                        ctx.lineTo(0, 13)
+                                        ctx.closePath()
+                                        ctx.fill()
+                                        ctx.strokeStyle = line
+                                        ctx.lineWidth = 1
+                                        ctx.beginPath()
+                                        ctx.moveTo(13, 0.5)
+                                        ctx.lineTo(width - 0.5, 0.5)
+                                        ctx.lineTo(width - 0.5, height - 0.5)
+                                        ctx.lineTo(0.5, height - 0.5)
+                                        ctx.lineTo(0.5, 13)
+                                        ctx.arc(13, 13, 12.5, Math.PI, Math.PI * 1.5, false)
+                                        ctx.stroke()
                                     }
                                 }
                             }

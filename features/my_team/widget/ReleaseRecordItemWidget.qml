@@ -29,7 +29,7 @@ Column {
         StyledText { width: parent.width * 0.75; text: Lt.text("my_team_release_progress"); pixelSize: ScreenUtil.sp(12); color: "#808080" }
         Column {
             x: parent.width * 0.75; width: parent.width * 0.25; spacing: 4
-            Rectangle { width: parent.width; height: 5; radius: 2.5; color: AppTheme.colors.progressGrey
+            Rectangle { width: parent.width; height: 5; radius: 2.5; color: AppTheme.isDarkMode ? AppTheme.colors.progressGrey : "#FFF2F3F4"
                 Rectangle { width: parent.width * root.row.progress; height: 5; radius: 2.5; color: "#00BDDE" } }
             Row {
                 anchors.right: parent.right; spacing: 0

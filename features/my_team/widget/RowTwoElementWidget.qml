@@ -20,6 +20,6 @@ Column {
             source: "qrc:/assets/images/my_team/my_team_single_check_img.svg"
         }
     }
-    Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+    Rectangle { width: parent.width; height: 0.5; color: AppTheme.isDarkMode ? AppTheme.colors.dividerColor : "#FFEAEBEC" }
     TapHandler { onTapped: root.tap() }
 }

@@ -33,10 +33,22 @@ void BarChartWidget::setDaily(const QVariantList& daily)
 
 void BarChartWidget::setTrend(const QList<MyTeamBarChart2DataDailyProfitTrend>& trend)
 {
+    _from.clear();
+    for (int i = 0; i < _chart.bars.size(); ++i)
+        _from.append(shownHeight(i));
     _chart = team_charts::barChart(trend);
     _band = team_chart_paint::labelBand(_chart.labelWidth, _chart.leftLabel(_chart.upper), _chart.leftLabel(_chart.lower));
     _touched = -1;
+    _motion.start(this);
     Q_EMIT dataChanged();
+}
+
+double BarChartWidget::shownHeight(int i) const
+{
+    const double to = _chart.bars.at(i).height;
+    if (!_motion.moving())
+        return to;
+    return TeamChartMotion::mix(i < _from.size() ? _from.at(i) : 0.0, to, _motion.progress());
 }
 
 void BarChartWidget::setContentX(double x)
@@ -149,7 +161,7 @@ void BarChartWidget::paint(QPainter* p)
     p->setPen(Qt::NoPen);
     p->setBrush(team_chart_paint::kSeries);
     for (int i = first; i < last; ++i) {
-        const double y = yOf(_chart.bars.at(i).height);
+        const double y = yOf(shownHeight(i));
         p->drawRect(QRectF(barCentre(i) - kBarWidth / 2, std::min(zero, y), kBarWidth, std::abs(zero - y)));
         ++_painted;
     }

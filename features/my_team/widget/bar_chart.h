@@ -2,6 +2,7 @@
 // The daily team contribution as bars, 100 wide per day inside a sideways scroll. The item stays
 // in the scroll's viewport and paints only the bars, labels and grid of the stretch in view, so a
 // year of bars costs a frame about what a few weeks do.
+#include "features/my_team/widget/team_chart_motion.h"
 #include "features/my_team/widget/team_charts.h"
 
 #include <QColor>
@@ -47,6 +48,9 @@ public:
     std::pair<int, int> barsInView() const;
     /// Bars drawn by the last paint.
     int paintedBars() const { return _painted; }
+    /// Bar i's height as drawn now: on its way from the last figures while a change moves.
+    double shownHeight(int i) const;
+    const TeamChartMotion& motion() const { return _motion; }
 
     void paint(QPainter* painter) override;
 
@@ -61,5 +65,7 @@ private:
     int _touched = -1;
     int _painted = 0;
     double _band = 30;
+    QList<double> _from; ///< heights before the change, by bar
+    TeamChartMotion _motion;
     QColor _tooltip = QColor::fromRgba(0xFFF2F3F4), _border = QColor::fromRgba(0xFFEAEBEC);
 };

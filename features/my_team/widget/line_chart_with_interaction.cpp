@@ -32,11 +32,25 @@ void LineChartWithInteraction::setChart(const team_charts::LineChart& chart)
 {
     if (chart == _chart)
         return;
+    _from.clear();
+    for (int i = 0; i < _chart.points.size(); ++i)
+        _from.append(shownPoint(i).y());
     _chart = chart;
     _band = team_chart_paint::labelBand(_chart.labelWidth, team_charts::LineChart::leftLabel(_chart.upper),
                                         team_charts::LineChart::leftLabel(_chart.lower));
     updateProperty(this, _touched, -1, &LineChartWithInteraction::touchedIndexChanged);
+    _motion.start(this);
     Q_EMIT chartChanged();
+}
+
+QPointF LineChartWithInteraction::shownPoint(int i) const
+{
+    const QPointF to = _chart.points.at(i);
+    if (!_motion.moving())
+        return to;
+    // A point the last line lacked rises from the floor.
+    const double from = i < _from.size() ? _from.at(i) : _chart.lower;
+    return {to.x(), TeamChartMotion::mix(from, to.y(), _motion.progress())};
 }
 
 QPointF LineChartWithInteraction::toItem(const QPointF& value) const
@@ -131,9 +145,9 @@ void LineChartWithInteraction::paint(QPainter* p)
     // The line and the area below it.
     if (!_chart.points.isEmpty()) {
         QPainterPath line;
-        line.moveTo(toItem(_chart.points.first()));
+        line.moveTo(toItem(shownPoint(0)));
         for (int i = 1; i < _chart.points.size(); ++i)
-            line.lineTo(toItem(_chart.points.at(i)));
+            line.lineTo(toItem(shownPoint(i)));
         QPainterPath area = line;
         area.lineTo(toItem(_chart.points.last()).x(), bottom);
         area.lineTo(toItem(_chart.points.first()).x(), bottom);

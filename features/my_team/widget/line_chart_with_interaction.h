@@ -2,6 +2,7 @@
 // The total team contribution over the period as a line with a fading area below it, value levels
 // as grid lines, the first and last dates underneath, and a dot with the date and value at the
 // touched point (the nearest within 10 along x).
+#include "features/my_team/widget/team_chart_motion.h"
 #include "features/my_team/widget/team_charts.h"
 
 #include <QColor>
@@ -36,6 +37,9 @@ public:
     Q_INVOKABLE void release();
     /// The tooltip's text of point i: its date, a line break and its value in USDQ.
     QString tooltipText(int i) const;
+    /// Point i as drawn now: its value moves from the last line's while a change moves.
+    QPointF shownPoint(int i) const;
+    const TeamChartMotion& motion() const { return _motion; }
 
     void paint(QPainter* painter) override;
 
@@ -50,5 +54,7 @@ private:
     team_charts::LineChart _chart;
     int _touched = -1;
     double _band = 30;
+    QList<double> _from; ///< values before the change, by point
+    TeamChartMotion _motion;
     QColor _tooltip = QColor::fromRgba(0xFFF2F3F4), _border = QColor::fromRgba(0xFFEAEBEC), _vertical = Qt::white;
 };

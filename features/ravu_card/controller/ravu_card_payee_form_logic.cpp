@@ -8,6 +8,7 @@
 #include "common/utils/media_picker.h"
 #include "common/widgets/signature_control.h"
 #include "features/ravu_card/apis/ravu_card_payee_repository.h"
+#include "features/ravu_card/models/ravu_card_models.h"
 #include "features/ravu_card/controller/ravu_card_picture.h"
 #include "features/ravu_card/controller/ravu_card_zone.h"
 #include "l10n/lt_runtime.h"
@@ -193,19 +194,27 @@ void ravuCardPayeeCreateLogic::setDefaultOn(bool on)
 
 QVariantList ravuCardPayeeCreateLogic::formItems() const
 {
-    QVariantList rows;
-    for (const Field& f : kFields)
-        rows.append(QVariantMap{{"kind", "input"}, {"key", QLatin1String(f.key)}, {"title", LtRuntime::textByKey(QLatin1String(f.label))},
-                                {"subTitle", LtRuntime::textByKey(QLatin1String(f.hint))}, {"maxLength", f.maxLength},
-                                {"digits", f.digits}, {"text", _texts.value(QLatin1String(f.key))},
-                                {"error", errorOf(QLatin1String(f.key))}});
-    rows.append(QVariantMap{{"kind", "switcher"}, {"key", "isDefault"}, {"title", LtRuntime::textByKey(QStringLiteral("ravu_payee_default"))},
-                            {"value", isDefaultOn()}});
-    rows.append(QVariantMap{{"kind", "hint"}, {"title", LtRuntime::textByKey(QStringLiteral("ravu_payee_add_hint_1"))},
-                            {"icon", "assets/images/common/ic_status_success.svg"}});
-    rows.append(QVariantMap{{"kind", "hint"}, {"title", LtRuntime::textByKey(QStringLiteral("ravu_payee_add_hint_2"))},
-                            {"icon", "assets/images/common/ic_status_fail.svg"}});
-    return rows;
+    QList<ListInputData> rows;
+    for (const Field& f : kFields) {
+        ListInputData row(QStringLiteral("input"), LtRuntime::textByKey(QLatin1String(f.label)), LtRuntime::textByKey(QLatin1String(f.hint)));
+        row.key = QLatin1String(f.key);
+        row.maxLength = f.maxLength;
+        row.digitsOnly = f.digits;
+        row.text = _texts.value(row.key);
+        row.error = errorOf(row.key);
+        rows.append(row);
+    }
+    ListInputData switcher(QStringLiteral("switcher"), LtRuntime::textByKey(QStringLiteral("ravu_payee_default")), {}, isDefaultOn());
+    switcher.key = QStringLiteral("isDefault");
+    rows.append(switcher);
+    rows.append(ListInputData(QStringLiteral("hint"), LtRuntime::textByKey(QStringLiteral("ravu_payee_add_hint_1")), {}, {},
+                              QStringLiteral("assets/images/common/ic_status_success.svg")));
+    rows.append(ListInputData(QStringLiteral("hint"), LtRuntime::textByKey(QStringLiteral("ravu_payee_add_hint_2")), {}, {},
+                              QStringLiteral("assets/images/common/ic_status_fail.svg")));
+    QVariantList out;
+    for (const ListInputData& row : rows)
+        out.append(row.toMap());
+    return out;
 }
 
 void ravuCardPayeeCreateLogic::next()

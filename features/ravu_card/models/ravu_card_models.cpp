@@ -285,3 +285,23 @@ QString ravuCardCVV::cardNoFormat() const
 {
     return ValidateUtil::cardNumberFormat(cardNo);
 }
+
+QVariantMap ListInputData::toMap() const
+{
+    QVariantMap row{{"kind", type}, {"title", title}};
+    if (!subTitle.isEmpty())
+        row.insert("subTitle", subTitle);
+    if (value.isValid())
+        row.insert("value", value);
+    if (!icon.isEmpty())
+        row.insert("icon", icon);
+    if (!key.isEmpty())
+        row.insert("key", key);
+    if (type == QLatin1String("input")) {
+        row.insert("maxLength", maxLength);
+        row.insert("digits", digitsOnly);
+        row.insert("text", text);
+        row.insert("error", error);
+    }
+    return row;
+}

@@ -146,3 +146,22 @@ struct ListData
     {
     }
 };
+
+/// One row of the payee form: kind ("input", "switcher" or "hint") in `type`, its label or text in
+/// `title`, the hint in `subTitle`, the switch state in `value`, the hint icon in `icon`; an input row
+/// also names the map key its text goes to, its filters (length, digits only) and its current message.
+struct ListInputData : ListData
+{
+    QString key;
+    int maxLength = 0;
+    bool digitsOnly = false;
+    QString text;
+    QString error;
+
+    ListInputData(QString kind, QString title, QString subTitle = {}, QVariant value = {}, QString icon = {})
+        : ListData(std::move(kind), std::move(title), std::move(subTitle), std::move(value), std::move(icon))
+    {
+    }
+    /// The row as the form page reads it.
+    QVariantMap toMap() const;
+};

@@ -9,6 +9,10 @@ Flickable {
 
     property var view: ({})
     property string prefix: "ravuDetail"
+    // The transaction detail draws its labels medium, its group titles and sign bold.
+    property string labelWeight: "regular"
+    property string groupWeight: "medium"
+    property string signWeight: "semiBold"
     signal feeHintTapped()
 
     contentHeight: body.height + ScreenUtil.h(32)
@@ -35,6 +39,7 @@ Flickable {
             elide: Text.ElideRight
             maximumLineCount: 1
             text: field.row.label || ""
+            weight: root.labelWeight
             pixelSize: ScreenUtil.sp(12)
             color: AppTheme.colors.textSecondary
         }
@@ -94,7 +99,7 @@ Flickable {
             objectName: root.prefix + "Header"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 0
-            StyledText { anchors.baseline: amount.baseline; text: root.view.sign || ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
+            StyledText { anchors.baseline: amount.baseline; text: root.view.sign || ""; weight: root.signWeight; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
             StyledText { id: amount; objectName: root.prefix + "Amount"; text: root.view.amount || ""; weight: "bold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
             Item { width: ScreenUtil.w(4); height: 1 }
             StyledText { anchors.baseline: amount.baseline; text: root.view.currency || "-"; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
@@ -107,7 +112,7 @@ Flickable {
             delegate: Field { required property var modelData; row: modelData; prefix: root.prefix; onHintTapped: root.feeHintTapped() }
         }
         Item { width: 1; height: ScreenUtil.h(6) }
-        Divider { visible: (root.view.groups || []).length > 0 }
+        Divider { objectName: root.prefix + "BaseDivider" }
         Item { width: 1; height: ScreenUtil.h(6) }
         Repeater {
             model: root.view.groups || []
@@ -121,8 +126,9 @@ Flickable {
                 StyledText {
                     topPadding: ScreenUtil.h(4)
                     bottomPadding: ScreenUtil.h(4)
+                    objectName: root.prefix + "GroupTitle" + group.index
                     text: group.modelData.title
-                    weight: "medium"
+                    weight: root.groupWeight
                     pixelSize: ScreenUtil.sp(14)
                     color: AppTheme.colors.textPrimary
                 }

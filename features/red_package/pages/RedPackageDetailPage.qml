@@ -99,7 +99,7 @@ BasePage {
                         textFormat: Text.PlainText
                         text: page.v.statusText || ""
                         color: page.v.look === "end" ? AppTheme.colors.textPrimary
-                             : page.v.look === "creating" ? AppTheme.colors.themeNormal : AppTheme.colors.green3
+                             : page.v.look === "creating" ? AppTheme.colors.themeNormal : "#FF05C28C"
                         font.pointSize: ScreenUtil.spFont(14)
                         font.weight: Font.Medium
                     }

@@ -130,7 +130,7 @@ BasePage {
                                 width: confirmText.implicitWidth + 32
                                 height: 40
                                 radius: 20
-                                color: Qt.rgba(page.accent.r, page.accent.g, page.accent.b, active ? 1 : 0.5)
+                                color: active ? "#FF00D9FF" : "#8000D9FF"
                                 Text {
                                     id: confirmText
                                     anchors.centerIn: parent

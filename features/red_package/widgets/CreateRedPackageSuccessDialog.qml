@@ -41,7 +41,7 @@ Rectangle {
             objectName: "successViewDetails"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("red_package_view_details")
-            color: AppTheme.colors.paletteCyan
+            color: "#FF00BDDE"
             font.pointSize: ScreenUtil.spFont(14)
             MouseArea {
                 anchors.fill: parent

@@ -65,7 +65,7 @@ Rectangle {
                 text: row.showSender ? (row.item.senderName ? Lt.message("red_package_from", [row.item.senderName]) : "")
                                      : (row.item.validityText || "")
                 color: row.showSender ? AppTheme.colors.textSecondary
-                                      : (row.item.isValid ? AppTheme.colors.green3 : AppTheme.colors.textTertiary)
+                                      : (row.item.isValid ? "#FF05C28C" : "#FFA0A3A7")
                 font.pointSize: ScreenUtil.spFont(12)
             }
         }

@@ -97,7 +97,11 @@ bool Intro::render(bool isUpdate, bool reverse)
     const std::optional<QRectF> rect = step->target ? step->target() : std::nullopt;
     if (!rect) {
         // The step stays current and the screen as it was; the card's actions still work.
-        qCWarning(lcIntro).noquote() << "no target on screen for" << step->toString();
+        qCWarning(lcIntro).noquote()
+            << IntroException(QStringLiteral("The current context is null because there is no widget in the tree that matches this "
+                                             "global key. Please check whether the key in ")
+                              + step->toString() + QStringLiteral(" has been applied to a widget. If so, this may be a bug. Let us know!"))
+                   .toString();
         return false;
     }
     _target = *rect;
@@ -164,15 +168,46 @@ IntroArrowView Intro::arrow() const
     return v;
 }
 
-QVariantMap Intro::params() const
+std::optional<StepWidgetParams> Intro::stepParams() const
 {
     if (!_current)
+        return std::nullopt;
+    StepWidgetParams p;
+    p.group = _current->group;
+    p.order = _current->order;
+    p.size = _target.size();
+    p.screenSize = _screenSize;
+    p.offset = _target.topLeft();
+    p.hasNextStep = hasNextStep();
+    return p;
+}
+
+QVariantMap Intro::params() const
+{
+    const std::optional<StepWidgetParams> p = stepParams();
+    if (!p)
         return {};
     QVariantMap m = _current->tooltip;
-    m.insert(QStringLiteral("order"), _current->order);
-    m.insert(QStringLiteral("group"), _current->group);
-    m.insert(QStringLiteral("hasNextStep"), hasNextStep());
+    m.insert(p->toMap());
     return m;
+}
+
+QString StepWidgetParams::toString() const
+{
+    const auto size = [](QSizeF s) { return QStringLiteral("Size(%1, %2)").arg(s.width()).arg(s.height()); };
+    return QStringLiteral("StepWidgetParams(group: ") + group + QStringLiteral(", order: ") + QString::number(order)
+           + QStringLiteral(", size: ") + size(this->size) + QStringLiteral(", screenSize: ") + size(screenSize)
+           + QStringLiteral(", offset: Offset(%1, %2))").arg(offset.x()).arg(offset.y());
+}
+
+QVariantMap StepWidgetParams::toMap() const
+{
+    return {{QStringLiteral("order"), order},
+            {QStringLiteral("group"), group},
+            {QStringLiteral("hasNextStep"), hasNextStep},
+            {QStringLiteral("size"), size},
+            {QStringLiteral("screenSize"), screenSize},
+            {QStringLiteral("offset"), offset}};
 }
 
 OverlayPosition Intro::getOverlayPosition(QPointF offset, const QMarginsF& p, QSizeF screen, QSizeF size)

@@ -17,6 +17,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 /// Distances of the tooltip card from the screen's edges (absent: not anchored there) and its width.
 struct OverlayPosition
@@ -51,6 +52,49 @@ public:
     bool operator==(const IntroArrowView&) const = default;
 };
 
+/// A step's key: equal by value, so a key built again for the same group and order names the same target.
+struct GlobalStringKey
+{
+    QString value;
+    bool operator==(const GlobalStringKey&) const = default;
+    QString toString() const { return QStringLiteral("GlobalStringKey{") + value + u'}'; }
+};
+inline size_t qHash(const GlobalStringKey& key, size_t seed = 0) { return qHash(key.value, seed); }
+
+/// Whether a tour is on screen.
+struct IntroStatus
+{
+    bool isOpen = false;
+    bool operator==(const IntroStatus&) const = default;
+    QString toString() const { return QStringLiteral("IntroStatus(isOpen: %1)").arg(isOpen ? QStringLiteral("true") : QStringLiteral("false")); }
+};
+
+/// The engine's error. A missing target is reported with it (logged, not thrown: the tour layer
+/// is QML and the step simply waits).
+class IntroException : public std::runtime_error
+{
+public:
+    explicit IntroException(const QString& message) : std::runtime_error(message.toStdString()), _message(message) {}
+    QString message() const { return _message; }
+    QString toString() const { return QStringLiteral("IntroException: ") + _message; }
+
+private:
+    QString _message;
+};
+
+/// What the tooltip card of a step is handed.
+struct StepWidgetParams
+{
+    QString group;
+    int order = 0;
+    QSizeF size;       ///< the target's
+    QSizeF screenSize;
+    QPointF offset;    ///< the target's top-left corner on screen
+    bool hasNextStep = false; ///< the next action exists only then
+    QString toString() const;
+    QVariantMap toMap() const;
+};
+
 /// One registered tour step.
 struct IntroStepBuilder
 {
@@ -67,6 +111,7 @@ struct IntroStepBuilder
 
     /// "<group>_<order>", the step's global key.
     QString key() const { return group + u'_' + QString::number(order); }
+    GlobalStringKey _key() const { return GlobalStringKey{key()}; }
     QString toString() const;
 };
 
@@ -106,12 +151,15 @@ public:
     std::optional<int> currentOrder() const { return _current ? std::optional<int>(_current->order) : std::nullopt; }
 
     bool isOpen() const { return _open; }
+    IntroStatus status() const { return IntroStatus{_open}; }
     bool closing() const { return _closing; }
     QRectF holeRect() const { return _target; }
     qreal holeRadius() const;
     QVariantMap position() const { return _position.toMap(); }
     IntroArrowView arrow() const;
     QVariantMap params() const;
+    /// The current step's card parameters; none before the first step.
+    std::optional<StepWidgetParams> stepParams() const;
     QSizeF screenSize() const { return _screenSize; }
     /// A new size re-measures the current step once the throttle window ends.
     void setScreenSize(const QSizeF& size);

@@ -93,6 +93,13 @@ TEST_F(IntroWalk, VisitsStepsByOrderAndClosesAfterTheLast)
     EXPECT_FALSE(intro.params().value("hasNextStep").toBool()) << "the last card offers no next step";
     EXPECT_EQ(intro.holeRect(), QRectF(10, 10, 50, 20));
     EXPECT_EQ(intro.params().value("title").toString(), "step 5");
+    // The card's parameters name the target's place and the screen.
+    ASSERT_TRUE(intro.stepParams());
+    EXPECT_EQ(intro.stepParams()->toString(),
+              "StepWidgetParams(group: spot, order: 5, size: Size(50, 20), screenSize: Size(400, 800), offset: Offset(10, 10))");
+    EXPECT_EQ(intro.status().toString(), "IntroStatus(isOpen: true)");
+    EXPECT_EQ(step(5)._key(), (GlobalStringKey{"spot_5"})) << "a key built again names the same step";
+    EXPECT_EQ(step(5)._key().toString(), "GlobalStringKey{spot_5}");
 
     intro.next(); // past the last: the tour fades out, then closes
     EXPECT_TRUE(intro.closing());

@@ -53,6 +53,7 @@ BasePage {
         property string label
         property string value
         property string flagUrl: ""
+        property bool country: true
         property string icon: "assets/ravu_images/common/icon-arrow-down.svg"
         signal tapped()
         width: parent.width
@@ -64,10 +65,14 @@ BasePage {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
             NetWorkImage {
-                visible: choice.flagUrl.length > 0
+                id: flag
+                objectName: choice.objectName + "Flag"
+                visible: choice.country
                 width: 20
                 height: 20
+                radius: 10
                 url: choice.flagUrl
+                placeholder: Component { Rectangle { width: 20; height: 20; radius: 10; color: ImageLoader.emptyCountry(flag).color } }
             }
             Text {
                 textFormat: Text.PlainText
@@ -138,6 +143,7 @@ BasePage {
             ChoiceRow {
                 objectName: "visaHolderBirth"
                 value: page.form && page.form.birthText.length > 0 ? page.form.birthText : Lt.text("str_im_gender_select")
+                country: false
                 icon: "assets/ravu_images/kyc/ic-date-select.svg"
                 onTapped: page.form.pickBirth()
             }
@@ -189,11 +195,14 @@ BasePage {
         color: "#80000000"
         MouseArea { anchors.fill: parent; onClicked: tip.visible = false }
         Rectangle {
+            objectName: tip.objectName + "Card"
             anchors.centerIn: parent
             width: parent.width - 64
             height: tipText.implicitHeight + 40
             radius: 12
             color: AppTheme.colors.bgCommonPrimary
+            // Only a tap outside the card closes it.
+            MouseArea { anchors.fill: parent }
             Text {
                 id: tipText
                 x: 20; y: 20

@@ -160,12 +160,22 @@ Rectangle {
                             height: badge.implicitHeight + 4
                             radius: 6
                             color: Qt.rgba(0.996, 0.792, 0.224, 0.15)
-                            Text {
+                            Row {
                                 id: badge
                                 anchors.centerIn: parent
-                                text: Lt.text("visa_card_recommend")
-                                color: root.amber
-                                font.pointSize: ScreenUtil.spFont(10)
+                                spacing: 2
+                                ThemedImage {
+                                    objectName: "visaApplyRecommendIcon"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 10; height: 10
+                                    source: "assets/images/visa/icon_thumb_up.svg"
+                                    tint: root.amber
+                                }
+                                Text {
+                                    text: Lt.text("visa_card_recommend")
+                                    color: root.amber
+                                    font.pointSize: ScreenUtil.spFont(10)
+                                }
                             }
                         }
                         MouseArea { anchors.fill: parent; onClicked: root.ctl.selectProduct(product.index) }
@@ -217,15 +227,24 @@ Rectangle {
                         textFormat: Text.PlainText
                         text: Lt.text("available_balance") + ": " + (root.ctl ? root.ctl.availableText : "0.00 USDT")
                     }
-                    Text {
-                        objectName: "visaApplyTopUp"
+                    Row {
+                        id: topUpRow
                         anchors.right: parent.right
-                        textFormat: Text.PlainText
-                        text: Lt.text("my_team_supplement") + " USDT ›"
-                        color: root.physical ? AppTheme.colors.btnPrimary : root.accent
-                        font.pointSize: ScreenUtil.spFont(13)
-                        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.ctl.onTopUp() }
+                        Text {
+                            objectName: "visaApplyTopUp"
+                            textFormat: Text.PlainText
+                            text: Lt.text("my_team_supplement") + " USDT"
+                            color: root.accent
+                            font.pointSize: ScreenUtil.spFont(13)
+                        }
+                        ThemedImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 14; height: 14
+                            source: "assets/ravu_images/asset/chevron_right.svg"
+                            tint: root.accent
+                        }
                     }
+                    MouseArea { anchors.fill: topUpRow; anchors.margins: -6; onClicked: root.ctl.onTopUp() }
                 }
                 Text {
                     objectName: "visaApplyBalanceError"
@@ -248,14 +267,25 @@ Rectangle {
                     x: 10; y: 10
                     width: parent.width - 20
                     spacing: 8
+                    Row {
+                        width: parent.width
+                        spacing: 4
+                    ThemedImage {
+                        objectName: "visaApplyPromoIcon"
+                        y: 1
+                        width: 14; height: 14
+                        source: root.physical ? "assets/images/visa/icon_clock.svg" : "assets/images/visa/icon_info.svg"
+                        tint: root.amber
+                    }
                     Text {
                         objectName: "visaApplyPromo"
-                        width: parent.width
+                        width: parent.width - 18
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
                         text: Lt.message("visa_free_dev_fee", [root.ctl ? root.ctl.promoValue : ""])
                         color: root.amber
                         font.pointSize: ScreenUtil.spFont(12)
+                    }
                     }
                     Item {
                         width: parent.width
@@ -268,14 +298,23 @@ Rectangle {
                             color: root.amber
                             font.pointSize: ScreenUtil.spFont(12)
                         }
-                        Text {
-                            objectName: "visaApplyGoAi"
+                        Row {
+                            id: goAiRow
                             anchors.right: parent.right
-                            text: Lt.text("my_team_go_to_vevoz")
-                            color: AppTheme.colors.textPrimary
-                            font.pointSize: ScreenUtil.spFont(12)
-                            MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.ctl.onGoToSmartInvestment() }
+                            Text {
+                                objectName: "visaApplyGoAi"
+                                text: Lt.text("my_team_go_to_vevoz")
+                                color: AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(12)
+                            }
+                            ThemedImage {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 12; height: 12
+                                source: "assets/ravu_images/asset/chevron_right.svg"
+                                tint: AppTheme.colors.textPrimary
+                            }
                         }
+                        MouseArea { anchors.fill: goAiRow; anchors.margins: -6; onClicked: root.ctl.onGoToSmartInvestment() }
                     }
                 }
             }

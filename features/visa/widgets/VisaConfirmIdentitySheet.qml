@@ -48,14 +48,14 @@ Rectangle {
             width: pillText.implicitWidth + 24
             height: 26
             radius: 13
-            color: AppTheme.colors.btnPrimary
+            color: "#00BDDE"
             Text {
                 id: pillText
                 objectName: row.objectName + "PillText"
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
                 text: row.pill
-                color: AppTheme.colors.textOnBtn
+                color: "white"
                 font.pointSize: ScreenUtil.spFont(12)
             }
             MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: row.tapped() }

@@ -31,6 +31,8 @@ Rectangle {
             hintText: pinField.label
             maxLength: pinField.length
             obscureText: pinField.secret
+            border: AppTheme.colors.dividerColor
+            field.inputItem.passwordCharacter: "•"
             field.inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
             onChanged: function(text) {
                 const kept = root.ctl ? root.ctl.digitsOnly(text, pinField.length) : text

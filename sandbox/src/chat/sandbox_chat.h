@@ -71,6 +71,8 @@ public:
     /// Creates a group as the REST route does; the group id.
     QString createGroup(const QString& owner, const QStringList& members, const QString& name);
     QJsonObject groupJson(const QString& groupID) const;
+    /// A user's profile picture (tests of avatars).
+    void setFace(const QString& userID, const QString& url) { _profiles[userID].second = url; }
     /// Unread total of a user.
     int totalUnread(const QString& userID) const;
 

@@ -34,6 +34,7 @@ BasePage {
             width: parent.width
             fullText: Lt.text("ravu_card_deposit_submitted_desc").replace("%1$s", page.highlight)
             keyword: page.highlight
+            tappable: false
             highlightColor: AppTheme.colors.primary
             color: AppTheme.colors.textSecondary
             horizontalAlignment: Text.AlignHCenter

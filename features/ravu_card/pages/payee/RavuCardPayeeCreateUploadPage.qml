@@ -93,6 +93,8 @@ BasePage {
     Rectangle {
         objectName: "ravuPayeeSourceSheet"
         anchors.fill: parent
+        // Above the fixed Confirm bar, which is declared later.
+        z: 2
         visible: page.pickKind >= 0
         color: Qt.rgba(0, 0, 0, 0.5)
         TapHandler { onTapped: page.pickKind = -1 }

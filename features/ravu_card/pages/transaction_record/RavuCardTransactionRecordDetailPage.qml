@@ -23,6 +23,9 @@ BasePage {
         objectName: "ravuTransactionDetailBody"
         anchors.fill: parent
         prefix: "ravuTransactionDetail"
+        labelWeight: "medium"
+        groupWeight: "bold"
+        signWeight: "bold"
         view: page.ctl ? page.ctl.view : ({})
         onFeeHintTapped: page.ctl.showFeeNotice()
     }

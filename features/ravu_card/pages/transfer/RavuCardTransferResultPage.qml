@@ -26,6 +26,7 @@ BasePage {
             width: parent.width
             fullText: Lt.text("ravu_card_transfer_result_description").replace("%1$s", page.highlight)
             keyword: page.highlight
+            tappable: false
             highlightColor: AppTheme.colors.primary
             color: AppTheme.colors.textSecondary
             horizontalAlignment: Text.AlignHCenter

@@ -49,8 +49,6 @@ Rectangle {
         property var panel: ({})
         property bool stacked: false
         property alias chart: chartItem
-        // A single series follows its own change: the rise colour when it went up, the fall colour when down.
-        readonly property color trend: block.panel.falling === true ? AppTheme.colors.negative : AppTheme.colors.positive
         width: parent ? parent.width : 0
         Item {
             width: parent.width
@@ -61,8 +59,9 @@ Rectangle {
                 anchors.fill: parent
                 stacked: block.stacked
                 series: block.panel.series ?? []
-                lineColor: block.trend
-                fillTopColor: Qt.rgba(block.trend.r, block.trend.g, block.trend.b, 0.25)
+                // The curve is the page's accent whatever the change; the badge above tells the direction.
+                lineColor: root.accent
+                fillTopColor: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.25)
                 fillBottomColor: Qt.rgba(AppTheme.colors.bg2.r, AppTheme.colors.bg2.g, AppTheme.colors.bg2.b, 0.25)
                 labelColor: AppTheme.colors.textSecondary
                 trackballColor: AppTheme.colors.borderDefault

@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QQuickItem>
+#include <cstdlib>
 #include <QTest>
 
 namespace {
@@ -56,11 +57,12 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     EXPECT_EQ(page().item("singlePanelLatest")->property("text").toString(), c->totalMarketCapPanel().latestText);
     auto* chart = page().find<MarketCapChart>("singleChartChart");
     EXPECT_EQ(chart->seriesData().first().points.size(), 25);
-    const AppColors& colors = AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-    const auto trend = [&](const MarketCapPanel& panel) {
-        return panel.falling ? colors.negative() : colors.positive();
-    };
-    EXPECT_EQ(chart->property("lineColor").value<QColor>(), trend(c->totalMarketCapPanel())) << "the line follows its own change";
+    // The curve is the accent in either theme and either direction; only the badge tells the change.
+    const QColor accent(0xFF00ADCBu);
+    EXPECT_EQ(chart->property("lineColor").value<QColor>(), accent);
+    QColor top = accent;
+    top.setAlphaF(0.25);
+    EXPECT_EQ(chart->property("fillTopColor").value<QColor>().rgba(), top.rgba());
     EXPECT_FALSE(page().text("singleChartTime0").isEmpty());
     page().screenshot(shotName("market_data_page"));
 
@@ -92,7 +94,7 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     EXPECT_TRUE(c->showTradingVolume());
     page().settle();
     EXPECT_EQ(page().item("singlePanelLatest")->property("text").toString(), c->tradeVolumePanel().latestText);
-    EXPECT_EQ(page().find<MarketCapChart>("singleChartChart")->property("lineColor").value<QColor>(), trend(c->tradeVolumePanel()));
+    EXPECT_EQ(page().find<MarketCapChart>("singleChartChart")->property("lineColor").value<QColor>(), accent);
     page().screenshot(shotName("market_data_volume"));
 
     // Pull to refresh asks for everything again and ends the header.
@@ -151,6 +153,16 @@ TEST_P(MarketDataPageTest, FlashSaleCardInEachStatusAndSize)
             EXPECT_EQ(harness.findAll("vevozTimeBox0").size(), 1);
         else
             EXPECT_EQ(harness.root()->property("countdown").value<QObject*>()->property("hoursText").toString(), c.box);
+        // The background runs from the theme's tint at the top left to black or white at the bottom right.
+        if (c.status == 0) {
+            const QImage shot = harness.grab();
+            const QRgb from = theme() == PageTheme::Dark ? 0xFF0A5E6D : 0xFFD1F8FF;
+            const QRgb to = theme() == PageTheme::Dark ? 0xFF000000 : 0xFFFFFFFF;
+            const auto near = [](QRgb a, QRgb b) { return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 24; };
+            const int w = 343, h = qRound(harness.root()->property("height").toReal());
+            EXPECT_TRUE(near(shot.pixel(4, 8), from)) << std::hex << shot.pixel(4, 8);
+            EXPECT_TRUE(near(shot.pixel(w - 4, h - 8), to)) << std::hex << shot.pixel(w - 4, h - 8);
+        }
         harness.screenshot(shotName(QString("vevoz_countdown_banner_") + c.name));
     }
 }

@@ -31,6 +31,8 @@
 #include "tests/support/sandbox_app_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
+#include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -237,8 +239,40 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
 
     page().tap("marketTab3");
     ASSERT_TRUE(page().waitFor([&] { return plate->aiProducts()->count() == 3; }, 5000));
-    EXPECT_EQ(page().find<QQuickItem>("vevozYield")->property("text").toString(), "109.50%") << "0.3 x 365";
+    // The flash-sale banner heads the tab.
+    QQuickItem* tab = page().item("marketVevozTab");
+    QQuickItem* shownBanner = nullptr;
+    ASSERT_TRUE(page().waitFor([&] {
+        for (QObject* o : page().findAll("seckillBannerWidget"))
+            if (auto* banner = qobject_cast<QQuickItem*>(o); banner && tab->isAncestorOf(banner))
+                return banner->isVisible() && banner->height() > 0 && (shownBanner = banner);
+        return false;
+    }, 5000));
     page().settle();
+    // The tab's own card: its chips carry their pictures, the return is drawn large in the accent.
+    QQuickItem* card = page().find<QQuickItem>("marketVevozCard_1");
+    ASSERT_TRUE(card);
+    const auto inCard = [&](const char* name) { return card->findChild<QQuickItem*>(name); };
+    const auto text = [&](const char* name) { return inCard(name)->property("text").toString(); };
+    EXPECT_EQ(text("marketVevozReturn"), "109.50%") << "0.3 x 365";
+    EXPECT_EQ(inCard("marketVevozReturn")->property("color").value<QColor>(), QColor(0xFF00ADCBu));
+    EXPECT_EQ(inCard("marketVevozReturn")->property("font").value<QFont>().weight(), QFont::DemiBold);
+    EXPECT_TRUE(text("marketVevozLine").endsWith(" • BTC/USDT"));
+    const char* icons[] = {"ai_home_income", "ai_home_anytime", "ai_home_person"};
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem* icon = nullptr;
+        for (QObject* o : page().findAll(QStringLiteral("marketVevozChipIcon%1").arg(i)))
+            if (auto* item = qobject_cast<QQuickItem*>(o); item && card->isAncestorOf(item))
+                icon = item;
+        ASSERT_TRUE(icon) << i;
+        EXPECT_EQ(icon->property("source").toString(), QStringLiteral("assets/image/svg/%1.svg").arg(icons[i]));
+        EXPECT_EQ(qRound(icon->height()), 12);
+    }
+    EXPECT_EQ(card->property("radius").toReal(), 6);
+    EXPECT_EQ(card->property("border").value<QObject*>()->property("width").toReal(), 0.5);
+    // The tab opens at its top: the banner in view, the first card 16 below it.
+    EXPECT_GE(shownBanner->mapToScene({0, 0}).y(), tab->mapToScene({0, 0}).y());
+    EXPECT_GE(card->mapToScene({0, 0}).y(), shownBanner->mapToScene({0, shownBanner->height()}).y() + 16);
     page().screenshot(shotName("market_vevoz_tab"));
 
     // Guest: no orders, the divider and the products.
@@ -300,7 +334,7 @@ TEST_P(MarketTabEditingTest, ADepositWithoutAnAiAccountOffersOneAndWithOneOpensT
     ASSERT_TRUE(page().waitFor([&] { return plate->aiProducts()->count() == 3; }, 5000));
 
     // A guest has no AI account: the reminder; confirming opens one and says so, nothing else opens.
-    page().tap("vevozDeposit_1");
+    page().tap("marketVevozDeposit_1");
     ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
     closeAlert(QStringLiteral("confirm"));
     EXPECT_TRUE(page().waitFor([] { return SnackBarState::instance().text() == "AI account opened successfully"; }));
@@ -308,7 +342,7 @@ TEST_P(MarketTabEditingTest, ADepositWithoutAnAiAccountOffersOneAndWithOneOpensT
 
     // Signed in (the sandbox's users hold an account): the order page of the product.
     signIn();
-    page().tap("vevozDeposit_2");
+    page().tap("marketVevozDeposit_2");
     ASSERT_TRUE(page().waitFor([&] { return router.currentRoute() == "/ravu/ai/createOrder"; }));
     EXPECT_EQ(router.stack().last().arguments.toMap().value("mProductId").toLongLong(), 2);
     router.reset();

@@ -33,13 +33,27 @@ CustomInkWell {
         onCountdownEnd: root.countdownEnd()
     }
 
-    Rectangle {
+    // The background runs corner to corner, top left to bottom right, which a Rectangle's gradient cannot.
+    Canvas {
+        id: background
+        objectName: "vevozBannerBackground"
         anchors.fill: parent
-        radius: ScreenUtil.r(12)
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: AppTheme.isDarkMode ? "#0A5E6D" : "#D1F8FF" }
-            GradientStop { position: 1; color: AppTheme.isDarkMode ? "#000000" : "#FFFFFF" }
+        readonly property color from: AppTheme.isDarkMode ? "#0A5E6D" : "#D1F8FF"
+        readonly property color to: AppTheme.isDarkMode ? "#000000" : "#FFFFFF"
+        readonly property real radius: ScreenUtil.r(12)
+        onFromChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            const g = ctx.createLinearGradient(0, 0, width, height)
+            g.addColorStop(0, background.from)
+            g.addColorStop(1, background.to)
+            ctx.fillStyle = g
+            ctx.beginPath()
+            ctx.roundedRect(0, 0, width, height, background.radius, background.radius)
+            ctx.fill()
         }
     }
 

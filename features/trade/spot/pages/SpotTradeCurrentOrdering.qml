@@ -1,6 +1,7 @@
 import QtQuick
 import App
 import App.features.trade
+import App.features.account
 
 // The open orders under the trade form: the hide-other-pairs box and "Cancel All", then one row per
 // shown order; the sign-in placeholder when nobody is signed in.
@@ -62,30 +63,10 @@ Item {
                 MouseArea { anchors.fill: parent; onClicked: root.listState.cancelAll() }
             }
         }
-        Column {
+        EmptyNoLoginWidget {
             id: signedOut
-            objectName: "ordersSignIn"
             visible: !root.listState.signedIn
             width: parent.width
-            topPadding: 24
-            spacing: 12
-            ExImage { anchors.horizontalCenter: parent.horizontalCenter; name: "icon_no_data" }
-            Rectangle {
-                objectName: "ordersSignInButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: signInText.implicitWidth + 40
-                height: 32
-                radius: 16
-                color: AppTheme.colors.btnPrimary
-                Text {
-                    id: signInText
-                    anchors.centerIn: parent
-                    text: Lt.text("login")
-                    color: AppTheme.colors.textOnBtn
-                    font.pointSize: ScreenUtil.spFont(12)
-                }
-                MouseArea { anchors.fill: parent; onClicked: Router.push("/login") }
-            }
         }
     }
     ListView {

@@ -67,6 +67,20 @@ TEST_P(SpotRiseFallColours, ConfirmationTagAndSubmitButtonTakeTheSideRole)
     }
 }
 
+TEST_P(SpotRiseFallColours, RecordTagsDrawTheCyanOrRedTagShadeOfTheirSide)
+{
+    const bool dark = GetParam().theme == PageTheme::Dark;
+    const QRgb cyanText = dark ? 0xFF2BC1D5 : 0xFF00ADCB, cyanBg = dark ? 0x0A2BC1D5 : 0x0A00ADCB;
+    const QRgb redText = 0xFFFC495C, redBg = 0x0AEF454A;
+    for (const bool buy : {true, false}) {
+        const bool cyan = buy == GetParam().greenUp;
+        ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/widgets/orders/SpotOrderTag.qml"),
+                                {{"text", buy ? "Buy" : "Sell"}, {"buy", buy}}, PageLoadOptions{{60, 20}, false}));
+        EXPECT_EQ(page().item("spotOrderTagText")->property("color").value<QColor>().rgba(), cyan ? cyanText : redText) << buy;
+        EXPECT_EQ(page().root()->property("color").value<QColor>().rgba(), cyan ? cyanBg : redBg) << buy;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, SpotRiseFallColours,
                          ::testing::Values(Look{PageTheme::Light, true}, Look{PageTheme::Light, false},
                                            Look{PageTheme::Dark, true}, Look{PageTheme::Dark, false}),

@@ -254,6 +254,9 @@ TEST_P(SpotTradePageScreens, FormAndOpenOrdersRender)
     EXPECT_EQ(page().item("percentSliderTrack")->property("color").value<QColor>(), colours.cardBg1());
     EXPECT_EQ(page().item("percentSliderFill")->property("color").value<QColor>(), colours.white78());
     EXPECT_EQ(page().item("percentSliderFill")->width(), 0);
+    // Signed out, the orders tab holds the app's one sign-in placeholder: sign up and sign in.
+    EXPECT_TRUE(page().item("emptyNoLoginWidget")->isVisible());
+    EXPECT_TRUE(page().item("emptyNoLoginRegister")->isVisible());
     page().screenshot(shotName(QStringLiteral("spot_trade_page")));
     page().tap("sideSell");
     page().settle();

@@ -65,8 +65,9 @@ Rectangle {
             implicitWidth: etfText.implicitWidth + 8
             implicitHeight: 16
             radius: 2
-            readonly property color tagColor: root.pageState && root.pageState.etfLong ? AppTheme.colors.positive : AppTheme.colors.negative
-            color: Qt.rgba(tagColor.r, tagColor.g, tagColor.b, 0.1)
+            readonly property bool long_: root.pageState ? root.pageState.etfLong : false
+            readonly property color tagColor: long_ ? AppTheme.colors.positive : AppTheme.colors.negative
+            color: long_ ? AppTheme.colors.positiveA10 : AppTheme.colors.negativeA10
             Text {
                 id: etfText
                 anchors.centerIn: parent

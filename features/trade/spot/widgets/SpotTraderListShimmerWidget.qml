@@ -1,19 +1,16 @@
 import QtQuick
 import App
+import App.features.trade
 
-// The loading placeholder of the order lists: ten order-shaped skeleton rows with a moving highlight.
+// The loading placeholder of the order lists: ten order-shaped skeleton rows.
 Column {
     id: root
     objectName: "spotTraderListShimmer"
     width: parent ? parent.width : 375
-    property real phase: 0
 
-    NumberAnimation on phase { from: 0; to: 1; duration: 1200; loops: Animation.Infinite; running: root.visible }
-
-    component Bar: Rectangle {
-        radius: 4
-        color: AppTheme.colors.pageTertiary
-        opacity: 0.6 + 0.4 * Math.abs(Math.sin((root.phase + x / 400) * Math.PI))
+    // Each bar and the row's line go through the shared shimmer.
+    component Bar: IntoShimmer {
+        Rectangle { width: parent.width; height: parent.height; radius: Math.min(2, height / 2); color: AppTheme.colors.blackWhiteA8 }
     }
 
     Repeater {

@@ -114,6 +114,19 @@ TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("allOrdersRow").size() == 3; }, 5000));
     expectAppTimes(page(), "allOrdersRow");
     page().settle();
+    // An open-order row: the tag line 4 below the pair and 4 above the figures, 12 before the divider.
+    {
+        auto* pair = page().item("currentOrderPair");
+        auto* tags = page().item("currentOrderTagRow");
+        auto* divider = page().item("currentOrderDivider");
+        auto* figures = page().item("currentOrderAmount")->parentItem()->parentItem();
+        ASSERT_TRUE(pair && tags && divider && figures);
+        EXPECT_EQ(tags->property("topPadding").toReal(), 4);
+        EXPECT_EQ(tags->property("bottomPadding").toReal(), 4);
+        EXPECT_EQ(tags->y(), pair->parentItem()->y() + pair->parentItem()->height());
+        EXPECT_EQ(figures->y(), tags->y() + tags->height());
+        EXPECT_EQ(divider->y() - (figures->y() + figures->height()), 12);
+    }
     page().screenshot(shot("open"));
 
     page().tap("directionChip");
@@ -126,6 +139,9 @@ TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)
 
     ASSERT_TRUE(showTab("allOrdersTab1", "historyOrderRow", 3));
     page().settle();
+    // Each tab's chips carry their own arrow picture.
+    EXPECT_EQ(page().item("directionChipArrow")->property("path").toString(), "assets/ravu_images/trade/arrow_down.svg");
+    EXPECT_EQ(page().item("historySymbolChipArrow")->property("path").toString(), "assets/images/trade/icon_arrow_down.svg");
     page().screenshot(shot("history"));
     expectAppTimes(page(), "historyOrderRow");
 

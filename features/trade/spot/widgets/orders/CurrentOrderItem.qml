@@ -25,7 +25,7 @@ Item {
     Column {
         id: column
         width: parent.width
-        spacing: 4
+        spacing: 0
         Item {
             width: parent.width
             height: pair.implicitHeight
@@ -61,11 +61,12 @@ Item {
             }
         }
         Row {
+            objectName: "currentOrderTagRow"
             spacing: 4
             topPadding: 4
             bottomPadding: 4
-            SpotOrderTag { text: root.row.typeTag || ""; buy: !!root.row.isBuy }
-            SpotOrderTag { objectName: "currentOrderSide"; text: root.row.sideTag || ""; buy: !!root.row.isBuy }
+            SpotOrderTag { text: root.row.typeTag || ""; buy: !!root.row.isBuy; tagShades: false }
+            SpotOrderTag { objectName: "currentOrderSide"; text: root.row.sideTag || ""; buy: !!root.row.isBuy; tagShades: false }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
@@ -108,7 +109,7 @@ Item {
                 }
             }
         }
-        Item { width: 1; height: 8 }
-        Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+        Item { width: 1; height: 12 }
+        Rectangle { objectName: "currentOrderDivider"; width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
     }
 }

@@ -33,6 +33,7 @@ Item {
         height: 40
         spacing: 16
         SpotFilterChip {
+            arrow: "assets/images/trade/icon_arrow_down.svg"
             objectName: "dealSymbolChip"
             anchors.verticalCenter: parent.verticalCenter
             text: root.state.symbolText
@@ -41,6 +42,7 @@ Item {
                 (r) => { if (r !== undefined && r !== null) root.state.setSymbol(r.symbol) })
         }
         SpotFilterChip {
+            arrow: "assets/images/trade/icon_arrow_down.svg"
             objectName: "dealOtherChip"
             anchors.verticalCenter: parent.verticalCenter
             text: root.state.sideText

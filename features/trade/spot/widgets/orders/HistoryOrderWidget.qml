@@ -36,6 +36,7 @@ Item {
             height: 40
             spacing: 16
             SpotFilterChip {
+                arrow: "assets/images/trade/icon_arrow_down.svg"
                 objectName: "historySymbolChip"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.state.symbolText
@@ -44,6 +45,7 @@ Item {
                     (r) => { if (r !== undefined && r !== null) root.state.setSymbol(r.symbol) })
             }
             SpotFilterChip {
+                arrow: "assets/images/trade/icon_arrow_down.svg"
                 objectName: "historyOtherChip"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.state.sideText

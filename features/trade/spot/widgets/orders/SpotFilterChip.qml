@@ -5,6 +5,8 @@ import App
 CustomInkWell {
     id: root
     property string text
+    // The open-order tab's arrow; the history tabs name their own.
+    property string arrow: "assets/ravu_images/trade/arrow_down.svg"
     objectName: "spotFilterChip"
     implicitWidth: row.implicitWidth
     implicitHeight: Math.max(row.implicitHeight, 24)
@@ -27,7 +29,8 @@ CustomInkWell {
         SafeSvgAsset {
             anchors.verticalCenter: parent.verticalCenter
             width: 12; height: 12
-            path: "assets/ravu_images/trade/arrow_down.svg"
+            objectName: root.objectName + "Arrow"
+            path: root.arrow
             colorFilter: AppTheme.colors.textSecondary
         }
     }

@@ -76,7 +76,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            width: 16; height: 16
+            width: 24; height: 24
             path: "assets/images/icon_close_dialog.svg"
             MouseArea { anchors.fill: parent; onClicked: input.text = "" }
         }
