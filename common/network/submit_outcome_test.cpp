@@ -204,17 +204,15 @@ std::vector<Claim> claims()
          }},
         {"trade coupon by typed code", QStringLiteral("/v1/invite/bonus/grant"), QStringLiteral("/v1/invite/bonus/status/summary"),
          [] {
-             auto* tab = openSpotCoupons();
-             return std::pair<QObject*, QVariant>(tab, tab->count(UserCouponStatus::active));
-         },
-         [](QObject* o, const QVariant&) {
              // The redeem sheet's controller, as the sheet makes it; the centre owns it here.
-             auto* tab = static_cast<CouponTabController*>(o);
-             (new CouponExchangeController(tab, tab))->redeem(SandboxCoupons::kSpotRedeemCode);
+             auto* tab = openSpotCoupons();
+             auto* exchange = new CouponExchangeController(tab, tab);
+             return std::pair<QObject*, QVariant>(exchange, tab->count(UserCouponStatus::active));
          },
+         [](QObject* o, const QVariant&) { static_cast<CouponExchangeController*>(o)->redeem(SandboxCoupons::kSpotRedeemCode); },
          [](QObject* o, const QVariant& inUse) {
              // The redeemed coupon is in use at once.
-             return static_cast<CouponTabController*>(o)->count(UserCouponStatus::active) == inUse.toLongLong() + 1;
+             return static_cast<CouponTabController*>(o->parent())->count(UserCouponStatus::active) == inUse.toLongLong() + 1;
          },
          "redeeming"},
     };
