@@ -10,6 +10,7 @@
 #include "features/finance/controller/finance_bonus_logic.h"
 #include "features/invite/controller/invite_page_controller.h"
 #include "features/invite/controller/reward_detail_page_controller.h"
+#include "features/trade/coupons/controller/coupon_exchange_controller.h"
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -203,13 +204,15 @@ std::vector<Claim> claims()
          }},
         {"trade coupon by typed code", QStringLiteral("/v1/invite/bonus/grant"), QStringLiteral("/v1/invite/bonus/status/summary"),
          [] {
+             // The redeem sheet's controller, as the sheet makes it; the centre owns it here.
              auto* tab = openSpotCoupons();
-             return std::pair<QObject*, QVariant>(tab, tab->count(UserCouponStatus::active));
+             auto* exchange = new CouponExchangeController(tab, tab);
+             return std::pair<QObject*, QVariant>(exchange, tab->count(UserCouponStatus::active));
          },
-         [](QObject* o, const QVariant&) { static_cast<CouponTabController*>(o)->redeem(SandboxCoupons::kSpotRedeemCode); },
+         [](QObject* o, const QVariant&) { static_cast<CouponExchangeController*>(o)->redeem(SandboxCoupons::kSpotRedeemCode); },
          [](QObject* o, const QVariant& inUse) {
              // The redeemed coupon is in use at once.
-             return static_cast<CouponTabController*>(o)->count(UserCouponStatus::active) == inUse.toLongLong() + 1;
+             return static_cast<CouponTabController*>(o->parent())->count(UserCouponStatus::active) == inUse.toLongLong() + 1;
          },
          "redeeming"},
     };

@@ -23,6 +23,7 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -115,6 +116,22 @@ TEST_P(GuestPagesTest, UserCentreForAGuest)
     EXPECT_EQ(page->text("vipCustomerServiceName"), QStringLiteral("Morventa Lina"));
     EXPECT_GT(page->item("vipCustomerServiceEntry")->height(), 0);
     page->screenshot(shot("user_home_signed_in"));
+    // The VIP card and each state of the verification badge in this theme's colours.
+    const bool dark = GetParam() == PageTheme::Dark;
+    QQuickItem* card = page->item("userProfileVipCard");
+    EXPECT_EQ(card->property("color").value<QColor>(), QColor(dark ? "#00161A" : "#F2FCFD"));
+    EXPECT_EQ(card->property("border").value<QObject*>()->property("color").value<QColor>().rgba(),
+              QColor::fromRgba(dark ? 0xFF004855 : 0x4D00BDDE).rgba());
+    struct BadgeLook { int status; QRgb text, background; };
+    const BadgeLook looks[] = {{0, 0xFFA0A3A7, 0xFFEAEBEC}, {1, 0xFFFECA39, 0x26FECA39}, {2, 0xFFFC495C, 0x1AFC495C},
+                               {3, dark ? 0xFF00D9FFu : 0xFF00BDDEu, dark ? 0x1A00D9FFu : 0x1A00BDDEu}};
+    QQuickItem* badge = page->item("profileKycBadge");
+    for (const BadgeLook& l : looks) {
+        SCOPED_TRACE(l.status);
+        badge->setProperty("status", l.status);
+        EXPECT_EQ(badge->property("textColor").value<QColor>().rgba(), l.text);
+        EXPECT_EQ(badge->property("backgroundColor").value<QColor>().rgba(), l.background);
+    }
     // Every entry and the switch-account button draw a picture of their own.
     QHash<QByteArray, QString> drawnBy;
     const auto ownPicture = [&](const QString& who, QQuickItem* icon) {
@@ -182,6 +199,8 @@ TEST_P(GuestPagesTest, ThemePageAndAbout)
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("PreferenceAboutPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("aboutVersion").contains("v"); }));
+    EXPECT_EQ(page->item("aboutVersion")->property("color").value<QColor>(), QColor("#808080"));
+    EXPECT_EQ(page->item("aboutAppIcon")->property("status").toInt(), ThemedImage::Ready);
     page->screenshot(shot("preference_about"));
 }
 
@@ -343,6 +362,31 @@ TEST_P(SignedInPagesTest, EditProfileRowsAndSheets)
     page->tap("profileAccount");
     ASSERT_TRUE(page->waitFor([&] { return page->text("profileUserName") == "demo@ravu.test"; }));
     page->screenshot(shot("user_edit_profile"));
+
+    // The header collapses with the list, short as it is, down to the pinned tab bar; the other tab
+    // opens under the same header; a pull back down opens it again.
+    QQuickItem* header = page->item("profileHeader");
+    QQuickItem* list = page->item("profileTabContent");
+    EXPECT_EQ(header->height(), 220);
+    EXPECT_EQ(header->y(), 0);
+    const auto drag = [&](int dy) {
+        const QPoint from = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
+        QTest::mousePress(page->window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(page->window(), from + QPoint(0, dy * step / 10));
+        QTest::mouseRelease(page->window(), Qt::LeftButton, {}, from + QPoint(0, dy));
+        return page->waitFor([&] { return !list->property("moving").toBool(); });
+    };
+    ASSERT_TRUE(drag(-400));
+    EXPECT_EQ(header->y(), -180);
+    const qreal tabsTop = page->item("profileTabs")->mapToScene(QPointF(0, 0)).y();
+    EXPECT_EQ(tabsTop, list->mapToScene(QPointF(0, 0)).y()) << "the tab bar stays at the top";
+    page->tap("profileTab1");
+    EXPECT_EQ(header->y(), -180);
+    page->screenshot(shot("user_edit_profile_collapsed"));
+    page->tap("profileTab0");
+    ASSERT_TRUE(drag(400));
+    EXPECT_EQ(header->y(), 0);
     page.reset();
 
     Get::put(new EditNicknameController());

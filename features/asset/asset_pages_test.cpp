@@ -21,6 +21,7 @@
 #include "tests/support/scoped_instance.h"
 #include "tests/support/page_theme.h"
 
+#include <QFont>
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -269,6 +270,17 @@ TEST_P(AssetPageTest, PledgeAdvantagesPageReadsInTheLightThemeAndLeadsToThePledg
     EXPECT_FALSE(shows("veVozFaqAnswer1")) << "each answer opens on its own";
     ASSERT_TRUE(page->waitFor([&] { return page->item("veVozFaqArrow0")->rotation() == 0; })) << "an open item's arrow stands upright";
     EXPECT_EQ(page->item("veVozFaqArrow1")->rotation(), 180);
+    {
+        // The FAQ card keeps its fixed colours in both themes.
+        QObject* border = page->item("veVozFaq0")->property("border").value<QObject*>();
+        ASSERT_TRUE(border);
+        EXPECT_EQ(border->property("color").value<QColor>(), QColor("#EAEBEC"));
+        EXPECT_EQ(page->item("veVozFaq0")->property("radius").toReal(), 12);
+        for (const char* name : {"veVozFaqQuestion0", "veVozFaqAnswer0"})
+            EXPECT_EQ(page->item(name)->property("color").value<QColor>(), QColor("#070808")) << name;
+        EXPECT_EQ(page->item("veVozFaqQuestion0")->property("font").value<QFont>().weight(), QFont::DemiBold);
+        EXPECT_NEAR(page->item("veVozFaqAnswer0")->y() - page->item("veVozFaqQuestion0")->height(), 16, 0.5) << "the answer 16 below";
+    }
     page->screenshot(shot("asset_vevoz_advantages_faq"));
     QQuickItem* scroll = page->item("veVozAdvantagesScroll");
     scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());

@@ -379,6 +379,49 @@ TEST(WithdrawPickers, AddressCurrencyRowsAreFiledUnderTheirFirstLetter)
     EXPECT_EQ(SelectWithdrawAddressCurrencyController::tagIndex(""), "#");
 }
 
+TEST(WithdrawPickers, AddressCurrencyPickerFiltersItsRowsAndKeepsTheHotRowForAnEmptySearch)
+{
+    auto token = [](const char* name) {
+        TokenModel t;
+        t.currency = QString::fromLatin1(name).toUpper();
+        t.displayName = QString::fromLatin1(name);
+        return t;
+    };
+    SelectWithdrawAddressCurrencyController c;
+    c.setTokens({token("eth"), token("wbtc"), token("1inch"), token("BTC"), TokenModel{}});
+    auto names = [&] {
+        QStringList out;
+        for (const auto& r : c.filterList())
+            out << (r.type == WithdrawAddressCurrencyUiItemType::hot ? QStringLiteral("<hot>")
+                                                                      : r.token.displayName.value_or(QStringLiteral("<none>")));
+        return out;
+    };
+    EXPECT_EQ(names(), (QStringList{"<hot>", "<none>", "1inch", "BTC", "eth", "wbtc"}));
+    const auto& hot = c.filterList().first();
+    ASSERT_EQ(hot.hotList.size(), 2) << "BTC then ETH; RAVU and USDT are missing";
+    EXPECT_EQ(hot.hotList[0], c.filterList()[3].token) << "a chip carries the same token as its row";
+    EXPECT_EQ(hot.tagIndex, "#");
+    EXPECT_FALSE(c.hideIndexBar());
+
+    const struct
+    {
+        const char* search;
+        QStringList shown;
+        bool indexBar;
+    } cases[] = {{"btc", {"BTC", "wbtc"}, false}, {"   ", {"<hot>", "<none>", "1inch", "BTC", "eth", "wbtc"}, true},
+                 {" btc", {}, false}, {"xyz", {}, false}};
+    for (const auto& k : cases) {
+        c.setSearchText(QString::fromLatin1(k.search));
+        EXPECT_EQ(names(), k.shown) << k.search;
+        EXPECT_EQ(!c.hideIndexBar(), k.indexBar) << k.search;
+    }
+
+    SelectWithdrawAddressCurrencyController noHot;
+    noHot.setTokens({token("doge"), token("ada")});
+    EXPECT_EQ(noHot.filterList().first().token.displayName, "ada");
+    EXPECT_TRUE(noHot.hideIndexBar()) << "no hot coin, no letters";
+}
+
 TEST(WithdrawEntry, ALevelBelowOneRaisesTheAlertOnThePageAsInTheSheet)
 {
     for (const bool sheet : {false, true}) {

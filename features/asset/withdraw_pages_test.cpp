@@ -13,6 +13,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/account/account_fixture_test.h"
 #include "features/account/controller/security_verification_controller.h"
+#include "features/asset/controller/withdraw/withdraw_verification_controllers.h"
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
@@ -260,13 +261,16 @@ TEST_P(WithdrawPagesTest, AnUnknownRecipientEndsOnTheServersReasonAndEmptyCodesA
     EXPECT_TRUE(shows("securitySubmit"));
 
     // A wrong code: the page stays, and the e-mail code's resend countdown runs on.
-    auto* codes = qobject_cast<SecurityVerificationController*>(
+    auto* codes = qobject_cast<WithdrawSecurityVerificationControllerBase*>(
         page->item("withdrawVerificationPage")->property("ctl").value<QObject*>());
     ASSERT_NE(codes, nullptr);
-    if (shows("emailCode")) {
-        codes->sendCode(false);
-        ASSERT_TRUE(page->waitFor([&] { return codes->emailCounting(); }, 5000));
-    }
+    ASSERT_TRUE(shows("emailCode")) << "the demo account's withdrawal asks for an e-mail code";
+    codes->sendCode(false);
+    ASSERT_TRUE(page->waitFor([&] { return codes->emailCounting(); }, 5000));
+    // Let a second tick by, so a countdown started again would read more seconds than now.
+    pass(2100);
+    ASSERT_LT(codes->emailCountdownSeconds(), 60);
+    const int secondsBefore = codes->emailCountdownSeconds();
     const auto checksBefore = sandbox().requests(QStringLiteral("/v1/user/fa/getFaCheckItem")).size();
     for (const char* f : {"emailCode", "mobileCode", "googleCode"})
         if (shows(QString::fromLatin1(f)))
@@ -277,12 +281,12 @@ TEST_P(WithdrawPagesTest, AnUnknownRecipientEndsOnTheServersReasonAndEmptyCodesA
     // The spent check is replaced by a fresh one.
     ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(check).size() > checksBefore
                                            && sandbox().answered(check) == sandbox().requests(check).size(); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return !codes->submitBusy(); }, 5000)) << "the fresh check is taken in";
     pass();
     EXPECT_EQ(booked(), 0);
     EXPECT_TRUE(shows("securitySubmit"));
-    if (shows("emailCode")) {
-        EXPECT_TRUE(codes->emailCounting()) << "the wrong code restarted the resend countdown";
-    }
+    EXPECT_TRUE(codes->emailCounting()) << "the wrong code stopped the resend countdown";
+    EXPECT_LE(codes->emailCountdownSeconds(), secondsBefore) << "the wrong code restarted the resend countdown";
 
     submitCodes();
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawResultPage"); }, 10000));
@@ -407,6 +411,10 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
     ASSERT_TRUE(page->waitFor([&] { return shows("addressCurrencyRow1"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("address_currency"));
+    // A touch on the letter bar moves the list to that letter's rows ("M", the bar's middle, for MVT).
+    page->tap("addressCurrencyIndexArea");
+    EXPECT_TRUE(page->waitFor([&] { return page->item("addressCurrencyList")->property("contentY").toDouble() > 0; }));
+    EXPECT_FALSE(page->item("addressCurrencyIndexHint")->isVisible()) << "the bubble goes with the finger";
     Router::instance().back();
     Router::instance().back();
     Router::instance().back();

@@ -110,7 +110,7 @@ TEST(OtcRecords, FiatPickerSortsByLetterAndSearchesNameAndDescription)
     for (const char* n : {"USD", "1ZZ", "", "EUR"})
         list.append(OtcSupportCoinCurrencyUI::from(OtcSupportCoinCurrency{QString::fromLatin1(n), {}, {}}));
     QStringList order, heads;
-    for (const auto& u : OtcSelectCryptoController::_handleList(list)) {
+    for (const auto& u : OtcSelectCoinController::_handleList(list)) {
         order << u.name;
         heads << (u.isShowSuspension ? u.tagIndex : QString());
     }
@@ -313,13 +313,25 @@ TEST_P(OtcPageTest, PurchasePageAndItsPickers)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("otcFiatRow5"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("fiat_picker"));
+    auto* ctl = qobject_cast<OtcSelectCryptoController*>(page->item("otcSelectCryptoPage")->property("ctl").value<QObject*>());
+    ASSERT_NE(ctl, nullptr);
+    ASSERT_NE(ctl->fiatPicker(), nullptr);
     page->tap("otcFiatRow0");
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
     EXPECT_TRUE(page->text("otcBuyLabel").endsWith("AUD")) << page->text("otcBuyLabel").toStdString();
+    EXPECT_TRUE(page->waitFor([&] { return ctl->fiatPicker() == nullptr; })) << "the fiat picker ends with its sheet";
     page->tap("otcCryptoBox");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("otcCryptoRow1"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("crypto_picker"));
+    OtcSimpleSelectCoinController* crypto = ctl->cryptoPicker();
+    page->tap("otcCryptoRow1");
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    EXPECT_EQ(ctl->selectedCrypto(), crypto->showList().at(1));
+    page->tap("otcCryptoBox");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcCryptoRow1"); }, 5000));
+    EXPECT_EQ(ctl->cryptoPicker(), crypto) << "the crypto picker is kept and not loaded again";
+    Router::instance().closeBottomSheet();
 }
 
 TEST_P(OtcPageTest, OrdersDetailResultAndTheMethodPage)

@@ -36,6 +36,10 @@ TEST_P(RavuCardPagesTest, LandingShowsTheLiveFeeRate)
 {
     ASSERT_TRUE(open("pages/landing/RavuCardLandingPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("ravuLandingPoint0").contains("1.5%"); }));
+    // Only the guide's "Apply for a card" is a link; the selling points' highlights are colour alone.
+    for (const char* point : {"ravuLandingPoint0", "ravuLandingPoint1"})
+        EXPECT_FALSE(page->text(point).contains("<a ")) << point;
+    EXPECT_TRUE(page->text("ravuLandingApply").contains("<a "));
     page->screenshot(shot("ravu_card_landing"));
 }
 
@@ -54,6 +58,31 @@ TEST_P(RavuCardPagesTest, CentreWithThePledgeReachedAndNot)
         page = std::make_unique<PageHarness>();
         Get::remove<ravuCardCenterController>();
     }
+}
+
+// Coming back to the foreground reloads the centre only while it is on screen.
+TEST_P(RavuCardPagesTest, TheCentreReloadsOnReturnToTheForegroundOnlyWhileShown)
+{
+    ASSERT_TRUE(open("pages/card_center/RavuCardCenterPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuCardOpenPhysicalCard"); }));
+    ASSERT_TRUE(answeredAndAtRest());
+    auto lists = [&] { return sandbox().requests(RavuCardRepository::cardCenterListPath).size(); };
+    auto returnToForeground = [] {
+        QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+        QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
+    };
+    const qsizetype shown = lists();
+    returnToForeground();
+    ASSERT_TRUE(page->waitFor([&] { return lists() > shown; })) << "shown: reloads";
+    ASSERT_TRUE(answeredAndAtRest());
+
+    page->item("ravuCardCenterPage")->setVisible(false);
+    ASSERT_TRUE(page->waitFor([&] { return page->item("ravuCardCenterPage")->property("shownFraction").toDouble() == 0; }));
+    const qsizetype covered = lists();
+    returnToForeground();
+    ASSERT_TRUE(answeredAndAtRest());
+    EXPECT_EQ(lists(), covered) << "covered: stays as it is";
+    Get::remove<ravuCardCenterController>();
 }
 
 TEST_P(RavuCardPagesTest, AHeldCardSaysWhyItsButtonIsGrey)
@@ -133,6 +162,10 @@ TEST_P(RavuCardPagesTest, MyCardsFullAndEmpty)
     await(Get::find<RavuCardMineLogic>()->onRefresh());
     ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuMineEmpty"); }));
     EXPECT_FALSE(page->exists("ravuMineHint")) << "no cards, no hint";
+    ASSERT_TRUE(answeredAndAtRest());
+    QQuickItem* message = page->item("emptyDataMessage");
+    QQuickItem* apply = page->item("ravuMineApply");
+    EXPECT_EQ(apply->mapToScene({0, 0}).y() - message->mapToScene({0, message->height()}).y(), 16) << "the button 16 under the text";
     page->screenshot(shot("ravu_card_mine_empty"));
     Get::remove<RavuCardMineLogic>();
 }
@@ -220,6 +253,10 @@ TEST_P(RavuCardPagesTest, ProfileShowsTheMaskedPhone)
     EXPECT_TRUE(profile->phoneText().contains("***"));
     EXPECT_EQ(profile->emailText(), "demo@ravu.test");
     ASSERT_TRUE(answeredAndAtRest());
+    // The user's own round picture (the default head without one), not a letter.
+    QQuickItem* avatar = page->item("ravuPersonAvatar");
+    EXPECT_EQ(avatar->width(), 32);
+    EXPECT_EQ(avatar->property("imageUrl").toString(), profile->headImg());
     page->screenshot(shot("ravu_card_profile"));
 }
 

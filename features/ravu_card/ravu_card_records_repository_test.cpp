@@ -19,6 +19,13 @@ class RavuCardRecordsRepositoryTest : public ravu_card_test::CardRecordsTest
 {
 protected:
     QUrlQuery lastQuery(const QString& path) { return sandbox().requests(path).last().query; }
+    QStringList namesOf(const QUrlQuery& q)
+    {
+        QStringList out;
+        for (const auto& item : q.queryItems())
+            out << item.first;
+        return out;
+    }
 };
 
 TEST_F(RavuCardRecordsRepositoryTest, SignedOutListsSendNothing)
@@ -56,6 +63,8 @@ TEST_F(RavuCardRecordsRepositoryTest, DemoFundFlowsPageAndFilter)
     q = lastQuery(RavuCardRepository::fundFlowPagePath);
     EXPECT_EQ(q.queryItemValue("transactionTypeEnum"), "REMITTANCE");
     EXPECT_EQ(q.queryItemValue("cardTypeEnums"), "VISA_K");
+    EXPECT_EQ(namesOf(q), (QStringList{"currencyTypeEnum", "startTime", "endTime", "pageNum", "pageSize",
+                                       "transactionTypeEnum", "cardTypeEnums"}));
     for (const ravuCardFundRecord& r : remits->items) {
         EXPECT_EQ(r.fiatBillType, ravuCardFiatCurrencyBillType::remit);
         EXPECT_EQ(r.cardType, "VISA_K");
@@ -127,6 +136,7 @@ TEST_F(RavuCardRecordsRepositoryTest, TransactionsPageForBothCardsAndFollowNewMo
     QUrlQuery q = lastQuery(RavuCardRepository::transactionPagePath);
     EXPECT_EQ(q.queryItemValue("id"), QString::number(cards->at(1).id));
     EXPECT_EQ(q.queryItemValue("pageSize"), "20");
+    EXPECT_EQ(namesOf(q), (QStringList{"pageNum", "pageSize", "startTime", "endTime", "id"}));
 
     const RavuCardCardItem virtualCard = cards->at(0);
     const auto before = await(RavuCardRepository::getTransactionCardOverview(virtualCard.cardType(), virtualCard.id, range));
@@ -136,6 +146,7 @@ TEST_F(RavuCardRecordsRepositoryTest, TransactionsPageForBothCardsAndFollowNewMo
     q = lastQuery(RavuCardRepository::cardOverviewPath);
     EXPECT_EQ(q.queryItemValue("cardTypeEnums"), "VISA_K");
     EXPECT_EQ(q.queryItemValue("id"), QString::number(virtualCard.id));
+    EXPECT_EQ(namesOf(q), (QStringList{"cardTypeEnums", "id", "endTime", "startTime"}));
 
     RavuCardMove topUp;
     topUp.kind = 1;

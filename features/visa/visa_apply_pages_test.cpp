@@ -141,6 +141,8 @@ TEST_P(VisaApplyPagesTest, VerificationPinAndDetailsSheets)
         ASSERT_TRUE(page->waitFor([&] { return v->showEmail(); }, 5000));
         ASSERT_TRUE(answeredAndAtRest());
         EXPECT_TRUE(page->text("visaEmailCodeTitle").startsWith("dem***@ravu.test"));
+        // The card-details sheet draws an idle send label in its own cyan.
+        EXPECT_EQ(page->item("visaEmailCodeAction")->property("color").value<QColor>(), QColor("#00ADCB"));
         page->screenshot(shot(c.name));
     }
 

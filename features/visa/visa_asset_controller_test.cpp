@@ -172,3 +172,16 @@ TEST_F(VisaAssetControllerTest, PhysicalApplicationEventReloads)
     EXPECT_TRUE(QTest::qWaitFor([&] { return checks() > before && controller->kycCheck(); }));
     EXPECT_EQ(checks(), before + 1);
 }
+
+TEST(VisaAssetRows, TheActivationDateIsReadAsADateOrShownAsSent)
+{
+    const struct
+    {
+        std::optional<QString> sent;
+        QString shown;
+    } cases[] = {{"2024-03-05T10:00:00", "2024/03/05"}, {"2024-03-05 23:59:59.123", "2024/03/05"},
+                 {"2024-3-5 8:00:00", "2024/03/05"},    {"2024-03-05T23:30:00+08:00", "2024/03/05"},
+                 {"tomorrow", "tomorrow"},             {std::nullopt, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(VisaAssetController::activationDateText(c.sent), c.shown) << c.sent.value_or("<none>").toStdString();
+}

@@ -13,6 +13,7 @@
 #include "sandbox/src/visa/sandbox_visa.h"
 #include "tests/support/demo_session.h"
 
+
 namespace {
 
 using namespace account_test;
@@ -119,7 +120,10 @@ TEST_P(VisaPagesTest, TopUpReminderOncePerDay)
     ASSERT_TRUE(page->waitFor([] { return Router::instance().isDialogOpen(); })) << "the day's reminder dialog";
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_card_reminder"));
-    Router::instance().closeDialog();
+    // A tap on the veil outside the panel closes it.
+    const std::optional<RouteInfo> shown = Router::instance().top();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(Router::instance().dismiss(qint64(shown->key))) << "the veil closes it";
     ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
 
     // The tab opened again the same day: the card still says so, the dialog does not.
@@ -127,6 +131,18 @@ TEST_P(VisaPagesTest, TopUpReminderOncePerDay)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaReminder0") && page->item("visaReminder0")->isVisible(); }, 8000));
     ASSERT_TRUE(answeredAndAtRest());
     EXPECT_FALSE(Router::instance().isDialogOpen());
+}
+
+TEST_P(VisaPagesTest, TheTopUpReminderDialogIsACentredPanelOnADarkVeil)
+{
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/visa/widgets/VisaRechargeReminderDialog.qml")));
+    EXPECT_EQ(page->item("visaRechargeReminderDialog")->property("barrierColor").value<QColor>(), QColor("#99000000"));
+    EXPECT_TRUE(page->item("visaRechargeReminderBadge")->isVisible());
+    EXPECT_EQ(page->text("visaRechargeReminderTitle"), "Important notice");
+    EXPECT_EQ(page->item("visaRechargeReminderText")->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
+    EXPECT_EQ(page->item("visaRechargeReminderOk")->width(), page->item("visaRechargeReminderDialog")->width() - 40)
+        << "the button spans the panel";
+    page->screenshot(shot("visa_card_reminder_dialog"));
 }
 
 TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)

@@ -168,7 +168,7 @@ BasePage {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: line.modelData.measured
                         text: line.modelData.latencyText
-                        color: line.modelData.slow ? AppTheme.colors.errorColor : AppTheme.colors.cyan3
+                        color: line.modelData.slow ? "#EF454A" : AppTheme.colors.cyan3
                     }
                     LineSwitch {
                         objectName: "networkLineSwitch" + line.index

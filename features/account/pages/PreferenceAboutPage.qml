@@ -31,7 +31,8 @@ BasePage {
                 width: 60
                 height: 60
                 fit: "contain"
-                source: AppThemeData.asset("assets/images/common/ic_launch_logo.png")
+                // The icon's own corners come out at 16 at this size.
+                source: "assets/ravu_images/common/icon_new.svg"
                 TapHandler { onDoubleTapped: page.ctl.copyPushToken() }
             }
             Item { width: 1; height: 12 }
@@ -47,7 +48,7 @@ BasePage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Lt.text("version") + "：" + (page.ctl ? page.ctl.appVersion : "")
                 pixelSize: ScreenUtil.sp(12)
-                color: AppTheme.colors.textTertiary
+                color: "#808080"
                 TapHandler { onDoubleTapped: page.ctl.openDebug() }
             }
             Item { width: 1; height: 48 }

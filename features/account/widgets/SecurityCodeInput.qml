@@ -10,6 +10,8 @@ Column {
     property string hintKey
     property string actionText
     property bool actionActive: false
+    /// The action's colour while it is not counting down.
+    property color actionIdleColor: AppTheme.colors.textPrimary
     property var validator: null
     property alias text: field.text
     property alias touched: field.touched
@@ -46,7 +48,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.actionText
                     weight: "medium"
-                    color: root.actionActive ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
+                    color: root.actionActive ? AppTheme.colors.themeNormal : root.actionIdleColor
                 }
                 MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.actionTapped() }
             }

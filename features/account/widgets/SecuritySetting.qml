@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The "Security Settings" tab of the profile: the level card, one row per security item and the
 // 2FA tip. Finds its SecuritySettingController by type.
@@ -7,18 +8,25 @@ BasePage {
     id: root
 
     readonly property var ctl: root.safeController
+    /// The list, for a host that moves a header with it.
+    readonly property alias list: list
+    /// Room above the first row (a host's header) and below the last (so a short list still scrolls).
+    property real topSpace: 0
+    property real bottomSpace: 0
 
     objectName: "securitySetting"
     controllerType: "SecuritySettingController"
     bodyOnly: true
 
-    ListView {
+    TabSliverList {
         id: list
         objectName: "securitySettingList"
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 16
-        clip: true
+        controller: root.ctl
+        topSpace: root.topSpace
+        bottomSpace: root.bottomSpace
         model: root.ctl ? root.ctl.dataSource : []
         delegate: Loader {
             required property var modelData

@@ -73,7 +73,12 @@ BasePage {
                 Item {
                     width: parent.width
                     height: ScreenUtil.w(32)
-                    AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: "USDQ"; size: 16; bold: true }
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: ScreenUtil.w(8)
+                        AiCurrencyIcon { objectName: "aiExchangeFromIcon"; anchors.verticalCenter: parent.verticalCenter; currency: "USDQ" }
+                        AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: "USDQ"; size: 16; bold: true }
+                    }
                     TextInput {
                         id: amount
                         objectName: "aiExchangeAmount"
@@ -115,6 +120,20 @@ BasePage {
             height: gain.implicitHeight + ScreenUtil.w(24)
             radius: ScreenUtil.w(12)
             color: AppTheme.colors.bgCommonSecondary
+            // The down-arrow badge on the card's top edge: spent turns into gained.
+            Rectangle {
+                objectName: "aiExchangeArrowBadge"
+                z: 1
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -height / 2
+                width: ScreenUtil.w(28)
+                height: ScreenUtil.w(28)
+                radius: width / 2
+                color: AppTheme.colors.pageSecondary
+                border.width: 2
+                border.color: AppTheme.colors.bgCommonSecondary
+                ExImage { anchors.centerIn: parent; width: ScreenUtil.w(16); height: ScreenUtil.w(16); name: "icon_arrow_down" }
+            }
             Column {
                 id: gain
                 x: ScreenUtil.w(12)
@@ -125,7 +144,12 @@ BasePage {
                 Item {
                     width: parent.width
                     height: ScreenUtil.w(32)
-                    AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: "MVT"; size: 16; bold: true }
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: ScreenUtil.w(8)
+                        AiCurrencyIcon { objectName: "aiExchangeToIcon"; anchors.verticalCenter: parent.verticalCenter; currency: "MVT" }
+                        AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: "MVT"; size: 16; bold: true }
+                    }
                     AiLabelText {
                         objectName: "aiExchangeEstimate"
                         anchors.right: parent.right
@@ -169,7 +193,7 @@ BasePage {
                 width: fee.implicitWidth + ScreenUtil.w(12)
                 height: fee.implicitHeight + ScreenUtil.w(4)
                 radius: height / 2
-                color: AppTheme.colors.positive
+                color: AppTheme.colors.paletteGreen
                 Text { id: fee; anchors.centerIn: parent; text: Lt.text("ai_text_fee_tip"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(10) }
             }
         }

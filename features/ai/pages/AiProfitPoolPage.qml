@@ -18,35 +18,44 @@ Column {
         width: parent.width - 2 * root.margin
         spacing: ScreenUtil.w(12)
 
-        AiSummaryCard {
-            objectName: "aiPoolSummary"
+        // The strip tucks 12 under the card, which is drawn over its upper edge.
+        Item {
             width: parent.width
-            title: Lt.text("profit_pool_assets") + " (USDQ)"
-            icon: "assets/image/svg/icon_ai_assets.svg"
-            summary: root.ai ? root.ai.poolSummary : ({})
-        }
-
-        Rectangle {
-            width: parent.width
-            height: strip.implicitHeight + ScreenUtil.w(20)
-            radius: ScreenUtil.w(8)
-            color: Qt.rgba(AppTheme.colors.paletteTeal.r, AppTheme.colors.paletteTeal.g, AppTheme.colors.paletteTeal.b, 0.1)
-            Row {
-                id: strip
-                x: ScreenUtil.w(12)
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - ScreenUtil.w(24)
-                spacing: ScreenUtil.w(8)
-                ThemedImage { objectName: "aiPoolStripIcon"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/image/svg/icon_ai_profit.svg" }
-                AiLabelText { width: parent.width - link.width - 16 - ScreenUtil.w(16); text: Lt.text("team_v1_text17"); size: 12 }
+            height: poolCard.height + poolStrip.height - ScreenUtil.w(12)
+            AiSummaryCard {
+                id: poolCard
+                objectName: "aiPoolSummary"
+                z: 1
+                width: parent.width
+                title: Lt.text("profit_pool_assets") + " (USDQ)"
+                icon: "assets/image/svg/icon_ai_assets.svg"
+                summary: root.ai ? root.ai.poolSummary : ({})
+            }
+            Rectangle {
+                id: poolStrip
+                objectName: "aiPoolStrip"
+                y: poolCard.height - ScreenUtil.w(12)
+                width: parent.width
+                height: strip.implicitHeight + ScreenUtil.w(32)
+                radius: ScreenUtil.w(8)
+                color: Qt.rgba(AppTheme.colors.brand.r, AppTheme.colors.brand.g, AppTheme.colors.brand.b, 0.1)
                 Row {
-                    id: link
-                    objectName: "aiPoolWithdraw"
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2
-                    AiLabelText { text: Lt.text("my_team_text_68"); look: "accent"; size: 12; wrapMode: Text.NoWrap }
-                    ExImage { width: ScreenUtil.w(14); height: ScreenUtil.w(14); name: "arrow_right_small"; anchors.verticalCenter: parent.verticalCenter }
-                    TapHandler { onTapped: if (root.ai) root.ai.openWithdrawal("other") }
+                    id: strip
+                    x: ScreenUtil.w(12)
+                    y: ScreenUtil.w(22)
+                    width: parent.width - ScreenUtil.w(24)
+                    spacing: ScreenUtil.w(8)
+                    ThemedImage { objectName: "aiPoolStripIcon"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/image/svg/icon_ai_profit.svg" }
+                    AiLabelText { width: parent.width - link.width - 16 - ScreenUtil.w(16); text: Lt.text("team_v1_text17"); size: 12 }
+                    Row {
+                        id: link
+                        objectName: "aiPoolWithdraw"
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+                        AiLabelText { text: Lt.text("my_team_text_68"); look: "accent"; size: 12; wrapMode: Text.NoWrap }
+                        ExImage { objectName: "aiPoolWithdrawArrow"; width: ScreenUtil.w(14); height: ScreenUtil.w(14); name: "ic_new_arrow"; anchors.verticalCenter: parent.verticalCenter }
+                        TapHandler { onTapped: if (root.ai) root.ai.openWithdrawal("other") }
+                    }
                 }
             }
         }

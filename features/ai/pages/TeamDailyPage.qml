@@ -10,6 +10,57 @@ BasePage {
     readonly property var ctrl: root.controller
     readonly property real margin: ScreenUtil.w(16)
 
+    // The three tabs' labels, scrolled to keep the chosen one in view.
+    component TeamDailyTabStrip: Flickable {
+        id: strip
+        property string prefix
+        height: ScreenUtil.w(40)
+        contentWidth: stripRow.width
+        flickableDirection: Flickable.HorizontalFlick
+        clip: true
+        TabStripFollower {
+            flickable: strip
+            tab: root.ctrl && stripTabs.count > root.ctrl.tabIndex ? stripTabs.itemAt(root.ctrl.tabIndex) : null
+            margin: 0
+        }
+        Row {
+            id: stripRow
+            objectName: strip.prefix + "Tabs"
+            spacing: ScreenUtil.w(20)
+            height: ScreenUtil.w(40)
+            Repeater {
+                id: stripTabs
+                model: root.ctrl ? root.ctrl.tabTitles : []
+                delegate: Item {
+                    id: tab
+                    required property var modelData
+                    required property int index
+                    objectName: strip.prefix + "Tab" + tab.index
+                    width: label.implicitWidth
+                    height: parent.height
+                    AiLabelText {
+                        id: label
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: tab.modelData
+                        size: 15
+                        bold: root.ctrl.tabIndex === tab.index
+                        look: root.ctrl.tabIndex === tab.index ? "primary" : "secondary"
+                    }
+                    Rectangle {
+                        visible: root.ctrl.tabIndex === tab.index
+                        anchors.bottom: parent.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: ScreenUtil.w(16)
+                        height: 3
+                        radius: 1.5
+                        color: AppTheme.colors.textPrimary
+                    }
+                    TapHandler { onTapped: root.ctrl.tabIndex = tab.index }
+                }
+            }
+        }
+    }
+
     objectName: "teamDailyPage"
     controllerType: "TeamDailyPageController"
     backgroundColor: AppTheme.colors.bg2
@@ -37,9 +88,11 @@ BasePage {
         width: parent.width
         state: root.ctrl ? root.ctrl.loadState : 0
         content: Component {
+            Item {
             Flickable {
                 id: flick
                 objectName: "teamDailyScroll"
+                anchors.fill: parent
                 contentHeight: body.height + ScreenUtil.w(24)
                 clip: true
                 Column {
@@ -100,55 +153,7 @@ BasePage {
                         }
                     }
 
-                    Flickable {
-                        id: tabStrip
-                        width: parent.width
-                        height: ScreenUtil.w(40)
-                        contentWidth: tabRow.width
-                        flickableDirection: Flickable.HorizontalFlick
-                        clip: true
-                    TabStripFollower {
-                        flickable: tabStrip
-                        tab: root.ctrl && tabItems.count > root.ctrl.tabIndex ? tabItems.itemAt(root.ctrl.tabIndex) : null
-                        margin: 0
-                    }
-                    Row {
-                        id: tabRow
-                        objectName: "teamDailyTabs"
-                        spacing: ScreenUtil.w(20)
-                        height: ScreenUtil.w(40)
-                        Repeater {
-                            id: tabItems
-                            model: root.ctrl.tabTitles
-                            delegate: Item {
-                                id: tab
-                                required property var modelData
-                                required property int index
-                                objectName: "teamDailyTab" + tab.index
-                                width: label.implicitWidth
-                                height: parent.height
-                                AiLabelText {
-                                    id: label
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: tab.modelData
-                                    size: 15
-                                    bold: root.ctrl.tabIndex === tab.index
-                                    look: root.ctrl.tabIndex === tab.index ? "primary" : "secondary"
-                                }
-                                Rectangle {
-                                    visible: root.ctrl.tabIndex === tab.index
-                                    anchors.bottom: parent.bottom
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    width: ScreenUtil.w(16)
-                                    height: 3
-                                    radius: 1.5
-                                    color: AppTheme.colors.textPrimary
-                                }
-                                TapHandler { onTapped: root.ctrl.tabIndex = tab.index }
-                            }
-                        }
-                    }
-                    }
+                    TeamDailyTabStrip { id: tabStrip; width: parent.width; prefix: "teamDaily" }
 
                     // Tabs 1 and 2: top users, ending with the All Orders link.
                     Repeater {
@@ -388,6 +393,20 @@ BasePage {
                         }
                     }
                 }
+            }
+            // The tab bar stays at the top once the header has scrolled away.
+            StickyTabBarDelegate {
+                objectName: "teamDailyPinnedBar"
+                width: parent.width
+                flickable: flick
+                anchorItem: tabStrip
+                minExtent: tabStrip.height
+                Rectangle {
+                    anchors.fill: parent
+                    color: root.backgroundColor
+                    TeamDailyTabStrip { x: root.margin; width: parent.width - 2 * root.margin; prefix: "teamDailyPinned" }
+                }
+            }
             }
         }
     }

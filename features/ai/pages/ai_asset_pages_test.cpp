@@ -13,6 +13,7 @@
 
 #include "common/constant/router_name.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/themed_image.h"
 #include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -71,6 +72,13 @@ TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
         page().tap(QStringLiteral("aiAssetTab_%1").arg(tab));
         page().settle();
         page().screenshot(shotName(QStringLiteral("ai_asset_tab_sub%1").arg(tab)));
+        if (tab == 1) {
+            // The pool's strip tucks 12 under its card and ends in its arrow picture.
+            QQuickItem* card = page().item("aiPoolSummary");
+            EXPECT_NEAR(page().item("aiPoolStrip")->mapToScene({0, 0}).y(), card->mapToScene({0, card->height()}).y() - 12, 0.5);
+            EXPECT_GT(card->z(), page().item("aiPoolStrip")->z());
+            EXPECT_EQ(page().item("aiPoolWithdrawArrow")->property("status").toInt(), int(ThemedImage::Ready));
+        }
     }
     EXPECT_TRUE(page().item("aiAssetExchange_USDQ")->isVisible()) << "USDQ of the available balance offers the exchange";
 
@@ -251,6 +259,14 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
     x->amountChange("10");
     page().settle();
     EXPECT_EQ(page().text("aiExchangeEstimate"), "≈ 781.25");
+    // Each card draws its coin, and the gain card its down-arrow badge.
+    for (const char* name : {"aiExchangeFromIcon", "aiExchangeToIcon"}) {
+        const QList<QQuickItem*> pictures = page().item(name)->findChildren<QQuickItem*>();
+        EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [](QQuickItem* p) {
+            return p->isVisible() && p->property("status").toInt() == int(ThemedImage::Ready);
+        })) << name;
+    }
+    EXPECT_TRUE(page().item("aiExchangeArrowBadge")->isVisible());
     page().screenshot(shotName("ai_exchange"));
     // The keyboard bar comes with the amount's focus and "Done" puts it away.
     EXPECT_FALSE(page().shown("aiExchangeKeyboardBar"));
@@ -296,6 +312,7 @@ TEST_P(AiAssetPagesTest, TheWithdrawalAmountTakesOnlyAFigure)
         {"", "", "Please enter the correct value"},
         {"0", "0", "Please enter the correct value"},
         {"99999", "99999", "Exceeds maximum balance"},
+        {"10", "10", ""},
         {"abc10", "10", ""},
         {"1e3", "13", ""},
     };

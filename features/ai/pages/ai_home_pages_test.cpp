@@ -37,6 +37,7 @@
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/virtual_time.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -588,15 +589,43 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         } else if (file == "AddBalanceDialog.qml") {
             EXPECT_EQ(page().text("aiAddBalanceText_0"), "Deposit");
             EXPECT_EQ(page().text("aiAddBalanceText_1"), "Transfer");
+        }
+        if (file == "SwitchPaymentAccountDialog.qml" || file == "SwitchPaymentCoinDialog.qml" || file == "AddBalanceDialog.qml") {
+            // The pickers' frame: a 56-high header with its close icon, rows 50 high.
+            EXPECT_EQ(page().item("aiSheetPickerHeader")->height(), 56) << s.file;
+            EXPECT_TRUE(page().item("aiSheetClose")->isVisible()) << s.file;
+            EXPECT_FALSE(page().item("aiSheetTitle")->isVisible()) << s.file;
+        }
+        if (file == "SwitchPaymentAccountDialog.qml") {
+            EXPECT_EQ(page().item("aiAccountRow_0")->height(), 50);
+            EXPECT_EQ(page().item("aiAccountConfirm")->height(), 40);
+            EXPECT_TRUE(page().item("aiAccountConfirm")->isEnabled()) << "with nothing ticked it does nothing, but stays a button";
         } else if (file == "SubmitSuccessDialog.qml") {
             EXPECT_EQ(page().text("aiSuccessEarningsLabel"), "Est. Earnings");
-            EXPECT_EQ(page().text("aiSuccessEarnings"), "+20.21 USDQ");
+            EXPECT_EQ(page().text("aiSuccessEarnings"), "20.21 USDQ");
             EXPECT_EQ(page().item("aiSuccessPicture")->property("status").toInt(), ThemedImage::Ready);
+            EXPECT_EQ(page().text("aiSuccessShareTip"), "Refer & Earn");
+            EXPECT_EQ(page().item("aiSuccessTipPointer")->property("status").toInt(), ThemedImage::Ready);
+            // The card's stated look: 32 from the screen's sides, title 18, rows 14, the estimate in #00ADCB.
+            QQuickItem* card = page().item("aiSubmitSuccessDialog");
+            EXPECT_EQ(card->width(), page().window()->width() - 64);
+            EXPECT_EQ(page().item("aiSuccessTitle")->property("size").toInt(), 18);
+            EXPECT_EQ(page().item("aiSuccessEarnings")->property("color").value<QColor>(), QColor("#00ADCB"));
+            EXPECT_EQ(page().item("aiSuccessDetails")->height(), 40);
+            EXPECT_EQ(page().item("aiSuccessDetails")->property("text").toString(), "Details");
+            EXPECT_TRUE(page().exists("aiSuccessClose"));
         }
     }
     EXPECT_EQ(page().text("aiBindInviteLink"), "Skip");
     EXPECT_EQ(page().text("aiBindInviteTip"), "*To manage, please bind the invite code first");
     EXPECT_EQ(page().text("aiBindInviteNote"), "*Once the invite code is bound, it cannot be changed");
+    EXPECT_EQ(page().item("aiBindInviteSetup")->height(), 40);
+    EXPECT_TRUE(page().item("aiBindInviteLink")->property("font").value<QFont>().underline());
+    EXPECT_EQ(page().text("aiBindInviteInput"), "");
+    sandbox.server().clearReceived();
+    page().tap("aiBindInviteSetup");
+    page().settle();
+    EXPECT_TRUE(sandbox.server().requests(AiRepository::changeParentPath).isEmpty()) << "an empty code sends nothing";
     for (int step = 0; step < 6; ++step) {
         guidance->setCurrentStep(step);
         ASSERT_TRUE(page().load(widgets + "OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, sheet));
@@ -605,6 +634,14 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         if (step == 1) {
             EXPECT_EQ(page().text("aiGuidanceBullet0"), "•  Morventa's self-developed VYN strategy large model has self-learning and dynamic optimization capabilities.");
             EXPECT_EQ(page().text("aiGuidanceBullet2"), "•  Supports automatic adaptation to bull markets, bear markets, and volatile markets, ensuring long-term stable operation.");
+        }
+        EXPECT_EQ(page().item("aiGuidanceStepArea")->height(), step == 5 ? 330 : 580) << step;
+        EXPECT_EQ(page().item("aiSheetHandle")->width(), 40);
+        if (step == 4) {
+            // The video box: 343 by 473 on its own dark ground.
+            QQuickItem* video = page().item("aiGuidanceVideo");
+            EXPECT_EQ(video->property("color").value<QColor>(), QColor("#060813"));
+            EXPECT_NEAR(video->height() / video->width(), 473.0 / 343.0, 0.01);
         }
         page().screenshot(shotName(QString("ai_sheet_guidance_%1").arg(step + 1).toLatin1().constData()));
     }

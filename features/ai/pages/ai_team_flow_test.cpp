@@ -62,6 +62,18 @@ TEST_F(AiTeamFlowTest, ARemarkShowsOnTheFoundMemberAndTheReportLeadsToAnOrdersDe
     ASSERT_TRUE(tapped("teamDailyTab2"));
     report->loadMore();
     ASSERT_TRUE(page->waitFor([&] { return report->userCount() == 20; }));
+    // Scrolled past the header, the tabs stay pinned at the top.
+    QQuickItem* scroll = page->shown("teamDailyScroll");
+    ASSERT_TRUE(scroll);
+    QQuickItem* inlineTabs = page->shown("teamDailyTabs");
+    ASSERT_TRUE(inlineTabs);
+    const qreal tabsTop = inlineTabs->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF()).y();
+    scroll->setProperty("contentY", tabsTop + 20);
+    ASSERT_TRUE(tapped("teamDailyPinnedTab1"));
+    EXPECT_EQ(report->tabIndex(), 1);
+    scroll->setProperty("contentY", 0);
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamDailyPinnedBar") == nullptr; })) << "back at the top only the inline tabs show";
+    ASSERT_TRUE(tapped("teamDailyTab2"));
 
     // "Share Now": the team posters, the one in view goes out with the invite link.
     RecordingShareSheet shareSheet;

@@ -62,6 +62,17 @@ TEST_P(AiTeamPagesTest, TheDailyReportShowsItsTabsAndDistribution)
     page().settle();
     ASSERT_TRUE(page().item("teamDailyLoadMore")->isVisible());
     page().screenshot(shotName("team_daily_users"));
+    {
+        // Past the header the tab bar stays at the top.
+        auto* scroll = page().find<QQuickItem>("teamDailyScroll");
+        QQuickItem* tabs = page().item("teamDailyTabs");
+        scroll->setProperty("contentY", tabs->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF()).y() + 60);
+        page().settle();
+        EXPECT_TRUE(page().item("teamDailyPinnedBar")->isVisible());
+        page().screenshot(shotName("team_daily_pinned"));
+        scroll->setProperty("contentY", 0);
+        page().settle();
+    }
 
     // The page's controller goes with the page: the dialog gets one of its own.
     auto* d = Get::put(new TeamDailyPageController(), QStringLiteral("dialog"));

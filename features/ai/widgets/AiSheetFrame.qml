@@ -10,6 +10,9 @@ Rectangle {
     property string title
     default property alias content: body.data
     property real maxBodyHeight: -1
+    // The pickers' frame: a 56-high header with the title in bold 14 and a close icon, a thin
+    // divider, rows without gaps, no handle.
+    property bool pickerHeader: false
 
     objectName: "aiSheetFrame"
     width: parent ? parent.width : ScreenUtil.screenWidth
@@ -28,15 +31,50 @@ Rectangle {
     Column {
         id: column
         width: parent.width
-        spacing: ScreenUtil.w(12)
+        spacing: root.pickerHeader ? 0 : ScreenUtil.w(12)
 
         Item {
+            objectName: "aiSheetPickerHeader"
+            visible: root.pickerHeader
             width: parent.width
-            height: ScreenUtil.w(20)
+            height: visible ? ScreenUtil.w(56) : 0
+            Text {
+                x: ScreenUtil.w(16)
+                width: parent.width - ScreenUtil.w(72)
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: root.title
+                color: AppTheme.colors.textPrimary
+                font.family: AppTheme.fontFamily
+                font.weight: Font.Bold
+                font.pointSize: ScreenUtil.spFont(14)
+                elide: Text.ElideRight
+            }
+            ExImage {
+                objectName: "aiSheetClose"
+                anchors.right: parent.right
+                anchors.rightMargin: ScreenUtil.w(16)
+                anchors.verticalCenter: parent.verticalCenter
+                width: ScreenUtil.w(24)
+                height: ScreenUtil.w(24)
+                name: "icon_close"
+                TapHandler { onTapped: Router.closeBottomSheet() }
+            }
+        }
+        Rectangle {
+            visible: root.pickerHeader
+            width: parent.width
+            height: visible ? 0.5 : 0
+            color: AppTheme.colors.dividerColor
+        }
+        Item {
+            visible: !root.pickerHeader
+            width: parent.width
+            height: visible ? ScreenUtil.w(20) : 0
             Rectangle {
                 objectName: "aiSheetHandle"
                 anchors.centerIn: parent
-                width: ScreenUtil.w(36)
+                width: ScreenUtil.w(40)
                 height: ScreenUtil.w(4)
                 radius: height / 2
                 color: AppTheme.colors.dividerColor
@@ -45,6 +83,8 @@ Rectangle {
         Text {
             id: titleText
             objectName: "aiSheetTitle"
+            visible: !root.pickerHeader && root.title !== ""
+            height: visible ? implicitHeight : 0
             x: ScreenUtil.w(16)
             width: parent.width - ScreenUtil.w(32)
             textFormat: Text.PlainText
@@ -61,7 +101,7 @@ Rectangle {
             objectName: "aiSheetBody"
             readonly property real cap: root.maxBodyHeight >= 0 ? root.maxBodyHeight
                                       : Math.max(ScreenUtil.w(160), (root.Window.window ? root.Window.height : ScreenUtil.screenHeight) * 0.85
-                                                 - titleText.height - ScreenUtil.w(44) - ScreenUtil.bottomSafeInset)
+                                                 - (root.pickerHeader ? ScreenUtil.w(57) : titleText.height + ScreenUtil.w(44)) - ScreenUtil.bottomSafeInset)
             x: ScreenUtil.w(16)
             width: parent.width - ScreenUtil.w(32)
             height: Math.min(body.implicitHeight, cap)
@@ -73,7 +113,7 @@ Rectangle {
             Column {
                 id: body
                 width: bodyScroll.width
-                spacing: ScreenUtil.w(12)
+                spacing: root.pickerHeader ? 0 : ScreenUtil.w(12)
             }
         }
     }

@@ -11,22 +11,29 @@ Rectangle {
     readonly property real screenWidth: Window.width > 0 ? Window.width : ScreenUtil.screenWidth
 
     objectName: "aiBindInviteDialog"
-    width: root.screenWidth - ScreenUtil.w(48)
-    height: column.implicitHeight + ScreenUtil.w(40)
+    width: root.screenWidth - ScreenUtil.w(64)
+    height: column.implicitHeight
     radius: ScreenUtil.w(12)
     color: AppTheme.colors.pageSecondary
 
     Column {
         id: column
-        x: ScreenUtil.w(20)
-        y: ScreenUtil.w(20)
-        width: parent.width - ScreenUtil.w(40)
-        spacing: ScreenUtil.w(16)
-        AiLabelText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("ai_text_bind_invite_code"); bold: true; size: 16 }
-        Column {
+        x: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
+        Item {
             width: parent.width
-            spacing: ScreenUtil.w(4)
-            AiLabelText { objectName: "aiBindInviteTip"; width: parent.width; text: Lt.text("ai_text_bind_code_tip"); color: "#FECA39"; size: 12 }
+            height: ScreenUtil.w(60)
+            AiLabelText {
+                objectName: "aiBindInviteTitle"
+                anchors.centerIn: parent
+                text: Lt.text("ai_text_bind_invite_code")
+                size: 18
+                font.weight: Font.Bold
+            }
+        }
+        Item { width: 1; height: ScreenUtil.w(6) }
+        AiLabelText { objectName: "aiBindInviteTip"; width: parent.width; text: Lt.text("ai_text_bind_code_tip"); color: "#FECA39"; size: 12 }
+        Item { width: 1; height: ScreenUtil.w(4) }
         Rectangle {
             width: parent.width
             height: ScreenUtil.w(44)
@@ -41,35 +48,43 @@ Rectangle {
                 width: parent.width - ScreenUtil.w(24)
                 anchors.verticalCenter: parent.verticalCenter
                 maximumLength: 50
+                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(14)
                 clip: true
                 Text {
                     visible: code.text.length === 0
-                    text: Lt.text("vevoz_enter_invite_code")
+                    text: Lt.text("finance_invitation_code_input_placeholder")
                     color: AppTheme.colors.textTertiary
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(14)
                 }
             }
         }
-            AiLabelText { objectName: "aiBindInviteNote"; width: parent.width; text: Lt.text("ai_text_bind_code_unchangeable"); look: "secondary"; size: 12 }
-        }
+        Item { width: 1; height: ScreenUtil.w(4) }
+        AiLabelText { objectName: "aiBindInviteNote"; width: parent.width; text: Lt.text("ai_text_bind_code_unchangeable"); look: "secondary"; size: 12 }
+        Item { width: 1; height: ScreenUtil.w(20) }
+        // An empty code sends nothing.
         AiDialogButton {
             objectName: "aiBindInviteSetup"
             width: parent.width
-            enabled: code.text.length > 0 && !(root.ctrl && root.ctrl.busy)
+            height: ScreenUtil.w(40)
+            radius: height / 2
+            enabled: !(root.ctrl && root.ctrl.busy)
             text: Lt.text("binding")
-            onPressed: if (root.ctrl) root.ctrl.setup(code.text)
+            onPressed: if (root.ctrl && code.text.length > 0) root.ctrl.setup(code.text)
         }
+        Item { width: 1; height: ScreenUtil.w(10) }
         AiLabelText {
             objectName: "aiBindInviteLink"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.ctrl ? root.ctrl.linkText : ""
-            look: "secondary"
-            size: 13
+            size: 14
+            font.weight: Font.DemiBold
+            font.underline: true
             TapHandler { onTapped: Router.closeDialog("skip") }
         }
+        Item { width: 1; height: ScreenUtil.w(20) }
     }
 }

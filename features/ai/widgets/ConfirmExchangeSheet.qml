@@ -23,10 +23,25 @@ AiSheetFrame {
         AiLabelText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: parent.value; bold: true; size: 13 }
     }
 
+    component CoinRow: Item {
+        property string currency
+        property string value
+        width: parent.width
+        height: ScreenUtil.w(32)
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: ScreenUtil.w(8)
+            AiCurrencyIcon { anchors.verticalCenter: parent.verticalCenter; currency: parent.parent.currency }
+            AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: parent.parent.currency; bold: true; size: 16 }
+        }
+        AiLabelText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: parent.value; bold: true; size: 16 }
+    }
+
     AiLabelText { text: Lt.text("ai_text_text_4ab855"); look: "secondary"; size: 12 }
-    InfoRow { label: root.fromCurrency; value: root.fromAmount }
+    CoinRow { objectName: "confirmExchangeSpent"; currency: root.fromCurrency; value: root.fromAmount }
+    ExImage { objectName: "confirmExchangeArrow"; width: ScreenUtil.w(16); height: ScreenUtil.w(16); name: "icon_arrow_down" }
     AiLabelText { text: Lt.text("ai_text_gain"); look: "secondary"; size: 12 }
-    InfoRow { objectName: "confirmExchangeGain"; label: root.toCurrency; value: "≈ " + root.toAmount }
+    CoinRow { objectName: "confirmExchangeGain"; currency: root.toCurrency; value: "≈ " + root.toAmount }
     Rectangle { width: parent.width; height: 1; color: AppTheme.colors.borderDefault }
     InfoRow { label: Lt.text("ai_text_exchange_1"); value: root.rateText }
     InfoRow { label: Lt.text("account"); value: Lt.text("withdraw_ai_account") }

@@ -12,17 +12,28 @@ Rectangle {
     readonly property real screenWidth: Window.width > 0 ? Window.width : ScreenUtil.screenWidth
 
     objectName: "aiSubmitSuccessDialog"
-    width: root.screenWidth - ScreenUtil.w(48)
-    height: column.implicitHeight + ScreenUtil.w(40)
+    width: root.screenWidth - ScreenUtil.w(64)
+    height: column.implicitHeight + ScreenUtil.w(32)
     radius: ScreenUtil.w(12)
-    color: AppTheme.colors.pageSecondary
+    color: AppTheme.isDarkMode ? "#131516" : "#FFFFFF"
+
+    ExImage {
+        objectName: "aiSuccessClose"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: ScreenUtil.w(16)
+        width: ScreenUtil.w(16)
+        height: ScreenUtil.w(16)
+        name: "icon_close"
+        TapHandler { onTapped: Router.closeDialog() }
+    }
 
     Column {
         id: column
-        x: ScreenUtil.w(20)
-        y: ScreenUtil.w(20)
-        width: parent.width - ScreenUtil.w(40)
-        spacing: ScreenUtil.w(12)
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
+        Item { width: 1; height: ScreenUtil.w(16) }
         ThemedImage {
             objectName: "aiSuccessPicture"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -30,37 +41,97 @@ Rectangle {
             height: ScreenUtil.w(72)
             source: "assets/images/common/dialog_success.png"
         }
-        AiLabelText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("ai_text_trust_success"); bold: true; size: 16 }
-        Repeater {
-            model: [
-                { "label": Lt.text("ai_text_text_db04e0"), "value": root.texts.productName || "", "name": "aiSuccessProduct" },
-                { "label": Lt.text("ai_text_amount"), "value": root.texts.amount || "", "name": "aiSuccessAmount" },
-                { "label": root.texts.mint ? Lt.text("ai_text_estimated_earnings") : Lt.text("ai_text_estimated_30day_earnings"),
-                  "value": "+" + (root.texts.earnings || ""), "name": "aiSuccessEarnings" }
-            ]
-            Item {
-                required property var modelData
-                width: column.width
-                height: ScreenUtil.w(20)
-                AiLabelText { objectName: modelData.name + "Label"; text: modelData.label; look: "secondary"; size: 13 }
-                AiLabelText { objectName: modelData.name; anchors.right: parent.right; text: modelData.value; bold: true; size: 13 }
+        Item { width: 1; height: ScreenUtil.w(20) }
+        AiLabelText {
+            objectName: "aiSuccessTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Lt.text("ai_text_trust_success")
+            size: 18
+            font.weight: Font.Bold
+        }
+        Item { width: 1; height: ScreenUtil.w(20) }
+        Column {
+            width: parent.width
+            spacing: ScreenUtil.w(6)
+            Repeater {
+                model: [
+                    { "label": Lt.text("ai_text_text_db04e0"), "value": root.texts.productName || "", "name": "aiSuccessProduct", "tint": "" },
+                    { "label": Lt.text("ai_text_amount"), "value": root.texts.amount || "", "name": "aiSuccessAmount", "tint": "" },
+                    { "label": root.texts.mint ? Lt.text("ai_text_estimated_earnings") : Lt.text("ai_text_estimated_30day_earnings"),
+                      "value": root.texts.earnings || "", "name": "aiSuccessEarnings", "tint": "#00ADCB" }
+                ]
+                Item {
+                    required property var modelData
+                    width: column.width
+                    height: Math.max(label.implicitHeight, value.implicitHeight)
+                    AiLabelText { id: label; objectName: modelData.name + "Label"; text: modelData.label; look: "secondary"; size: 14 }
+                    AiLabelText {
+                        id: value
+                        objectName: modelData.name
+                        anchors.right: parent.right
+                        text: modelData.value
+                        size: 14
+                        font.weight: Font.Bold
+                        color: modelData.tint !== "" ? modelData.tint : AppTheme.colors.textPrimary
+                    }
+                }
             }
         }
-        Row {
+        Item { width: 1; height: ScreenUtil.w(24) }
+        Item {
             width: parent.width
-            spacing: ScreenUtil.w(12)
-            AiDialogButton {
-                objectName: "aiSuccessDetails"
-                width: (parent.width - parent.spacing) / 2
-                accent: false
-                text: Lt.text("ai_text_details")
-                onPressed: Router.closeDialog("details")
+            height: ScreenUtil.w(40)
+            Row {
+                width: parent.width
+                spacing: ScreenUtil.w(16)
+                AiDialogButton {
+                    objectName: "aiSuccessDetails"
+                    width: (parent.width - parent.spacing) / 2
+                    height: ScreenUtil.w(40)
+                    radius: height / 2
+                    accent: false
+                    text: Lt.text("look_detail")
+                    onPressed: Router.closeDialog("details")
+                }
+                AiDialogButton {
+                    objectName: "aiSuccessShare"
+                    width: (parent.width - parent.spacing) / 2
+                    height: ScreenUtil.w(40)
+                    radius: height / 2
+                    text: Lt.text("share")
+                    onPressed: Router.closeDialog("share")
+                }
             }
-            AiDialogButton {
-                objectName: "aiSuccessShare"
-                width: (parent.width - parent.spacing) / 2
-                text: Lt.text("ai_text_share")
-                onPressed: Router.closeDialog("share")
+            // "Refer & Earn" hangs over the top right of the pair, its pointer reaching into "Share"
+            // beside the label; the rows above keep clear of it.
+            Column {
+                anchors.right: parent.right
+                anchors.rightMargin: ScreenUtil.w(20)
+                y: -ScreenUtil.w(22)
+                Rectangle {
+                    id: badge
+                    anchors.right: parent.right
+                    width: tip.implicitWidth + ScreenUtil.w(20)
+                    height: tip.implicitHeight + ScreenUtil.w(10)
+                    radius: ScreenUtil.w(4)
+                    color: "#FECA39"
+                    Text {
+                        id: tip
+                        objectName: "aiSuccessShareTip"
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: Lt.text("ai_text_share_tip")
+                        color: "#070808"
+                        font.family: AppTheme.fontFamily
+                        font.weight: Font.Medium
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
+                }
+                ExImage {
+                    objectName: "aiSuccessTipPointer"
+                    anchors.right: parent.right
+                    name: "icon_order_success_tips"
+                }
             }
         }
     }

@@ -13,40 +13,47 @@ AiSheetFrame {
 
     objectName: "aiSwitchAccountSheet"
     title: Lt.text("ai_text_switch_payment_account")
+    pickerHeader: true
 
     Repeater {
         model: root.rows
-        Rectangle {
+        Item {
             required property var modelData
             required property int index
             objectName: "aiAccountRow_" + index
             width: parent.width
-            height: ScreenUtil.w(60)
-            radius: ScreenUtil.w(8)
-            color: "transparent"
-            border.width: 1
-            border.color: root.picks[index] ? AppTheme.colors.paletteTeal : AppTheme.colors.borderDefault
-            Column {
-                x: ScreenUtil.w(12)
+            height: ScreenUtil.w(50)
+            Row {
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: ScreenUtil.w(4)
-                AiLabelText { text: modelData.name; bold: true; size: 14 }
-                AiLabelText { text: Lt.text("ai_text_text_60ec4d") + " " + modelData.available; look: "secondary"; size: 12 }
+                spacing: ScreenUtil.w(10)
+                ExImage {
+                    objectName: "aiAccountTick_" + index
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: root.picks[index] ? "icon_selected" : "icon_not_selected"
+                }
+                AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: modelData.name; size: 14; font.weight: Font.Medium }
             }
-            ExImage {
+            Row {
                 anchors.right: parent.right
-                anchors.rightMargin: ScreenUtil.w(12)
                 anchors.verticalCenter: parent.verticalCenter
-                name: root.picks[index] ? "icon_selected" : "icon_not_selected"
+                AiLabelText {
+                    anchors.baseline: available.baseline
+                    text: Lt.text("ai_text_text_60ec4d")
+                    look: "secondary"
+                    size: 12
+                    font.weight: Font.Medium
+                }
+                AiLabelText { id: available; objectName: "aiAccountAvailable_" + index; text: modelData.available; size: 14; font.weight: Font.Medium }
             }
             TapHandler { onTapped: if (root.ctrl) root.ctrl.toggle(index) }
         }
     }
+    // With no account ticked "Confirm" does nothing and the sheet stays.
     AiDialogButton {
         objectName: "aiAccountConfirm"
         width: parent.width
-        enabled: !!root.ctrl && root.ctrl.canConfirm
-        text: Lt.text("confirm")
+        height: ScreenUtil.w(40)
+        text: Lt.text("finance_bonus_tip_ok")
         onPressed: if (root.ctrl && root.ctrl.confirm()) Router.closeBottomSheet(null)
     }
 }

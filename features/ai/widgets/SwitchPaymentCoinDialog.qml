@@ -11,6 +11,7 @@ AiSheetFrame {
 
     objectName: "aiSwitchCoinSheet"
     title: Lt.text("transfer_coin")
+    pickerHeader: true
 
     Repeater {
         model: root.rows
@@ -19,17 +20,20 @@ AiSheetFrame {
             required property int index
             objectName: "aiCoinRow_" + modelData.name
             width: parent.width
-            height: ScreenUtil.w(52)
-            radius: ScreenUtil.w(8)
-            color: index === root.selectedIndex ? AppTheme.colors.paletteTealA10 : "transparent"
-            AiLabelText { x: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; text: modelData.name; bold: true; size: 14 }
-            AiLabelText {
+            height: ScreenUtil.w(50)
+            color: index === root.selectedIndex ? AppTheme.colors.bgGrey : "transparent"
+            AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: modelData.name; size: 14; font.weight: Font.Medium }
+            Row {
                 anchors.right: parent.right
-                anchors.rightMargin: ScreenUtil.w(12)
                 anchors.verticalCenter: parent.verticalCenter
-                text: Lt.text("ai_text_text_60ec4d") + " " + modelData.available
-                look: "secondary"
-                size: 12
+                AiLabelText {
+                    anchors.baseline: available.baseline
+                    text: Lt.text("ai_text_text_60ec4d")
+                    look: "secondary"
+                    size: 12
+                    font.weight: Font.Medium
+                }
+                AiLabelText { id: available; text: modelData.available; size: 14; font.weight: Font.Medium }
             }
             TapHandler { onTapped: Router.closeBottomSheet(index) }
         }

@@ -409,15 +409,15 @@ BasePage {
                                     width: 44
                                     textFormat: Text.PlainText
                                     text: modelData
-                                    color: AppTheme.colors.textTertiary
-                                    font.pointSize: ScreenUtil.spFont(10)
+                                    color: "#808080"
+                                    font.pointSize: ScreenUtil.spFont(12)
                                 }
                                 DashedUnderlinePainter {
                                     x: 48
                                     count: Math.max(0, Math.floor((chartArea.width - 48) / 2))
                                     dashWidth: 1
                                     dashSpace: 1
-                                    color: AppTheme.colors.borderDefault
+                                    color: "#EAEBEC"
                                 }
                             }
                         }
@@ -592,47 +592,62 @@ BasePage {
                             ["ai_stake_text_209", "ai_stake_text_210"], ["ai_stake_text_211", "ai_stake_text_212"],
                             ["ai_stake_text_213", "ai_stake_text_214"], ["ai_stake_text_215", "ai_stake_text_216"],
                             ["ai_stake_text_217", "ai_stake_text_218"]]
-                    Card {
+                    // Fixed colours in both themes, so the card stays white under its dark text.
+                    Rectangle {
                         id: faq
                         required property var modelData
                         required property int index
                         property bool expanded: false
                         objectName: "veVozFaq" + index
-                        Item {
-                            width: parent.width
-                            height: question.height
+                        x: 16
+                        width: parent.width - 32
+                        height: faqBody.height + 32
+                        radius: 12
+                        color: "#FFFFFF"
+                        border.width: 1
+                        border.color: "#EAEBEC"
+                        Column {
+                            id: faqBody
+                            x: 12
+                            y: 16
+                            width: parent.width - 24
+                            spacing: 16
+                            Row {
+                                width: parent.width
+                                spacing: 8
+                                Text {
+                                    id: question
+                                    objectName: "veVozFaqQuestion" + faq.index
+                                    width: parent.width - 24
+                                    wrapMode: Text.WordWrap
+                                    textFormat: Text.PlainText
+                                    text: Lt.text(faq.modelData[0])
+                                    color: "#070808"
+                                    font.pointSize: ScreenUtil.spFont(14)
+                                    font.weight: Font.DemiBold
+                                    lineHeight: 16 / 14
+                                }
+                                // The arrow points up while open and turns half a turn to fold.
+                                ThemedImage {
+                                    objectName: "veVozFaqArrow" + faq.index
+                                    width: 16
+                                    height: 16
+                                    rotation: faq.expanded ? 0 : 180
+                                    source: "assets/image/svg/icon_ai_bot_exspan.svg"
+                                    tint: "#808080"
+                                    Behavior on rotation { NumberAnimation { duration: 200 } }
+                                }
+                            }
                             Text {
-                                id: question
-                                width: parent.width - 24
+                                objectName: "veVozFaqAnswer" + faq.index
+                                visible: faq.expanded
+                                width: parent.width
                                 wrapMode: Text.WordWrap
                                 textFormat: Text.PlainText
-                                text: Lt.text(faq.modelData[0])
-                                color: AppTheme.colors.textPrimary
-                                font.pointSize: ScreenUtil.spFont(14)
-                                font.weight: Font.Medium
+                                text: Lt.text(faq.modelData[1])
+                                color: "#070808"
+                                font.pointSize: ScreenUtil.spFont(12)
                             }
-                            // The arrow points up while open and turns half a turn to fold.
-                            ThemedImage {
-                                objectName: "veVozFaqArrow" + faq.index
-                                anchors.right: parent.right
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 16
-                                height: 16
-                                rotation: faq.expanded ? 0 : 180
-                                source: "assets/image/svg/icon_ai_bot_exspan.svg"
-                                tint: "#808080"
-                                Behavior on rotation { NumberAnimation { duration: 200 } }
-                            }
-                        }
-                        Text {
-                            objectName: "veVozFaqAnswer" + faq.index
-                            visible: faq.expanded
-                            width: parent.width
-                            wrapMode: Text.WordWrap
-                            textFormat: Text.PlainText
-                            text: Lt.text(faq.modelData[1])
-                            color: AppTheme.colors.textSecondary
-                            font.pointSize: ScreenUtil.spFont(13)
                         }
                         TapHandler { onTapped: faq.expanded = !faq.expanded }
                     }

@@ -8,7 +8,6 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/apis/finance_common_repository.h"
-#include "features/finance/controller/finance_rows.h"
 #include "features/finance/models/finance_json.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_text.h"
@@ -18,7 +17,6 @@
 #include <QPointer>
 
 using LocalizedString::scaleFormat;
-using finance_rows::row;
 
 namespace {
 
@@ -40,6 +38,19 @@ QString approx(const QString& value)
     return QStringLiteral("≈") + value + QStringLiteral(" USDT");
 }
 
+FinanceBillInfo billInfo(const QString& title, const QString& value)
+{
+    return {title, value, {}, {}, {}, {}, {}};
+}
+
+QVariantList billInfoList(const QList<FinanceBillInfo>& rows)
+{
+    QVariantList out;
+    for (const FinanceBillInfo& r : rows)
+        out << r.toMap();
+    return out;
+}
+
 QString extraOrderId(const FinanceBillDetailModel& b)
 {
     return b.extraMap().value(QLatin1String("orderId")).toString();
@@ -47,43 +58,63 @@ QString extraOrderId(const FinanceBillDetailModel& b)
 
 } // namespace
 
+QVariantMap FinanceBillInfo::toMap() const
+{
+    QVariantMap m{{QStringLiteral("title"), title}, {QStringLiteral("value"), value}};
+    const auto put = [&m](const char* key, const std::optional<QString>& v) {
+        if (v)
+            m.insert(QLatin1String(key), *v);
+    };
+    put("titleTips", titleTips);
+    put("subValue", subValue);
+    put("valueTips", valueTips);
+    put("copy", copy);
+    if (!items.isEmpty()) {
+        QVariantList list;
+        for (const auto& [t, v] : items)
+            list << QVariantMap{{QStringLiteral("title"), t}, {QStringLiteral("value"), v}};
+        m.insert(QStringLiteral("items"), list);
+    }
+    return m;
+}
+
 namespace finance_bill {
 
-FinanceBillHeader headerAmount(const FinanceBillDetailModel& b)
+FinanceBillHeaderAmount headerAmount(const FinanceBillDetailModel& b)
 {
     const std::optional<QString> secondary = b.secondaryAmountFormat();
     if (b.secondaryCoin && !b.secondaryCoin->isEmpty() && *b.secondaryCoin != b.coin && secondary)
-        return {*secondary, *b.secondaryCoin, {}};
+        return {*secondary, *b.secondaryCoin};
     const QString plain = b.amountFormat(false, false);
-    return {b.amountFormat().startsWith(u'-') ? plain : QStringLiteral("+") + plain, b.coin, {}};
+    return {b.amountFormat().startsWith(u'-') ? plain : QStringLiteral("+") + plain, b.coin};
 }
 
 QVariantList infos(const FinanceBillDetailModel& b)
 {
     using T = FinanceBillType;
-    QVariantList rows{row(lt("finance_bill_type"), FinanceBillEx::title(b.flowType))};
-    QVariantMap account = row(lt("finance_bill_account_type"), b.accountTitle());
-    const QVariantMap date = row(lt("finance_bill_date"), timeText(b.time));
-    const auto withSub = [](QVariantMap r, const QString& sub) {
-        r.insert("subValue", sub);
+    QList<FinanceBillInfo> rows{billInfo(lt("finance_bill_type"), FinanceBillEx::title(b.flowType))};
+    FinanceBillInfo account = billInfo(lt("finance_bill_account_type"), b.accountTitle());
+    const FinanceBillInfo date = billInfo(lt("finance_bill_date"), timeText(b.time));
+    const auto withSub = [](FinanceBillInfo r, const QString& sub) {
+        r.subValue = sub;
         return r;
     };
     const auto orderRow = [&] {
-        QVariantMap r = row(lt("finance_bill_order_no"), extraOrderId(b));
-        r.insert("copy", extraOrderId(b));
+        FinanceBillInfo r = billInfo(lt("finance_bill_order_no"), extraOrderId(b));
+        r.copy = extraOrderId(b);
         return r;
     };
     switch (b.flowType) {
     case T::performanceRebate:
-        account.insert("valueTips", lt("finance_bill_performance_rebate_account"));
+        account.valueTips = lt("finance_bill_performance_rebate_account");
         rows << account
-             << row(lt("finance_bill_bonus_unfreeze_amount"), QStringLiteral("-") + b.getExtra(QStringLiteral("unfreezeAmount"), b.coin) + u' ' + b.coin)
-             << row(lt("finance_bill_performance_rebate_amount"), b.amountFormat()) << date;
+             << billInfo(lt("finance_bill_bonus_unfreeze_amount"), QStringLiteral("-") + b.getExtra(QStringLiteral("unfreezeAmount"), b.coin) + u' ' + b.coin)
+             << billInfo(lt("finance_bill_performance_rebate_amount"), b.amountFormat()) << date;
         break;
     case T::stakingRedeem:
         rows << account
-             << withSub(row(lt("finance_bill_redeem_amount"), b.amountFormat() + u' ' + b.plusSecondaryAmountFormat()), approx(b.estimateValueFormat()))
-             << withSub(row(lt("finance_bill_settlement_price"), down2(b.rate) + QStringLiteral(" USDT/") + b.coin),
+             << withSub(billInfo(lt("finance_bill_redeem_amount"), b.amountFormat() + u' ' + b.plusSecondaryAmountFormat()), approx(b.estimateValueFormat()))
+             << withSub(billInfo(lt("finance_bill_settlement_price"), down2(b.rate) + QStringLiteral(" USDT/") + b.coin),
                         QStringLiteral("≈") + down2(b.qvRate) + QStringLiteral(" USDT/RAVU"))
              << date << orderRow();
         break;
@@ -92,37 +123,37 @@ QVariantList infos(const FinanceBillDetailModel& b)
         rows << account;
         const bool re = b.flowType == T::reinvestStaking;
         const QString amount = re ? (b.amountFormat().isEmpty() ? QString() : QStringLiteral("-") + b.amountFormat()) : b.amountFormat();
-        rows << withSub(row(lt(re ? "finance_bill_re_staking_amount" : "finance_bill_staking_amount"), amount + u' ' + b.plusSecondaryAmountFormat()),
+        rows << withSub(billInfo(lt(re ? "finance_bill_re_staking_amount" : "finance_bill_staking_amount"), amount + u' ' + b.plusSecondaryAmountFormat()),
                         approx(b.estimateValueFormat()));
         const FinanceBillExtraStakingModel s = b.extraStakingInfo();
         if (s.autoBalance)
-            rows << row(lt("finance_bill_sell_amount"), s.sellNumFormat() + u' ' + s.sellCoinName)
-                 << row(lt("finance_bill_sell_price"), s.onSellValueFormat() + QStringLiteral(" USDT/") + s.sellCoinName)
-                 << row(lt("finance_bill_buy_amount"), s.buyNumFormat() + u' ' + s.buyCoinName)
-                 << row(lt("finance_bill_buy_price"), s.onBuyValueFormat() + QStringLiteral(" USDT/") + s.buyCoinName)
-                 << row(lt("finance_bill_fee"), down2(s.fee) + u' ' + s.buyCoinName);
+            rows << billInfo(lt("finance_bill_sell_amount"), s.sellNumFormat() + u' ' + s.sellCoinName)
+                 << billInfo(lt("finance_bill_sell_price"), s.onSellValueFormat() + QStringLiteral(" USDT/") + s.sellCoinName)
+                 << billInfo(lt("finance_bill_buy_amount"), s.buyNumFormat() + u' ' + s.buyCoinName)
+                 << billInfo(lt("finance_bill_buy_price"), s.onBuyValueFormat() + QStringLiteral(" USDT/") + s.buyCoinName)
+                 << billInfo(lt("finance_bill_fee"), down2(s.fee) + u' ' + s.buyCoinName);
         if (re)
-            rows << row(lt("finance_bill_reinvest_refund"), down2(s.reinvestRefund) + QStringLiteral(" RAVU"));
+            rows << billInfo(lt("finance_bill_reinvest_refund"), down2(s.reinvestRefund) + QStringLiteral(" RAVU"));
         rows << date << orderRow();
         break;
     }
     case T::swap: {
         const Decimal fee = StringDecimal::decimal(b.extraMap().value(QLatin1String("fee")).toVariant().toString());
-        rows << account << row(lt("finance_coin"), b.coin)
-             << row(lt("finance_bill_swap_amount"), b.getExtra(QStringLiteral("rawAmount"), b.coin) + u' ' + b.coin)
-             << row(lt("fee"), fee > Decimal() ? scaleFormat(fee.toPlainString(), b.coin) + u' ' + b.coin : QStringLiteral("-"))
+        rows << account << billInfo(lt("finance_coin"), b.coin)
+             << billInfo(lt("finance_bill_swap_amount"), b.getExtra(QStringLiteral("rawAmount"), b.coin) + u' ' + b.coin)
+             << billInfo(lt("fee"), fee > Decimal() ? scaleFormat(fee.toPlainString(), b.coin) + u' ' + b.coin : QStringLiteral("-"))
              << date;
         break;
     }
     case T::trans:
-        rows << row(lt("finance_bill_account_type"), FinanceBillEx::title(FinanceBillAccountType::finance))
-             << row(lt("finance_bill_amount"), b.amountFormat()) << date
-             << row(lt(b.amountFormat().startsWith(u'-') ? "finance_bill_to_account" : "finance_bill_from_account"),
+        rows << billInfo(lt("finance_bill_account_type"), FinanceBillEx::title(FinanceBillAccountType::finance))
+             << billInfo(lt("finance_bill_amount"), b.amountFormat()) << date
+             << billInfo(lt(b.amountFormat().startsWith(u'-') ? "finance_bill_to_account" : "finance_bill_from_account"),
                     FinanceBillEx::title(FinanceBillAccountType::spot));
         break;
     case T::systemReward:
     case T::systemFreezing:
-        rows << account << row(lt("finance_bill_amount"), b.amountFormat(true)) << date;
+        rows << account << billInfo(lt("finance_bill_amount"), b.amountFormat(true)) << date;
         break;
     case T::direct:
     case T::indirect:
@@ -130,10 +161,10 @@ QVariantList infos(const FinanceBillDetailModel& b)
     case T::compound:
     case T::dividend:
     case T::rank: {
-        QVariantMap earn = withSub(row(lt("finance_bill_earning_amount"), b.amountFormat()), approx(b.estimateValueFormat()));
-        earn.insert("titleTips", lt("finance_bill_earning_amount_tips"));
-        QVariantMap when = date;
-        when.insert("titleTips", lt("finance_bill_time_tips"));
+        FinanceBillInfo earn = withSub(billInfo(lt("finance_bill_earning_amount"), b.amountFormat()), approx(b.estimateValueFormat()));
+        earn.titleTips = lt("finance_bill_earning_amount_tips");
+        FinanceBillInfo when = date;
+        when.titleTips = lt("finance_bill_time_tips");
         rows << account << earn << when;
         break;
     }
@@ -141,7 +172,7 @@ QVariantList infos(const FinanceBillDetailModel& b)
         rows << account << date;
         break;
     }
-    return rows;
+    return billInfoList(rows);
 }
 
 QVariantList details(const FinanceBillDetailModel& b)
@@ -153,24 +184,24 @@ QVariantList details(const FinanceBillDetailModel& b)
     QVariantList groups;
     const QString coinName = b.coin == QLatin1String("ROZIVU") ? QStringLiteral("RAVU") : b.coin;
     for (const FinanceBillExtraIncomesModel& e : b.extraIncomesInfos()) {
-        QVariantList g;
-        QVariantMap earn = row(lt("finance_bill_earning_amount"), e.bonusFormat(b.coin) + u' ' + b.coin);
-        earn.insert("subValue", approx(e.estimateValueFormat()));
+        QList<FinanceBillInfo> g;
+        FinanceBillInfo earn = billInfo(lt("finance_bill_earning_amount"), e.bonusFormat(b.coin) + u' ' + b.coin);
+        earn.subValue = approx(e.estimateValueFormat());
         if (k == T::pledge && (e.baseBonus || e.floatingBonus))
-            earn.insert("items", QVariantList{row(lt("finance_bill_basic_income"), e.basicBonusFormat(b.coin)),
-                                              row(lt("finance_bill_activity_income"), e.floatingBonusFormat(b.coin))});
-        g << earn << row(lt("finance_bill_settlement_price"), e.coinRate + QStringLiteral(" USDT/") + coinName)
-          << row(lt("finance_bill_time"), timeText(e.createTime));
+            earn.items = {{lt("finance_bill_basic_income"), e.basicBonusFormat(b.coin)},
+                          {lt("finance_bill_activity_income"), e.floatingBonusFormat(b.coin)}};
+        g << earn << billInfo(lt("finance_bill_settlement_price"), e.coinRate + QStringLiteral(" USDT/") + coinName)
+          << billInfo(lt("finance_bill_time"), timeText(e.createTime));
         if (k == T::pledge) {
-            QVariantMap r = row(lt("finance_bill_order_no"), e.orderId.value_or(QString()));
-            r.insert("copy", e.orderId.value_or(QString()));
+            FinanceBillInfo r = billInfo(lt("finance_bill_order_no"), e.orderId.value_or(QString()));
+            r.copy = e.orderId.value_or(QString());
             g << r;
         } else if (k == T::direct || k == T::indirect || k == T::rank) {
-            QVariantMap r = row(QStringLiteral("UID"), e.showId.value_or(QString()));
-            r.insert("copy", e.showId.value_or(QString()));
+            FinanceBillInfo r = billInfo(QStringLiteral("UID"), e.showId.value_or(QString()));
+            r.copy = e.showId.value_or(QString());
             g << r;
         }
-        groups << QVariant(g);
+        groups << QVariant(billInfoList(g));
     }
     return groups;
 }
@@ -205,9 +236,8 @@ FinanceBillHeader FinanceBillDetailLogic::header() const
 {
     if (!_bill)
         return {};
-    FinanceBillHeader h = finance_bill::headerAmount(*_bill);
-    h.icon = _bill->statusIcon();
-    return h;
+    const FinanceBillHeaderAmount line = finance_bill::headerAmount(*_bill);
+    return {line.amount, line.coin, _bill->statusIcon()};
 }
 
 QCoro::Task<> FinanceBillDetailLogic::onRefresh()

@@ -25,9 +25,26 @@ public:
     bool operator==(const FinanceBillHeader&) const = default;
 };
 
+/// One row of the bill's information or details: title and value, the optional tips that make
+/// them tappable, a second line under the value, the text its copy icon copies and sub-rows.
+struct FinanceBillInfo
+{
+    QString title, value;
+    std::optional<QString> titleTips, subValue, valueTips, copy;
+    QList<std::pair<QString, QString>> items;
+    /// The row as the page reads it: only the fields that are set.
+    QVariantMap toMap() const;
+};
+
+/// One header line: the signed, formatted amount and its coin.
+struct FinanceBillHeaderAmount
+{
+    QString amount, coin;
+};
+
 namespace finance_bill {
-/// The one header line: amount and coin, without the icon.
-FinanceBillHeader headerAmount(const FinanceBillDetailModel& bill);
+/// The one header line.
+FinanceBillHeaderAmount headerAmount(const FinanceBillDetailModel& bill);
 /// Rows of "title", "value" and where they apply "subValue", "titleTips", "valueTips", "copy"
 /// (the text the copy icon copies), "items" (title/value maps).
 QVariantList infos(const FinanceBillDetailModel& bill);

@@ -70,20 +70,25 @@ QVariantMap card(const FinanceBonusModel& b)
             {"expired", b.status == S::expired}};
 }
 
+QList<FinanceBonusRule> ruleList(const FinanceBonusModel& b)
+{
+    return {{lt("finance_bonus_rule_1"), {}},
+            {lt("finance_bonus_rule_2", {lt("common_days", {b.validDays})}), {}},
+            {lt("finance_bonus_rule_3", {price2(b.price) + QStringLiteral(" USDT")}), {}},
+            {lt("finance_bonus_rule_4"), {lt("finance_bonus_rule_4_1"), lt("finance_bonus_rule_4_2"), lt("finance_bonus_rule_4_3")}},
+            {lt("finance_bonus_rule_5"), {}},
+            {lt("finance_bonus_rule_6"), {}},
+            {lt("finance_bonus_rule_7"), {}},
+            {lt("finance_bonus_rule_8"), {}},
+            {lt("finance_bonus_rule_9"), {}}};
+}
+
 QVariantList rules(const FinanceBonusModel& b)
 {
-    const auto rule = [](const QString& text, const QStringList& items = {}) {
-        return QVariantMap{{"text", text}, {"items", items}};
-    };
-    return {rule(lt("finance_bonus_rule_1")),
-            rule(lt("finance_bonus_rule_2", {lt("common_days", {b.validDays})})),
-            rule(lt("finance_bonus_rule_3", {price2(b.price) + QStringLiteral(" USDT")})),
-            rule(lt("finance_bonus_rule_4"), {lt("finance_bonus_rule_4_1"), lt("finance_bonus_rule_4_2"), lt("finance_bonus_rule_4_3")}),
-            rule(lt("finance_bonus_rule_5")),
-            rule(lt("finance_bonus_rule_6")),
-            rule(lt("finance_bonus_rule_7")),
-            rule(lt("finance_bonus_rule_8")),
-            rule(lt("finance_bonus_rule_9"))};
+    QVariantList out;
+    for (const FinanceBonusRule& r : ruleList(b))
+        out << r.toMap();
+    return out;
 }
 
 } // namespace finance_bonus
@@ -175,22 +180,16 @@ void FinanceBonusLogic::showFilter()
     AppErrorZone::run(filter());
 }
 
-QVariantList FinanceBonusLogic::filterRows() const
-{
-    QVariantList out;
-    for (FinanceBonusStatus s : kStatuses)
-        out << QVariantMap{{"status", int(s)},
-                           {"title", FinanceBonusStatusEx::title(s) + finance_bonus::filterCount(s, _full)},
-                           {"selected", s == _selected}};
-    return out;
-}
-
 QCoro::Task<> FinanceBonusLogic::filter()
 {
     QPointer<FinanceBonusLogic> self(this);
+    // The sheet's controller lives while the sheet is open.
+    QPointer<FinanceBonusFilterLogic> logic = Get::put(new FinanceBonusFilterLogic(_selected, _full));
     const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceBonusFilterPage.qml")),
-                          {{QStringLiteral("rows"), filterRows()}}};
+                          {{QStringLiteral("logic"), QVariant::fromValue<QObject*>(logic.data())}}};
     const QVariant result = co_await Router::instance().bottomSheet(sheet);
+    if (logic && Get::tryFind<FinanceBonusFilterLogic>() == logic)
+        Get::remove<FinanceBonusFilterLogic>();
     bool ok = false;
     const int index = result.toInt(&ok);
     if (!self || !result.isValid() || !ok)
@@ -214,9 +213,15 @@ void FinanceBonusLogic::showRules(int index)
 {
     if (index < 0 || index >= _shown.size())
         return;
+    // The sheet's controller lives while the sheet is open.
+    QPointer<FinanceBonusRuleLogic> logic = Get::put(new FinanceBonusRuleLogic(_shown.at(index)));
     const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceBonusRulePage.qml")),
-                          {{QStringLiteral("rules"), finance_bonus::rules(_shown.at(index))}}};
-    AppErrorZone::run([](RoutePage sheet) -> QCoro::Task<> { co_await Router::instance().bottomSheet(sheet); }(sheet));
+                          {{QStringLiteral("logic"), QVariant::fromValue<QObject*>(logic.data())}}};
+    AppErrorZone::run([](RoutePage sheet, QPointer<FinanceBonusRuleLogic> logic) -> QCoro::Task<> {
+        co_await Router::instance().bottomSheet(sheet);
+        if (logic && Get::tryFind<FinanceBonusRuleLogic>() == logic)
+            Get::remove<FinanceBonusRuleLogic>();
+    }(sheet, logic));
 }
 
 void FinanceBonusLogic::openQA()
@@ -282,28 +287,76 @@ QCoro::Task<> FinanceBonusGetLogic::onGet()
 
 // ---- questions ------------------------------------------------------------------------------
 
+void FinanceBonusFilterLogic::onInit()
+{
+    BaseController::onInit();
+    _selected = _given;
+    _counts.clear();
+    for (FinanceBonusStatus st : kStatuses)
+        _counts.insert(st, finance_bonus::filterCount(st, _full));
+    Q_EMIT changed();
+}
+
+QVariantList FinanceBonusFilterLogic::rows() const
+{
+    QVariantList out;
+    for (FinanceBonusStatus st : kStatuses)
+        out << QVariantMap{{"status", int(st)},
+                           {"title", FinanceBonusStatusEx::title(st) + _counts.value(st)},
+                           {"selected", st == _selected}};
+    return out;
+}
+
+void FinanceBonusFilterLogic::onStatusSelected(int status)
+{
+    const auto chosen = FinanceBonusStatusEx::fromIndex(status);
+    if (!chosen)
+        return;
+    _selected = *chosen;
+    Q_EMIT changed();
+    Router::instance().closeBottomSheet(status);
+}
+
+void FinanceBonusRuleLogic::onInit()
+{
+    BaseController::onInit();
+    _rules = finance_bonus::ruleList(_bonus);
+    Q_EMIT changed();
+}
+
+QVariantList FinanceBonusRuleLogic::rules() const
+{
+    QVariantList out;
+    for (const FinanceBonusRule& r : _rules)
+        out << r.toMap();
+    return out;
+}
+
 void FinanceBonusQALogic::onInit()
 {
     BaseController::onInit();
-    _open = QList<bool>(5, false);
+    _questions.clear();
+    for (int i = 1; i <= 5; ++i)
+        _questions.append({LtRuntime::textByKey(QStringLiteral("finance_bonus_q_%1").arg(i)),
+                           LtRuntime::textByKey(QStringLiteral("finance_bonus_a_%1").arg(i))});
     Q_EMIT changed();
 }
 
 QVariantList FinanceBonusQALogic::questions() const
 {
     QVariantList out;
-    for (int i = 0; i < _open.size(); ++i)
+    for (int i = 0; i < _questions.size(); ++i)
         out << QVariantMap{{"badge", QStringLiteral("Q%1").arg(i + 1)},
-                           {"question", LtRuntime::textByKey(QStringLiteral("finance_bonus_q_%1").arg(i + 1))},
-                           {"answer", LtRuntime::textByKey(QStringLiteral("finance_bonus_a_%1").arg(i + 1))},
-                           {"open", _open.at(i)}};
+                           {"question", _questions.at(i).question},
+                           {"answer", _questions.at(i).answer},
+                           {"open", _questions.at(i).expanded}};
     return out;
 }
 
 void FinanceBonusQALogic::onTap(int index)
 {
-    if (index < 0 || index >= _open.size())
+    if (index < 0 || index >= _questions.size())
         return;
-    _open[index] = !_open[index];
+    _questions[index].expanded = !_questions[index].expanded;
     Q_EMIT changed();
 }

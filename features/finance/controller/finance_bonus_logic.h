@@ -6,6 +6,7 @@
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/finance/models/finance_bonus_model.h"
 
+#include <QHash>
 #include <QVariantList>
 
 namespace finance_bonus {
@@ -48,7 +49,6 @@ public:
     QCoro::Task<> filter();
     void select(FinanceBonusStatus status);
     /// The filter rows: "status", "title" (name and count), "selected".
-    QVariantList filterRows() const;
 
     Q_INVOKABLE void use(int index);
     Q_INVOKABLE void claimBonus();
@@ -97,11 +97,73 @@ private:
     SubmitGuard _submit{[this] { Q_EMIT changed(); }};
 };
 
+/// The status sheet of the bonus page, made with the page's status and full list.
+class FinanceBonusFilterLogic : public BaseController
+{
+    Q_OBJECT
+    /// Rows of "status", "title" (with its count) and "selected".
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+
+public:
+    FinanceBonusFilterLogic(FinanceBonusStatus status, QList<FinanceBonusModel> full, QObject* parent = nullptr)
+        : BaseController(parent), _given(status), _selected(status), _full(std::move(full)) {}
+    void onInit() override;
+    QVariantList rows() const;
+    FinanceBonusStatus selected() const { return _selected; }
+    /// Chooses the status and closes the sheet with it.
+    Q_INVOKABLE void onStatusSelected(int status);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    FinanceBonusStatus _given, _selected;
+    QList<FinanceBonusModel> _full;
+    QHash<FinanceBonusStatus, QString> _counts;
+};
+
+/// One rule of a bonus's terms, with its sub-items (empty for most rules).
+struct FinanceBonusRule
+{
+    QString text;
+    QStringList items;
+    QVariantMap toMap() const { return {{QStringLiteral("text"), text}, {QStringLiteral("items"), items}}; }
+};
+
 /// The terms of one bonus and the questions page.
 namespace finance_bonus {
+QList<FinanceBonusRule> ruleList(const FinanceBonusModel& bonus);
 /// Nine rules; the fourth with its three sub-items ("text", "items").
 QVariantList rules(const FinanceBonusModel& bonus);
 } // namespace finance_bonus
+
+/// The terms sheet of the bonus it is made with.
+class FinanceBonusRuleLogic : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rules READ rules NOTIFY changed)
+
+public:
+    explicit FinanceBonusRuleLogic(FinanceBonusModel bonus, QObject* parent = nullptr)
+        : BaseController(parent), _bonus(std::move(bonus)) {}
+    void onInit() override;
+    const FinanceBonusModel& bonus() const { return _bonus; }
+    QVariantList rules() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    FinanceBonusModel _bonus;
+    QList<FinanceBonusRule> _rules;
+};
+
+/// One question of the questions page and whether its answer is open.
+struct FinanceBonusQA
+{
+    QString question, answer;
+    bool expanded = false;
+};
 
 class FinanceBonusQALogic : public BaseController
 {
@@ -118,5 +180,5 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QList<bool> _open;
+    QList<FinanceBonusQA> _questions;
 };

@@ -46,14 +46,14 @@ QVariantList FinanceListFilterLogic::quickDates() const
 {
     QVariantList out;
     for (const auto& q : _quick)
-        out << q.first;
+        out << q.title;
     return out;
 }
 
 int FinanceListFilterLogic::selectedQuickDate() const
 {
     for (int i = 0; i < _quick.size(); ++i)
-        if (_quick.at(i).second == _dateRange)
+        if (_quick.at(i).dateRange == _dateRange)
             return i;
     return -1;
 }
@@ -108,7 +108,7 @@ void FinanceListFilterLogic::setDateRange(const DateRange& range)
 void FinanceListFilterLogic::onQuickDateSelected(int index)
 {
     if (index >= 0 && index < _quick.size())
-        setDateRange(_quick.at(index).second);
+        setDateRange(_quick.at(index).dateRange);
 }
 
 void FinanceListFilterLogic::onCustomDateSelected(bool isSelectStart)
@@ -228,4 +228,27 @@ QCoro::Task<> FinanceCoinFilterLogic::load(bool refresh)
         if (!excludedCoins.contains(c.coin.toUpper()))
             _coins.append({QString::number(c.id), c.coin});
     Q_EMIT coinsChanged();
+}
+
+// ---- product picker -------------------------------------------------------------------------
+
+namespace {
+const bool productRegistered =
+    PageControllerRegistry::add<FinanceProductFilterLogic>([] { return new FinanceProductFilterLogic(); });
+}
+
+void FinanceProductFilterLogic::onInit()
+{
+    BaseController::onInit();
+    _types = {FinanceFilterProductType::all, FinanceFilterProductType::crowdfunding};
+    Q_EMIT productTypesChanged();
+}
+
+QVariantList FinanceProductFilterLogic::productTypes() const
+{
+    QVariantList out;
+    for (FinanceFilterProductType t : _types)
+        out << QVariantMap{{QStringLiteral("value"), FinanceFilterProductTypeEx::code(t)},
+                           {QStringLiteral("title"), FinanceFilterProductTypeEx::title(t)}};
+    return out;
 }

@@ -4,6 +4,7 @@
 #include "common/utils/reload_guard.h"
 #include "common/base/base_controller.h"
 #include "common/utils/date_util.h"
+#include "features/finance/models/finance_enums.h"
 #include "features/finance/models/finance_order_filter.h"
 
 #include <QVariantList>
@@ -59,7 +60,7 @@ private:
     QCoro::Task<> pickCoin();
     QCoro::Task<> pickProduct();
 
-    QList<QPair<QString, DateRange>> _quick;
+    QList<FinanceListFilterQuickDate> _quick;
     DateRange _dateRange = lastSevenDays();
     QString _coin;
     int _productType = 0;
@@ -94,4 +95,23 @@ private:
     QString _search;
     int _page = 0;
     ReloadGuard _reloadGuard;
+};
+
+/// The product picker of the filter: every product kind, in order.
+class FinanceProductFilterLogic : public BaseController
+{
+    Q_OBJECT
+    /// Rows of "value" (the kind's code) and "title".
+    Q_PROPERTY(QVariantList productTypes READ productTypes NOTIFY productTypesChanged)
+
+public:
+    using BaseController::BaseController;
+    void onInit() override;
+    QVariantList productTypes() const;
+
+Q_SIGNALS:
+    void productTypesChanged();
+
+private:
+    QList<FinanceFilterProductType> _types;
 };

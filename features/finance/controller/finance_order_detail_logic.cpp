@@ -27,14 +27,26 @@ namespace {
 const bool kFinanceOrderDetailLogicRegistered =
     PageControllerRegistry::add<FinanceOrderDetailLogic>([] { return new FinanceOrderDetailLogic(); });
 
-QVariantMap item(const QString& title, const QString& value, const char* type = "text")
+FinanceOrderListContentItem detailRow(const QString& title, const QString& value, const char* type = "text")
 {
-    return {{"title", title}, {"value", value}, {"type", QString::fromLatin1(type)}};
+    FinanceOrderListContentItem r;
+    r.title = title;
+    r.value = value;
+    r.type = QString::fromLatin1(type);
+    return r;
 }
 
-QVariantMap divider()
+FinanceOrderListContentItem divider()
 {
-    return {{"type", "divider"}};
+    return detailRow(QString(), QString(), "divider");
+}
+
+QVariantList detailRowMaps(const QList<FinanceOrderListContentItem>& rows)
+{
+    QVariantList out;
+    for (const FinanceOrderListContentItem& r : rows)
+        out << r.toMap();
+    return out;
 }
 
 
@@ -47,68 +59,94 @@ QString expiryLabel()
     return text;
 }
 
-QVariantList buySellRows(const FinanceOrderModel& o)
+QList<FinanceOrderListContentItem> buySellRows(const FinanceOrderModel& o)
 {
-    QVariantMap fee = item(lt("finance_auto_buy_sell_fee"), scaleFormat(o.buySellFee, QStringLiteral("qv")) + QStringLiteral(" RAVU"));
-    fee.insert("titleAction", "autoBuySellFee");
-    return {fee, item(lt("finance_sell_amount"), o.sellCoinAmountFormat()), item(lt("finance_buy_amount"), o.buyQvAmountFormat())};
+    FinanceOrderListContentItem fee = detailRow(lt("finance_auto_buy_sell_fee"), scaleFormat(o.buySellFee, QStringLiteral("qv")) + QStringLiteral(" RAVU"));
+    fee.titleAction = QStringLiteral("autoBuySellFee");
+    return {fee, detailRow(lt("finance_sell_amount"), o.sellCoinAmountFormat()), detailRow(lt("finance_buy_amount"), o.buyQvAmountFormat())};
 }
 
 } // namespace
 
+QVariantMap FinanceOrderListContentItem::toMap() const
+{
+    if (type == QLatin1String("divider"))
+        return {{QStringLiteral("type"), type}};
+    QVariantMap m{{QStringLiteral("title"), title}, {QStringLiteral("value"), value}, {QStringLiteral("type"), type}};
+    const auto put = [&m](const char* key, const std::optional<QString>& v) {
+        if (v)
+            m.insert(QLatin1String(key), *v);
+    };
+    put("subValue", subValue);
+    put("tips", tips);
+    put("action", action);
+    put("titleAction", titleAction);
+    if (highlight)
+        m.insert(QStringLiteral("highlight"), true);
+    return m;
+}
+
+QVariantMap FinanceOrderListContent::toMap() const
+{
+    QVariantList rows;
+    for (const FinanceOrderListContentItem& r : items)
+        rows << r.toMap();
+    return {{QStringLiteral("title"), title}, {QStringLiteral("items"), rows}};
+}
+
 namespace finance_order_detail {
 
-QVariantList listContent(const FinanceOrderModel& o)
+QList<FinanceOrderListContentItem> listItems(const FinanceOrderModel& o)
 {
     using S = FinanceOrderStatus;
     const bool bonus = o.isShowBonus();
     const bool editable = !bonus && (o.status == S::beQueuing || o.status == S::staking);
-    QVariantList rows;
+    QList<FinanceOrderListContentItem> rows;
     if (bonus) {
-        QVariantMap r = item(lt("finance_bonus_code"), o.couponCode, "textIcon");
-        r.insert("action", "copyCouponCode");
+        FinanceOrderListContentItem r = detailRow(lt("finance_bonus_code"), o.couponCode, "textIcon");
+        r.action = QStringLiteral("copyCouponCode");
         rows << r;
     } else {
-        QVariantMap r = item(lt("finance_order_no"), o.id, "textIcon");
-        r.insert("action", "copyOrderId");
+        FinanceOrderListContentItem r = detailRow(lt("finance_order_no"), o.id, "textIcon");
+        r.action = QStringLiteral("copyOrderId");
         rows << r;
     }
-    rows << item(lt("finance_order_pledge_amount"), o.pledgeAmountFormat());
-    rows << item(lt("finance_pledge_ratio"), o.pledgeRatioFormat());
+    rows << detailRow(lt("finance_order_pledge_amount"), o.pledgeAmountFormat());
+    rows << detailRow(lt("finance_pledge_ratio"), o.pledgeRatioFormat());
     if (!o.coinPriceFormat().isEmpty()) {
-        QVariantMap r = item(lt("finance_pledge_transaction_coin_price"), o.coinPriceFormat(), "textBreak");
-        r.insert("subValue", o.qvPriceFormat());
+        FinanceOrderListContentItem r = detailRow(lt("finance_pledge_transaction_coin_price"), o.coinPriceFormat(), "textBreak");
+        r.subValue = o.qvPriceFormat();
         rows << r;
     } else {
-        rows << item(lt("finance_pledge_transaction_coin_price"), o.qvPriceFormat());
+        rows << detailRow(lt("finance_pledge_transaction_coin_price"), o.qvPriceFormat());
     }
     if (editable) {
-        QVariantMap r = item(lt("finance_order_auto_reorder"), o.autoMarket ? "true" : "false", "switcher");
-        r.insert("action", "autoReorder");
+        FinanceOrderListContentItem r = detailRow(lt("finance_order_auto_reorder"), o.autoMarket ? "true" : "false", "switcher");
+        r.action = QStringLiteral("autoReorder");
         rows << r;
     } else {
-        rows << item(lt("finance_order_auto_reorder"), o.autoReorderFormat());
+        rows << detailRow(lt("finance_order_auto_reorder"), o.autoReorderFormat());
     }
-    QVariantMap tier = item(lt("finance_pledge_stair"), lt("common_days", {o.stakeDays}));
-    tier.insert("subValue", QStringLiteral("/") + o.dailyRateFormat() + u'%');
+    FinanceOrderListContentItem tier = detailRow(lt("finance_pledge_stair"), lt("common_days", {o.stakeDays}));
+    tier.subValue = QStringLiteral("/") + o.dailyRateFormat() + u'%';
     if (o.isShowFeeChange())
-        tier.insert("titleAction", "pledgeRateChange");
+        tier.titleAction = QStringLiteral("pledgeRateChange");
     rows << tier;
     if (o.status != S::repeatedPledge && o.isShowBuySellFee)
         rows << buySellRows(o);
 
-    QVariantMap yield = item(lt("finance_earning_amount"), o.earnAmountFormat());
-    yield.insert("subValue", o.earnAmountAboutFormat());
-    yield.insert("highlight", true);
-    const QVariantMap accrual = item(lt("finance_interest_time"), o.interestTimeFormat());
-    const auto expiry = [&](const QString& pattern) { return item(expiryLabel(), toLocalTime(o.settlementTime, pattern)); };
-    const QVariantMap redeemAt = item(lt("finance_predict_redeem"), o.estimatedRedemptionFormat());
+    FinanceOrderListContentItem yield = detailRow(lt("finance_earning_amount"), o.earnAmountFormat());
+    yield.subValue = o.earnAmountAboutFormat();
+    yield.highlight = true;
+    const FinanceOrderListContentItem accrual = detailRow(lt("finance_interest_time"), o.interestTimeFormat());
+    const auto expiry = [&](const QString& pattern) { return detailRow(expiryLabel(), toLocalTime(o.settlementTime, pattern)); };
+    const FinanceOrderListContentItem redeemAt = detailRow(lt("finance_predict_redeem"), o.estimatedRedemptionFormat());
     switch (o.status) {
     case S::all:
         break;
     case S::beQueuing: {
-        QVariantMap r = accrual;
-        r.insert("tips", lt("finance_queue_time_tip"));
+        FinanceOrderListContentItem r = accrual;
+        r.tips = lt("finance_queue_time_tip");
         rows << r;
         break;
     }
@@ -124,14 +162,14 @@ QVariantList listContent(const FinanceOrderModel& o)
         break;
     case S::repeatedPledge: {
         rows << accrual << expiry(QStringLiteral("yyyy/MM/dd HH:mm")) << divider() << yield;
-        rows << item(lt("finance_reorder_value"), scaleFormat(o.renewValue, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
-        rows << item(lt("finance_reorder_amount"), o.repeatAmountFormat());
-        QVariantMap price = item(lt("finance_reorder_price"), scaleFormat(o.renewCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
-        price.insert("subValue", o.renewQvRate + QStringLiteral(" USDT/RAVU"));
+        rows << detailRow(lt("finance_reorder_value"), scaleFormat(o.renewValue, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
+        rows << detailRow(lt("finance_reorder_amount"), o.repeatAmountFormat());
+        FinanceOrderListContentItem price = detailRow(lt("finance_reorder_price"), scaleFormat(o.renewCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
+        price.subValue = o.renewQvRate + QStringLiteral(" USDT/RAVU");
         rows << price << divider();
-        rows << item(lt("finance_reorder_time"), toLocalTime(o.renewCreateTime, kSecondsFormat));
-        QVariantMap child = item(lt("finance_reorder_no"), o.childId, "textIcon");
-        child.insert("action", "copyReOrderId");
+        rows << detailRow(lt("finance_reorder_time"), toLocalTime(o.renewCreateTime, kSecondsFormat));
+        FinanceOrderListContentItem child = detailRow(lt("finance_reorder_no"), o.childId, "textIcon");
+        child.action = QStringLiteral("copyReOrderId");
         rows << child;
         if (o.isShowBuySellFee)
             rows << buySellRows(o);
@@ -144,34 +182,34 @@ QVariantList listContent(const FinanceOrderModel& o)
             break;
         }
         rows << divider() << yield;
-        rows << item(lt("finance_redeemed_price"), scaleFormat(o.settlementValue, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
-        rows << item(lt("finance_redeemed_amount"), o.redeemAmountFormat());
+        rows << detailRow(lt("finance_redeemed_price"), scaleFormat(o.settlementValue, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
+        rows << detailRow(lt("finance_redeemed_amount"), o.redeemAmountFormat());
         {
-            QVariantMap price = item(lt("finance_redeemed_coin_price"),
+            FinanceOrderListContentItem price = detailRow(lt("finance_redeemed_coin_price"),
                                      priceFormat(o.redeemCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
-            price.insert("subValue", priceFormat(o.settlementQvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
+            price.subValue = priceFormat(o.settlementQvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU");
             rows << price;
         }
-        rows << item(lt("finance_redeemed_time"), toLocalTime(o.redeemTime, kSecondsFormat));
+        rows << detailRow(lt("finance_redeemed_time"), toLocalTime(o.redeemTime, kSecondsFormat));
         break;
     }
     return rows;
 }
 
-QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& incomes)
+QList<FinanceOrderListContentItem> incomeItems(const std::optional<QList<FinanceOrderIncomeModel>>& incomes)
 {
     if (!incomes)
         return {};
     if (incomes->isEmpty())
-        return {item(lt("finance_income_empty"), QString(), "textCenter")};
-    QVariantList rows;
+        return {detailRow(lt("finance_income_empty"), QString(), "textCenter")};
+    QList<FinanceOrderListContentItem> rows;
     for (qsizetype i = 0; i < incomes->size(); ++i) {
         const FinanceOrderIncomeModel& p = incomes->at(i);
-        QVariantMap amount = item(lt("finance_earning_amount"), scaleFormat(p.income, QStringLiteral("qv")) + QStringLiteral(" ROZIVU"));
-        amount.insert("subValue", QStringLiteral(" ≈ ") + scaleFormat(p.incomeVal, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
+        FinanceOrderListContentItem amount = detailRow(lt("finance_earning_amount"), scaleFormat(p.income, QStringLiteral("qv")) + QStringLiteral(" ROZIVU"));
+        amount.subValue = QStringLiteral(" ≈ ") + scaleFormat(p.incomeVal, QStringLiteral("usdt")) + QStringLiteral(" USDT");
         rows << amount;
-        rows << item(lt("finance_release_time"), toLocalTime(p.createTime, kSecondsFormat));
-        rows << item(lt("finance_settle_coin_price"), priceFormat(p.qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
+        rows << detailRow(lt("finance_release_time"), toLocalTime(p.createTime, kSecondsFormat));
+        rows << detailRow(lt("finance_settle_coin_price"), priceFormat(p.qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
         if (i + 1 < incomes->size())
             rows << divider();
     }
@@ -200,6 +238,16 @@ QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId, s
         co_return false;
     CommonSnackBar::showSuccess(lt("finance_order_auto_reorder_open"));
     co_return true;
+}
+
+QVariantList listContent(const FinanceOrderModel& order)
+{
+    return detailRowMaps(listItems(order));
+}
+
+QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& incomes)
+{
+    return detailRowMaps(incomeItems(incomes));
 }
 
 } // namespace finance_order_detail
@@ -252,9 +300,9 @@ QVariantList FinanceOrderDetailLogic::contents() const
 {
     if (!_order)
         return {};
-    QVariantList out{QVariantMap{{"title", lt("finance_pledge_detail")}, {"items", finance_order_detail::listContent(*_order)}}};
+    QVariantList out{FinanceOrderListContent{lt("finance_pledge_detail"), finance_order_detail::listItems(*_order)}.toMap()};
     if (_order->status != FinanceOrderStatus::beQueuing)
-        out << QVariantMap{{"title", lt("finance_income_detail")}, {"items", finance_order_detail::incomeContent(_incomeList)}};
+        out << FinanceOrderListContent{lt("finance_income_detail"), finance_order_detail::incomeItems(_incomeList)}.toMap();
     return out;
 }
 

@@ -33,10 +33,31 @@ public:
     bool operator==(const FinanceOrderDetailHeader&) const = default;
 };
 
+/// One row of an order detail section: title and value drawn by its type (text, textIcon,
+/// textBreak, switcher, divider, textCenter), and where they apply a second value, a title tip,
+/// what a value tap runs ("action"), what a title tap runs ("titleAction") and the highlight.
+struct FinanceOrderListContentItem
+{
+    QString title, value;
+    QString type = QStringLiteral("text");
+    std::optional<QString> subValue, tips, action, titleAction;
+    bool highlight = false;
+    /// The row as the page reads it: only the fields that are set.
+    QVariantMap toMap() const;
+};
+
+/// One section of the order detail: its title and rows.
+struct FinanceOrderListContent
+{
+    QString title;
+    QList<FinanceOrderListContentItem> items;
+    QVariantMap toMap() const;
+};
+
 namespace finance_order_detail {
-/// The staking section's rows: maps of "title", "value", "type" (text, textIcon, textBreak,
-/// switcher, divider, textCenter), and where they apply "subValue", "tips", "action" (what a
-/// value tap runs), "titleAction", "highlight".
+QList<FinanceOrderListContentItem> listItems(const FinanceOrderModel& order);
+QList<FinanceOrderListContentItem> incomeItems(const std::optional<QList<FinanceOrderIncomeModel>>& incomes);
+/// The staking section's rows as maps (FinanceOrderListContentItem::toMap).
 QVariantList listContent(const FinanceOrderModel& order);
 /// The yield section's rows; none while the payments are unknown.
 QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& incomes);

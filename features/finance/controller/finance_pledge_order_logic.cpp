@@ -70,7 +70,7 @@ QString shownQvAmount(const FinanceOrderSummery& summary, const QString& ravuBal
 } // namespace finance_order
 
 FinancePledgeOrderLogic::FinancePledgeOrderLogic(Form form, QObject* parent)
-    : BaseController(parent), _form(form), _symbol(form == Form::second ? kRavu : QStringLiteral("USDT"))
+    : BaseController(parent), _form(form), _orderConfig{true, form == Form::second ? kRavu : QStringLiteral("USDT")}
 {
     // One amount input per form, found by type by the amount entry.
     _validation = Get::put(new ValidationController());
@@ -91,7 +91,7 @@ void FinancePledgeOrderLogic::readArguments(const QVariant& arguments)
     _argumentsRead = true;
     const QVariantMap map = arguments.toMap();
     _productId = map.value(QStringLiteral("productId")).toString();
-    _symbol = map.contains(QStringLiteral("coin")) && !map.value(QStringLiteral("coin")).toString().isEmpty()
+    _orderConfig.symbol = map.contains(QStringLiteral("coin")) && !map.value(QStringLiteral("coin")).toString().isEmpty()
                   ? map.value(QStringLiteral("coin")).toString()
                   : (_form == Form::second ? kRavu : QStringLiteral("USDT"));
 }
@@ -116,7 +116,7 @@ void FinancePledgeOrderLogic::onInit()
     }(QPointer<FinancePledgeOrderLogic>(this), routeKey));
     AppErrorZone::run(checkFinanceAccountOpenDialog());
     AppErrorZone::run(fetchUserInfo());
-    AppErrorZone::run(fetchSymbolBalance(_symbol));
+    AppErrorZone::run(fetchSymbolBalance(_orderConfig.symbol));
 }
 
 void FinancePledgeOrderLogic::onClose()
@@ -214,7 +214,7 @@ QCoro::Task<> FinancePledgeOrderLogic::fetchOrderSummery()
     req.productId = _product->id;
     // The first form prices one unit while nothing is typed, the second nothing.
     req.coinAmount = empty ? (_form == Form::second ? QStringLiteral("0") : QStringLiteral("1")) : amount;
-    req.coin = _symbol;
+    req.coin = _orderConfig.symbol;
     const FinanceOrderSummery answer = co_await FinanceCommonRepository::fetchFinanceOrderSummary(req);
     if (!self)
         co_return;
@@ -239,7 +239,7 @@ void FinancePledgeOrderLogic::amountChanged()
 
 void FinancePledgeOrderLogic::setAutoReorder(bool on)
 {
-    updateProperty(this, _autoReorder, on, &FinancePledgeOrderLogic::autoReorderChanged);
+    updateProperty(this, _orderConfig.autoReorder, on, &FinancePledgeOrderLogic::autoReorderChanged);
 }
 
 void FinancePledgeOrderLogic::setInviteCode(const QString& code)
@@ -249,7 +249,7 @@ void FinancePledgeOrderLogic::setInviteCode(const QString& code)
 
 int FinancePledgeOrderLogic::amountDecimals() const
 {
-    return FinanceService::precisionOf(_symbol);
+    return FinanceService::precisionOf(_orderConfig.symbol);
 }
 
 void FinancePledgeOrderLogic::order()
@@ -290,7 +290,7 @@ std::optional<QString> FinancePledgeOrderLogic::orderRefusal() const
     if (!_orderSummery)
         return enterAmount;
     if (amount < StringDecimal::decimal(_orderSummery->minStakingCoinAmount))
-        return ltWith("str_finance_min_stake_amount", _orderSummery->minStakingCoinAmountFormat(_symbol));
+        return ltWith("str_finance_min_stake_amount", _orderSummery->minStakingCoinAmountFormat(_orderConfig.symbol));
     return std::nullopt;
 }
 
@@ -314,14 +314,14 @@ QCoro::Task<> FinancePledgeOrderLogic::submit()
     auto hold = _submit.tryHold();
     RequestFinanceStakeOrderModel req;
     req.productId = _product->id;
-    req.coin = _symbol;
+    req.coin = _orderConfig.symbol;
     req.amount = _validation->textValue();
-    req.autoMake = _autoReorder;
+    req.autoMake = _orderConfig.autoReorder;
     const RepoResult<QJsonValue> staked = co_await FinanceCommonRepository::fetchFinanceStakeOrder(req);
     if (!self)
         co_return;
     hold.release();
-    if (!stakeTaken(staked, [this] { AppErrorZone::run(fetchSymbolBalance(_symbol)); }))
+    if (!stakeTaken(staked, [this] { AppErrorZone::run(fetchSymbolBalance(_orderConfig.symbol)); }))
         co_return;
     const QString orderId = staked->toObject().value(QLatin1String("orderId")).toString();
     _validation->setText({});
@@ -329,7 +329,7 @@ QCoro::Task<> FinancePledgeOrderLogic::submit()
     // The form starts over: the last stake's amounts go with its text, its prices and rates stay.
     if (_orderSummery)
         setSummary(_orderSummery->pricesOnly(_form == Form::second));
-    AppErrorZone::run(fetchSymbolBalance(_symbol));
+    AppErrorZone::run(fetchSymbolBalance(_orderConfig.symbol));
     Q_EMIT ordered(orderId);
     const ResponseUserLevel level = _userLevel.value_or(ResponseUserLevel{});
     showFinancePledgeOrderSuccess(level.inviteCode.value_or(QString()), level.link.value_or(QString()));
@@ -339,17 +339,17 @@ QCoro::Task<> FinancePledgeOrderLogic::toTransferPage(bool useCoin)
 {
     QPointer<FinancePledgeOrderLogic> self(this);
     const RouteParameters params{{QStringLiteral("toAccount"), QStringLiteral("FINANCE")},
-                                 {QStringLiteral("coin"), useCoin ? _symbol : kRavu}};
+                                 {QStringLiteral("coin"), useCoin ? _orderConfig.symbol : kRavu}};
     co_await Router::instance().toNamed(QStringLiteral("/transfer"), {}, params);
     if (self)
-        co_await fetchSymbolBalance(_symbol);
+        co_await fetchSymbolBalance(_orderConfig.symbol);
 }
 
 void FinancePledgeOrderLogic::chooseCoin(const QString& coin)
 {
     if (coin.isEmpty())
         return;
-    _symbol = coin;
+    _orderConfig.symbol = coin;
     Q_EMIT symbolChanged();
     _validation->setText({});
     AppErrorZone::run(fetchSymbolBalance(coin));
@@ -411,8 +411,8 @@ QString FinancePledgeOrderLogic::kvrtTip() const
 FinanceOrderBalanceView FinancePledgeOrderLogic::balanceView() const
 {
     const FinanceOrderSymbolBalance b = _symbolBalance.value_or(FinanceOrderSymbolBalance{});
-    return {LocalizedString::scaleFormat(b.coinBalance, _symbol) + u' ' + _symbol,
-            LocalizedString::scaleFormat(b.ravuBalance, kRavu) + u' ' + kRavu, _spotAvailable + u' ' + _symbol};
+    return {LocalizedString::scaleFormat(b.coinBalance, _orderConfig.symbol) + u' ' + _orderConfig.symbol,
+            LocalizedString::scaleFormat(b.ravuBalance, kRavu) + u' ' + kRavu, _spotAvailable + u' ' + _orderConfig.symbol};
 }
 
 FinanceOrderSummaryView FinancePledgeOrderLogic::summaryView() const
@@ -420,19 +420,19 @@ FinanceOrderSummaryView FinancePledgeOrderLogic::summaryView() const
     const FinanceOrderSummery s = _orderSummery.value_or(FinanceOrderSummery::fromJson(std::nullopt));
     const QString min = s.minStakingCoinAmount.isEmpty() || s.minStakingCoinAmount == QLatin1String("null")
                             ? QString()
-                            : s.minStakingCoinAmountFormat(_symbol);
+                            : s.minStakingCoinAmountFormat(_orderConfig.symbol);
     const QString amount = _validation->textValue();
-    const bool usdt = _symbol.compare(QLatin1String("USDT"), Qt::CaseInsensitive) == 0;
+    const bool usdt = _orderConfig.symbol.compare(QLatin1String("USDT"), Qt::CaseInsensitive) == 0;
     const QString qv = finance_order::shownQvAmount(s, _symbolBalance.value_or(FinanceOrderSymbolBalance{}).ravuBalance);
     // The tip's amount is wrapped so the page can set it in the primary colour.
     const QString buy = QStringLiteral("\u0001") + s.reckonBuyQvAmountFormat() + QStringLiteral("\u0002");
     FinanceOrderSummaryView v;
     v.buyTip = _form == Form::second
                    ? LtRuntime::messageByKey(QStringLiteral("str_finance_auto_buy_tip"), {buy}) + QChar(0x3000)
-                   : LtRuntime::messageByKey(QStringLiteral("finance_order_auto_buy_tip"), {buy, s.pledgeRateFormat(_symbol)})
+                   : LtRuntime::messageByKey(QStringLiteral("finance_order_auto_buy_tip"), {buy, s.pledgeRateFormat(_orderConfig.symbol)})
                          + QStringLiteral("  ");
-    v.qty = _form == Form::second ? s.pledgeQvFormat() : s.pledgeAmountFormat(_symbol);
-    v.ratio = s.pledgeRateFormat(_symbol, false);
+    v.qty = _form == Form::second ? s.pledgeQvFormat() : s.pledgeAmountFormat(_orderConfig.symbol);
+    v.ratio = s.pledgeRateFormat(_orderConfig.symbol, false);
     v.daily = s.dailyProduceFormat();
     v.value = s.stakeValueAmountFormat();
     v.total = s.totalProduceFormat();
@@ -441,7 +441,7 @@ FinanceOrderSummaryView FinancePledgeOrderLogic::summaryView() const
     v.needBuy = s.isNeedBuyQv;
     if (!amount.isEmpty() && !usdt) {
         v.valueLine = s.coinUsdtValueFormat(amount);
-        v.valuePrice = s.coinPriceFormat(_symbol);
+        v.valuePrice = s.coinPriceFormat(_orderConfig.symbol);
     }
     v.qvAmount = LocalizedString::scaleFormat(qv, QStringLiteral("qv"));
     if (!s.actualStakingQvAmount.isEmpty()) {
@@ -460,7 +460,7 @@ void FinancePledgeOrderLogic::openAutoBalance()
 {
     const FinanceOrderSummery s = _orderSummery.value_or(FinanceOrderSummery::fromJson(std::nullopt));
     const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/widgets/FinancePledgeOrderAutoBalanceSheet.qml")),
-                          {{QStringLiteral("view"), finance_order::autoBalanceView(s, _symbol)}}};
+                          {{QStringLiteral("view"), finance_order::autoBalanceView(s, _orderConfig.symbol)}}};
     AppErrorZone::run([](RoutePage sheet) -> QCoro::Task<> { co_await Router::instance().bottomSheet(sheet); }(sheet));
 }
 

@@ -26,6 +26,13 @@ QVariantMap autoBalanceView(const FinanceOrderSummery& summary, const QString& c
 QString shownQvAmount(const FinanceOrderSummery& summary, const QString& ravuBalance);
 } // namespace finance_order
 
+/// The order's options: automatic re-staking when it ends, and the chosen coin.
+struct FinanceOrderConfig
+{
+    bool autoReorder = true;
+    QString symbol;
+};
+
 class FinancePledgeOrderLogic : public BaseController
 {
     Q_OBJECT
@@ -59,9 +66,9 @@ public:
     ValidationController* validationController() { return _validation; }
     QObject* shakeController() { return &_shake; }
     ShakeController& shake() { return _shake; }
-    QString symbol() const { return _symbol; }
+    QString symbol() const { return _orderConfig.symbol; }
     QString productId() const { return _productId; }
-    bool autoReorder() const { return _autoReorder; }
+    bool autoReorder() const { return _orderConfig.autoReorder; }
     void setAutoReorder(bool on);
     QString inviteCode() const { return _inviteCode; }
     void setInviteCode(const QString& code);
@@ -130,9 +137,9 @@ private:
     std::optional<FinanceOrderSymbolBalance> _symbolBalance;
     std::optional<ResponseUserLevel> _userLevel;
     QString _spotAvailable = QStringLiteral("0.00");
-    QString _productId, _symbol, _inviteCode;
+    QString _productId, _inviteCode;
+    FinanceOrderConfig _orderConfig;
     bool _argumentsRead = false;
-    bool _autoReorder = true;
     SubmitGuard _submit{[this] { Q_EMIT orderingChanged(); }};
     Timer _summeryTimer;
     QMetaObject::Connection _productWatch;

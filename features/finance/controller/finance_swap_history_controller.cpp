@@ -23,7 +23,7 @@ const bool kFinanceSwapHistoryControllerRegistered = [] {
 
 void FinanceDatePickerController::onConfirmDate()
 {
-    Router::instance().closeBottomSheet(QVariantMap{{"dateRange", QVariantList{dateRange().startTime, dateRange().endTime}}});
+    Router::instance().closeBottomSheet(FinanceDatePickerResult{dateRange()}.toMap());
 }
 
 FinanceSwapHistoryController::FinanceSwapHistoryController(QObject* parent) : BaseController(parent), _refresh(true, this)
@@ -146,9 +146,9 @@ QCoro::Task<> FinanceSwapHistoryController::pickDates()
     const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceDatePickerPage.qml")),
                           {{QStringLiteral("filterArguments"), args}}};
     const QVariant result = co_await Router::instance().bottomSheet(sheet);
-    const QVariantList range = result.toMap().value(QStringLiteral("dateRange")).toList();
-    if (self && range.size() == 2)
-        setFilter(DateRange{range.at(0).toLongLong(), range.at(1).toLongLong()});
+    const std::optional<FinanceDatePickerResult> picked = FinanceDatePickerResult::fromVariant(result);
+    if (self && picked)
+        setFilter(picked->dateRange);
 }
 
 void FinanceSwapHistoryController::setFilter(const DateRange& range)

@@ -4,7 +4,7 @@ import App
 // "Bonus State": one row per status with its count; a row closes the sheet with its status.
 Rectangle {
     id: root
-    property var rows: []
+    property QtObject logic: null
     objectName: "financeBonusFilterPage"
     width: parent ? parent.width : 375
     height: ScreenUtil.w(368)
@@ -15,7 +15,7 @@ Rectangle {
         y: 56
         width: parent.width
         Repeater {
-            model: root.rows
+            model: root.logic ? root.logic.rows : []
             Item {
                 required property var modelData
                 objectName: "financeBonusFilterRow_" + modelData.status
@@ -23,7 +23,7 @@ Rectangle {
                 height: 52
                 Text { objectName: "financeBonusFilterRowText_" + parent.modelData.status; x: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: parent.modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
                 ThemedImage { visible: parent.modelData.selected; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/common/ic_checked_green.svg" }
-                TapHandler { onTapped: Router.closeBottomSheet(parent.modelData.status) }
+                TapHandler { onTapped: root.logic.onStatusSelected(parent.modelData.status) }
             }
         }
     }

@@ -13,15 +13,15 @@ Rectangle {
 
     PageControllerBinding { id: binding; typeName: "FinanceBonusGetLogic" }
 
-    Text { x: 16; y: 16; text: Lt.text("finance_bonus_claim"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
-    Text {
+    Text { id: title; x: 16; y: 16; text: Lt.text("finance_bonus_claim"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+    ThemedImage {
         objectName: "financeBonusGetClose"
         anchors.right: parent.right
         anchors.rightMargin: 16
-        y: 14
-        text: "✕"
-        color: AppTheme.colors.textSecondary
-        font.pointSize: ScreenUtil.spFont(16)
+        anchors.verticalCenter: title.verticalCenter
+        width: 24
+        height: 24
+        source: "assets/images/icon_close_dialog.svg"
         TapHandler { onTapped: Router.closeBottomSheet() }
     }
     Column {

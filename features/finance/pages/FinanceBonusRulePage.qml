@@ -4,14 +4,14 @@ import App
 // "Terms & Conditions" of one bonus.
 Rectangle {
     id: root
-    property var rules: []
+    property QtObject logic: null
     objectName: "financeBonusRulePage"
     width: parent ? parent.width : 375
     height: ScreenUtil.screenHeight * 0.8
     color: AppTheme.colors.bgCommonPrimary
     radius: 12
     Text { id: title; x: 16; y: 16; text: Lt.text("finance_bonus_rule"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
-    Text { anchors.right: parent.right; anchors.rightMargin: 16; y: 14; text: "✕"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(16); TapHandler { onTapped: Router.closeBottomSheet() } }
+    ThemedImage { objectName: "financeBonusRuleClose"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: title.verticalCenter; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; TapHandler { onTapped: Router.closeBottomSheet() } }
     Flickable {
         anchors.top: title.bottom
         anchors.topMargin: 12
@@ -25,7 +25,7 @@ Rectangle {
             width: parent.width
             spacing: 6
             Repeater {
-                model: root.rules
+                model: root.logic ? root.logic.rules : []
                 Column {
                     required property var modelData
                     required property int index

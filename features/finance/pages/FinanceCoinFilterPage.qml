@@ -16,6 +16,7 @@ Rectangle {
     PageControllerBinding { id: binding; typeName: "FinanceCoinFilterLogic" }
 
     Text { id: title; x: 16; y: 16; text: Lt.text("finance_coin_search_title"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+    ThemedImage { objectName: "financeCoinFilterClose"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: title.verticalCenter; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; TapHandler { onTapped: Router.closeBottomSheet() } }
     Rectangle {
         id: searchBox
         x: 16

@@ -1,7 +1,7 @@
 import QtQuick
 import App
 
-// "/finance/pledge/flow" and "/finance/pledge/flow2": the staking process in three steps.
+// "/finance/pledge/flow": the staking process in three steps; "/finance/pledge/flow2" sets `second` for its texts.
 BasePage {
     id: root
     property bool second: false

@@ -5,17 +5,21 @@ import App
 Rectangle {
     id: root
     property int current: 0
+    readonly property var ctrl: binding.safeController
     objectName: "financeProductFilterPage"
     width: parent ? parent.width : 375
     height: ScreenUtil.screenHeight * 0.57
     color: AppTheme.colors.bgCommonPrimary
     radius: 16
-    Text { x: 16; y: 16; text: Lt.text("finance_product"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+    PageControllerBinding { id: binding; typeName: "FinanceProductFilterLogic" }
+
+    Text { id: title; x: 16; y: 16; text: Lt.text("finance_product"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+    ThemedImage { objectName: "financeProductFilterClose"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: title.verticalCenter; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; TapHandler { onTapped: Router.closeBottomSheet() } }
     Column {
         y: 52
         width: parent.width
         Repeater {
-            model: [{ "value": 0, "title": Lt.text("all") }, { "value": 1, "title": Lt.text("finance_crowdfunding") }]
+            model: root.ctrl ? root.ctrl.productTypes : []
             Item {
                 required property var modelData
                 objectName: "financeProductFilterRow_" + modelData.value

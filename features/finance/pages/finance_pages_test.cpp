@@ -14,6 +14,7 @@
 #include "platform/router/router.h"
 
 #include <QQuickItem>
+#include <map>
 
 namespace {
 
@@ -177,6 +178,31 @@ TEST_P(FinancePagesTest, BonusFilterTermsAndQuestions)
     for (const char* name : {"financeBonusDecor", "financeBonusHot", "financeBonusInfo"})
         EXPECT_EQ(page->shown(name)->property("status").toInt(), ThemedImage::Ready) << name;
     ASSERT_TRUE(page->waitForStackIdle());
+    // Each state's badge and button colours in this theme.
+    const bool dark = GetParam() == PageTheme::Dark;
+    const QColor brand("#00D9FF"), ink(dark ? "#FFFFFF" : "#000000");
+    const auto alpha = [](QColor c, double a) { c.setAlphaF(a); return c; };
+    const std::map<FinanceBonusStatus, std::pair<QColor, QColor>> looks = {
+        {FinanceBonusStatus::unused, {QColor("#FFA216"), dark ? brand : ink}},
+        {FinanceBonusStatus::used, {QColor("#01BD8D"), dark ? QColor::fromRgba(0x14FFFFFF) : QColor("#F4F7F6")}},
+        {FinanceBonusStatus::expired, {alpha(ink, 0.5), alpha(dark ? brand : ink, 0.2)}},
+    };
+    int checked = 0;
+    for (const FinanceBonusModel& b : bonuses->shown()) {
+        const QString tile = "financeBonusTile_" + b.id;
+        if (!page->exists(tile) || !looks.count(b.status))
+            continue;
+        SCOPED_TRACE(b.id.toStdString());
+        const auto [status, button] = looks.at(b.status);
+        const auto colourOf = [&](const char* name, const char* property) {
+            return page->item(tile)->findChild<QQuickItem*>(name)->property(property).value<QColor>();
+        };
+        EXPECT_EQ(colourOf("financeBonusStatus", "color").rgba(), status.rgba());
+        EXPECT_NEAR(colourOf("financeBonusButton", "color").alphaF(), button.alphaF(), 0.01);
+        EXPECT_EQ(colourOf("financeBonusButton", "color").rgb(), button.rgb());
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
     page->screenshot(shot("finance_bonus_cards"));
     page->tap("financeBonusFilter");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeBonusFilterPage"); }));
@@ -233,6 +259,11 @@ TEST_P(FinancePagesTest, TheFilterPickersGiveACoinAndAProductKind)
     page->tap("financeFilterProduct");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeProductFilterPage"); }));
     settle();
+    for (const char* close : {"financeProductFilterClose", "financeCoinFilterClose"}) {
+        if (page->exists(close)) {
+            EXPECT_EQ(page->item(close)->property("status").toInt(), ThemedImage::Ready) << close;
+        }
+    }
     page->screenshot(shot("finance_filter_products"));
     page->tap("financeProductFilterRow_1");
     ASSERT_TRUE(page->waitFor([&] { return filter->productType() == 1; }));
@@ -240,3 +271,20 @@ TEST_P(FinancePagesTest, TheFilterPickersGiveACoinAndAProductKind)
 }
 
 INSTANTIATE_PAGE_THEMES(FinancePagesTest);
+
+TEST_P(FinancePagesTest, TheTwoStakingProcessPagesShowTheirOwnTexts)
+{
+    const struct { const char* route; const char* step3; const char* shotName; } cases[] = {
+        {"/finance/pledge/flow", "Earnings are distributed in DuDI tokens", "finance_pledge_flow"},
+        {"/finance/pledge/flow2", "After locking the quota, exchange for KVRT", "finance_pledge_flow2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        Router::instance().toNamed(c.route);
+        ASSERT_TRUE(on(c.route));
+        ASSERT_TRUE(page->waitFor([&] { return page->shown("financeFlowDesc3") && page->text("financeFlowDesc3").startsWith(c.step3); }));
+        settle();
+        page->screenshot(shot(c.shotName));
+        Router::instance().back();
+        ASSERT_TRUE(page->waitFor([&] { return !page->shown("financePledgeFlowPage"); }));
+    }
+}

@@ -5,6 +5,9 @@ import App
 Item {
     id: root
     property var bonus: ({})
+    // An expired bonus takes the theme's black or white at half strength.
+    readonly property color statusColor: root.bonus.expired ? AppTheme.colors.blackWhite50Opacity
+                                         : (root.bonus.statusColor || AppTheme.colors.textPrimary)
     signal use()
     signal terms()
     objectName: "financeBonusTile_" + (root.bonus.id || "")
@@ -39,8 +42,8 @@ Item {
             width: tag.implicitWidth + 20
             height: 24
             radius: 6
-            color: root.bonus.statusColor ? Qt.rgba(root.bonus.statusColor.r, root.bonus.statusColor.g, root.bonus.statusColor.b, 0.08) : "transparent"
-            Text { id: tag; objectName: "financeBonusStatus"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.bonus.statusTitle || ""; color: root.bonus.statusColor || AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+            color: Qt.rgba(root.statusColor.r, root.statusColor.g, root.statusColor.b, 0.08)
+            Text { id: tag; objectName: "financeBonusStatus"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.bonus.statusTitle || ""; color: root.statusColor; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
             ThemedImage {
                 objectName: "financeBonusHot"
                 anchors.top: parent.bottom
@@ -49,7 +52,7 @@ Item {
                 width: 10
                 height: 10
                 source: "assets/images/finance/ic_finance_tag_hot.svg"
-                tint: root.bonus.statusColor || AppTheme.colors.textPrimary
+                tint: root.statusColor
             }
         }
         Column {
@@ -103,9 +106,10 @@ Item {
                     width: Math.max(60, buttonText.implicitWidth + 20)
                     height: 32
                     radius: 6
-                    color: root.bonus.status === 2 ? AppTheme.colors.bgCommonSecondary
-                         : root.bonus.expired ? Qt.rgba(AppTheme.colors.btnPrimary.r, AppTheme.colors.btnPrimary.g, AppTheme.colors.btnPrimary.b, 0.2)
-                         : AppTheme.colors.btnPrimary
+                    readonly property color base: AppTheme.colors.isDark ? AppTheme.colors.brand : AppTheme.colors.blackWhite
+                    color: root.bonus.status === 2 ? AppTheme.colors.bgGrey
+                         : root.bonus.expired ? Qt.rgba(base.r, base.g, base.b, 0.2)
+                         : base
                     Text { id: buttonText; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.bonus.button || ""; color: root.bonus.status === 2 ? AppTheme.colors.textPrimary : AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                     TapHandler { onTapped: root.use() }
                 }

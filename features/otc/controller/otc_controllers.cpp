@@ -28,14 +28,6 @@ const QUrl kCryptoPickerUrl(QString::fromUtf8("qrc:/App/features/otc/pages/OtcSi
 const QUrl kFiatPickerUrl(QString::fromUtf8("qrc:/App/features/otc/pages/OtcSelectCoinDialog.qml"));
 const QUrl kStatusSheetUrl(QString::fromUtf8("qrc:/App/features/otc/pages/OtcStatusSheet.qml"));
 
-QVariantList toList(const QList<OtcSupportCoinCurrencyUI>& l)
-{
-    QVariantList out;
-    for (const auto& c : l)
-        out.append(c.toVariant());
-    return out;
-}
-
 QString orDash(const std::optional<QString>& s)
 {
     return s && !s->isEmpty() ? *s : QString::fromUtf8("--");
@@ -174,34 +166,23 @@ QCoro::Task<> OtcSelectCryptoController::otcTrade()
     done();
 }
 
-QCoro::Task<> OtcSelectCryptoController::loadPickers()
+void OtcSelectCryptoController::select(OtcSupportCoinCurrencyUI& choice, const OtcSupportCoinCurrencyUI& item)
 {
-    const std::shared_ptr<bool> alive = _alive;
-    const std::optional<OtcSupportCoinData> data = co_await OtcRepository::getSupportCoin();
-    if (!*alive || !data)
-        co_return;
-    if (!_cryptoLoaded) {
-        _cryptoAll.clear();
-        for (const auto& c : data->cryptoCurrencies.value_or(QList<OtcSupportCoinCurrency>()))
-            _cryptoAll.append(OtcSupportCoinCurrencyUI::from(c));
-        _cryptoLoaded = true;
-    }
-    QList<OtcSupportCoinCurrencyUI> fiat;
-    for (const auto& c : data->currencies.value_or(QList<OtcSupportCoinCurrency>()))
-        fiat.append(OtcSupportCoinCurrencyUI::from(c));
-    _fiatAll = _handleList(fiat);
-    _fiatShown = _fiatAll;
-    Q_EMIT pickerListsChanged();
+    choice = item;
+    Q_EMIT choicesChanged();
 }
 
 void OtcSelectCryptoController::openCryptoPicker()
 {
     Router::instance().closeBottomSheet();
-    if (!_cryptoLoaded)
-        AppErrorZone::run(loadPickers());
+    if (!_cryptoPicker) {
+        _cryptoPicker = new OtcSimpleSelectCoinController(this);
+        _cryptoPicker->onSelected = [this](const OtcSupportCoinCurrencyUI& item) { select(_crypto, item); };
+        _cryptoPicker->onInit();
+    }
     RoutePage page;
     page.component = kCryptoPickerUrl;
-    page.properties.insert(QString::fromUtf8("controller"), QVariant::fromValue(static_cast<QObject*>(this)));
+    page.properties.insert(QString::fromUtf8("controller"), QVariant::fromValue(static_cast<QObject*>(_cryptoPicker)));
     AppErrorZone::run([](RoutePage p) -> QCoro::Task<> {
         BottomDialogOptions o;
         o.fixedHeight = 500;
@@ -213,75 +194,22 @@ void OtcSelectCryptoController::openCryptoPicker()
 void OtcSelectCryptoController::openFiatPicker()
 {
     Router::instance().closeBottomSheet();
-    _fiatShown.clear();
-    Q_EMIT pickerListsChanged();
-    AppErrorZone::run(loadPickers());
+    if (_fiatPicker)
+        _fiatPicker->deleteLater();
+    _fiatPicker = new OtcSelectCoinController(this);
+    _fiatPicker->onSelected = [this](const OtcSupportCoinCurrencyUI& item) { select(_fiat, item); };
+    _fiatPicker->onInit();
     RoutePage page;
     page.component = kFiatPickerUrl;
-    page.properties.insert(QString::fromUtf8("controller"), QVariant::fromValue(static_cast<QObject*>(this)));
-    AppErrorZone::run([](RoutePage p) -> QCoro::Task<> {
+    page.properties.insert(QString::fromUtf8("controller"), QVariant::fromValue(static_cast<QObject*>(_fiatPicker.data())));
+    AppErrorZone::run([](RoutePage p, QPointer<OtcSelectCoinController> picker) -> QCoro::Task<> {
         BottomDialogOptions o;
         o.fixedHeight = 700;
         o.isScrollControlled = true;
         co_await showBottomDialog(p, LtRuntime::textByKey(QString::fromUtf8("otc_select_fiat")), o);
-    }(page));
-}
-
-void OtcSelectCryptoController::chooseCrypto(int index)
-{
-    if (index < 0 || index >= _cryptoAll.size())
-        return;
-    _crypto = _cryptoAll.at(index);
-    Q_EMIT choicesChanged();
-    Router::instance().closeBottomSheet();
-}
-
-void OtcSelectCryptoController::chooseFiat(int index)
-{
-    if (index < 0 || index >= _fiatShown.size())
-        return;
-    _fiat = _fiatShown.at(index);
-    Q_EMIT choicesChanged();
-    Router::instance().closeBottomSheet();
-}
-
-QList<OtcSupportCoinCurrencyUI> OtcSelectCryptoController::_handleList(QList<OtcSupportCoinCurrencyUI> list)
-{
-    for (auto& c : list)
-        c.tagIndex = OtcSupportCoinCurrencyUI::tagOf(c.name);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const OtcSupportCoinCurrencyUI& a, const OtcSupportCoinCurrencyUI& b) { return a.tagIndex < b.tagIndex; });
-    QString previous;
-    for (int i = 0; i < list.size(); ++i) {
-        list[i].isShowSuspension = i == 0 || list[i].tagIndex != previous;
-        previous = list[i].tagIndex;
-    }
-    return list;
-}
-
-void OtcSelectCryptoController::onSearchChanged(const QString& text)
-{
-    QList<OtcSupportCoinCurrencyUI> next;
-    if (text.isEmpty()) {
-        next = _fiatAll;
-    } else {
-        const QString q = text.toLower();
-        for (const auto& c : std::as_const(_fiatAll))
-            if (c.name.toLower().contains(q) || c.description.toLower().contains(q))
-                next.append(c);
-    }
-    _fiatShown = _handleList(next);
-    Q_EMIT pickerListsChanged();
-}
-
-QVariantList OtcSelectCryptoController::cryptoList() const
-{
-    return toList(_cryptoAll);
-}
-
-QVariantList OtcSelectCryptoController::fiatList() const
-{
-    return toList(_fiatShown);
+        if (picker)
+            picker->deleteLater();
+    }(page, _fiatPicker));
 }
 
 // ---- purchase orders -------------------------------------------------------------------------

@@ -3,10 +3,12 @@
 // made for their pages through OtcServices and live as children of the page.
 #include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/otc/controller/otc_coin_pickers.h"
 #include "features/otc/models/otc_models.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <functional>
@@ -22,10 +24,6 @@ class OtcSelectCryptoController : public QObject
     Q_PROPERTY(QVariantMap selectedFiat READ selectedFiatMap NOTIFY choicesChanged)
     Q_PROPERTY(QString buyLabel READ buyLabel NOTIFY choicesChanged)
     Q_PROPERTY(bool buying READ buying NOTIFY buyingChanged)
-    /// The crypto picker's list, loaded once on first opening.
-    Q_PROPERTY(QVariantList cryptoList READ cryptoList NOTIFY pickerListsChanged)
-    /// The fiat picker's list for its search text (section heads marked).
-    Q_PROPERTY(QVariantList fiatList READ fiatList NOTIFY pickerListsChanged)
 
 public:
     static inline const QString routeName = QStringLiteral("/ravu/otc/select/crypto/page");
@@ -40,13 +38,12 @@ public:
     QCoro::Task<> otcTrade();
     Q_INVOKABLE void buy();
 
+    /// showOtcSimpleSelectCoinDialog: the crypto picker, made on first opening and kept with the page.
     Q_INVOKABLE void openCryptoPicker();
+    /// showOtcSelectCoinDialog: the fiat picker, made for this opening and gone when its sheet closes.
     Q_INVOKABLE void openFiatPicker();
-    Q_INVOKABLE void chooseCrypto(int index);
-    Q_INVOKABLE void chooseFiat(int index);
-    /// The fiat picker's search.
-    Q_INVOKABLE void onSearchChanged(const QString& text);
-    static QList<OtcSupportCoinCurrencyUI> _handleList(QList<OtcSupportCoinCurrencyUI> list);
+    OtcSimpleSelectCoinController* cryptoPicker() const { return _cryptoPicker; }
+    OtcSelectCoinController* fiatPicker() const { return _fiatPicker; }
 
     int kycStatus() const { return _kycStatus; }
     int buyStatus() const { return _buyStatus; }
@@ -56,8 +53,6 @@ public:
     QVariantMap selectedFiatMap() const { return _fiat.toVariant(); }
     QString buyLabel() const;
     bool buying() const { return _buying; }
-    QVariantList cryptoList() const;
-    QVariantList fiatList() const;
     QString displayName() const { return _displayName; }
 
     /// Opens an address outside the app; the default hands it to the URL launcher.
@@ -66,18 +61,17 @@ public:
 Q_SIGNALS:
     void choicesChanged();
     void buyingChanged();
-    void pickerListsChanged();
 
 private:
-    QCoro::Task<> loadPickers();
+    void select(OtcSupportCoinCurrencyUI& choice, const OtcSupportCoinCurrencyUI& item);
 
     int _kycStatus = 0;
     int _buyStatus = 1;
     OtcSupportCoinCurrencyUI _crypto, _fiat;
     QString _displayName;
     bool _buying = false;
-    QList<OtcSupportCoinCurrencyUI> _cryptoAll, _fiatAll, _fiatShown;
-    bool _cryptoLoaded = false;
+    OtcSimpleSelectCoinController* _cryptoPicker = nullptr;
+    QPointer<OtcSelectCoinController> _fiatPicker;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -47,7 +47,7 @@ Item {
         anchors.rightMargin: 20
         anchors.bottom: parent.bottom
         clip: true
-        model: root.controller ? root.controller.fiatList : []
+        model: root.controller ? root.controller.showList : []
         delegate: Column {
             required property var modelData
             required property int index
@@ -93,7 +93,7 @@ Item {
                         font.pointSize: ScreenUtil.spFont(13)
                     }
                 }
-                TapHandler { onTapped: root.controller.chooseFiat(index) }
+                TapHandler { onTapped: root.controller.choose(index) }
             }
         }
     }
@@ -113,7 +113,7 @@ Item {
                 font.pointSize: ScreenUtil.spFont(10)
                 TapHandler {
                     onTapped: {
-                        const rows = root.controller.fiatList
+                        const rows = root.controller.showList
                         for (let i = 0; i < rows.length; ++i)
                             if (rows[i].tag === modelData) { list.positionViewAtIndex(i, ListView.Beginning); break }
                     }

@@ -19,7 +19,7 @@ Item {
         id: list
         anchors.fill: parent
         clip: true
-        model: root.controller ? root.controller.cryptoList : []
+        model: root.controller ? root.controller.showList : []
         delegate: Item {
             required property var modelData
             required property int index
@@ -52,7 +52,7 @@ Item {
                     font.pointSize: ScreenUtil.spFont(13)
                 }
             }
-            TapHandler { onTapped: root.controller.chooseCrypto(index) }
+            TapHandler { onTapped: root.controller.choose(index) }
         }
     }
 }

@@ -26,9 +26,11 @@ std::optional<QList<T>> readList(const std::optional<QJsonObject>& data)
 /// The signed-in user's own data, without the overlay, read as one record; nothing while signed out
 /// or after a failure.
 template <class T>
-QCoro::Task<std::optional<T>> ownRecord(QString path, QVariantMap query = {})
+QCoro::Task<std::optional<T>> ownRecord(QString path, QVariantMap query = {}, QStringList queryOrder = {})
 {
-    const auto data = co_await signedInGet(std::move(path), ApiClient::GetOptions::withoutLoading(std::move(query)));
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(std::move(query));
+    o.queryOrder = std::move(queryOrder);
+    const auto data = co_await signedInGet(std::move(path), std::move(o));
     if (!data)
         co_return std::nullopt;
     co_return T::fromJson(*data);
@@ -191,7 +193,8 @@ QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardRepository::getCrypt
     std::optional<ravuCardCryptoCurrencyBillType> billType, qint64 startTime, qint64 endTime, int pageNum, int pageSize)
 {
     co_return co_await ownRecord<ravuCardFundRecordLists>(
-        fundFlowPagePath, ravu_card_records::cryptoFundQuery({billType, {startTime, endTime}}, pageNum, pageSize));
+        fundFlowPagePath, ravu_card_records::cryptoFundQuery({billType, {startTime, endTime}}, pageNum, pageSize),
+        ravu_card_records::fundQueryOrder());
 }
 
 QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardRepository::getFiatCurrencyFundRecordLists(
@@ -199,7 +202,8 @@ QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardRepository::getFiatC
     qint64 endTime, int pageNum, int pageSize)
 {
     co_return co_await ownRecord<ravuCardFundRecordLists>(
-        fundFlowPagePath, ravu_card_records::fiatFundQuery({billType, cardType, {startTime, endTime}}, pageNum, pageSize));
+        fundFlowPagePath, ravu_card_records::fiatFundQuery({billType, cardType, {startTime, endTime}}, pageNum, pageSize),
+        ravu_card_records::fundQueryOrder());
 }
 
 QCoro::Task<std::optional<ravuCardTransactionDetail>> RavuCardRepository::getTransactionDetail(qint64 transactionType, qint64 id,
@@ -219,6 +223,7 @@ QCoro::Task<std::optional<CardOverview>> RavuCardRepository::getTransactionCardO
 {
     ApiClient::GetOptions o =
         ApiClient::GetOptions::withoutLoading(ravu_card_transactions::overviewQuery(cardType, id, range));
+    o.queryOrder = ravu_card_transactions::overviewQueryOrder();
     const auto data = co_await ApiClient::instance().get(cardOverviewPath, std::move(o));
     if (!data)
         co_return std::nullopt;
@@ -229,7 +234,8 @@ QCoro::Task<std::optional<ravuCardTransactionRecordPaging>> RavuCardRepository::
     qint64 id, qint64 endTime, int pageNum, int pageSize, qint64 startTime)
 {
     co_return co_await ownRecord<ravuCardTransactionRecordPaging>(
-        transactionPagePath, ravu_card_transactions::recordsQuery(id, {startTime, endTime}, pageNum, pageSize));
+        transactionPagePath, ravu_card_transactions::recordsQuery(id, {startTime, endTime}, pageNum, pageSize),
+        ravu_card_transactions::recordsQueryOrder());
 }
 
 // ---- top-up and remittance ----

@@ -51,3 +51,9 @@ QString ravuCardPersonInfoController::userName() const
     UserService* user = Get::tryFind<UserService>();
     return user ? user->userInfo().displayUserName() : QString();
 }
+
+QString ravuCardPersonInfoController::headImg() const
+{
+    UserService* user = Get::tryFind<UserService>();
+    return user ? user->userInfo().headImg().value_or(QString()) : QString();
+}

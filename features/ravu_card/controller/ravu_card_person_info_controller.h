@@ -13,6 +13,7 @@ class ravuCardPersonInfoController : public BaseController
     Q_PROPERTY(QString emailText READ emailText NOTIFY changed)
     Q_PROPERTY(QString addressText READ addressText NOTIFY changed)
     Q_PROPERTY(QString userName READ userName NOTIFY changed)
+    Q_PROPERTY(QString headImg READ headImg NOTIFY changed)
 
 public:
     explicit ravuCardPersonInfoController(QObject* parent = nullptr);
@@ -27,6 +28,8 @@ public:
     QString addressText() const { return _addressText; }
     /// The signed-in user's display name.
     QString userName() const;
+    /// The signed-in user's picture address; empty when none.
+    QString headImg() const;
 
 Q_SIGNALS:
     void changed();

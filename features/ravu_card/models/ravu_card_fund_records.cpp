@@ -109,6 +109,14 @@ QVariantMap fundQuery(const QString& currencyType, const DateRange& range, int p
 }
 } // namespace
 
+const QStringList& fundQueryOrder()
+{
+    static const QStringList order{QStringLiteral("currencyTypeEnum"), QStringLiteral("startTime"), QStringLiteral("endTime"),
+                                   QStringLiteral("pageNum"),          QStringLiteral("pageSize"),  QStringLiteral("transactionTypeEnum"),
+                                   QStringLiteral("cardTypeEnums")};
+    return order;
+}
+
 QVariantMap cryptoFundQuery(const ravuCardCryptoCurrencyFilterParams& filter, int pageNum, int pageSize)
 {
     QVariantMap q = fundQuery(QStringLiteral("CRYPTO_CURRENCY"), filter.dateRange, pageNum, pageSize);

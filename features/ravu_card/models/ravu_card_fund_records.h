@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <optional>
 
@@ -94,6 +95,8 @@ using ravuCardFundRecordLists = ravuCardRecordPage<ravuCardFundRecord>;
 
 namespace ravu_card_records {
 /// The fund-flow list's query; bill and card type only when chosen.
+/// The fund-flow query names in the order they go out (a name without a value is left out).
+const QStringList& fundQueryOrder();
 QVariantMap cryptoFundQuery(const ravuCardCryptoCurrencyFilterParams& filter, int pageNum, int pageSize);
 QVariantMap fiatFundQuery(const ravuCardFiatCurrencyFilterParams& filter, int pageNum, int pageSize);
 /// The shortest text that reads back as the number, without an exponent ("100", "0.1").

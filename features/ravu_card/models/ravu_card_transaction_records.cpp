@@ -130,6 +130,20 @@ int preferredCardIndex(const QList<RavuCardCardItem>& cards)
     return cards.isEmpty() ? -1 : 0;
 }
 
+const QStringList& recordsQueryOrder()
+{
+    static const QStringList order{QStringLiteral("pageNum"), QStringLiteral("pageSize"), QStringLiteral("startTime"),
+                                   QStringLiteral("endTime"), QStringLiteral("id")};
+    return order;
+}
+
+const QStringList& overviewQueryOrder()
+{
+    static const QStringList order{QStringLiteral("cardTypeEnums"), QStringLiteral("id"), QStringLiteral("endTime"),
+                                   QStringLiteral("startTime")};
+    return order;
+}
+
 QVariantMap recordsQuery(qint64 id, const DateRange& range, int pageNum, int pageSize)
 {
     QVariantMap q{{QStringLiteral("pageNum"), pageNum}, {QStringLiteral("pageSize"), pageSize}};

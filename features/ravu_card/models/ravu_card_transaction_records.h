@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 struct ravuCardTransactionRecord
@@ -69,6 +70,9 @@ QList<RavuCardCardItem> issuedCards(const QList<RavuCardCardItem>& cards);
 /// The first physical card, else the first card; -1 for none.
 int preferredCardIndex(const QList<RavuCardCardItem>& cards);
 /// "pageNum", "pageSize"; "startTime", "endTime" and "id" only when 1 or more.
+/// The query names of the transaction page and the overview in the order they go out.
+const QStringList& recordsQueryOrder();
+const QStringList& overviewQueryOrder();
 QVariantMap recordsQuery(qint64 id, const DateRange& range, int pageNum, int pageSize);
 /// "cardTypeEnums", "id" only when 1 or more, both ends of the range.
 QVariantMap overviewQuery(RavuCardVisaCardType type, qint64 id, const DateRange& range);

@@ -18,6 +18,7 @@
 #include "platform/core/property_update.h"
 
 #include <QCoro/QCoroSignal>
+#include <QDateTime>
 
 namespace {
 
@@ -217,7 +218,27 @@ QVariantMap VisaAssetController::_row(const VisaAccountCardData& c) const
                        {"physical", isUpperPhysical(c)},
                        {"available", cardAvailableText(c)},
                        {"reminder", shouldShowRechargeReminder(c)},
-                       {"createDate", c.createTime.value_or(QString()).left(10).replace(QLatin1Char('-'), QLatin1Char('/'))}};
+                       {"createDate", activationDateText(c.createTime)}};
+}
+
+QString VisaAssetController::activationDateText(const std::optional<QString>& createTime)
+{
+    if (!createTime)
+        return {};
+    const QString text = createTime->trimmed();
+    QString iso = text;
+    if (iso.size() > 10 && iso.at(10) == QLatin1Char(' '))
+        iso[10] = QLatin1Char('T');
+    QDateTime at = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    for (const char* form : {"yyyy-M-d H:m:s", "yyyy-M-d H:m", "yyyy-M-d", "yyyy/M/d H:m:s", "yyyy/M/d"}) {
+        if (at.isValid())
+            break;
+        at = QDateTime::fromString(text, QString::fromLatin1(form));
+    }
+    if (!at.isValid())
+        return *createTime;
+    const QDate d = at.date();
+    return QStringLiteral("%1/%2/%3").arg(d.year()).arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.day(), 2, 10, QLatin1Char('0'));
 }
 
 QVariantList VisaAssetController::virtualCardRows() const

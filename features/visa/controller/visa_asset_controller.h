@@ -170,6 +170,9 @@ public:
     /// Exact "VIRTUAL"; physical upper-cased (not trimmed): "PHYSICAL" or "ENTITY".
     static bool isExactVirtual(const VisaAccountCardData& card);
     static bool isUpperPhysical(const VisaAccountCardData& card);
+    /// The activation date of a card: its createTime read as a date and time and written y/MM/dd as
+    /// written (no zone change); a text that does not read is shown as sent, none gives "".
+    static QString activationDateText(const std::optional<QString>& createTime);
     /// Handles bus event 218 (tests call it directly).
     void onMessageEvent(int code, const QVariant& data);
 

@@ -452,10 +452,12 @@ void VisaAssetTabState::_tryShowRechargeReminderDialog()
     store.putString(reminderDateKey, today, true);
     QPointer<VisaAssetTabState> self(this);
     AppErrorZone::run([](QPointer<VisaAssetTabState> self) -> QCoro::Task<> {
-        AlertOptions o;
-        o.title = lt("visa_card_important_prompt");
-        o.content = lt("visa_card_recharge_reminder");
-        (void)co_await showBasicDialog(lt("i_know"), o);
+        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/visa/widgets/VisaRechargeReminderDialog.qml")), {}};
+        DialogOptions o;
+        o.dismissible = true;
+        // Named first: a temporary handed to a coroutine's by-value parameter is destroyed twice here.
+        QCoro::Task<QVariant> shown = Router::instance().dialog(page, o);
+        (void)co_await Navigation::await(QStringLiteral("visa_recharge_reminder"), std::move(shown));
         if (self)
             self->_setReminderShowing(false);
     }(self));

@@ -1,5 +1,7 @@
 #include "features/visa/visa_outbound_transfer/visa_outbound_adaptive_amount.h"
 
+#include "common/utils/percision_limiting_decimal_input_formatter.h"
+
 #include <QFontMetricsF>
 
 bool VisaOutboundAdaptiveAmountTextHelper::_exceedsWidth(const QString& text, const QFont& style, double fontSize,
@@ -39,4 +41,14 @@ QString VisaOutboundAdaptiveAmountInputFormatter::formatEditUpdate(const QString
     if (newText == oldText || VisaOutboundAdaptiveAmountTextHelper::fits(_style, newText, _maxWidth))
         return newText;
     return oldText;
+}
+
+QValidator::State VisaOutboundAmountValidator::validate(QString& input, int& pos) const
+{
+    // The formatter keeps the old text when the raw edit does not fit; with no old text to hand,
+    // a result other than the edit itself is the refusal, and the field keeps what it had.
+    const VisaOutboundAdaptiveAmountInputFormatter widthFirst(_maxWidth, _font);
+    if (!input.isEmpty() && widthFirst.formatEditUpdate(QString(), input) != input)
+        return Invalid;
+    return PercisionLimitingDecimalInputFormatter(_decimalPlaces).validate(input, pos);
 }

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QValidator>
+#include <QtQml/qqmlregistration.h>
 
 class VisaOutboundAdaptiveAmountTextHelper
 {
@@ -27,4 +29,27 @@ public:
 private:
     double _maxWidth;
     QFont _style;
+};
+
+/// The amount field's filter: the width test on the raw edit first, then the decimal limiter, so an
+/// edit too wide at the smallest size is refused whole before surplus decimals could be cut.
+class VisaOutboundAmountValidator : public QValidator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int decimalPlaces MEMBER _decimalPlaces NOTIFY changed)
+    Q_PROPERTY(double maxWidth MEMBER _maxWidth NOTIFY changed)
+    Q_PROPERTY(QFont font MEMBER _font NOTIFY changed)
+
+public:
+    explicit VisaOutboundAmountValidator(QObject* parent = nullptr) : QValidator(parent) {}
+    State validate(QString& input, int& pos) const override;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    int _decimalPlaces = 8;
+    double _maxWidth = 160;
+    QFont _font;
 };

@@ -11,6 +11,7 @@
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
+#include "common/widgets/loading.h"
 #include "platform/core/clock.h"
 #include "platform/router/overlay_host.h"
 #include "tests/support/demo_session.h"
@@ -308,6 +309,7 @@ TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
     page->tap("fiatRow_EUR");
     ASSERT_TRUE(page->waitFor([&] { return view().fiatCode == "EUR" && !Router::instance().isBottomSheetOpen(); }));
 
+    const qsizetype ordersBefore = sandbox().requests(VisaRepository::remittanceOrdersPath).size();
     page->tap("visaOutboundStartNext");
     ASSERT_TRUE(at(VisaOutboundTransferNav::recipientRoute));
     // Nationality and dialling code follow the cardholder record.
@@ -321,8 +323,11 @@ TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
     payer.insert({{"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
     flow()->editPayer(payer);
     ASSERT_TRUE(page->waitFor([&] { return view().canRecipientNext; }));
+    EXPECT_EQ(sandbox().requests(VisaRepository::remittanceOrdersPath).size(), ordersBefore) << "the payee lists wait for the payer";
     page->tap("visaOutboundRecipientNext");
+    EXPECT_TRUE(Loading::isShowing()) << "the overlay covers the page while the payer goes out";
     ASSERT_TRUE(page->waitFor([&] { return page->item("visaOutboundPayeeStep")->isVisible(); }));
+    EXPECT_FALSE(Loading::isShowing());
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundRecent0") && !flow()->remittancePayees().isEmpty(); }));
     EXPECT_FALSE(page->exists("visaOutboundFavourite0")) << "frequent payees wait in their sheet";
 
@@ -423,8 +428,8 @@ TEST_P(VisaOutboundPagesTest, TheWalletIsPickedInASheetAndTheFormFollowsIt)
 
     struct Shown { const char* wallet; const char* label; const char* last; const char* first; bool limitNote; bool next; };
     // A digits-only account is an Alipay account, not a PayPal one.
-    for (const Shown& s : {Shown{"PAYPAL", "Paypal", "* Last Name", "* Name", false, false},
-                           Shown{"ALIPAY", "Alipay", "* Last Name (Pinyin)", "* First Name (Pinyin)", true, true}}) {
+    for (const Shown& s : {Shown{"PAYPAL", "Paypal", "Last Name", "Name", false, false},
+                           Shown{"ALIPAY", "Alipay", "Last Name (Pinyin)", "First Name (Pinyin)", true, true}}) {
         page->tap("visaOutboundWalletSelector");
         const QString option = QString("visaOutboundWalletOption_") + s.wallet;
         ASSERT_TRUE(page->waitFor([&] { return page->exists(option) && page->item(option)->isVisible(); }));
@@ -445,6 +450,17 @@ TEST_P(VisaOutboundPagesTest, TheWalletIsPickedInASheetAndTheFormFollowsIt)
               "Alipay limits transfers to 2 times per day, with a single transaction limit within 50000 RMB.");
     EXPECT_EQ(page->text("visaOutboundPayeeNoticeText"),
               "To ensure the transaction is completed smoothly, please be sure to provide true and valid payee information");
+    // The form's boxes and marks as drawn.
+    QQuickItem* box = page->item("visaOutboundPayeeLastBox");
+    EXPECT_EQ(box->height(), 48);
+    EXPECT_EQ(box->property("radius").toDouble(), 8);
+    QQuickItem* mark = page->item("visaOutboundPayeeLastRequired");
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->property("text").toString(), "*");
+    EXPECT_EQ(mark->property("color").value<QColor>(), QColor("#EF454A")) << "a red mark";
+    QQuickItem* next = page->item("visaOutboundRecipientNext");
+    EXPECT_EQ(next->height(), 48);
+    EXPECT_EQ(next->property("labelSize").toDouble(), 16);
     page->waitForStackIdle();
     page->screenshot(shot("visa_outbound_payee_form"));
 }

@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QJsonDocument>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -414,6 +415,30 @@ TEST(VisaOutboundRules, RecentTextsAndSharedSize)
     EXPECT_EQ(formatter.formatEditUpdate("12", huge), "12"); // refused whole, not cut
     EXPECT_EQ(formatter.formatEditUpdate(huge, huge), huge); // selection moves are never refused
     EXPECT_EQ(formatter.formatEditUpdate("123", "12"), "12");
+
+    // The field measures the raw edit before the decimals are cut: too wide raw is refused whole.
+    VisaOutboundAmountValidator field;
+    field.setProperty("decimalPlaces", 2);
+    QFont small(font);
+    small.setPixelSize(10);
+    const double width = QFontMetricsF(small).horizontalAdvance(QStringLiteral("1234567.12")) + 1;
+    field.setProperty("maxWidth", width);
+    field.setProperty("font", font);
+    const struct
+    {
+        const char* edit;
+        QValidator::State state;
+        const char* kept;
+    } cases[] = {{"1234567.12", QValidator::Acceptable, "1234567.12"},
+                 {"12345.6789", QValidator::Acceptable, "12345.67"},
+                 {"1234567.123456", QValidator::Invalid, "1234567.123456"},
+                 {"", QValidator::Acceptable, ""}};
+    for (const auto& c : cases) {
+        QString text = QString::fromLatin1(c.edit);
+        int pos = int(text.size());
+        EXPECT_EQ(field.validate(text, pos), c.state) << c.edit;
+        EXPECT_EQ(text, c.kept) << c.edit;
+    }
 }
 
 TEST(VisaOutboundRules, PayeeAccountRules)

@@ -59,6 +59,7 @@ Rectangle {
                 hintKey: "placeholder_input_email_verification_code"
                 actionText: root.ctl ? root.ctl.emailSendLabel : ""
                 actionActive: root.ctl ? root.ctl.emailCounting : false
+                actionIdleColor: root.ctl && root.ctl.detailsMember ? "#00ADCB" : AppTheme.colors.textPrimary
                 validator: function(t) { return root.ctl ? root.ctl.codeError(t, "placeholder_input_email_verification_code") : "" }
                 onActionTapped: root.ctl.sendEmailCode()
             }
@@ -79,7 +80,9 @@ Rectangle {
             title: (root.ctl ? root.ctl.mobileLabel : "") + " " + Lt.text("mobile_vericode")
             hintKey: "placeholder_input_mobile_verification_code"
             actionText: root.ctl ? root.ctl.mobileSendLabel : ""
-            actionActive: root.ctl ? root.ctl.mobileCounting : false
+            // The mobile label keeps the countdown's colour while it reads "Resend".
+            actionActive: root.ctl ? root.ctl.mobileCounting || root.ctl.mobileResentEnabled : false
+            actionIdleColor: root.ctl && root.ctl.detailsMember ? "#00ADCB" : AppTheme.colors.btnPrimary
             validator: function(t) { return root.ctl ? root.ctl.codeError(t, "placeholder_input_mobile_verification_code") : "" }
             onActionTapped: root.ctl.sendMobileCode()
         }

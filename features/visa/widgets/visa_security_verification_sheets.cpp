@@ -235,13 +235,13 @@ QCoro::Task<std::optional<QString>> VisaSecurityVerificationSheets::showForCard(
     co_return co_await open(new VisaSecurityVerificationForCardController(std::move(email), isFrozen, std::move(tailNumber)));
 }
 
-QCoro::Task<std::optional<QString>> VisaSecurityVerificationSheets::showCreatePin(QString email, QString cardId)
+QCoro::Task<std::optional<QString>> VisaSecurityVerificationCreatePinSheet::show(QString email, QString cardId)
 {
     (void)co_await open(new VisaSecurityVerificationCreatePinController(std::move(email), std::move(cardId)));
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> VisaSecurityVerificationSheets::showChangePin(QString email, QString cardId)
+QCoro::Task<std::optional<QString>> VisaSecurityVerificationChangePinSheet::show(QString email, QString cardId)
 {
     (void)co_await open(new VisaSecurityVerificationChangePinController(std::move(email), std::move(cardId)));
     co_return std::nullopt;
@@ -258,9 +258,9 @@ void VisaSecurityVerificationSheets::install()
     VisaPinSheets::setHandler([](bool create, QString email, QString cardId) {
         AppErrorZone::run([](bool create, QString email, QString cardId) -> QCoro::Task<> {
             if (create)
-                (void)co_await showCreatePin(std::move(email), std::move(cardId));
+                (void)co_await VisaSecurityVerificationCreatePinSheet::show(std::move(email), std::move(cardId));
             else
-                (void)co_await showChangePin(std::move(email), std::move(cardId));
+                (void)co_await VisaSecurityVerificationChangePinSheet::show(std::move(email), std::move(cardId));
         }(create, std::move(email), std::move(cardId)));
     });
 }

@@ -145,14 +145,24 @@ public:
     }
 };
 
-/// The four sheets; each answers null at once while its own sheet is open.
+/// The card-details and freeze sheets (the PIN ones below); each answers null at once while its own sheet is open.
 struct VisaSecurityVerificationSheets
 {
     static inline const QString url = QStringLiteral("qrc:/App/features/visa/widgets/VisaSecurityVerificationSheet.qml");
     static QCoro::Task<std::optional<QString>> showDetails(QString email, QString cardId, bool returnCardNumber);
     static QCoro::Task<std::optional<QString>> showForCard(QString email, bool isFrozen, QString tailNumber);
-    static QCoro::Task<std::optional<QString>> showCreatePin(QString email, QString cardId);
-    static QCoro::Task<std::optional<QString>> showChangePin(QString email, QString cardId);
     /// Fills the card screens' entry points with these sheets.
     static void install();
+};
+
+/// The check before a physical card's PIN is set; after it passes the PIN activation sheet opens.
+struct VisaSecurityVerificationCreatePinSheet
+{
+    static QCoro::Task<std::optional<QString>> show(QString email, QString cardId);
+};
+
+/// The check before a physical card's PIN is changed; after it passes the PIN change sheet opens.
+struct VisaSecurityVerificationChangePinSheet
+{
+    static QCoro::Task<std::optional<QString>> show(QString email, QString cardId);
 };

@@ -45,6 +45,19 @@ Decimal SandboxAiLedger::accountUsdt(const Book& b) const
     return total;
 }
 
+std::map<int, Decimal> SandboxAiLedger::yesterdayByTerm(const Book& b) const
+{
+    std::map<int, Decimal> out;
+    for (const Order& o : b.orders) {
+        const Product* p = product(o.productId);
+        if (o.status != 1 || !p || o.dailyYields.empty())
+            continue;
+        out[p->type == 0 ? 0 : p->hostingPeriod] +=
+            (o.quantity * o.dailyYields.rbegin()->second).divide(Decimal(100), 4, Decimal::Rounding::Down);
+    }
+    return out;
+}
+
 Decimal SandboxAiLedger::withdrawFeeRate(const Decimal& principal)
 {
     if (principal >= Decimal(10000))
@@ -82,17 +95,28 @@ void SandboxAiLedger::installAssetRoutes()
             balance.append(QJsonObject{{"currency", coin}, {"fullName", coin.toUpper()}, {"amount", dec(amount)},
                                        {"usdtAmount", dec(usdt)}, {"currencyLogo", sandboxCoinLogoUrl(_server, coin)}});
         }
+        // The orders in custody by the coin they are held in: term products in USDQ, the flexible one in USDT.
         Decimal custody;
-        for (const Order& o : b->orders)
-            if (o.status == 1)
-                custody += o.quantity;
+        std::map<QString, Decimal> held;
+        for (const Order& o : b->orders) {
+            const Product* p = product(o.productId);
+            if (o.status != 1 || !p)
+                continue;
+            custody += o.quantity;
+            held[p->type == 0 ? QStringLiteral("usdt") : QStringLiteral("usdq")] += o.quantity;
+        }
+        QJsonArray invest;
+        for (const auto& [coin, amount] : held)
+            invest.append(QJsonObject{{"currency", coin}, {"fullName", coin.toUpper()}, {"amount", dec(amount)},
+                                      {"usdtAmount", dec(amount)}, {"currencyLogo", sandboxCoinLogoUrl(_server, coin)}});
         const Decimal pool = b->earningsPool + b->trialPool;
         return SandboxReply::ok(QJsonArray{
             QJsonObject{{"balanceType", "BALANCE"}, {"totalUsdtAmount", dec(balanceTotal)}, {"balanceDetails", balance}},
+            QJsonObject{{"balanceType", "INVEST"}, {"totalUsdtAmount", dec(custody)}, {"balanceDetails", invest}},
             QJsonObject{{"balanceType", "INCOME_POOL"}, {"totalUsdtAmount", dec(pool)},
                         {"balanceDetails", QJsonArray{QJsonObject{{"currency", "usdq"}, {"fullName", "USDQ"},
-                                                                  {"amount", dec(pool)}, {"usdtAmount", dec(pool)}}}}},
-            QJsonObject{{"balanceType", "CUSTODY"}, {"totalUsdtAmount", dec(custody)}, {"balanceDetails", QJsonArray()}}});
+                                                                  {"amount", dec(pool)}, {"usdtAmount", dec(pool)},
+                                                                  {"currencyLogo", sandboxCoinLogoUrl(_server, QStringLiteral("usdq"))}}}}}});
     });
 
     // ---- exchange and minting ----

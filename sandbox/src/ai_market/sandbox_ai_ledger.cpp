@@ -549,22 +549,34 @@ void SandboxAiLedger::installRoutes()
         int count = 0;
         int topTier = 0;
         int needDay = 7;
+        int tier = 4;
+        // The daily earnings of the orders ended now, and what the next tier (0.05 % a day more) would give.
+        Decimal daily, upgraded;
         for (const QString& id : ids) {
             const Order* o = findOrder(*b, id);
             if (!o || o->status != 1)
                 continue;
             ++count;
             const int days = int(o->dailyYields.size());
-            if (days >= 21)
+            const Decimal rate = o->dailyYields.empty() ? (product(o->productId) ? product(o->productId)->dailyRate : Decimal())
+                                                        : o->dailyYields.rbegin()->second;
+            daily += (o->quantity * rate).divide(Decimal(100), 8, Decimal::Rounding::Down);
+            upgraded += (o->quantity * (rate + num("0.05"))).divide(Decimal(100), 8, Decimal::Rounding::Down);
+            if (days >= 21) {
                 ++topTier;
-            else
+            } else {
                 needDay = std::min(needDay, 7 - days % 7);
+                tier = std::min(tier, 1 + days / 7);
+            }
         }
         if (count == 0)
             return SandboxReply::fail(800006, QStringLiteral("No order in custody"));
+        const bool top = topTier == count;
         return SandboxReply::ok(QJsonObject{{"orderNum", count}, {"currency", QStringLiteral("%1 orders").arg(count - topTier)},
-                                            {"isTopTier", topTier == count}, {"currentTier", topTier == count ? 4 : 2},
-                                            {"currentYield", "3.00"}, {"upgradeTier", 3}, {"upgradeYield", "3.50"},
+                                            {"isTopTier", top}, {"currentTier", tier},
+                                            {"currentYield", daily.setScale(2, Decimal::Rounding::Down).toString()},
+                                            {"upgradeTier", top ? 4 : tier + 1},
+                                            {"upgradeYield", (top ? daily : upgraded).setScale(2, Decimal::Rounding::Down).toString()},
                                             {"upgradeNeedDay", needDay}});
     });
 
@@ -722,13 +734,13 @@ void SandboxAiLedger::installRoutes()
             const Product* p = product(o.productId);
             if (o.status == 1 && p)
                 (p->type == 0 ? frozenFlex : frozenFixed) += o.quantity;
-            if (o.status == 1 && !o.dailyYields.empty()) {
-                yesterday += (o.quantity * o.dailyYields.rbegin()->second).divide(Decimal(100), 4, Decimal::Rounding::Down);
+            if (o.status == 1 && !o.dailyYields.empty())
                 month += profitOf(o);
-            }
         }
+        for (const auto& [term, earned] : yesterdayByTerm(*b))
+            yesterday += earned;
         // Yesterday's total income is one figure, served under both of its names; its share is of the account total.
-        const Decimal totalYesterday = yesterday + (b->hasTeam ? num("12.6728") : Decimal());
+        const Decimal totalYesterday = yesterday + teamYesterday(*b) + poolYesterday(*b);
         const Decimal account = accountUsdt(*b);
         const Decimal yesterdayPercent = account.isZero()
             ? Decimal()
@@ -747,13 +759,13 @@ void SandboxAiLedger::installRoutes()
                                             {"notCouponIncomePool", dec(b->earningsPool)},
                                             {"couponIncomePool", dec(b->trialPool)},
                                             {"incomePoolTotal", dec(b->earningsPool + b->trialPool)},
-                                            {"incomePoolYesterday", b->hasTeam ? "0.1728" : "0"},
+                                            {"incomePoolYesterday", dec(poolYesterday(*b))},
                                             {"incomePoolPastMonth", b->hasTeam ? "5.184" : "0"},
                                             {"teamBrokerage", b->hasTeam ? "12.5" : "0"},
                                             {"totalIncomeAnalysis", QJsonObject{{"yesterdayIncome", dec(totalYesterday)}}},
                                             {"vevozIncomeAnalysis", QJsonObject{{"yesterdayIncome", dec(yesterday)}, {"pastMonthIncome", dec(month)},
                                                                                 {"total", dec(month)}}},
-                                            {"teamIncomeAnalysis", QJsonObject{{"yesterdayIncome", b->hasTeam ? "12.5" : "0"},
+                                            {"teamIncomeAnalysis", QJsonObject{{"yesterdayIncome", dec(teamYesterday(*b))},
                                                                                {"pastMonthIncome", b->hasTeam ? "318.4" : "0"},
                                                                                {"total", b->hasTeam ? "1204.77" : "0"}}}});
     });

@@ -144,6 +144,11 @@ public:
     /// The AI account in USDT: its balances valued by coin and the orders in custody. The AI tab's
     /// total and the asset overview's "INVEST" entry alike.
     Decimal accountUsdt(const Book& b) const;
+    /// Yesterday's earnings of the orders in custody by custody term in days (0: the flexible
+    /// product); the balances and the income statistics both tell these.
+    std::map<int, Decimal> yesterdayByTerm(const Book& b) const;
+    static Decimal teamYesterday(const Book& b) { return b.hasTeam ? Decimal::fromString("12.5") : Decimal(); }
+    static Decimal poolYesterday(const Book& b) { return b.hasTeam ? Decimal::fromString("0.1728") : Decimal(); }
     /// The withdrawal fee rate for a fixed-term principal.
     static Decimal withdrawFeeRate(const Decimal& principal);
     /// Answers of the income statistics over more than `days` days come `delayMs` late (0: at once).

@@ -69,12 +69,34 @@ Day makeDay(const QDate& d)
     return day;
 }
 
+// The term of each earnings kind, in days (0: the flexible product).
+const int kKindTerm[kKinds - 1] = {360, 180, 90, 30, 15, 7, 3, 0};
+
 } // namespace
 
 void SandboxAiLedger::installProfitRoutes()
 {
     SandboxServer& srv = _server;
     const auto today = [this] { return QDateTime::fromMSecsSinceEpoch(_server.nowMs()).date(); };
+    // A day of the book: yesterday is what the orders, the team and the pool earned as the balances
+    // tell it, so the calendar, the charts and the AI tab's "yesterday" agree; older days are made up.
+    const auto dayOf = [this, today](const Book& b, const QDate& d) {
+        Day day = makeDay(d);
+        if (d != today().addDays(-1))
+            return day;
+        const std::map<int, Decimal> byTerm = yesterdayByTerm(b);
+        for (int k = 0; k < kKinds - 1; ++k) {
+            const auto it = byTerm.find(kKindTerm[k]);
+            day.kinds[k] = it == byTerm.end() ? 0 : it->second.toDouble();
+        }
+        day.kinds[kKinds - 1] = poolYesterday(b).toDouble();
+        const double team = teamYesterday(b).toDouble();
+        day.direct = round4(team * 0.48);
+        day.indirect = round4(team * 0.28);
+        day.levelDiff = round4(team * 0.16);
+        day.peer = round4(team - day.direct - day.indirect - day.levelDiff);
+        return day;
+    };
     // The asked days, oldest first.
     const auto period = [today](const SandboxRequest& r) {
         bool okStart = false, okEnd = false;
@@ -91,20 +113,20 @@ void SandboxAiLedger::installProfitRoutes()
         return out;
     };
     // The days of the period that the book has history for.
-    const auto daysOf = [today, period](const Book& b, const SandboxRequest& r) {
+    const auto daysOf = [today, period, dayOf](const Book& b, const SandboxRequest& r) {
         QList<Day> out;
         for (const QDate& d : period(r)) {
             const qint64 age = d.daysTo(today());
             if (age >= 0 && age < b.incomeDays)
-                out.append(makeDay(d));
+                out.append(dayOf(b, d));
         }
         return out;
     };
     // Sums from the first day of the book's history to the day, inclusive.
-    const auto upTo = [today](const Book& b, const QDate& d, const std::function<double(const Day&)>& value) {
+    const auto upTo = [today, dayOf](const Book& b, const QDate& d, const std::function<double(const Day&)>& value) {
         double sum = 0;
         for (QDate x = today().addDays(-(b.incomeDays - 1)); x <= d; x = x.addDays(1))
-            sum += value(makeDay(x));
+            sum += value(dayOf(b, x));
         return sum;
     };
     const auto guest = [] { return SandboxReply::logInAgain(); };
@@ -122,20 +144,18 @@ void SandboxAiLedger::installProfitRoutes()
         });
     };
 
-    get(QStringLiteral("/v1/invest/profit/balance/history"), [=](Book& b, const SandboxRequest& r) {
-        double held = 0;
-        for (const auto& [coin, amount] : b.balances)
-            held += amount.toDouble();
+    get(QStringLiteral("/v1/invest/profit/balance/history"), [=, this](Book& b, const SandboxRequest& r) {
         QJsonArray out;
         const QList<Day> days = daysOf(b, r);
         if (days.isEmpty())
             return QJsonValue(out);
-        // The balance grows by what was earned up to each day.
-        double earned = upTo(b, days.first().date.addDays(-1), [](const Day& d) { return d.total(); });
-        const double before = held - upTo(b, today(), [](const Day& d) { return d.total(); });
+        // The balance grows by what was earned up to each day and ends at the account's total now.
+        const auto total = [](const Day& d) { return d.total(); };
+        double earned = upTo(b, days.first().date.addDays(-1), total);
+        const double before = accountUsdt(b).toDouble() - upTo(b, today(), total);
         for (const Day& d : days) {
             earned += d.total();
-            out.append(QJsonObject{{"statDate", d.ms}, {"balance", round4(before + 12000 + earned)}});
+            out.append(QJsonObject{{"statDate", d.ms}, {"balance", round4(before + earned)}});
         }
         return QJsonValue(out);
     });

@@ -27,9 +27,11 @@ void SandboxAiLedger::installTeamRoutes()
         QJsonObject o{{"newActiveNum", 1}, {"newRegNum", 2}, {"performanceDiffPercent", "12.5"}, {"profitDiffPercent", "-3.2"},
                       {"teamDownNum", 1}, {"teamUpNum", 2}, {"totalNum", 6}, {"userId", 7},
                       {"yesterdayTeamPerformance", "12500"}, {"yesterdayTeamProfit", "18.40"}};
+        // Each level's share of the team's six users, in per cent.
         for (int i = 0; i <= 10; ++i) {
-            o.insert(QStringLiteral("vip%1Num").arg(i), i < 4 ? 2 - i / 2 : 0);
-            o.insert(QStringLiteral("vip%1Rate").arg(i), i < 4 ? "0.25" : "0");
+            const int count = i < 4 ? 2 - i / 2 : 0;
+            o.insert(QStringLiteral("vip%1Num").arg(i), count);
+            o.insert(QStringLiteral("vip%1Rate").arg(i), QString::number(100.0 * count / 6, 'f', 4));
         }
         return o;
     });

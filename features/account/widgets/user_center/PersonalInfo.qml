@@ -3,14 +3,11 @@ import App
 
 // The personal information tab of the profile editor: fee level, verification, nickname, account
 // name (masked until tapped), UID and the account switch; each row runs its action on the controller.
-ListView {
+TabSliverList {
     id: personal
 
-    /// The EditProfileController whose rows it shows and whose row actions it runs.
-    property QtObject controller: null
-
+    // The EditProfileController whose rows it shows and whose row actions it runs is `controller`.
     objectName: "personalInfo"
-    clip: true
     model: personal.controller ? personal.controller.personalRows : []
     delegate: Item {
         id: row

@@ -10,10 +10,10 @@ Item {
 
     readonly property bool verified: root.status === 3
     readonly property var keys: ["kyc_status_unverified", "status_under_review", "kyc_status_rejected", "kyc_status_verified"]
-    readonly property color textColor: [AppTheme.colors.textTertiary, AppTheme.colors.warningDefault,
-                                        AppTheme.colors.red3, AppTheme.colors.brand][Math.max(0, Math.min(3, root.status))]
-    readonly property color backgroundColor: [AppTheme.colors.bgTagGrey, AppTheme.colors.warningBg,
-                                              AppTheme.colors.paletteRedA10, AppTheme.colors.brandBg][Math.max(0, Math.min(3, root.status))]
+    readonly property color textColor: ["#A0A3A7", "#FECA39", "#FC495C",
+                                        AppTheme.isDarkMode ? "#00D9FF" : "#00BDDE"][Math.max(0, Math.min(3, root.status))]
+    readonly property color backgroundColor: ["#EAEBEC", "#26FECA39", "#1AFC495C",
+                                              AppTheme.isDarkMode ? "#1A00D9FF" : "#1A00BDDE"][Math.max(0, Math.min(3, root.status))]
 
     objectName: "profileKycBadge"
     implicitWidth: label.x + label.width

@@ -61,11 +61,27 @@ Item {
             width: parent.width
             height: 48
             radius: 24
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: AppTheme.colors.paletteAqua }
-                GradientStop { position: 0.5; color: AppTheme.colors.paletteMint }
-                GradientStop { position: 1; color: AppTheme.colors.paletteCyan }
+            color: "transparent"
+            // Corner to corner, which a Rectangle's gradient cannot draw.
+            Canvas {
+                objectName: "userProfileStartJourneyFill"
+                anchors.fill: parent
+                onWidthChanged: requestPaint()
+                onHeightChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    if (width <= 0 || height <= 0)
+                        return
+                    const g = ctx.createLinearGradient(0, 0, width, height)
+                    g.addColorStop(0, "#67EDFF")
+                    g.addColorStop(0.5, "#64FFCB")
+                    g.addColorStop(1, "#1BABF4")
+                    ctx.fillStyle = g
+                    ctx.beginPath()
+                    ctx.roundedRect(0, 0, width, height, height / 2, height / 2)
+                    ctx.fill()
+                }
             }
             StyledText {
                 anchors.centerIn: parent
@@ -158,9 +174,19 @@ Item {
             width: parent.width
             height: 80
             radius: 8
-            color: AppTheme.colors.brandBg
+            color: AppTheme.isDarkMode ? "#00161A" : "#F2FCFD"
             border.width: 1
-            border.color: AppTheme.colors.paletteAquaA40
+            border.color: AppTheme.isDarkMode ? "#004855" : "#4D00BDDE"
+            BoxShadow {
+                id: vipShadow
+                anchors.fill: parent
+                anchors.margins: -vipShadow.extent
+                z: -1
+                color: "#1A6CD5FF"
+                cornerRadius: 8
+                blurRadius: 4
+                offsetY: 4
+            }
             Column {
                 x: 16
                 y: 12

@@ -796,19 +796,23 @@ void SelectWithdrawAddressCurrencyController::onInit()
 
 void SelectWithdrawAddressCurrencyController::setTokens(const QList<TokenModel>& tokens)
 {
-    _hot.clear();
-    for (const char* symbol : {"RAVU", "USDT", "BTC", "ETH"})
+    QList<TokenModel> hot;
+    for (const QString& symbol : hotCurrencies)
         for (const TokenModel& t : tokens)
-            if (t.displayName.value_or(QString()).toUpper() == QLatin1String(symbol)) {
-                _hot.append(t);
+            if (t.displayName.value_or(QString()).toUpper() == symbol) {
+                hot.append(t);
                 break;
             }
-    _all = tokens;
-    std::stable_sort(_all.begin(), _all.end(), [](const TokenModel& a, const TokenModel& b) {
+    QList<TokenModel> sorted = tokens;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TokenModel& a, const TokenModel& b) {
         return a.displayName.value_or(QString()).toUpper() < b.displayName.value_or(QString()).toUpper();
     });
+    _uiList.clear();
+    if (!hot.isEmpty())
+        _uiList.append(WithdrawAddressCurrencyUiModel::hotRow(hot));
+    for (const TokenModel& t : std::as_const(sorted))
+        _uiList.append(WithdrawAddressCurrencyUiModel::currencyRow(t));
     setSearchText(_search);
-    publish();
 }
 
 void SelectWithdrawAddressCurrencyController::editSearch(const QString& text)
@@ -823,48 +827,40 @@ void SelectWithdrawAddressCurrencyController::editSearch(const QString& text)
 void SelectWithdrawAddressCurrencyController::setSearchText(const QString& text)
 {
     _search = text;
-    const QString key = text.trimmed().toUpper();
-    _shown.clear();
-    for (const TokenModel& t : _all)
-        if (key.isEmpty() || t.displayName.value_or(QString()).toUpper().contains(key))
-            _shown.append(t);
+    const QString key = text.toUpper();
+    _filterList.clear();
+    for (const WithdrawAddressCurrencyUiModel& row : std::as_const(_uiList))
+        if (key.trimmed().isEmpty()
+            || (row.type == WithdrawAddressCurrencyUiItemType::currency
+                && row.token.displayName.value_or(QString()).toUpper().contains(key)))
+            _filterList.append(row);
     publish();
 }
 
 bool SelectWithdrawAddressCurrencyController::hideIndexBar() const
 {
-    return !_search.trimmed().isEmpty() || _hot.isEmpty();
+    return _filterList.isEmpty() || _filterList.first().type != WithdrawAddressCurrencyUiItemType::hot;
 }
 
 QVariantList SelectWithdrawAddressCurrencyController::rows() const
 {
     QVariantList out;
-    if (_search.trimmed().isEmpty() && !_hot.isEmpty()) {
-        QVariantList chips;
-        for (const TokenModel& t : _hot)
-            chips.append(t.displayName.value_or(QString()).toUpper());
-        out.append(QVariantMap{{"hot", true}, {"chips", chips}, {"tagIndex", "#"}});
-    }
-    for (const TokenModel& t : _shown)
-        out.append(QVariantMap{{"hot", false},
-                               {"displayName", t.displayName.value_or(QString()).toUpper()},
-                               {"fullName", t.fullName.value_or(QString())},
-                               {"logo", t.logo.value_or(QString())},
-                               {"tagIndex", tagIndex(t.displayName.value_or(QString()))}});
+    for (const WithdrawAddressCurrencyUiModel& row : _filterList)
+        out.append(row.toVariant());
     return out;
 }
 
 void SelectWithdrawAddressCurrencyController::choose(int row, int hotIndex)
 {
-    const bool hasHot = _search.trimmed().isEmpty() && !_hot.isEmpty();
-    if (hasHot && row == 0) {
-        if (hotIndex >= 0 && hotIndex < _hot.size())
-            Router::instance().back(_hot.at(hotIndex).toJson().toVariantMap());
+    if (row < 0 || row >= _filterList.size())
+        return;
+    const WithdrawAddressCurrencyUiModel& r = _filterList.at(row);
+    if (r.type == WithdrawAddressCurrencyUiItemType::hot) {
+        if (hotIndex >= 0 && hotIndex < r.hotList.size())
+            Router::instance().back(r.hotList.at(hotIndex).toJson().toVariantMap());
         return;
     }
-    const int i = row - (hasHot ? 1 : 0);
-    if (i >= 0 && i < _shown.size())
-        Router::instance().back(_shown.at(i).toJson().toVariantMap());
+    Router::instance().back(r.token.toJson().toVariantMap());
 }
 
 // ---- verification of the writes ----------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "features/account/controller/security_verification_controller.h"
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
+#include "features/asset/models/withdraw/withdraw_address_currency_ui_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QVariantList>
@@ -291,6 +292,10 @@ public:
     /// The index letter of a name: its first letter upper-cased, "#" for anything else.
     static QString tagIndex(const QString& displayName);
     void setTokens(const QList<TokenModel>& tokens);
+    /// Symbols offered as hot currencies, in this order.
+    const QStringList hotCurrencies{QStringLiteral("RAVU"), QStringLiteral("USDT"), QStringLiteral("BTC"), QStringLiteral("ETH")};
+    const QList<WithdrawAddressCurrencyUiModel>& uiList() const { return _uiList; }
+    const QList<WithdrawAddressCurrencyUiModel>& filterList() const { return _filterList; }
 
 Q_SIGNALS:
     void changed();
@@ -299,7 +304,7 @@ Q_SIGNALS:
     void hideIndexBarChanged();
 
 private:
-    QList<TokenModel> _hot, _all, _shown;
+    QList<WithdrawAddressCurrencyUiModel> _uiList, _filterList;
     QString _search;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 

@@ -2,7 +2,7 @@ import QtQuick
 import App
 
 // "/ravuCard/center": the two card products and the open flow. Reloads at each full view and on
-// return to the foreground; pull to refresh.
+// return to the foreground while shown; pull to refresh.
 BasePage {
     id: page
 
@@ -10,6 +10,8 @@ BasePage {
     property var routeParameters: ({})
     property var routeArguments: ({})
     readonly property var ctl: page.safeController
+    // How much of the header the detector last saw on screen.
+    property real shownFraction: 0
 
     objectName: "ravuCardCenterPage"
     controllerType: "ravuCardCenterController"
@@ -33,6 +35,7 @@ BasePage {
             anchors.right: chip.left
             height: parent.height
             onVisibilityChanged: function(key, fraction) {
+                page.shownFraction = fraction
                 if (fraction === 1 && Qt.application.state === Qt.ApplicationActive && page.ctl)
                     page.ctl.refresh()
             }
@@ -61,7 +64,8 @@ BasePage {
     }
     Connections {
         target: Qt.application
-        function onStateChanged() { if (Qt.application.state === Qt.ApplicationActive && page.ctl) page.ctl.refresh() }
+        // Only while the centre is on screen: a page above it keeps it from reloading underneath.
+        function onStateChanged() { if (Qt.application.state === Qt.ApplicationActive && page.shownFraction === 1 && page.ctl) page.ctl.refresh() }
     }
 
     PullToRefresh {

@@ -36,6 +36,8 @@ BasePage {
         id: ht
         property string full
         property string highlight
+        // Only the guide's highlight opens something; the selling points' are colour alone.
+        property bool tappable: false
         signal linkTapped()
         function esc(s) { return s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
         wrapMode: Text.Wrap
@@ -43,12 +45,12 @@ BasePage {
         font.pointSize: ScreenUtil.spFont(12)
         font.weight: Font.Medium
         color: AppTheme.colors.textSecondary
-        lineHeight: 1.2
+        lineHeight: 1.57
         textFormat: Text.StyledText
         linkColor: page.brand
         text: SafeMarkup.styled(ht.highlight === "" ? ht.esc(ht.full)
-              : ht.full.split(ht.highlight).map(ht.esc).join("<a href=\"h\"><font color=\"" + page.brand + "\">"
-                                                             + ht.esc(ht.highlight).replace(/ /g, "&nbsp;") + "</font></a>"))
+              : ht.full.split(ht.highlight).map(ht.esc).join((ht.tappable ? "<a href=\"h\">" : "") + "<font color=\"" + page.brand + "\">"
+                                                             + ht.esc(ht.highlight).replace(/ /g, "&nbsp;") + "</font>" + (ht.tappable ? "</a>" : "")))
         onLinkActivated: ht.linkTapped()
     }
 
@@ -155,6 +157,13 @@ BasePage {
                 x: 16
                 width: parent.width - 32
                 spacing: 20
+                // The section's 1-unit top border.
+                Rectangle {
+                    objectName: "ravuLandingPointsBorder"
+                    width: parent.width
+                    height: 1
+                    color: AppTheme.isDarkMode ? "#28282A" : "#E9F6F2"
+                }
                 Repeater {
                     model: [
                         { "icon": "ic_bank_card_line.svg", "label": "ravu_card_description_consumption_limit_label", "text": "ravu_card_description_consumption_limit_description", "fee": true },
@@ -243,6 +252,7 @@ BasePage {
                                         width: parent.width - 16
                                         full: modelData[1] ? Lt.format(modelData[0], [Lt.text("ravu_card_request_open_card")]) : Lt.text(modelData[0])
                                         highlight: modelData[1] ? Lt.text("ravu_card_request_open_card") : ""
+                                        tappable: true
                                         onLinkTapped: Router.push("/ravuCard/center")
                                     }
                                 }

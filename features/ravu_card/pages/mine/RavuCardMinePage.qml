@@ -92,7 +92,8 @@ BasePage {
         Column {
             objectName: "ravuMineEmpty"
             spacing: 16
-            EmptyDataWidget { width: parent.width }
+            // The button sits 16 under the text.
+            EmptyDataWidget { width: parent.width; bottomSpace: 0 }
             Rectangle {
                 objectName: "ravuMineApply"
                 anchors.horizontalCenter: parent.horizontalCenter

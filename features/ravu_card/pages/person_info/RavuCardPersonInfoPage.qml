@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/ravuCard/personInfo": the cardholder's avatar and name, then the phone (masked), e-mail and
 // delivery address of the card application, read-only.
@@ -41,10 +42,10 @@ BasePage {
             spacing: 8
             Row {
                 spacing: 8
-                Rectangle {
-                    width: 32; height: 32; radius: 16
-                    color: AppTheme.colors.inputBg
-                    StyledText { anchors.centerIn: parent; text: userName.text.length > 0 ? userName.text.charAt(0).toUpperCase() : ""; weight: "medium"; color: AppTheme.colors.textPrimary }
+                CircleUserAvatar {
+                    objectName: "ravuPersonAvatar"
+                    width: 32; height: 32
+                    imageUrl: page.ctl ? page.ctl.headImg : ""
                 }
                 StyledText {
                     id: userName

@@ -96,7 +96,7 @@ BasePage {
                             anchors.right: parent.right
                             visible: page.ctl ? page.ctl.hasBothCards : false
                             text: Lt.text("ravu_card_switch")
-                            color: AppTheme.colors.primary
+                            color: "#00D98D"
                             TapHandler { onTapped: { amountCard.amountField.text = ""; page.ctl.switchCardType() } }
                         }
                     }

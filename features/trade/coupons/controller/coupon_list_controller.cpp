@@ -16,8 +16,8 @@
 CouponListController::CouponListController(CouponTabController* tab, UserCouponStatus status, QObject* parent)
     : QObject(parent), _tab(tab), _status(status), _couponType(tab->selectedCouponType())
 {
-    connect(tab, &CouponTabController::refreshEvent, this, [this](int type) {
-        _couponType = CouponType(type);
+    connect(tab, &CouponTabController::refreshObserver, this, [this](const CouponRefreshEvent& event) {
+        _couponType = event.couponType;
         onRefresh(true, false);
     });
 }

@@ -1,5 +1,8 @@
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 
+#include "features/trade/coupons/controller/coupon_exchange_controller.h"
+#include "features/trade/coupons/pages/coupon_dialog.h"
+
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/string_ext.h"
@@ -108,17 +111,6 @@ QStringList CouponTabController::tabTitles() const
     return out;
 }
 
-QVariantList CouponTabController::aboutSections() const
-{
-    auto section = [](const char* heading, const char* body) {
-        return QVariantMap{{QStringLiteral("heading"), lt(heading)}, {QStringLiteral("text"), lt(body)}};
-    };
-    if (_biz == CouponBizType::future)
-        return {section("futures_experience_gold", "futures_about_experience_gold_content"),
-                section("futures_deduction", "futures_about_deduction_content")};
-    return {section("spot_deduction", "spot_about_experience_gold_content")};
-}
-
 void CouponTabController::setTab(int tab)
 {
     if (tab == _tab || tab < 0 || tab >= tabStatuses().size())
@@ -168,7 +160,7 @@ void CouponTabController::selectCouponType(CouponType type)
     AppErrorZone::run(couponStatusCount());
 }
 
-void CouponTabController::sendEvent(CouponType type) { Q_EMIT refreshEvent(int(type)); }
+void CouponTabController::sendEvent(CouponType type) { Q_EMIT refreshObserver(CouponRefreshEvent{type}); }
 
 void CouponTabController::forceRefresh()
 {
@@ -211,40 +203,6 @@ QCoro::Task<bool> CouponTabController::checkOpenFutures()
     co_return false;
 }
 
-QCoro::Task<std::optional<CouponPageItem>> CouponTabController::handleExchangeCoupon(QString code)
-{
-    auto hold = _redeem.tryHold();
-    if (!hold)
-        co_return std::nullopt;
-    const std::weak_ptr<int> self = _alive;
-    Loading::show(LoadingMaskType::clear);
-    const bool open = co_await checkOpenFutures();
-    if (self.expired() || !open) {
-        Loading::dismiss();
-        co_return std::nullopt;
-    }
-    CouponTabController* me = this;
-    auto unknown = std::make_shared<bool>(false);
-    const ApiErrorCallback onError = [me, self, unknown](const ApiException& e) {
-        // Perhaps redeemed: no reason to show under the field; the client says the outcome is unknown.
-        *unknown = SubmitOutcome::ofFailure(e).unknown();
-        if (*unknown)
-            return false;
-        if (!self.expired()) {
-            const QString message = e.message.isEmpty() ? e.msg.value_or(QString()) : e.message;
-            Q_EMIT me->redeemErrorChanged(message);
-        }
-        return true;
-    };
-    const auto granted = co_await CouponRepository::exchangeCoupon(_biz, code, onError);
-    if (!self.expired() && granted)
-        forceRefresh();
-    if (!self.expired() && *unknown)
-        co_await reloadAll();
-    Loading::dismiss();
-    co_return granted;
-}
-
 QCoro::Task<> CouponTabController::reloadAll()
 {
     const std::weak_ptr<int> self = _alive;
@@ -256,41 +214,26 @@ QCoro::Task<> CouponTabController::reloadAll()
     }
 }
 
-void CouponTabController::redeem(const QString& code)
-{
-    const QString trimmed = code.trimmed();
-    if (trimmed.isEmpty())
-        return;
-    AppErrorZone::run(this, [this, trimmed]() -> OwnedTask {
-        const auto granted = co_await handleExchangeCoupon(trimmed);
-        if (!granted)
-            co_return;
-        Q_EMIT redeemErrorChanged(QString());
-        Q_EMIT redeemed();
-        Router::instance().closeBottomSheet();
-        showClaimedDialog(granted->displayDistributeAmount() + QLatin1Char(' ') + granted->displayUnit(),
-                          couponTypeKey(granted->couponType.value_or(CouponType::experienceGold)));
-    });
-}
-
 void CouponTabController::openRedeemSheet()
 {
     RoutePage content;
     content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponExchangePage.qml"));
-    content.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(this));
+    // The sheet's controller lives while the sheet is open.
+    const QPointer<CouponExchangeController> exchange = Get::put(new CouponExchangeController(this));
+    content.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(exchange.data()));
     Navigation::run(QStringLiteral("CouponExchangePage"),
-                    showBottomDialogWithPadding(content, lt("trade_exchange_coupon"),
-                                                0.35 * ScreenUtil::instance().screenHeight()));
+                    [](RoutePage content, QPointer<CouponExchangeController> exchange) -> QCoro::Task<QVariant> {
+                        const QVariant result = co_await showBottomDialogWithPadding(
+                            content, lt("trade_exchange_coupon"), 0.35 * ScreenUtil::instance().screenHeight());
+                        if (exchange && Get::tryFind<CouponExchangeController>() == exchange)
+                            Get::remove<CouponExchangeController>();
+                        co_return result;
+                    }(content, exchange));
 }
 
 void CouponTabController::openAboutSheet()
 {
-    RoutePage content;
-    content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/widgets/CouponAboutDialog.qml"));
-    content.properties.insert(QStringLiteral("sections"), aboutSections());
-    BottomDialogOptions options;
-    options.isScrollControlled = true;
-    Navigation::run(QStringLiteral("CouponAboutDialog"), showBottomDialog(content, aboutTitle(), options));
+    CouponDialog::showAboutDialog(_biz);
 }
 
 void CouponTabController::openKindSheet()
@@ -308,28 +251,11 @@ void CouponTabController::openKindSheet()
 
 void CouponTabController::showClaimedDialog(const QString& amountText, const QString& couponTypeKeyText)
 {
-    const CouponType kind = couponTypeFromString(couponTypeKeyText).value_or(CouponType::experienceGold);
-    OkDialogOptions o;
-    o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponClaimedTitle.qml"));
-    o.titleWidget.properties.insert(QStringLiteral("title"), couponClaimedTitle(kind, amountText));
-    o.titleWidget.properties.insert(QStringLiteral("amount"), amountText);
-    o.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponClaimedContent.qml"));
-    o.contentWidget.properties.insert(QStringLiteral("content"), couponClaimedContent(kind, _biz));
-    o.okText = lt("go_trade");
-    o.cancelText = lt("cancel");
-    const std::weak_ptr<int> alive = _alive;
-    o.onTapOk = [this, alive] {
-        if (!alive.expired())
-            goTrade();
-    };
-    AppErrorZone::run(showOkDialog(this, o));
+    CouponDialog::showClaimedDialog(this, amountText, _biz,
+                                    couponTypeFromString(couponTypeKeyText).value_or(CouponType::experienceGold));
 }
 
 void CouponTabController::goTrade()
 {
-    const URLRouterNavigation& shell = URLRouterService::navigation();
-    if (!shell.switchTabAt)
-        return;
-    Router::instance().popUntil(QStringLiteral("/"));
-    shell.switchTabAt(_biz == CouponBizType::future ? 2 : 3);
+    CouponDialog::goTrade(_biz);
 }

@@ -18,6 +18,12 @@
 #include <memory>
 #include <optional>
 
+/// What the tab controller tells its lists: the coupon kind to show now.
+struct CouponRefreshEvent
+{
+    CouponType couponType = CouponType::all;
+};
+
 class CouponTabController : public BaseController
 {
     Q_OBJECT
@@ -30,9 +36,6 @@ class CouponTabController : public BaseController
     Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY countsChanged)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
     /// The explanation sheet's headings and texts: [{heading, text}].
-    Q_PROPERTY(QVariantList aboutSections READ aboutSections NOTIFY bizTypeChanged)
-    /// A redeem, or the reload after one of unknown outcome, is on its way: the redeem button is off.
-    Q_PROPERTY(bool redeeming READ redeeming NOTIFY redeemingChanged)
 
 public:
     /// The tabs in their order.
@@ -52,7 +55,6 @@ public:
     QVariantList kinds() const;
     QString selectedKindTitle() const { return couponTypeTitle(_selectedCouponType); }
     QStringList tabTitles() const;
-    QVariantList aboutSections() const;
     int tab() const { return _tab; }
     void setTab(int tab);
     const std::optional<QHash<UserCouponStatus, qint64>>& statusCountMap() const { return _statusCountMap; }
@@ -64,6 +66,8 @@ public:
     void selectCouponType(CouponType type);
     void sendEvent(CouponType type);
     void forceRefresh();
+    /// The counts and every built list again, waited for.
+    QCoro::Task<> reloadAll();
 
     /// The list of a tab, made when first asked for.
     Q_INVOKABLE QObject* list(int tab);
@@ -72,11 +76,6 @@ public:
     /// Whether the business may take coupons now: spot always; futures when its account is open,
     /// otherwise the opening prompt shows and the answer is false.
     QCoro::Task<bool> checkOpenFutures();
-    /// Redeems a typed code; a refusal's message lands in redeemError. The granted coupon or nothing.
-    /// One of unknown outcome the client says; the counts and lists reload before another is taken.
-    QCoro::Task<std::optional<CouponPageItem>> handleExchangeCoupon(QString code);
-    Q_INVOKABLE void redeem(const QString& code);
-    bool redeeming() const { return _redeem.busy(); }
     Q_INVOKABLE void openRedeemSheet();
     Q_INVOKABLE void openAboutSheet();
     Q_INVOKABLE void openKindSheet();
@@ -94,14 +93,10 @@ Q_SIGNALS:
     void selectedCouponTypeChanged();
     void countsChanged();
     void tabChanged();
-    void refreshEvent(int couponType);
-    void redeemErrorChanged(const QString& message);
-    void redeemed();
-    void redeemingChanged();
+    /// The lists' refresh stream.
+    void refreshObserver(const CouponRefreshEvent& event);
 
 private:
-    /// The counts and every built list again, waited for.
-    QCoro::Task<> reloadAll();
 
     CouponBizType _biz = CouponBizType::future;
     CouponType _selectedCouponType = CouponType::all;
@@ -109,5 +104,4 @@ private:
     int _tab = 0;
     QList<CouponListController*> _lists{nullptr, nullptr, nullptr, nullptr};
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    SubmitGuard _redeem{[this] { Q_EMIT redeemingChanged(); }};
 };

@@ -1,3 +1,4 @@
+#include "features/trade/coupons/controller/coupon_exchange_controller.h"
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 
 #include "common/network/network_fixture_test.h"
@@ -243,10 +244,11 @@ TEST_F(CouponTabControllerTest, ClaimAndRedeemWithTheFuturesCheckFirst)
     EXPECT_EQ(ctl->count(UserCouponStatus::init), 0);
 
     QString error;
-    QObject::connect(ctl.get(), &CouponTabController::redeemErrorChanged, [&](const QString& m) { error = m; });
-    EXPECT_FALSE(await(ctl->handleExchangeCoupon("NOPE")).has_value());
+    CouponExchangeController exchange(ctl.get());
+    QObject::connect(&exchange, &CouponExchangeController::redeemErrorChanged, [&](const QString& m) { error = m; });
+    EXPECT_FALSE(await(exchange.handleExchangeCoupon("NOPE")).has_value());
     EXPECT_EQ(error, "Invalid redemption code");
-    EXPECT_TRUE(await(ctl->handleExchangeCoupon(SandboxCoupons::kFuturesRedeemCode)).has_value());
+    EXPECT_TRUE(await(exchange.handleExchangeCoupon(SandboxCoupons::kFuturesRedeemCode)).has_value());
 }
 
 TEST(CouponBizArgumentTest, ReadsTheRouteArgument)

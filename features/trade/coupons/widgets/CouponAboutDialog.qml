@@ -1,7 +1,7 @@
 import QtQuick
 import App
 
-// What the business's bonuses and coupons are: one heading and text per kind.
+// The about sheet of the coupon page: one heading and text per kind.
 Flickable {
     id: root
     objectName: "couponAboutDialog"

@@ -61,7 +61,7 @@ Column {
                 implicitWidth: allText.implicitWidth
                 implicitHeight: allText.implicitHeight
                 onTap: root.allTapped()
-                StyledText { id: allText; text: Lt.text("all"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.brand }
+                StyledText { id: allText; text: Lt.text("all"); pixelSize: ScreenUtil.sp(14); color: "#00D98D" }
             }
             Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 0.5; height: ScreenUtil.w(14); color: AppTheme.colors.dividerPrimary }
             NetImageWidget {

@@ -9,7 +9,7 @@ Item {
     property var card: ({})
     readonly property color changeColor: root.card.changeColor === "positive" ? AppTheme.colors.positive
                                          : root.card.changeColor === "negative" ? AppTheme.colors.negative
-                                         : AppTheme.colors.textTertiary
+                                         : "#8E8D92"
     width: parent ? parent.width : ScreenUtil.screenWidth
     implicitHeight: Math.max(left.implicitHeight, right.implicitHeight) + ScreenUtil.w(24)
 

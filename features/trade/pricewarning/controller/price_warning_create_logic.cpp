@@ -271,21 +271,11 @@ void PriceWarningCreateLogic::toggleRepeat()
     Q_EMIT isRepeatChanged();
 }
 
-QVariantList PriceWarningCreateLogic::typeChoices() const
-{
-    QVariantList out;
-    for (PriceWarningType t : priceWarningTypes())
-        out.append(QVariantMap{{QStringLiteral("name"), priceWarningTypeName(t)},
-                               {QStringLiteral("code"), priceWarningTypeCode(t)},
-                               {QStringLiteral("selected"), t == _warningType}});
-    return out;
-}
-
 void PriceWarningCreateLogic::openTypePicker()
 {
     RoutePage content;
     content.component = QUrl(QStringLiteral("qrc:/App/features/trade/pricewarning/pages/PriceWarningTypeFilterPage.qml"));
-    content.properties.insert(QStringLiteral("choices"), typeChoices());
+    content.properties.insert(QStringLiteral("currentType"), priceWarningTypeCode(_warningType));
     AppBottomSheetSettings settings;
     settings.isScrollControlled = true;
     const QPointer<PriceWarningCreateLogic> guard(this);

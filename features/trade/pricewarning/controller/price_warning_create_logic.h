@@ -77,8 +77,6 @@ public:
     Q_INVOKABLE void openTypePicker();
     Q_INVOKABLE void openRepeatDialog();
     Q_INVOKABLE void openList();
-    /// The kinds for the picker: name, code, selected.
-    Q_INVOKABLE QVariantList typeChoices() const;
 
     void onWidgetCreateOrVisible();
     void onWidgetInvisible();

@@ -152,7 +152,8 @@ QVariantMap PriceWarningHeader::toMap() const
 
 PriceWarningHeader PriceWarningListLogic::headerOf(const PriceWarningRow& r)
 {
-    QString pair, price, quote, change, color = QStringLiteral("textTertiary");
+    // A symbol without a change figure yet is drawn in this fixed grey.
+    QString pair, price, quote, change, color = QStringLiteral("#8E8D92");
     if (r.future) {
         pair = r.future->name.toUpper().remove(QLatin1Char('_')) + QLatin1Char(' ')
                + LtRuntime::textByKey(QStringLiteral("futures_perpetual"));

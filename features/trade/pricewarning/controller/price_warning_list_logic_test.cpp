@@ -204,6 +204,12 @@ TEST(PriceWarningHeaders, ChangeColourFollowsTheSignWithEachMarketsOwnGreyWhenFl
         EXPECT_FALSE(header.change.isEmpty()) << c.rate;
         EXPECT_EQ(header.changeColor, c.color) << (row.future ? "future " : "spot ") << c.rate;
     }
+    // No figure yet: the fixed grey, not a theme role.
+    PriceWarningRow bare;
+    bare.bizType = PriceWarningBizType::spot;
+    bare.spot = std::make_shared<SpotMarketEntry>();
+    bare.spot->symbol.symbol = QStringLiteral("eth_usdt");
+    EXPECT_EQ(PriceWarningListLogic::headerOf(bare).changeColor, "#8E8D92");
 }
 
 } // namespace

@@ -6,7 +6,9 @@ import App
 Rectangle {
     id: root
     objectName: "priceWarningTypeFilterPage"
-    property var choices: []
+    /// The kind the form holds; the picker checks it.
+    property int currentType: 1
+    readonly property var logic: binding.safeController
     // What the sheet opener hands every sheet page.
     property bool enableDrag: false
     property bool isScrollControlled: true
@@ -14,6 +16,9 @@ Rectangle {
     height: ScreenUtil.w(368)
     radius: ScreenUtil.w(12)
     color: AppTheme.colors.bgCommonPrimary
+
+    PageControllerBinding { id: binding; typeName: "PriceWarningTypeFilterLogic" }
+    Component.onCompleted: if (root.logic) root.logic.currentType = root.currentType
 
     Item {
         id: bar
@@ -35,15 +40,16 @@ Rectangle {
         anchors.top: bar.bottom
         width: parent.width
         Repeater {
-            model: root.choices
+            model: root.logic ? root.logic.choices : []
             CustomInkWell {
                 required property var modelData
                 objectName: "priceWarningType_" + modelData.code
                 width: root.width
                 height: ScreenUtil.w(52)
-                onTap: Router.closeBottomSheet(modelData.code)
+                onTap: root.logic.onTypeSelected(modelData.code)
                 StyledText { x: ScreenUtil.w(16); anchors.verticalCenter: parent.verticalCenter; text: modelData.name; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
                 SafeSvgAsset {
+                    objectName: "priceWarningTypeCheck_" + modelData.code
                     visible: modelData.selected
                     anchors.right: parent.right
                     anchors.rightMargin: ScreenUtil.w(16)

@@ -130,6 +130,9 @@ TEST_P(PriceWarningCreatePages, CreateCheckFindOnTheListAndDeleteThere)
     page().tapShown("priceWarningTypeField");
     ASSERT_TRUE(page().waitFor([&] { return shows("priceWarningType_4"); }));
     settle();
+    // The kind the form holds is the one checked.
+    for (PriceWarningType t : priceWarningTypes())
+        EXPECT_EQ(shows("priceWarningTypeCheck_" + QString::number(priceWarningTypeCode(t))), t == PriceWarningType::riseTo);
     page().screenshot(shot("price_warning_type_picker"));
     page().tapShown("priceWarningType_4");
     ASSERT_TRUE(page().waitFor([&] { return !shows("priceWarningTypeFilterPage"); }));

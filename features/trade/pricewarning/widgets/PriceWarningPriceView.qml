@@ -68,7 +68,9 @@ Column {
                     objectName: root.objectName + "Change"
                     text: root.row.change || ""
                     pixelSize: ScreenUtil.sp(12)
-                    color: AppTheme.colors[root.row.changeColor || "textTertiary"]
+                    // A theme role by name, or a fixed colour.
+                    readonly property string named: root.row.changeColor || "#8E8D92"
+                    color: named.startsWith("#") ? named : AppTheme.colors[named]
                 }
             }
         }

@@ -304,8 +304,6 @@ void VisaOutboundTransferFlowController::loadRecipientData()
     _recipientStep = 0;
     _touch();
     AppErrorZone::run(prefillPayerFromCardholder());
-    AppErrorZone::run(loadRemittancePayees());
-    AppErrorZone::run(loadRecentOrders());
 }
 
 void VisaOutboundTransferFlowController::chooseWallet(const QString& walletType)
@@ -482,20 +480,27 @@ QCoro::Task<> VisaOutboundTransferFlowController::_payerNext()
     }
     _recipientBusy = true;
     _touch();
+    // Its clear mask keeps a second tap off the page while the payer goes out.
+    Loading::show(LoadingMaskType::clear);
     const quint64 mark = toastMark();
     const bool ok = co_await submitRemittancePayer();
-    if (alive.expired())
+    if (alive.expired()) {
+        Loading::dismiss();
         co_return;
+    }
     if (ok && hasRemittancePayerId()) {
         // The payee step opens on the frequent payees and recent transfers as they are now.
         auto payees = loadRemittancePayees();
         auto recent = loadRecentOrders();
         co_await payees;
         co_await recent;
-        if (alive.expired())
+        if (alive.expired()) {
+            Loading::dismiss();
             co_return;
+        }
         _recipientStep = 1;
     }
+    Loading::dismiss();
     _recipientBusy = false;
     _touch();
     if (!ok)
@@ -526,12 +531,13 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
     _touch();
     const quint64 mark = toastMark();
     bool ok = true;
+    Loading::show(LoadingMaskType::clear);
     syncRemittancePayeeAccountIdFromList();
-    if (!isPayeeInRemittanceList()) {
+    if (!isPayeeInRemittanceList())
         ok = co_await submitRemittancePayee(false);
-        if (alive.expired())
-            co_return;
-    }
+    Loading::dismiss();
+    if (alive.expired())
+        co_return;
     if (ok) {
         ok = co_await ensureRemittanceIdsForTransfer();
         if (alive.expired())

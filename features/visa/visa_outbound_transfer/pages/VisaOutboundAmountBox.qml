@@ -64,7 +64,7 @@ Rectangle {
                 horizontalAlignment: TextInput.AlignRight
                 clip: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                validator: PercisionLimitingDecimalInputFormatter { decimalPlaces: box.decimals }
+                validator: VisaOutboundAmountValidator { decimalPlaces: box.decimals; maxWidth: box.slotWidth; font: measure.font }
                 color: AppTheme.colors.textPrimary
                 font.weight: Font.Medium
                 font.pointSize: ScreenUtil.pxFont(box.sharedSize)
@@ -72,6 +72,7 @@ Rectangle {
                 onTextChanged: {
                     if (amount.text === amount.accepted)
                         return
+                    // Typed edits were measured by the validator; this catches a text the page writes.
                     if (!VisaOutboundServices.fits(measure.font, amount.text, box.slotWidth)) {
                         amount.text = amount.accepted
                         return

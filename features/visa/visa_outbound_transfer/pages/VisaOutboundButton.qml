@@ -6,6 +6,9 @@ Rectangle {
     id: button
     property string text
     property bool enabled: true
+    /// The label's size and, while disabled, its colour (the recipient page gives its own).
+    property real labelSize: 15
+    property color disabledLabelColor: AppTheme.colors.textOnBtn
     signal tapped()
     height: ScreenUtil.h(48)
     radius: height / 2
@@ -14,8 +17,8 @@ Rectangle {
         anchors.centerIn: parent
         textFormat: Text.PlainText
         text: button.text
-        color: AppTheme.colors.textOnBtn
-        font.pointSize: ScreenUtil.spFont(15)
+        color: button.enabled ? AppTheme.colors.textOnBtn : button.disabledLabelColor
+        font.pointSize: ScreenUtil.spFont(button.labelSize)
         font.weight: Font.Medium
     }
     MouseArea {

@@ -15,24 +15,36 @@ Column {
     /// Drawn before the input, with a thin divider after it (the mobile's dialling code).
     property Component leading: null
     signal edited(string text)
-    spacing: 6
-    Text {
-        objectName: field.objectName + "Label"
-        textFormat: Text.PlainText
-        text: field.required ? "* " + field.label : field.label
+    spacing: 8
+    Row {
         visible: field.label.length > 0
-        color: AppTheme.colors.textSecondary
-        font.pointSize: ScreenUtil.spFont(12)
+        spacing: 2
+        Text {
+            objectName: field.objectName + "Required"
+            visible: field.required
+            textFormat: Text.PlainText
+            text: "*"
+            color: AppTheme.colors.accentError
+            font.pointSize: ScreenUtil.spFont(12)
+        }
+        Text {
+            objectName: field.objectName + "Label"
+            textFormat: Text.PlainText
+            text: field.label
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(12)
+        }
     }
     Rectangle {
+        objectName: field.objectName + "Box"
         width: field.width
-        height: ScreenUtil.h(44)
+        height: 48
         radius: 8
         color: AppTheme.colors.inputBackground
         Row {
             id: lead
             visible: field.leading !== null
-            x: 12
+            x: 16
             height: parent.height
             spacing: 12
             Loader { anchors.verticalCenter: parent.verticalCenter; sourceComponent: field.leading }
@@ -41,8 +53,8 @@ Column {
         TextInput {
             id: input
             anchors.fill: parent
-            anchors.leftMargin: lead.visible ? lead.x + lead.width + 12 : 12
-            anchors.rightMargin: 12
+            anchors.leftMargin: lead.visible ? lead.x + lead.width + 12 : 16
+            anchors.rightMargin: 16
             verticalAlignment: TextInput.AlignVCenter
             clip: true
             color: AppTheme.colors.textPrimary

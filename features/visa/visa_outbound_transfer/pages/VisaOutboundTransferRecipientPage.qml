@@ -47,13 +47,14 @@ BasePage {
         id: scroller
         objectName: "visaOutboundRecipientScroll"
         anchors.fill: parent
-        anchors.bottomMargin: nextButton.height + 24
-        contentHeight: body.implicitHeight + 24
+        // The list keeps 16 on every side; the button's own band (10 above, 10 and the safe inset below) follows it.
+        anchors.bottomMargin: nextButton.height + 20 + ScreenUtil.bottomSafeInset
+        contentHeight: body.implicitHeight + 32
         clip: true
         Column {
             id: body
             x: 16
-            y: 12
+            y: 16
             width: page.width - 32
             spacing: 12
 
@@ -447,7 +448,12 @@ BasePage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.bottomMargin: 10 + ScreenUtil.bottomSafeInset
+        height: 48
+        labelSize: 16
+        disabledLabelColor: AppTheme.colors.textSecondary
         text: Lt.text("vevoz_next_step")
         enabled: !!page.v.canRecipientNext
         onTapped: { page.pushPayer(); page.pushPayee(); page.flow.recipientNext() }

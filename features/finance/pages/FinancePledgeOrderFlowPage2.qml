@@ -1,0 +1,7 @@
+import QtQuick
+import App
+
+// "/finance/pledge/flow2": the staking process with the texts of the stake forms' help.
+FinancePledgeOrderFlowPage {
+    second: true
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import App
+
+// What futures bonuses and futures coupons are.
+CouponAboutDialog {
+    sections: [
+        { "heading": Lt.text("futures_experience_gold"), "text": Lt.text("futures_about_experience_gold_content") },
+        { "heading": Lt.text("futures_deduction"), "text": Lt.text("futures_about_deduction_content") }
+    ]
+}

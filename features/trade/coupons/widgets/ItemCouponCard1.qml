@@ -1,0 +1,121 @@
+import QtQuick
+import App
+import App.features.trade
+
+// A claimed coupon: its face value and kind on the stub, its use, validity and state on the body.
+CouponCard {
+    id: root
+    property var coupon: ({})
+
+    readonly property color typeColor: root.coupon.kind === "BONUS" ? "#FFFFA216"
+                                       : root.coupon.kind === "COUPON" ? "#00D98D" : "transparent"
+
+    stub: Item {
+        Item {
+            x: ScreenUtil.w(0)
+            y: ScreenUtil.w(10)
+            width: parent.width
+            height: parent.height - ScreenUtil.w(20)
+            Rectangle {
+                objectName: "couponTypeBar"
+                x: root.rightToLeft ? parent.width - width : 0
+                anchors.verticalCenter: parent.verticalCenter
+                width: 4
+                height: ScreenUtil.w(48)
+                color: root.typeColor
+            }
+            Column {
+                anchors.centerIn: parent
+                StyledText {
+                    objectName: "couponFaceValue"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.coupon.faceValue || "-"
+                    weight: "bold"
+                    pixelSize: ScreenUtil.sp(24)
+                    color: AppTheme.colors.textPrimary
+                }
+                StyledText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.coupon.unit || ""
+                    weight: "bold"
+                    pixelSize: ScreenUtil.sp(16)
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+        }
+    }
+    body: usageBody
+
+    component Tag: Rectangle {
+        objectName: "couponDeductTag"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: 1
+        anchors.rightMargin: 1
+        height: ScreenUtil.w(24)
+        width: tagLabel.implicitWidth + ScreenUtil.w(16)
+        radius: ScreenUtil.w(12)
+        color: AppTheme.colors.errorColor
+        // Square on the right: the rounded left half only.
+        Rectangle { anchors.right: parent.right; width: parent.width / 2; height: parent.height; color: parent.color; radius: 0 }
+        StyledText { id: tagLabel; anchors.centerIn: parent; text: root.coupon.deductText || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.accentError }
+    }
+
+    Component {
+        id: usageBody
+        Item {
+            Column {
+                x: ScreenUtil.w(18)
+                width: parent.width - ScreenUtil.w(36)
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 0
+                StyledText { width: parent.width - ScreenUtil.w(40); text: root.coupon.title || ""; weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary; elide: Text.ElideRight }
+                Item { width: 1; height: ScreenUtil.w(4) }
+                Rectangle {
+                    objectName: "couponUsageBar"
+                    width: Math.min(parent.width, ScreenUtil.screenWidth * 0.45)
+                    height: 4
+                    radius: 4
+                    color: AppTheme.colors.progressGrey
+                    Rectangle {
+                        width: parent.width * Math.max(0, Math.min(1, root.coupon.usedPercent || 0))
+                        height: parent.height
+                        radius: 4
+                        color: AppTheme.colors.textPrimary
+                    }
+                }
+                Item { width: 1; height: ScreenUtil.w(3) }
+                StyledText {
+                    objectName: "couponUsedLine"
+                    width: parent.width
+                    text: root.coupon.usedLine || ""
+                    pixelSize: ScreenUtil.sp(11)
+                    color: AppTheme.colors.textSecondary
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                Item { width: 1; height: ScreenUtil.w(6) }
+                StyledText {
+                    objectName: "couponValidity"
+                    width: parent.width
+                    text: root.coupon.validity || ""
+                    pixelSize: ScreenUtil.sp(10)
+                    color: AppTheme.colors.textSecondary
+                    elide: Text.ElideRight
+                }
+            }
+            SafeSvgAsset {
+                objectName: "couponStamp"
+                visible: root.coupon.badge === "used" || root.coupon.badge === "expired"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                width: ScreenUtil.w(52)
+                height: ScreenUtil.w(52)
+                path: root.coupon.badge === "used" ? "assets/images/trade/ic_state_used.svg" : "assets/images/trade/ic_state_expired.svg"
+                colorFilter: AppTheme.colors.textSecondary
+            }
+            Tag { visible: root.coupon.badge === "deduct" }
+        }
+    }
+}
