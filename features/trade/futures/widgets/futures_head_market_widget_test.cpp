@@ -1,4 +1,5 @@
 #include "common/constant/router_name.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/alert.h"
@@ -262,6 +263,15 @@ TEST_P(FuturesHeadScreen, TheUnitSheetAndTheContractTabLoad)
                              {QStringLiteral("width"), 375}}));
     EXPECT_TRUE(page().exists("futuresUnit_" + QString::number(int(UnitType::cont))));
     page().screenshot(shot("futures_unit_sheet"));
+    // On a short screen the four rows scroll within 80 % of it, the last one reachable.
+    ScreenUtil::instance().configure(375, 300);
+    QQuickItem* rows = page().item("futuresUnitRowsScroll");
+    page().waitFor([&] { return rows->height() <= 300 * 0.8 + 0.5; });
+    EXPECT_LE(rows->height(), 300 * 0.8 + 0.5);
+    EXPECT_TRUE(rows->property("interactive").toBool());
+    EXPECT_GT(rows->property("contentHeight").toDouble(), rows->height());
+    page().screenshot(shot("futures_unit_sheet_short_screen"));
+    ScreenUtil::instance().resetForTest();
 
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
     ASSERT_TRUE(page().waitFor([&] { return !futuresStateProvider(KlineMarketType::uType).state().tickerM.s.isEmpty(); }));
