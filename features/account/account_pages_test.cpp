@@ -286,12 +286,26 @@ TEST_P(AccountPagesTest, Widgets)
     page->typeText("passwordInputBoxTextInput", "Secret1");
     EXPECT_TRUE(page->item("passwordInputBoxEye")->isVisible());
     EXPECT_EQ(page->item("passwordInputBoxEye")->property("path").toString(), "assets/ravu_images/account/ic_input_eye_hidden.svg");
+    // Eye 16, a gap of 12, the clear button 16, side by side.
+    QQuickItem* eye = page->item("passwordInputBoxEye");
+    QQuickItem* clear = page->item("passwordInputBoxClear");
+    EXPECT_TRUE(clear->isVisible());
+    // The row lays the clear button out on the next frame; a tap before it would land on the clear button.
+    ASSERT_TRUE(page->waitFor([&] { return clear->x() > eye->x(); }));
+    EXPECT_EQ(clear->mapToScene({0, 0}).x() - eye->mapToScene({eye->width(), 0}).x(), 12);
+    EXPECT_EQ(QSizeF(eye->width(), eye->height()), QSizeF(16, 16));
+    EXPECT_EQ(QSizeF(clear->width(), clear->height()), QSizeF(16, 16));
     page->tap("passwordInputBoxEye");
-    // Shown characters take the open eye.
-    page->root()->setProperty("obscure", false);
+    // Shown characters take the open eye and keep the text.
+    EXPECT_FALSE(page->root()->property("obscure").toBool()) << "the eye tap shows the password";
+    EXPECT_EQ(page->text("passwordInputBoxTextInput"), "Secret1");
     page->settle();
-    EXPECT_EQ(page->item("passwordInputBoxEye")->property("path").toString(), "assets/ravu_images/account/ic_input_eye.svg");
+    EXPECT_EQ(eye->property("path").toString(), "assets/ravu_images/account/ic_input_eye.svg");
     page->screenshot(shot("password_input_box"));
+    page->tap("passwordInputBoxClear");
+    EXPECT_EQ(page->text("passwordInputBoxTextInput"), "");
+    EXPECT_FALSE(eye->isVisible());
+    EXPECT_FALSE(clear->isVisible());
     page.reset();
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/DontReceiveDynamicCode.qml"), {}, {{375, 300}, true}));
