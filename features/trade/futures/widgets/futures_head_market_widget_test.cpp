@@ -243,6 +243,13 @@ TEST_P(FuturesHeadScreen, TheMenuSheetDrawsEachEntryWithItsOwnIcon)
     for (const QVariant& e : entries) {
         const QString name = e.toMap().value(QStringLiteral("icon")).toString();
         icons.insert(name);
+        if (name == QLatin1String("futures_cancelFavorites")) {
+            // Drawn from its own file in its own colours, not tinted.
+            QQuickItem* own = page().shown("futuresMoreOwnIcon");
+            ASSERT_NE(own, nullptr);
+            EXPECT_TRUE(own->property("valid").toBool());
+            continue;
+        }
         QQuickItem* icon = page().shown("uiIcon_" + name);
         ASSERT_NE(icon, nullptr) << name.toStdString();
         // Without the fetched icon set the placeholder stands in; with it, the icon itself.
@@ -251,6 +258,31 @@ TEST_P(FuturesHeadScreen, TheMenuSheetDrawsEachEntryWithItsOwnIcon)
         }
     }
     EXPECT_EQ(icons.size(), entries.size()) << "no two entries share an icon";
+    // Nine entries in rows of 4, 4 and 1: each (375 - 5 x 20) / 4 wide with 20 on its left, the rows
+    // 24 apart, the first 16 below the title.
+    ASSERT_EQ(entries.size(), 9);
+    const double cell = (375.0 - 5 * 20) / 4;
+    QQuickItem* grid = page().item("futuresMoreGrid");
+    QQuickItem* first = page().item("futuresMore_" + entries[0].toMap().value("type").toString());
+    const double top = first->mapToItem(grid, QPointF(0, 0)).y();
+    EXPECT_NEAR(top, 16, 0.5);
+    for (int i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        QQuickItem* item = page().item("futuresMore_" + entries[i].toMap().value("type").toString());
+        const QPointF at = item->mapToItem(grid, QPointF(0, 0));
+        EXPECT_NEAR(item->width(), cell, 0.5);
+        EXPECT_NEAR(at.x(), 20 + (i % 4) * (cell + 20), 0.5);
+        if (i % 4 == 0 && i > 0) {
+            double rowBottom = 0;
+            for (int k = i - 4; k < i; ++k) {
+                QQuickItem* above = page().item("futuresMore_" + entries[k].toMap().value("type").toString());
+                rowBottom = std::max(rowBottom, above->mapToItem(grid, QPointF(0, 0)).y() + above->height());
+            }
+            EXPECT_NEAR(at.y() - rowBottom, 24, 0.5);
+        }
+    }
+    QQuickItem* lastItem = page().item("futuresMore_" + entries.last().toMap().value("type").toString());
+    EXPECT_NEAR(grid->height() - (lastItem->mapToItem(grid, QPointF(0, 0)).y() + lastItem->height()), 24, 0.5);
     page().screenshot(shot("futures_more_sheet"));
 }
 
