@@ -1,4 +1,5 @@
 // The security centre's screens in both themes against the sandbox, signed in as the demo account.
+#include "common/theme/app_theme_data.h"
 #include "features/account/account_fixture_test.h"
 #include "features/account/controller/scan_login_controller.h"
 #include "features/account/controller/security_change_password_controller.h"
@@ -163,6 +164,11 @@ TEST_P(SecurityPagesTest, EmailForm)
     page->tap("newEmailCodeAction");
     ASSERT_TRUE(page->waitFor([&] { return page->text("newEmailCodeAction") == "60s"; }, 3000));
     EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2006");
+    // "Tap to send" in the accent colour, a running countdown muted.
+    EXPECT_EQ(page->text("oldEmailCodeAction"), LtRuntime::textByKey("send_verification_code"));
+    EXPECT_EQ(page->item("oldEmailCodeAction")->property("color").value<QColor>(), QColor(0xFF00ADCB));
+    EXPECT_EQ(page->item("newEmailCodeAction")->property("color").value<QColor>(),
+              AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).textTertiary());
     page->screenshot(shot("security_email_form"));
 }
 

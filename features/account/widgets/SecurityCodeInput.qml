@@ -10,6 +10,9 @@ Column {
     property string hintKey
     property string actionText
     property bool actionActive: false
+    /// The label's colours while it can be tapped and while it counts down.
+    property color activeColor: AppTheme.colors.themeNormal
+    property color idleColor: AppTheme.colors.textPrimary
     property var validator: null
     property alias text: field.text
     property alias touched: field.touched
@@ -46,7 +49,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.actionText
                     weight: "medium"
-                    color: root.actionActive ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
+                    color: root.actionActive ? root.activeColor : root.idleColor
                 }
                 MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.actionTapped() }
             }
