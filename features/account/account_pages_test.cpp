@@ -57,6 +57,12 @@ TEST_P(AccountPagesTest, LoginForm)
         }
         EXPECT_EQ(pictures, 1) << name;
     }
+    // Stated gaps and sizes: 40 above "Next step", provider buttons 48 high and 12 apart.
+    const auto top = [&](const char* name) { return page->item(name)->mapToScene({0, 0}).y(); };
+    const auto bottom = [&](QQuickItem* it) { return it->mapToScene({0, it->height()}).y(); };
+    EXPECT_EQ(top("loginNext") - bottom(page->item("loginForgotPassword")->parentItem()), 40);
+    EXPECT_EQ(page->item("loginGoogle")->height(), 48);
+    EXPECT_EQ(top("loginApple") - bottom(page->item("loginGoogle")), 12);
     page->screenshot(shot("login_form"));
 
     page->setText("loginAccountTextInput", "");
