@@ -81,6 +81,10 @@ TEST_P(SecurityPagesTest, CentreHome)
     ASSERT_TRUE(page->waitFor([&] { return page->text("securityLevelWord") == LtRuntime::textByKey("ravu_double_auth_high"); }, 3000));
     EXPECT_EQ(page->text("securityLevelDescription"), LtRuntime::textByKey("bind_all_authentication_level_3"));
     EXPECT_EQ(page->findAll("bindItemStatus").size(), 5);
+    EXPECT_EQ(page->text("securityLevelLabel"), LtRuntime::textByKey("ravu_security_level") + QString::fromUtf8("："));
+    EXPECT_EQ(page->item("securityLevelWord")->property("color").value<QColor>(), QColor(0xFF2AB26C));
+    EXPECT_EQ(page->item("bindItemArrow")->property("colorFilter").value<QColor>(),
+              AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).textSecondary());
     page->screenshot(shot("security_center_home"));
 }
 
