@@ -93,6 +93,7 @@ TEST_P(SecurityPagesTest, SettingsTab)
     ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/SecuritySetting.qml")));
     ASSERT_TRUE(page->waitFor([&] { return page->text("settingLevelWord") == LtRuntime::textByKey("ravu_double_auth_high"); }, 3000));
     EXPECT_EQ(page->findAll("settingRowTitle").size(), 6);
+    EXPECT_EQ(page->text("settingLevelLabel"), LtRuntime::textByKey("ravu_security_level") + QString::fromUtf8("："));
     page->screenshot(shot("security_setting_tab"));
 }
 
