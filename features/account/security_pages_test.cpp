@@ -211,6 +211,7 @@ TEST_P(SecurityPagesTest, EmailHome)
     ASSERT_TRUE(page->waitFor([&] { return page->text("emailHomeAddress") == "demo@ravu.test"; }, 10000));
     EXPECT_TRUE(page->item("emailChangeRow")->isVisible());
     EXPECT_EQ(page->text("emailHomeState"), LtRuntime::textByKey("tips_already_bound_email"));
+    EXPECT_EQ(page->item("emailHomePicture")->width(), 110);
     page->screenshot(shot("security_email_home"));
 }
 
@@ -219,6 +220,8 @@ TEST_P(SecurityPagesTest, MobileScreens)
     ASSERT_TRUE(load("SecurityMobileHomePage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return !page->text("mobileHomeNumber").isEmpty(); }, 10000));
     EXPECT_TRUE(page->item("mobileChangeRow")->isVisible());
+    EXPECT_EQ(page->item("mobileHomePicture")->width(), 110);
+    ASSERT_TRUE(page->waitForRest()); // the switch's thumb slides to its place
     page->screenshot(shot("security_mobile_home"));
     page.reset();
 
