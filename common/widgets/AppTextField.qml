@@ -59,21 +59,14 @@ Item {
             color: root.cursorColor
             visible: input.activeFocus && input.cursorVisible
         }
-        property bool reformatting: false
         onTextEdited: {
-            if (input.reformatting)
-                return
             let t = input.text
             for (let i = 0; i < root.formatters.length; ++i)
                 t = root.formatters[i].formatText(input.previous, t)
-            if (t !== input.text) {
-                // Rewritten as an edit, not assigned: an assignment would cut the owner's binding
-                // on `text`, and the field would stop showing the figures written into it.
-                input.reformatting = true
-                input.remove(0, input.length)
-                input.insert(0, t)
-                input.reformatting = false
-            }
+            // A rewrite is an assignment and ends an owner's binding on `text`: an owner that goes
+            // on writing figures binds again after each edit.
+            if (t !== input.text)
+                input.text = t
             root.changed(input.text)
         }
         // An edit is announced before its text change, so this is the text before the next edit,
