@@ -154,6 +154,9 @@ TEST_P(AccountPagesTest, RegisterForm)
     EXPECT_EQ(login->property("color").value<QColor>(), QColor::fromRgba(0xFF00B7D4));
     EXPECT_EQ(login->property("font").value<QFont>().weight(), QFont::Medium);
     EXPECT_NEAR(login->property("pixelSize").toDouble(), ScreenUtil::instance().sp(14), 0.5);
+    // The account field's cursor is opaque 00ADCB and its clear button 16.
+    EXPECT_EQ(page->item("registerAccount")->property("cursorColor").value<QColor>(), QColor(0xFF00ADCB));
+    EXPECT_EQ(page->item("registerAccountClear")->width(), 16);
     page->typeText("registerAccountTextInput", QString(5, u'\b') + "13800138000");
     page->settle();
     ASSERT_TRUE(page->item("registerCountryArrow")->isVisible());

@@ -116,6 +116,7 @@ BasePage {
                     maxLength: page.ctl && page.ctl.isPhoneMode ? 15 : 50
                     field.readOnly: page.ctl ? page.ctl.isFromThirdLogin : false
                     textColor: page.ctl && page.ctl.isFromThirdLogin ? "#808080" : AppTheme.colors.white78
+                    cursorColor: AppTheme.colors.paletteTeal
                     errorText: page.ctl ? page.ctl.accountError : ""
                     onChanged: (text) => {
                         page.ctl.clearAccountError()
@@ -125,6 +126,8 @@ BasePage {
                         ExImage {
                             objectName: "registerAccountClear"
                             visible: account.text.length > 0 && account.field.hasFocus && page.ctl && !page.ctl.isFromThirdLogin && !page.ctl.isFromPasskey
+                            width: 16
+                            height: 16
                             name: "icon_close"
                             args: ({ "width": 16, "height": 16, "color": AppTheme.colors.textTertiary })
                             MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: { account.text = ""; page.ctl.updateInputType("", "") } }
