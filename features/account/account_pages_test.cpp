@@ -143,6 +143,10 @@ TEST_P(AccountPagesTest, RegisterForm)
     ASSERT_TRUE(page->waitForRest());
     page->typeText("registerAccountTextInput", "bob@o");
     EXPECT_EQ(page->findAll("registerSuggestion").size(), 1);
+    QQuickItem* row = page->item("registerAccount");
+    ASSERT_TRUE(page->waitForRest()); // the column lays the panel out on the next frame
+    EXPECT_EQ(page->item("registerSuggestions")->mapToScene({0, 0}).y() - row->mapToScene({0, row->height()}).y(), 4)
+        << "the suggestions sit 4 under the account row";
     page->typeText("registerReferralTextInput", "ab1");
     EXPECT_EQ(page->text("registerReferralTextInput"), "AB1");
     page->tap("registerCreate");

@@ -135,29 +135,36 @@ BasePage {
                     }
                 }
             }
-            Rectangle {
-                objectName: "registerSuggestions"
+            // The panel sits 4 below the row: it reaches 4 up into the column's spacing of 8.
+            Item {
                 visible: page.ctl && !page.ctl.isFromThirdLogin && page.ctl.showSuggestions && page.ctl.suggestions.length > 0
                 width: parent.width
-                height: visible ? list.height + 8 : 0
-                radius: 8
-                color: AppTheme.colors.cardBg1
-                ListView {
-                    id: list
-                    y: 4
+                height: visible ? suggestions.height - 4 : 0
+                Rectangle {
+                    id: suggestions
+                    objectName: "registerSuggestions"
+                    y: -4
                     width: parent.width
-                    height: contentHeight
-                    interactive: false
-                    model: page.ctl ? page.ctl.suggestions : []
-                    delegate: Item {
-                        required property string modelData
-                        objectName: "registerSuggestion"
-                        width: list.width
-                        height: 36
-                        StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData; color: AppTheme.colors.white78 }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: { account.text = parent.modelData; page.ctl.hideSuggestions(); page.ctl.checkIsValid(account.text) }
+                    height: list.height + 8
+                    radius: 8
+                    color: AppTheme.colors.cardBg1
+                    ListView {
+                        id: list
+                        y: 4
+                        width: parent.width
+                        height: contentHeight
+                        interactive: false
+                        model: page.ctl ? page.ctl.suggestions : []
+                        delegate: Item {
+                            required property string modelData
+                            objectName: "registerSuggestion"
+                            width: list.width
+                            height: 36
+                            StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData; color: AppTheme.colors.white78 }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: { account.text = parent.modelData; page.ctl.hideSuggestions(); page.ctl.checkIsValid(account.text) }
+                            }
                         }
                     }
                 }
