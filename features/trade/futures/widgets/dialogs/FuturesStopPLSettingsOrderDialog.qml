@@ -15,112 +15,115 @@ Rectangle {
         onSideSwitched: formLoader.item.form.clearInput()
     }
     implicitWidth: 375
-    // Capped as the shared bottom sheets are (the screen less 76); the body scrolls when taller.
-    implicitHeight: Math.min(column.implicitHeight + 32, ScreenUtil.screenHeight - ScreenUtil.h(76))
+    implicitHeight: column.implicitHeight + 32
     color: AppTheme.colors.pageSecondary
     radius: 12
 
-    Flickable {
-        id: body
-        objectName: "orderStopPLBodyScroll"
-        anchors.fill: parent
-        anchors.topMargin: 16
-        anchors.bottomMargin: 16
-        contentHeight: column.implicitHeight
-        interactive: contentHeight > height
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-
-        ColumnLayout {
-            id: column
-            x: 16
-            width: body.width - 32
-            spacing: 12
-            RowLayout {
-                Layout.fillWidth: true
-                Text { text: Lt.text("futures_set_profit_loss"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
-                Item { Layout.fillWidth: true }
-                Text {
-                    objectName: "orderStopPLClose"
-                    text: "✕"
-                    font.pointSize: ScreenUtil.spFont(16)
-                    color: AppTheme.colors.textSecondary
-                    TapHandler { onTapped: root.dialog.close() }
-                }
+    ColumnLayout {
+        id: column
+        x: 16; y: 16
+        width: parent.width - 32
+        spacing: 12
+        RowLayout {
+            Layout.fillWidth: true
+            Text { text: Lt.text("futures_set_profit_loss"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "orderStopPLClose"
+                text: "✕"
+                font.pointSize: ScreenUtil.spFont(16)
+                color: AppTheme.colors.textSecondary
+                TapHandler { onTapped: root.dialog.close() }
             }
-            Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.colors.dividerColor }
-            // The contract, side and leverage over its mark and latest prices.
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.colors.dividerColor }
+        // The body scrolls within 65 % of the screen; the title and Confirm stay.
+        Flickable {
+            id: body
+            objectName: "orderStopPLBodyScroll"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(bodyColumn.implicitHeight, ScreenUtil.screenHeight * 0.65)
+            contentHeight: bodyColumn.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
             ColumnLayout {
-                objectName: "orderStopPLHeader"
-                Layout.fillWidth: true
-                spacing: 8
-                FuturesSymbolNameWidget {
+                id: bodyColumn
+                width: body.width
+                spacing: 12
+                // The contract, side and leverage over its mark and latest prices.
+                ColumnLayout {
+                    objectName: "orderStopPLHeader"
                     Layout.fillWidth: true
-                    partPrefix: "orderStopPL"
-                    displayName: root.dialog.symbolName
-                    contractTypeDesc: root.dialog.contractTypeDesc
-                    sideLong: root.dialog.tabIndex === 0
-                    sideText: root.dialog.sideText
-                    tagText: root.dialog.tagText
-                }
-                Repeater {
-                    model: root.dialog.priceRows
-                    delegate: FuturesDetailRows.LeftTitleRightValue {
-                        required property var modelData
-                        required property int index
-                        objectName: "orderStopPLPrice_" + index
-                        titleName: "orderStopPLPriceTitle_" + index
-                        valueName: "orderStopPLPriceValue_" + index
+                    spacing: 8
+                    FuturesSymbolNameWidget {
                         Layout.fillWidth: true
-                        title: modelData.title
-                        value: modelData.value
+                        partPrefix: "orderStopPL"
+                        displayName: root.dialog.symbolName
+                        contractTypeDesc: root.dialog.contractTypeDesc
+                        sideLong: root.dialog.tabIndex === 0
+                        sideText: root.dialog.sideText
+                        tagText: root.dialog.tagText
+                    }
+                    Repeater {
+                        model: root.dialog.priceRows
+                        delegate: FuturesDetailRows.LeftTitleRightValue {
+                            required property var modelData
+                            required property int index
+                            objectName: "orderStopPLPrice_" + index
+                            titleName: "orderStopPLPriceTitle_" + index
+                            valueName: "orderStopPLPriceValue_" + index
+                            Layout.fillWidth: true
+                            title: modelData.title
+                            value: modelData.value
+                        }
+                    }
+                }
+                Row {
+                    spacing: 16
+                    Repeater {
+                        model: ["futures_buy_open_long", "futures_sell_open_short"]
+                        delegate: Column {
+                            required property string modelData
+                            required property int index
+                            objectName: "orderStopPLSide_" + index
+                            readonly property bool selected: root.dialog.tabIndex === index
+                            spacing: 4
+                            Text {
+                                textFormat: Text.PlainText
+                                text: Lt.text(parent.modelData)
+                                font.pointSize: ScreenUtil.spFont(14)
+                                font.weight: parent.selected ? Font.Medium : Font.Normal
+                                color: !parent.selected ? AppTheme.colors.textSecondary
+                                     : parent.index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative
+                            }
+                            Rectangle {
+                                width: parent.width; height: 2
+                                visible: parent.selected
+                                color: parent.index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative
+                            }
+                            TapHandler { onTapped: root.dialog.updateTabIndex(parent.index) }
+                        }
+                    }
+                }
+                Loader {
+                    id: formLoader
+                    Layout.fillWidth: true
+                    sourceComponent: FuturesStopPLSettingsFormWidget {
+                        marketType: root.marketType
+                        tabType: 0
                     }
                 }
             }
-            Row {
-                spacing: 16
-                Repeater {
-                    model: ["futures_buy_open_long", "futures_sell_open_short"]
-                    delegate: Column {
-                        required property string modelData
-                        required property int index
-                        objectName: "orderStopPLSide_" + index
-                        readonly property bool selected: root.dialog.tabIndex === index
-                        spacing: 4
-                        Text {
-                            textFormat: Text.PlainText
-                            text: Lt.text(parent.modelData)
-                            font.pointSize: ScreenUtil.spFont(14)
-                            font.weight: parent.selected ? Font.Medium : Font.Normal
-                            color: !parent.selected ? AppTheme.colors.textSecondary
-                                 : parent.index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative
-                        }
-                        Rectangle {
-                            width: parent.width; height: 2
-                            visible: parent.selected
-                            color: parent.index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative
-                        }
-                        TapHandler { onTapped: root.dialog.updateTabIndex(parent.index) }
-                    }
-                }
-            }
-            Loader {
-                id: formLoader
-                Layout.fillWidth: true
-                sourceComponent: FuturesStopPLSettingsFormWidget {
-                    marketType: root.marketType
-                    tabType: 0
-                }
-            }
-            Rectangle {
-                objectName: "orderStopPLConfirm"
-                Layout.fillWidth: true
-                implicitHeight: 40
-                radius: 20
-                color: AppTheme.colors.themeNormal
-                Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
-                TapHandler { onTapped: root.dialog.confirm() }
-            }
+        }
+        Rectangle {
+            objectName: "orderStopPLConfirm"
+            Layout.fillWidth: true
+            implicitHeight: 40
+            radius: 20
+            color: AppTheme.colors.themeNormal
+            Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
+            TapHandler { onTapped: root.dialog.confirm() }
         }
     }
 }

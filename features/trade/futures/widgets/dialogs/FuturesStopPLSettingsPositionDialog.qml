@@ -16,141 +16,149 @@ Rectangle {
         onClosed: Router.back()
     }
     implicitWidth: 375
-    // Capped as the shared bottom sheets are (the screen less 76); the body scrolls when taller.
-    implicitHeight: Math.min(column.implicitHeight + 32, ScreenUtil.screenHeight - ScreenUtil.h(76))
+    implicitHeight: column.implicitHeight + 32
     color: AppTheme.colors.pageSecondary
     radius: 12
 
-    Flickable {
-        id: body
-        objectName: "stopPLBodyScroll"
+    // A tap anywhere in the sheet leaves the field being typed in, which rounds its price.
+    MouseArea {
         anchors.fill: parent
-        anchors.topMargin: 16
-        anchors.bottomMargin: 16
-        contentHeight: column.implicitHeight
-        interactive: contentHeight > height
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        onClicked: root.forceActiveFocus()
+    }
 
-        // A tap anywhere in the sheet leaves the field being typed in, which rounds its price.
-        MouseArea {
-            width: body.width
-            height: Math.max(body.height, column.implicitHeight)
-            onClicked: root.forceActiveFocus()
-        }
-
-        ColumnLayout {
-            id: column
-            x: 16
-            width: body.width - 32
-            spacing: 12
-            RowLayout {
-                Layout.fillWidth: true
-                ColumnLayout {
-                    spacing: 4
-                    Text { text: Lt.text("tp_and_sl"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
-                    Row {
-                        spacing: 6
-                        Text { textFormat: Text.PlainText; text: root.dialog.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
-                        Text { textFormat: Text.PlainText; text: root.dialog.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.dialog.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
-                        Text { textFormat: Text.PlainText; text: root.dialog.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
-                    }
-                }
-                Item { Layout.fillWidth: true }
-                Text { text: "✕"; font.pointSize: ScreenUtil.spFont(16); color: AppTheme.colors.textSecondary; TapHandler { onTapped: Router.back() } }
-            }
-            Repeater {
-                model: root.dialog.summary
-                delegate: FuturesDetailRows.LeftTitleRightValue {
-                    required property var modelData
-                    required property int index
-                    valueName: "stopPLSummary_" + index
-                    Layout.fillWidth: true
-                    title: modelData.title
-                    value: modelData.value
-                }
-            }
-            RowLayout {
-                Layout.fillWidth: true
+    ColumnLayout {
+        id: column
+        x: 16; y: 16
+        width: parent.width - 32
+        spacing: 12
+        RowLayout {
+            Layout.fillWidth: true
+            ColumnLayout {
                 spacing: 4
-                FuturesTabBar {
-                    objectName: "stopPLTabs"
-                    Layout.fillWidth: true
-                    titles: [Lt.text("futures_all_position"), Lt.text("futures_partial_position")]
-                    currentIndex: root.dialog.tabIndex
-                    onTapped: (index) => root.dialog.tabIndex = index
+                Text { text: Lt.text("tp_and_sl"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
+                Row {
+                    spacing: 6
+                    Text { textFormat: Text.PlainText; text: root.dialog.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                    Text { textFormat: Text.PlainText; text: root.dialog.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.dialog.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
+                    Text { textFormat: Text.PlainText; text: root.dialog.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
                 }
-                SafeSvgAsset {
-                    objectName: "stopPLModeInfo"
-                    Layout.preferredWidth: 14
-                    Layout.preferredHeight: 14
-                    path: "assets/image/svg/icon_trade_info.svg"
-                    colorFilter: AppTheme.colors.textSecondary
-                    TapHandler { margin: 8; onTapped: root.dialog.showModeTips() }
-                }
+            }
+            Item { Layout.fillWidth: true }
+            Text { text: "✕"; font.pointSize: ScreenUtil.spFont(16); color: AppTheme.colors.textSecondary; TapHandler { onTapped: Router.back() } }
+        }
+        // The body scrolls within the screen less 200; the title and Confirm stay.
+        Flickable {
+            id: body
+            objectName: "stopPLBodyScroll"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(bodyColumn.implicitHeight, ScreenUtil.screenHeight - 200)
+            contentHeight: bodyColumn.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            // A tap anywhere in the body leaves the field being typed in, which rounds its price.
+            MouseArea {
+                width: body.width
+                height: Math.max(body.height, bodyColumn.implicitHeight)
+                onClicked: root.forceActiveFocus()
             }
             ColumnLayout {
-                objectName: "stopPLEditAll"
-                visible: root.dialog.tabIndex === 0 && root.dialog.isEditAll
-                Layout.fillWidth: true
+                id: bodyColumn
+                width: body.width
+                spacing: 12
+                Repeater {
+                    model: root.dialog.summary
+                    delegate: FuturesDetailRows.LeftTitleRightValue {
+                        required property var modelData
+                        required property int index
+                        valueName: "stopPLSummary_" + index
+                        Layout.fillWidth: true
+                        title: modelData.title
+                        value: modelData.value
+                    }
+                }
                 RowLayout {
                     Layout.fillWidth: true
-                    Text { text: Lt.text("futures_tp_sl"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
-                    Item { Layout.fillWidth: true }
-                    Text { objectName: "stopPLDelete"; text: Lt.text("delete"); font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary; TapHandler { onTapped: root.dialog.tapDelete() } }
-                }
-                Repeater {
-                    model: root.dialog.editRows
-                    delegate: RowLayout {
-                        required property var modelData
+                    spacing: 4
+                    FuturesTabBar {
+                        objectName: "stopPLTabs"
                         Layout.fillWidth: true
-                        Text { textFormat: Text.PlainText; text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                        titles: [Lt.text("futures_all_position"), Lt.text("futures_partial_position")]
+                        currentIndex: root.dialog.tabIndex
+                        onTapped: (index) => root.dialog.tabIndex = index
+                    }
+                    SafeSvgAsset {
+                        objectName: "stopPLModeInfo"
+                        Layout.preferredWidth: 14
+                        Layout.preferredHeight: 14
+                        path: "assets/image/svg/icon_trade_info.svg"
+                        colorFilter: AppTheme.colors.textSecondary
+                        TapHandler { margin: 8; onTapped: root.dialog.showModeTips() }
+                    }
+                }
+                ColumnLayout {
+                    objectName: "stopPLEditAll"
+                    visible: root.dialog.tabIndex === 0 && root.dialog.isEditAll
+                    Layout.fillWidth: true
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Text { text: Lt.text("futures_tp_sl"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
                         Item { Layout.fillWidth: true }
-                        Text {
-                            textFormat: Text.PlainText
-                            text: parent.modelData.value
-                            font.pointSize: ScreenUtil.spFont(12)
-                            color: parent.modelData.role === "negative" ? AppTheme.colors.negative
-                                 : parent.modelData.role === "positive" ? AppTheme.colors.positive : AppTheme.colors.textPrimary
+                        Text { objectName: "stopPLDelete"; text: Lt.text("delete"); font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary; TapHandler { onTapped: root.dialog.tapDelete() } }
+                    }
+                    Repeater {
+                        model: root.dialog.editRows
+                        delegate: RowLayout {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            Text { textFormat: Text.PlainText; text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                            Item { Layout.fillWidth: true }
+                            Text {
+                                textFormat: Text.PlainText
+                                text: parent.modelData.value
+                                font.pointSize: ScreenUtil.spFont(12)
+                                color: parent.modelData.role === "negative" ? AppTheme.colors.negative
+                                     : parent.modelData.role === "positive" ? AppTheme.colors.positive : AppTheme.colors.textPrimary
+                            }
                         }
                     }
                 }
-            }
-            Loader {
-                Layout.fillWidth: true
-                active: root.dialog.tabIndex === 0 && !root.dialog.isEditAll
-                visible: active
-                sourceComponent: FuturesStopPLSettingsFormWidget {
-                    marketType: root.marketType
-                    tabType: 2
-                    position: root.position
-                    onConfirmEnabledChanged: (enabled) => root.dialog.confirmEnabled = enabled
-                }
-            }
-            Loader {
-                Layout.fillWidth: true
-                active: root.dialog.tabIndex === 1
-                visible: active
-                sourceComponent: FuturesStopPLSettingsFormWidget {
-                    marketType: root.marketType
-                    tabType: 1
-                    position: root.position
-                    onConfirmEnabledChanged: (enabled) => root.dialog.confirmEnabled = enabled
-                }
-            }
-            Rectangle {
-                objectName: "stopPLConfirm"
-                Layout.fillWidth: true
-                implicitHeight: 40
-                radius: 20
-                color: AppTheme.colors.themeNormal
-                Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
-                TapHandler {
-                    onTapped: {
-                        // The field is left first, so what is sent is the price it shows once left.
-                        root.forceActiveFocus()
-                        root.dialog.tapConfirm()
+                Loader {
+                    Layout.fillWidth: true
+                    active: root.dialog.tabIndex === 0 && !root.dialog.isEditAll
+                    visible: active
+                    sourceComponent: FuturesStopPLSettingsFormWidget {
+                        marketType: root.marketType
+                        tabType: 2
+                        position: root.position
+                        onConfirmEnabledChanged: (enabled) => root.dialog.confirmEnabled = enabled
                     }
+                }
+                Loader {
+                    Layout.fillWidth: true
+                    active: root.dialog.tabIndex === 1
+                    visible: active
+                    sourceComponent: FuturesStopPLSettingsFormWidget {
+                        marketType: root.marketType
+                        tabType: 1
+                        position: root.position
+                        onConfirmEnabledChanged: (enabled) => root.dialog.confirmEnabled = enabled
+                    }
+                }
+            }
+        }
+        Rectangle {
+            objectName: "stopPLConfirm"
+            Layout.fillWidth: true
+            implicitHeight: 40
+            radius: 20
+            color: AppTheme.colors.themeNormal
+            Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
+            TapHandler {
+                onTapped: {
+                    // The field is left first, so what is sent is the price it shows once left.
+                    root.forceActiveFocus()
+                    root.dialog.tapConfirm()
                 }
             }
         }

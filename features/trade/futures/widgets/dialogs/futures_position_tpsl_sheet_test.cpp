@@ -169,26 +169,28 @@ TEST_P(FuturesPositionTpSlSheet, ATriggerWrittenAfterARefusedDigitIsShownAndSent
     }
 }
 
-// On the smallest phone screen each futures sheet stays within the shared sheets' cap (the screen
-// less 76), and one taller than that scrolls its body until its last control is in view.
-TEST_P(FuturesPositionTpSlSheet, EachSheetFitsTheSmallestScreenOrScrollsToItsLastControl)
+// On the smallest phone screen each futures sheet fits the screen: a tall body scrolls within its
+// cap (the position TP/SL's the screen less 200, the order TP/SL's 65 %) under a title and over a
+// Confirm that stay in view.
+TEST_P(FuturesPositionTpSlSheet, EachSheetFitsTheSmallestScreenWithItsConfirmInView)
 {
     const double screenHeight = 568;
     ScreenUtil::instance().configure(320, screenHeight);
-    const double cap = screenHeight - ScreenUtil::instance().h(76);
     const QVariantMap held{{q("position"), position(true).toMap().toVariantMap()}, {q("marketType"), 2}, {q("width"), 320}};
     struct Sheet
     {
         const char* file;
         QVariantMap props;
         const char* scroll; ///< the scrolling body, or nullptr for a sheet that always fits
-        const char* last;
+        double bodyCap;
+        const char* confirm;
     };
     const std::vector<Sheet> sheets{
-        {"FuturesStopPLSettingsPositionDialog.qml", held, "stopPLBodyScroll", "stopPLConfirm"},
-        {"FuturesStopPLSettingsOrderDialog.qml", {{q("marketType"), 2}, {q("width"), 320}}, "orderStopPLBodyScroll", "orderStopPLConfirm"},
-        {"FuturesClosePopWidget.qml", held, nullptr, nullptr},
-        {"FuturesAdjustMarginDialog.qml", held, nullptr, nullptr},
+        {"FuturesStopPLSettingsPositionDialog.qml", held, "stopPLBodyScroll", screenHeight - 200, "stopPLConfirm"},
+        {"FuturesStopPLSettingsOrderDialog.qml", {{q("marketType"), 2}, {q("width"), 320}}, "orderStopPLBodyScroll", screenHeight * 0.65,
+         "orderStopPLConfirm"},
+        {"FuturesClosePopWidget.qml", held, nullptr, 0, nullptr},
+        {"FuturesAdjustMarginDialog.qml", held, nullptr, 0, "marginConfirm"},
     };
     for (const Sheet& c : sheets) {
         SCOPED_TRACE(c.file);
@@ -199,16 +201,20 @@ TEST_P(FuturesPositionTpSlSheet, EachSheetFitsTheSmallestScreenOrScrollsToItsLas
         ASSERT_TRUE(sheet);
         sheet->setHeight(sheet->implicitHeight());
         page().settle();
-        EXPECT_LE(sheet->implicitHeight(), cap + 0.5);
-        if (!c.scroll)
-            continue;
-        QQuickItem* body = page().item(QString::fromLatin1(c.scroll));
-        body->setProperty("contentY", std::max(0.0, body->property("contentHeight").toDouble() - body->height()));
-        page().settle();
-        QQuickItem* last = page().item(QString::fromLatin1(c.last));
-        const QRectF inView = last->mapRectToItem(body, QRectF(0, 0, last->width(), last->height()));
-        EXPECT_GE(inView.top(), -0.5);
-        EXPECT_LE(inView.bottom(), body->height() + 0.5) << "the last control scrolls into the sheet";
+        EXPECT_LE(sheet->implicitHeight(), screenHeight);
+        if (c.scroll) {
+            QQuickItem* body = page().item(QString::fromLatin1(c.scroll));
+            EXPECT_LE(body->height(), c.bodyCap + 0.5);
+            if (body->property("contentHeight").toDouble() > c.bodyCap + 0.5) {
+                EXPECT_TRUE(body->property("interactive").toBool()) << "the body outgrows its cap and scrolls";
+            }
+        }
+        if (c.confirm) {
+            QQuickItem* confirm = page().item(QString::fromLatin1(c.confirm));
+            const QRectF at = confirm->mapRectToItem(sheet, QRectF(0, 0, confirm->width(), confirm->height()));
+            EXPECT_GE(at.top(), -0.5);
+            EXPECT_LE(at.bottom(), sheet->height() + 0.5) << "Confirm stays in the sheet";
+        }
         if (QLatin1String(c.file) == QLatin1String("FuturesStopPLSettingsPositionDialog.qml"))
             page().screenshot(shot(q("futures_tpsl_position_small_screen")));
     }
