@@ -1,5 +1,6 @@
 // Every account screen in both themes against the sandbox, and the whole road through the pages:
 // sign up, sign out, and sign in again with two-step verification.
+#include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
 #include <QFont>
 #include "app/router/router_stack_binder.h"
@@ -229,6 +230,12 @@ TEST_P(AccountPagesTest, Countries)
     EXPECT_TRUE(page->item("countryIndexBar")->isVisible());
     EXPECT_TRUE(page->waitFor([&] { return page->findAll("countryFlag").size() >= 8 && page->findAll("countryFlagPlaceholder").isEmpty(); }))
         << "every row shows its flag from the server";
+    // The current country is ticked in blackWhite; flags are 18.
+    QQuickItem* tick = page->shown("countryTick");
+    ASSERT_TRUE(tick);
+    EXPECT_EQ(tick->property("color").value<QColor>(),
+              AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).blackWhite());
+    EXPECT_EQ(page->shown("countryFlag")->width(), 18);
     page->screenshot(shot("select_country"));
     page.reset();
 
