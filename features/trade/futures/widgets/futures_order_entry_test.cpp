@@ -863,6 +863,12 @@ TEST_P(FuturesOrderEntryScreen, AContractNotYetOpenShowsTheCountdownInTheBooksPl
     EXPECT_FALSE(column->isVisible());
     EXPECT_FALSE(n0().state().isCanPlaceOrder);
     EXPECT_EQ(page().text("futuresOpenSoonSymbol"), QStringLiteral("NEWUSDT"));
+    // Two rows 20 high, then the time boxes, each a square of (width - 52) / 3.
+    QQuickItem* soon = page().item("futuresOpenSoon");
+    QQuickItem* box = page().item("futuresOpenSoonBox_0");
+    EXPECT_NEAR(box->mapToItem(soon, QPointF(0, 0)).y(), 40, 0.5);
+    EXPECT_NEAR(box->width(), (soon->width() - 52) / 3, 0.5);
+    EXPECT_NEAR(box->height(), box->width(), 0.5);
     page().screenshot(shot("futures_open_soon_in_body"));
 
     advance(5000);
