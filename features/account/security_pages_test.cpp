@@ -1,5 +1,6 @@
 // The security centre's screens in both themes against the sandbox, signed in as the demo account.
 #include "common/theme/app_theme_data.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/account/account_fixture_test.h"
 #include "features/account/controller/scan_login_controller.h"
 #include "features/account/controller/security_change_password_controller.h"
@@ -191,6 +192,32 @@ TEST_P(SecurityPagesTest, AccountClosing)
     ASSERT_TRUE(ctl);
     EXPECT_TRUE(ctl->agree1() && ctl->agree2());
     page->screenshot(shot("security_logout_account"));
+    // The risk dialog: the error icon beside "Risk Warning" as its title, "Delete account" on red as its confirm.
+    struct Capturing : OkDialogPresenter
+    {
+        std::optional<OkDialogOptions> last;
+        QCoro::Task<> present(const QObject*, OkDialogOptions o) override { last = std::move(o); co_return; }
+    } dialogs;
+    setOkDialogPresenter(&dialogs);
+    ctl->handleConfirm();
+    setOkDialogPresenter(nullptr);
+    ASSERT_TRUE(dialogs.last.has_value());
+    EXPECT_FALSE(dialogs.last->hasTipImg);
+    const QUrl titleUrl = dialogs.last->titleWidget.source, okUrl = dialogs.last->okWidget.source;
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(titleUrl, {}, {{300, 40}, true}));
+    QQuickItem* icon = page->item("riskWarningIcon");
+    QQuickItem* title = page->item("riskWarningText");
+    EXPECT_EQ(QSizeF(icon->width(), icon->height()), QSizeF(22, 22));
+    EXPECT_EQ(title->property("text").toString(), LtRuntime::textByKey("risk_warning"));
+    EXPECT_NEAR(icon->mapToScene({0, 11}).y(), title->mapToScene({0, title->height() / 2}).y(), 1);
+    EXPECT_NEAR(icon->mapToScene({0, 0}).x() + title->mapToScene({title->width(), 0}).x(), 300, 1) << "centred";
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(okUrl, {}, {{140, 40}, true}));
+    EXPECT_EQ(page->item("closeAccountConfirm")->property("color").value<QColor>(), QColor(0xFFEF454A));
+    page->screenshot(shot("security_logout_account_confirm"));
     page.reset();
 
     page = std::make_unique<PageHarness>();
