@@ -1,6 +1,7 @@
 // Every account screen in both themes against the sandbox, and the whole road through the pages:
 // sign up, sign out, and sign in again with two-step verification.
 #include "common/theme/app_theme_data.h"
+#include "common/widgets/dialog/app_dialogs.h"
 #include "common/theme/screen_util.h"
 #include <QFont>
 #include "app/router/router_stack_binder.h"
@@ -189,9 +190,6 @@ TEST_P(AccountPagesTest, RegisterSteps)
     RegisterReq req;
     req.userName = "new@ravu.test";
     ASSERT_TRUE(load("RegisterVerificationPage.qml", {{"registerType", "email"}, {"registerReq", QVariant::fromValue(req)}}));
-    EXPECT_EQ(page->text("registerSentTips"), LtRuntime::textByKey("tips_email_verification_code_sent"));
-    page->screenshot(shot("register_verification_sent"));
-    page->tap("registerSentOk");
     advance(1000);
     EXPECT_TRUE(page->text("registerResend").contains("59s"));
     page->screenshot(shot("register_verification"));
@@ -351,7 +349,13 @@ protected:
             Router::instance().popUntil(QStringLiteral("/"));
             Router::instance().toNamed(QStringLiteral("/login"));
         });
+        RouterOkDialogPresenter::install();
         ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        setOkDialogPresenter(nullptr);
+        AccountPagesTest::TearDown();
     }
 
     bool onRoute(const QString& name)
@@ -411,7 +415,13 @@ TEST_P(AccountRoadTest, SignUpSignOutAndSignInWithTwoSteps)
     page->tap("registerTermsTick");
     page->tap("registerCreate");
     ASSERT_TRUE(onRoute("/register/verification"));
-    page->tap("registerSentOk");
+    // The shared one-button reminder: "Got It" closes it.
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("okDialogOkBar"); }));
+    EXPECT_EQ(page->text("okDialogContent"), LtRuntime::textByKey("tips_email_verification_code_sent"));
+    ASSERT_TRUE(page->waitForRest());
+    page->screenshot(shot("register_verification_sent"));
+    page->tap("okDialogOkBar");
+    ASSERT_TRUE(page->waitFor([&] { return !page->shown("okDialogOkBar"); }));
     page->typeText("pinCodeInput", sandbox_accounts::kFixedCode);
     page->tap("registerVerificationNext");
     ASSERT_TRUE(onRoute("/register/password"));
