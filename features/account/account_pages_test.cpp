@@ -240,6 +240,9 @@ TEST_P(AccountPagesTest, Countries)
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("RegisterCountryPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("registerCountryName") != "--"; }));
+    EXPECT_EQ(page->item("residenceCountryArrow")->property("path").toString(), "assets/images/common/ic_arrow_down.svg");
+    EXPECT_EQ(page->item("registerCountryNextLabel")->property("color").value<QColor>(),
+              AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).whiteBlack());
     page->screenshot(shot("register_country"));
     page.reset();
 
