@@ -418,7 +418,8 @@ void FuturesCurrentTrackingPageWidgetState::openShare(int index)
     AppErrorZone::run([](KlineMarketType market, FuturesPositionModel record) -> QCoro::Task<> {
         const std::optional<qint64> stored = co_await LocalDataStore::getInt(QStringLiteral("kCoinSelectedPrice"));
         const CoinSelectedPrice kind = CoinSelectedPriceEx::fromInt(stored).value_or(CoinSelectedPrice::MARK);
-        co_await showShareDialog(showShareDialogDelData(market, kind, record));
+        const FuturesShareModel model = showShareDialogDelData(market, kind, record);
+        co_await showShareDialog(model);
     }(market, record));
 }
 
