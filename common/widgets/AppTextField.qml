@@ -63,12 +63,15 @@ Item {
             let t = input.text
             for (let i = 0; i < root.formatters.length; ++i)
                 t = root.formatters[i].formatText(input.previous, t)
+            // A rewrite is an assignment and ends an owner's binding on `text`: an owner that goes
+            // on writing figures binds again after each edit.
             if (t !== input.text)
                 input.text = t
-            input.previous = input.text
             root.changed(input.text)
         }
-        onTextChanged: if (!input.activeFocus) input.previous = input.text
+        // An edit is announced before its text change, so this is the text before the next edit,
+        // also when the owner wrote it while the field has the focus.
+        onTextChanged: input.previous = input.text
         onAccepted: root.editingComplete()
     }
 }

@@ -101,6 +101,29 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
     page().screenshot(shotName("input_and_search_fields"));
 }
 
+// A key the formatter refuses goes back to the text shown, also one the owner wrote while the field
+// had the focus (an owner that writes figures binds again after each edit).
+TEST_P(SharedComponentsPageTest, AFieldThatRefusesAKeyGoesOnShowingItsOwnersText)
+{
+    QObject* root = loadHost(R"(
+    property string owned: "1"
+    AppTextField {
+        id: owner
+        objectName: "ownedField"; x: 16; y: 16; width: 200; height: 40
+        text: owned
+        formatters: [{ formatText: (old, t) => t.indexOf("x") >= 0 ? old : t }]
+        onChanged: (typed) => { owned = typed; owner.text = Qt.binding(() => owned) }
+    }
+)");
+    ASSERT_TRUE(root);
+    page().typeText("ownedFieldInput", "2x");
+    EXPECT_EQ(page().text("ownedFieldInput"), "12");
+    root->setProperty("owned", "7");
+    EXPECT_EQ(page().text("ownedFieldInput"), "7") << "the owner's figure, written after a refused key";
+    page().typeText("ownedFieldInput", "x");
+    EXPECT_EQ(page().text("ownedFieldInput"), "7") << "not the text typed before the owner wrote";
+}
+
 TEST_P(SharedComponentsPageTest, InputFieldOptionsAndThePinCodesPasteCheck)
 {
     QObject* root = loadHost(R"(

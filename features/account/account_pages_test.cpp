@@ -1,5 +1,7 @@
 // Every account screen in both themes against the sandbox, and the whole road through the pages:
 // sign up, sign out, and sign in again with two-step verification.
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/dialog/app_dialogs.h"
 #include "common/theme/screen_util.h"
 #include <QFont>
 #include "app/router/router_stack_binder.h"
@@ -57,6 +59,12 @@ TEST_P(AccountPagesTest, LoginForm)
         }
         EXPECT_EQ(pictures, 1) << name;
     }
+    // Stated gaps and sizes: 40 above "Next step", provider buttons 48 high and 12 apart.
+    const auto top = [&](const char* name) { return page->item(name)->mapToScene({0, 0}).y(); };
+    const auto bottom = [&](QQuickItem* it) { return it->mapToScene({0, it->height()}).y(); };
+    EXPECT_EQ(top("loginNext") - bottom(page->item("loginForgotPassword")->parentItem()), 40);
+    EXPECT_EQ(page->item("loginGoogle")->height(), 48);
+    EXPECT_EQ(top("loginApple") - bottom(page->item("loginGoogle")), 12);
     page->screenshot(shot("login_form"));
 
     page->setText("loginAccountTextInput", "");
@@ -137,6 +145,10 @@ TEST_P(AccountPagesTest, RegisterForm)
     ASSERT_TRUE(page->waitForRest());
     page->typeText("registerAccountTextInput", "bob@o");
     EXPECT_EQ(page->findAll("registerSuggestion").size(), 1);
+    QQuickItem* row = page->item("registerAccount");
+    ASSERT_TRUE(page->waitForRest()); // the column lays the panel out on the next frame
+    EXPECT_EQ(page->item("registerSuggestions")->mapToScene({0, 0}).y() - row->mapToScene({0, row->height()}).y(), 4)
+        << "the suggestions sit 4 under the account row";
     page->typeText("registerReferralTextInput", "ab1");
     EXPECT_EQ(page->text("registerReferralTextInput"), "AB1");
     page->tap("registerCreate");
@@ -148,6 +160,9 @@ TEST_P(AccountPagesTest, RegisterForm)
     EXPECT_EQ(login->property("color").value<QColor>(), QColor::fromRgba(0xFF00B7D4));
     EXPECT_EQ(login->property("font").value<QFont>().weight(), QFont::Medium);
     EXPECT_NEAR(login->property("pixelSize").toDouble(), ScreenUtil::instance().sp(14), 0.5);
+    // The account field's cursor is opaque 00ADCB and its clear button 16.
+    EXPECT_EQ(page->item("registerAccount")->property("cursorColor").value<QColor>(), QColor(0xFF00ADCB));
+    EXPECT_EQ(page->item("registerAccountClear")->width(), 16);
     page->typeText("registerAccountTextInput", QString(5, u'\b') + "13800138000");
     page->settle();
     ASSERT_TRUE(page->item("registerCountryArrow")->isVisible());
@@ -175,9 +190,6 @@ TEST_P(AccountPagesTest, RegisterSteps)
     RegisterReq req;
     req.userName = "new@ravu.test";
     ASSERT_TRUE(load("RegisterVerificationPage.qml", {{"registerType", "email"}, {"registerReq", QVariant::fromValue(req)}}));
-    EXPECT_EQ(page->text("registerSentTips"), LtRuntime::textByKey("tips_email_verification_code_sent"));
-    page->screenshot(shot("register_verification_sent"));
-    page->tap("registerSentOk");
     advance(1000);
     EXPECT_TRUE(page->text("registerResend").contains("59s"));
     page->screenshot(shot("register_verification"));
@@ -216,12 +228,21 @@ TEST_P(AccountPagesTest, Countries)
     EXPECT_TRUE(page->item("countryIndexBar")->isVisible());
     EXPECT_TRUE(page->waitFor([&] { return page->findAll("countryFlag").size() >= 8 && page->findAll("countryFlagPlaceholder").isEmpty(); }))
         << "every row shows its flag from the server";
+    // The current country is ticked in blackWhite; flags are 18.
+    QQuickItem* tick = page->shown("countryTick");
+    ASSERT_TRUE(tick);
+    EXPECT_EQ(tick->property("color").value<QColor>(),
+              AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).blackWhite());
+    EXPECT_EQ(page->shown("countryFlag")->width(), 18);
     page->screenshot(shot("select_country"));
     page.reset();
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("RegisterCountryPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("registerCountryName") != "--"; }));
+    EXPECT_EQ(page->item("residenceCountryArrow")->property("path").toString(), "assets/images/common/ic_arrow_down.svg");
+    EXPECT_EQ(page->item("registerCountryNextLabel")->property("color").value<QColor>(),
+              AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).whiteBlack());
     page->screenshot(shot("register_country"));
     page.reset();
 
@@ -286,12 +307,26 @@ TEST_P(AccountPagesTest, Widgets)
     page->typeText("passwordInputBoxTextInput", "Secret1");
     EXPECT_TRUE(page->item("passwordInputBoxEye")->isVisible());
     EXPECT_EQ(page->item("passwordInputBoxEye")->property("path").toString(), "assets/ravu_images/account/ic_input_eye_hidden.svg");
+    // Eye 16, a gap of 12, the clear button 16, side by side.
+    QQuickItem* eye = page->item("passwordInputBoxEye");
+    QQuickItem* clear = page->item("passwordInputBoxClear");
+    EXPECT_TRUE(clear->isVisible());
+    // The row lays the clear button out on the next frame; a tap before it would land on the clear button.
+    ASSERT_TRUE(page->waitFor([&] { return clear->x() > eye->x(); }));
+    EXPECT_EQ(clear->mapToScene({0, 0}).x() - eye->mapToScene({eye->width(), 0}).x(), 12);
+    EXPECT_EQ(QSizeF(eye->width(), eye->height()), QSizeF(16, 16));
+    EXPECT_EQ(QSizeF(clear->width(), clear->height()), QSizeF(16, 16));
     page->tap("passwordInputBoxEye");
-    // Shown characters take the open eye.
-    page->root()->setProperty("obscure", false);
+    // Shown characters take the open eye and keep the text.
+    EXPECT_FALSE(page->root()->property("obscure").toBool()) << "the eye tap shows the password";
+    EXPECT_EQ(page->text("passwordInputBoxTextInput"), "Secret1");
     page->settle();
-    EXPECT_EQ(page->item("passwordInputBoxEye")->property("path").toString(), "assets/ravu_images/account/ic_input_eye.svg");
+    EXPECT_EQ(eye->property("path").toString(), "assets/ravu_images/account/ic_input_eye.svg");
     page->screenshot(shot("password_input_box"));
+    page->tap("passwordInputBoxClear");
+    EXPECT_EQ(page->text("passwordInputBoxTextInput"), "");
+    EXPECT_FALSE(eye->isVisible());
+    EXPECT_FALSE(clear->isVisible());
     page.reset();
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/DontReceiveDynamicCode.qml"), {}, {{375, 300}, true}));
@@ -317,7 +352,13 @@ protected:
             Router::instance().popUntil(QStringLiteral("/"));
             Router::instance().toNamed(QStringLiteral("/login"));
         });
+        RouterOkDialogPresenter::install();
         ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        setOkDialogPresenter(nullptr);
+        AccountPagesTest::TearDown();
     }
 
     bool onRoute(const QString& name)
@@ -377,7 +418,13 @@ TEST_P(AccountRoadTest, SignUpSignOutAndSignInWithTwoSteps)
     page->tap("registerTermsTick");
     page->tap("registerCreate");
     ASSERT_TRUE(onRoute("/register/verification"));
-    page->tap("registerSentOk");
+    // The shared one-button reminder: "Got It" closes it.
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("okDialogOkBar"); }));
+    EXPECT_EQ(page->text("okDialogContent"), LtRuntime::textByKey("tips_email_verification_code_sent"));
+    ASSERT_TRUE(page->waitForRest());
+    page->screenshot(shot("register_verification_sent"));
+    page->tap("okDialogOkBar");
+    ASSERT_TRUE(page->waitFor([&] { return !page->shown("okDialogOkBar"); }));
     page->typeText("pinCodeInput", sandbox_accounts::kFixedCode);
     page->tap("registerVerificationNext");
     ASSERT_TRUE(onRoute("/register/password"));

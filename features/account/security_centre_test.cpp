@@ -329,6 +329,28 @@ TEST_F(SecurityCentreTest, AnExpiredCodeOpensTheRetryPageAndAValidOneTheConfirma
     ASSERT_TRUE(waitFor([&] { return opened.contains("/login/scanConfirm"); }));
 }
 
+// PKCS#1 v1.5 signatures are deterministic: this one was made once with "openssl dgst -sha1 -sign" over
+// the same text and a throwaway key, so the check runs where no openssl command line is installed.
+TEST(QrSignature, MatchesASignatureMadeByAnotherImplementation)
+{
+    const QString key = QStringLiteral(
+        "MIICeAIBADANBgkqhkiG9w0BAQEFAASCAmIwggJeAgEAAoGBAOuz+KVdFNZS8O0TytoGg6IbBRKFuUd4v1QoBRnuiHtpYsuB"
+        "eFwogEmgEw1whvT+EX1QQC9j7TZlkX/gLDUiYbhU8uAn9scpnZhrFNbRewu+Kh192Pvn3NH8XG7BwtlA3x11VBhAIctoGd3u"
+        "lm8iDGN7JBWoWRgGFz9HMNWm7ssZAgMBAAECgYEAq+a9ADWLvegNyIo31p0Loc2c/G5Eu6iHuePaHJiIN6GbqRpK4sOzFH9H"
+        "hfS8qK8nqEJAHY/+cD7RR/cBptrlcrlBdYWukgGt+UED4/mXvkJ6Y7j+Jq25jVK9m9YCD5sFdWUAcm1NrgQJaoe99yBSJAw2"
+        "RXOThLMje8/Lr0gqBsUCQQD5VE8Mhd8uxqT2pMUmPEn0tcmA2dvgk7ZJHhCHnpXmRF/BapbRs2QT6iFLWfITpOpxq1S8Y45A"
+        "Xv4VTZV8F/JnAkEA8gJVfS0yjiPaQqXTvC6pvMSY3pofq5cCwBvrr6LtyUkY918hpXKGqbKjswdHCiUOfm26OOHHSaRbgeBt"
+        "eXPmfwJANQt50ek9ZV8/w3WkuBDFjzmJyE8RV4M1mfK6g4/6xkWvtZ+uvKiU1yPNt5FITmOcuVhBK99maU2Mcw3RitgxawJB"
+        "ANqvmzq7HeTtpuv01ylEbWNDr/PvB9FRa03XrRkQPJlYMXRPhaLwo5ky8NP1Lo+PPtKmKtH9y8zS9VGeUK6gOdcCQQC5GdX5"
+        "4hNY+JLpZu3Kzsyht9PZt5hke4TPRcVtPoUr4lbPbwiGsWQr5gA+AsdVmK6Dk6t5z4zI2SpnuBQBzO4O");
+    const QString expected = QStringLiteral(
+        "jrOXhLNGteEQfUp5EoJkzJXcrHIGIL0uk9s4ylKvHzzzMGiywGZjkReMrBAUekrKF0+WMha35Zu1rgEQSI5bqXqySg3n53Ry"
+        "NL5/jOIquw1aLfX+TdWc5SeBXEglXm1M5kqdGrKCl0vT1yCnD8wDYXOIakB7PKYdlicHTcld82I=");
+    const QString text = LoginQrcodeReq::signedText("1765000000000", "qr-key-1");
+    EXPECT_EQ(text, "timestamp=1765000000000&qrKey=qr-key-1");
+    EXPECT_EQ(test_tasks::await(EncryptUtils::rsaSignPKCS1v15(key, text)), expected);
+}
+
 // Our RSA-SHA1 signature verifies with the openssl command line.
 TEST(QrSignature, VerifiesWithTheOpensslCommandLine)
 {

@@ -1,4 +1,6 @@
 // The security centre's screens in both themes against the sandbox, signed in as the demo account.
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/account/account_fixture_test.h"
 #include "features/account/controller/scan_login_controller.h"
 #include "features/account/controller/security_change_password_controller.h"
@@ -80,6 +82,10 @@ TEST_P(SecurityPagesTest, CentreHome)
     ASSERT_TRUE(page->waitFor([&] { return page->text("securityLevelWord") == LtRuntime::textByKey("ravu_double_auth_high"); }, 3000));
     EXPECT_EQ(page->text("securityLevelDescription"), LtRuntime::textByKey("bind_all_authentication_level_3"));
     EXPECT_EQ(page->findAll("bindItemStatus").size(), 5);
+    EXPECT_EQ(page->text("securityLevelLabel"), LtRuntime::textByKey("ravu_security_level") + QString::fromUtf8("："));
+    EXPECT_EQ(page->item("securityLevelWord")->property("color").value<QColor>(), QColor(0xFF2AB26C));
+    EXPECT_EQ(page->item("bindItemArrow")->property("colorFilter").value<QColor>(),
+              AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).textSecondary());
     page->screenshot(shot("security_center_home"));
 }
 
@@ -88,6 +94,7 @@ TEST_P(SecurityPagesTest, SettingsTab)
     ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/SecuritySetting.qml")));
     ASSERT_TRUE(page->waitFor([&] { return page->text("settingLevelWord") == LtRuntime::textByKey("ravu_double_auth_high"); }, 3000));
     EXPECT_EQ(page->findAll("settingRowTitle").size(), 6);
+    EXPECT_EQ(page->text("settingLevelLabel"), LtRuntime::textByKey("ravu_security_level") + QString::fromUtf8("："));
     page->screenshot(shot("security_setting_tab"));
 }
 
@@ -163,6 +170,11 @@ TEST_P(SecurityPagesTest, EmailForm)
     page->tap("newEmailCodeAction");
     ASSERT_TRUE(page->waitFor([&] { return page->text("newEmailCodeAction") == "60s"; }, 3000));
     EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2006");
+    // "Tap to send" in the accent colour, a running countdown muted.
+    EXPECT_EQ(page->text("oldEmailCodeAction"), LtRuntime::textByKey("send_verification_code"));
+    EXPECT_EQ(page->item("oldEmailCodeAction")->property("color").value<QColor>(), QColor(0xFF00ADCB));
+    EXPECT_EQ(page->item("newEmailCodeAction")->property("color").value<QColor>(),
+              AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).textTertiary());
     page->screenshot(shot("security_email_form"));
 }
 
@@ -180,6 +192,32 @@ TEST_P(SecurityPagesTest, AccountClosing)
     ASSERT_TRUE(ctl);
     EXPECT_TRUE(ctl->agree1() && ctl->agree2());
     page->screenshot(shot("security_logout_account"));
+    // The risk dialog: the error icon beside "Risk Warning" as its title, "Delete account" on red as its confirm.
+    struct Capturing : OkDialogPresenter
+    {
+        std::optional<OkDialogOptions> last;
+        QCoro::Task<> present(const QObject*, OkDialogOptions o) override { last = std::move(o); co_return; }
+    } dialogs;
+    setOkDialogPresenter(&dialogs);
+    ctl->handleConfirm();
+    setOkDialogPresenter(nullptr);
+    ASSERT_TRUE(dialogs.last.has_value());
+    EXPECT_FALSE(dialogs.last->hasTipImg);
+    const QUrl titleUrl = dialogs.last->titleWidget.source, okUrl = dialogs.last->okWidget.source;
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(titleUrl, {}, {{300, 40}, true}));
+    QQuickItem* icon = page->item("riskWarningIcon");
+    QQuickItem* title = page->item("riskWarningText");
+    EXPECT_EQ(QSizeF(icon->width(), icon->height()), QSizeF(22, 22));
+    EXPECT_EQ(title->property("text").toString(), LtRuntime::textByKey("risk_warning"));
+    EXPECT_NEAR(icon->mapToScene({0, 11}).y(), title->mapToScene({0, title->height() / 2}).y(), 1);
+    EXPECT_NEAR(icon->mapToScene({0, 0}).x() + title->mapToScene({title->width(), 0}).x(), 300, 1) << "centred";
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(okUrl, {}, {{140, 40}, true}));
+    EXPECT_EQ(page->item("closeAccountConfirm")->property("color").value<QColor>(), QColor(0xFFEF454A));
+    page->screenshot(shot("security_logout_account_confirm"));
     page.reset();
 
     page = std::make_unique<PageHarness>();
@@ -200,6 +238,7 @@ TEST_P(SecurityPagesTest, EmailHome)
     ASSERT_TRUE(page->waitFor([&] { return page->text("emailHomeAddress") == "demo@ravu.test"; }, 10000));
     EXPECT_TRUE(page->item("emailChangeRow")->isVisible());
     EXPECT_EQ(page->text("emailHomeState"), LtRuntime::textByKey("tips_already_bound_email"));
+    EXPECT_EQ(page->item("emailHomePicture")->width(), 110);
     page->screenshot(shot("security_email_home"));
 }
 
@@ -208,6 +247,8 @@ TEST_P(SecurityPagesTest, MobileScreens)
     ASSERT_TRUE(load("SecurityMobileHomePage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return !page->text("mobileHomeNumber").isEmpty(); }, 10000));
     EXPECT_TRUE(page->item("mobileChangeRow")->isVisible());
+    EXPECT_EQ(page->item("mobileHomePicture")->width(), 110);
+    ASSERT_TRUE(page->waitForRest()); // the switch's thumb slides to its place
     page->screenshot(shot("security_mobile_home"));
     page.reset();
 

@@ -7,12 +7,15 @@
 #include "features/account/controller/security_email_form_controller.h"
 #include "features/account/controller/security_ga_controllers.h"
 #include "features/account/controller/security_mobile_controllers.h"
+#include "features/account/security/user_fa_repository.h"
 #include "l10n/lt.h"
+#include "platform/get/get.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "tests/support/submit_failure_cases.h"
 #include "tests/support/blank_routes.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -123,6 +126,47 @@ TEST_F(SecuritySubmitFailureTest, AnEmailBindWhoseAnswersCannotBeReadEndsWithThe
     }
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/bindEmail").isEmpty());
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/updateBindEmail").isEmpty());
+    EXPECT_TRUE(user().isLogin());
+}
+
+/// The code check throws on the way, as a fault deep in the client would.
+class ThrowingCheckRepository : public UserFaRepository
+{
+public:
+    QCoro::Task<std::optional<User2faModel>> getFaResult(User2faVerifyReq) override
+    {
+        throw std::runtime_error("the check broke");
+        co_return std::nullopt;
+    }
+};
+
+TEST_F(SecuritySubmitFailureTest, AnEmailBindWhoseCodeCheckThrowsEndsWithTheOverlayGoneAndLetsTheNextTapGo)
+{
+    signInDemo();
+    standOn("/security/emailForm");
+    const QString code = sandbox_accounts::kFixedCode;
+    for (const bool update : {false, true}) {
+        SCOPED_TRACE(update ? "replace" : "bind");
+        SecurityEmailFormController form;
+        form.setArguments({{"emailFaBizType", update ? "UPDATE_BIND" : "BIND"}});
+        ASSERT_TRUE(waitFor([&] { return !form.faCheckId().isEmpty(); }));
+        const auto submit = [&] {
+            return update ? form.handleUpdateBindEmail("second@ravu.test", code, code, code, "", form.faCheckId())
+                          : form.handleBindEmail("second@ravu.test", code, code, code, "", form.faCheckId());
+        };
+        Get::put<UserFaRepository>(new ThrowingCheckRepository(), {}, true);
+        EXPECT_FALSE(await(submit()));
+        EXPECT_FALSE(Loading::isShowing());
+        EXPECT_EQ(Router::instance().currentRoute(), "/security/emailForm");
+        Get::remove<UserFaRepository>({}, true);
+        EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/bindEmail").isEmpty());
+        EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/updateBindEmail").isEmpty());
+        if (!update) {
+            EXPECT_TRUE(await(submit())) << "the throw let the submit guard go";
+            EXPECT_EQ(sandbox().requests("/v1/user/fa/item/bindEmail").size(), 1);
+            sandbox().clearReceived();
+        }
+    }
     EXPECT_TRUE(user().isLogin());
 }
 

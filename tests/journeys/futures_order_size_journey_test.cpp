@@ -71,7 +71,7 @@ TEST_F(FuturesOrderSizeJourneyTest, ATypedValueIsConfirmedFilledAndHeldAsTheSame
     double low = mark(), high = low;
     tap(QStringLiteral("futuresBuyButton"));
     ASSERT_TRUE(waitShown(QStringLiteral("futuresOrderConfirmSheet")));
-    const QString confirmed = text(QStringLiteral("confirmValue_count"));
+    const QString confirmed = text(QStringLiteral("confirmLine_countValue"));
     const double figure = JourneyTest::figure(confirmed);
     ASSERT_TRUE(confirmed.endsWith(QLatin1String("USDT"))) << confirmed.toStdString();
     // Rounded down to the lot: never more than typed.
@@ -81,7 +81,7 @@ TEST_F(FuturesOrderSizeJourneyTest, ATypedValueIsConfirmedFilledAndHeldAsTheSame
     (void)QTest::qWaitFor([&] { return mark() != shownAt; }, 3000); // a quiet market leaves it as it was
     low = std::min({low, shownAt, mark()});
     high = std::max({high, shownAt, mark()});
-    EXPECT_EQ(text(QStringLiteral("confirmValue_count")), confirmed);
+    EXPECT_EQ(text(QStringLiteral("confirmLine_countValue")), confirmed);
     tap(QStringLiteral("confirmButton"));
     ASSERT_TRUE(waitRequests("POST", create, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return held() > before; }, 10000)) << "no position opened";
@@ -130,7 +130,7 @@ TEST_F(FuturesOrderSizeJourneyTest, ASizeSetWithTheSliderThenTypedGoesOutAtTheTy
     const Decimal before = held();
     tap(QStringLiteral("futuresBuyButton"));
     ASSERT_TRUE(waitShown(QStringLiteral("futuresOrderConfirmSheet")));
-    const double figure = JourneyTest::figure(text(QStringLiteral("confirmValue_count")));
+    const double figure = JourneyTest::figure(text(QStringLiteral("confirmLine_countValue")));
     EXPECT_LE(figure, 1000.0);
     EXPECT_GT(figure, 1000.0 - size * mark() * 1.1) << "less than typed by under one contract";
     tap(QStringLiteral("confirmButton"));

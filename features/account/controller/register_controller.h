@@ -198,6 +198,8 @@ public:
     std::optional<RegisterReq> setDynamicCode(const QString& code);
 
     Q_INVOKABLE void resend();
+    /// The reminder that the code is on its way: the shared one-button dialog.
+    Q_INVOKABLE void showSentDialog();
     Q_INVOKABLE void verify(const QString& code);
     Q_INVOKABLE void back();
 

@@ -17,6 +17,7 @@
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/account_flow.h"
@@ -122,6 +123,17 @@ std::optional<RegisterReq> RegisterVerificationController::setDynamicCode(const 
         return std::nullopt;
     _registerReq->dynamicCode = code;
     return _registerReq;
+}
+
+void RegisterVerificationController::showSentDialog()
+{
+    OkDialogOptions options;
+    options.title = lt(QStringLiteral("warm_tips"));
+    options.content = toastTips();
+    options.contentTextAlign = Qt::AlignLeft;
+    options.twoButtons = false;
+    options.okText = lt(QStringLiteral("i_see"));
+    account_flow::start(showOkDialog(this, std::move(options)));
 }
 
 void RegisterVerificationController::resend()

@@ -257,7 +257,7 @@ void SecurityCenterHomeController::tapPassword()
     options.title = lt(QStringLiteral("risk_warning"));
     options.content = lt(QStringLiteral("risk_warning_after_change_password"));
     options.contentTextAlign = Qt::AlignLeft;
-    options.hasTipImg = true;
+    options.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/account/widgets/RiskWarningTitle.qml"));
     options.cancelText = lt(QStringLiteral("cancel"));
     options.okText = lt(QStringLiteral("sure"));
     options.onTapOk = [] { openChangePassword(); };

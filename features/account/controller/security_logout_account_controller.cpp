@@ -106,10 +106,11 @@ void SecurityLogoutAccountController::handleConfirm()
     OkDialogOptions options;
     options.title = lt(QStringLiteral("risk_warning"));
     options.content = lt(QStringLiteral("risk_warning_after_close_account"));
-    options.hasTipImg = true;
+    options.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/account/widgets/RiskWarningTitle.qml"));
     options.contentTextAlign = Qt::AlignLeft;
     options.cancelText = lt(QStringLiteral("keep_account"));
     options.okText = lt(QStringLiteral("close_account"));
+    options.okWidget.source = QUrl(QStringLiteral("qrc:/App/features/account/widgets/CloseAccountConfirmButton.qml"));
     options.onTapOk = [] { Navigation::open(QStringLiteral("/security/logoutVerification")); };
     account_flow::start(showOkDialog(this, std::move(options)));
 }

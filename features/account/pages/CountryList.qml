@@ -28,17 +28,22 @@ ListView {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            CountryFlag { url: item.country.flag || ""; anchors.verticalCenter: parent.verticalCenter }
+            CountryFlag { id: flag; url: item.country.flag || ""; anchors.verticalCenter: parent.verticalCenter }
             StyledText {
+                // A bounded width, so a long name shrinks (down to 12) instead of running under the code.
+                width: Math.min(implicitWidth, Math.max(0, item.width - 24 - flag.width - 8 - (tick.visible ? tick.width + 8 : 0)
+                                                        - (code.visible ? code.implicitWidth + 8 : 0)))
+                maximumLineCount: 1
                 text: item.country.name || ""
                 pixelSize: ScreenUtil.sp(16)
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12
                 color: AppTheme.colors.textPrimary
             }
-            TickMark { visible: item.isSelected; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textPrimary; size: 15 }
+            TickMark { id: tick; objectName: "countryTick"; visible: item.isSelected; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.blackWhite; size: 15 }
         }
         StyledText {
+            id: code
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter

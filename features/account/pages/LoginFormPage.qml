@@ -263,7 +263,8 @@ BasePage {
                 }
             }
 
-            Item { width: 1; height: 32 }
+            // With the column's spacing on both sides: 40 above the button.
+            Item { width: 1; height: 24 }
             AuthButton {
                 objectName: "loginNext"
                 text: Lt.text("next")

@@ -202,42 +202,11 @@ BasePage {
         }
     }
 
-    Rectangle {
+    DontReceiveCodeDialog {
         id: helpDialog
         objectName: "dontReceiveDialog"
-        visible: false
         // Over the whole page, top bar included.
         parent: page.scaffold
         anchors.fill: parent
-        color: "#80000000"
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width * 0.85
-            height: Math.min(parent.height * 0.85, Math.max(parent.height * 0.2, helpColumn.implicitHeight + 40))
-            radius: 12
-            color: AppTheme.colors.pageSecondary
-            Column {
-                id: helpColumn
-                x: 20
-                y: 20
-                width: parent.width - 40
-                spacing: 16
-                StyledText {
-                    width: parent.width
-                    wrapMode: Text.Wrap
-                    text: Lt.text("dialog_title_dont_receive_verification_code")
-                    weight: "bold"
-                    pixelSize: ScreenUtil.sp(16)
-                    color: AppTheme.colors.textPrimary
-                }
-                DontReceiveDynamicCode { width: parent.width }
-                AuthButton {
-                    objectName: "dontReceiveConfirm"
-                    text: Lt.text("sure")
-                    onPressed: helpDialog.visible = false
-                }
-            }
-        }
     }
 }

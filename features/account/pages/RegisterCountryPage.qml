@@ -47,16 +47,19 @@ BasePage {
                 CountryFlag { url: page.ctl && page.ctl.selectedCountry.flag ? page.ctl.selectedCountry.flag : "" }
                 StyledText {
                     objectName: "registerCountryName"
-                    text: page.ctl && page.ctl.selectedCountry.name !== undefined ? page.ctl.selectedCountry.name : "--"
+                    text: page.ctl && page.ctl.selectedCountry.name ? page.ctl.selectedCountry.name : "--"
                     color: AppTheme.colors.textPrimary
                 }
             }
-            ExImage {
+            SafeSvgAsset {
+                objectName: "residenceCountryArrow"
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                name: "icon_arrow_down"
-                args: ({ "width": 16, "height": 16 })
+                width: 16
+                height: 16
+                path: "assets/images/common/ic_arrow_down.svg"
+                colorFilter: AppTheme.colors.textPrimary
             }
             MouseArea { anchors.fill: parent; onClicked: page.ctl.selectCountry() }
         }
@@ -66,7 +69,7 @@ BasePage {
             radius: 8
             backgroundColor: AppTheme.colors.textPrimary
             onPressed: page.ctl.next()
-            StyledText { text: Lt.text("next"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textOnBtn }
+            StyledText { objectName: "registerCountryNextLabel"; text: Lt.text("next"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.whiteBlack }
         }
     }
 }

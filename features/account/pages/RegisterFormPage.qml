@@ -116,6 +116,7 @@ BasePage {
                     maxLength: page.ctl && page.ctl.isPhoneMode ? 15 : 50
                     field.readOnly: page.ctl ? page.ctl.isFromThirdLogin : false
                     textColor: page.ctl && page.ctl.isFromThirdLogin ? "#808080" : AppTheme.colors.white78
+                    cursorColor: AppTheme.colors.paletteTeal
                     errorText: page.ctl ? page.ctl.accountError : ""
                     onChanged: (text) => {
                         page.ctl.clearAccountError()
@@ -125,6 +126,8 @@ BasePage {
                         ExImage {
                             objectName: "registerAccountClear"
                             visible: account.text.length > 0 && account.field.hasFocus && page.ctl && !page.ctl.isFromThirdLogin && !page.ctl.isFromPasskey
+                            width: 16
+                            height: 16
                             name: "icon_close"
                             args: ({ "width": 16, "height": 16, "color": AppTheme.colors.textTertiary })
                             MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: { account.text = ""; page.ctl.updateInputType("", "") } }
@@ -132,29 +135,36 @@ BasePage {
                     }
                 }
             }
-            Rectangle {
-                objectName: "registerSuggestions"
+            // The panel sits 4 below the row: it reaches 4 up into the column's spacing of 8.
+            Item {
                 visible: page.ctl && !page.ctl.isFromThirdLogin && page.ctl.showSuggestions && page.ctl.suggestions.length > 0
                 width: parent.width
-                height: visible ? list.height + 8 : 0
-                radius: 8
-                color: AppTheme.colors.cardBg1
-                ListView {
-                    id: list
-                    y: 4
+                height: visible ? suggestions.height - 4 : 0
+                Rectangle {
+                    id: suggestions
+                    objectName: "registerSuggestions"
+                    y: -4
                     width: parent.width
-                    height: contentHeight
-                    interactive: false
-                    model: page.ctl ? page.ctl.suggestions : []
-                    delegate: Item {
-                        required property string modelData
-                        objectName: "registerSuggestion"
-                        width: list.width
-                        height: 36
-                        StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData; color: AppTheme.colors.white78 }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: { account.text = parent.modelData; page.ctl.hideSuggestions(); page.ctl.checkIsValid(account.text) }
+                    height: list.height + 8
+                    radius: 8
+                    color: AppTheme.colors.cardBg1
+                    ListView {
+                        id: list
+                        y: 4
+                        width: parent.width
+                        height: contentHeight
+                        interactive: false
+                        model: page.ctl ? page.ctl.suggestions : []
+                        delegate: Item {
+                            required property string modelData
+                            objectName: "registerSuggestion"
+                            width: list.width
+                            height: 36
+                            StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData; color: AppTheme.colors.white78 }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: { account.text = parent.modelData; page.ctl.hideSuggestions(); page.ctl.checkIsValid(account.text) }
+                            }
                         }
                     }
                 }

@@ -22,7 +22,8 @@ BasePage {
         if (!page.ctl)
             return
         page.ctl.setArguments(page.routeArguments || {})
-        sentDialog.visible = true
+        // After the first frame, as the page is in place.
+        Qt.callLater(page.ctl.showSentDialog)
     }
 
     Column {
@@ -69,40 +70,6 @@ BasePage {
                 pixelSize: ScreenUtil.sp(16)
                 color: AppTheme.colors.themeNormal
                 MouseArea { anchors.fill: parent; onClicked: page.ctl.resend() }
-            }
-        }
-    }
-
-    Rectangle {
-        id: sentDialog
-        objectName: "registerSentDialog"
-        visible: false
-        // Over the whole page, top bar included.
-        parent: page.scaffold
-        anchors.fill: parent
-        color: "#80000000"
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width * 0.85
-            height: sentColumn.implicitHeight + 40
-            radius: 12
-            color: AppTheme.colors.pageSecondary
-            Column {
-                id: sentColumn
-                x: 20
-                y: 20
-                width: parent.width - 40
-                spacing: 16
-                StyledText { text: Lt.text("warm_tips"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
-                StyledText {
-                    objectName: "registerSentTips"
-                    width: parent.width
-                    wrapMode: Text.Wrap
-                    text: page.ctl ? page.ctl.toastTips : ""
-                    color: AppTheme.colors.textSecondary
-                }
-                AuthButton { objectName: "registerSentOk"; text: Lt.text("i_see"); onPressed: sentDialog.visible = false }
             }
         }
     }

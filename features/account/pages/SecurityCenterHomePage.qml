@@ -41,13 +41,26 @@ BasePage {
                 levelColor: page.ctl ? page.ctl.levelColor : "#FF8F34"
             }
 
-            Rectangle {
+            // Rounded at the top only: the frame runs on past the clipped bottom, where a straight line closes it.
+            Item {
+                objectName: "securityItemsCard"
                 width: parent.width
                 height: card.implicitHeight + 16
-                radius: 12
-                color: "transparent"
-                border.width: 1
-                border.color: AppTheme.colors.dividerPrimary
+                clip: true
+                Rectangle {
+                    width: parent.width
+                    height: parent.height + radius
+                    radius: 12
+                    color: "transparent"
+                    border.width: 1
+                    border.color: AppTheme.colors.dividerPrimary
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: AppTheme.colors.dividerPrimary
+                }
 
                 Column {
                     id: card

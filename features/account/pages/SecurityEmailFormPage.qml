@@ -42,22 +42,17 @@ BasePage {
             width: parent.width - 32
             spacing: 8
 
-            Rectangle {
-                objectName: "emailLockNotice"
+            // The tip and the 8 under it in one item: with the column's spacing that makes the 16 above the label.
+            Item {
                 visible: page.ctl ? page.ctl.emailLockEnabled : false
                 width: parent.width
-                height: visible ? lockText.implicitHeight + 20 : 0
-                radius: 8
-                color: AppTheme.colors.cardBg1
-                StyledText {
-                    id: lockText
-                    x: 12
-                    y: 10
-                    width: parent.width - 24
-                    wrapMode: Text.Wrap
-                    text: "! " + Lt.message("withdraw_security_lock_email_changed", [page.ctl ? page.ctl.emailLockHours : 24])
-                    pixelSize: ScreenUtil.sp(12)
-                    color: AppTheme.colors.textSecondary
+                height: emailTip.height + 8
+                RavuTipsMessage {
+                    id: emailTip
+                    objectName: "emailLockNotice"
+                    width: parent.width
+                    level: RavuTipsMessage.Warn
+                    message: Lt.message("withdraw_security_lock_email_changed", [page.ctl ? page.ctl.emailLockHours : 24])
                 }
             }
 
@@ -80,6 +75,8 @@ BasePage {
                 hintKey: "placeholder_input_email_verification_code"
                 actionText: page.ctl ? page.ctl.newEmailLabel : ""
                 actionActive: page.ctl ? !page.ctl.newEmailCounting : false
+                activeColor: AppTheme.colors.paletteTeal
+                idleColor: AppTheme.colors.textTertiary
                 validator: function(t) { return page.ctl ? page.ctl.codeError(t, "placeholder_input_email_verification_code") : "" }
                 onActionTapped: page.ctl.sendFormCode(false, true, newEmail.text)
             }
@@ -102,6 +99,8 @@ BasePage {
                 hintKey: "placeholder_input_email_verification_code"
                 actionText: page.ctl ? page.ctl.emailTapLabel : ""
                 actionActive: page.ctl ? !page.ctl.emailCounting : false
+                activeColor: AppTheme.colors.paletteTeal
+                idleColor: AppTheme.colors.textTertiary
                 validator: function(t) { return page.ctl ? page.ctl.codeError(t, "placeholder_input_email_verification_code") : "" }
                 onActionTapped: page.ctl.sendFormCode(false, false, "")
             }
@@ -114,6 +113,8 @@ BasePage {
                 hintKey: "placeholder_input_mobile_verification_code"
                 actionText: page.ctl ? page.ctl.mobileTapLabel : ""
                 actionActive: page.ctl ? !page.ctl.mobileCounting && !page.ctl.mobileResentEnabled : false
+                activeColor: AppTheme.colors.paletteTeal
+                idleColor: AppTheme.colors.textTertiary
                 validator: function(t) { return page.ctl ? page.ctl.codeError(t, "placeholder_input_mobile_verification_code") : "" }
                 onActionTapped: page.ctl.sendFormCode(true, false, "")
             }

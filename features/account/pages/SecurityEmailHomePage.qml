@@ -31,9 +31,9 @@ BasePage {
         Image {
             objectName: "emailHomePicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 80
-            height: 80
-            sourceSize: Qt.size(160, 160)
+            width: 110
+            height: 110
+            sourceSize: Qt.size(220, 220)
             source: "qrc:/assets/ravu_images/account/icon-identity-card.png"
         }
         StyledText {

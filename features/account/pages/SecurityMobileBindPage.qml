@@ -42,14 +42,19 @@ BasePage {
             width: parent.width - 32
             spacing: 8
 
-            RavuTipsMessage {
-                objectName: "mobileLockNotice"
+            // The tip and the 8 under it in one item: with the column's spacing that makes the 16 above the label.
+            Item {
                 visible: page.ctl ? page.ctl.mobileLockEnabled : false
                 width: parent.width
-                level: RavuTipsMessage.Warn
-                message: Lt.message("withdraw_security_lock_phone_changed", [page.ctl ? page.ctl.mobileLockHours : 24])
+                height: mobileTip.height + 8
+                RavuTipsMessage {
+                    id: mobileTip
+                    objectName: "mobileLockNotice"
+                    width: parent.width
+                    level: RavuTipsMessage.Warn
+                    message: Lt.message("withdraw_security_lock_phone_changed", [page.ctl ? page.ctl.mobileLockHours : 24])
+                }
             }
-            Item { width: 1; height: 8; visible: page.ctl ? page.ctl.mobileLockEnabled : false }
 
             StyledText { text: Lt.text("ravu_mobile_number"); weight: "medium"; color: AppTheme.colors.white78 }
             MobileInputBox {
@@ -68,6 +73,8 @@ BasePage {
                 hintKey: "ravu_verification_code"
                 actionText: page.ctl ? page.ctl.newMobileLabel : ""
                 actionActive: page.ctl ? !page.ctl.newMobileCounting : false
+                activeColor: AppTheme.colors.paletteTeal
+                idleColor: AppTheme.colors.textTertiary
                 validator: function(t) { return page.ctl ? page.ctl.codeError(t, "ravu_verification_code") : "" }
                 onActionTapped: page.ctl._handleSendCode(false, true, newMobile.text)
             }
@@ -82,6 +89,8 @@ BasePage {
                 hintKey: "ravu_verification_code"
                 actionText: page.ctl ? page.ctl.emailTapLabel : ""
                 actionActive: page.ctl ? !page.ctl.emailCounting : false
+                activeColor: AppTheme.colors.paletteTeal
+                idleColor: AppTheme.colors.textTertiary
                 validator: function(t) { return page.ctl ? page.ctl.codeError(t, "ravu_verification_code") : "" }
                 onActionTapped: page.ctl._handleSendCode(false, false, "")
             }
@@ -103,6 +112,8 @@ BasePage {
                 hintKey: "placeholder_input_mobile_verification_code"
                 actionText: page.ctl ? page.ctl.mobileTapLabel : ""
                 actionActive: page.ctl ? !page.ctl.mobileCounting && !page.ctl.mobileResentEnabled : false
+                activeColor: AppTheme.colors.paletteTeal
+                idleColor: AppTheme.colors.textTertiary
                 validator: function(t) { return page.ctl ? page.ctl.codeError(t, "placeholder_input_mobile_verification_code") : "" }
                 onActionTapped: page.ctl._handleSendCode(true, false, "")
             }

@@ -20,26 +20,22 @@ Item {
     implicitHeight: root.buttonHeight
     height: root.buttonHeight
 
-    Rectangle {
-        objectName: root.objectName + "Background"
-        anchors.fill: parent
-        radius: 24
-        color: root.active ? (root.backgroundColor !== undefined ? root.backgroundColor : AppTheme.colors.textPrimary)
-                           : AppTheme.colors.bg3
-    }
-    StyledText {
-        id: label
-        objectName: root.objectName + "Label"
-        anchors.centerIn: parent
-        text: root.text
-        weight: "medium"
-        pixelSize: ScreenUtil.sp(14)
-        color: root.active ? (root.textColor !== undefined ? root.textColor : AppTheme.colors.textOnBtn)
-                           : AppTheme.colors.textSecondary
-    }
-    MouseArea {
+    // The shared button, always enabled: the flag above only picks the colours.
+    XTextButton {
         objectName: root.objectName + "Area"
         anchors.fill: parent
-        onClicked: root.pressed()
+        radius: 24
+        backgroundColor: root.active ? (root.backgroundColor !== undefined ? root.backgroundColor : AppTheme.colors.textPrimary)
+                                     : AppTheme.colors.bg3
+        onPressed: root.pressed()
+        StyledText {
+            id: label
+            objectName: root.objectName + "Label"
+            text: root.text
+            weight: "medium"
+            pixelSize: ScreenUtil.sp(14)
+            color: root.active ? (root.textColor !== undefined ? root.textColor : AppTheme.colors.textOnBtn)
+                               : AppTheme.colors.textSecondary
+        }
     }
 }

@@ -41,7 +41,9 @@ Rectangle {
                 elide: Text.ElideRight
                 text: root.title
                 pixelSize: ScreenUtil.sp(16)
-                lineHeight: 1.5
+                // A line 1.5 high with the text in its middle (a proportional lineHeight adds it all below).
+                height: Math.ceil(1.5 * ScreenUtil.fontPixels(font))
+                verticalAlignment: Text.AlignVCenter
                 color: AppTheme.colors.textPrimary
             }
             StyledText {
@@ -76,13 +78,14 @@ Rectangle {
                 color: root.statusColor !== undefined ? root.statusColor : AppTheme.colors.textSecondary
             }
             Item { visible: root.showArrow; width: 10; height: 1 }
-            Image {
+            SafeSvgAsset {
+                objectName: "bindItemArrow"
                 visible: root.showArrow
                 anchors.verticalCenter: parent.verticalCenter
                 width: 16
                 height: 16
-                sourceSize: Qt.size(16, 16)
-                source: "qrc:/assets/images/icon_arrow_right.svg"
+                path: "assets/images/icon_arrow_right.svg"
+                colorFilter: AppTheme.colors.textSecondary
             }
         }
     }

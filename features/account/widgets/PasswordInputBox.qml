@@ -31,6 +31,8 @@ InputField {
             ExImage {
                 objectName: root.objectName + "Clear"
                 visible: root.showClear
+                width: 16
+                height: 16
                 name: "icon_close"
                 args: ({ "width": 16, "height": 16, "color": AppTheme.colors.textTertiary })
                 MouseArea {

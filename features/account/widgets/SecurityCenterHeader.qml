@@ -25,13 +25,16 @@ Rectangle {
         spacing: 8
         Row {
             StyledText {
-                text: Lt.text("ravu_security_level") + ": "
+                id: levelLabel
+                objectName: "securityLevelLabel"
+                text: Lt.text("ravu_security_level") + "："
                 weight: "semiBold"
                 pixelSize: ScreenUtil.sp(14)
                 color: AppTheme.colors.textPrimary
             }
             StyledText {
                 objectName: "securityLevelWord"
+                anchors.baseline: levelLabel.baseline
                 text: root.levelText
                 weight: "semiBold"
                 pixelSize: ScreenUtil.sp(14)

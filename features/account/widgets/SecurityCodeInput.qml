@@ -10,8 +10,9 @@ Column {
     property string hintKey
     property string actionText
     property bool actionActive: false
-    /// The action's colour while it is not counting down.
-    property color actionIdleColor: AppTheme.colors.textPrimary
+    /// The label's colours while actionActive is on and while it is off (callers give it either meaning).
+    property color activeColor: AppTheme.colors.themeNormal
+    property color idleColor: AppTheme.colors.textPrimary
     property var validator: null
     property alias text: field.text
     property alias touched: field.touched
@@ -48,7 +49,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.actionText
                     weight: "medium"
-                    color: root.actionActive ? AppTheme.colors.themeNormal : root.actionIdleColor
+                    color: root.actionActive ? root.activeColor : root.idleColor
                 }
                 MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.actionTapped() }
             }

@@ -80,13 +80,16 @@ BasePage {
                     spacing: 6
                     Row {
                         StyledText {
-                            text: Lt.text("ravu_security_level") + ": "
+                            id: settingLevelLabel
+                            objectName: "settingLevelLabel"
+                            text: Lt.text("ravu_security_level") + "："
                             weight: "semiBold"
                             pixelSize: ScreenUtil.sp(14)
                             color: AppTheme.colors.textPrimary
                         }
                         StyledText {
                             objectName: "settingLevelWord"
+                            anchors.baseline: settingLevelLabel.baseline
                             text: root.ctl ? root.ctl.levelStr : ""
                             weight: "semiBold"
                             pixelSize: ScreenUtil.sp(14)

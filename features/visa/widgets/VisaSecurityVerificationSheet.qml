@@ -59,7 +59,7 @@ Rectangle {
                 hintKey: "placeholder_input_email_verification_code"
                 actionText: root.ctl ? root.ctl.emailSendLabel : ""
                 actionActive: root.ctl ? root.ctl.emailCounting : false
-                actionIdleColor: root.ctl && root.ctl.detailsMember ? "#00ADCB" : AppTheme.colors.textPrimary
+                idleColor: root.ctl && root.ctl.detailsMember ? "#00ADCB" : AppTheme.colors.textPrimary
                 validator: function(t) { return root.ctl ? root.ctl.codeError(t, "placeholder_input_email_verification_code") : "" }
                 onActionTapped: root.ctl.sendEmailCode()
             }
@@ -82,7 +82,7 @@ Rectangle {
             actionText: root.ctl ? root.ctl.mobileSendLabel : ""
             // The mobile label keeps the countdown's colour while it reads "Resend".
             actionActive: root.ctl ? root.ctl.mobileCounting || root.ctl.mobileResentEnabled : false
-            actionIdleColor: root.ctl && root.ctl.detailsMember ? "#00ADCB" : AppTheme.colors.btnPrimary
+            idleColor: root.ctl && root.ctl.detailsMember ? "#00ADCB" : AppTheme.colors.btnPrimary
             validator: function(t) { return root.ctl ? root.ctl.codeError(t, "placeholder_input_mobile_verification_code") : "" }
             onActionTapped: root.ctl.sendMobileCode()
         }

@@ -100,7 +100,9 @@ TEST_F(SandboxCoinTableTest, TheUsdtListRowsNameTheirPriceStep)
         const json detail = get(QStringLiteral("/v1/future-u/market/public/symbol/detail"),
                                 {{QStringLiteral("symbol"), QString::fromStdString(symbol)}});
         if (detail.is_object()) {
-            EXPECT_EQ(dec(detail["minStepPrice"]), Decimal::fromUnscaled(1, detail.value("pricePrecision", -1)));
+            // The form reads the detail row, the TP/SL sheets and trading rules the list row.
+            EXPECT_EQ(detail.value("pricePrecision", -1), row.value("pricePrecision", -2));
+            EXPECT_EQ(dec(detail["minStepPrice"]), dec(row["minStepPrice"]));
         }
     }
     EXPECT_EQ(stepless, QStringList{QStringLiteral("xrp_usdt")});

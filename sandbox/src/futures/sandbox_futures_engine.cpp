@@ -43,9 +43,10 @@ std::vector<SandboxFuturesEngine::Contract> SandboxFuturesEngine::defaultContrac
         const char* base;
         const char* size;    ///< USDT-margined contract size, base coin
         const char* usdSize; ///< coin-margined contract size, USD
-        int precision;
+        int precision;       ///< USDT-margined price decimals, as the coin's feed and list row give them
+        int usdPrecision;    ///< coin-margined price decimals
     };
-    const Coin coins[] = {{"btc", "0.001", "100", 1}, {"eth", "0.01", "10", 2}, {"sol", "1", "10", 3}};
+    const Coin coins[] = {{"btc", "0.001", "100", 2, 1}, {"eth", "0.01", "10", 2, 2}, {"sol", "1", "10", 3, 3}};
     std::vector<Contract> out;
     for (const Coin& c : coins) {
         const QString base = QString::fromLatin1(c.base);
@@ -58,7 +59,7 @@ std::vector<SandboxFuturesEngine::Contract> SandboxFuturesEngine::defaultContrac
             k.contractType = std::move(type);
             k.marketKind = std::move(kind);
             k.contractSize = Decimal::fromString(usdt ? c.size : c.usdSize);
-            k.pricePrecision = c.precision;
+            k.pricePrecision = usdt ? c.precision : c.usdPrecision;
             k.onboardDate = opens;
             k.brackets = bracketsFor(usdt);
             out.push_back(std::move(k));

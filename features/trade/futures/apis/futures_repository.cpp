@@ -1,5 +1,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 
+#include "features/trade/futures/apis/futures_query.h"
+
 #include "common/market/decimal_ext.h"
 #include "common/network/api_response.h"
 #include "common/network/submit_outcome.h"
@@ -22,10 +24,10 @@ bool swallow(const ApiException&)
     return true;
 }
 
-QCoro::Task<Request::Response> getAt(QString path, QVariantMap query, bool quiet = false)
+QCoro::Task<Request::Response> getAt(QString path, FuturesQuery query, bool quiet = false)
 {
     Request::GetArgs args;
-    args.queryParameters = std::move(query);
+    query.applyTo(args);
     if (quiet)
         args.apiErrorHandler = swallow;
     co_return co_await Request::instance().get(std::move(path), std::move(args));
@@ -65,7 +67,7 @@ struct PostOpts
     bool form = false;
     bool quiet = false;
     bool loading = false;
-    QVariantMap query = {};
+    FuturesQuery query = {};
 };
 
 QCoro::Task<Request::Response> postAt(QString path, Pairs body, PostOpts o = {})
@@ -77,7 +79,7 @@ QCoro::Task<Request::Response> postAt(QString path, Pairs body, PostOpts o = {})
     } else if (!body.isEmpty()) {
         args.data = jsonBody(body);
     }
-    args.queryParameters = std::move(o.query);
+    o.query.applyTo(args);
     if (o.quiet)
         args.apiErrorHandler = swallow;
     args.isShowLoading = o.loading;
@@ -107,7 +109,7 @@ QJsonObject requireObject(const Request::Response& r)
 
 /// A GET answered with one record; nothing when no answer came.
 template<class T>
-QCoro::Task<std::optional<T>> getRecordAt(QString path, QVariantMap query, bool quiet = false)
+QCoro::Task<std::optional<T>> getRecordAt(QString path, FuturesQuery query, bool quiet = false)
 {
     const auto r = co_await getAt(std::move(path), std::move(query), quiet);
     if (!r)
@@ -211,7 +213,7 @@ QCoro::Task<std::optional<FuturesDepth>> FuturesRepository::depth(int limit, QSt
 {
     if (symbol.isEmpty())
         co_return std::nullopt;
-    QVariantMap a1{{QStringLiteral("symbol"), symbol}, {QStringLiteral("level"), limit}};
+    FuturesQuery a1{{QStringLiteral("symbol"), symbol}, {QStringLiteral("level"), limit}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/depth"), a1, true);
     if (!r || !r->isObject())
         co_return std::nullopt;
@@ -224,7 +226,7 @@ QCoro::Task<std::optional<FuturesDepth>> FuturesRepository::depth(int limit, QSt
 QCoro::Task<std::optional<QList<FuturesKline>>> FuturesRepository::kline(QString interval, QString symbol,
                                                                          std::optional<qint64> endTime, int limit)
 {
-    QVariantMap a2{{QStringLiteral("symbol"), symbol},
+    FuturesQuery a2{{QStringLiteral("symbol"), symbol},
                                    {QStringLiteral("interval"), interval},
                                    {QStringLiteral("startTime"), QVariant()},
                                    {QStringLiteral("endTime"), endTime ? QVariant(*endTime) : QVariant()},
@@ -235,7 +237,7 @@ QCoro::Task<std::optional<QList<FuturesKline>>> FuturesRepository::kline(QString
 
 QCoro::Task<std::optional<FuturesTicker>> FuturesRepository::ticker(QString symbol)
 {
-    QVariantMap a3{{QStringLiteral("symbol"), orBtc(symbol)}};
+    FuturesQuery a3{{QStringLiteral("symbol"), orBtc(symbol)}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/ticker"), a3);
     // No data is none; data of another shape is an error the caller hears.
     if (!r || r->isNull() || r->isUndefined())
@@ -245,14 +247,14 @@ QCoro::Task<std::optional<FuturesTicker>> FuturesRepository::ticker(QString symb
 
 QCoro::Task<std::optional<QList<FuturesTrade>>> FuturesRepository::deal(QString symbol)
 {
-    QVariantMap a4{{QStringLiteral("symbol"), symbol}, {QStringLiteral("num"), 30}};
+    FuturesQuery a4{{QStringLiteral("symbol"), symbol}, {QStringLiteral("num"), 30}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/deal"), a4);
     co_return listPayload<FuturesTrade>(r, [](const QJsonObject& o) { return FuturesTrade::fromJson(o); });
 }
 
 QCoro::Task<std::optional<QList<FuturesMarkIndexPrice>>> FuturesRepository::markPrice(std::optional<QString> symbol)
 {
-    QVariantMap q;
+    FuturesQuery q;
     putIf(q, "symbol", symbol);
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/mark-price"), q);
     co_return listPayload<FuturesMarkIndexPrice>(
@@ -261,7 +263,7 @@ QCoro::Task<std::optional<QList<FuturesMarkIndexPrice>>> FuturesRepository::mark
 
 QCoro::Task<std::optional<FuturesMarkIndexPrice>> FuturesRepository::symbolIndexPrice(QString symbol)
 {
-    QVariantMap a5{{QStringLiteral("symbol"), orBtc(symbol)}};
+    FuturesQuery a5{{QStringLiteral("symbol"), orBtc(symbol)}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/symbol-index-price"), a5);
     // No data is none; data of another shape is an error the caller hears.
     if (!r || r->isNull() || r->isUndefined())
@@ -271,7 +273,7 @@ QCoro::Task<std::optional<FuturesMarkIndexPrice>> FuturesRepository::symbolIndex
 
 QCoro::Task<std::optional<QString>> FuturesRepository::listenKey()
 {
-    QVariantMap a6{};
+    FuturesQuery a6{};
     const auto r = co_await getAt(_futuresUser() + QStringLiteral("/user/listen-key"), a6, true);
     if (!r)
         co_return std::nullopt;
@@ -284,7 +286,7 @@ QCoro::Task<std::optional<QString>> FuturesRepository::listenKey()
 
 QCoro::Task<std::optional<QList<QJsonObject>>> FuturesRepository::plateList()
 {
-    QVariantMap a7{};
+    FuturesQuery a7{};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/plate/list"), a7);
     co_return listPayload<QJsonObject>(r, [](const QJsonObject& o) { return o; });
 }
@@ -297,7 +299,7 @@ static const bool kFuturesPlatesRegistered = futures_plates::setLoader([]() -> Q
 
 QCoro::Task<std::optional<QStringList>> FuturesRepository::collectionList()
 {
-    QVariantMap a8{};
+    FuturesQuery a8{};
     const auto r = co_await getAt(_futuresUser() + QStringLiteral("/user/collection/list"), a8, true);
     if (!r || !r->isArray())
         co_return std::nullopt;
@@ -322,7 +324,7 @@ QCoro::Task<std::optional<FuturesOrderPaging>> FuturesRepository::orderEntrustLi
     std::optional<qint64> endTime, std::optional<int> page, std::optional<int> size, std::optional<qint64> startTime,
     QString state, std::optional<QString> symbol, QString type)
 {
-    QVariantMap q{{QStringLiteral("type"), type}, {QStringLiteral("state"), state}};
+    FuturesQuery q{{QStringLiteral("type"), type}, {QStringLiteral("state"), state}};
     putIf(q, "symbol", symbol);
     putIf(q, "page", page);
     putIf(q, "size", size);
@@ -333,7 +335,7 @@ QCoro::Task<std::optional<FuturesOrderPaging>> FuturesRepository::orderEntrustLi
 
 QCoro::Task<std::optional<QList<FuturesPosition>>> FuturesRepository::positionList(QString symbol)
 {
-    QVariantMap a10{{QStringLiteral("symbol"), symbol},
+    FuturesQuery a10{{QStringLiteral("symbol"), symbol},
                                    {QStringLiteral("welfareAccountVersion"), false},
                                    {QStringLiteral("isDelivery"), true},
                                    {QStringLiteral("isPredict"), true}};
@@ -351,14 +353,14 @@ QCoro::Task<std::optional<QList<FuturesPosition>>> FuturesRepository::positionLi
 
 QCoro::Task<FuturesTickertModel> FuturesRepository::symbolTicker(QString symbol)
 {
-    QVariantMap a11{{QStringLiteral("symbol"), orBtc(symbol)}};
+    FuturesQuery a11{{QStringLiteral("symbol"), orBtc(symbol)}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/ticker"), a11);
     co_return FuturesTickertModel::fromMap(requireObject(r));
 }
 
 QCoro::Task<FuturesPriceModel> FuturesRepository::oneMarkPrice(QString symbol)
 {
-    QVariantMap a12{{QStringLiteral("symbol"), symbol}};
+    FuturesQuery a12{{QStringLiteral("symbol"), symbol}};
     const auto r =
         co_await getAt(_futuresMarket() + QStringLiteral("/q/symbol-mark-price"), a12);
     co_return FuturesPriceModel::fromMap(requireObject(r)).copyWith(CoinSelectedPrice::MARK);
@@ -366,7 +368,7 @@ QCoro::Task<FuturesPriceModel> FuturesRepository::oneMarkPrice(QString symbol)
 
 QCoro::Task<FuturesPriceModel> FuturesRepository::oneIndexPrice(QString symbol)
 {
-    QVariantMap a13{{QStringLiteral("symbol"), symbol}};
+    FuturesQuery a13{{QStringLiteral("symbol"), symbol}};
     const auto r =
         co_await getAt(_futuresMarket() + QStringLiteral("/q/symbol-index-price"), a13);
     co_return FuturesPriceModel::fromMap(requireObject(r)).copyWith(CoinSelectedPrice::INDEX);
@@ -374,41 +376,41 @@ QCoro::Task<FuturesPriceModel> FuturesRepository::oneIndexPrice(QString symbol)
 
 QCoro::Task<FuturesFundRateModel> FuturesRepository::symbolFundRate(QString symbol)
 {
-    QVariantMap a14{{QStringLiteral("symbol"), symbol}};
+    FuturesQuery a14{{QStringLiteral("symbol"), symbol}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/funding-rate"), a14);
     co_return FuturesFundRateModel::fromMap(requireObject(r));
 }
 
 QCoro::Task<FuturesSymbolModel> FuturesRepository::symbolDetail(QString symbol)
 {
-    QVariantMap a15{{QStringLiteral("symbol"), symbol}};
+    FuturesQuery a15{{QStringLiteral("symbol"), symbol}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/symbol/detail"), a15);
     co_return FuturesSymbolModel::fromMap(requireObject(r));
 }
 
 QCoro::Task<QStringList> FuturesRepository::allSymbols()
 {
-    QVariantMap a16{};
+    FuturesQuery a16{};
     co_return textList(co_await getAt(_futuresMarket() + QStringLiteral("/symbol/all"), a16));
 }
 
 QCoro::Task<QList<FuturesSymbolModel>> FuturesRepository::allSymbolList()
 {
-    QVariantMap a17{{QStringLiteral("isPredict"), true}, {QStringLiteral("isDelivery"), true}};
+    FuturesQuery a17{{QStringLiteral("isPredict"), true}, {QStringLiteral("isDelivery"), true}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/symbol/list"), a17);
     co_return requireList<FuturesSymbolModel>(r, &FuturesSymbolModel::fromMap);
 }
 
 QCoro::Task<QList<FuturesTickertModel>> FuturesRepository::allCoinTicker()
 {
-    QVariantMap a18{{QStringLiteral("isPredict"), true}, {QStringLiteral("isDelivery"), true}};
+    FuturesQuery a18{{QStringLiteral("isPredict"), true}, {QStringLiteral("isDelivery"), true}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/tickers"), a18);
     co_return requireList<FuturesTickertModel>(r, &FuturesTickertModel::fromMap);
 }
 
 QCoro::Task<QList<FuturesPriceModel>> FuturesRepository::allMarkPrice()
 {
-    QVariantMap a19{};
+    FuturesQuery a19{};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/mark-price"), a19);
     co_return requireList<FuturesPriceModel>(
         r, [](const QJsonObject& o) { return FuturesPriceModel::fromMap(o).copyWith(CoinSelectedPrice::MARK); });
@@ -416,21 +418,21 @@ QCoro::Task<QList<FuturesPriceModel>> FuturesRepository::allMarkPrice()
 
 QCoro::Task<QList<FuturesPriceModel>> FuturesRepository::allIndexPrice()
 {
-    QVariantMap a20{{QStringLiteral("symbol"), QString()}};
+    FuturesQuery a20{{QStringLiteral("symbol"), QString()}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/index-price"), a20);
     co_return requireList<FuturesPriceModel>(r, &FuturesPriceModel::fromMap);
 }
 
 QCoro::Task<QList<FuturesLeaderOrderModel>> FuturesRepository::currentLeaderList(int type)
 {
-    QVariantMap a21{{QStringLiteral("type"), QString::number(type)}};
+    FuturesQuery a21{{QStringLiteral("type"), QString::number(type)}};
     const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/copy-trade/leader-order-list"), a21, true);
     co_return requireList<FuturesLeaderOrderModel>(r, &FuturesLeaderOrderModel::fromMap);
 }
 
 QCoro::Task<QList<FuturesPositionBillModel>> FuturesRepository::copyTradeBillList(QString positionSide, QString symbol)
 {
-    QVariantMap a22{{QStringLiteral("symbol"), symbol}, {QStringLiteral("positionSide"), positionSide}};
+    FuturesQuery a22{{QStringLiteral("symbol"), symbol}, {QStringLiteral("positionSide"), positionSide}};
     const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/position/position-bill-list"), a22);
     co_return pagedItems<FuturesPositionBillModel>(r, &FuturesPositionBillModel::fromMap);
 }
@@ -446,7 +448,7 @@ QCoro::Task<std::optional<bool>> FuturesRepository::openFutures()
 
 QCoro::Task<std::optional<bool>> FuturesRepository::isOpenFutures()
 {
-    QVariantMap a25{};
+    FuturesQuery a25{};
     const auto r = co_await getAt(_futuresUser() + QStringLiteral("/account/info"), a25);
     if (!r || !r->isObject())
         co_return std::nullopt;
@@ -462,7 +464,7 @@ QCoro::Task<std::optional<bool>> FuturesRepository::balanceMockReceive(QString c
 
 QCoro::Task<std::optional<FuturesBalanceModel>> FuturesRepository::coinBanlance(QString coin)
 {
-    QVariantMap a27{{QStringLiteral("coin"), coin}};
+    FuturesQuery a27{{QStringLiteral("coin"), coin}};
     const auto r = co_await getAt(_futuresUser() + QStringLiteral("/balance/detail"), a27, true);
     if (!r || !r->isObject())
         co_return std::nullopt;
@@ -471,7 +473,7 @@ QCoro::Task<std::optional<FuturesBalanceModel>> FuturesRepository::coinBanlance(
 
 QCoro::Task<QList<FuturesBalanceModel>> FuturesRepository::allBanlanceList()
 {
-    QVariantMap a28{{QStringLiteral("isPredict"), true}, {QStringLiteral("isDelivery"), true}};
+    FuturesQuery a28{{QStringLiteral("isPredict"), true}, {QStringLiteral("isDelivery"), true}};
     const auto r = co_await getAt(_futuresUser() + QStringLiteral("/balance/list"), a28, true);
     if (!r)
         co_return {};
@@ -480,7 +482,7 @@ QCoro::Task<QList<FuturesBalanceModel>> FuturesRepository::allBanlanceList()
 
 QCoro::Task<FuturesUserStepRateModel> FuturesRepository::userStepRate()
 {
-    QVariantMap a29{};
+    FuturesQuery a29{};
     const auto r = co_await getAt(_futuresUser() + QStringLiteral("/user/step-rate/getUserStepRate"), a29, true);
     if (r && r->isObject()) {
         try {
@@ -494,14 +496,14 @@ QCoro::Task<FuturesUserStepRateModel> FuturesRepository::userStepRate()
 
 QCoro::Task<FuturesLeverageResult> FuturesRepository::symbolLeverBracket(QString symbol)
 {
-    QVariantMap a30{{QStringLiteral("symbol"), symbol}};
+    FuturesQuery a30{{QStringLiteral("symbol"), symbol}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/leverage/bracket/detail"), a30, true);
     co_return FuturesLeverageResult::fromMap(requireObject(r));
 }
 
 QCoro::Task<RepoResult<QList<FuturesLeverageResult>>> FuturesRepository::allSymbolLeverList()
 {
-    QVariantMap a31{};
+    FuturesQuery a31{};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/leverage/bracket/list"), a31, true);
     // No tiers read is no "no tiers": the leverage and liquidation figures keep the ones they hold.
     if (!r)
@@ -551,7 +553,7 @@ QCoro::Task<std::optional<bool>> FuturesRepository::closeAllPositions(std::optio
 
 QCoro::Task<RepoResult<QList<FuturesPositionModel>>> FuturesRepository::allPositionList()
 {
-    QVariantMap a35{{QStringLiteral("isPredict"), QStringLiteral("true")},
+    FuturesQuery a35{{QStringLiteral("isPredict"), QStringLiteral("true")},
                                    {QStringLiteral("isDelivery"), QStringLiteral("true")},
                                    {QStringLiteral("welfareAccountVersion"), QStringLiteral("true")}};
     const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/position/list"), a35,
@@ -570,7 +572,7 @@ QCoro::Task<RepoResult<QList<FuturesPositionModel>>> FuturesRepository::allPosit
 
 QCoro::Task<QList<FuturesCoinAdlModel>> FuturesRepository::getPositionAdl()
 {
-    QVariantMap a36{{QStringLiteral("welfareAccountVersion"), true}};
+    FuturesQuery a36{{QStringLiteral("welfareAccountVersion"), true}};
     const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/position/adl"), a36, true);
     QList<FuturesCoinAdlModel> out;
     for (const QJsonValue& v : _readPagedItems(r)) {
@@ -582,7 +584,7 @@ QCoro::Task<QList<FuturesCoinAdlModel>> FuturesRepository::getPositionAdl()
 
 QCoro::Task<QList<FuturesCouponModel>> FuturesRepository::validCoupons(QString symbol)
 {
-    QVariantMap a37{{QStringLiteral("symbol"), symbol}};
+    FuturesQuery a37{{QStringLiteral("symbol"), symbol}};
     const auto r =
         co_await getAt(_futuresUser() + QStringLiteral("/welfare/future-coupon"), a37, true);
     co_return pagedItems<FuturesCouponModel>(r, &FuturesCouponModel::fromMap);
@@ -821,7 +823,7 @@ QCoro::Task<std::optional<bool>> FuturesRepository::updateCopyTradeStopPL(bool l
 
 QCoro::Task<RepoResult<QList<FuturesOrderModel>>> FuturesRepository::entrustList()
 {
-    QVariantMap a51{{QStringLiteral("state"), QStringLiteral("UNFINISHED")},
+    FuturesQuery a51{{QStringLiteral("state"), QStringLiteral("UNFINISHED")},
                                    {QStringLiteral("type"), QStringLiteral("ORDER")}};
     const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/order/list"), a51,
                                   true);
@@ -838,7 +840,7 @@ QCoro::Task<RepoResult<QList<FuturesOrderModel>>> FuturesRepository::entrustList
 
 QCoro::Task<RepoResult<QList<FuturesOrderModel>>> FuturesRepository::stopProfitLossList()
 {
-    QVariantMap a52{{QStringLiteral("state"), QStringLiteral("UNFINISHED")},
+    FuturesQuery a52{{QStringLiteral("state"), QStringLiteral("UNFINISHED")},
                                    {QStringLiteral("isPredict"), QStringLiteral("true")},
                                    {QStringLiteral("isDelivery"), QStringLiteral("true")}};
     const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/entrust/profit-list"), a52,
@@ -859,7 +861,7 @@ QCoro::Task<RepoResult<QList<FuturesOrderModel>>> FuturesRepository::stopProfitL
 QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::planListHistory(std::optional<QString> id,
                                                                        std::optional<QString> symbol)
 {
-    QVariantMap q{{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), 20}};
+    FuturesQuery q{{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), 20}};
     putIf(q, "id", id);
     putIf(q, "symbol", symbol);
     const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/entrust/plan-list"), q);
@@ -868,7 +870,7 @@ QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::planListHistory(std::op
 
 QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::trackListHistory(std::optional<QString> symbol)
 {
-    QVariantMap q{{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), 20}};
+    FuturesQuery q{{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), 20}};
     putIf(q, "symbol", symbol);
     const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/entrust/track-list-history"), q);
     co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
@@ -877,7 +879,7 @@ QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::trackListHistory(std::o
 QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::currentTrackListHistory(int page, QString state,
                                                                                std::optional<QString> symbol)
 {
-    QVariantMap q{{QStringLiteral("state"), state}, {QStringLiteral("page"), page}, {QStringLiteral("size"), 20}};
+    FuturesQuery q{{QStringLiteral("state"), state}, {QStringLiteral("page"), page}, {QStringLiteral("size"), 20}};
     putIf(q, "symbol", symbol);
     const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/entrust/track-list"), q);
     co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
@@ -885,7 +887,7 @@ QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::currentTrackListHistory
 
 QCoro::Task<QList<FuturesTradeInfo>> FuturesRepository::tradeListHistory(qint64 orderId, int page, bool welfareAccount)
 {
-    QVariantMap a53{{QStringLiteral("orderId"), orderId},
+    FuturesQuery a53{{QStringLiteral("orderId"), orderId},
                                    {QStringLiteral("page"), page},
                                    {QStringLiteral("size"), 20},
                                    {QStringLiteral("welfareAccount"), welfareAccount}};
@@ -895,13 +897,13 @@ QCoro::Task<QList<FuturesTradeInfo>> FuturesRepository::tradeListHistory(qint64 
 
 QCoro::Task<QStringList> FuturesRepository::allCoinSymbolCoins()
 {
-    QVariantMap a54{};
+    FuturesQuery a54{};
     co_return textList(co_await getAt(_futuresMarket() + QStringLiteral("/symbol/coins"), a54));
 }
 
 QCoro::Task<std::optional<QList<IndexRoot>>> FuturesRepository::getQKlineList(QString symbol)
 {
-    QVariantMap a55{{QStringLiteral("endTime"), Clock::instance().nowMs()},
+    FuturesQuery a55{{QStringLiteral("endTime"), Clock::instance().nowMs()},
                                    {QStringLiteral("limit"), 1000},
                                    {QStringLiteral("interval"), QStringLiteral("1m")},
                                    {QStringLiteral("symbol"), symbol}};
@@ -912,7 +914,7 @@ QCoro::Task<std::optional<QList<IndexRoot>>> FuturesRepository::getQKlineList(QS
 QCoro::Task<std::optional<FundingRatesPaging>> FuturesRepository::getFundingRateRecordList(std::optional<QString> id,
                                                                                          QString symbol)
 {
-    QVariantMap q{{QStringLiteral("endTime"), 0},
+    FuturesQuery q{{QStringLiteral("endTime"), 0},
                   {QStringLiteral("limit"), 20},
                   {QStringLiteral("interval"), QStringLiteral("1m")},
                   {QStringLiteral("symbol"), symbol},
@@ -924,7 +926,7 @@ QCoro::Task<std::optional<FundingRatesPaging>> FuturesRepository::getFundingRate
 QCoro::Task<std::optional<RiskFundPaging>> FuturesRepository::getContractRiskBalanceList(QString symbol,
                                                                                        std::optional<QString> pageId)
 {
-    QVariantMap q{{QStringLiteral("endTime"), 0},
+    FuturesQuery q{{QStringLiteral("endTime"), 0},
                   {QStringLiteral("symbol"), symbol},
                   {QStringLiteral("limit"), 20},
                   {QStringLiteral("interval"), QStringLiteral("1m")},
@@ -935,7 +937,7 @@ QCoro::Task<std::optional<RiskFundPaging>> FuturesRepository::getContractRiskBal
 
 QCoro::Task<std::optional<LeverageBracketResult>> FuturesRepository::getSymbolRiskLimitsList(QString symbol)
 {
-    QVariantMap a56{{QStringLiteral("symbol"), symbol}};
+    FuturesQuery a56{{QStringLiteral("symbol"), symbol}};
     co_return co_await getRecordAt<LeverageBracketResult>(_futuresMarket() + QStringLiteral("/leverage/bracket/detail"), a56);
 }
 
@@ -944,14 +946,14 @@ QCoro::Task<std::optional<LeverageBracketResult>> FuturesRepository::getSymbolRi
 QCoro::Task<std::optional<LeverageBracketResult>> FuturesInformationRepository::getRiskLimitsList(QString base,
                                                                                                 QString symbol)
 {
-    QVariantMap a57{{QStringLiteral("symbol"), symbol}};
+    FuturesQuery a57{{QStringLiteral("symbol"), symbol}};
     co_return co_await getRecordAt<LeverageBracketResult>(u'/' + base + QStringLiteral("/market/public/leverage/bracket/detail"),
                                                           a57);
 }
 
 QCoro::Task<std::optional<RiskFundPaging>> FuturesInformationRepository::getRiskFundList(QString base, QString symbol)
 {
-    QVariantMap a58{{QStringLiteral("symbol"), symbol},
+    FuturesQuery a58{{QStringLiteral("symbol"), symbol},
                                    {QStringLiteral("direction"), QStringLiteral("NEXT")},
                                    {QStringLiteral("limit"), QStringLiteral("20")},
                                    {QStringLiteral("id"), QVariant()}};
@@ -961,6 +963,6 @@ QCoro::Task<std::optional<RiskFundPaging>> FuturesInformationRepository::getRisk
 QCoro::Task<std::optional<FundingSingleRatesModel>> FuturesInformationRepository::getFundRate(QString base,
                                                                                             QString symbol)
 {
-    QVariantMap a59{{QStringLiteral("symbol"), symbol}};
+    FuturesQuery a59{{QStringLiteral("symbol"), symbol}};
     co_return co_await getRecordAt<FundingSingleRatesModel>(u'/' + base + QStringLiteral("/market/public/q/funding-rate"), a59);
 }

@@ -1,6 +1,8 @@
 // The futures history screen's five lists (orders, TP/SL, take-overs, auto-deleveraging, bills).
 #include "features/trade/futures/apis/futures_repository.h"
 
+#include "features/trade/futures/apis/futures_query.h"
+
 #include <QLoggingCategory>
 #include <memory>
 
@@ -9,7 +11,7 @@ Q_LOGGING_CATEGORY(lcFuturesHistoryLists, "ravu.futures.history")
 namespace {
 constexpr int kHistoryPageSize = 20;
 
-void putGiven(QVariantMap& q, const char* key, const std::optional<QString>& value)
+void putGiven(FuturesQuery& q, const char* key, const std::optional<QString>& value)
 {
     if (value && !value->isEmpty())
         q.insert(QString::fromLatin1(key), *value);
@@ -17,10 +19,10 @@ void putGiven(QVariantMap& q, const char* key, const std::optional<QString>& val
 
 // A page of object rows, or none when the request or a row failed: a failed page never reads as
 // an empty one. Quiet: the request layer says nothing.
-QCoro::Task<std::optional<QJsonArray>> futuresHistoryRows(QString path, QVariantMap query, bool quiet)
+QCoro::Task<std::optional<QJsonArray>> futuresHistoryRows(QString path, FuturesQuery query, bool quiet)
 {
     Request::GetArgs args;
-    args.queryParameters = std::move(query);
+    query.applyTo(args);
     const auto quietFailure = std::make_shared<bool>(false);
     if (quiet)
         args.apiErrorHandler = [quietFailure](const ApiException&) { return *quietFailure = true; };
@@ -46,7 +48,7 @@ QCoro::Task<std::optional<QJsonArray>> FuturesRepository::entrustListHistory(qin
                                                                              std::optional<QString> type, bool welfareAccount)
 {
     // "type" is always sent, empty for no filter.
-    QVariantMap q{{QStringLiteral("state"), state},
+    FuturesQuery q{{QStringLiteral("state"), state},
                   {QStringLiteral("type"), type.value_or(QString())},
                   {QStringLiteral("startTime"), QString::number(startTime)},
                   {QStringLiteral("endTime"), QString::number(endTime)},
@@ -62,7 +64,7 @@ QCoro::Task<std::optional<QJsonArray>> FuturesRepository::entrustListHistory(qin
 QCoro::Task<std::optional<QJsonArray>> FuturesRepository::stopProfitLossListHistory(qint64 endTime, int page, qint64 startTime,
                                                                                     QString state, std::optional<QString> symbol)
 {
-    QVariantMap q{{QStringLiteral("state"), state},
+    FuturesQuery q{{QStringLiteral("state"), state},
                   {QStringLiteral("isPredict"), QStringLiteral("true")},
                   {QStringLiteral("isDelivery"), QStringLiteral("true")},
                   {QStringLiteral("startTime"), QString::number(startTime)},
@@ -77,7 +79,7 @@ QCoro::Task<std::optional<QJsonArray>> FuturesRepository::takerOverListHistory(s
                                                                                std::optional<QString> symbol, bool welfareAccount)
 {
     // Paged by the last row's id; take-overs have no date range.
-    QVariantMap q{{QStringLiteral("direction"), QStringLiteral("NEXT")},
+    FuturesQuery q{{QStringLiteral("direction"), QStringLiteral("NEXT")},
                   {QStringLiteral("limit"), QString::number(kHistoryPageSize)},
                   {QStringLiteral("welfareAccount"), welfareAccount ? QStringLiteral("true") : QStringLiteral("false")}};
     putGiven(q, "symbol", symbol);
@@ -88,7 +90,7 @@ QCoro::Task<std::optional<QJsonArray>> FuturesRepository::takerOverListHistory(s
 QCoro::Task<std::optional<QJsonArray>> FuturesRepository::autoDeleverageHistory(qint64 endTime, int page, qint64 startTime,
                                                                                 std::optional<QString> symbol)
 {
-    QVariantMap q{{QStringLiteral("startTime"), QString::number(startTime)},
+    FuturesQuery q{{QStringLiteral("startTime"), QString::number(startTime)},
                   {QStringLiteral("endTime"), QString::number(endTime)},
                   {QStringLiteral("page"), QString::number(page)},
                   {QStringLiteral("size"), QString::number(kHistoryPageSize)}};
@@ -101,7 +103,7 @@ QCoro::Task<std::optional<QJsonArray>> FuturesRepository::balanceBillsHistory(qi
                                                                               std::optional<QString> type)
 {
     // "type" is always sent, empty for all kinds.
-    QVariantMap q{{QStringLiteral("startTime"), QString::number(startTime)},
+    FuturesQuery q{{QStringLiteral("startTime"), QString::number(startTime)},
                   {QStringLiteral("endTime"), QString::number(endTime)},
                   {QStringLiteral("limit"), QString::number(kHistoryPageSize)},
                   {QStringLiteral("type"), type.value_or(QString())}};

@@ -336,6 +336,77 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
                     .startsWith("application/json"));
 }
 
+// The back end reads some queries by position, so each goes out in its row's order, not sorted
+// by name; keys sent only when given follow the fixed ones.
+TEST_F(FuturesRepositoryTest, EachQueryGoesOutInItsRowsOrder)
+{
+    signIn();
+    answerEverything();
+    using K = KlineMarketType;
+    auto repo = [](K k) { return FuturesRepository(k); };
+    const QString S = QStringLiteral("btc_usdt");
+    const QString now = QString::number(Clock::instance().nowMs());
+    struct Row
+    {
+        const char* name;
+        std::function<QCoro::Task<void>()> call;
+        const char* path;
+        QString query; ///< k=v pairs as they came on the wire
+    };
+    const std::vector<Row> rows{
+        {"candles", run<std::optional<QList<FuturesKline>>>([=] { return repo(K::simCType).kline(QStringLiteral("1m"), QStringLiteral("x")); }),
+         "/fapp-mock/dapi/market/public/q/kline", QStringLiteral("symbol=x&interval=1m&startTime=&endTime=&limit=500")},
+        {"open orders", run<std::optional<FuturesOrderPaging>>([=] {
+             return repo(K::uType).orderEntrustList(9, 2, 10, 1, QStringLiteral("UNFINISHED"), S, QStringLiteral("ORDER"));
+         }),
+         "/v1/future-u/trade/order-entrust/list", QStringLiteral("type=ORDER&state=UNFINISHED&symbol=btc_usdt&page=2&size=10&startTime=1&endTime=9")},
+        {"one contract's positions", run<std::optional<QList<FuturesPosition>>>([=] { return repo(K::cType).positionList(QStringLiteral("btc_usd")); }),
+         "/dapi/trade/position/list", QStringLiteral("symbol=btc_usd&welfareAccountVersion=false&isDelivery=true&isPredict=true")},
+        {"all positions", run<RepoResult<QList<FuturesPositionModel>>>([=] { return repo(K::uType).allPositionList(); }),
+         "/v1/future-u/trade/position/list", QStringLiteral("isPredict=true&isDelivery=true&welfareAccountVersion=true")},
+        {"cancel in the query", run<std::optional<bool>>([=] { return repo(K::uType).cancelEntrust(QStringLiteral("9"), QStringLiteral("ORDER")); }),
+         "/v1/future-u/trade/order-entrust/cancel", QStringLiteral("id=9&type=ORDER")},
+        {"order history", run<std::optional<QJsonArray>>([=] {
+             return repo(K::uType).entrustListHistory(9, true, 1, 1, QStringLiteral("HISTORY"), S, std::nullopt, false);
+         }),
+         "/v1/future-u/trade/order/list",
+         QStringLiteral("state=HISTORY&type=&startTime=1&endTime=9&welfareAccount=false&page=1&size=20&symbol=btc_usdt&forceClose=true")},
+        {"TP/SL history", run<std::optional<QJsonArray>>([=] { return repo(K::uType).stopProfitLossListHistory(9, 1, 1, QStringLiteral("HISTORY"), S); }),
+         "/v1/future-u/trade/entrust/profit-list",
+         QStringLiteral("state=HISTORY&isPredict=true&isDelivery=true&startTime=1&endTime=9&page=1&size=20&symbol=btc_usdt")},
+        {"take-overs", run<std::optional<QJsonArray>>([=] { return repo(K::uType).takerOverListHistory(QStringLiteral("5"), S, true); }),
+         "/v1/future-u/user/taker-over/list", QStringLiteral("direction=NEXT&limit=20&welfareAccount=true&symbol=btc_usdt&id=5")},
+        {"bills", run<std::optional<QJsonArray>>([=] { return repo(K::uType).balanceBillsHistory(9, QStringLiteral("77"), 1, S, std::nullopt); }),
+         "/v1/future-u/user/balance/bills", QStringLiteral("startTime=1&endTime=9&limit=20&type=&symbol=btc_usdt&id=77")},
+        {"plan history", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).planListHistory(QStringLiteral("4"), S); }),
+         "/v1/future-u/trade/entrust/plan-list", QStringLiteral("direction=NEXT&limit=20&id=4&symbol=btc_usdt")},
+        {"fills of one order", run<QList<FuturesTradeInfo>>([=] { return repo(K::uType).tradeListHistory(42, 1, false); }),
+         "/v1/future-u/trade/order/trade-list", QStringLiteral("orderId=42&page=1&size=20&welfareAccount=false")},
+        {"index candles", run<std::optional<QList<IndexRoot>>>([=] { return repo(K::uType).getQKlineList(S); }),
+         "/v1/future-u/market/public/q/kline", QStringLiteral("endTime=%1&limit=1000&interval=1m&symbol=btc_usdt").arg(now)},
+        {"funding records", run<std::optional<FundingRatesPaging>>([=] { return repo(K::uType).getFundingRateRecordList(QStringLiteral("31"), S); }),
+         "/v1/future-u/market/public/q/funding-rate-record", QStringLiteral("endTime=0&limit=20&interval=1m&symbol=btc_usdt&direction=NEXT&id=31")},
+        {"insurance fund", run<std::optional<RiskFundPaging>>([=] { return repo(K::uType).getContractRiskBalanceList(S, QStringLiteral("8")); }),
+         "/v1/future-u/market/public/contract/risk-balance", QStringLiteral("endTime=0&symbol=btc_usdt&limit=20&interval=1m&direction=NEXT&id=8")},
+        {"information tab's insurance fund", run<std::optional<RiskFundPaging>>([] {
+             return FuturesInformationRepository().getRiskFundList(QStringLiteral("dapi"), QStringLiteral("btc_usd"));
+         }),
+         "/dapi/market/public/contract/risk-balance", QStringLiteral("symbol=btc_usd&direction=NEXT&limit=20&id=")},
+    };
+    for (const Row& c : rows) {
+        const int before = sandbox().requests().size();
+        swallow(c.call());
+        const auto all = sandbox().requests();
+        ASSERT_GT(all.size(), before) << c.name;
+        const SandboxRecord& r = all.last();
+        EXPECT_EQ(r.path, QString::fromLatin1(c.path)) << c.name;
+        QStringList items;
+        for (const auto& [k, v] : r.query.queryItems(QUrl::FullyDecoded))
+            items << k + u'=' + v;
+        EXPECT_EQ(items.join(u'&'), c.query) << c.name;
+    }
+}
+
 TEST_F(FuturesRepositoryTest, APlainOrderBodyCarriesSourceTypeOnlyForMarketCloses)
 {
     using O = FuturesRepository::CreateOrderOptions;

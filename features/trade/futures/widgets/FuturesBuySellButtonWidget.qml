@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The two order buttons of the futures form, each under its rows (estimated liquidation price,
 // maximum and margin while opening, closable size while closing), and a limit order's time in force.
@@ -12,30 +13,11 @@ ColumnLayout {
     property bool limit: false
     // Each row binds to its own figure, so a new price re-runs only the rows it moved.
     readonly property FuturesBuySellButtonWidgetState rows: root.form ? root.form.buttons : null
-    spacing: 6
+    // Gaps as stated: 5 above each button, 4 between the two columns; the rows follow each other.
+    spacing: 0
 
-    component ValueRow: RowLayout {
-        property alias title: rowTitle.text
-        property alias value: rowValue.text
-        signal titleTap()
+    component ValueRow: TitleValueRowWidget {
         Layout.fillWidth: true
-        spacing: 4
-        Text {
-            id: rowTitle
-            textFormat: Text.PlainText
-            font.pointSize: ScreenUtil.spFont(11)
-            color: AppTheme.colors.textSecondary
-            MouseArea { anchors.fill: parent; onClicked: parent.parent.titleTap() }
-        }
-        Text {
-            id: rowValue
-            textFormat: Text.PlainText
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignRight
-            elide: Text.ElideLeft
-            font.pointSize: ScreenUtil.spFont(11)
-            color: AppTheme.colors.textPrimary
-        }
     }
 
     component OrderButton: Rectangle {
@@ -46,6 +28,7 @@ ColumnLayout {
         property color disabledColor
         property bool buy: true
         Layout.fillWidth: true
+        Layout.topMargin: 5
         Layout.preferredHeight: 36
         radius: 18
         color: root.rows && root.rows.canPlace ? enabledColor : disabledColor
@@ -84,6 +67,7 @@ ColumnLayout {
         title: Lt.text("futures_margin")
         value: (root.rows && root.rows.marginLong) || "--"
         objectName: "futuresMarginLong"
+        titleTappable: true
         onTitleTap: if (root.form) root.form.showMarginTip()
     }
     ValueRow { visible: !root.opening; title: Lt.text("futures_to_short"); value: (root.rows && root.rows.closeShort) || "--"; objectName: "futuresCloseShortMax" }
@@ -92,7 +76,8 @@ ColumnLayout {
         buy: true
         label: (root.rows && root.rows.buyLabel) || ""
         caption: (root.rows && root.rows.buyCaption) || ""
-        enabledColor: AppTheme.colors.positive
+        // Opening draws the fixed brand colours, closing the user's rise and fall colours.
+        enabledColor: root.opening ? "#FF00B7D4" : AppTheme.colors.positive
         disabledColor: AppTheme.colors.positiveA40
     }
     Item { Layout.preferredHeight: 4 }
@@ -104,6 +89,7 @@ ColumnLayout {
         title: Lt.text("futures_margin")
         value: (root.rows && root.rows.marginShort) || "--"
         objectName: "futuresMarginShort"
+        titleTappable: true
         onTitleTap: if (root.form) root.form.showMarginTip()
     }
     ValueRow { visible: !root.opening; title: Lt.text("futures_to_long"); value: (root.rows && root.rows.closeLong) || "--"; objectName: "futuresCloseLongMax" }
@@ -112,13 +98,14 @@ ColumnLayout {
         buy: false
         label: (root.rows && root.rows.sellLabel) || ""
         caption: (root.rows && root.rows.sellCaption) || ""
-        enabledColor: AppTheme.colors.negative
+        enabledColor: root.opening ? "#FFFC495C" : AppTheme.colors.negative
         disabledColor: AppTheme.colors.negativeA40
     }
     // Time in force (limit orders).
     RowLayout {
         objectName: "futuresTimeInForce"
         Layout.fillWidth: true
+        Layout.topMargin: 6
         visible: root.limit
         Text { text: Lt.text("futures_tif"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
         Item { Layout.fillWidth: true }

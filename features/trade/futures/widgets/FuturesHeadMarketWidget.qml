@@ -17,22 +17,9 @@ Rectangle {
     signal showKlineChanged(bool show)
     implicitHeight: ScreenUtil.h(55)
 
-    component HeadIcon: Rectangle {
-        property string glyph
-        property color tint: AppTheme.colors.textPrimary
+    component HeadIcon: UiIcon {
         signal tapped()
-        width: 24; height: 24; radius: 6
-        color: "transparent"
-        border.width: 1.2
-        border.color: tint
-        Text {
-            anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: parent.glyph
-            font.pointSize: ScreenUtil.spFont(10)
-            font.weight: Font.DemiBold
-            color: parent.tint
-        }
+        width: 20; height: 20
         TapHandler { onTapped: parent.tapped() }
     }
 
@@ -104,31 +91,25 @@ Rectangle {
         HeadIcon {
             objectName: "futuresHeadDemoFunds"
             visible: head.showDemoFunds
-            glyph: "+"
+            name: "futures_demoFunds"
             onTapped: head.claimDemoFunds()
         }
         HeadIcon {
             objectName: "futuresHeadChart"
             visible: head.showChartIcon
-            glyph: "~"
-            tint: head.isShowKline ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
+            name: "futures_klineChart"
+            color: head.isShowKline ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
             onTapped: head.toggleKline()
         }
         HeadIcon {
             objectName: "futuresHeadKline"
-            glyph: "K"
+            name: "futures_kline"
             onTapped: head.openKline()
-        }
-        HeadIcon {
-            objectName: "futuresHeadRecord"
-            glyph: "≡"
-            onTapped: historyNav.openRecords(root.marketType)
-            FuturesHistoryPageState { id: historyNav }
         }
         HeadIcon {
             objectName: "futuresHeadMore"
             IntroStepWidget.key: "futureMoreBtn"
-            glyph: "⋯"
+            name: "futures_more"
             onTapped: head.openMenu()
         }
     }

@@ -11,37 +11,42 @@ Rectangle {
     property var entries: []
     property int couponCount: 0
     implicitWidth: 375
-    implicitHeight: column.implicitHeight + 40
+    implicitHeight: column.implicitHeight
     color: AppTheme.colors.pageSecondary
     radius: 12
 
-    ColumnLayout {
+    Column {
         id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 20
-        spacing: 16
+        width: parent.width
+        topPadding: 20
         Text {
+            x: 20
             text: Lt.text("trade_general")
             font.pointSize: ScreenUtil.spFont(18)
             font.weight: Font.DemiBold
             color: AppTheme.colors.textPrimary
         }
-        GridLayout {
-            Layout.fillWidth: true
+        // Four to a row, each with 20 on its left; 16 above the first row, 24 between rows and after
+        // the last.
+        Grid {
+            id: grid
+            objectName: "futuresMoreGrid"
+            readonly property real cell: (root.width - 5 * 20) / 4
+            topPadding: 16
+            bottomPadding: 24
+            leftPadding: 20
             columns: 4
-            rowSpacing: 16
-            columnSpacing: 8
+            columnSpacing: 20
+            rowSpacing: 24
             Repeater {
                 model: root.entries
-                delegate: Item {
+                delegate: Column {
                     id: entry
                     required property var modelData
+                    readonly property bool ownColours: modelData.icon === "futures_cancelFavorites"
                     objectName: "futuresMore_" + modelData.type
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    implicitHeight: 90
+                    width: grid.cell
+                    spacing: 8
                     Rectangle {
                         id: icon
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -51,15 +56,21 @@ Rectangle {
                         border.color: AppTheme.colors.dividerPrimary
                         UiIcon {
                             anchors.centerIn: parent
+                            visible: !entry.ownColours
                             width: 20; height: 20
-                            name: entry.modelData.icon || ""
-                            // The remove-favourite star is drawn filled in the favourite colour.
-                            color: name === "futures_cancelFavorites" ? AppTheme.colors.paletteYellow : AppTheme.colors.textPrimary
+                            name: entry.ownColours ? "" : (entry.modelData.icon || "")
+                            color: AppTheme.colors.textPrimary
+                        }
+                        // The remove-favourite star keeps its own colours.
+                        SafeSvgAsset {
+                            objectName: "futuresMoreOwnIcon"
+                            anchors.centerIn: parent
+                            visible: entry.ownColours
+                            width: 20; height: 20
+                            path: entry.ownColours ? "assets/image/svg/futures_cancelFavorites.svg" : ""
                         }
                     }
                     Text {
-                        anchors.top: icon.bottom
-                        anchors.topMargin: 8
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         textFormat: Text.PlainText
@@ -70,7 +81,7 @@ Rectangle {
                         font.pointSize: ScreenUtil.spFont(12)
                         color: AppTheme.colors.textSecondary
                     }
-                    MouseArea { anchors.fill: parent; onClicked: Router.back(entry.modelData.type) }
+                    TapHandler { onTapped: Router.back(entry.modelData.type) }
                 }
             }
         }

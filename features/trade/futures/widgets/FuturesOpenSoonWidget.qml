@@ -26,7 +26,8 @@ Rectangle {
         id: column
         x: 16
         width: parent.width - 32
-        spacing: 8
+        // The two 20-high rows and the time row follow each other without gaps.
+        spacing: 0
         Text {
             objectName: "futuresOpenSoonSymbol"
             Layout.fillWidth: true

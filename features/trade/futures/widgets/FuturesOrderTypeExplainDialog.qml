@@ -98,54 +98,13 @@ Rectangle {
                     }
                 }
             }
-            // The diagram: the current price A and, on the limit tab, the limit prices B and C.
-            Rectangle {
+            // The diagram of the tab and side, in the theme's own drawing.
+            SafeSvgAsset {
                 objectName: "explainImage"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 319
                 Layout.preferredHeight: root.explain.imageHeight
-                radius: 8
-                color: AppTheme.colors.cardBg1
-                Repeater {
-                    model: root.explain.selectedTab === 1
-                        ? [{"name": "A", "price": "2,400", "at": 0.5, "current": true}]
-                        : [{"name": "B", "price": "3,000", "at": 0.22, "current": false},
-                           {"name": "A", "price": "2,400", "at": 0.5, "current": true},
-                           {"name": "C", "price": "1,500", "at": 0.8, "current": false}]
-                    delegate: Item {
-                        id: level
-                        required property var modelData
-                        readonly property bool active: modelData.current
-                                                       || (root.explain.isBuy ? modelData.name === "C" : modelData.name === "B")
-                        width: parent.width
-                        height: 20
-                        y: parent.height * modelData.at - height / 2
-                        Text {
-                            x: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            text: level.modelData.name + "  " + level.modelData.price
-                            font.pointSize: ScreenUtil.spFont(11)
-                            color: AppTheme.colors.textSecondary
-                        }
-                        Rectangle {
-                            x: 86
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - 110
-                            height: 1
-                            color: level.modelData.current ? AppTheme.colors.textPrimary : AppTheme.colors.themeNormal
-                            opacity: level.active ? 1 : 0.4
-                        }
-                        Rectangle {
-                            anchors.right: parent.right
-                            anchors.rightMargin: 20
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 8; height: 8; radius: 4
-                            visible: level.active
-                            color: level.modelData.current ? AppTheme.colors.textPrimary : AppTheme.colors.themeNormal
-                        }
-                    }
-                }
+                path: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + root.explain.image + ".svg"
             }
             Row {
                 objectName: "explainLegend"

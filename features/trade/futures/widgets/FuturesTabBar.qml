@@ -43,11 +43,12 @@ Item {
                     height: row.height
                     Text {
                         id: label
+                        objectName: "futuresTabLabel_" + tab.index
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
                         text: tab.modelData
-                        font.pointSize: ScreenUtil.spFont(13)
-                        font.weight: tab.selected ? Font.DemiBold : Font.Normal
+                        font.pointSize: ScreenUtil.spFont(14)
+                        font.weight: Font.Medium
                         color: tab.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     }
                     // The line form of the fixed-width underline: square ends.

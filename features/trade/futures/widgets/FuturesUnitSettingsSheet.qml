@@ -26,44 +26,59 @@ Rectangle {
             font.weight: Font.DemiBold
             color: AppTheme.colors.textPrimary
         }
-        Repeater {
-            model: root.rows
-            delegate: SelectableContainer {
-                id: option
-                required property var modelData
-                required property int index
-                objectName: "futuresUnit_" + modelData.code
-                Layout.fillWidth: true
-                Layout.preferredHeight: texts.implicitHeight + 24
-                selected: modelData.code === root.current
-                unselectedColor: AppTheme.colors.pageTertiary
-                onTap: Router.back({"code": modelData.code})
-                Column {
-                    id: texts
-                    x: 12
-                    y: 12
-                    width: parent.width - 24
-                    spacing: 4
-                    Text {
-                        width: parent.width
-                        textFormat: Text.PlainText
-                        text: option.modelData.title
-                        maximumLineCount: 2
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideRight
-                        font.pointSize: ScreenUtil.spFont(14)
-                        font.weight: Font.Medium
-                        color: AppTheme.colors.textPrimary
-                    }
-                    Text {
-                        width: parent.width
-                        textFormat: Text.PlainText
-                        text: option.modelData.desc
-                        maximumLineCount: 3
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideRight
-                        font.pointSize: ScreenUtil.spFont(12)
-                        color: option.selected ? AppTheme.colors.textSecondary : AppTheme.colors.textTertiary
+        // At most 80 % of the screen; the rows scroll when taller.
+        Flickable {
+            id: rowsScroll
+            objectName: "futuresUnitRowsScroll"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(rowsColumn.implicitHeight, ScreenUtil.screenHeight * 0.8)
+            contentHeight: rowsColumn.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ColumnLayout {
+                id: rowsColumn
+                width: rowsScroll.width
+                spacing: 12
+                Repeater {
+                    model: root.rows
+                    delegate: SelectableContainerTx {
+                        id: option
+                        required property var modelData
+                        required property int index
+                        objectName: "futuresUnit_" + modelData.code
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: texts.implicitHeight + 24
+                        selected: modelData.code === root.current
+                        onTap: Router.back({"code": modelData.code})
+                        Column {
+                            id: texts
+                            x: 12
+                            y: 12
+                            width: option.width - 24
+                            spacing: 4
+                            Text {
+                                width: parent.width
+                                textFormat: Text.PlainText
+                                text: option.modelData.title
+                                maximumLineCount: 2
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
+                                font.pointSize: ScreenUtil.spFont(14)
+                                font.weight: Font.Medium
+                                color: AppTheme.colors.textPrimary
+                            }
+                            Text {
+                                width: parent.width
+                                textFormat: Text.PlainText
+                                text: option.modelData.desc
+                                maximumLineCount: 3
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
+                                font.pointSize: ScreenUtil.spFont(12)
+                                color: option.selected ? AppTheme.colors.textSecondary : AppTheme.colors.textTertiary
+                            }
+                        }
                     }
                 }
             }

@@ -293,11 +293,11 @@ TEST_P(FuturesEntryInputsScreen, TakeProfitAndStopLossOnEntryKeepTheirSlotKindsA
     EXPECT_TRUE(page().waitFor([&] { return page().shown("futuresTp") && page().shown("futuresSl"); }));
     EXPECT_TRUE(waitFor([&] { return await(LocalDataStore::getBool(QStringLiteral("kFuturesTpSlBoxChooseUType"))) == true; }));
 
-    // Leaving an input raises it to the tick (0.1 for btc_usdt).
+    // Leaving an input raises it to the tick (0.01 for btc_usdt).
     tpSl->editTp(QStringLiteral("65000.123"));
     tpSl->tpFocusChanged(false);
     const auto& slot = stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::order);
-    EXPECT_EQ(slot().pTriggerNormalPrice, QStringLiteral("65000.2"));
+    EXPECT_EQ(slot().pTriggerNormalPrice, QStringLiteral("65000.13"));
     tpSl->editSl(QStringLiteral("60000"));
 
     // One kind for both inputs.

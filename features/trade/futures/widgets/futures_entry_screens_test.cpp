@@ -322,7 +322,7 @@ TEST_P(FuturesEntryScreens, TheConfirmationShowsTheBonusBlocksOnlyWhileABonusIsL
                             {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("isBuy"), true},
                              {QStringLiteral("width"), 375}}));
     ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("confirmBonusTip")) != nullptr; }));
-    EXPECT_EQ(page().text(QStringLiteral("confirmValue_bonus")), QStringLiteral("12.5 USDT"));
+    EXPECT_EQ(page().text(QStringLiteral("confirmLine_bonusValue")), QStringLiteral("12.5 USDT"));
     EXPECT_EQ(page().text(QStringLiteral("confirmBonusNote")), QStringLiteral("Bonus is only used to offset losses and cannot be withdrawn."));
     page().screenshot(shot(QStringLiteral("futures_confirm_bonus")));
 }

@@ -1,4 +1,5 @@
 #include "common/constant/router_name.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/alert.h"
@@ -242,6 +243,13 @@ TEST_P(FuturesHeadScreen, TheMenuSheetDrawsEachEntryWithItsOwnIcon)
     for (const QVariant& e : entries) {
         const QString name = e.toMap().value(QStringLiteral("icon")).toString();
         icons.insert(name);
+        if (name == QLatin1String("futures_cancelFavorites")) {
+            // Drawn from its own file in its own colours, not tinted.
+            QQuickItem* own = page().shown("futuresMoreOwnIcon");
+            ASSERT_NE(own, nullptr);
+            EXPECT_TRUE(own->property("valid").toBool());
+            continue;
+        }
         QQuickItem* icon = page().shown("uiIcon_" + name);
         ASSERT_NE(icon, nullptr) << name.toStdString();
         // Without the fetched icon set the placeholder stands in; with it, the icon itself.
@@ -250,6 +258,31 @@ TEST_P(FuturesHeadScreen, TheMenuSheetDrawsEachEntryWithItsOwnIcon)
         }
     }
     EXPECT_EQ(icons.size(), entries.size()) << "no two entries share an icon";
+    // Nine entries in rows of 4, 4 and 1: each (375 - 5 x 20) / 4 wide with 20 on its left, the rows
+    // 24 apart, the first 16 below the title.
+    ASSERT_EQ(entries.size(), 9);
+    const double cell = (375.0 - 5 * 20) / 4;
+    QQuickItem* grid = page().item("futuresMoreGrid");
+    QQuickItem* first = page().item("futuresMore_" + entries[0].toMap().value("type").toString());
+    const double top = first->mapToItem(grid, QPointF(0, 0)).y();
+    EXPECT_NEAR(top, 16, 0.5);
+    for (int i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        QQuickItem* item = page().item("futuresMore_" + entries[i].toMap().value("type").toString());
+        const QPointF at = item->mapToItem(grid, QPointF(0, 0));
+        EXPECT_NEAR(item->width(), cell, 0.5);
+        EXPECT_NEAR(at.x(), 20 + (i % 4) * (cell + 20), 0.5);
+        if (i % 4 == 0 && i > 0) {
+            double rowBottom = 0;
+            for (int k = i - 4; k < i; ++k) {
+                QQuickItem* above = page().item("futuresMore_" + entries[k].toMap().value("type").toString());
+                rowBottom = std::max(rowBottom, above->mapToItem(grid, QPointF(0, 0)).y() + above->height());
+            }
+            EXPECT_NEAR(at.y() - rowBottom, 24, 0.5);
+        }
+    }
+    QQuickItem* lastItem = page().item("futuresMore_" + entries.last().toMap().value("type").toString());
+    EXPECT_NEAR(grid->height() - (lastItem->mapToItem(grid, QPointF(0, 0)).y() + lastItem->height()), 24, 0.5);
     page().screenshot(shot("futures_more_sheet"));
 }
 
@@ -262,6 +295,15 @@ TEST_P(FuturesHeadScreen, TheUnitSheetAndTheContractTabLoad)
                              {QStringLiteral("width"), 375}}));
     EXPECT_TRUE(page().exists("futuresUnit_" + QString::number(int(UnitType::cont))));
     page().screenshot(shot("futures_unit_sheet"));
+    // On a short screen the four rows scroll within 80 % of it, the last one reachable.
+    ScreenUtil::instance().configure(375, 300);
+    QQuickItem* rows = page().item("futuresUnitRowsScroll");
+    page().waitFor([&] { return rows->height() <= 300 * 0.8 + 0.5; });
+    EXPECT_LE(rows->height(), 300 * 0.8 + 0.5);
+    EXPECT_TRUE(rows->property("interactive").toBool());
+    EXPECT_GT(rows->property("contentHeight").toDouble(), rows->height());
+    page().screenshot(shot("futures_unit_sheet_short_screen"));
+    ScreenUtil::instance().resetForTest();
 
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
     ASSERT_TRUE(page().waitFor([&] { return !futuresStateProvider(KlineMarketType::uType).state().tickerM.s.isEmpty(); }));

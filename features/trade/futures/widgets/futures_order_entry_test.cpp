@@ -291,8 +291,10 @@ TEST_P(FuturesOrderEntryScreen, TheConfirmationShowsTheWholeContractsThatAreSent
         const QString figure = row.chopped(unit.size() + 1).remove(QLatin1Char(','));
         const Decimal shown = Decimal::fromString(figure), typed = Decimal::fromString(QString::fromLatin1(c.typed));
         const qsizetype point = figure.indexOf(QLatin1Char('.'));
-        const Decimal halfStep = Decimal::fromString(QStringLiteral("0.5")).movePointLeft(point < 0 ? 0 : int(figure.size() - point - 1));
-        EXPECT_LE((shown - contracts * perContract).abs(), halfStep) << row.toStdString() << " for " << contracts.toString().toStdString();
+        // Rounded down to the shown decimals: never above what goes out, and less by under one step.
+        const Decimal step = Decimal(1).movePointLeft(point < 0 ? 0 : int(figure.size() - point - 1));
+        EXPECT_LE(shown, contracts * perContract) << row.toStdString() << " for " << contracts.toString().toStdString();
+        EXPECT_LT(contracts * perContract - shown, step) << row.toStdString() << " for " << contracts.toString().toStdString();
         EXPECT_LE(shown, typed) << row.toStdString();
         EXPECT_LT(typed - contracts * perContract, perContract) << "one contract more would still fit";
     }
@@ -306,8 +308,8 @@ TEST_P(FuturesOrderEntryScreen, TheConfirmationShowsTheWholeContractsThatAreSent
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmDialog.qml"),
                             {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("isBuy"), true},
                              {QStringLiteral("width"), 375}}));
-    EXPECT_EQ(page().text("confirmValue_count"), rows.value(2).toMap().value("value").toString());
-    EXPECT_NE(page().text("confirmValue_count"), QStringLiteral("1,000.0000 USDT"));
+    EXPECT_EQ(page().text("confirmLine_countValue"), rows.value(2).toMap().value("value").toString());
+    EXPECT_NE(page().text("confirmLine_countValue"), QStringLiteral("1,000.0000 USDT"));
     page().screenshot(shot("futures_order_confirm_typed_value"));
 }
 
@@ -542,9 +544,9 @@ TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
     page().screenshot(shot("futures_order_book_depth"));
 
     // Leaving the price field rounds up to the tick.
-    form.editPrice(QStringLiteral("1234.56"));
+    form.editPrice(QStringLiteral("1234.561"));
     form.priceFocusChanged(false);
-    EXPECT_EQ(form.priceText(), QStringLiteral("1234.6"));
+    EXPECT_EQ(form.priceText(), QStringLiteral("1234.57"));
 
     // The funding countdown runs on the app clock.
     FuturesFundRateModel rate;
@@ -757,7 +759,7 @@ TEST_P(FuturesOrderEntryScreen, TheMarginModeSheetSwitchesBothSidesWithoutPositi
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmDialog.qml"),
                             {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("isBuy"), true},
                              {QStringLiteral("width"), 375}}));
-    EXPECT_EQ(page().text("confirmValue_count"), QStringLiteral("0.010 BTC"));
+    EXPECT_EQ(page().text("confirmLine_countValue"), QStringLiteral("0.010 BTC"));
     EXPECT_EQ(page().text("confirmTag"), QStringLiteral("Cross·20X"));
     page().screenshot(shot("futures_order_confirm_sheet"));
     EXPECT_TRUE(await(sheet.fetchUpdate(LeverageType::ISOLATED)));
@@ -861,6 +863,12 @@ TEST_P(FuturesOrderEntryScreen, AContractNotYetOpenShowsTheCountdownInTheBooksPl
     EXPECT_FALSE(column->isVisible());
     EXPECT_FALSE(n0().state().isCanPlaceOrder);
     EXPECT_EQ(page().text("futuresOpenSoonSymbol"), QStringLiteral("NEWUSDT"));
+    // Two rows 20 high, then the time boxes, each a square of (width - 52) / 3.
+    QQuickItem* soon = page().item("futuresOpenSoon");
+    QQuickItem* box = page().item("futuresOpenSoonBox_0");
+    EXPECT_NEAR(box->mapToItem(soon, QPointF(0, 0)).y(), 40, 0.5);
+    EXPECT_NEAR(box->width(), (soon->width() - 52) / 3, 0.5);
+    EXPECT_NEAR(box->height(), box->width(), 0.5);
     page().screenshot(shot("futures_open_soon_in_body"));
 
     advance(5000);

@@ -3,6 +3,7 @@
 // say must be one size: the slider's share while nothing is typed, else exactly what was typed.
 #include "common/market/decimal_ext.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
@@ -154,6 +155,47 @@ TEST_P(FuturesOrderSizeScreen, ATypedQuantityAfterTheSliderIsTheOrdersSize)
             }
         }
     }
+}
+
+// The order buttons: the fixed brand colours while opening, the rise and fall colours while closing;
+// 5 above each button and 4 between the two columns.
+TEST_P(FuturesOrderSizeScreen, TheOrderButtonsTakeTheirSidesColoursAndGaps)
+{
+    auto& n = ready();
+    FuturesTradeFormStackWidgetState::setHooks({.refresh = [](KlineMarketType) {}});
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTradeFormStackWidget.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 240}}));
+    auto* form = page().item(QStringLiteral("futuresOrderForm"))->property("form").value<FuturesTradeFormStackWidgetState*>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(page().waitFor([&] { return n.state().isCanPlaceOrder; }));
+    const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    QQuickItem* widget = page().item(QStringLiteral("futuresBuySellButtons"));
+    const auto top = [&](const char* name) { QQuickItem* it = page().item(QString::fromLatin1(name)); return it->mapToItem(widget, QPointF(0, 0)).y(); };
+    const auto bottom = [&](const char* name) { return top(name) + page().item(QString::fromLatin1(name))->height(); };
+    const struct
+    {
+        PositionDirection side;
+        QColor buy, sell;
+        const char* lastUpperRow;
+        const char* firstLowerRow;
+        const char* lastLowerRow;
+    } cases[] = {
+        {PositionDirection::OPEN, QColor(0x00, 0xB7, 0xD4), QColor(0xFC, 0x49, 0x5C), "futuresMarginLong", "futuresMaxShort", "futuresMarginShort"},
+        {PositionDirection::CLOSE, colours.positive(), colours.negative(), "futuresCloseShortMax", "futuresCloseLongMax", "futuresCloseLongMax"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side == PositionDirection::OPEN ? "open" : "close");
+        form->selectOrderSide(int(c.side));
+        // The column lays the rows of the new side out on a later polish.
+        page().waitFor([&] { return std::abs(top("futuresSellButton") - bottom(c.lastLowerRow) - 5) < 0.5; }, 2000);
+        EXPECT_EQ(page().item(QStringLiteral("futuresBuyButton"))->property("color").value<QColor>(), c.buy);
+        EXPECT_EQ(page().item(QStringLiteral("futuresSellButton"))->property("color").value<QColor>(), c.sell);
+        EXPECT_NEAR(top("futuresBuyButton") - bottom(c.lastUpperRow), 5, 0.5);
+        const char* firstLower = page().item(QStringLiteral("futuresLiqShort"))->isVisible() ? "futuresLiqShort" : c.firstLowerRow;
+        EXPECT_NEAR(top(firstLower) - bottom("futuresBuyButton"), 4, 0.5);
+        EXPECT_NEAR(top("futuresSellButton") - bottom(c.lastLowerRow), 5, 0.5);
+    }
+    form->selectOrderSide(int(PositionDirection::OPEN));
 }
 
 // A contract naming no price step moves by its last price digit in every price field of the form:

@@ -1,6 +1,7 @@
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/widgets/futures_order_type_explain.h"
 
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +39,12 @@ TEST_P(OrderTypeExplainScreen, OpensOnLimitBuyAndKeepsTheSideAcrossTabs)
     auto* s = page().root()->property("explain").value<FuturesOrderTypeExplainState*>();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->image(), QStringLiteral("icon_contract_new_shi_buy"));
+    // The diagram is the theme's picture of that name, 319 wide and as high as it is drawn.
+    QQuickItem* diagram = page().item("explainImage");
+    EXPECT_TRUE(diagram->property("valid").toBool()) << diagram->property("path").toString().toStdString();
+    EXPECT_TRUE(diagram->property("path").toString().endsWith(QStringLiteral("/icon_contract_new_shi_buy.svg")));
+    EXPECT_EQ(diagram->width(), 319);
+    EXPECT_EQ(diagram->height(), 143);
     EXPECT_TRUE(page().exists("explainBuy"));
     page().screenshot(shot("futures_order_type_limit"));
     page().tap("explainSell");

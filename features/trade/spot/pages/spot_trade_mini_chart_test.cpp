@@ -17,6 +17,7 @@
 #include "sandbox/src/sandbox_server.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/page_theme.h"
+#include "tests/support/sandbox_fixture.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -141,12 +142,28 @@ TEST_P(SpotMiniChartScreens, TheSwitchShowsTheChartAndATapOnItFillsThePrice)
     ASSERT_TRUE(waitFor([&] { return state.form()->lastPrice().has_value(); }));
     QQuickItem* mini = page().item("spotMiniKline");
     EXPECT_FALSE(mini->isVisible());
+    // Until its first candles arrive the chart area shows the loading animation, and nothing after.
+    const QString candles = QStringLiteral("/v1/spot/market/public/kline");
+    holdNext(sandbox(), {candles});
     page().tap("chartSwitch");
     page().settle();
     EXPECT_TRUE(mini->isVisible());
     auto* chartState = mini->property("state").value<MiniKlineWidgetState*>();
     ASSERT_TRUE(chartState);
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(candles).size() == 1; }));
+    QQuickItem* loading = page().item("miniKlineLoading");
+    QQuickItem* spinner = page().item("klineLoadingIndicator");
+    EXPECT_TRUE(loading->isVisible());
+    EXPECT_TRUE(spinner->isVisible());
+    EXPECT_TRUE(spinner->property("running").toBool());
+    EXPECT_EQ(spinner->width(), 60);
+    const QPointF centre = spinner->mapToItem(page().item("miniKlineChart"), QPointF(30, 30));
+    EXPECT_NEAR(centre.x(), page().item("miniKlineChart")->width() / 2, 1);
+    EXPECT_EQ(chartState->candleCount(), 0);
+    page().screenshot(shot("spot_trade_mini_chart_loading"));
+    EXPECT_EQ(sandbox().releaseHeld(candles), 1);
     ASSERT_TRUE(waitFor([&] { return chartState->candleCount() > 0 && !chartState->loading(); }));
+    EXPECT_FALSE(loading->isVisible());
     SpotOrderInfo o;
     o.orderId = QString("shot-1");
     o.symbol = QString("btc_usdt");

@@ -5,6 +5,7 @@
 #include "features/trade/futures/pages/calculator/futures_calculator_math.h"
 #include "features/trade/futures/pages/calculator/futures_calculator_state.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "features/trade/futures/pages/futures_screens_fixture_test.h"
 
 #include <QQuickItem>
@@ -152,6 +153,15 @@ TEST_P(FuturesCalculatorScreen, TabsComputeFromTheStateAndShareTheSide)
     EXPECT_EQ(pill(), QColor(0xFC, 0x49, 0x5C)) << "short: the fixed red";
     page().tap("futuresTab_2");
     page().settle();
+    // The tab bar: 44 high, labels medium 14, the selected one in the primary text colour.
+    EXPECT_EQ(page().item("futuresCalculatorTabs")->implicitHeight(), 44);
+    for (int i = 0; i < 3; ++i) {
+        const QQuickItem* label = page().item("futuresTabLabel_" + QString::number(i));
+        const QFont font = label->property("font").value<QFont>();
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), ScreenUtil::instance().spFont(14)) << i;
+        EXPECT_EQ(font.weight(), QFont::Medium) << i;
+        EXPECT_EQ(label->property("color").value<QColor>(), i == 2 ? colours.textPrimary() : colours.textSecondary()) << i;
+    }
     EXPECT_TRUE(page().find<QObject>("futuresCalculatorForcePricePage")->property("calcState").value<QObject*>()->property("isShort").toBool())
         << "the side is shared";
     page().typeText("calculatorRowText_1Input", QStringLiteral("100"));

@@ -35,11 +35,12 @@ Rectangle {
                 Layout.fillWidth: true
                 height: 48
                 Text {
+                    objectName: "giftFilterText_" + index
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: modelData
                     font.pointSize: ScreenUtil.spFont(14)
-                    color: index === root.current ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
+                    color: index === root.current ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
                 }
                 MouseArea { anchors.fill: parent; onClicked: Router.back(index) }
             }

@@ -1,3 +1,4 @@
+#include "common/theme/app_theme_data.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
@@ -251,6 +252,11 @@ TEST_P(FuturesContractGiftScreens, ADateRangeFiltersOnlyWhenBothEndsAreSetAndThe
                             {{QStringLiteral("labels"), state->filterLabels()}, {QStringLiteral("current"), 1},
                              {QStringLiteral("width"), 375}}));
     EXPECT_TRUE(page().exists("giftFilter_" + QString::number(state->filterLabels().size() - 1)));
+    // The current kind in the primary button colour, the others in the primary text colour.
+    const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    for (int i = 0; i < state->filterLabels().size(); ++i)
+        EXPECT_EQ(page().item("giftFilterText_" + QString::number(i))->property("color").value<QColor>(),
+                  i == 1 ? colours.btnPrimary() : colours.textPrimary()) << i;
     page().screenshot(shot("futures_gift_filter_sheet"));
 }
 

@@ -73,17 +73,12 @@ Item {
                 TapHandler { onTapped: root.pageState.hideOthers = !root.pageState.hideOthers }
             }
             Item { Layout.fillWidth: true }
-            Rectangle {
+            ListRightBtn {
                 objectName: "ordersCancelAll"
+                // Keeps its place while hidden.
                 opacity: root.pageState.rows.length > 0 ? 1 : 0
                 enabled: root.pageState.rows.length > 0
-                implicitWidth: cancelAllText.implicitWidth + 20
-                implicitHeight: 24
-                radius: 12
-                color: "transparent"
-                border.width: 1
-                border.color: AppTheme.colors.dividerColor
-                Text { id: cancelAllText; anchors.centerIn: parent; text: Lt.text("spot_cancel_all"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
+                text: Lt.text("spot_cancel_all")
                 TapHandler { onTapped: root.pageState.cancelAll() }
             }
         }

@@ -203,6 +203,14 @@ Item {
                             Text { id: nickLabel; anchors.centerIn: parent; textFormat: Text.PlainText; text: cell.modelData.nickname; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
                         }
                         Item { Layout.fillWidth: true }
+                        ThemedImage {
+                            objectName: "trackingShare_" + cell.index
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 16
+                            source: "assets/image/svg/icon_nav_share.svg"
+                            tint: AppTheme.colors.textSecondary
+                            TapHandler { onTapped: root.pageState.openShare(cell.index) }
+                        }
                     }
                     RowLayout {
                         Layout.fillWidth: true

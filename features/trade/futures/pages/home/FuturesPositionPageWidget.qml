@@ -27,6 +27,7 @@ Item {
         property color valueColor: AppTheme.colors.textPrimary
         property int align: Text.AlignLeft
         property bool plus: false
+        property real valueSize: 12
         /// A title with an action is underlined with a fine dotted line.
         property bool titleTappable: false
         signal plusTapped()
@@ -73,7 +74,7 @@ Item {
             anchors.horizontalCenter: fig.align === Text.AlignHCenter ? parent.horizontalCenter : undefined
             textFormat: Text.PlainText
             text: fig.value
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.spFont(fig.valueSize)
             font.weight: Font.Medium
             color: fig.valueColor
         }
@@ -263,6 +264,7 @@ Item {
                             titleTappable: true
                             onTitleTapped: root.pageState.showCoinSelectedPrice()
                             value: card.pnl
+                            valueSize: 14
                             valueColor: card.profitColor
                         }
                         Figure {
@@ -285,7 +287,15 @@ Item {
                             plus: card.canAddMargin
                             onPlusTapped: root.marginTapped(card.index)
                         }
-                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignRight; title: Lt.text("futures_margin_rate_posList"); value: card.marginRate }
+                        Figure {
+                            objectName: "positionMarginRate_" + card.index
+                            Layout.fillWidth: true; Layout.preferredWidth: 1
+                            align: Text.AlignRight
+                            title: Lt.text("futures_margin_rate_posList")
+                            titleTappable: true
+                            onTitleTapped: root.pageState.showMarginRateTips()
+                            value: card.marginRate
+                        }
                     }
                     RowLayout {
                         Layout.fillWidth: true

@@ -245,6 +245,8 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesAdjustMarginDialog.qml"),
                             {{q("position"), isolated}, {q("marketType"), 2}, {q("width"), 375}}));
     ASSERT_TRUE(page().waitFor([&] { return !page().text(q("marginMax")).startsWith(q("0.00")); }));
+    EXPECT_EQ(page().item(q("marginTabs"))->height(), 33);
+    EXPECT_EQ(page().item(q("marginSlider"))->height(), 56);
     page().screenshot(shot(q("futures_margin_sheet")));
     page().tap(q("marginTab_1"));
     ASSERT_TRUE(page().waitFor([&] { return page().text(q("marginAmountInput")).isEmpty(); }));
@@ -358,6 +360,9 @@ TEST_P(FuturesBodyScreens, TheCardsShowBehindTheAccountGateAndChangeInPlace)
     page().item(q("futuresBodyScroll"))->setProperty("contentY", page().item(q("futuresAiPledgeCard"))->y());
     page().settle();
     page().screenshot(shot(q("futures_body_cards_positions")));
+    // The PnL at 14, and the Margin Ratio title opens its explanation.
+    EXPECT_EQ(page().item(q("positionPnl_0"))->property("valueSize").toReal(), 14);
+    EXPECT_TRUE(page().item(q("positionMarginRate_0"))->property("titleTappable").toBool());
 
     // New figures reach the same card items; nothing is rebuilt.
     QQuickItem* column = page().item(q("giftCardColumn_0"));
@@ -394,7 +399,7 @@ TEST_P(FuturesBodyScreens, TheMiniChartFollowsTheSwitchAndFillsOnlyALimitPrice)
     EXPECT_EQ(n().state().priceInputFillValue, before) << "a market order takes no price";
     n().updateOrderType(FuturesOrderType::LIMIT);
     body()->onChartPriceTap(q("61234.5"));
-    EXPECT_EQ(n().state().priceInputFillValue, q("61234.5"));
+    EXPECT_EQ(n().state().priceInputFillValue, q("61234.50")) << "at the contract's two decimals";
     page().settle();
     page().screenshot(shot(q("futures_body_mini_kline")));
 
@@ -445,6 +450,15 @@ TEST_P(FuturesBodyScreens, TheAdlBarsLightByLevel)
     ASSERT_TRUE(page().waitFor([&] { return !shown.dialogs.empty(); }));
     EXPECT_EQ(shown.dialogs.back().title, q("ADL"));
     EXPECT_TRUE(shown.dialogs.back().content.startsWith(q("This indicator shows")));
+    EXPECT_FALSE(shown.dialogs.back().twoButtons);
+
+    // The Margin Ratio title explains the ratio the same way.
+    shown.dialogs.clear();
+    positions.showMarginRateTips();
+    ASSERT_TRUE(page().waitFor([&] { return !shown.dialogs.empty(); }));
+    EXPECT_EQ(shown.dialogs.back().title, q("Margin Ratio"));
+    EXPECT_TRUE(shown.dialogs.back().content.startsWith(q("Margin Ratio = Maintenance Margin")));
+    EXPECT_EQ(shown.dialogs.back().okText, q("OK"));
     EXPECT_FALSE(shown.dialogs.back().twoButtons);
 }
 

@@ -4,6 +4,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/utils/local_data_store.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -14,6 +15,7 @@
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/utils/futures_guarded.h"
+#include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -404,6 +406,21 @@ void FuturesCurrentTrackingPageWidgetState::openStopPL(int index)
     fresh.isBuyLong = fresh.isProfitDelegateMarket = fresh.isLossDelegateMarket = true;
     stopPLProvider(_market, FuturesStopPLSettingsTabType::copyTrade).set(fresh);
     openOrderSheet("FuturesStopPLCopyTradeDialog.qml", _market, orderAt(index));
+}
+
+void FuturesCurrentTrackingPageWidgetState::openShare(int index)
+{
+    if (index < 0 || index >= _shown.size())
+        return;
+    const KlineMarketType market = _market;
+    const FuturesPositionModel record =
+        FuturesCurrentTrackingPageWidget::positionRecord(futuresStateProvider(market).state(), _shown.at(index));
+    AppErrorZone::run([](KlineMarketType market, FuturesPositionModel record) -> QCoro::Task<> {
+        const std::optional<qint64> stored = co_await LocalDataStore::getInt(QStringLiteral("kCoinSelectedPrice"));
+        const CoinSelectedPrice kind = CoinSelectedPriceEx::fromInt(stored).value_or(CoinSelectedPrice::MARK);
+        const FuturesShareModel model = showShareDialogDelData(market, kind, record);
+        co_await showShareDialog(model);
+    }(market, record));
 }
 
 void FuturesCurrentTrackingPageWidgetState::openPriceHistory(int index)

@@ -97,6 +97,8 @@ public:
     /// The reminder about the average entry price; "Learn More" opens the entry-price history.
     Q_INVOKABLE void showProfitTip(int index);
     Q_INVOKABLE void openPriceHistory(int index);
+    /// The share poster of the order at index, at the stored price kind.
+    Q_INVOKABLE void openShare(int index);
     Q_INVOKABLE QVariantMap orderAt(int index) const;
 
     /// Forgets the kept lists (tests, sign-out).

@@ -17,6 +17,8 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QUrlQuery>
+#include "platform/router/router.h"
+
 #include <gtest/gtest.h>
 #include "tests/support/test_text.h"
 
@@ -402,6 +404,14 @@ TEST_P(FuturesCopyTradeScreens, ThePageInBothViewsAndEmpty)
     ASSERT_TRUE(state);
     EXPECT_EQ(state->cards().first().toMap().value("tp").toString(), q("--"));
     page().screenshot(shot(q("futures_copy_trade_details")));
+
+    // The header's share icon opens the order's poster.
+    ASSERT_TRUE(page().tapShown(q("trackingShare_0")));
+    EXPECT_TRUE(page().waitFor([] {
+        const auto top = Router::instance().top();
+        return top && top->page.component.toString().endsWith(QLatin1String("FuturesSharePage.qml"));
+    }));
+    Router::instance().back();
 }
 
 TEST_P(FuturesCopyTradeScreens, TheCloseTpSlAndHistorySheets)

@@ -405,6 +405,16 @@ void FuturesPositionPageWidgetState::openShareSheet(int index)
     AppErrorZone::run(showShareDialog(model));
 }
 
+void FuturesPositionPageWidgetState::showMarginRateTips()
+{
+    OkDialogOptions o;
+    o.title = lt("futures_margin_rate_posList");
+    o.content = lt("futures_margin_rate_posList_tips");
+    o.okText = lt("i_know");
+    o.twoButtons = false;
+    AppErrorZone::run(showOkDialog(this, o));
+}
+
 void FuturesPositionPageWidgetState::showAdlTips()
 {
     OkDialogOptions o;

@@ -92,6 +92,8 @@ public:
     Q_INVOKABLE void openStopPLSheet(int index);
     /// What the auto-deleveraging bars of a card mean.
     Q_INVOKABLE void showAdlTips();
+    /// What the margin ratio of a card means.
+    Q_INVOKABLE void showMarginRateTips();
     /// The share poster of the card at index.
     Q_INVOKABLE void openShareSheet(int index);
 

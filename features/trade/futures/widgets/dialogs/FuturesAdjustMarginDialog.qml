@@ -57,6 +57,7 @@ Rectangle {
             }
         }
         Rectangle {
+            objectName: "marginTabs"
             Layout.fillWidth: true
             implicitHeight: 33
             radius: 16.5
@@ -123,7 +124,7 @@ Rectangle {
             id: marginSlider
             objectName: "marginSlider"
             Layout.fillWidth: true
-            Layout.preferredHeight: 28
+            Layout.preferredHeight: 56
             maxValue: 100
             minValue: 0
             unit: "%"

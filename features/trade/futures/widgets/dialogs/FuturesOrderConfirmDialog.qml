@@ -64,27 +64,14 @@ Rectangle {
                             Layout.preferredHeight: 1
                             color: AppTheme.colors.dividerPrimary
                         }
-                        RowLayout {
+                        TitleValueRowWidget {
+                            objectName: "confirmLine_" + rowItem.key
                             visible: rowItem.key !== "divider" && rowItem.key !== "bonusTip"
                             Layout.fillWidth: true
-                            Text {
-                                textFormat: Text.PlainText
-                                text: rowItem.modelData.title || ""
-                                font.pointSize: ScreenUtil.spFont(13)
-                                font.underline: !!rowItem.modelData.tip
-                                color: AppTheme.colors.textSecondary
-                                MouseArea { anchors.fill: parent; enabled: !!rowItem.modelData.tip; onClicked: root.sheet.showTip(rowItem.modelData.tip) }
-                            }
-                            Text {
-                                objectName: "confirmValue_" + rowItem.key
-                                Layout.fillWidth: true
-                                horizontalAlignment: Text.AlignRight
-                                elide: Text.ElideLeft
-                                textFormat: Text.PlainText
-                                text: rowItem.modelData.value || ""
-                                font.pointSize: ScreenUtil.spFont(13)
-                                color: AppTheme.colors.textPrimary
-                            }
+                            title: rowItem.modelData.title || ""
+                            value: rowItem.modelData.value || ""
+                            titleTappable: !!rowItem.modelData.tip
+                            onTitleTap: root.sheet.showTip(rowItem.modelData.tip)
                         }
                         // The bonus under the margin: what it is for.
                         Rectangle {

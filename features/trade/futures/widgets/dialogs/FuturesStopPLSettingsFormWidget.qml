@@ -40,6 +40,7 @@ ColumnLayout {
         opacity: editable ? 1 : 0.6
         Text { x: 10; y: 4; textFormat: Text.PlainText; text: field.label; font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textTertiary }
         AppTextField {
+            id: fieldInput
             objectName: "stopPLInput_" + field.type
             anchors.left: parent.left; anchors.leftMargin: 10
             anchors.right: unitText.left; anchors.rightMargin: 6
@@ -53,7 +54,12 @@ ColumnLayout {
             font.pointSize: ScreenUtil.spFont(13)
             color: field.inputStyle.color
             text: field.value
-            onChanged: (typed) => root.form.edit(field.type, typed)
+            // A refused key rewrites the text and ends the binding: bound again, so the field goes
+            // on showing the figures the form writes (a trigger from a percentage).
+            onChanged: (typed) => {
+                root.form.edit(field.type, typed)
+                fieldInput.text = Qt.binding(() => field.value)
+            }
             onHasFocusChanged: root.form.focusChanged(field.type, hasFocus)
         }
         Text {

@@ -46,83 +46,105 @@ Rectangle {
             Item { Layout.fillWidth: true }
             Text { text: "✕"; font.pointSize: ScreenUtil.spFont(16); color: AppTheme.colors.textSecondary; TapHandler { onTapped: Router.back() } }
         }
-        Repeater {
-            model: root.dialog.summary
-            delegate: FuturesDetailRows.LeftTitleRightValue {
-                required property var modelData
-                required property int index
-                valueName: "stopPLSummary_" + index
-                Layout.fillWidth: true
-                title: modelData.title
-                value: modelData.value
-            }
-        }
-        RowLayout {
+        // The body scrolls within the screen less 200; the title and Confirm stay.
+        Flickable {
+            id: body
+            objectName: "stopPLBodyScroll"
             Layout.fillWidth: true
-            spacing: 4
-            FuturesTabBar {
-                objectName: "stopPLTabs"
-                Layout.fillWidth: true
-                titles: [Lt.text("futures_all_position"), Lt.text("futures_partial_position")]
-                currentIndex: root.dialog.tabIndex
-                onTapped: (index) => root.dialog.tabIndex = index
+            Layout.preferredHeight: Math.min(bodyColumn.implicitHeight, ScreenUtil.screenHeight - 200)
+            contentHeight: bodyColumn.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            // A tap anywhere in the body leaves the field being typed in, which rounds its price.
+            MouseArea {
+                width: body.width
+                height: Math.max(body.height, bodyColumn.implicitHeight)
+                onClicked: root.forceActiveFocus()
             }
-            SafeSvgAsset {
-                objectName: "stopPLModeInfo"
-                Layout.preferredWidth: 14
-                Layout.preferredHeight: 14
-                path: "assets/image/svg/icon_trade_info.svg"
-                colorFilter: AppTheme.colors.textSecondary
-                TapHandler { margin: 8; onTapped: root.dialog.showModeTips() }
-            }
-        }
-        ColumnLayout {
-            objectName: "stopPLEditAll"
-            visible: root.dialog.tabIndex === 0 && root.dialog.isEditAll
-            Layout.fillWidth: true
-            RowLayout {
-                Layout.fillWidth: true
-                Text { text: Lt.text("futures_tp_sl"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
-                Item { Layout.fillWidth: true }
-                Text { objectName: "stopPLDelete"; text: Lt.text("delete"); font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary; TapHandler { onTapped: root.dialog.tapDelete() } }
-            }
-            Repeater {
-                model: root.dialog.editRows
-                delegate: RowLayout {
-                    required property var modelData
-                    Layout.fillWidth: true
-                    Text { textFormat: Text.PlainText; text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
-                    Item { Layout.fillWidth: true }
-                    Text {
-                        textFormat: Text.PlainText
-                        text: parent.modelData.value
-                        font.pointSize: ScreenUtil.spFont(12)
-                        color: parent.modelData.role === "negative" ? AppTheme.colors.negative
-                             : parent.modelData.role === "positive" ? AppTheme.colors.positive : AppTheme.colors.textPrimary
+            ColumnLayout {
+                id: bodyColumn
+                width: body.width
+                spacing: 12
+                Repeater {
+                    model: root.dialog.summary
+                    delegate: FuturesDetailRows.LeftTitleRightValue {
+                        required property var modelData
+                        required property int index
+                        valueName: "stopPLSummary_" + index
+                        Layout.fillWidth: true
+                        title: modelData.title
+                        value: modelData.value
                     }
                 }
-            }
-        }
-        Loader {
-            Layout.fillWidth: true
-            active: root.dialog.tabIndex === 0 && !root.dialog.isEditAll
-            visible: active
-            sourceComponent: FuturesStopPLSettingsFormWidget {
-                marketType: root.marketType
-                tabType: 2
-                position: root.position
-                onConfirmEnabledChanged: (enabled) => root.dialog.confirmEnabled = enabled
-            }
-        }
-        Loader {
-            Layout.fillWidth: true
-            active: root.dialog.tabIndex === 1
-            visible: active
-            sourceComponent: FuturesStopPLSettingsFormWidget {
-                marketType: root.marketType
-                tabType: 1
-                position: root.position
-                onConfirmEnabledChanged: (enabled) => root.dialog.confirmEnabled = enabled
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    FuturesTabBar {
+                        objectName: "stopPLTabs"
+                        Layout.fillWidth: true
+                        titles: [Lt.text("futures_all_position"), Lt.text("futures_partial_position")]
+                        currentIndex: root.dialog.tabIndex
+                        onTapped: (index) => root.dialog.tabIndex = index
+                    }
+                    SafeSvgAsset {
+                        objectName: "stopPLModeInfo"
+                        Layout.preferredWidth: 14
+                        Layout.preferredHeight: 14
+                        path: "assets/image/svg/icon_trade_info.svg"
+                        colorFilter: AppTheme.colors.textSecondary
+                        TapHandler { margin: 8; onTapped: root.dialog.showModeTips() }
+                    }
+                }
+                ColumnLayout {
+                    objectName: "stopPLEditAll"
+                    visible: root.dialog.tabIndex === 0 && root.dialog.isEditAll
+                    Layout.fillWidth: true
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Text { text: Lt.text("futures_tp_sl"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
+                        Item { Layout.fillWidth: true }
+                        Text { objectName: "stopPLDelete"; text: Lt.text("delete"); font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary; TapHandler { onTapped: root.dialog.tapDelete() } }
+                    }
+                    Repeater {
+                        model: root.dialog.editRows
+                        delegate: RowLayout {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            Text { textFormat: Text.PlainText; text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                            Item { Layout.fillWidth: true }
+                            Text {
+                                textFormat: Text.PlainText
+                                text: parent.modelData.value
+                                font.pointSize: ScreenUtil.spFont(12)
+                                color: parent.modelData.role === "negative" ? AppTheme.colors.negative
+                                     : parent.modelData.role === "positive" ? AppTheme.colors.positive : AppTheme.colors.textPrimary
+                            }
+                        }
+                    }
+                }
+                Loader {
+                    Layout.fillWidth: true
+                    active: root.dialog.tabIndex === 0 && !root.dialog.isEditAll
+                    visible: active
+                    sourceComponent: FuturesStopPLSettingsFormWidget {
+                        marketType: root.marketType
+                        tabType: 2
+                        position: root.position
+                        onConfirmEnabledChanged: (enabled) => root.dialog.confirmEnabled = enabled
+                    }
+                }
+                Loader {
+                    Layout.fillWidth: true
+                    active: root.dialog.tabIndex === 1
+                    visible: active
+                    sourceComponent: FuturesStopPLSettingsFormWidget {
+                        marketType: root.marketType
+                        tabType: 1
+                        position: root.position
+                        onConfirmEnabledChanged: (enabled) => root.dialog.confirmEnabled = enabled
+                    }
+                }
             }
         }
         Rectangle {

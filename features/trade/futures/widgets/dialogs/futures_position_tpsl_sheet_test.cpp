@@ -1,6 +1,7 @@
 // The position TP/SL sheet as a user fills it: each trigger typed is the trigger sent, however the
 // field is left, and a sheet that would send a trigger of nothing stays open and says so.
 #include "common/widgets/common_snack_bar.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/tag_debouncer.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -144,6 +145,80 @@ TEST_P(FuturesPositionTpSlSheet, ATriggerOfNothingIsRefusedNotReportedAsPlaced)
         EXPECT_FALSE(snack_test::asked().contains(q("Action Successful")));
         EXPECT_TRUE(page().exists(q("stopPLConfirm"))) << "the sheet stays open";
     }
+}
+
+// A digit past the price's decimals is refused; a percentage typed afterwards writes its trigger
+// into the field, and the trigger shown is the one sent.
+TEST_P(FuturesPositionTpSlSheet, ATriggerWrittenAfterARefusedDigitIsShownAndSent)
+{
+    for (bool isLong : {true, false}) {
+        SCOPED_TRACE(isLong ? "long" : "short");
+        const FuturesPositionModel p = position(isLong);
+        const QString typed = priceAt(p.entryPrice, isLong ? 5 : -5);
+        ASSERT_TRUE(open(p));
+        page().typeText(q("stopPLInput_0Input"), typed + q("9"));
+        EXPECT_EQ(page().text(q("stopPLInput_0Input")), typed);
+        page().typeText(q("stopPLInput_2Input"), q("10"));
+        const QString shown = page().text(q("stopPLInput_0Input"));
+        EXPECT_NE(shown, typed) << "the field no longer follows the form";
+        EXPECT_FALSE(shown.isEmpty());
+        const int before = int(sandbox().requests(kTpSlCreatePath).size());
+        page().tap(q("stopPLConfirm"));
+        ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(kTpSlCreatePath).size() == before + 1; }));
+        EXPECT_EQ(requestFieldForTest(sandbox().requests(kTpSlCreatePath).last(), "triggerProfitPrice"), shown);
+    }
+}
+
+// On the smallest phone screen each futures sheet fits the screen: a tall body scrolls within its
+// cap (the position TP/SL's the screen less 200, the order TP/SL's 65 %) under a title and over a
+// Confirm that stay in view.
+TEST_P(FuturesPositionTpSlSheet, EachSheetFitsTheSmallestScreenWithItsConfirmInView)
+{
+    const double screenHeight = 568;
+    ScreenUtil::instance().configure(320, screenHeight);
+    const QVariantMap held{{q("position"), position(true).toMap().toVariantMap()}, {q("marketType"), 2}, {q("width"), 320}};
+    struct Sheet
+    {
+        const char* file;
+        QVariantMap props;
+        const char* scroll; ///< the scrolling body, or nullptr for a sheet that always fits
+        double bodyCap;
+        const char* confirm;
+    };
+    const std::vector<Sheet> sheets{
+        {"FuturesStopPLSettingsPositionDialog.qml", held, "stopPLBodyScroll", screenHeight - 200, "stopPLConfirm"},
+        {"FuturesStopPLSettingsOrderDialog.qml", {{q("marketType"), 2}, {q("width"), 320}}, "orderStopPLBodyScroll", screenHeight * 0.65,
+         "orderStopPLConfirm"},
+        {"FuturesClosePopWidget.qml", held, nullptr, 0, nullptr},
+        {"FuturesAdjustMarginDialog.qml", held, nullptr, 0, "marginConfirm"},
+    };
+    for (const Sheet& c : sheets) {
+        SCOPED_TRACE(c.file);
+        stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::fixed).set(FuturesStopPLState{});
+        stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::all).set(FuturesStopPLState{});
+        stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::order).set(FuturesStopPLState{});
+        auto* sheet = qobject_cast<QQuickItem*>(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/") + QLatin1String(c.file), c.props));
+        ASSERT_TRUE(sheet);
+        sheet->setHeight(sheet->implicitHeight());
+        page().settle();
+        EXPECT_LE(sheet->implicitHeight(), screenHeight);
+        if (c.scroll) {
+            QQuickItem* body = page().item(QString::fromLatin1(c.scroll));
+            EXPECT_LE(body->height(), c.bodyCap + 0.5);
+            if (body->property("contentHeight").toDouble() > c.bodyCap + 0.5) {
+                EXPECT_TRUE(body->property("interactive").toBool()) << "the body outgrows its cap and scrolls";
+            }
+        }
+        if (c.confirm) {
+            QQuickItem* confirm = page().item(QString::fromLatin1(c.confirm));
+            const QRectF at = confirm->mapRectToItem(sheet, QRectF(0, 0, confirm->width(), confirm->height()));
+            EXPECT_GE(at.top(), -0.5);
+            EXPECT_LE(at.bottom(), sheet->height() + 0.5) << "Confirm stays in the sheet";
+        }
+        if (QLatin1String(c.file) == QLatin1String("FuturesStopPLSettingsPositionDialog.qml"))
+            page().screenshot(shot(q("futures_tpsl_position_small_screen")));
+    }
+    ScreenUtil::instance().resetForTest();
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, FuturesPositionTpSlSheet, ::testing::Values(PageTheme::Light, PageTheme::Dark),
