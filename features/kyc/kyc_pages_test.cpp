@@ -5,6 +5,7 @@
 #include "features/kyc/controller/kyc_liveness_action_controller.h"
 #include "common/service/upload_repository.h"
 #include "features/kyc/kyc_fixture_test.h"
+#include "common/theme/screen_util.h"
 #include "common/theme/themed_image.h"
 
 #include <QDateTime>
@@ -296,6 +297,13 @@ TEST_P(KycPagesTest, StatusPageInEachOutcome)
         EXPECT_EQ(page->text("kycSubmittedButtonLabel"), LtRuntime::textByKey(c.button)) << c.name;
         EXPECT_EQ(page->item("kycResetEntry")->isVisible(), c.reset) << c.name;
         EXPECT_EQ(page->item("kycSubmittedReason")->isVisible(), c.s == 3) << c.name;
+        if (c.reset) {
+            // The pill ends on its 16 arrow picture; the one-time notice sits 4 under the tip.
+            QQuickItem* arrow = page->item("kycResetApplyArrow");
+            ASSERT_TRUE(arrow);
+            EXPECT_DOUBLE_EQ(arrow->width(), ScreenUtil::instance().w(16));
+            EXPECT_EQ(page->item("kycResetNotice")->y(), 4 + page->item("kycResetNotice")->parentItem()->childItems().at(0)->height());
+        }
         page->screenshot(shot(QStringLiteral("kyc_status_") + c.name));
     }
 }
@@ -385,6 +393,7 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     ASSERT_TRUE(open("KycLivenessActionPage.qml"));
     ASSERT_TRUE(page->waitForRest());
     EXPECT_TRUE(page->item("kycLivenessBusy")->isVisible());
+    EXPECT_EQ(page->item("kycLivenessBusy")->property("color").value<QColor>(), QColor(Qt::white)) << "white on the black disc";
     EXPECT_EQ(page->text("kycLivenessCountdown"), "5s");
     {
         // The stated gaps and colours, top to bottom.

@@ -100,35 +100,52 @@ BasePage {
                 Rectangle {
                     objectName: "kycResetApply"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: resetLabel.implicitWidth + 48
+                    width: resetRow.implicitWidth + 48
                     height: 36
                     radius: 18
                     color: AppTheme.colors.bgCommonPrimary
-                    StyledText {
-                        id: resetLabel
+                    Row {
+                        id: resetRow
                         anchors.centerIn: parent
-                        text: Lt.text("kyc_reset_apply") + "  ›"
-                        weight: "medium"
-                        pixelSize: ScreenUtil.sp(12)
-                        color: AppTheme.colors.textPrimary
+                        spacing: 4
+                        StyledText {
+                            id: resetLabel
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Lt.text("kyc_reset_apply")
+                            weight: "medium"
+                            pixelSize: ScreenUtil.sp(12)
+                            color: AppTheme.colors.textPrimary
+                        }
+                        ExImage {
+                            objectName: "kycResetApplyArrow"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: ScreenUtil.w(16)
+                            height: ScreenUtil.w(16)
+                            name: "arrow_right_small"
+                        }
                     }
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.applyReset() }
                 }
-                StyledText {
+                Column {
                     width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: Lt.text("kyc_reset_tip")
-                    pixelSize: ScreenUtil.sp(12)
-                    color: AppTheme.colors.textSecondary
-                }
-                StyledText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: Lt.text("kyc_reset_notice_once")
-                    pixelSize: ScreenUtil.sp(12)
-                    color: "#FC495C"
+                    spacing: 4
+                    StyledText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: Lt.text("kyc_reset_tip")
+                        pixelSize: ScreenUtil.sp(12)
+                        color: AppTheme.colors.textSecondary
+                    }
+                    StyledText {
+                        objectName: "kycResetNotice"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: Lt.text("kyc_reset_notice_once")
+                        pixelSize: ScreenUtil.sp(12)
+                        color: "#FC495C"
+                    }
                 }
             }
         }

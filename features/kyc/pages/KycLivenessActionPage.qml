@@ -107,9 +107,12 @@ BasePage {
                         ctx.fill()
                     }
                 }
-                LoadingIndicatorWidget {
+                // White on the black disc in both themes.
+                ActivitySpinner {
                     objectName: "kycLivenessBusy"
                     anchors.centerIn: parent
+                    radius: 20
+                    color: "#FFFFFF"
                     visible: page.ctl ? !page.ctl.cameraInitialized : true
                 }
             }
