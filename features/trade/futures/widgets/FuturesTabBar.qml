@@ -9,6 +9,8 @@ Item {
     property var titles: []
     property int currentIndex: 0
     property real labelPadding: 12
+    /// Room before the first tab.
+    property real leftInset: labelPadding / 2
     property bool showDivider: true
     signal tapped(int index)
     implicitHeight: 44
@@ -29,7 +31,7 @@ Item {
         Row {
             id: row
             height: parent.height
-            leftPadding: root.labelPadding / 2
+            leftPadding: root.leftInset
             Repeater {
                 id: tabs
                 model: root.titles

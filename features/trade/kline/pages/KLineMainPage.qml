@@ -97,6 +97,7 @@ Rectangle {
         objectName: "klinePageTabs"
         anchors.top: bar.bottom
         width: parent.width
+        leftInset: 16
         titles: ps.isNft ? [Lt.text("price")] : [Lt.text("price"), Lt.text("k_line_infomation")]
         currentIndex: ps.pageTabIndex
         onTapped: (index) => ps.pageTabIndex = index
