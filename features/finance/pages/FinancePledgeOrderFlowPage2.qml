@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "/finance/pledge/flow2": the staking process with the texts of the stake forms' help.
 FinancePledgeOrderFlowPage {

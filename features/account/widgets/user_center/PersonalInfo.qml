@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The personal information tab of the profile editor: fee level, verification, nickname, account
 // name (masked until tapped), UID and the account switch; each row runs its action on the controller.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // What futures bonuses and futures coupons are.
 CouponAboutDialog {
