@@ -44,6 +44,7 @@ void ravuCardPersonInfoController::setPersonInfo(std::optional<OpenCardReq> info
     const QString address = _personInfo->fullAddress.value_or(QString());
     _addressText = address.isEmpty() ? QStringLiteral("-") : address;
     Q_EMIT changed();
+    Q_EMIT headImgChanged();
 }
 
 QString ravuCardPersonInfoController::userName() const

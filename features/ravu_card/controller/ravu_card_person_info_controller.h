@@ -13,7 +13,7 @@ class ravuCardPersonInfoController : public BaseController
     Q_PROPERTY(QString emailText READ emailText NOTIFY changed)
     Q_PROPERTY(QString addressText READ addressText NOTIFY changed)
     Q_PROPERTY(QString userName READ userName NOTIFY changed)
-    Q_PROPERTY(QString headImg READ headImg NOTIFY changed)
+    Q_PROPERTY(QString headImg READ headImg NOTIFY headImgChanged)
 
 public:
     explicit ravuCardPersonInfoController(QObject* parent = nullptr);
@@ -33,6 +33,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void headImgChanged();
 
 private:
     std::optional<OpenCardReq> _personInfo;

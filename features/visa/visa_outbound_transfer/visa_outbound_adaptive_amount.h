@@ -37,16 +37,18 @@ class VisaOutboundAmountValidator : public QValidator
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int decimalPlaces MEMBER _decimalPlaces NOTIFY changed)
-    Q_PROPERTY(double maxWidth MEMBER _maxWidth NOTIFY changed)
-    Q_PROPERTY(QFont font MEMBER _font NOTIFY changed)
+    Q_PROPERTY(int decimalPlaces MEMBER _decimalPlaces NOTIFY decimalPlacesChanged)
+    Q_PROPERTY(double maxWidth MEMBER _maxWidth NOTIFY maxWidthChanged)
+    Q_PROPERTY(QFont font MEMBER _font NOTIFY fontChanged)
 
 public:
     explicit VisaOutboundAmountValidator(QObject* parent = nullptr) : QValidator(parent) {}
     State validate(QString& input, int& pos) const override;
 
 Q_SIGNALS:
-    void changed();
+    void decimalPlacesChanged();
+    void maxWidthChanged();
+    void fontChanged();
 
 private:
     int _decimalPlaces = 8;

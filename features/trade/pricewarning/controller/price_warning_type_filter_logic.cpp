@@ -21,6 +21,7 @@ void PriceWarningTypeFilterLogic::setCurrentTypeCode(int code)
         return;
     _current = type;
     Q_EMIT currentTypeChanged();
+    Q_EMIT choicesChanged();
 }
 
 QVariantList PriceWarningTypeFilterLogic::choices() const

@@ -11,7 +11,7 @@ class PriceWarningTypeFilterLogic : public BaseController
     Q_OBJECT
     /// The checked kind's code.
     Q_PROPERTY(int currentType READ currentTypeCode WRITE setCurrentTypeCode NOTIFY currentTypeChanged)
-    Q_PROPERTY(QVariantList choices READ choices NOTIFY currentTypeChanged)
+    Q_PROPERTY(QVariantList choices READ choices NOTIFY choicesChanged)
 
 public:
     using BaseController::BaseController;
@@ -24,6 +24,8 @@ public:
 
 Q_SIGNALS:
     void currentTypeChanged();
+    /// The checked flag moves with the kind.
+    void choicesChanged();
 
 private:
     PriceWarningType _current = PriceWarningType::priceTo;
