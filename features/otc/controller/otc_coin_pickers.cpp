@@ -14,37 +14,49 @@ QList<OtcSupportCoinCurrencyUI> pickerItemsOf(const std::optional<QList<OtcSuppo
         out.append(OtcSupportCoinCurrencyUI::from(c));
     return out;
 }
-
-QVariantList pickerVariantsOf(const QList<OtcSupportCoinCurrencyUI>& l)
-{
-    QVariantList out;
-    for (const auto& c : l)
-        out.append(c.toVariant());
-    return out;
-}
 } // namespace
 
-// ---- fiat picker -----------------------------------------------------------------------------
+// ---- shared ----------------------------------------------------------------------------------
 
-OtcSelectCoinController::OtcSelectCoinController(QObject* parent) : QObject(parent) {}
+OtcCoinPickerBase::OtcCoinPickerBase(QObject* parent) : QObject(parent) {}
 
-OtcSelectCoinController::~OtcSelectCoinController()
+OtcCoinPickerBase::~OtcCoinPickerBase()
 {
     *_alive = false;
 }
 
-void OtcSelectCoinController::onInit()
+void OtcCoinPickerBase::onInit()
 {
     AppErrorZone::run(getSupportCoin());
 }
 
-QCoro::Task<> OtcSelectCoinController::getSupportCoin()
+QCoro::Task<> OtcCoinPickerBase::getSupportCoin()
 {
     const std::shared_ptr<bool> alive = _alive;
     const std::optional<OtcSupportCoinData> data = co_await OtcRepository::getSupportCoin();
     if (*alive && data)
         setCurrencies(*data);
 }
+
+void OtcCoinPickerBase::choose(int index)
+{
+    if (index < 0 || index >= _showList.size())
+        return;
+    const OtcSupportCoinCurrencyUI item = _showList.at(index);
+    if (onSelected)
+        onSelected(item);
+    Router::instance().closeBottomSheet();
+}
+
+QVariantList OtcCoinPickerBase::showListVariant() const
+{
+    QVariantList out;
+    for (const auto& c : _showList)
+        out.append(c.toVariant());
+    return out;
+}
+
+// ---- fiat picker -----------------------------------------------------------------------------
 
 void OtcSelectCoinController::setCurrencies(const OtcSupportCoinData& data)
 {
@@ -69,6 +81,7 @@ QList<OtcSupportCoinCurrencyUI> OtcSelectCoinController::_handleList(QList<OtcSu
 
 void OtcSelectCoinController::onSearchChanged(const QString& text)
 {
+    const bool textMoved = text != _searchText;
     _searchText = text;
     QList<OtcSupportCoinCurrencyUI> next;
     if (text.isEmpty()) {
@@ -80,64 +93,16 @@ void OtcSelectCoinController::onSearchChanged(const QString& text)
                 next.append(c);
     }
     _showList = _handleList(next);
+    if (textMoved)
+        Q_EMIT searchTextChanged();
     Q_EMIT showListChanged();
 }
 
-void OtcSelectCoinController::choose(int index)
-{
-    if (index < 0 || index >= _showList.size())
-        return;
-    const OtcSupportCoinCurrencyUI item = _showList.at(index);
-    if (onSelected)
-        onSelected(item);
-    Router::instance().closeBottomSheet();
-}
-
-QVariantList OtcSelectCoinController::showListVariant() const
-{
-    return pickerVariantsOf(_showList);
-}
-
 // ---- crypto picker ---------------------------------------------------------------------------
-
-OtcSimpleSelectCoinController::OtcSimpleSelectCoinController(QObject* parent) : QObject(parent) {}
-
-OtcSimpleSelectCoinController::~OtcSimpleSelectCoinController()
-{
-    *_alive = false;
-}
-
-void OtcSimpleSelectCoinController::onInit()
-{
-    AppErrorZone::run(getSupportCoin());
-}
-
-QCoro::Task<> OtcSimpleSelectCoinController::getSupportCoin()
-{
-    const std::shared_ptr<bool> alive = _alive;
-    const std::optional<OtcSupportCoinData> data = co_await OtcRepository::getSupportCoin();
-    if (*alive && data)
-        setCurrencies(*data);
-}
 
 void OtcSimpleSelectCoinController::setCurrencies(const OtcSupportCoinData& data)
 {
     _allList = pickerItemsOf(data.cryptoCurrencies);
     _showList = _allList;
     Q_EMIT showListChanged();
-}
-
-void OtcSimpleSelectCoinController::choose(int index)
-{
-    if (index < 0 || index >= _showList.size())
-        return;
-    const OtcSupportCoinCurrencyUI item = _showList.at(index);
-    if (onSelected)
-        onSelected(item);
-    Router::instance().closeBottomSheet();
-}
-
-QVariantList OtcSimpleSelectCoinController::showListVariant() const
-{
-    return pickerVariantsOf(_showList);
 }

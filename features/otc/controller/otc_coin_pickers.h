@@ -9,62 +9,63 @@
 #include <functional>
 #include <memory>
 
-/// The fiat picker; made for one opening of its sheet, so each opening loads afresh with no search.
-class OtcSelectCoinController : public QObject
+/// What both pickers share: loading the supported coins, the shown list and choosing from it.
+class OtcCoinPickerBase : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList showList READ showListVariant NOTIFY showListChanged)
-    Q_PROPERTY(QString searchText READ searchText NOTIFY showListChanged)
 public:
-    explicit OtcSelectCoinController(QObject* parent = nullptr);
-    ~OtcSelectCoinController() override;
+    explicit OtcCoinPickerBase(QObject* parent = nullptr);
+    ~OtcCoinPickerBase() override;
 
     std::function<void(const OtcSupportCoinCurrencyUI&)> onSelected;
 
     void onInit();
     QCoro::Task<> getSupportCoin();
-    void setCurrencies(const OtcSupportCoinData& data);
-    Q_INVOKABLE void onSearchChanged(const QString& text);
+    virtual void setCurrencies(const OtcSupportCoinData& data) = 0;
     Q_INVOKABLE void choose(int index);
-    static QList<OtcSupportCoinCurrencyUI> _handleList(QList<OtcSupportCoinCurrencyUI> list);
 
     const QList<OtcSupportCoinCurrencyUI>& showList() const { return _showList; }
-    const QList<OtcSupportCoinCurrencyUI>& allList() const { return _allList; }
     QVariantList showListVariant() const;
-    QString searchText() const { return _searchText; }
 
 Q_SIGNALS:
     void showListChanged();
 
-private:
+protected:
     QList<OtcSupportCoinCurrencyUI> _showList, _allList;
-    QString _searchText;
+
+private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-/// The crypto picker; lives with its page and loads once, so later openings show the first load.
-class OtcSimpleSelectCoinController : public QObject
+/// The fiat picker; made for one opening of its sheet, so each opening loads afresh with no search.
+class OtcSelectCoinController : public OtcCoinPickerBase
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList showList READ showListVariant NOTIFY showListChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
 public:
-    explicit OtcSimpleSelectCoinController(QObject* parent = nullptr);
-    ~OtcSimpleSelectCoinController() override;
+    explicit OtcSelectCoinController(QObject* parent = nullptr) : OtcCoinPickerBase(parent) {}
 
-    std::function<void(const OtcSupportCoinCurrencyUI&)> onSelected;
+    void setCurrencies(const OtcSupportCoinData& data) override;
+    Q_INVOKABLE void onSearchChanged(const QString& text);
+    static QList<OtcSupportCoinCurrencyUI> _handleList(QList<OtcSupportCoinCurrencyUI> list);
 
-    void onInit();
-    QCoro::Task<> getSupportCoin();
-    void setCurrencies(const OtcSupportCoinData& data);
-    Q_INVOKABLE void choose(int index);
-
-    const QList<OtcSupportCoinCurrencyUI>& showList() const { return _showList; }
-    QVariantList showListVariant() const;
+    const QList<OtcSupportCoinCurrencyUI>& allList() const { return _allList; }
+    QString searchText() const { return _searchText; }
 
 Q_SIGNALS:
-    void showListChanged();
+    void searchTextChanged();
 
 private:
-    QList<OtcSupportCoinCurrencyUI> _showList, _allList;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    QString _searchText;
+};
+
+/// The crypto picker; lives with its page and loads once, so later openings show the first load.
+class OtcSimpleSelectCoinController : public OtcCoinPickerBase
+{
+    Q_OBJECT
+public:
+    explicit OtcSimpleSelectCoinController(QObject* parent = nullptr) : OtcCoinPickerBase(parent) {}
+
+    void setCurrencies(const OtcSupportCoinData& data) override;
 };
