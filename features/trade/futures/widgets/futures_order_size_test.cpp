@@ -44,6 +44,16 @@ protected:
         page().settle();
     }
     QQuickItem* countField() { return page().item(QStringLiteral("futuresCountInputField")); }
+    /// The USDT-margined order form, 240 wide, without its periodic refresh; null when it did not load.
+    FuturesTradeFormStackWidgetState* openForm(bool quiet = true)
+    {
+        if (quiet)
+            FuturesTradeFormStackWidgetState::setHooks({.refresh = [](KlineMarketType) {}});
+        if (!page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTradeFormStackWidget.qml"),
+                         {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 240}}))
+            return nullptr;
+        return page().item(QStringLiteral("futuresOrderForm"))->property("form").value<FuturesTradeFormStackWidgetState*>();
+    }
     static Decimal figure(QString text)
     {
         text.remove(QLatin1Char(',')).remove(QStringLiteral("≈"));
@@ -54,10 +64,7 @@ protected:
 TEST_P(FuturesOrderSizeScreen, ATypedQuantityAfterTheSliderIsTheOrdersSize)
 {
     auto& n = ready();
-    FuturesTradeFormStackWidgetState::setHooks({.refresh = [](KlineMarketType) {}});
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTradeFormStackWidget.qml"),
-                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 240}}));
-    auto* form = page().item(QStringLiteral("futuresOrderForm"))->property("form").value<FuturesTradeFormStackWidgetState*>();
+    auto* form = openForm();
     ASSERT_TRUE(form);
     const Decimal lot = Decimal::fromString(QStringLiteral("0.001"));
     const QString kOverMax = QStringLiteral("99999999");
@@ -162,10 +169,7 @@ TEST_P(FuturesOrderSizeScreen, ATypedQuantityAfterTheSliderIsTheOrdersSize)
 TEST_P(FuturesOrderSizeScreen, TheOrderButtonsTakeTheirSidesColoursAndGaps)
 {
     auto& n = ready();
-    FuturesTradeFormStackWidgetState::setHooks({.refresh = [](KlineMarketType) {}});
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTradeFormStackWidget.qml"),
-                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 240}}));
-    auto* form = page().item(QStringLiteral("futuresOrderForm"))->property("form").value<FuturesTradeFormStackWidgetState*>();
+    auto* form = openForm();
     ASSERT_TRUE(form);
     ASSERT_TRUE(page().waitFor([&] { return n.state().isCanPlaceOrder; }));
     const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
@@ -208,9 +212,7 @@ TEST_P(FuturesOrderSizeScreen, AContractWithoutAPriceStepKeepsEveryPriceThroughA
     noStep.minStepPrice = 0;
     noStep.pricePrecision = 1;
     n.updateSymbol(noStep);
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTradeFormStackWidget.qml"),
-                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 240}}));
-    auto* form = page().item(QStringLiteral("futuresOrderForm"))->property("form").value<FuturesTradeFormStackWidgetState*>();
+    auto* form = openForm(false);
     ASSERT_TRUE(form);
     form->selectOrderType(int(FuturesOrderType::LIMIT));
     page().tap(QStringLiteral("futuresTpSlSwitch"));
