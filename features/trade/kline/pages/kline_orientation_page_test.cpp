@@ -88,20 +88,8 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     EXPECT_EQ(page().text("klineTitle"), "ETH/USDT");
     EXPECT_NEAR(page().item("klineTitle")->mapToScene(QPointF()).x(), ScreenUtil::instance().w(36), 0.5)
         << "the title starts past the back arrow";
-    {
-        QQuickItem* tabs = page().item("klinePageTabs");
-        const std::function<QQuickItem*(QQuickItem*)> priceTabIn = [&](QQuickItem* at) -> QQuickItem* {
-            if (at->objectName() == QLatin1String("futuresTab_0"))
-                return at;
-            for (QQuickItem* child : at->childItems())
-                if (QQuickItem* found = priceTabIn(child))
-                    return found;
-            return nullptr;
-        };
-        QQuickItem* priceTab = priceTabIn(tabs);
-        ASSERT_TRUE(priceTab);
-        EXPECT_NEAR(priceTab->mapToItem(tabs, QPointF()).x(), 16, 0.5) << "the page tabs start 16 in";
-    }
+    EXPECT_NEAR(page().item("futuresTab_0")->mapToItem(page().item("klinePageTabs"), QPointF()).x(), 16, 0.5)
+        << "the page tabs start 16 in";
     EXPECT_TRUE(page().waitFor([&] { return sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("kline@eth_usdt,15m"); }));
     ASSERT_TRUE(page().waitFor([&] { return !s->depthRows().isEmpty() && !s->tradeRows().isEmpty(); }, 8000));
     EXPECT_LE(s->tradeRows().size(), KLineMainPageState::kMaxTradeRows);
