@@ -27,6 +27,7 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_app_fixture.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QFile>
 #include <QPointer>
@@ -438,6 +439,12 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     ASSERT_TRUE(page().waitFor([&] { return page().item("homeLatestMessage")->isVisible(); }, 5000));
     EXPECT_EQ(page().text("homeLatestMessageName"), "Customer Service");
     EXPECT_EQ(page().text("homeLatestMessageTitle"), "Your deposit has arrived");
+    // Customer service without a picture: the grey person on the cyan-tinted card.
+    const QQuickItem* strip = page().item("homeLatestMessageCard");
+    EXPECT_EQ(strip->height(), 48);
+    EXPECT_EQ(strip->property("radius").toReal(), 12);
+    EXPECT_EQ(strip->property("color").value<QColor>(), QColor::fromRgba(0x0D00BDDE));
+    EXPECT_TRUE(page().item("homeLatestMessageAvatarIcon")->property("source").toString().endsWith("assets/images/user_header.svg"));
 
     page().tap("assetTrendHeader");
     EXPECT_TRUE(page().item("assetTrendPlot")->isVisible());

@@ -42,8 +42,8 @@ Item {
         height: 48
         radius: root.chat ? 12 : 8
         color: !root.chat ? AppTheme.colors.bg2
-             : root.message.tone === "vip" ? Qt.rgba(0xFE / 255, 0x97 / 255, 0x22 / 255, 0.05)
-             : root.message.tone === "service" ? Qt.rgba(0, 0xBD / 255, 0xDE / 255, 0.05)
+             : root.message.tone === "vip" ? "#0DFE9722"
+             : root.message.tone === "service" ? "#0D00BDDE"
              : AppTheme.colors.bg2
 
         ParallelAnimation {
@@ -75,13 +75,14 @@ Item {
                 url: root.chat ? (root.message.faceUrl || "") : ""
             }
             ThemedImage {
+                objectName: "homeLatestMessageAvatarIcon"
                 visible: !root.chat || !root.message.faceUrl
                 anchors.centerIn: parent
                 width: root.chat && !root.message.isGroup ? 18 : 20
                 height: width
                 source: !root.chat ? "assets/images/message/" + root.message.icon + (root.dark ? "_dark" : "") + ".svg"
                       : root.message.isGroup ? (root.dark ? "assets/images/message/icon_group_dark.svg" : "assets/images/message/icon_group.svg")
-                      : "assets/image/svg/ic_message_center.svg"
+                      : "assets/images/user_header.svg"
                 tint: root.chat && !root.message.isGroup ? "#808080" : "transparent"
             }
         }
