@@ -164,6 +164,13 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
     EXPECT_FALSE(page().item("homeFundedFace")->isVisible());
     EXPECT_FALSE(page().item("marketIndicatorWidget")->isVisible()) << "indicators are for signed-in users";
     EXPECT_FALSE(page().item("homeSupportButton")->isVisible());
+    // Under a status bar the bar's row starts 10 below it.
+    ScreenUtil::instance().setStatusBarHeight(44);
+    page().settle();
+    EXPECT_EQ(page().item("homeSearchField")->mapToItem(page().item("homeAppBar"), QPointF(0, 0)).y(), 54);
+    EXPECT_EQ(page().item("homeAppBar")->height(), 44 + 10 + 32 + 10);
+    ScreenUtil::instance().setStatusBarHeight(0);
+    page().settle();
     EXPECT_TRUE(page().exists("functionItem7"));
     EXPECT_FALSE(page().exists("functionItem8")) << "eight shortcuts at most";
     EXPECT_TRUE(page().item("functionBadge1")->isVisible()) << "the HOT label";

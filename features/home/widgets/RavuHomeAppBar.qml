@@ -11,7 +11,8 @@ Rectangle {
     readonly property bool signedIn: !!root.home && root.home.isLogin
 
     objectName: "homeAppBar"
-    implicitHeight: ScreenUtil.h(10) + 32 + ScreenUtil.h(10)
+    // Drawn from the top of the screen: the row sits below the status bar.
+    implicitHeight: ScreenUtil.statusBarHeight + 10 + 32 + 10
     height: implicitHeight
     color: AppTheme.colors.pagePrimary
 
@@ -19,7 +20,7 @@ Rectangle {
         id: row
         x: 16
         width: parent.width - 32
-        y: ScreenUtil.h(10)
+        y: ScreenUtil.statusBarHeight + 10
         height: 32
         spacing: 0
 
