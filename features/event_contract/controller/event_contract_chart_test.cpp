@@ -3,6 +3,7 @@
 // the interval choice, the entry lines' count and nothing after close. No follow is started: the
 // host's symbol is empty when load() runs.
 #include "features/event_contract/controller/event_contract_chart.h"
+#include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/event_contract_test_support.h"
 
 #include <QSignalSpy>
@@ -131,6 +132,49 @@ TEST_F(EventContractChartTest, IntervalChoiceAndEntryLinesHaveTheirOwnSignals)
     EXPECT_EQ(chart->klinePositionCount(), 2);
     chart->positionsChanged(false); // the index price moved: the chart item only
     EXPECT_EQ(positions.count(), 1);
+}
+
+// One line per open prediction of the shown pair, labelled by its strike and stake; a pair matched
+// by id when its name is missing; nothing for another pair or without any price.
+TEST_F(EventContractChartTest, EntryLinesCarryTheStrikeAndTheStake)
+{
+    EventContractSymbolListItem btc;
+    btc.id = 7;
+    btc.symbol = QStringLiteral("btc_usdt");
+    btc.pricePrecision = 2;
+    struct Case { const char* symbol; const char* symbolId; double strike; double stake; bool higher; const char* amount; };
+    const Case cases[] = {
+        {"btc_usdt", "", 65000.5, 12.5, true, "12.50 USDT"},
+        {"", "7", 1234.567, 12, false, "12 USDT"},
+        {"BTC_USDT", "", 3, -1, true, "-- USDT"},
+        {"eth_usdt", "", 3000, 10, true, nullptr},
+        {"btc_usdt", "", 0, 10, true, nullptr}, // neither strike nor index price yet
+    };
+    QList<EventContractPosition> open;
+    for (const Case& c : cases) {
+        EventContractPosition p;
+        p.id = QString::number(open.size() + 1);
+        p.symbol = QString::fromLatin1(c.symbol);
+        p.symbolId = QString::fromLatin1(c.symbolId);
+        p.strikePrice = c.strike;
+        p.stakeAmount = c.stake;
+        p.isHigher = c.higher;
+        p.expireTime = Clock::instance().nowMs() + 3'600'000;
+        open << p;
+    }
+    EventContractController controller;
+    controller.seedForTest({btc}, QStringLiteral("btc_usdt"), open);
+    const auto lines = controller.eventContractKlinePositions();
+    ASSERT_EQ(lines.size(), 3u);
+    const char* prices[] = {"65000.50", "1234.56", "3.00"};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i].labelText, "Entry price line :");
+        EXPECT_EQ(lines[i].pnlText, prices[i]);
+        EXPECT_EQ(lines[i].amountText, cases[i].amount);
+        EXPECT_EQ(lines[i].pnlSign, 0);
+        EXPECT_EQ(lines[i].direction, cases[i].higher ? OrderDirection::buy : OrderDirection::sell);
+    }
 }
 
 } // namespace

@@ -50,7 +50,9 @@ std::vector<PositionEntity> EventContractController::eventContractKlinePositions
             continue;
         PositionEntity line;
         line.price = price;
-        line.labelText = label + eventContractFormatPriceTruncate(_pricePrecisionOf(p), price).remove(QLatin1Char(','));
+        line.labelText = label;
+        // The chart draws the price after the label, spaced.
+        line.pnlText = eventContractFormatPriceTruncate(_pricePrecisionOf(p), price).remove(QLatin1Char(','));
         line.amountText = lineAmountText(p.stakeAmount);
         line.pnlSign = 0;
         line.direction = p.isHigher ? OrderDirection::buy : OrderDirection::sell;
