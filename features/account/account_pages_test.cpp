@@ -97,6 +97,11 @@ TEST_P(AccountPagesTest, VerificationShowsTheCheckedItems)
     EXPECT_EQ(page->text("mobileSendText"), LtRuntime::textByKey("send"));
     EXPECT_EQ(page->text("emailLabel"), "de***@ravu.test Email Verification");
     EXPECT_EQ(page->text("mobileLabel"), "812****67 Mobile Verification");
+    const auto top = [&](const char* name) { return page->item(name)->mapToScene({0, 0}).y(); };
+    QQuickItem* title = page->item("verificationTitle");
+    EXPECT_EQ(top("emailBlock") - title->mapToScene({0, title->height()}).y(), 32) << "gap below the title";
+    EXPECT_EQ(top("emailCode") - page->item("emailLabel")->mapToScene({0, page->item("emailLabel")->height()}).y(), 8);
+    EXPECT_NEAR(title->property("pixelSize").toDouble(), ScreenUtil::instance().sp(24), 0.5);
     advance(1000);
     EXPECT_EQ(page->text("emailSendText"), "59s");
     page->screenshot(shot("login_verification"));

@@ -71,7 +71,8 @@ BasePage {
                 pixelSize: ScreenUtil.sp(24)
                 color: AppTheme.colors.white78
             }
-            Item { width: 1; height: 24 }
+            // With the column's spacing on both sides: 32 below the title.
+            Item { width: 1; height: 16 }
 
             Column {
                 objectName: "emailBlock"
