@@ -85,6 +85,15 @@ TEST_P(AccountPagesTest, LoginFormFromPasskey)
     page->screenshot(shot("login_form_b"));
 }
 
+TEST_P(AccountPagesTest, LoginFormFromThirdLogin)
+{
+    ASSERT_TRUE(load("LoginFormPage.qml", {{"isFromThirdLogin", true}, {"phoneNumber", "81234567"}, {"countryCode", "65"}}));
+    ASSERT_TRUE(page->waitForRest());
+    EXPECT_EQ(page->text("loginAccountTextInput"), "81234567") << "the handed-over number, not the history";
+    EXPECT_FALSE(page->item("loginRegisterNow")->isVisible());
+    QTRY_VERIFY(page->item("loginCountryPicker")->isVisible());
+}
+
 TEST_P(AccountPagesTest, VerificationShowsTheCheckedItems)
 {
     ASSERT_TRUE(load("LoginVerificationPage.qml",

@@ -143,7 +143,8 @@ void LoginController::setArguments(const QVariantMap& arguments)
         Q_EMIT accountTextRequested(*_phoneNumber);
         changeLoginType(RegisterType::mobile);
         _showCountryPicker = true;
-        _setCountryCode();
+        if (_countryCode && !_countryCode->isEmpty())
+            _setCountryCode();
     }
     Q_EMIT formChanged();
 }
