@@ -24,13 +24,14 @@ Rectangle {
         spacing: ScreenUtil.w(12)
 
         Rectangle {
+            objectName: "optionsResultCard"
             x: ScreenUtil.w(16)
             width: root.width - ScreenUtil.w(32)
             height: ScreenUtil.w(44)
             radius: 4
             color: "transparent"
-            border.width: 1
-            border.color: AppTheme.colors.dividerPrimary
+            border.width: 0.5
+            border.color: AppTheme.colors.dividerColor
             Row {
                 x: ScreenUtil.w(12)
                 anchors.verticalCenter: parent.verticalCenter

@@ -20,13 +20,14 @@ Column {
     Component.onDestruction: if (root.controller) root.controller.closePosition()
 
     Rectangle {
+        objectName: "optionsPositionCard"
         x: ScreenUtil.w(16)
         width: root.width - ScreenUtil.w(32)
         height: cardColumn.implicitHeight + ScreenUtil.w(24)
         radius: 4
         color: "transparent"
-        border.width: 1
-        border.color: AppTheme.colors.dividerPrimary
+        border.width: 0.5
+        border.color: AppTheme.colors.dividerColor
         Column {
             id: cardColumn
             x: ScreenUtil.w(12)

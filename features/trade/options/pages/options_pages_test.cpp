@@ -228,6 +228,17 @@ TEST_P(OptionsTradePages, PlaceCountDownSettleAndFindTheHistoryRow)
     ASSERT_TRUE(page().waitFor([&] { return c->availableText() == "9,949.88"; })) << c->availableText().toStdString();
     page().settle();
     page().screenshot(shot("options_position_countdown"));
+    const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    // Both dialogs open on the same thin card.
+    const auto expectCard = [&](const char* name) {
+        QQuickItem* card = page().item(name);
+        ASSERT_NE(card, nullptr) << name;
+        QObject* border = card->property("border").value<QObject*>();
+        EXPECT_EQ(card->property("radius").toReal(), 4) << name;
+        EXPECT_EQ(border->property("width").toReal(), 0.5) << name;
+        EXPECT_EQ(border->property("color").value<QColor>(), colours.dividerColor()) << name;
+    };
+    expectCard("optionsPositionCard");
 
     const int readsBefore = int(sandbox().requests(OptionsRepository::oneOrderPath).size());
     ASSERT_TRUE(runUntil([&] { return shows("optionsPositionConfirming"); }, 31));
@@ -240,6 +251,7 @@ TEST_P(OptionsTradePages, PlaceCountDownSettleAndFindTheHistoryRow)
     EXPECT_NE(win, shows("optionsResultFail"));
     page().settle();
     page().screenshot(shot(win ? "options_result_win" : "options_result_fail"));
+    expectCard("optionsResultCard");
     page().tap("optionsResultContinue");
     ASSERT_TRUE(page().waitFor([&] { return !shows("optionsResultContinue"); }));
     if (win) {
