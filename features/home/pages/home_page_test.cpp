@@ -417,6 +417,10 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
 {
     auto* kyc = Get::put(new KycStatusService(), {}, true);
     signIn();
+    // A last legend entry wider than the first, so the middle one's centre tells card from neighbours.
+    sandbox.server().injectHttpFault("/v1/spot/market/public/market/btc-dominance", SandboxHttpFault::bookedAnswering(
+        R"([{"symbolName":"BTC","totalMarketCapPercent":"56.35"},{"symbolName":"ETH","totalMarketCapPercent":"13.2"},)"
+        R"({"symbolName":"Stablecoins","totalMarketCapPercent":"30.45"}])"));
     loadPage();
     // The demo account's basic level passed: the user button's badge reads verified once refreshed.
     ASSERT_TRUE(page().waitFor([&] { return kyc->hasRecord() && home() && home()->kycBadgeStatus() == 3; }, 5000));
@@ -426,6 +430,23 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     AssetController* asset = AssetController::find();
     ASSERT_TRUE(page().waitFor([&] { return home()->hasUnread() && asset->hasBalance(); }, 5000));
     ASSERT_TRUE(page().waitFor([&] { return page().item("marketIndicatorWidget")->isVisible(); }, 5000));
+    // The indicator cards share the width 4:6; the middle legend entry centres between its neighbours.
+    EXPECT_EQ(page().item("homeFearGreedCard")->height(), 135);
+    EXPECT_EQ(page().item("homeDominanceCard")->height(), 135);
+    EXPECT_NEAR(page().item("homeFearGreedCard")->width() * 6, page().item("homeDominanceCard")->width() * 4, 0.01);
+    const auto legend = [&](int i) {
+        const QQuickItem* e = page().item("homeDominanceLegend" + QString::number(i));
+        return QRectF(e->x(), 0, e->width(), 1);
+    };
+    ASSERT_TRUE(page().waitFor([&] {
+        return home()->btcDominanceList().size() == 3 && home()->btcDominanceList()[2].symbolName == "Stablecoins"
+               && page().exists("homeDominanceLegend2");
+    }, 5000));
+    page().settle();
+    EXPECT_GT(legend(2).width(), legend(0).width() + 10);
+    EXPECT_EQ(legend(0).left(), 0);
+    EXPECT_EQ(legend(2).right(), page().item("homeDominanceLegend2")->parentItem()->width());
+    EXPECT_NEAR(legend(1).center().x(), (legend(0).right() + legend(2).left()) / 2, 0.5);
     EXPECT_TRUE(page().item("homeFundedFace")->isVisible());
     EXPECT_EQ(page().text("homeUnreadBadgeText"), "37");
     // The demo account holds 91,319.8 USDT in all; USDT is worth 1.0002 USD. Thousands are grouped,

@@ -163,12 +163,16 @@ Column {
                     width: parent.width
                     height: 36
                     Repeater {
+                        id: legend
                         model: root.dominance.slice(0, 3)
                         Column {
                             required property var modelData
                             required property int index
+                            // The middle entry centres between its neighbours, not on the card.
+                            readonly property real gapLeft: legend.count > 0 && legend.itemAt(0) ? legend.itemAt(0).width : 0
+                            readonly property real gapRight: legend.count > 2 && legend.itemAt(2) ? parent.width - legend.itemAt(2).width : parent.width
                             objectName: "homeDominanceLegend" + index
-                            x: index === 0 ? 0 : index === 2 ? parent.width - width : (parent.width - width) / 2
+                            x: index === 0 ? 0 : index === 2 ? parent.width - width : (gapLeft + gapRight - width) / 2
                             spacing: 2
                             Row {
                                 spacing: 4
