@@ -12,7 +12,6 @@ struct FuturesStopPLState
 {
     bool isHighSettings = false;
     CoinSelectedPrice priceType = CoinSelectedPrice::MARK;
-    bool isProfitMarket = true, isLossMarket = true;
     bool isBuyLong = true, isProfitDelegateMarket = true, isLossDelegateMarket = true;
     QString pTriggerNormalPrice{}, lTriggerNormalPrice{}, pTriggerPrice{}, pDelegatePrice{}, lTriggerPrice{},
         lDelegatePrice{}, amounts{};
@@ -21,7 +20,7 @@ struct FuturesStopPLState
     {
         std::optional<bool> isHighSettings{};
         std::optional<CoinSelectedPrice> priceType{};
-        std::optional<bool> isProfitMarket{}, isLossMarket{}, isBuyLong{}, isProfitDelegateMarket{},
+        std::optional<bool> isBuyLong{}, isProfitDelegateMarket{},
             isLossDelegateMarket{};
         std::optional<QString> pTriggerNormalPrice{}, lTriggerNormalPrice{}, pTriggerPrice{}, pDelegatePrice{},
             lTriggerPrice{}, lDelegatePrice{}, amounts{};
@@ -35,8 +34,6 @@ struct FuturesStopPLState
         };
         take(s.isHighSettings, c.isHighSettings);
         take(s.priceType, c.priceType);
-        take(s.isProfitMarket, c.isProfitMarket);
-        take(s.isLossMarket, c.isLossMarket);
         take(s.isBuyLong, c.isBuyLong);
         take(s.isProfitDelegateMarket, c.isProfitDelegateMarket);
         take(s.isLossDelegateMarket, c.isLossDelegateMarket);
