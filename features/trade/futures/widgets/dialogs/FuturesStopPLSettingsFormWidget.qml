@@ -161,8 +161,24 @@ ColumnLayout {
             objectName: section.profit ? "stopPLProfitFooter" : "stopPLLossFooter"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: section.profit ? root.form.pFooter : root.form.lFooter
+            // The values stand out of the sentence; every piece is escaped, the coin unit comes from the server.
+            textFormat: Text.RichText
+            text: {
+                const spans = section.profit ? root.form.pFooterSpans : root.form.lFooterSpans
+                let out = ""
+                for (let i = 0; i < spans.length; ++i) {
+                    const t = spans[i].text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                    if (spans[i].role === 0) {
+                        out += t
+                        continue
+                    }
+                    const c = spans[i].role === 1 ? AppTheme.colors.textPrimary
+                            : spans[i].text === "--" ? AppTheme.colors.textSecondary
+                            : spans[i].text.indexOf("-") >= 0 ? AppTheme.colors.negative : AppTheme.colors.positive
+                    out += "<font color=\"" + c + "\"><span style=\"font-weight:500\">" + t + "</span></font>"
+                }
+                return SafeMarkup.styled(out)
+            }
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textSecondary
         }

@@ -1,6 +1,7 @@
 // The position TP/SL sheet as a user fills it: each trigger typed is the trigger sent, however the
 // field is left, and a sheet that would send a trigger of nothing stays open and says so.
 #include "common/widgets/common_snack_bar.h"
+#include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
 #include "common/widgets/tag_debouncer.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
@@ -108,6 +109,17 @@ TEST_P(FuturesPositionTpSlSheet, EachTypedTriggerIsSentAsTypedHoweverTheFieldIsL
         if (c.isLong && c.tp && c.sl && !c.leftByConfirm && !pictured) {
             pictured = true;
             page().screenshot(shot(q("futures_tpsl_position_typed")));
+            // The expected result stands out in the colour of its sign: a long's TP gains, its SL loses.
+            const AppColors& colors =
+                AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+            auto shows = [](const QString& footer, const QColor& c) {
+                return footer.contains(q("<font color=\"") + c.name(QColor::HexArgb), Qt::CaseInsensitive)
+                       || footer.contains(q("<font color=\"") + c.name(QColor::HexRgb), Qt::CaseInsensitive);
+            };
+            const QString tpFooter = page().text(q("stopPLProfitFooter")), slFooter = page().text(q("stopPLLossFooter"));
+            EXPECT_TRUE(shows(tpFooter, colors.positive())) << tpFooter.toStdString();
+            EXPECT_TRUE(shows(slFooter, colors.negative())) << slFooter.toStdString();
+            EXPECT_TRUE(slFooter.contains(q("font-weight:500"))) << slFooter.toStdString();
         }
         const int before = int(sandbox().requests(kTpSlCreatePath).size());
         page().tap(q("stopPLConfirm"));

@@ -115,6 +115,31 @@ QString footerText(const FooterParts& parts)
                                           {parts.priceKind, parts.trigger, parts.orderKind, parts.result, parts.coin});
 }
 
+QVariantList footerSpans(const FooterParts& parts)
+{
+    static const QRegularExpression slot(QStringLiteral("%(\\d)\\$s"));
+    static constexpr int kRoles[5] = {0, 1, 1, 2, 0};
+    const QString values[5] = {parts.priceKind, parts.trigger, parts.orderKind, parts.result, parts.coin};
+    const QString tip = LtRuntime::textByKey(QStringLiteral("futures_trigger_price_tip"));
+    QVariantList spans;
+    auto add = [&spans](const QString& text, int role) {
+        if (!text.isEmpty())
+            spans.append(QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("role"), role}});
+    };
+    qsizetype at = 0;
+    for (auto it = slot.globalMatch(tip); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int n = m.captured(1).toInt();
+        if (n < 1 || n > 5)
+            continue;
+        add(tip.mid(at, m.capturedStart() - at), 0);
+        add(values[n - 1], kRoles[n - 1]);
+        at = m.capturedEnd();
+    }
+    add(tip.mid(at), 0);
+    return spans;
+}
+
 QString forceNegative(const QString& text)
 {
     if (text.isEmpty())

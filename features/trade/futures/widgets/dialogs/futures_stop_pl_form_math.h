@@ -7,6 +7,7 @@
 #include "platform/decimal/decimal.h"
 
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
 namespace FuturesStopPLFormMath {
@@ -44,6 +45,9 @@ struct FooterParts
 FooterParts footerParts(CoinSelectedPrice kind, const QString& trigger, int pricePrecision, bool atMarket,
                         const QString& result, const QString& coinUnit);
 QString footerText(const FooterParts& parts);
+/// The same sentence cut at its values, [{text, role}]: role 0 plain, 1 emphasised (the trigger and the
+/// order kind), 2 the expected result.
+QVariantList footerSpans(const FooterParts& parts);
 
 /// What a negative-only percentage input holds after an edit: "-" in front (one leading "+" dropped);
 /// an empty text becomes "-".

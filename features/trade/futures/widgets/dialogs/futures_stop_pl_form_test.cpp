@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include "tests/support/test_text.h"
 
@@ -88,6 +89,15 @@ TEST(FuturesStopPLFormMath, FooterAndInputRules)
                                       "profit/loss of -- USDT."));
     EXPECT_EQ(M::footerParts(CoinSelectedPrice::MARK, q("65000"), 1, true, q("1"), q("USDT")).trigger,
               q("65,000.0 USDT"));
+    // The trigger and the order kind stand out, the result apart from them; the rest stays plain.
+    QStringList shown;
+    for (const QVariant& v : M::footerSpans(M::footerParts(CoinSelectedPrice::MARK, q("65000"), 1, true, q("-3.50"),
+                                                           q("USDT")))) {
+        const QVariantMap span = v.toMap();
+        shown << QString::number(span.value(q("role")).toInt()) + q(":") + span.value(q("text")).toString();
+    }
+    EXPECT_EQ(shown.join(q("|")), q("0:When |0:Mark|0: reaches |1:65,000.0 USDT|0:, it will trigger |1:Market Order|"
+                                    "0:, with an expected profit/loss of |2:-3.50|0: |0:USDT|0:."));
     struct Neg { const char *in, *out; };
     for (const Neg& c : std::initializer_list<Neg>{{"", "-"}, {"5", "-5"}, {"+5", "-5"}, {"-5", "-5"}})
         EXPECT_EQ(M::forceNegative(q(c.in)), q(c.out)) << c.in;

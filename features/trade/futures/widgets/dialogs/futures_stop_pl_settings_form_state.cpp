@@ -144,13 +144,17 @@ QString FuturesStopPLSettingsFormWidgetState::mathFloatPL(bool isProfit) const
                              FuturesSymbolModelEx::coinPrecision(s));
 }
 
-QString FuturesStopPLSettingsFormWidgetState::footer(bool isProfit) const
+M::FooterParts FuturesStopPLSettingsFormWidgetState::footerParts(bool isProfit) const
 {
     const FuturesSymbolModel s = symbol();
-    return M::footerText(M::footerParts(_priceType, input(isProfit ? T::p_trigger : T::l_trigger),
-                                        int(s.pricePrecision), isProfit ? _pMarketSelected : _lMarketSelected,
-                                        isProfit ? _pResult : _lResult, FuturesSymbolModelEx::coinUnit(s)));
+    return M::footerParts(_priceType, input(isProfit ? T::p_trigger : T::l_trigger), int(s.pricePrecision),
+                          isProfit ? _pMarketSelected : _lMarketSelected, isProfit ? _pResult : _lResult,
+                          FuturesSymbolModelEx::coinUnit(s));
 }
+
+QString FuturesStopPLSettingsFormWidgetState::footer(bool isProfit) const { return M::footerText(footerParts(isProfit)); }
+QVariantList FuturesStopPLSettingsFormWidgetState::pFooterSpans() const { return M::footerSpans(footerParts(true)); }
+QVariantList FuturesStopPLSettingsFormWidgetState::lFooterSpans() const { return M::footerSpans(footerParts(false)); }
 
 QString FuturesStopPLSettingsFormWidgetState::pFooter() const { return footer(true); }
 QString FuturesStopPLSettingsFormWidgetState::lFooter() const { return footer(false); }

@@ -6,6 +6,7 @@
 #include "common/market/kline_market_type.h"
 #include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/futures/models/futures_stop_pl_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_form_math.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>
@@ -46,6 +47,8 @@ class FuturesStopPLSettingsFormWidgetState : public QObject
     Q_PROPERTY(QString lResult READ lResult NOTIFY resultsChanged)
     Q_PROPERTY(QString pFooter READ pFooter NOTIFY resultsChanged)
     Q_PROPERTY(QString lFooter READ lFooter NOTIFY resultsChanged)
+    Q_PROPERTY(QVariantList pFooterSpans READ pFooterSpans NOTIFY resultsChanged)
+    Q_PROPERTY(QVariantList lFooterSpans READ lFooterSpans NOTIFY resultsChanged)
     Q_PROPERTY(double sliderPercent READ sliderPercent NOTIFY inputsChanged)
     Q_PROPERTY(QString maxAmounts READ maxAmounts NOTIFY inputsChanged)
     /// The maximum at the quantity's decimals, for the maximum line.
@@ -93,6 +96,8 @@ public:
     QString lResult() const { return _lResult; }
     QString pFooter() const;
     QString lFooter() const;
+    QVariantList pFooterSpans() const;
+    QVariantList lFooterSpans() const;
     double sliderPercent() const { return _sliderPercent; }
     QString maxAmounts() const { return _maxAmounts; }
     QString maxAmountsText() const;
@@ -140,6 +145,7 @@ private:
     qint64 positionSize() const;
     QString mathFloatPL(bool isProfit) const;
     QString footer(bool isProfit) const;
+    FuturesStopPLFormMath::FooterParts footerParts(bool isProfit) const;
     bool negativeOnly(FuturesStopPLInputType t) const;
     int decimalsOf(FuturesStopPLInputType t) const;
 
