@@ -13,7 +13,7 @@ Rectangle {
     readonly property color incomeColor: root.order.incomeColor === "positive" ? AppTheme.colors.positive : AppTheme.colors.negative
 
     width: parent ? parent.width : ScreenUtil.screenWidth
-    height: content.implicitHeight + Math.max(ScreenUtil.bottomSafeInset, ScreenUtil.w(16))
+    height: content.implicitHeight + Math.max(ScreenUtil.bottomSafeInset, Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0)
     color: AppTheme.colors.bgCommonPrimary
     radius: ScreenUtil.w(12)
 
