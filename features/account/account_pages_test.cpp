@@ -188,6 +188,8 @@ TEST_P(AccountPagesTest, RegisterForm)
             flagInChip = true;
     EXPECT_TRUE(flagInChip);
     page->screenshot(shot("register_form_phone"));
+    page->tap("registerPasskey"); // the offer reaches its handler: a wrong name would be a QML error
+    page->settle();
 }
 
 TEST_P(AccountPagesTest, RegisterFormAfterAProvider)

@@ -333,7 +333,7 @@ void RegisterController::selectCountry()
     }(this, _alive));
 }
 
-void RegisterController::handlePasskeyLogin()
+void RegisterController::_handlePasskeyLogin()
 {
     if (_busy.on())
         return;

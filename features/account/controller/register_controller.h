@@ -89,7 +89,7 @@ public:
     /// "Create Account" (throttled by the page: one tap per 500 ms).
     Q_INVOKABLE void handleRegister(const QString& account, const QString& referral);
     Q_INVOKABLE void selectCountry();
-    Q_INVOKABLE void handlePasskeyLogin();
+    Q_INVOKABLE void _handlePasskeyLogin();
     Q_INVOKABLE void _handleAppleSignIn();
     Q_INVOKABLE void _handleGoogleSignIn();
     Q_INVOKABLE void toLogin();

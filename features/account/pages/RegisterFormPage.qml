@@ -246,7 +246,7 @@ BasePage {
                                 else if (parent.modelData.name === "registerApple")
                                     page.ctl._handleAppleSignIn()
                                 else
-                                    page.ctl.handlePasskeyLogin()
+                                    page.ctl._handlePasskeyLogin()
                             }
                         }
                     }
