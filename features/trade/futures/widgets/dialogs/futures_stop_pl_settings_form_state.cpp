@@ -25,7 +25,13 @@ using trade_decimals::plainText;
 bool blank(const QString& t) { return t.trimmed().isEmpty(); }
 } // namespace
 
-FuturesStopPLSettingsFormWidgetState::FuturesStopPLSettingsFormWidgetState(QObject* parent) : QObject(parent) {}
+FuturesStopPLSettingsFormWidgetState::FuturesStopPLSettingsFormWidgetState(QObject* parent) : QObject(parent)
+{
+    connect(this, &FuturesStopPLSettingsFormWidgetState::resultsChanged, this,
+            &FuturesStopPLSettingsFormWidgetState::pFooterSpansChanged);
+    connect(this, &FuturesStopPLSettingsFormWidgetState::resultsChanged, this,
+            &FuturesStopPLSettingsFormWidgetState::lFooterSpansChanged);
+}
 FuturesStopPLSettingsFormWidgetState::~FuturesStopPLSettingsFormWidgetState() = default;
 
 void FuturesStopPLSettingsFormWidgetState::setup(KlineMarketType coinType, FuturesStopPLSettingsTabType tab,

@@ -47,8 +47,8 @@ class FuturesStopPLSettingsFormWidgetState : public QObject
     Q_PROPERTY(QString lResult READ lResult NOTIFY resultsChanged)
     Q_PROPERTY(QString pFooter READ pFooter NOTIFY resultsChanged)
     Q_PROPERTY(QString lFooter READ lFooter NOTIFY resultsChanged)
-    Q_PROPERTY(QVariantList pFooterSpans READ pFooterSpans NOTIFY resultsChanged)
-    Q_PROPERTY(QVariantList lFooterSpans READ lFooterSpans NOTIFY resultsChanged)
+    Q_PROPERTY(QVariantList pFooterSpans READ pFooterSpans NOTIFY pFooterSpansChanged)
+    Q_PROPERTY(QVariantList lFooterSpans READ lFooterSpans NOTIFY lFooterSpansChanged)
     Q_PROPERTY(double sliderPercent READ sliderPercent NOTIFY inputsChanged)
     Q_PROPERTY(QString maxAmounts READ maxAmounts NOTIFY inputsChanged)
     /// The maximum at the quantity's decimals, for the maximum line.
@@ -125,6 +125,9 @@ Q_SIGNALS:
     void setupChanged();
     void inputsChanged();
     void resultsChanged();
+    /// The footers' styled pieces move with the results.
+    void pFooterSpansChanged();
+    void lFooterSpansChanged();
     void confirmEnabledChanged();
     void focusRequested(int type);
 
