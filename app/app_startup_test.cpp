@@ -150,9 +150,9 @@ protected:
                      const QString& refresh = QStringLiteral("tok-refresh"))
     {
         storage().open();
-        AuthorizeController::instance().saveAuthorizeToken(AuthorizeToken::fromJson(
+        AuthorizeController::instance()._storeAuthorizeToken(AuthorizeToken::fromJson(
             {{"accessToken", access}, {"refreshToken", refresh}, {"userVO", QJsonObject{{"userId", userId}}}}));
-        AuthorizeController::instance().saveUserInfo(
+        AuthorizeController::instance()._storeLoginUserInfo(
             UserInfo::fromJson({{"userId", userId}, {"userName", userName}, {"headImg", "https://img.example/a.png"}}));
     }
     void restart()

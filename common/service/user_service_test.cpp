@@ -78,8 +78,8 @@ protected:
 TEST_F(UserServiceTest, RestoresTheStoredSignIn)
 {
     fa.params = QJsonObject{{"passkeyEnable", true}};
-    AuthorizeController::instance().saveAuthorizeToken(token("a", "r"));
-    AuthorizeController::instance().saveUserInfo(UserInfo::fromJson({{"userId", 7}, {"userName", "bob"}}));
+    AuthorizeController::instance()._storeAuthorizeToken(token("a", "r"));
+    AuthorizeController::instance()._storeLoginUserInfo(UserInfo::fromJson({{"userId", 7}, {"userName", "bob"}}));
     storage.reopen(); // as at the next start
 
     auto user = start();
@@ -102,7 +102,7 @@ TEST_F(UserServiceTest, NothingStoredOrAnIncompleteTokenMeansSignedOut)
     EXPECT_TRUE(nobody->authToken().isEmpty());
     EXPECT_TRUE(fa.calls.isEmpty());
 
-    AuthorizeController::instance().saveAuthorizeToken(token("a", ""));
+    AuthorizeController::instance()._storeAuthorizeToken(token("a", ""));
     auto half = start();
     EXPECT_EQ(half->authToken().accessToken(), QStringLiteral("a"));
     EXPECT_FALSE(half->isLogin());

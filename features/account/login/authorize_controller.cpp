@@ -75,12 +75,12 @@ std::optional<AuthorizeToken> AuthorizeController::getAuthorizeToken()
     return KeyValueStorage::instance().getObj(tokenKey, &AuthorizeToken::fromJson, true);
 }
 
-void AuthorizeController::saveAuthorizeToken(const AuthorizeToken& token)
+void AuthorizeController::_storeAuthorizeToken(const AuthorizeToken& token)
 {
     KeyValueStorage::instance().putObj(tokenKey, token.toJson(), true);
 }
 
-void AuthorizeController::saveUserInfo(const UserInfo& info)
+void AuthorizeController::_storeLoginUserInfo(const UserInfo& info)
 {
     KeyValueStorage::instance().putObj(userInfoKey, info.toJson(), true);
 }
@@ -101,7 +101,7 @@ QCoro::Task<std::optional<UserInfo>> AuthorizeController::getCurrentUserInfo(boo
                 co_return std::nullopt;
             if (fresh) {
                 info = fresh;
-                saveUserInfo(*fresh);
+                _storeLoginUserInfo(*fresh);
             }
         }
     }
@@ -138,7 +138,7 @@ QCoro::Task<std::optional<UserInfo>> AuthorizeController::login(AuthorizeToken t
         }
     }
 
-    saveAuthorizeToken(token);
+    _storeAuthorizeToken(token);
     if (UserService* current = Get::tryFind<UserService>())
         co_await current->refreshAuthToken(token);
 
@@ -159,7 +159,7 @@ QCoro::Task<std::optional<UserInfo>> AuthorizeController::login(AuthorizeToken t
         broadcastLogin(false);
         co_return std::nullopt;
     }
-    saveUserInfo(*info);
+    _storeLoginUserInfo(*info);
     if (UserService* current = Get::tryFind<UserService>()) {
         co_await current->refreshUser(info);
         AppErrorZone::run(current->prefetchGrayscaleConfig());

@@ -36,8 +36,8 @@ public:
     /// The stored authorisation, read with the critical fallback; nothing when none is stored.
     std::optional<AuthorizeToken> getAuthorizeToken();
     /// Stores the authorisation (secret store) and the profile (mirrored).
-    void saveAuthorizeToken(const AuthorizeToken& token);
-    void saveUserInfo(const UserInfo& info);
+    void _storeAuthorizeToken(const AuthorizeToken& token);
+    void _storeLoginUserInfo(const UserInfo& info);
 
     /// Nothing when no token is stored; else the stored profile, replaced by a fresh one from the
     /// back end (and stored) when refresh is true. Hands the result to a registered UserService.

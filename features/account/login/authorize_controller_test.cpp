@@ -62,8 +62,8 @@ protected:
     UserService* signIn()
     {
         AuthorizeController& c = AuthorizeController::instance();
-        c.saveAuthorizeToken(AuthorizeToken::fromJson(kToken));
-        c.saveUserInfo(UserInfo::fromJson({{"userId", 5}, {"userName", "eve"}}));
+        c._storeAuthorizeToken(AuthorizeToken::fromJson(kToken));
+        c._storeLoginUserInfo(UserInfo::fromJson({{"userId", 5}, {"userName", "eve"}}));
         auto* user = Get::put<UserService>(QCoro::waitFor(UserService::init()), {}, true);
         SavedAccounts::save(5, "eve", "", kToken, 1);
         SavedAccounts::save(6, "other", "", {}, 2);
@@ -109,7 +109,7 @@ TEST_F(AuthorizeControllerTest, AnOrdinarySignOutRevokesTheToken)
 TEST_F(AuthorizeControllerTest, CurrentUserInfoNeedsAStoredTokenAndCanRefresh)
 {
     AuthorizeController& c = AuthorizeController::instance();
-    c.saveUserInfo(UserInfo::fromJson({{"userId", 5}}));
+    c._storeLoginUserInfo(UserInfo::fromJson({{"userId", 5}}));
     EXPECT_EQ(QCoro::waitFor(c.getCurrentUserInfo()), std::nullopt);
 
     UserService* user = signIn();
