@@ -209,7 +209,7 @@ void navigateAfterLogin()
         router.popUntil(QStringLiteral("/"));
         return;
     }
-    start(openUntil(jump->routeName, jump->arguments ? QVariant(*jump->arguments) : QVariant(), jump->untilRouterName));
+    start(openUntil(jump->routeName, jump->arguments ? QVariant(*jump->arguments) : QVariant(), jump->untilRouteName));
 }
 
 void start(QCoro::Task<> task)
