@@ -49,6 +49,7 @@ Rectangle {
                 width: parent.width - deposit.width - ScreenUtil.w(12)
                 spacing: ScreenUtil.h(4)
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "marketVevozName"
                     width: parent.width
                     text: root.card.name || "--"
@@ -58,6 +59,7 @@ Rectangle {
                     maximumLineCount: 1
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "marketVevozLine"
                     width: parent.width
                     text: root.card.line || ""
@@ -77,6 +79,7 @@ Rectangle {
                 radius: ScreenUtil.r(18)
                 color: AppTheme.colors.textPrimary
                 Label {
+                    textFormat: Text.PlainText
                     id: depositText
                     anchors.centerIn: parent
                     text: Lt.text("ai_text_text_6b0531")
@@ -121,6 +124,7 @@ Rectangle {
                             tint: AppTheme.colors.textPrimary
                         }
                         Label {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             // The first two chips take at most a quarter of the screen and wrap.
                             width: chip.index < 2 ? Math.min(implicitWidth, ScreenUtil.screenWidth / 4) : implicitWidth
@@ -166,6 +170,7 @@ Rectangle {
                     content: root.card.returnHelp || ""
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "marketVevozReturn"
                     text: root.card.returnFigure || "--"
                     color: "#FF00ADCB"
@@ -179,6 +184,7 @@ Rectangle {
                 width: (parent.width - ScreenUtil.w(10)) / 2
                 spacing: ScreenUtil.h(8)
                 Label {
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     text: "30D ROI"
                     color: AppTheme.colors.textSecondary
@@ -215,6 +221,7 @@ Rectangle {
                     objectName: "marketVevozStat" + index
                     width: (stats.width - 2 * stats.spacing) / 3
                     Label {
+                        textFormat: Text.PlainText
                         width: parent.width
                         horizontalAlignment: modelData.align
                         text: modelData.label
@@ -222,6 +229,7 @@ Rectangle {
                         font.pointSize: ScreenUtil.spFont(12)
                     }
                     Label {
+                        textFormat: Text.PlainText
                         width: parent.width
                         horizontalAlignment: modelData.align
                         text: modelData.value

@@ -127,6 +127,7 @@ AiSheetFrame {
                         font.pointSize: ScreenUtil.spFont(14)
                         clip: true
                         Text {
+                            textFormat: Text.PlainText
                             visible: code.text.length === 0
                             text: Lt.text("vevoz_enter_invite_code")
                             color: AppTheme.colors.textTertiary

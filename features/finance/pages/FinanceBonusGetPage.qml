@@ -13,7 +13,7 @@ Rectangle {
 
     PageControllerBinding { id: binding; typeName: "FinanceBonusGetLogic" }
 
-    Text { id: title; x: 16; y: 16; text: Lt.text("finance_bonus_claim"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+    Text { textFormat: Text.PlainText; id: title; x: 16; y: 16; text: Lt.text("finance_bonus_claim"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
     ThemedImage {
         objectName: "financeBonusGetClose"
         anchors.right: parent.right

@@ -13,7 +13,7 @@ Rectangle {
     radius: 16
     PageControllerBinding { id: binding; typeName: "FinanceProductFilterLogic" }
 
-    Text { id: title; x: 16; y: 16; text: Lt.text("finance_product"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+    Text { textFormat: Text.PlainText; id: title; x: 16; y: 16; text: Lt.text("finance_product"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
     ThemedImage { objectName: "financeProductFilterClose"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: title.verticalCenter; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; TapHandler { onTapped: Router.closeBottomSheet() } }
     Column {
         y: 52

@@ -172,6 +172,7 @@ Rectangle {
                                     tint: root.amber
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     text: Lt.text("visa_card_recommend")
                                     color: root.amber
                                     font.pointSize: ScreenUtil.spFont(10)
@@ -302,6 +303,7 @@ Rectangle {
                             id: goAiRow
                             anchors.right: parent.right
                             Text {
+                                textFormat: Text.PlainText
                                 objectName: "visaApplyGoAi"
                                 text: Lt.text("my_team_go_to_vevoz")
                                 color: AppTheme.colors.textPrimary

@@ -47,6 +47,7 @@ Item {
                             radius: 4
                             color: AppTheme.colors.negativeA10
                             Text {
+                                textFormat: Text.PlainText
                                 id: tag
                                 anchors.centerIn: parent
                                 text: Lt.text("feature_unavailable")

@@ -47,6 +47,7 @@ Item {
                     topPadding: 8
                     bottomPadding: 8
                     Text {
+                        textFormat: Text.PlainText
                         text: Lt.text("search_hot")
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -78,6 +79,7 @@ Item {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: Lt.text("search_list")
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)

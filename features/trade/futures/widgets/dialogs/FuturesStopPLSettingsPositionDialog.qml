@@ -102,9 +102,9 @@ Rectangle {
                     Layout.fillWidth: true
                     RowLayout {
                         Layout.fillWidth: true
-                        Text { text: Lt.text("futures_tp_sl"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
+                        Text { textFormat: Text.PlainText; text: Lt.text("futures_tp_sl"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
                         Item { Layout.fillWidth: true }
-                        Text { objectName: "stopPLDelete"; text: Lt.text("delete"); font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary; TapHandler { onTapped: root.dialog.tapDelete() } }
+                        Text { textFormat: Text.PlainText; objectName: "stopPLDelete"; text: Lt.text("delete"); font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary; TapHandler { onTapped: root.dialog.tapDelete() } }
                     }
                     Repeater {
                         model: root.dialog.editRows
