@@ -64,7 +64,7 @@ class EventContractController : public BaseController
     Q_PROPERTY(int selectedPeriodIndex READ selectedPeriodIndex WRITE selectPeriod NOTIFY snapshotChanged)
     Q_PROPERTY(QString indexPriceText READ indexPriceText NOTIFY snapshotChanged)
     Q_PROPERTY(QString quantityText READ quantityText WRITE setQuantityText NOTIFY quantityChanged)
-    Q_PROPERTY(QString rangeLabel READ rangeLabel NOTIFY snapshotChanged)
+    Q_PROPERTY(QString quantityOrderRangeLabel READ quantityOrderRangeLabel NOTIFY snapshotChanged)
     Q_PROPERTY(QString higherRateText READ higherRateText NOTIFY snapshotChanged)
     Q_PROPERTY(QString lowerRateText READ lowerRateText NOTIFY snapshotChanged)
     Q_PROPERTY(QString higherBonusText READ higherBonusText NOTIFY quantityChanged)
@@ -85,7 +85,6 @@ class EventContractController : public BaseController
     // The reward fund and the lottery, with their own signals.
     Q_PROPERTY(EventContractRewards* rewards READ rewards CONSTANT)
     Q_PROPERTY(int couponCount READ couponCount NOTIFY couponsChanged)
-    Q_PROPERTY(QString selectedCouponLabel READ selectedCouponLabel NOTIFY couponsChanged)
     // Pair header and symbol picker.
     Q_PROPERTY(bool symbolListLoading READ symbolListLoading NOTIFY symbolListChanged)
     Q_PROPERTY(QVariantList symbolCards READ symbolCards NOTIFY symbolListChanged)
@@ -164,7 +163,7 @@ public:
     QString indexPriceText() const;
     QString quantityText() const { return _quantityText; }
     void setQuantityText(const QString& text);
-    QString rangeLabel() const;
+    QString quantityOrderRangeLabel() const;
     QString higherRateText() const;
     QString lowerRateText() const;
     QString higherBonusText() const;
@@ -263,7 +262,6 @@ public:
     // ---- coupons -------------------------------------------------------------------------------
     const QList<EventContractCoupon>& coupons() const { return _coupons; }
     int couponCount() const { return int(_coupons.size()); }
-    QString selectedCouponLabel() const;
     /// Loads the coupons of a status; AVAILABLE also replaces coupons and re-validates the selection.
     QCoro::Task<QList<EventContractCoupon>> loadCoupons(QString status = QStringLiteral("AVAILABLE"));
     void _syncSelectedCouponAfterListRefresh();
@@ -384,9 +382,12 @@ private:
     void _cancelEcPriceThrottle();
     void _cancelOpenPositionIndexPriceBatch();
     void _scheduleSettlementPositionsRefresh();
+    void _removeOpenPositionLocallyByOrderId(const QString& orderId);
     void _applyOrderOpenBackfill(const EventContractWsOrderOpenPush& push);
     int _pricePrecisionOf(const EventContractPosition& p) const;
     void _setLoading(bool loading);
+    void _syncQuantityFieldFromDouble(double stake);
+    std::optional<QString> _couponStakeMismatchMessage(const Lt& lt, double stake) const;
     void _loadKlineOnly() { _chart->load(); }
     void _cancelKlineWsThrottle() { _chart->cancelThrottle(); }
     /// Entry lines follow the open positions and, for those without a strike, the index price.

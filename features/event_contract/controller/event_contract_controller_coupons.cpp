@@ -3,6 +3,7 @@
 #include "features/event_contract/event_contract_routes.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 
+#include "common/constant/router_name.h"
 #include "common/utils/navigation.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "l10n/lt.h"
@@ -16,16 +17,6 @@ void EventContractController::setSelectedCoupon(std::optional<EventContractCoupo
     _selectedCoupon = std::move(coupon);
     Q_EMIT couponsChanged();
     Q_EMIT quantityChanged(); // the bonus estimate follows the coupon
-}
-
-QString EventContractController::selectedCouponLabel() const
-{
-    const Lt& lt = Lt::of();
-    if (_selectedCoupon)
-        return _selectedCoupon->hubLeftTypeLabel(lt);
-    if (_coupons.isEmpty())
-        return lt.event_contract_welfare_coupon_none();
-    return lt.event_contract_welfare_coupon_available_count(_coupons.size());
 }
 
 QCoro::Task<QList<EventContractCoupon>> EventContractController::loadCoupons(QString status)
@@ -79,6 +70,10 @@ void EventContractController::openCouponPicker()
 QCoro::Task<> EventContractController::openCouponPickerTask()
 {
     auto alive = _alive;
+    if (!signedIn()) {
+        (void)co_await Navigation::to(kLoginRoute);
+        co_return;
+    }
     EventContractAnalytics::logVoucherBtnClick(availableCouponCount());
     QVariantMap args;
     args.insert(QStringLiteral("stakeAmount"), _quantity());

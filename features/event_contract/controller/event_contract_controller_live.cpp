@@ -281,9 +281,17 @@ void EventContractController::_onUserSettlementPush(const EventContractWsSettlem
     const QString id = push.orderId.trimmed();
     if (!id.isEmpty()) {
         EventContractAnalytics::logOrderSettleSuccess(push.isWin, id, push.totalProfit);
-        _open->removeById(id);
+        _removeOpenPositionLocallyByOrderId(id);
     }
     _scheduleSettlementPositionsRefresh();
+}
+
+void EventContractController::_removeOpenPositionLocallyByOrderId(const QString& orderId)
+{
+    // The card goes at once; the delayed reload only confirms it.
+    const QString id = orderId.trimmed();
+    if (!id.isEmpty())
+        _open->removeById(id);
 }
 
 void EventContractController::_scheduleSettlementPositionsRefresh()
@@ -293,13 +301,13 @@ void EventContractController::_scheduleSettlementPositionsRefresh()
         if (!*alive || _closed)
             return;
         AppErrorZone::run([](EventContractController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-            co_await self->_loadPositions();
+            QCoro::Task<> positions = self->_loadPositions();
+            QCoro::Task<> counter = self->_loadRewardFundCounter();
+            co_await positions;
+            co_await counter;
             if (!*alive || self->_closed)
                 co_return;
             co_await self->_loadAvailableUsdt();
-            if (!*alive || self->_closed)
-                co_return;
-            co_await self->_loadRewardFundCounter();
         }(this, _alive));
     }, this);
 }

@@ -80,7 +80,7 @@ double EventContractController::_quantity() const
     return ok && std::isfinite(v) ? v : 0;
 }
 
-QString EventContractController::rangeLabel() const
+QString EventContractController::quantityOrderRangeLabel() const
 {
     const Lt& lt = Lt::of();
     if (_snapshot.ruleRows.isEmpty())
@@ -159,6 +159,18 @@ QString EventContractController::availableText() const
 {
     // Cut, never rounded up: the balance shown is never more than there is.
     return Lt::of().event_contract_available_usdt(eventContractFormatUsdtTrunc2Plain(_availableUsdt));
+}
+
+void EventContractController::_syncQuantityFieldFromDouble(double stake)
+{
+    setQuantityText(stake == std::trunc(stake) ? QString::number(qint64(stake)) : QString::number(stake, 'f', 2));
+}
+
+std::optional<QString> EventContractController::_couponStakeMismatchMessage(const Lt& lt, double stake) const
+{
+    if (_selectedCoupon && _selectedCoupon->isAvailable() && !_selectedCoupon->matchesStake(stake))
+        return eventContractCouponStakeMismatchText(lt, *_selectedCoupon);
+    return std::nullopt;
 }
 
 void EventContractController::_setLoading(bool loading)
@@ -260,15 +272,15 @@ QCoro::Task<> EventContractController::submitOrder(bool isHigher)
         if (!confirmed)
             co_return fail(lt.event_contract_enter_valid_amount());
         stake = confirmed->amount;
-        setQuantityText(stake == std::trunc(stake) ? QString::number(qint64(stake)) : QString::number(stake, 'f', 2));
+        _syncQuantityFieldFromDouble(stake);
         dontShowAgain = confirmed->dontShowAgain;
     }
 
     const QString symbol = orderSymbolForApi();
     if (symbol.isEmpty())
         co_return fail(lt.event_contract_symbol_invalid_reselect());
-    if (_selectedCoupon && _selectedCoupon->isAvailable() && !_selectedCoupon->matchesStake(stake))
-        co_return fail(eventContractCouponStakeMismatchText(lt, *_selectedCoupon));
+    if (const auto mismatch = _couponStakeMismatchMessage(lt, stake))
+        co_return fail(*mismatch);
     _beginOrderOpenBackfillListen(symbol);
     const double rate = payRateForDirection(isHigher);
     if (couponId && coupon)

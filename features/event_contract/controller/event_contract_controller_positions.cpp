@@ -194,13 +194,10 @@ void EventContractController::_armOrderOpenBackfillAfterOrder(const QString& ord
 
 void EventContractController::_applyOrderOpenBackfill(const EventContractWsOrderOpenPush& push)
 {
-    const int i = _open->indexOf(push.orderId);
+    const int i = _open->indexOf(push.orderId.trimmed());
     if (i < 0)
         return;
-    EventContractPosition p = _open->rows().at(i);
-    p.openTime = push.openTime;
-    p.strikePrice = push.strikePrice;
-    _open->replace(p);
+    _open->replace(_open->rows().at(i).withStrikeAndOpenTime(push.openTime, push.strikePrice));
 }
 
 void EventContractController::_cancelOrderOpenBackfillSubscription()

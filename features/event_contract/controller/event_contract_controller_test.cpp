@@ -57,7 +57,7 @@ TEST_F(EventContractControllerTest, StartsOnTheFirstSymbolAndThrottlesThePrice)
     EXPECT_EQ(controller->displaySymbol(), "BTC/USDT");
     EXPECT_EQ(controller->selectedPeriodIndex(), 0);
     EXPECT_EQ(controller->periodLabels().value(0), "30 seconds");
-    EXPECT_EQ(controller->rangeLabel(), "Amount: 5-5000 USDT");
+    EXPECT_EQ(controller->quantityOrderRangeLabel(), "Amount: 5-5000 USDT");
     const qint64 id = controller->currentSymbolItem()->id;
 
     // Ten pushes inside 300 ms: one update with the last price.

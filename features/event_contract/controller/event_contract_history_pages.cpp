@@ -9,6 +9,7 @@
 #include "features/event_contract/controller/event_contract_pull_down.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "l10n/lt.h"
+#include <QLocale>
 #include "platform/core/clock.h"
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
@@ -528,7 +529,9 @@ QString EventContractIndexHistoryController::formatPrice(double value)
 {
     if (!std::isfinite(value))
         value = 0;
-    return eventContractFormatUsdtTrunc2(value) + QStringLiteral(" USDT");
+    // Two decimals to the nearest, grouped in en_US whatever the app language, whatever the symbol's precision.
+    static const QLocale enUs(QLocale::English, QLocale::UnitedStates);
+    return enUs.toString(value, 'f', 2) + QStringLiteral(" USDT");
 }
 
 QVariantList EventContractIndexHistoryController::itemsForView() const

@@ -103,8 +103,9 @@ TEST(EventContractHistoryTexts, IndexHistorySymbolsMinutesAndPrices)
     EXPECT_EQ(C::formatPrice(0.5), "0.50 USDT");
     EXPECT_EQ(C::formatPrice(1234567.891), "1,234,567.89 USDT");
     EXPECT_EQ(C::formatPrice(2345.6), "2,345.60 USDT");
-    EXPECT_EQ(C::formatPrice(2048.18), "2,048.18 USDT") << "cut on the digits, not one cent low";
-    EXPECT_EQ(C::formatPrice(0.999), "0.99 USDT") << "cut, never rounded up";
+    EXPECT_EQ(C::formatPrice(2048.18), "2,048.18 USDT");
+    EXPECT_EQ(C::formatPrice(0.999), "1.00 USDT") << "to the nearest cent";
+    EXPECT_EQ(C::formatPrice(-1234.567), "-1,234.57 USDT");
     EXPECT_EQ(C::formatRowTime(QDateTime(QDate(2026, 3, 1), QTime(10, 14, 5)).toMSecsSinceEpoch()), "2026-03-01 10:14:05");
 }
 

@@ -179,7 +179,7 @@ bool EventContractRewardFundDetailController::signedIn() const
     return UserSession::signedIn();
 }
 
-QString EventContractRewardFundDetailController::resolveMarqueeId(const QVariant& arguments)
+QString EventContractRewardFundDetailController::_resolveMarqueeId(const QVariant& arguments)
 {
     if (arguments.typeId() == QMetaType::QVariantMap) {
         const QVariantMap map = arguments.toMap();
@@ -195,7 +195,7 @@ QString EventContractRewardFundDetailController::resolveMarqueeId(const QVariant
 void EventContractRewardFundDetailController::onInit()
 {
     BaseController::onInit();
-    _marqueeId = resolveMarqueeId(Router::instance().arguments());
+    _marqueeId = _resolveMarqueeId(Router::instance().arguments());
     _enteredAt = Clock::instance().elapsedMs();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         _appState = connect(app, &QGuiApplication::applicationStateChanged, this,
@@ -245,7 +245,7 @@ QVariantList EventContractRewardFundDetailController::itemsForView() const
     for (const auto& m : _items)
         out << QVariantMap{{QStringLiteral("id"), m.id},
                            {QStringLiteral("name"), m.detailUserLineLabel(lt)},
-                           {QStringLiteral("lead"), lt.event_contract_reward_fund_detail_received_lead(m.publishTimeText(lt))},
+                           {QStringLiteral("lead"), lt.event_contract_reward_fund_detail_received_lead(m._publishTimeText(lt))},
                            {QStringLiteral("reward"), m.detailRewardBody(lt)},
                            {QStringLiteral("highlight"), m.highlight}};
     return out;

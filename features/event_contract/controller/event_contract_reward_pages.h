@@ -96,7 +96,7 @@ public:
     QString error() const { return _error.value_or(QString()); }
     bool signedIn() const;
     QString marqueeId() const { return _marqueeId; }
-    static QString resolveMarqueeId(const QVariant& arguments);
+    static QString _resolveMarqueeId(const QVariant& arguments);
 
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void loadMore();

@@ -68,7 +68,7 @@ QVariantList EventContractRewards::marqueeEntries() const
     const Lt& lt = Lt::of();
     QVariantList out;
     for (const auto& m : _marqueeItems) {
-        const QStringList pieces = m.marqueeLinePieces(lt);
+        const QStringList pieces = m.marqueeLineSpans(lt);
         out << QVariantMap{{QStringLiteral("id"), m.id},
                            {QStringLiteral("name"), pieces.value(0)},
                            {QStringLiteral("middle"), pieces.value(1)},
@@ -177,7 +177,10 @@ void EventContractRewards::onPageEntered()
         return;
     EventContractLotteryOrchestrator::find().onEventContractPageVisible();
     AppErrorZone::run([](EventContractRewards* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        co_await self->loadLotteryPending();
+        QCoro::Task<> pending = self->loadLotteryPending();
+        QCoro::Task<> prizes = self->loadCommunityPrizeConfig();
+        co_await pending;
+        co_await prizes;
         if (!*alive || self->_closed)
             co_return;
         auto& o = EventContractLotteryOrchestrator::find();

@@ -150,6 +150,14 @@ struct EventContractPosition
     std::optional<QString> couponType;
 
     static EventContractPosition fromJson(const QJsonObject& json);
+    /// The order-open push's two figures over this position; the rest, coupon included, as it was.
+    EventContractPosition withStrikeAndOpenTime(qint64 newOpenTime, double newStrikePrice) const
+    {
+        EventContractPosition copy = *this;
+        copy.openTime = newOpenTime;
+        copy.strikePrice = newStrikePrice;
+        return copy;
+    }
     bool operator==(const EventContractPosition&) const = default;
 };
 

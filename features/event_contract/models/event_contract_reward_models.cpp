@@ -75,14 +75,14 @@ EventContractMarqueeItem EventContractMarqueeItem::fromJson(const QJsonObject& j
     return m;
 }
 
-QString EventContractMarqueeItem::publishTimeText(const Lt& lt) const
+QString EventContractMarqueeItem::_publishTimeText(const Lt& lt) const
 {
     if (publishTime < 1)
         return lt.event_contract_placeholder_dash();
     return QDateTime::fromMSecsSinceEpoch(publishTime).toLocalTime().toString(QStringLiteral("M-d HH:mm:ss"));
 }
 
-QString EventContractMarqueeItem::prizeDetailBody(const Lt& lt) const
+QString EventContractMarqueeItem::_prizeDetailBody(const Lt& lt) const
 {
     const QString t = eventContractTypeKey(prizeType);
     if (t == QLatin1String("FUND_PERCENT") && prizeAmount > 0)
@@ -106,17 +106,22 @@ QString EventContractMarqueeItem::detailUserLineLabel(const Lt& lt) const
 
 QString EventContractMarqueeItem::detailRewardBody(const Lt& lt) const
 {
-    const QString body = prizeDetailBody(lt);
-    if (lvCode && *lvCode > 0)
+    return _formatAwardBody(lt, true);
+}
+
+QString EventContractMarqueeItem::_formatAwardBody(const Lt& lt, bool withLevel) const
+{
+    const QString body = _prizeDetailBody(lt);
+    if (withLevel && lvCode && *lvCode > 0)
         return EventContractLotteryPrizeConfigItem::luckyFeedbackLvTitle(lt, *lvCode) + QStringLiteral(": ") + body;
     return body;
 }
 
-QStringList EventContractMarqueeItem::marqueeLinePieces(const Lt& lt) const
+QStringList EventContractMarqueeItem::marqueeLineSpans(const Lt& lt) const
 {
     return {orDash(lt, nickname),
-            QLatin1Char(' ') + lt.event_contract_marquee_received_middle(publishTimeText(lt)).trimmed() + QLatin1Char(' '),
-            prizeDetailBody(lt)};
+            QLatin1Char(' ') + lt.event_contract_marquee_received_middle(_publishTimeText(lt)).trimmed() + QLatin1Char(' '),
+            _prizeDetailBody(lt)};
 }
 
 QList<EventContractMarqueeItem> parseEventContractMarqueeList(const QJsonValue& value)

@@ -29,15 +29,17 @@ struct EventContractMarqueeItem
     bool operator==(const EventContractMarqueeItem&) const = default;
 
     /// "3-7 09:05:02" in local time; "--" without a time.
-    QString publishTimeText(const Lt& lt) const;
+    QString _publishTimeText(const Lt& lt) const;
     /// What was won: the fund share, the prize label, else the server's name or type, else "—".
-    QString prizeDetailBody(const Lt& lt) const;
+    QString _prizeDetailBody(const Lt& lt) const;
     /// The nickname trimmed, "—" when empty.
     QString detailUserLineLabel(const Lt& lt) const;
     /// The prize text after the lucky level ("Lucky Reward Lv.3: ...") when it has one.
     QString detailRewardBody(const Lt& lt) const;
+    /// The prize text, after the level title when asked for and there is a level.
+    QString _formatAwardBody(const Lt& lt, bool withLevel) const;
     /// The three pieces of a marquee line: name, " obtained on <time> ", prize.
-    QStringList marqueeLinePieces(const Lt& lt) const;
+    QStringList marqueeLineSpans(const Lt& lt) const;
 };
 
 struct EventContractRewardCounter

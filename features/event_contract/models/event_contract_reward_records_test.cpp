@@ -196,17 +196,17 @@ TEST(EventContractRewardLabels, MarqueeTexts)
 {
     const Lt& lt = Lt::of();
     auto m = EventContractMarqueeItem::fromJson(obj(R"({"prizeType": "FUND_PERCENT", "prizeAmount": 0, "displayRatio": 0.05})"));
-    EXPECT_EQ(m.prizeDetailBody(lt), "Reward Fund *5%");
+    EXPECT_EQ(m._prizeDetailBody(lt), "Reward Fund *5%");
     m.prizeAmount = 12.345;
-    EXPECT_EQ(m.prizeDetailBody(lt), "Reward Fund 12.34 USDT");
+    EXPECT_EQ(m._prizeDetailBody(lt), "Reward Fund 12.34 USDT");
     EXPECT_EQ(m.detailUserLineLabel(lt), "—");
-    EXPECT_EQ(m.publishTimeText(lt), "--");
+    EXPECT_EQ(m._publishTimeText(lt), "--");
 
     m = EventContractMarqueeItem::fromJson(obj(R"({"prizeType": "GIFT", "prizeName": "", "lvCode": 2, "nickname": " ann "})"));
-    EXPECT_EQ(m.prizeDetailBody(lt), "GIFT");
+    EXPECT_EQ(m._prizeDetailBody(lt), "GIFT");
     EXPECT_EQ(m.detailRewardBody(lt), "Lucky Reward Lv.2: GIFT");
     m.publishTime = QDateTime(QDate(2026, 3, 7), QTime(9, 5, 2)).toMSecsSinceEpoch();
-    EXPECT_EQ(m.marqueeLinePieces(lt), QStringList({"ann", " obtained on 3-7 09:05:02 ", "GIFT"}));
+    EXPECT_EQ(m.marqueeLineSpans(lt), QStringList({"ann", " obtained on 3-7 09:05:02 ", "GIFT"}));
 }
 
 TEST(EventContractRewardLabels, CouponNamesUsageValidityAndExpiry)

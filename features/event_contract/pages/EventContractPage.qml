@@ -154,7 +154,7 @@ BasePage {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - finish.width - ScreenUtil.w(40)
             textFormat: Text.PlainText
-            text: page.ctl ? page.ctl.rangeLabel : ""
+            text: page.ctl ? page.ctl.quantityOrderRangeLabel : ""
             elide: Text.ElideRight
             maximumLineCount: 1
             color: AppTheme.colors.textPrimary

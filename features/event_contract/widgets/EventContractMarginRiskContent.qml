@@ -18,7 +18,7 @@ Column {
     TokenText {
         objectName: "eventContractMarginRiskText"
         width: parent.width
-        token: "regular14white78"
+        token: "bold14textPrimary"
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: Lt.text("event_contract_margin_risk_low")

@@ -111,6 +111,17 @@ Item {
             color: AppTheme.colors.bgCommonPrimary
             border.width: 1
             border.color: AppTheme.colors.dividerColor
+            BoxShadow {
+                id: statsShadow
+                objectName: "ecRewardFundStatsShadow"
+                anchors.fill: parent
+                anchors.margins: -statsShadow.extent
+                z: -1
+                color: "#14000000"
+                cornerRadius: 8
+                blurRadius: 8
+                offsetY: 2
+            }
             Row {
                 id: cells
                 x: 10
@@ -166,12 +177,14 @@ Item {
             visible: root.marqueeEntries.length > 0
             width: parent.width
             height: visible ? 24 : 0
-            Image {
+            ThemedImage {
                 id: marqueeIcon
+                objectName: "ecRewardMarqueeIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 12
                 height: 12
                 source: "qrc:/assets/image/svg/event_contract_reward_marquee.svg"
+                tint: AppTheme.colors.brand
             }
             // Built when first shown: its styled texts take hover, and while they exist behind another
             // tab every changed frame of the window walks the hover path down to them.
@@ -188,13 +201,15 @@ Item {
                 onVisibleChanged: if (marquee.visible) marquee.shownOnce = true
                 sourceComponent: EventContractMarqueeRichTicker { entries: root.marqueeEntries }
             }
-            Text {
+            ThemedImage {
                 id: chevron
+                objectName: "ecRewardMarqueeChevron"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: "\u203A"
-                color: AppTheme.colors.textTertiary
-                font.pointSize: ScreenUtil.spFont(16)
+                width: 12
+                height: 12
+                source: "assets/images/icon_arrow_right.svg"
+                tint: AppTheme.colors.textTertiary
             }
             MouseArea {
                 anchors.fill: parent
