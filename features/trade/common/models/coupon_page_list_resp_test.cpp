@@ -81,6 +81,8 @@ TEST(CouponPageItemTest, KindsStatusesAndWrongTypes)
     EXPECT_EQ(userCouponStatusTitle(UserCouponStatus::active, 0), "In Use (0)");
     EXPECT_EQ(userCouponStatusTitle(UserCouponStatus::risk, 5).trimmed(), "Expired");
     EXPECT_EQ(couponTypeTitle(CouponType::deduction), "deduct amount");
+    EXPECT_EQ(couponStatusFromString("FROZEN"), CouponStatus::frozen);
+    EXPECT_FALSE(couponStatusFromString("available").has_value()) << "voucher states match exactly";
 }
 
 TEST(CouponPageListReqTest, QueryOfATab)

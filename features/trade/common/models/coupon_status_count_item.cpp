@@ -36,6 +36,20 @@ std::optional<UserCouponStatus> userCouponStatusFromString(const QString& text)
     return std::nullopt;
 }
 
+QString couponStatusKey(CouponStatus status)
+{
+    return status == CouponStatus::available ? QStringLiteral("AVAILABLE") : QStringLiteral("FROZEN");
+}
+
+std::optional<CouponStatus> couponStatusFromString(const QString& text)
+{
+    for (auto s : {CouponStatus::available, CouponStatus::frozen}) {
+        if (couponStatusKey(s) == text)
+            return s;
+    }
+    return std::nullopt;
+}
+
 std::optional<CouponStatusCountItem> CouponStatusCountItem::fromJson(const QJsonValue& value)
 {
     if (!value.isObject())

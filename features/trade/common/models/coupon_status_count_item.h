@@ -15,6 +15,12 @@ QString userCouponStatusKey(UserCouponStatus status);
 /// Exact, case-sensitive match of the server key; anything else gives nothing.
 std::optional<UserCouponStatus> userCouponStatusFromString(const QString& text);
 
+/// State of a spot fee voucher (the spot balance service's "status").
+enum class CouponStatus { available, frozen };
+QString couponStatusKey(CouponStatus status);
+/// The first status whose server key equals the text exactly; anything else gives nothing.
+std::optional<CouponStatus> couponStatusFromString(const QString& text);
+
 struct CouponStatusCountItem
 {
     std::optional<qint64> cnt;

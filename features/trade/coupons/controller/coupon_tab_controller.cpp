@@ -90,15 +90,13 @@ QString CouponTabController::aboutTitle() const
     return lt(_biz == CouponBizType::future ? "futures_about_coupon" : "spot_about_coupon");
 }
 
-QVariantList CouponTabController::kinds() const
+QList<DialogItem> CouponTabController::kindItems() const
 {
-    QVariantList out;
+    QList<DialogItem> out;
     for (CouponType t : {CouponType::all, CouponType::experienceGold, CouponType::deduction}) {
         if (t == CouponType::experienceGold && _biz == CouponBizType::spot)
             continue;
-        out.append(QVariantMap{{QStringLiteral("title"), couponTypeTitle(t)},
-                               {QStringLiteral("value"), couponTypeKey(t)},
-                               {QStringLiteral("selected"), t == _selectedCouponType}});
+        out.append(kindItem(t));
     }
     return out;
 }
@@ -234,19 +232,6 @@ void CouponTabController::openRedeemSheet()
 void CouponTabController::openAboutSheet()
 {
     CouponDialog::showAboutDialog(_biz);
-}
-
-void CouponTabController::openKindSheet()
-{
-    RoutePage content;
-    content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/widgets/CouponKindSheet.qml"));
-    content.properties.insert(QStringLiteral("kinds"), kinds());
-    AppErrorZone::run(this, [this, content]() -> OwnedTask {
-        const QVariant picked =
-            co_await Navigation::await(QStringLiteral("CouponKindSheet"), showBottomDialog(content, lt("coupon_type")));
-        if (picked.isValid())
-            selectCouponType(picked.toString());
-    });
 }
 
 void CouponTabController::showClaimedDialog(const QString& amountText, const QString& couponTypeKeyText)

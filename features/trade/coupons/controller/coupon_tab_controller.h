@@ -2,6 +2,7 @@
 // The coupon centre of one business: the status counts, the kind filter, and one paged list per
 // status tab with pull-to-refresh, claiming and redeeming by code. For futures the account must be
 // open for trading first; otherwise the opening prompt shows and nothing is sent.
+#include "common/widgets/dialog/dialog_item.h"
 #include "common/base/base_controller.h"
 #include "common/network/submit_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
@@ -30,8 +31,9 @@ class CouponTabController : public BaseController
     Q_PROPERTY(QString bizType READ bizTypeKey NOTIFY bizTypeChanged)
     Q_PROPERTY(QString title READ title NOTIFY bizTypeChanged)
     Q_PROPERTY(QString aboutTitle READ aboutTitle NOTIFY bizTypeChanged)
-    /// {title, value, selected} per kind the business offers.
+    /// The kind filter's entries ({title, key}: the kind's server key), in sheet order.
     Q_PROPERTY(QVariantList kinds READ kinds NOTIFY selectedCouponTypeChanged)
+    Q_PROPERTY(QVariantMap selectedKind READ selectedKind NOTIFY selectedCouponTypeChanged)
     Q_PROPERTY(QString selectedKindTitle READ selectedKindTitle NOTIFY selectedCouponTypeChanged)
     Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY countsChanged)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
@@ -52,7 +54,11 @@ public:
     CouponType selectedCouponType() const { return _selectedCouponType; }
     QString title() const;
     QString aboutTitle() const;
-    QVariantList kinds() const;
+    /// all, experienceGold (not for spot), deduction.
+    QList<DialogItem> kindItems() const;
+    QVariantList kinds() const { return DialogItem::toVariantList(kindItems()); }
+    QVariantMap selectedKind() const { return kindItem(_selectedCouponType).toVariant(); }
+    static DialogItem kindItem(CouponType type) { return {couponTypeTitle(type), couponTypeKey(type)}; }
     QString selectedKindTitle() const { return couponTypeTitle(_selectedCouponType); }
     QStringList tabTitles() const;
     int tab() const { return _tab; }
@@ -78,7 +84,6 @@ public:
     QCoro::Task<bool> checkOpenFutures();
     Q_INVOKABLE void openRedeemSheet();
     Q_INVOKABLE void openAboutSheet();
-    Q_INVOKABLE void openKindSheet();
     Q_INVOKABLE void showClaimedDialog(const QString& amountText, const QString& couponTypeKey);
     /// "Trade Now": back to the root and the futures (2) or spot (3) tab.
     Q_INVOKABLE void goTrade();

@@ -37,21 +37,15 @@ BasePage {
         Item {
             width: parent.width
             height: ScreenUtil.w(48)
-            CustomInkWell {
+            DropdownContainer {
                 objectName: "couponKindFilter"
                 x: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
-                implicitWidth: kindRow.implicitWidth + ScreenUtil.w(20)
-                implicitHeight: ScreenUtil.w(28)
-                onTap: page.ctl.openKindSheet()
-                Rectangle { anchors.fill: parent; radius: ScreenUtil.w(4); color: AppTheme.colors.inputBg }
-                Row {
-                    id: kindRow
-                    anchors.centerIn: parent
-                    spacing: ScreenUtil.w(4)
-                    StyledText { anchors.verticalCenter: parent.verticalCenter; text: page.ctl ? page.ctl.selectedKindTitle : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
-                    SafeSvgAsset { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(10); height: ScreenUtil.w(10); path: "assets/images/common/ic_arrow_down_single.svg"; colorFilter: AppTheme.colors.textSecondary }
-                }
+                label: page.ctl ? page.ctl.selectedKindTitle : ""
+                sheetTitle: Lt.text("coupon_type")
+                items: page.ctl ? page.ctl.kinds : []
+                selectedItem: page.ctl ? page.ctl.selectedKind : null
+                onItemChosen: (item) => page.ctl.selectCouponType(item.key)
             }
             CustomInkWell {
                 objectName: "couponRedeem"

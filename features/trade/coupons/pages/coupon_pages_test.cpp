@@ -42,12 +42,12 @@ TEST_P(CouponPages, SpotListsClaimAndRedeem)
     page().screenshot(shot("coupon_spot_in_use"));
 
     page().tapShown("couponKindFilter");
-    ASSERT_TRUE(page().waitFor([&] { return shows("couponKind_COUPON"); }));
-    EXPECT_FALSE(page().exists("couponKind_BONUS")) << "spot offers no trial bonus kind";
+    ASSERT_TRUE(page().waitFor([&] { return shows("dialogItem_COUPON"); }));
+    EXPECT_FALSE(page().exists("dialogItem_BONUS")) << "spot offers no trial bonus kind";
     settle();
     page().screenshot(shot("coupon_kind_sheet"));
-    page().tapShown("couponKind_ALL");
-    ASSERT_TRUE(page().waitFor([&] { return !shows("couponKindSheet"); }));
+    page().tapShown("dialogItem_ALL");
+    ASSERT_TRUE(page().waitFor([&] { return !shows("dropdownItemDialog"); }));
 
     page().tapShown("couponTab_1");
     ASSERT_TRUE(page().waitFor([&] { return shows("couponClaim_0"); }));

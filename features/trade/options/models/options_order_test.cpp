@@ -1,4 +1,5 @@
 #include "features/trade/options/apis/options_repository.h"
+#include "features/trade/options/models/increase_balance_type.h"
 
 #include "common/network/network_fixture_test.h"
 #include "sandbox/src/sandbox_server.h"
@@ -59,6 +60,13 @@ TEST(OptionsOrderTest, MarginDirectionPairAndCurrency)
     EXPECT_TRUE(o.isSettled());
     EXPECT_EQ(OptionsOrder::fromJson(obj(R"({"symbol":"odd"})")).displayPair(), "ODD");
     EXPECT_TRUE(OptionsOrder::fromJson(obj("{}")).currency.isEmpty());
+}
+
+TEST(OptionsOrderTest, IncreaseBalanceChoicesInSheetOrder)
+{
+    ASSERT_EQ(increaseBalanceTypes(), (QList<IncreaseBalanceType>{IncreaseBalanceType::depositCrypto, IncreaseBalanceType::transfer}));
+    EXPECT_EQ(increaseBalanceTypeDisplayName(IncreaseBalanceType::depositCrypto), "Deposit");
+    EXPECT_EQ(increaseBalanceTypeDisplayName(IncreaseBalanceType::transfer), "Transfer");
 }
 
 TEST(OptionsOrderTest, RequestAndConfigKeepTheirKeyOrder)

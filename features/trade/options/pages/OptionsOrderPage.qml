@@ -15,11 +15,10 @@ BasePage {
     readonly property QtObject ctl: page.safeController
 
     appBar: Component {
-        CommonAppBar {
+        AppToolbar {
             objectName: "optionsOrderAppBar"
             width: parent ? parent.width : ScreenUtil.screenWidth
             title: Lt.text("my_order")
-            backCallback: function() { Router.back() }
         }
     }
 
@@ -108,12 +107,15 @@ BasePage {
                                     id: head
                                     Row {
                                         spacing: ScreenUtil.w(6)
-                                        NetImageWidget {
+                                        NetWorkImage {
+                                            id: coinLogo
+                                            objectName: "optionsOrderCoinLogo"
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: ScreenUtil.w(18)
                                             height: ScreenUtil.w(18)
-                                            cornerRadius: ScreenUtil.w(9)
+                                            radius: ScreenUtil.w(9)
                                             url: modelData.logo || ""
+                                            placeholder: ThemedImage { width: coinLogo.width; height: coinLogo.height; source: ImageLoader.emptyCoin(coinLogo).source }
                                         }
                                         StyledText { text: modelData.pair; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
                                     }
@@ -143,7 +145,9 @@ BasePage {
                             OptionsOrderLine { pixelSize: ScreenUtil.sp(12); gap: ScreenUtil.w(8); title: Lt.text("futures_closeout_time"); value: modelData.closeTime }
                             OptionsOrderLine { pixelSize: ScreenUtil.sp(12); gap: ScreenUtil.w(8); visible: tabPage.settled; title: Lt.text("options_profit"); value: modelData.profit; valueColor: AppTheme.colors[modelData.profitColor] }
                             OptionsOrderLine { pixelSize: ScreenUtil.sp(12); gap: ScreenUtil.w(8); title: Lt.text("fee"); value: modelData.fee }
-                            Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
+                            // 16 above the divider: the column's spacing counts towards it.
+                            Item { width: 1; height: ScreenUtil.w(16) - cell.spacing * 2 }
+                            Rectangle { objectName: "optionsOrderItemDivider"; width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
                         }
                     }
                 }

@@ -15,7 +15,7 @@ Item {
     width: parent ? parent.width : 343
     height: ScreenUtil.w(120)
 
-    CouponTicketItem {
+    CouponDecorationPainter {
         anchors.fill: parent
         fillColor: AppTheme.colors.bgCommonPrimary
         borderColor: AppTheme.colors.couponBorder

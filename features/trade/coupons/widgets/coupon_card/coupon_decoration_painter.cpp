@@ -1,17 +1,17 @@
-#include "features/trade/coupons/widgets/coupon_card/coupon_ticket_item.h"
+#include "features/trade/coupons/widgets/coupon_card/coupon_decoration_painter.h"
 
 #include "features/trade/coupons/widgets/coupon_card/coupon_clipper.h"
 
 #include <QPainter>
 #include <QPen>
 
-CouponTicketItem::CouponTicketItem(QQuickItem* parent) : QQuickPaintedItem(parent)
+CouponDecorationPainter::CouponDecorationPainter(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &CouponTicketItem::changed, this, [this]() { update(); });
+    connect(this, &CouponDecorationPainter::changed, this, [this]() { update(); });
 }
 
-void CouponTicketItem::paint(QPainter* p)
+void CouponDecorationPainter::paint(QPainter* p)
 {
     p->setRenderHint(QPainter::Antialiasing);
     CouponClipper clipper;

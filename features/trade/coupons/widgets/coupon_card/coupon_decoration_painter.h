@@ -5,7 +5,7 @@
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
-class CouponTicketItem : public QQuickPaintedItem
+class CouponDecorationPainter : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -17,7 +17,7 @@ class CouponTicketItem : public QQuickPaintedItem
     Q_PROPERTY(bool rightToLeft MEMBER _rtl NOTIFY changed)
 
 public:
-    explicit CouponTicketItem(QQuickItem* parent = nullptr);
+    explicit CouponDecorationPainter(QQuickItem* parent = nullptr);
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:

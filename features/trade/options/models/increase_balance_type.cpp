@@ -1,0 +1,15 @@
+#include "features/trade/options/models/increase_balance_type.h"
+
+#include "l10n/lt.h"
+
+const QList<IncreaseBalanceType>& increaseBalanceTypes()
+{
+    static const QList<IncreaseBalanceType> all{IncreaseBalanceType::depositCrypto, IncreaseBalanceType::transfer};
+    return all;
+}
+
+QString increaseBalanceTypeDisplayName(IncreaseBalanceType type)
+{
+    const Lt& lt = Lt::of();
+    return type == IncreaseBalanceType::depositCrypto ? lt.wallet_recharge() : lt.transfer();
+}
