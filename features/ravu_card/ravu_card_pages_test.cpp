@@ -1,6 +1,7 @@
 // The card screens in both themes against the sandbox as the demo account: landing, the centre
 // with the pledge reached and not, the sheet with its balance tip, my cards empty and full, the
 // detail, the secrets dialog's body, the application detail issued and rejected, the profile.
+#include "common/widgets/common_snack_bar.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/controller/ravu_card_apply_detail_logic.h"
 #include "features/ravu_card/controller/ravu_card_center_controller.h"
@@ -101,15 +102,19 @@ TEST_P(RavuCardPagesTest, AHeldCardSaysWhyItsButtonIsGrey)
         await(centre->_getCardCenterList(false));
         await(centre->_getMyCardList());
         await(centre->_userPledge());
-        ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuOpenPhysicalReason") && page->exists("ravuOpenVirtualReason"); }));
+        ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuOpenPhysical") && page->exists("ravuOpenVirtual"); }));
         ASSERT_TRUE(answeredAndAtRest());
-        const QList<std::pair<QString, QString>> reasons{{"ravuOpenPhysicalReason", "QV Visa physical card issued"},
-                                                         {"ravuOpenVirtualReason", "QV Visa virtual card issued"}};
-        for (const auto& [name, reason] : reasons) {
-            EXPECT_EQ(page->item(name)->isVisible(), c.holdsCards) << name.toStdString();
-            EXPECT_EQ(page->text(name), c.holdsCards ? reason : QString()) << name.toStdString();
-        }
         page->screenshot(shot(c.shot));
+        // A held product's greyed button still answers a tap: it says the card is issued, and opens nothing.
+        if (c.holdsCards) {
+            const QList<std::pair<int, QString>> held{{1, "QV Visa physical card issued"}, {2, "QV Visa virtual card issued"}};
+            for (const auto& [cardType, said] : held) {
+                centre->open(cardType);
+                ASSERT_FALSE(SnackBarState::instance().calls().isEmpty()) << cardType;
+                EXPECT_EQ(SnackBarState::instance().calls().last().text, said) << cardType;
+                EXPECT_EQ(SnackBarState::instance().calls().last().kind, SnackBarKind::warn) << cardType;
+            }
+        }
         page.reset();
         page = std::make_unique<PageHarness>();
         Get::remove<ravuCardCenterController>();

@@ -61,10 +61,6 @@ QVariantMap panel(const CardCenterItem& item, bool hasCard, bool reachedPledge)
     return {{"cardType", ravu_card_type::code(item.cardType())},
             {"title", title(item.cardType())},
             {"hasCard", hasCard},
-            // Shown under the greyed button, so the user need not tap it to learn why.
-            {"heldReason", hasCard ? lt(item.cardType() == RavuCardVisaCardType::physical ? "ravu_card_exist_physical_card"
-                                                                                          : "ravu_card_exist_virtual_card")
-                                   : QString()},
             {"recommended", item.isRecommended()},
             {"transactionFee", item.displayTransactionFee()},
             {"spendingLimit", limit(item.spendingLimit, item.displaySpendingLimit())},
@@ -212,7 +208,7 @@ QCoro::Task<std::optional<CreateOrderResp>> ravuCardCenterController::createOrde
         co_return std::nullopt;
     if (!order) {
         if (order.error().refused()) {
-            _handleRefusal(order.error());
+            _handleResponseError(order.error());
             co_return std::nullopt;
         }
         resetInsufficientBalance();
@@ -231,7 +227,7 @@ QCoro::Task<std::optional<CreateOrderResp>> ravuCardCenterController::createOrde
     co_return *order;
 }
 
-void ravuCardCenterController::_handleRefusal(RepoError& refusal)
+void ravuCardCenterController::_handleResponseError(RepoError& refusal)
 {
     if (refusal.code == kInsufficientBalanceCode) {
         if (!_insufficientBalance) {

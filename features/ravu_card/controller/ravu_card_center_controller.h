@@ -53,7 +53,7 @@ public:
     /// success without an order number is a failure too: no identity page may open without one.
     QCoro::Task<std::optional<CreateOrderResp>> createOrder(RavuCardVisaCardType cardType);
     /// A refused order: an insufficient balance sets the page's tip, any other reason is said.
-    void _handleRefusal(RepoError& refusal);
+    void _handleResponseError(RepoError& refusal);
 
     /// "Get a card now" on a product panel (1 physical, 2 virtual).
     Q_INVOKABLE void open(int cardType);

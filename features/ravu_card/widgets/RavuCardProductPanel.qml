@@ -20,23 +20,38 @@ Rectangle {
     border.color: AppTheme.colors.dividerColor
 
     component Line: Item {
+        id: line
         property string title
         property string value
+        /// Drawn after the value in the smaller style (the unit of a big figure).
+        property string unit
         property color valueColor: AppTheme.colors.textPrimary
         property bool big: false
         property bool struck: false
         width: parent.width
         height: Math.max(t.height, v.height) + 8
-        StyledText { id: t; anchors.verticalCenter: parent.verticalCenter; text: parent.title; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-        StyledText {
+        StyledText { id: t; anchors.verticalCenter: parent.verticalCenter; text: line.title; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        Row {
             id: v
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: parent.value
-            weight: parent.big ? "semiBold" : "medium"
-            pixelSize: ScreenUtil.sp(parent.big ? 18 : 12)
-            color: parent.valueColor
-            font.strikeout: parent.struck
+            StyledText {
+                anchors.baseline: unitText.baseline
+                text: line.value
+                weight: line.big ? "semiBold" : "medium"
+                pixelSize: ScreenUtil.sp(line.big ? 18 : 12)
+                color: line.valueColor
+                font.strikeout: line.struck
+            }
+            StyledText {
+                id: unitText
+                visible: line.unit !== ""
+                anchors.bottom: parent.bottom
+                text: " " + line.unit
+                weight: "medium"
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textPrimary
+            }
         }
     }
 
@@ -58,19 +73,41 @@ Rectangle {
         Line { visible: panel.physical; title: Lt.text("ravu_card_atm_withdrawals"); value: panel.item.atmWithdrawal || "" }
         Line { title: Lt.text("ravu_card_consumption_limit"); value: panel.item.spendingLimit || "" }
         Line { title: Lt.text("ravu_card_cash_withdrawal_limit"); value: panel.item.withdrawalLimit || "" }
-        Line { visible: !panel.physical; title: Lt.text("ravu_card_first_recharge"); value: (panel.item.firstAmount || "") + " " + (panel.item.unit || ""); valueColor: panel.green; big: true }
+        Line { visible: !panel.physical; title: Lt.text("ravu_card_first_recharge"); value: panel.item.firstAmount || ""; unit: panel.item.unit || "-"; valueColor: panel.green; big: true }
         TipsMessage {
             objectName: "ravuPanelPledgeTip"
             visible: panel.physical
             width: parent.width
             level: "success"
             message: panel.item.pledgeTip || ""
+            // The zero and "Punta ora >>" in green; the latter leads to staking.
+            content: Component {
+                Text {
+                    objectName: "ravuPanelPledgeTipText"
+                    function escaped(t) { return t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
+                    function marked(t) {
+                        const green = "<span style=\"color:" + panel.green + "\">"
+                        return escaped(t).split(" 0 ").join(green + "\u00a00\u00a0</span>")
+                                         .split("Punta ora &gt;&gt;").join("<a href=\"stake\">" + green + "Punta ora &gt;&gt;</span></a>")
+                    }
+                    width: parent ? parent.width : implicitWidth
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: ScreenUtil.sp(12)
+                    color: AppTheme.colors.textPrimary
+                    linkColor: panel.green
+                    text: SafeMarkup.styled(marked(panel.item.pledgeTip || ""))
+                    onLinkActivated: panel.stake()
+                }
+            }
         }
         Line {
             objectName: "ravuPanelStakeBenefit"
             visible: panel.physical && !!panel.item.reachedPledge
             title: Lt.text("ravu_card_stake_earn_coins")
-            value: "0 " + (panel.item.digitCurrency || "")
+            value: "0"
+            unit: panel.item.digitCurrency || ""
             big: true
         }
         Line {
@@ -84,7 +121,8 @@ Rectangle {
             objectName: "ravuPanelFee"
             visible: !(panel.physical && !!panel.item.reachedPledge)
             title: Lt.text("ravu_card_open_fee")
-            value: (panel.item.collateral || "") + " " + (panel.item.digitCurrency || "")
+            value: panel.item.collateral || ""
+            unit: panel.item.digitCurrency || ""
             valueColor: panel.green
             big: true
         }
@@ -96,16 +134,6 @@ Rectangle {
             color: panel.item.hasCard ? AppTheme.colors.btnPrimaryDisabled : AppTheme.colors.navigationTabSelectedColor
             StyledText { anchors.centerIn: parent; text: Lt.text("ravu_card_open_button"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: panel.item.hasCard ? AppTheme.colors.btnNormalTextDisabled : AppTheme.colors.bgCommonPrimary }
             MouseArea { anchors.fill: parent; onClicked: panel.open() }
-        }
-        StyledText {
-            objectName: panel.physical ? "ravuOpenPhysicalReason" : "ravuOpenVirtualReason"
-            visible: text !== ""
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: panel.item.heldReason || ""
-            pixelSize: ScreenUtil.sp(12)
-            color: AppTheme.colors.textSecondary
         }
     }
 }

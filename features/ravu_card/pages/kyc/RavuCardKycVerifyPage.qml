@@ -236,7 +236,7 @@ BasePage {
                             anchors.verticalCenter: parent.verticalCenter
                             text: Lt.text(parent.modelData)
                             weight: parent.current ? "medium" : "regular"
-                            color: parent.current ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
+                            color: parent.current ? "#00ADCB" : AppTheme.colors.textPrimary
                         }
                         ThemedImage {
                             visible: parent.current
