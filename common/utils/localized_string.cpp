@@ -93,7 +93,3 @@ QString financeErrorMsg(const QJsonObject& envelope)
     return Intl::message(msg, key).value_or(msg);
 }
 
-QString financeErrorMsg(const ApiResponse& envelope)
-{
-    return financeErrorMsg(envelope.toJson());
-}

@@ -30,6 +30,3 @@ QString toLocalTime(const QString& text, const QString& format = QStringLiteral(
 /// The error text of an earn or card response: the text of "ERROR_MSG_<code>", else the response's msg.
 QString financeErrorMsg(const QJsonObject& envelope);
 
-struct ApiResponse;
-/// The same for a decoded envelope.
-QString financeErrorMsg(const ApiResponse& envelope);

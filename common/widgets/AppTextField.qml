@@ -21,6 +21,8 @@ Item {
     property color cursorColor: AppTheme.colors.themeNormal
     property var formatters: []
     property int maxLength: -1
+    /// The keyboard's action key ("search" on a search field).
+    property int enterKeyType: Qt.EnterKeyDefault
     readonly property bool hasFocus: input.activeFocus
 
     signal changed(string text)
@@ -73,5 +75,6 @@ Item {
         // also when the owner wrote it while the field has the focus.
         onTextChanged: input.previous = input.text
         onAccepted: root.editingComplete()
+        EnterKey.type: root.enterKeyType
     }
 }

@@ -1,4 +1,5 @@
 #include "features/finance/apis/finance_bonus_repository.h"
+#include "features/finance/models/finance_response_error.h"
 
 #include "common/network/api_client.h"
 #include "common/utils/localized_string.h"
@@ -26,5 +27,5 @@ QCoro::Task<RepoResult<>> FinanceBonusRepository::claimBonus(QString code)
         co_return *failure;
     if (envelope->code == 0)
         co_return RepoResult<>::done();
-    co_return RepoError::refusedWith(financeErrorMsg(*envelope));
+    co_return RepoError::refusedWith(FinanceApiResponse::financeErrorMsg(*envelope));
 }

@@ -1,4 +1,5 @@
 #include "features/finance/apis/finance_common_repository.h"
+#include "features/finance/models/finance_response_error.h"
 
 #include "common/network/api_client.h"
 #include "common/utils/localized_string.h"
@@ -83,7 +84,7 @@ QCoro::Task<RepoResult<QJsonValue>> finance_answer::moneySubmit(QString path, QJ
     if (!envelope)
         co_return *failure;
     if (envelope->code != 0)
-        co_return RepoError::refusedWith(financeErrorMsg(*envelope));
+        co_return RepoError::refusedWith(FinanceApiResponse::financeErrorMsg(*envelope));
     co_return envelope->data;
 }
 

@@ -105,8 +105,8 @@ QCoro::Task<> FinanceCouponOrderLogic::orderNow()
     req.coin = _coin;
     req.amount = _coupon.price;
     req.codeId = _coupon.id;
-    // The order names the same product as the summary: the coupon's, else its product's.
-    req.productId = _coupon.resolvedProductId();
+    // The coupon's own product id, empty as it may be: its code names the product to the server.
+    req.productId = _coupon.productId;
     const RepoResult<QJsonValue> staked = co_await FinanceCommonRepository::fetchFinanceCouponOrder(req);
     if (!self)
         co_return;

@@ -1,4 +1,5 @@
 #include "features/finance/controller/finance_order_detail_logic.h"
+#include "features/finance/models/finance_response_error.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -220,7 +221,7 @@ bool actionTaken(const std::optional<ApiResponse>& envelope)
 {
     if (envelope && envelope->code == 0)
         return true;
-    CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope) : lt("finance_order_op_error"));
+    CommonSnackBar::showError(envelope ? FinanceApiResponse::financeErrorMsg(*envelope) : lt("finance_order_op_error"));
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "features/finance/controller/finance_pledge_order_logic.h"
+#include "features/finance/models/finance_response_error.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -263,7 +264,7 @@ QCoro::Task<> FinancePledgeOrderLogic::orderAfterBindInviteCode(QString code)
     const bool second = _form == Form::second;
     const std::function<QString(const std::optional<ApiResponse>&)> refusal =
         [second](const std::optional<ApiResponse>& envelope) {
-            return envelope && second ? financeErrorMsg(*envelope) : inviteCodeRefusal(envelope);
+            return envelope && second ? FinanceApiResponse::financeErrorMsg(*envelope) : inviteCodeRefusal(envelope);
         };
     const bool bound = co_await bindInviteCode(this, code, refusal);
     if (!bound)
@@ -418,9 +419,8 @@ FinanceOrderBalanceView FinancePledgeOrderLogic::balanceView() const
 FinanceOrderSummaryView FinancePledgeOrderLogic::summaryView() const
 {
     const FinanceOrderSummery s = _orderSummery.value_or(FinanceOrderSummery::fromJson(std::nullopt));
-    const QString min = s.minStakingCoinAmount.isEmpty() || s.minStakingCoinAmount == QLatin1String("null")
-                            ? QString()
-                            : s.minStakingCoinAmountFormat(_orderConfig.symbol);
+    // Before the first summary the minimum reads as zero at the coin's decimals ("0.00USDT").
+    const QString min = s.minStakingCoinAmountFormat(_orderConfig.symbol);
     const QString amount = _validation->textValue();
     const bool usdt = _orderConfig.symbol.compare(QLatin1String("USDT"), Qt::CaseInsensitive) == 0;
     const QString qv = finance_order::shownQvAmount(s, _symbolBalance.value_or(FinanceOrderSymbolBalance{}).ravuBalance);
@@ -437,7 +437,7 @@ FinanceOrderSummaryView FinancePledgeOrderLogic::summaryView() const
     v.value = s.stakeValueAmountFormat();
     v.total = s.totalProduceFormat();
     v.quota = s.expectEquityQuota + QStringLiteral(" KVRT");
-    v.minHint = min.isEmpty() ? lt("finance_order_min_stake_amount") : min + u' ' + lt("finance_order_min_stake_amount");
+    v.minHint = min + u' ' + lt("finance_order_min_stake_amount");
     v.needBuy = s.isNeedBuyQv;
     if (!amount.isEmpty() && !usdt) {
         v.valueLine = s.coinUsdtValueFormat(amount);

@@ -13,6 +13,9 @@
 #include "sandbox/src/finance/sandbox_finance.h"
 #include "tests/support/submit_failure_cases.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
 using account_test::AccountSandboxTest;
@@ -75,6 +78,43 @@ TEST_F(FinanceStakeFailureTest, AFailedCouponStakeSaysItsOutcomeAndAsksTheBalanc
         EXPECT_FALSE(form.isOrdering()) << "the form takes a tap again";
     }
     EXPECT_TRUE(book().orders.isEmpty() || book().orders.first().couponCode != bonus.code);
+}
+
+// A bonus that names its product only inside "product": the summary asks for that product, the order
+// carries the bonus's own (empty) product id and its code, and the stake lands in the product.
+TEST_F(FinanceStakeFailureTest, ACouponWithoutItsOwnProductIdSummarisesTheProductAndOrdersByItsCode)
+{
+    SandboxFinance::Bonus bonus;
+    bonus.id = QStringLiteral("B8");
+    bonus.code = QStringLiteral("STAKE8");
+    bonus.productId = QStringLiteral("1001");
+    bonus.price = Decimal(100);
+    book().bonuses.prepend(bonus);
+    FinanceBonusModel coupon;
+    coupon.status = FinanceBonusStatus::unused;
+    coupon.id = bonus.id;
+    coupon.code = bonus.code;
+    FinanceProductItemModel product;
+    product.id = QStringLiteral("1001");
+    coupon.product = product;
+    coupon.price = QStringLiteral("100");
+    FinanceCouponOrderLogic form;
+    form.readArguments(coupon.toJson().toVariantMap());
+
+    await(form.fetchCouponOrderSummery());
+    const auto summaries = sandbox().requests(QStringLiteral("/v1/earn/stakCoupon/summary"));
+    ASSERT_FALSE(summaries.isEmpty());
+    EXPECT_EQ(QJsonDocument::fromJson(summaries.last().body).object().value("productId").toString(), "1001");
+
+    await(form.orderNow());
+    const auto orders = sandbox().requests(QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"));
+    ASSERT_EQ(orders.size(), 1);
+    const QJsonObject sent = QJsonDocument::fromJson(orders.last().body).object();
+    EXPECT_EQ(sent.value("productId").toString(), "");
+    EXPECT_EQ(sent.value("codeId").toString(), "B8");
+    ASSERT_FALSE(book().orders.isEmpty());
+    EXPECT_EQ(book().orders.first().couponCode, bonus.code);
+    EXPECT_EQ(book().orders.first().productId, "1001");
 }
 
 TEST_F(FinanceStakeFailureTest, AFailedReinvestmentSaysItsOutcomeAndShowsTheOrderAgain)

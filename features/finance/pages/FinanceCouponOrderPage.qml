@@ -65,24 +65,29 @@ BasePage {
             height: inviteBox.height
             radius: 6
             color: AppTheme.colors.inputBg
-            TextInput {
+            AppTextField {
                 id: inviteField
-                objectName: "financeInviteField"
+                objectName: "financeInviteFieldBox"
+                inputItem.objectName: "financeInviteField"
                 x: 12
                 width: parent.width - 24
                 anchors.verticalCenter: parent.verticalCenter
-                clip: true
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
+                hintText: Lt.text("finance_order_invite_hint")
+                hintColor: AppTheme.colors.textSecondary
+                hintFont: Qt.font({ family: inviteField.font.family, pointSize: ScreenUtil.spFont(12) })
                 text: root.ctrl ? root.ctrl.inviteCode : ""
-                onTextEdited: root.ctrl.inviteCode = text
-                Text {
-                    visible: !inviteField.text
-                    text: Lt.text("finance_order_invite_hint")
-                    color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
-                    anchors.verticalCenter: parent.verticalCenter
-                }
+                onChanged: (t) => root.ctrl.inviteCode = t
+            }
+            // While typing, a 1-wide line under the field.
+            Rectangle {
+                objectName: "financeInviteFocusLine"
+                visible: inviteField.hasFocus
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: AppTheme.colors.brand
             }
         }
     }

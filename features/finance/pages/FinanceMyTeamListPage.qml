@@ -20,23 +20,24 @@ BasePage {
         radius: 18
         color: AppTheme.colors.inputBg
         ThemedImage { id: searchIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/icon_search.svg"; tint: "#8E8D92" }
-        TextInput {
+        AppTextField {
             id: field
-            objectName: "financeMyTeamSearchField"
+            objectName: "financeMyTeamSearchFieldBox"
+            inputItem.objectName: "financeMyTeamSearchField"
+            enterKeyType: Qt.EnterKeySearch
             anchors.left: searchIcon.right
             anchors.leftMargin: 8
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            clip: true
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(13)
             inputMethodHints: Qt.ImhNoPredictiveText
-            EnterKey.type: Qt.EnterKeySearch
-            onAccepted: if (root.ctrl) root.ctrl.searchOnSubmitted(text)
+            hintText: Lt.text("finance_hint_input_uid_nick")
+            hintColor: "#AEAEAE"
+            onEditingComplete: if (root.ctrl) root.ctrl.searchOnSubmitted(field.text)
             // Leaving the field searches too.
-            onActiveFocusChanged: if (!activeFocus && root.ctrl) root.ctrl.searchOnSubmitted(text)
-            Text { visible: !field.text; text: Lt.text("finance_hint_input_uid_nick"); color: "#AEAEAE"; font: field.font }
+            onHasFocusChanged: if (!field.hasFocus && root.ctrl) root.ctrl.searchOnSubmitted(field.text)
         }
     }
 
@@ -61,7 +62,7 @@ BasePage {
                     height: tabs.height
                     Text { id: label; objectName: "financeMyTeamListTabText_" + parent.index; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14); font.weight: parent.selected ? Font.Medium : Font.Normal }
                     Rectangle { visible: parent.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2; radius: 1; color: AppTheme.colors.textPrimary }
-                    TapHandler { onTapped: { field.focus = false; root.ctrl.tabIndex = parent.index } }
+                    TapHandler { onTapped: { field.inputItem.focus = false; root.ctrl.tabIndex = parent.index } }
                 }
             }
         }

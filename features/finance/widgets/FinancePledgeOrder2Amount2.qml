@@ -50,67 +50,83 @@ Column {
         }
     }
 
+    // The amount on the left (its USDT value under it for a coin other than USDT), then "All", a
+    // divider and the coin.
     Rectangle {
+        objectName: "financeAmountBox"
         width: root.width
-        height: 48
+        height: Math.max(60, inputColumn.implicitHeight + 16)
         radius: 8
         color: AppTheme.colors.inputBg
-        Row {
-            id: coinChooser
-            objectName: "financeCoinChooser"
+        Column {
+            id: inputColumn
             x: 12
+            width: amountTail.x - 8 - x
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
-            Text { objectName: "financeSymbol"; textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.symbol : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-            ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/icon_arrow_down_w12.svg"; tint: AppTheme.colors.textSecondary }
-            TapHandler { onTapped: root.ctrl.openCoinSheet() }
-        }
-        TextInput {
-            id: amountField
-            objectName: "financeAmountField"
-            anchors.left: coinChooser.right
-            anchors.leftMargin: 12
-            anchors.right: all.left
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            clip: true
-            horizontalAlignment: TextInput.AlignRight
-            color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(15)
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-            validator: amountFormatter
-            text: root.ctrl ? root.ctrl.validation.text : ""
-            onTextEdited: root.ctrl.validation.text = text
+            AppTextField {
+                id: amountField
+                objectName: "financeAmountFieldBox"
+                inputItem.objectName: "financeAmountField"
+                inputItem.validator: amountFormatter
+                width: parent.width
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                hintText: root.summary.minHint || ""
+                hintColor: AppTheme.colors.textSecondary
+                hintFont: Qt.font({ family: amountField.font.family, pointSize: ScreenUtil.spFont(14) })
+                text: root.ctrl ? root.ctrl.validation.text : ""
+                onChanged: (t) => root.ctrl.validation.text = t
+            }
             Text {
-                anchors.right: parent.right
-                visible: !amountField.text
-                textFormat: Text.PlainText
-                text: root.summary.minHint || ""
-                color: AppTheme.colors.textTertiary
-                font: amountField.font
+                objectName: "financeAmountValueLine"
+                visible: text !== ""
+                width: parent.width
+                elide: Text.ElideRight
+                textFormat: Text.StyledText
+                text: SafeMarkup.styled(root.summary.valueLine ? root.summary.valueLine + "<font color='" + AppTheme.colors.textSecondary + "'>" + root.summary.valuePrice + "</font>" : "")
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(10)
             }
         }
-        Text {
-            id: all
-            objectName: "financeAmountAll"
+        Row {
+            id: amountTail
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: Lt.text("finance_order_all")
-            color: "#00ADCB"
-            font.pointSize: ScreenUtil.spFont(14)
-            TapHandler { onTapped: root.ctrl.fillAll() }
+            spacing: 8
+            Text {
+                id: all
+                objectName: "financeAmountAll"
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("finance_order_all")
+                color: "#00ADCB"
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+                TapHandler { onTapped: root.ctrl.fillAll() }
+            }
+            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 1; height: 14; color: AppTheme.colors.dividerColor }
+            Row {
+                id: coinChooser
+                objectName: "financeCoinChooser"
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                Text { objectName: "financeSymbol"; textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.symbol : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/icon_arrow_down_w12.svg"; tint: AppTheme.colors.textSecondary }
+                TapHandler { onTapped: root.ctrl.openCoinSheet() }
+            }
         }
     }
 
     Item {
         width: root.width
         height: earnLabel.implicitHeight
-        Text { id: earnLabel; text: Lt.text("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { id: earnLabel; text: Lt.text("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
         Row {
             anchors.right: parent.right
             spacing: 4
-            Text { objectName: "financeEarnBalance"; textFormat: Text.PlainText; text: root.balances.coin || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+            Text { objectName: "financeEarnBalance"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.balances.coin || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11); font.weight: Font.Medium }
             ThemedImage {
                 objectName: "financeTransferCoin"
                 width: 14
@@ -121,28 +137,19 @@ Column {
             }
         }
     }
-    Text {
-        objectName: "financeAmountValueLine"
-        visible: text !== ""
-        width: root.width
-        textFormat: Text.StyledText
-        text: SafeMarkup.styled(root.summary.valueLine ? root.summary.valueLine + "<font color='" + AppTheme.colors.textSecondary + "'>" + root.summary.valuePrice + "</font>" : "")
-        color: AppTheme.colors.textPrimary
-        font.pointSize: ScreenUtil.spFont(10)
-    }
 
     Item {
         visible: !root.ravuBlock
         width: root.width
         height: spotLabel.implicitHeight
-        Text { id: spotLabel; text: Lt.text("str_finance_spot_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-        Text { objectName: "financeSpotBalance"; anchors.right: parent.right; textFormat: Text.PlainText; text: root.balances.spot || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { id: spotLabel; text: Lt.text("str_finance_spot_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { objectName: "financeSpotBalance"; anchors.right: parent.right; textFormat: Text.PlainText; text: root.balances.spot || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11); font.weight: Font.Medium }
     }
 
     Rectangle {
         visible: root.ravuBlock
         width: root.width
-        height: 48
+        height: 60
         radius: 8
         color: AppTheme.colors.inputBgDisabled
         Column {
@@ -164,11 +171,11 @@ Column {
         visible: root.ravuBlock
         width: root.width
         height: ravuLabel.implicitHeight
-        Text { id: ravuLabel; text: Lt.text("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { id: ravuLabel; text: Lt.text("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
         Row {
             anchors.right: parent.right
             spacing: 4
-            Text { objectName: "financeRavuBalance"; textFormat: Text.PlainText; text: root.balances.ravu || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+            Text { objectName: "financeRavuBalance"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.balances.ravu || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11); font.weight: Font.Medium }
             ThemedImage {
                 objectName: "financeTransferRavu"
                 width: 14
@@ -186,7 +193,7 @@ Column {
         width: root.width
         wrapMode: Text.Wrap
         textFormat: Text.StyledText
-        text: SafeMarkup.styled((root.summary.buyTip || "").replace("\u0001", "<font color='" + AppTheme.colors.textPrimary + "'>").replace("\u0002", "</font>").replace(/(\s+|\u3000)$/, " ›$1"))
+        text: SafeMarkup.styled((root.summary.buyTip || "").replace("\u0001", "<font color='" + AppTheme.colors.textPrimary + "'>").replace("\u0002", "</font>").replace(/(\s+|\u3000)$/, "<font color='" + AppTheme.colors.iconClose + "'>›</font>$1"))
         color: AppTheme.colors.textSecondary
         font.pointSize: ScreenUtil.spFont(11)
         TapHandler { onTapped: root.ctrl.openAutoBalance() }

@@ -566,7 +566,10 @@ void SandboxFinance::installRoutes()
                 bonus = &x;
         if (!bonus || bonus->status != 1)
             return SandboxReply::fail(93003, QStringLiteral("Bonus has been claimed."));
-        const QString productId = q.value("productId").toString();
+        // A coupon whose record names its product only inside "product" orders without an id: the code decides.
+        QString productId = q.value("productId").toString();
+        if (productId.isEmpty())
+            productId = bonus->productId;
         if (!productOf(productId))
             return SandboxReply::fail(21001, QStringLiteral("Staking transactions have been closed."));
         if (!b.hasParent)
