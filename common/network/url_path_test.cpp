@@ -91,7 +91,7 @@ TEST_F(UrlPathWireTest, EveryOperationSendsTheValueAsOneSegmentOrNothing)
     static SpotRepository spot;
     static SpotTradeRepository spotTrade;
     const QList<Operation> operations = {
-        {"referral code", "/v1/user/checkRecommendCode/", "", [](const QString& v) { return ignore(UserRepository::checkReferralCode(v)); }},
+        {"referral code", "/v1/user/checkRecommendCode/", "", [](const QString& v) { return ignore(UserRepository::checkRecommendCode(v)); }},
         {"two-factor sign-in", "/v1/uaa/authorize/loginBy2Fa/", "", [](const QString& v) { return ignore(AuthorizeRepository::loginBy2Fa(v)); }},
         {"AI product", "/v1/invest/product/detail/", "", [](const QString& v) { return ignore(AiRepository::productDetail(v)); }},
         {"AI reorder", AiRepository::reorderPath + "/", "", [](const QString& v) { return ignore(AiRepository::reorder(v)); }},

@@ -546,7 +546,7 @@ TEST_F(AccountFlowTest, ASecondTapOnAFormsNextWhileTheFirstIsPendingSendsNothing
         const qsizetype before = sandbox().requests().size();
         c.tap(form.get());
         // A request of the test's own after the tap: whatever the tap sent reaches the sandbox first.
-        (void)run(UserRepository::checkReferralCode(QString::fromLatin1(marker).section('/', -1)));
+        (void)run(UserRepository::checkRecommendCode(QString::fromLatin1(marker).section('/', -1)));
         QStringList sent;
         for (const SandboxRecord& r : sandbox().requests().mid(before))
             if (r.path != QLatin1String(marker))

@@ -71,7 +71,7 @@ QCoro::Task<std::optional<AuthorizeToken>> UserRepository::registerUser(Register
     co_return AuthorizeToken::fromJson(*data);
 }
 
-QCoro::Task<std::optional<IpInterceptResp>> UserRepository::checkCountryIp(QString userName)
+QCoro::Task<std::optional<IpInterceptResp>> UserRepository::checkCountryIpIsIntercept(QString userName)
 {
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("userName"), userName}});
     const auto data =
@@ -81,7 +81,7 @@ QCoro::Task<std::optional<IpInterceptResp>> UserRepository::checkCountryIp(QStri
     co_return IpInterceptResp::fromJson(*data);
 }
 
-QCoro::Task<int> UserRepository::checkReferralCode(QString code)
+QCoro::Task<int> UserRepository::checkRecommendCode(QString code)
 {
     // "", "." and ".." cannot be a code; they would name another path.
     const auto segment = url_path::segment(code);

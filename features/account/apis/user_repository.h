@@ -22,9 +22,9 @@ public:
                                                                    std::shared_ptr<CancelToken> cancelToken,
                                                                    ApiErrorCallback onError, QString label = {});
     /// GET "/v1/user/country/checkCountryIpIsIntercept".
-    static QCoro::Task<std::optional<IpInterceptResp>> checkCountryIp(QString userName);
+    static QCoro::Task<std::optional<IpInterceptResp>> checkCountryIpIsIntercept(QString userName);
     /// 1 the code exists, 0 it does not, -1 the request failed.
-    static QCoro::Task<int> checkReferralCode(QString code);
+    static QCoro::Task<int> checkRecommendCode(QString code);
     /// POST "/v1/user/check-code": whether the sign-up code is right.
     static QCoro::Task<bool> checkCode(QString userName, QString countryCode, QString dynamicCode);
 

@@ -289,12 +289,12 @@ QCoro::Task<> RegisterController::_sendCodeAndOpen(IpInterceptResp ip, QString t
 
 QCoro::Task<int> RegisterController::checkReferralCode(QString code) const
 {
-    co_return co_await UserRepository::checkReferralCode(code);
+    co_return co_await UserRepository::checkRecommendCode(code);
 }
 
 QCoro::Task<std::optional<IpInterceptResp>> RegisterController::checkCountryIp(QString userName) const
 {
-    co_return co_await UserRepository::checkCountryIp(userName);
+    co_return co_await UserRepository::checkCountryIpIsIntercept(userName);
 }
 
 QCoro::Task<QVariantMap> RegisterController::handleSendCode(IpInterceptResp ipResp, QString passToken,

@@ -10,6 +10,10 @@ Item {
     implicitHeight: column.implicitHeight + 40
     height: implicitHeight
 
+    // The form itself, not the country step before it.
+    function _handleRegister() { Router.push("/register/form") }
+    function _handleLogin() { Router.push("/login") }
+
     Column {
         id: column
         x: 20
@@ -29,30 +33,31 @@ Item {
             color: AppTheme.colors.textSecondary
         }
         Row {
+            id: buttons
             width: parent.width
             spacing: 12
             Repeater {
-                model: [{ "key": "register", "route": "/register/form", "name": "emptyNoLoginRegister" },
-                        { "key": "login", "route": "/login", "name": "emptyNoLoginLogin" }]
-                Rectangle {
+                model: [{ "key": "register", "name": "emptyNoLoginRegister" },
+                        { "key": "login", "name": "emptyNoLoginLogin" }]
+                XTextButton {
                     id: button
                     required property var modelData
+                    required property int index
                     objectName: modelData.name
                     // A delegate taken down with its page has no parent for a moment.
                     width: parent ? (parent.width - 12) / 2 : 0
                     height: 32
                     radius: 16
-                    color: AppTheme.colors.bgButtonGray
+                    backgroundColor: AppTheme.colors.bgButtonGray
+                    onPressed: button.index === 0 ? root._handleRegister() : root._handleLogin()
                     StyledText {
-                        anchors.centerIn: parent
-                        width: parent.width - 16
+                        width: button.width - 16
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         text: Lt.text(button.modelData.key)
                         weight: "medium"
                         color: AppTheme.colors.textPrimary
                     }
-                    TapHandler { onTapped: Router.push(button.modelData.route) }
                 }
             }
         }
