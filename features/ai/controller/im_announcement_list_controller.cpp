@@ -1,4 +1,5 @@
 #include "features/ai/controller/im_announcement_list_controller.h"
+#include "features/ai/repository/ai_repository.h"
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
@@ -71,7 +72,7 @@ QCoro::Task<> ImAnnouncementListController::getAnnouncementList()
     QPointer<ImAnnouncementListController> self(this);
     const std::shared_ptr<CancelToken> token = _token;
     QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>> asking =
-        IMRepository::getImGroupNotification(_groupID, QStringLiteral("100"), token);
+        AiRepository::getImGroupNotification(_groupID, QStringLiteral("100"), token);
     const std::optional<QList<ImGroupNotificationListEntity>> list = co_await asking;
     if (!self || token->isCancelled())
         co_return;

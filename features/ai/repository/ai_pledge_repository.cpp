@@ -1,6 +1,7 @@
 #include "features/ai/repository/ai_repository.h"
 
 #include "common/network/api_client.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonArray>
 
@@ -20,12 +21,12 @@ QCoro::Task<bool> pledgePost(QString path, QJsonObject body)
 }
 
 /// A pledge write that moves money: done, or the failure the client has said.
-QCoro::Task<RepoResult<>> pledgeSubmit(QString path, QJsonObject body)
+QCoro::Task<RepoResult<>> pledgeSubmit(QString path, RequestBody body)
 {
     auto failure = std::make_shared<RepoError>();
     ApiClient::PostOptions o;
     o.isShowLoading = true;
-    o.data = QJsonValue(body);
+    o.data = std::move(body);
     o.errorCallback = RepoError::keptIn(failure);
     if (!co_await ApiClient::instance().post(std::move(path), std::move(o)))
         co_return *failure;
@@ -55,21 +56,30 @@ QVariantMap pageQuery(const AiRepository::PledgePageRequest& r)
     return q;
 }
 
+// The pledge service reads its query in this order.
+const QStringList kPageOrder{QStringLiteral("page"), QStringLiteral("size"), QStringLiteral("productId"),
+                             QStringLiteral("flowType"), QStringLiteral("startTime"), QStringLiteral("endTime"),
+                             QStringLiteral("filterAllowed")};
+
 template<class Page>
 QCoro::Task<std::optional<Page>> pledgePage(QString path, bool overlay, QVariantMap query)
 {
-    const Data data = co_await ai_frame::getData(std::move(path), overlay, std::move(query));
+    const Data data = co_await ai_frame::getData(std::move(path), overlay, std::move(query), kPageOrder);
     if (!data)
         co_return std::nullopt;
     co_return Page::fromJson(QJsonValue(*data));
 }
 
-QJsonArray texts(const QStringList& list)
+/// {"<listKey>": [...], "<amountKey>": "..."}, keys in that order.
+RequestBody listAndAmount(const char* listKey, const QStringList& list, const char* amountKey, const QString& amount)
 {
-    QJsonArray a;
+    OrderedJson ids = OrderedJson::array();
     for (const QString& t : list)
-        a.append(t);
-    return a;
+        ids.push_back(t.toStdString());
+    OrderedJson body = OrderedJson::object();
+    body[listKey] = ids;
+    body[amountKey] = amount.toStdString();
+    return RequestBody(QJsonValue(dumpCompactString(body)));
 }
 
 } // namespace
@@ -98,13 +108,13 @@ AiRepository::getAiPledgeEligibleOrders(qint64 startTime, qint64 endTime, QVaria
     addIfPositive(query, "endTime", endTime);
     if (filterAllowed.isValid())
         query.insert(QStringLiteral("filterAllowed"), filterAllowed);
-    co_return ai_frame::listOf<AiPledgeEligibleOrder>(co_await ai_frame::getData(pledgeEligiblePath, isShowLoading, query));
+    co_return ai_frame::listOf<AiPledgeEligibleOrder>(
+        co_await ai_frame::getData(pledgeEligiblePath, isShowLoading, query, kPageOrder));
 }
 
 QCoro::Task<RepoResult<>> AiRepository::createAiPledgeOrder(QStringList vevozOrderIds, QString pledgeAmount)
 {
-    const QJsonObject body{{QStringLiteral("vevozOrderIds"), texts(vevozOrderIds)}, {QStringLiteral("pledgeAmount"), pledgeAmount}};
-    co_return co_await pledgeSubmit(pledgeCreatePath, body);
+    co_return co_await pledgeSubmit(pledgeCreatePath, listAndAmount("vevozOrderIds", vevozOrderIds, "pledgeAmount", pledgeAmount));
 }
 
 QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeOrders(PledgePageRequest r)
@@ -119,8 +129,7 @@ QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeHistoryOr
 
 QCoro::Task<RepoResult<>> AiRepository::repayAiPledgeOrder(QStringList pledgeOrderIds, QString repayAmount)
 {
-    const QJsonObject body{{QStringLiteral("pledgeOrderIds"), texts(pledgeOrderIds)}, {QStringLiteral("repayAmount"), repayAmount}};
-    co_return co_await pledgeSubmit(pledgeRepayPath, body);
+    co_return co_await pledgeSubmit(pledgeRepayPath, listAndAmount("pledgeOrderIds", pledgeOrderIds, "repayAmount", repayAmount));
 }
 
 QCoro::Task<std::optional<AiPledgeFlowPage>> AiRepository::getAiPledgeFlowRecords(PledgePageRequest r)

@@ -5,6 +5,7 @@
 #include "common/service/user_session.h"
 #include "common/network/api_client.h"
 #include "common/network/submit_guard.h"
+#include "common/utils/json_record.h"
 #include "platform/core/url_path.h"
 #include "common/service/user_service.h"
 #include "l10n/localization_host.h"
@@ -34,11 +35,12 @@ QCoro::Task<Data> post(QString path, bool overlay, RequestBody body = RequestBod
 
 namespace ai_frame {
 
-QCoro::Task<std::optional<QJsonObject>> getData(QString path, bool overlay, QVariantMap query)
+QCoro::Task<std::optional<QJsonObject>> getData(QString path, bool overlay, QVariantMap query, QStringList order)
 {
     ApiClient::GetOptions o;
     o.isShowLoading = overlay;
     o.queryParameters = std::move(query);
+    o.queryOrder = std::move(order);
     co_return co_await ApiClient::instance().get(std::move(path), std::move(o));
 }
 
@@ -148,6 +150,19 @@ QCoro::Task<std::optional<AiTextCfgEntity>> AiRepository::aicfgtype(QString type
     }
     const QVariantMap query{{QStringLiteral("lang"), cfgLang(language, country)}, {QStringLiteral("type"), type}};
     co_return recordOf<AiTextCfgEntity>(co_await getData(cfgTypePath, false, query));
+}
+
+QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>>
+AiRepository::getImGroupNotification(QString groupId, QString size, std::shared_ptr<CancelToken> cancelToken)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = true;
+    o.cancelToken = std::move(cancelToken);
+    o.queryParameters = {{QStringLiteral("groupId"), groupId}, {QStringLiteral("size"), size}};
+    const ApiClient::Data data = co_await ApiClient::instance().get(groupNotificationPath, o);
+    if (!data)
+        co_return std::nullopt;
+    co_return json_record::records<ImGroupNotificationListEntity>(*data, "data");
 }
 
 // ---- orders ----
@@ -318,7 +333,9 @@ AiRepository::tradingsignalsPage(int pageNo, int pageSize, QString productId, qi
                             {QStringLiteral("pageNo"), pageNo},
                             {QStringLiteral("pageSize"), pageSize},
                             {QStringLiteral("startTime"), startTime}};
-    const Data data = co_await getData(signalsPagePath, false, query);
+    const QStringList order{QStringLiteral("productId"), QStringLiteral("pageNo"), QStringLiteral("pageSize"),
+                            QStringLiteral("startTime")};
+    const Data data = co_await getData(signalsPagePath, false, query, order);
     if (!data)
         co_return std::nullopt;
     AiTradingSignalsPageResult page;
@@ -336,7 +353,8 @@ QCoro::Task<std::optional<QJsonObject>> AiRepository::tradingsignalsStats(qint64
     const QVariantMap query{{QStringLiteral("productId"), productId},
                             {QStringLiteral("startTime"), startTime},
                             {QStringLiteral("endTime"), endTime}};
-    co_return co_await getData(signalsStatsPath, false, query);
+    const QStringList order{QStringLiteral("productId"), QStringLiteral("startTime"), QStringLiteral("endTime")};
+    co_return co_await getData(signalsStatsPath, false, query, order);
 }
 
 QCoro::Task<std::optional<QString>> AiRepository::getUserInviteFather()
@@ -368,21 +386,26 @@ QCoro::Task<std::optional<AiBalancesEntity>> AiRepository::getAiBalances()
     co_return recordOf<AiBalancesEntity>(co_await getData(balancesPath, false));
 }
 
+// The record screens' filters, in the order the service reads them.
+const QStringList kRecordQueryOrder{QStringLiteral("startTime"), QStringLiteral("endTime"), QStringLiteral("limit"),
+                                    QStringLiteral("bizType")};
+
 QCoro::Task<std::optional<AiBillsEntity>> AiRepository::aiBills(QVariantMap query)
 {
-    co_return recordOf<AiBillsEntity>(co_await getData(billsPath, true, query));
+    co_return recordOf<AiBillsEntity>(co_await getData(billsPath, true, query, kRecordQueryOrder));
 }
 
 QCoro::Task<std::optional<AiBillsEntity>> AiRepository::aiBillsQuietly(QVariantMap query)
 {
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(std::move(query));
+    o.queryOrder = kRecordQueryOrder;
     o.errorCallback = hideApiError;
     co_return recordOf<AiBillsEntity>(co_await ApiClient::instance().get(billsPath, std::move(o)));
 }
 
 QCoro::Task<std::optional<AiConvertEntity>> AiRepository::aiConvertList(QVariantMap query)
 {
-    co_return recordOf<AiConvertEntity>(co_await getData(convertListPath, true, query));
+    co_return recordOf<AiConvertEntity>(co_await getData(convertListPath, true, query, kRecordQueryOrder));
 }
 
 QCoro::Task<RepoResult<ProductListEntity>> AiRepository::convert(QString convertNum)

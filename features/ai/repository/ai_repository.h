@@ -7,6 +7,7 @@
 #include "features/ai/models/ai_profit_records.h"
 #include "features/ai/models/ai_records.h"
 #include "features/ai/models/ai_team_records.h"
+#include "features/message/models/im_group_notification_list_entity.h"
 
 #include "common/network/http/http_types.h"
 #include "common/network/repo_result.h"
@@ -48,6 +49,12 @@ public:
     static QCoro::Task<std::optional<AiTextCfgEntity>> aicfgtype(QString type);
     /// "cn" for Simplified Chinese, otherwise the lower-case language code.
     static QString cfgLang(const QString& languageCode, const QString& countryCode);
+    static inline const QString groupNotificationPath = QStringLiteral("/v1/public/im/message/group/notification");
+    /// A chat group's announcements, newest first ("size" of them); nothing when the request failed
+    /// or was cancelled by the caller's token.
+    static QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>>
+    getImGroupNotification(QString groupId, QString size = QStringLiteral("100"),
+                           std::shared_ptr<CancelToken> cancelToken = nullptr);
 
     // ---- orders ----
     static inline const QString createOrderPath = QStringLiteral("/v1/invest/productorder/add");
@@ -269,8 +276,10 @@ public:
 };
 
 namespace ai_frame {
-/// A GET with its query, behind the loading overlay when overlay is set.
-QCoro::Task<std::optional<QJsonObject>> getData(QString path, bool overlay, QVariantMap query = QVariantMap());
+/// A GET with its query, behind the loading overlay when overlay is set; the names in order go
+/// first, in that order.
+QCoro::Task<std::optional<QJsonObject>> getData(QString path, bool overlay, QVariantMap query = QVariantMap(),
+                                                QStringList order = QStringList());
 /// The result's "data" list read element by element; nothing when it is not a list. A non-object
 /// element is a format error.
 template<class T>

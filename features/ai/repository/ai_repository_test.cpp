@@ -239,6 +239,7 @@ TEST_F(AiRepositoryTest, PledgeCallsSendOnlyTheirFiltersAndReadLeniently)
     EXPECT_FALSE(await(AiRepository::createAiPledgeOrder({"900102"}, "500"))) << "a first pledge needs the signed notice";
     ASSERT_TRUE(await(AiRepository::saveAiPledgeRegistrationSignature("https://files/notice.png")));
     ASSERT_TRUE(await(AiRepository::createAiPledgeOrder({"900102"}, "500")));
+    EXPECT_EQ(last(AiRepository::pledgeCreatePath).body, QByteArray(R"({"vevozOrderIds":["900102"],"pledgeAmount":"500"})"));
     const std::optional<AiPledgeOrderPage> current = await(AiRepository::getAiPledgeOrders({.page = 1, .isShowLoading = false}));
     ASSERT_TRUE(current);
     EXPECT_EQ(last(AiRepository::pledgeOrdersPath).query.toString(), "page=1&size=20");
@@ -249,7 +250,7 @@ TEST_F(AiRepositoryTest, PledgeCallsSendOnlyTheirFiltersAndReadLeniently)
     EXPECT_EQ(pledge.vevozOrder->toOrderSummaryModel().orderId, QString("900102"));
     ASSERT_TRUE(await(AiRepository::repayAiPledgeOrder({*pledge.id}, "500")));
     EXPECT_EQ(await(AiRepository::getAiPledgeHistoryOrders({.page = 1, .startTime = 1000, .productId = 2, .isShowLoading = false}))->items.size(), 1);
-    EXPECT_EQ(last(AiRepository::pledgeHistoryPath).query.toString(), "page=1&productId=2&size=20&startTime=1000");
+    EXPECT_EQ(last(AiRepository::pledgeHistoryPath).query.toString(), "page=1&size=20&productId=2&startTime=1000");
     const std::optional<AiPledgeFlowPage> flows = await(AiRepository::getAiPledgeFlowRecords({.page = 1, .isShowLoading = false}));
     ASSERT_TRUE(flows);
     EXPECT_EQ(flows->items.size(), 2);
@@ -324,6 +325,7 @@ TEST_F(AiRepositoryTest, TeamReportsReadTheirRecords)
     EXPECT_EQ(await(AiRepository::topUserPerformanceStats({{"datetime", ""}}))->addTopUser->size(), 3);
     EXPECT_EQ(await(AiRepository::newOrdersDistribution({{"datetime", ""}}))->size(), 3);
     EXPECT_EQ(await(AiRepository::newOrdersDetail(false, {{"pageSize", 20}, {"pageNo", 1}}))->items->size(), 20);
+    EXPECT_EQ(last(AiRepository::newOrdersDetailPath).query.toString(), "pageSize=20&pageNo=1") << "sent in the service's order";
     ASSERT_TRUE(await(AiRepository::expireOrdersDetail(false, {{"pageSize", 2}, {"pageNo", 1}})));
 
     EXPECT_FALSE(await(AiRepository::getMemberRelation({{"userId", 1}}))) << "no one outside the caller's team";

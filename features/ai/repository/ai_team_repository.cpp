@@ -5,14 +5,28 @@
 
 using namespace ai_frame;
 
+namespace {
+// The team service reads its query names in these orders.
+const QStringList kTeamPeriodOrder{QStringLiteral("startTime"), QStringLiteral("endTime")};
+const QStringList kTeamRptPageOrder{QStringLiteral("pageNo"), QStringLiteral("pageSize"), QStringLiteral("dataDate")};
+const QStringList kTeamOrdersOrder{QStringLiteral("pageSize"), QStringLiteral("pageNo"), QStringLiteral("productId"),
+                                   QStringLiteral("orderId"), QStringLiteral("userId"), QStringLiteral("sort"),
+                                   QStringLiteral("datetime")};
+const QStringList kTeamMembersOrder{QStringLiteral("startTime"), QStringLiteral("endTime"), QStringLiteral("referralType"),
+                                    QStringLiteral("level"), QStringLiteral("username"), QStringLiteral("pageNum"),
+                                    QStringLiteral("pageSize")};
+const QStringList kTeamOrderListOrder{QStringLiteral("keyword"), QStringLiteral("since"), QStringLiteral("productId"),
+                                      QStringLiteral("startTime"), QStringLiteral("endTime")};
+} // namespace
+
 QCoro::Task<std::optional<TeamProfitListEntity>> AiRepository::teamProfitList(QVariantMap query)
 {
-    co_return recordOf<TeamProfitListEntity>(co_await getData(teamProfitListPath, false, query));
+    co_return recordOf<TeamProfitListEntity>(co_await getData(teamProfitListPath, false, query, kTeamPeriodOrder));
 }
 
 QCoro::Task<std::optional<bool>> AiRepository::teamProfitIsLeader(QVariantMap query)
 {
-    const ApiClient::Data data = co_await getData(teamProfitIsLeaderPath, false, query);
+    const ApiClient::Data data = co_await getData(teamProfitIsLeaderPath, false, query, kTeamPeriodOrder);
     if (!data)
         co_return std::nullopt;
     co_return valueOf(data).value_or(false);
@@ -20,22 +34,22 @@ QCoro::Task<std::optional<bool>> AiRepository::teamProfitIsLeader(QVariantMap qu
 
 QCoro::Task<std::optional<TeamProfitGetInfoEntity>> AiRepository::teamProfitGetInfo(QVariantMap query)
 {
-    co_return recordOf<TeamProfitGetInfoEntity>(co_await getData(teamProfitGetInfoPath, false, query));
+    co_return recordOf<TeamProfitGetInfoEntity>(co_await getData(teamProfitGetInfoPath, false, query, kTeamPeriodOrder));
 }
 
 QCoro::Task<std::optional<TeamProfitUserEntity>> AiRepository::teamProfitUser(QVariantMap query)
 {
-    co_return recordOf<TeamProfitUserEntity>(co_await getData(teamProfitUserPath, false, query));
+    co_return recordOf<TeamProfitUserEntity>(co_await getData(teamProfitUserPath, false, query, kTeamPeriodOrder));
 }
 
 QCoro::Task<std::optional<QList<TeamProfitUserTotalEntity>>> AiRepository::teamProfitUserTotal(QVariantMap query)
 {
-    co_return listOf<TeamProfitUserTotalEntity>(co_await getData(teamProfitUserTotalPath, false, query));
+    co_return listOf<TeamProfitUserTotalEntity>(co_await getData(teamProfitUserTotalPath, false, query, kTeamPeriodOrder));
 }
 
 QCoro::Task<std::optional<TeamProfitUserDetailEntity>> AiRepository::teamProfitUserDetail(QVariantMap query)
 {
-    co_return recordOf<TeamProfitUserDetailEntity>(co_await getData(teamProfitUserDetailPath, false, query));
+    co_return recordOf<TeamProfitUserDetailEntity>(co_await getData(teamProfitUserDetailPath, false, query, kTeamPeriodOrder));
 }
 
 QCoro::Task<std::optional<TeamYestRptInfoEntity>> AiRepository::getTeamYestRptInfo(QVariantMap query)
@@ -45,7 +59,7 @@ QCoro::Task<std::optional<TeamYestRptInfoEntity>> AiRepository::getTeamYestRptIn
 
 QCoro::Task<std::optional<TeamYestRptPageEntity>> AiRepository::getTeamYestRptPage(bool isShowLoading, QVariantMap query)
 {
-    co_return recordOf<TeamYestRptPageEntity>(co_await getData(teamYestRptPagePath, isShowLoading, query));
+    co_return recordOf<TeamYestRptPageEntity>(co_await getData(teamYestRptPagePath, isShowLoading, query, kTeamRptPageOrder));
 }
 
 QCoro::Task<std::optional<QJsonObject>> AiRepository::teamYestSharePage()
@@ -65,12 +79,12 @@ QCoro::Task<std::optional<QList<NewOrdersDistributionItemsDistribution>>> AiRepo
 
 QCoro::Task<std::optional<NewOrdersDetailEntity>> AiRepository::newOrdersDetail(bool isShowLoading, QVariantMap query)
 {
-    co_return recordOf<NewOrdersDetailEntity>(co_await getData(newOrdersDetailPath, isShowLoading, query));
+    co_return recordOf<NewOrdersDetailEntity>(co_await getData(newOrdersDetailPath, isShowLoading, query, kTeamOrdersOrder));
 }
 
 QCoro::Task<std::optional<NewOrdersDetailEntity>> AiRepository::expireOrdersDetail(bool isShowLoading, QVariantMap query)
 {
-    co_return recordOf<NewOrdersDetailEntity>(co_await getData(expireOrdersDetailPath, isShowLoading, query));
+    co_return recordOf<NewOrdersDetailEntity>(co_await getData(expireOrdersDetailPath, isShowLoading, query, kTeamOrdersOrder));
 }
 
 QCoro::Task<std::optional<MyTeamMemberRelationData>> AiRepository::getMemberRelation(QVariantMap query)
@@ -87,6 +101,7 @@ QCoro::Task<bool> AiRepository::updateNick(qint64 targetUid, QString remark)
 {
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading();
     o.queryParameters = {{QStringLiteral("targetUid"), targetUid}, {QStringLiteral("remark"), remark}};
+    o.queryOrder << QStringLiteral("targetUid") << QStringLiteral("remark");
     const ApiClient::Data data = co_await ApiClient::instance().post(updateNickPath, std::move(o));
     co_return data.has_value();
 }
@@ -100,12 +115,12 @@ QCoro::Task<std::optional<MyTeamUserProfitInfoData>> AiRepository::getTeamUserPr
 
 QCoro::Task<std::optional<MyTeamMemberBeanData>> AiRepository::getTeamMembers(bool isShowLoading, QVariantMap query)
 {
-    co_return recordOf<MyTeamMemberBeanData>(co_await getData(teamMembersPath, isShowLoading, query));
+    co_return recordOf<MyTeamMemberBeanData>(co_await getData(teamMembersPath, isShowLoading, query, kTeamMembersOrder));
 }
 
 QCoro::Task<std::optional<TeamOrderEntity>> AiRepository::getTeamOrders(bool isShowLoading, QVariantMap query)
 {
-    co_return recordOf<TeamOrderEntity>(co_await getData(teamOrdersPath, isShowLoading, query));
+    co_return recordOf<TeamOrderEntity>(co_await getData(teamOrdersPath, isShowLoading, query, kTeamOrderListOrder));
 }
 
 QCoro::Task<std::optional<QJsonObject>> AiRepository::getTeamVipConfig(QString level)
