@@ -561,15 +561,15 @@ QCoro::Task<> AiCommissionDetailsPageController::upgrade()
 
 void AiCommissionDetailsPageController::openRedeem()
 {
-    start(_orderInfo.productId.text() == QLatin1String("5") ? runRedeem360Sheet() : runRedeemSheet());
+    start(_orderInfo.productId.text() == QLatin1String("5") ? SwitchConfirmRedeem360() : SwitchConfirmRedeem());
 }
 
 void AiCommissionDetailsPageController::openUpgradeNow()
 {
-    start(runUpgradeNowSheet());
+    start(upgradeNow());
 }
 
-QCoro::Task<> AiCommissionDetailsPageController::runRedeemSheet()
+QCoro::Task<> AiCommissionDetailsPageController::SwitchConfirmRedeem()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
     Router& router = Router::instance();
@@ -582,12 +582,12 @@ QCoro::Task<> AiCommissionDetailsPageController::runRedeemSheet()
     if (!self || !choice.isValid())
         co_return;
     if (choice.toInt() == 1)
-        co_await runBoostSheet();
+        co_await SwitchConfirmBoost();
     else
         co_await cancelHosting();
 }
 
-QCoro::Task<> AiCommissionDetailsPageController::runRedeem360Sheet()
+QCoro::Task<> AiCommissionDetailsPageController::SwitchConfirmRedeem360()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
     Router& router = Router::instance();
@@ -602,7 +602,7 @@ QCoro::Task<> AiCommissionDetailsPageController::runRedeem360Sheet()
         co_await cancelHosting();
 }
 
-QCoro::Task<> AiCommissionDetailsPageController::runUpgradeNowSheet()
+QCoro::Task<> AiCommissionDetailsPageController::upgradeNow()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
     Router& router = Router::instance();
@@ -621,10 +621,10 @@ QCoro::Task<> AiCommissionDetailsPageController::runUpgradeNowSheet()
     if (!_orderId.isEmpty() && !planId.isEmpty())
         AnalyticsService::instance().logEvent(QStringLiteral("vevoz_upgrade_plan_click"),
                                               {{QStringLiteral("order_id"), _orderId}, {QStringLiteral("plan_id"), planId}});
-    co_await runBoostSheet();
+    co_await SwitchConfirmBoost();
 }
 
-QCoro::Task<> AiCommissionDetailsPageController::runBoostSheet()
+QCoro::Task<> AiCommissionDetailsPageController::SwitchConfirmBoost()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
     Router& router = Router::instance();
@@ -638,9 +638,11 @@ QCoro::Task<> AiCommissionDetailsPageController::runBoostSheet()
 void AiCommissionDetailsPageController::openTimeZoneSheet()
 {
     Router::instance().closeBottomSheet();
+    Get::lazyPut<TimeZoneSheetController>([] { return new TimeZoneSheetController; });
     start([]() -> QCoro::Task<> {
-        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/TimeZoneSheet.qml")), {}};
+        const RoutePage page{QUrl(ai_strategy::timeZoneSheetUrl), {}};
         co_await Router::instance().bottomSheet(page);
+        Get::remove<TimeZoneSheetController>();
     }());
 }
 
@@ -758,7 +760,7 @@ AiCommissionOrderView AiCommissionDetailsPageController::view() const
     v.pledging = o.pledging.value_or(false);
     v.isCoupon = coupon;
     v.sourceTag = coupon ? couponName : QString();
-    v.custodyDays = ltWords({o.overPeriod.text(), lt("ai_text_days")});
+    v.custodyDays = o.overPeriod.text() + lt("ai_text_days"); // "12Days": no blank
     v.estApy = ai_figures::expectedYearReturnRate(o);
     v.estDaily = ai_figures::dailyReturnRateDisplay(o);
     v.tierLine = tierLine;
@@ -776,7 +778,7 @@ AiCommissionOrderView AiCommissionDetailsPageController::view() const
     v.inCustody = o.orderStatus.text() == QLatin1String("1");
     v.periodLabel = fixed ? lt("ai_text_hosting_period") : lt("ai_text_hosting_period_1");
     v.periodExplain = fixed ? lt("ai_text_date_1") : lt("ai_text_days_1_2_3");
-    v.periodLine1 = fixed ? ltWords({progress, lt("ai_text_days")}) : dayChip;
+    v.periodLine1 = fixed ? progress + lt("ai_text_days") : dayChip;
     v.periodLine2 = fixed ? utcTime(o.expirationTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + lt("ai_text_expired")
         : utcTime(o.createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + lt("start");
     v.yieldLabel = fixed ? lt("ai_text_yield_rate_1_2_3_4") : lt("ai_text_yield_rate_1_2_3_4_5");

@@ -235,10 +235,10 @@ private:
     void publishOrderInfo();
     QCoro::Task<> showEndDialog(CancelInfoEntity info);
     QCoro::Task<> showEndHostingThreeDialog(QString earnings);
-    QCoro::Task<> runRedeemSheet();
-    QCoro::Task<> runRedeem360Sheet();
-    QCoro::Task<> runUpgradeNowSheet();
-    QCoro::Task<> runBoostSheet();
+    QCoro::Task<> SwitchConfirmRedeem();
+    QCoro::Task<> SwitchConfirmRedeem360();
+    QCoro::Task<> upgradeNow();
+    QCoro::Task<> SwitchConfirmBoost();
 
     int _tabIndex = 0;
     bool _isAutoRenewal = false;

@@ -606,7 +606,8 @@ QVariantMap AiIncomeAnalyzePageController::calendarPage(int tab) const
                        {"rows", ai_income::calendarRows(layout.cells)},
                        {"canPrevious", !ai_income::isOneYearOrMore(key, _currentMonth) && month > firstPage},
                        {"canNext", key != _currentMonth && month < lastPage},
-                       {"month", key}};
+                       {"month", key},
+                       {"weekdays", ai_income::weekdayKeys(ai_income::WeekdayFormat::short_, first)}};
 }
 
 void AiIncomeAnalyzePageController::pageMonth(int tab, int step)

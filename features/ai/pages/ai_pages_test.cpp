@@ -407,8 +407,10 @@ TEST_P(AiPagesTest, TheStrategySheets)
     page().settle();
     page().screenshot(shotName("ai_sheet_select_strategy"));
 
+    Get::put(new TimeZoneSheetController);
     ASSERT_TRUE(page().load(widgets + "TimeZoneSheet.qml", {}, sheet));
     page().settle();
+    ASSERT_NE(page().item("timeZoneRow9"), nullptr) << "the table comes from the sheet's controller";
     page().screenshot(shotName("ai_sheet_time_zone"));
 
     AiOrderShareSheetState income(false, QString(), end_hosting::shareHeadline("12.34"));

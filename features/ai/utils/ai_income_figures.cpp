@@ -132,6 +132,19 @@ int firstDayOfWeek(const QLocale& locale)
     return int(locale.firstDayOfWeek()) % 7;
 }
 
+QStringList weekdayKeys(WeekdayFormat format, int first)
+{
+    static const char* const shortKeys[7] = {"vevoz_revenue_analysis_day_sun", "vevoz_revenue_analysis_day_mon",
+                                             "vevoz_revenue_analysis_day_tue", "vevoz_revenue_analysis_day_wed",
+                                             "vevoz_revenue_analysis_day_thu", "vevoz_revenue_analysis_day_fri",
+                                             "vevoz_revenue_analysis_day_sat"};
+    Q_UNUSED(format); // the one format there is
+    QStringList out;
+    for (int i = 0; i < 7; ++i)
+        out.append(QString::fromLatin1(shortKeys[((first % 7 + 7) % 7 + i) % 7]));
+    return out;
+}
+
 MonthLayout monthLayout(const QDate& anyDayOfMonth, int first)
 {
     const QDate m(anyDayOfMonth.year(), anyDayOfMonth.month(), 1);

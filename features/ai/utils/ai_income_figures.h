@@ -47,6 +47,10 @@ QDate localDay(const AiAny& ms);
 // ---- the returns calendar ----
 /// 0 Sunday … 6 Saturday: the locale's first day of the week.
 int firstDayOfWeek(const QLocale& locale);
+/// How the calendar writes weekday names; the income pages use the short ones ("Sun" … "Sat").
+enum class WeekdayFormat { short_ };
+/// The seven weekday name keys in the format, from firstDayOfWeek on, wrapping after Saturday.
+QStringList weekdayKeys(WeekdayFormat format, int firstDayOfWeek);
 struct MonthLayout
 {
     int leading = 0; ///< blank cells before the 1st

@@ -102,6 +102,11 @@ TEST(AiIncomeFigures, CalendarBoundAndPages)
     EXPECT_EQ(calendarRows(42), 6);
     EXPECT_EQ(firstDayOfWeek(QLocale(QLocale::English, QLocale::UnitedStates)), 0);
     EXPECT_EQ(firstDayOfWeek(QLocale(QLocale::German, QLocale::Germany)), 1);
+    // The weekday row starts where the grid's weeks start.
+    EXPECT_EQ(weekdayKeys(WeekdayFormat::short_, 0).first(), "vevoz_revenue_analysis_day_sun");
+    const QStringList monday = weekdayKeys(WeekdayFormat::short_, 1);
+    EXPECT_EQ(monday.first(), "vevoz_revenue_analysis_day_mon");
+    EXPECT_EQ(monday.last(), "vevoz_revenue_analysis_day_sun");
 }
 
 TEST(AiIncomeFigures, DayCellsTakeTheLastRecordOfTheDay)

@@ -6,21 +6,18 @@ import App.features.ai
 AiSheetFrame {
     id: root
 
-    readonly property var rows: [
-        ["UTC+9", "17:00", "17:10", "18:00"],
-        ["UTC+8", "16:00", "16:10", "17:00"],
-        ["UTC+5:30", "13:30", "13:40", "14:30"],
-        ["UTC+3", "11:00", "11:10", "12:00"],
-        ["UTC+1", "9:00", "9:10", "10:00"],
-        ["UTC±0", "8:00", "8:10", "9:00"],
-        ["UTC-5", "3:00", "3:10", "4:00"],
-        ["UTC-6", "2:00", "2:10", "3:00"],
-        ["UTC-7", "1:00", "1:10", "2:00"],
-        ["UTC-8", "0:00", "0:10", "1:00"]
-    ]
+    readonly property var controller: binding.safeController
+    readonly property var rows: root.controller ? root.controller.rows : []
 
     objectName: "timeZoneSheet"
     title: Lt.text("ai_bot_profit_timezone")
+
+    PageControllerBinding {
+        id: binding
+        typeName: "TimeZoneSheetController"
+        createController: false
+        deleteOnClose: false
+    }
 
     ExImage {
         objectName: "timeZoneClose"
@@ -48,6 +45,8 @@ AiSheetFrame {
         model: root.rows
         delegate: Row {
             required property var modelData
+            required property int index
+            objectName: "timeZoneRow" + index
             Cell { text: modelData[0]; color: AppTheme.colors.textPrimary }
             Cell { text: modelData[1]; color: AppTheme.colors.textPrimary }
             Cell { text: modelData[2]; color: AppTheme.colors.textPrimary }

@@ -16,7 +16,8 @@
 namespace {
 // The detail page registers these just before it opens their sheets.
 const bool kAiStrategySheetsRegistered = PageControllerRegistry::add<SwitchConfirmRedeemDialogController>()
-    && PageControllerRegistry::add<UpgradeNowDialogController>();
+    && PageControllerRegistry::add<UpgradeNowDialogController>()
+    && PageControllerRegistry::add<TimeZoneSheetController>();
 } // namespace
 
 namespace ai_strategy {
@@ -186,4 +187,20 @@ QCoro::Task<> SwitchConfirmRedeemDialogController::selectStrategy()
 UpgradeNowDialogController* UpgradeNowDialogController::find()
 {
     return Get::tryFind<UpgradeNowDialogController>();
+}
+
+QVariantList TimeZoneSheetController::rows()
+{
+    static const char* const table[][4] = {
+        {"UTC+9", "17:00", "17:10", "18:00"},   {"UTC+8", "16:00", "16:10", "17:00"},
+        {"UTC+5:30", "13:30", "13:40", "14:30"}, {"UTC+3", "11:00", "11:10", "12:00"},
+        {"UTC+1", "9:00", "9:10", "10:00"},      {"UTC\u00B10", "8:00", "8:10", "9:00"},
+        {"UTC-5", "3:00", "3:10", "4:00"},       {"UTC-6", "2:00", "2:10", "3:00"},
+        {"UTC-7", "1:00", "1:10", "2:00"},       {"UTC-8", "0:00", "0:10", "1:00"},
+    };
+    QVariantList out;
+    for (const auto& row : table)
+        out.append(QVariant(QStringList{QString::fromUtf8(row[0]), QString::fromUtf8(row[1]), QString::fromUtf8(row[2]),
+                                        QString::fromUtf8(row[3])}));
+    return out;
 }

@@ -42,6 +42,7 @@ inline const QString redeemSheetUrl = QStringLiteral("qrc:/App/features/ai/widge
 inline const QString upgradeSheetUrl = QStringLiteral("qrc:/App/features/ai/widgets/UpgradeNowDialog.qml");
 inline const QString boostSheetUrl = QStringLiteral("qrc:/App/features/ai/widgets/SwitchConfirmBoostDialog.qml");
 inline const QString redeem360SheetUrl = QStringLiteral("qrc:/App/features/ai/widgets/SwitchConfirmRedeem360Dialog.qml");
+inline const QString timeZoneSheetUrl = QStringLiteral("qrc:/App/features/ai/widgets/TimeZoneSheet.qml");
 
 /// The products the picker offers for an order of product curId: all of them for the AI Daily
 /// product "1", otherwise all but it; highest id first.
@@ -97,4 +98,16 @@ class UpgradeNowDialogController : public SwitchConfirmRedeemDialogController
 public:
     using SwitchConfirmRedeemDialogController::SwitchConfirmRedeemDialogController;
     static UpgradeNowDialogController* find();
+};
+
+/// The time-zone sheet's table: per zone the local times of the daily compounding (08:00 UTC),
+/// earnings (08:10) and rewards (09:00). No state of its own.
+class TimeZoneSheetController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+
+public:
+    /// Rows of [zone, compounding, earnings, rewards].
+    static QVariantList rows();
 };

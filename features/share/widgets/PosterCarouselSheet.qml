@@ -93,13 +93,12 @@ Item {
         spacing: 4
         Repeater {
             model: root.banners.length
-            Rectangle {
+            IndicatorCustomDotPainter {
                 required property int index
                 readonly property bool current: root.ctl && root.ctl.dotIndex === index
                 width: current ? 20 : 5
                 height: 3
-                radius: 1.5
-                color: current ? AppTheme.colors.staticWhite : AppTheme.colors.textTertiary
+                color: current ? AppTheme.colors.staticWhite : AppTheme.colors.textSecondary
                 Behavior on width { NumberAnimation { duration: 200 } }
                 Behavior on color { ColorAnimation { duration: 200 } }
             }

@@ -12,8 +12,6 @@ Column {
     property int tab: 0
     readonly property var page: ctrl ? (ctrl.revision, ctrl.overviewMonth, ctrl.personalMonth, ctrl.teamMonth, ctrl.calendarPage(tab)) : ({})
     readonly property real cell: width / 7
-    readonly property var weekdays: ["vevoz_revenue_analysis_day_sun", "vevoz_revenue_analysis_day_mon", "vevoz_revenue_analysis_day_tue",
-        "vevoz_revenue_analysis_day_wed", "vevoz_revenue_analysis_day_thu", "vevoz_revenue_analysis_day_fri", "vevoz_revenue_analysis_day_sat"]
 
     objectName: "calendarCarousel" + tab
     spacing: ScreenUtil.w(8)
@@ -28,8 +26,8 @@ Column {
     }
     Row {
         Repeater {
-            model: root.weekdays
-            AiLabelText { required property var modelData; width: root.cell; horizontalAlignment: Text.AlignHCenter; text: Lt.text(modelData); size: 11; look: "secondary"; wrapMode: Text.NoWrap }
+            model: root.page.weekdays || []
+            AiLabelText { required property var modelData; width: root.cell; horizontalAlignment: Text.AlignHCenter; text: Lt.text(modelData); wrapMode: Text.NoWrap }
         }
     }
     Grid {
