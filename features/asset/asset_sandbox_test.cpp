@@ -44,6 +44,14 @@ protected:
     }
     AssetRepository& repo() { return AssetRepository::instance(); }
     int requestsTo(const QString& path) { return static_cast<int>(sandbox().requests(path).size()); }
+    /// The query's names as they went out on the wire.
+    static QStringList queryNames(const QUrlQuery& query)
+    {
+        QStringList names;
+        for (const auto& item : query.queryItems())
+            names << item.first;
+        return names;
+    }
     QString bearer() const { return Get::find<UserService>()->authToken().accessToken().value_or(QString()); }
     /// Switches to a freshly signed-up account (the sign-in signs the current one out first).
     void switchToNewAccount()
@@ -104,6 +112,7 @@ TEST_F(AssetSandboxTest, QueriesAndAnswersOfTheDemoAccount)
     EXPECT_EQ(ec.queryItemValue("limit"), "10");
     EXPECT_EQ(ec.queryItemValue("currency"), "USDT");
     EXPECT_EQ(ec.queryItemValue("fromId"), "5");
+    EXPECT_EQ(queryNames(ec), QStringList({"currency", "types", "startTime", "endTime", "fromId", "limit"}));
 
     sandbox().injectHttpFault("/v1/future-u/user/compat/balance/list", SandboxHttpFault::withStatus(500));
     EXPECT_FALSE(await(repo().getFutureAssets(false)).has_value()) << "a failure answers nothing";
@@ -490,6 +499,7 @@ TEST_F(AssetSandboxTest, DepositWithdrawalTransferAndTradeRecordsOfTheDemoAccoun
     EXPECT_EQ(sent.queryItemValue("multiStatus"), "3");
     EXPECT_EQ(sent.queryItemValue("size"), "20");
     EXPECT_FALSE(sent.hasQueryItem("type"));
+    EXPECT_EQ(queryNames(sent), QStringList({"multiStatus", "startTime", "endTime", "page", "size"}));
     const auto inReview = await(repo().getWithdrawHistoryList(std::nullopt, withdraw_status::codes(WithdrawStatus::inReview),
                                                               0, 0, now, 1, false));
     ASSERT_TRUE(inReview && inReview->items);
@@ -506,6 +516,7 @@ TEST_F(AssetSandboxTest, DepositWithdrawalTransferAndTradeRecordsOfTheDemoAccoun
     sent = sandbox().requests("/v1/spot/balance/fund/transfer-record").last().query;
     EXPECT_EQ(sent.queryItemValue("limit"), "20");
     EXPECT_EQ(sent.queryItemValue("fromId"), *transfers->items->first().id);
+    EXPECT_EQ(queryNames(sent), QStringList({"currency", "startTime", "endTime", "fromId", "limit"}));
 
     // Trades: the demo's month of fills (as local runs seed them), newest first, more than one page by cursor.
     seedSandboxDemoSpotBook(sandbox(), bearer());

@@ -28,11 +28,13 @@ const QVariantMap& noQuery()
 
 /// A private GET: nothing is sent while signed out; failures are reported by the client (none when quiet).
 QCoro::Task<std::optional<QJsonObject>> privateGet(QString path, QVariantMap query, bool showLoading,
-                                                   std::shared_ptr<CancelToken> cancelToken = nullptr, bool quiet = false)
+                                                   std::shared_ptr<CancelToken> cancelToken = nullptr, bool quiet = false,
+                                                   QStringList queryOrder = {})
 {
     ApiClient::GetOptions options;
     options.isShowLoading = showLoading;
     options.queryParameters = std::move(query);
+    options.queryOrder = std::move(queryOrder);
     options.cancelToken = std::move(cancelToken);
     if (quiet)
         options.errorCallback = hideApiError;
@@ -42,9 +44,11 @@ QCoro::Task<std::optional<QJsonObject>> privateGet(QString path, QVariantMap que
 /// A private GET read as one record; nothing when it was not sent or failed.
 template<class T>
 QCoro::Task<std::optional<T>> privateRecord(QString path, QVariantMap query, bool showLoading,
-                                            std::shared_ptr<CancelToken> cancelToken = nullptr, bool quiet = false)
+                                            std::shared_ptr<CancelToken> cancelToken = nullptr, bool quiet = false,
+                                            QStringList queryOrder = {})
 {
-    const auto data = co_await privateGet(std::move(path), std::move(query), showLoading, std::move(cancelToken), quiet);
+    const auto data = co_await privateGet(std::move(path), std::move(query), showLoading, std::move(cancelToken), quiet,
+                                          std::move(queryOrder));
     if (!data)
         co_return std::nullopt;
     co_return T::fromJson(*data);
@@ -63,6 +67,44 @@ std::optional<QList<T>> listOf(const std::optional<QJsonObject>& data, Reader re
     for (const QJsonValue& e : list.toArray())
         out.append(reader(e.toObject()));
     return out;
+}
+
+// The record queries go out in the order their keys are added, not sorted by name as a QVariantMap
+// alone would send them; absent keys are skipped.
+const QStringList& billQueryOrder()
+{
+    static const QStringList order{QStringLiteral("currency"), QStringLiteral("types"), QStringLiteral("startTime"),
+                                   QStringLiteral("endTime"), QStringLiteral("fromId"), QStringLiteral("limit")};
+    return order;
+}
+
+const QStringList& depositQueryOrder()
+{
+    static const QStringList order{QStringLiteral("currency"), QStringLiteral("status"), QStringLiteral("startTime"),
+                                   QStringLiteral("endTime"), QStringLiteral("page"), QStringLiteral("size")};
+    return order;
+}
+
+const QStringList& withdrawQueryOrder()
+{
+    static const QStringList order{QStringLiteral("currency"), QStringLiteral("multiStatus"), QStringLiteral("type"),
+                                   QStringLiteral("startTime"), QStringLiteral("endTime"), QStringLiteral("page"),
+                                   QStringLiteral("size")};
+    return order;
+}
+
+const QStringList& transferQueryOrder()
+{
+    static const QStringList order{QStringLiteral("currency"), QStringLiteral("startTime"), QStringLiteral("endTime"),
+                                   QStringLiteral("fromId"), QStringLiteral("limit")};
+    return order;
+}
+
+const QStringList& tradeQueryOrder()
+{
+    static const QStringList order{QStringLiteral("symbol"), QStringLiteral("orderSide"), QStringLiteral("startTime"),
+                                   QStringLiteral("endTime"), QStringLiteral("fromId"), QStringLiteral("limit")};
+    return order;
 }
 
 } // namespace
@@ -148,7 +190,7 @@ QCoro::Task<std::optional<SpotBillList>> AssetRepository::getSpotBillList(BillQu
     putIf(query, QStringLiteral("fromId"), q.fromId);
     query.insert(QStringLiteral("limit"), q.limit);
     co_return co_await privateRecord<SpotBillList>(
-        QStringLiteral("/v1/spot/balance/balance/bills"), std::move(query), q.showLoading);
+        QStringLiteral("/v1/spot/balance/balance/bills"), std::move(query), q.showLoading, nullptr, false, billQueryOrder());
 }
 
 QCoro::Task<std::optional<SpotBillList>> AssetRepository::getOtherBillList(std::optional<QString> currency,
@@ -181,7 +223,7 @@ QCoro::Task<std::optional<DepositHistoryList>> AssetRepository::getDepositHistor
     query.insert(QStringLiteral("page"), page);
     query.insert(QStringLiteral("size"), size);
     co_return co_await privateRecord<DepositHistoryList>(
-        QStringLiteral("/v1/spot/wallet/deposit/history"), std::move(query), q.showloading);
+        QStringLiteral("/v1/spot/wallet/deposit/history"), std::move(query), q.showloading, nullptr, false, depositQueryOrder());
 }
 
 QCoro::Task<std::optional<WithdrawHistoryList>> AssetRepository::getWithdrawHistoryList(
@@ -197,7 +239,7 @@ QCoro::Task<std::optional<WithdrawHistoryList>> AssetRepository::getWithdrawHist
     query.insert(QStringLiteral("page"), page);
     query.insert(QStringLiteral("size"), 20);
     co_return co_await privateRecord<WithdrawHistoryList>(
-        QStringLiteral("/v1/spot/wallet/withdraw/history"), std::move(query), showLoading);
+        QStringLiteral("/v1/spot/wallet/withdraw/history"), std::move(query), showLoading, nullptr, false, withdrawQueryOrder());
 }
 
 QCoro::Task<std::optional<TransferHistoryList>> AssetRepository::getTransferHistoryList(std::optional<QString> currency,
@@ -212,7 +254,8 @@ QCoro::Task<std::optional<TransferHistoryList>> AssetRepository::getTransferHist
     putIf(query, QStringLiteral("fromId"), fromId);
     query.insert(QStringLiteral("limit"), 20);
     co_return co_await privateRecord<TransferHistoryList>(
-        QStringLiteral("/v1/spot/balance/fund/transfer-record"), std::move(query), showLoading);
+        QStringLiteral("/v1/spot/balance/fund/transfer-record"), std::move(query), showLoading, nullptr, false,
+        transferQueryOrder());
 }
 
 QCoro::Task<std::optional<TransferHistoryList>> AssetRepository::getTransferHistoryListQuietly(qint64 startTime,
@@ -222,7 +265,8 @@ QCoro::Task<std::optional<TransferHistoryList>> AssetRepository::getTransferHist
                       {QStringLiteral("limit"), 20}};
     try {
         co_return co_await privateRecord<TransferHistoryList>(QStringLiteral("/v1/spot/balance/fund/transfer-record"),
-                                                              std::move(query), false, nullptr, true);
+                                                              std::move(query), false, nullptr, true,
+                                                              transferQueryOrder());
     } catch (const std::exception&) {
         co_return std::nullopt; // records that do not read say nothing either
     }
@@ -242,7 +286,7 @@ QCoro::Task<std::optional<TradeHistoryList>> AssetRepository::getTradeHistoryLis
     putIf(query, QStringLiteral("fromId"), fromId);
     query.insert(QStringLiteral("limit"), 20);
     co_return co_await privateRecord<TradeHistoryList>(
-        QStringLiteral("/v1/spot/order/trade"), std::move(query), showLoading);
+        QStringLiteral("/v1/spot/order/trade"), std::move(query), showLoading, nullptr, false, tradeQueryOrder());
 }
 
 QCoro::Task<std::optional<QList<MarketBtcDominanceItem>>> AssetRepository::getMarketBtcDominance()
