@@ -48,11 +48,11 @@ ordered_json marketCapVolume(qint64 nowMs)
         total[i] = btc[i] + eth[i] + others[i];
     const auto volume = walk(9.84e10, 0.03, n, seed * 3 + 4);
 
-    const auto history = [&](const std::vector<double>& values, const char* key, bool seconds) {
+    const auto history = [&](const std::vector<double>& values, const char* key) {
         ordered_json list = ordered_json::array();
         for (int i = 0; i < n; ++i) {
             const qint64 t = lastHour - qint64(n - 1 - i) * kHourMs;
-            list.push_back({{"timestamp", seconds ? t / 1000 : t}, {key, fixed(values[i]).toStdString()}});
+            list.push_back({{"timestamp", t}, {key, fixed(values[i]).toStdString()}});
         }
         return list;
     };
@@ -65,18 +65,18 @@ ordered_json marketCapVolume(qint64 nowMs)
                            {"marketCap", fixed(values->back()).toStdString()},
                            {"marketCapRatio", ratio(*values).toStdString()},
                            {"waveDirection", direction(*values)},
-                           {"marketCapDetailList", history(*values, "marketCap", false)}});
+                           {"marketCapDetailList", history(*values, "marketCap")}});
     }
     ordered_json data;
     data["marketCapDetails"] = details;
     data["tradeVolume"] = {{"tradeVolumeLatest", fixed(volume.back()).toStdString()},
                            {"tradeVolumeRatio", ratio(volume).toStdString()},
                            {"waveDirection", direction(volume)},
-                           {"periodTradeVolumeList", history(volume, "tradeVolume", true)}};
+                           {"periodTradeVolumeList", history(volume, "tradeVolume")}};
     data["totalMarketCap"] = {{"totalMarketCapLatest", fixed(total.back()).toStdString()},
                               {"totalMarketCapRatio", ratio(total).toStdString()},
                               {"waveDirection", direction(total)},
-                              {"periodTotalMarketCapList", history(total, "totalMarketCap", true)}};
+                              {"periodTotalMarketCapList", history(total, "totalMarketCap")}};
     return data;
 }
 

@@ -139,7 +139,7 @@ TEST_F(MarketDataControllerTest, ABrokenAnswerKeepsWhatCameBeforeTheBreakAndStil
 TEST_F(MarketDataControllerTest, MarketCapUpdatesStopAtTheFirstMissingPart)
 {
     assets.capVolume = MarketCapVolumeEntity::fromJson(QJsonDocument::fromJson(R"({
-        "totalMarketCap":{"totalMarketCapLatest":"2410000000000","periodTotalMarketCapList":[{"timestamp":1700000000,"totalMarketCap":"1"}]},
+        "totalMarketCap":{"totalMarketCapLatest":"2410000000000","periodTotalMarketCapList":[{"timestamp":1700000000000,"totalMarketCap":"1"}]},
         "marketCapDetails":[{"symbol":"BTC"}]})").object());
     test_tasks::await(controller->getMarketCapVolume());
     EXPECT_EQ(controller->totalMarketCapInfo().totalMarketCapLatest, "2410000000000");
@@ -148,7 +148,7 @@ TEST_F(MarketDataControllerTest, MarketCapUpdatesStopAtTheFirstMissingPart)
     const MarketCapPanel panel = controller->totalMarketCapPanel();
     EXPECT_EQ(panel.latestText, "$2.41T");
     EXPECT_EQ(panel.series.first().toMap().value("points").toList().first().toPointF(), QPointF(1700000000000.0, 1))
-        << "seconds become milliseconds";
+        << "times are milliseconds as sent";
     EXPECT_FALSE(controller->tradeVolumePanel().shown);
 }
 

@@ -37,16 +37,15 @@ double doubleOrZero(const std::optional<QString>& text)
     return ok && std::isfinite(d) ? d : 0;
 }
 
-/// The total market cap and trade volume histories come with their times in seconds (the detail
-/// histories in milliseconds); the market page's axes read milliseconds, so these are scaled here.
+/// One point per history entry: x the time in milliseconds as sent, y the figure; absent counts as 0.
 template<class Entry, class Figure>
-QList<MarketChartPoint> secondsPoints(const std::optional<QList<Entry>>& list, Figure figure)
+QList<MarketChartPoint> historyPoints(const std::optional<QList<Entry>>& list, Figure figure)
 {
     QList<MarketChartPoint> out;
     if (!list)
         return out;
     for (const Entry& p : *list)
-        out.append(QPointF(double(p.timestamp.value_or(0)) * 1000.0, doubleOrZero(figure(p))));
+        out.append(QPointF(double(p.timestamp.value_or(0)), doubleOrZero(figure(p))));
     return out;
 }
 
@@ -112,7 +111,7 @@ HISTORY_ENTRY(MarketCapVolumeMarketCapDetailsMarketCapDetailList, marketCap)
 
 QList<MarketChartPoint> MarketCapVolumeTotalMarketCap::getFlSpotList() const
 {
-    return secondsPoints(periodTotalMarketCapList, [](const auto& p) { return p.totalMarketCap; });
+    return historyPoints(periodTotalMarketCapList, [](const auto& p) { return p.totalMarketCap; });
 }
 
 QJsonObject MarketCapVolumeTotalMarketCap::toJson() const
@@ -136,7 +135,7 @@ MarketCapVolumeTotalMarketCap MarketCapVolumeTotalMarketCap::fromJson(const QJso
 
 QList<MarketChartPoint> MarketCapVolumeTradeVolume::getFlSpotList() const
 {
-    return secondsPoints(periodTradeVolumeList, [](const auto& p) { return p.tradeVolume; });
+    return historyPoints(periodTradeVolumeList, [](const auto& p) { return p.tradeVolume; });
 }
 
 QJsonObject MarketCapVolumeTradeVolume::toJson() const
@@ -158,9 +157,9 @@ MarketCapVolumeTradeVolume MarketCapVolumeTradeVolume::fromJson(const QJsonObjec
     return r;
 }
 
-QList<MarketChartPoint> MarketCapVolumeMarketCapDetails::getChartPoints() const
+QList<SeriesData> MarketCapVolumeMarketCapDetails::getFlSpotList() const
 {
-    QList<MarketChartPoint> out;
+    QList<SeriesData> out;
     if (!marketCapDetailList)
         return out;
     for (const auto& p : *marketCapDetailList) {
@@ -169,8 +168,16 @@ QList<MarketChartPoint> MarketCapVolumeMarketCapDetails::getChartPoints() const
         bool ok = false;
         const double y = p.marketCap->trimmed().toDouble(&ok);
         if (ok && std::isfinite(y))
-            out.append(QPointF(double(*p.timestamp), y));
+            out.append(SeriesData(QDateTime::fromMSecsSinceEpoch(*p.timestamp), y, 1.23, 1.3, 1.3));
     }
+    return out;
+}
+
+QList<MarketChartPoint> MarketCapVolumeMarketCapDetails::getChartPoints() const
+{
+    QList<MarketChartPoint> out;
+    for (const SeriesData& d : getFlSpotList())
+        out.append(QPointF(double(d.date.toMSecsSinceEpoch()), d.amount1));
     return out;
 }
 

@@ -86,7 +86,7 @@ struct MarketCapVolumeTotalMarketCap
     std::optional<QString> totalMarketCapLatest;
     std::optional<QString> totalMarketCapRatio;
     std::optional<int> waveDirection;
-    /// timestamp in seconds since the epoch.
+    /// timestamp in milliseconds since the epoch.
     std::optional<QList<MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList>> periodTotalMarketCapList;
 
     /// One point per entry (x in milliseconds); an absent time or figure counts as 0.
@@ -100,7 +100,7 @@ struct MarketCapVolumeTradeVolume
     std::optional<QString> tradeVolumeLatest;
     std::optional<QString> tradeVolumeRatio;
     std::optional<int> waveDirection;
-    /// timestamp in seconds since the epoch.
+    /// timestamp in milliseconds since the epoch.
     std::optional<QList<MarketCapVolumeTradeVolumePeriodTradeVolumeList>> periodTradeVolumeList;
 
     QList<MarketChartPoint> getFlSpotList() const;
@@ -117,8 +117,10 @@ struct MarketCapVolumeMarketCapDetails
     /// timestamp in milliseconds since the epoch.
     std::optional<QList<MarketCapVolumeMarketCapDetailsMarketCapDetailList>> marketCapDetailList;
 
-    /// One (milliseconds, figure) point per entry with both a time and a numeric figure (others are
-    /// left out).
+    /// One series entry per history entry with both a time and a numeric figure (others are left
+    /// out): the local date of the time, the figure and the chart's three fixed amounts.
+    QList<SeriesData> getFlSpotList() const;
+    /// The same entries as (milliseconds, figure) points for the chart.
     QList<MarketChartPoint> getChartPoints() const;
     /// BTC #FECA39, ETH #1141FF, any other #A0A3A7.
     QColor getColor() const;

@@ -23,6 +23,11 @@ TEST(MarketCapVolume, DetailHistoryBecomesPointsAndEveryRecordWritesItsKeys)
     const QList<MarketChartPoint> points = e.marketCapDetails->first().getChartPoints();
     ASSERT_EQ(points.size(), 1) << "an entry without a time or a numeric figure makes no point";
     EXPECT_EQ(points.first(), QPointF(1700000000000.0, 42.5));
+    const QList<SeriesData> series = e.marketCapDetails->first().getFlSpotList();
+    ASSERT_EQ(series.size(), 1);
+    EXPECT_EQ(series.first(), SeriesData(QDateTime::fromMSecsSinceEpoch(1700000000000), 42.5, 1.23, 1.3, 1.3));
+    EXPECT_EQ(series.first().date.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(e.tradeVolume->getFlSpotList(), (QList<QPointF>{QPointF(2, 3)})) << "times are milliseconds as sent";
 
     const QJsonObject written = e.toJson();
     EXPECT_TRUE(written.value("totalMarketCap").isNull());
