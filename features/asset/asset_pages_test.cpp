@@ -297,6 +297,10 @@ TEST_P(AssetPageTest, AFreshAccountSeesTheDepositTaskCard)
     ASSERT_TRUE(page->waitFor([&] { return shows("assetDepositTaskWidget") && page->exists("depositGuideRow0"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("asset_overview_deposit_task"));
+    QQuickItem* first = page->item("depositGuideRow0");
+    QQuickItem* second = page->item("depositGuideRow1");
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(second->y() - first->y() - first->height(), 6, 0.5) << "guide rows sit 6 apart";
     asset->goToFutureAssetTab();
     ASSERT_TRUE(page->waitFor([&] { return shows("futureNotOpen"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
@@ -476,6 +480,17 @@ TEST_P(AssetPageTest, PledgeCardCompactAndLoadingAndAPieRowSelected)
     EXPECT_EQ(page->text("pledgeAsset"), "1260.75");
     pageBackground();
     page->screenshot(shot("asset_pledge_card_compact"));
+    // Only the PnL caption explains itself: the one dotted underline, under that caption.
+    int underlined = 0;
+    for (QObject* o : page->findAll("captionUnderline")) {
+        auto* line = qobject_cast<QQuickItem*>(o);
+        if (line && line->isVisible()) {
+            ++underlined;
+            EXPECT_TRUE(page->item("pledgePnlCaptionTap")->isAncestorOf(line));
+            EXPECT_GT(line->width(), 0);
+        }
+    }
+    EXPECT_EQ(underlined, 1);
     ASSERT_TRUE(page->load(kAssetWidgets + "VeVozPledgeOverviewCard.qml", QVariantMap{{"isLoading", true}}));
     EXPECT_TRUE(shows("pledgeSkeleton"));
     EXPECT_FALSE(shows("pledgeAsset"));

@@ -219,13 +219,13 @@ TEST(AssetTexts, PledgeCardNumbersAndWithdrawalSteps)
     const auto stepsOf = [](int code) { return withdrawSteps(withdraw_status::key(withdraw_status::fromCode(code))); };
     const QVariantList review = stepsOf(6);
     ASSERT_EQ(review.size(), 3);
-    EXPECT_TRUE(review[0].toMap().value("active").toBool());
-    EXPECT_FALSE(review[0].toMap().value("lineActive").toBool());
-    EXPECT_FALSE(review[1].toMap().value("active").toBool());
+    EXPECT_TRUE(review[0].toMap().value("isActive").toBool());
+    EXPECT_FALSE(review[0].toMap().value("isLineActive").toBool());
+    EXPECT_FALSE(review[1].toMap().value("isActive").toBool());
     const QVariantList progress = stepsOf(2);
-    EXPECT_TRUE(progress[0].toMap().value("lineActive").toBool());
-    EXPECT_TRUE(progress[1].toMap().value("active").toBool());
-    EXPECT_FALSE(progress[1].toMap().value("lineActive").toBool());
+    EXPECT_TRUE(progress[0].toMap().value("isLineActive").toBool());
+    EXPECT_TRUE(progress[1].toMap().value("isActive").toBool());
+    EXPECT_FALSE(progress[1].toMap().value("isLineActive").toBool());
     for (int code : {3, 4, 5})
         EXPECT_EQ(stepsOf(code).size(), 1) << code;
     EXPECT_TRUE(stepsOf(42).isEmpty());

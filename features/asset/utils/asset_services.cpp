@@ -35,8 +35,8 @@ QVariantList withdrawSteps(const QString& status)
     const auto step = [](const char* key, const char* icon, bool active, bool line) {
         return QVariantMap{{"title", LtRuntime::textByKey(QString::fromLatin1(key))},
                            {"icon", QStringLiteral("assets/ravu_images/asset/") + QString::fromLatin1(icon)},
-                           {"active", active},
-                           {"lineActive", line}};
+                           {"isActive", active},
+                           {"isLineActive", line}};
     };
     if (status == QLatin1String("inReview"))
         return {step("status_under_review", "check_on.svg", true, false), step("status_in_progress", "check_off.svg", false, false),

@@ -15,7 +15,7 @@ class FutureAssetTabController;
 
 namespace asset_texts {
 /// The withdrawal stepper's steps for a status key ("inReview", "inProgress", "success", "fail",
-/// "cancel", "all"): maps {title, icon, active, lineActive}.
+/// "cancel", "all"): maps {title, icon, isActive, isLineActive}, one per step.
 QVariantList withdrawSteps(const QString& status);
 } // namespace asset_texts
 

@@ -47,16 +47,33 @@ Item {
                     height: 44
                     radius: 22
                     color: AppTheme.colors.btnPrimary
-                    Text {
+                    Row {
                         anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        text: Lt.text("do_charge") + "  →"
-                        color: AppTheme.colors.textOnBtn
-                        font.pointSize: ScreenUtil.spFont(15)
-                        font.weight: Font.DemiBold
+                        spacing: 4
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            text: Lt.text("do_charge")
+                            color: AppTheme.colors.textOnBtn
+                            font.pointSize: ScreenUtil.spFont(15)
+                            font.weight: Font.DemiBold
+                        }
+                        ThemedImage {
+                            objectName: "depositTaskArrow"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16
+                            height: 16
+                            source: "assets/image/svg/arrow_right.svg"
+                            tint: AppTheme.colors.textOnBtn
+                        }
                     }
                     TapHandler { onTapped: AssetServices.openDeposit("asset_overview_deposit_click") }
                 }
+                // The guide rows sit 6 apart, closer than the blocks above them.
+                Column {
+                    objectName: "depositGuideRows"
+                    width: parent.width
+                    spacing: 6
                 Repeater {
                     model: root.banners
                     Rectangle {
@@ -124,6 +141,7 @@ Item {
                         }
                         TapHandler { onTapped: AssetServices.openUrl(modelData.url || "") }
                     }
+                }
                 }
             }
         }

@@ -29,7 +29,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: modelData.title
-                    color: modelData.active ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                    color: modelData.isActive ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                     font.pointSize: ScreenUtil.spFont(14)
                     font.weight: Font.Medium
                 }
@@ -43,7 +43,7 @@ Column {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 1
                     height: parent.height
-                    color: modelData.lineActive ? AppTheme.colors.themeNormal : AppTheme.colors.borderDefault
+                    color: modelData.isLineActive ? AppTheme.colors.themeNormal : AppTheme.colors.borderDefault
                 }
             }
         }

@@ -21,21 +21,46 @@ Item {
     implicitHeight: body.implicitHeight + root.padTop + root.padBottom
 
     component Metric: Column {
+        id: metric
         property string caption
         property string value
         property bool highlight: false
         property int align: Text.AlignLeft
+        // A caption that explains itself: dotted underline, and a tap runs this.
+        property var captionTap: null
         property alias captionItem: captionText
         spacing: 4
-        Text {
-            id: captionText
+        Item {
+            objectName: metric.objectName ? metric.objectName + "CaptionTap" : ""
             width: parent.width
-            horizontalAlignment: parent.align
-            textFormat: Text.PlainText
-            text: parent.caption
-            color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(11)
-            wrapMode: Text.WordWrap
+            height: captionText.height + (metric.captionTap ? 2 : 0)
+            Text {
+                id: captionText
+                width: parent.width
+                horizontalAlignment: metric.align
+                textFormat: Text.PlainText
+                text: metric.caption
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(11)
+                wrapMode: Text.WordWrap
+            }
+            DashedUnderlinePainter {
+                objectName: "captionUnderline"
+                visible: metric.captionTap !== null
+                readonly property real lineWidth: Math.min(captionText.contentWidth, captionText.width)
+                x: metric.align === Text.AlignRight ? captionText.width - lineWidth
+                   : metric.align === Text.AlignHCenter ? (captionText.width - lineWidth) / 2 : 0
+                y: captionText.height + 1
+                width: lineWidth
+                dashWidth: 3
+                dashSpace: 2
+                thickness: 0.5
+                color: AppTheme.colors.textSecondary
+            }
+            TapHandler {
+                enabled: metric.captionTap !== null
+                onTapped: metric.captionTap()
+            }
         }
         Text {
             width: parent.width
@@ -102,20 +127,26 @@ Item {
                 }
             }
         }
+        // In the card's shape: its title line, the three rows of figures, then three bars.
         Column {
             objectName: "pledgeSkeleton"
             visible: root.isLoading
             width: parent.width
             spacing: 10
+            Rectangle { width: body.width * 0.6; height: 16; radius: 4; color: AppTheme.colors.cardBg1 }
             Repeater {
-                model: 5
-                Rectangle {
-                    required property int index
-                    width: index === 0 ? body.width * 0.6 : body.width
-                    height: index === 0 ? 16 : 28
-                    radius: 4
-                    color: AppTheme.colors.cardBg1
+                model: 3
+                Row {
+                    spacing: 12
+                    Repeater {
+                        model: 3
+                        Rectangle { width: (body.width - 24) / 3; height: 28; radius: 4; color: AppTheme.colors.cardBg1 }
+                    }
                 }
+            }
+            Repeater {
+                model: 3
+                Rectangle { width: body.width; height: 12; radius: 4; color: AppTheme.colors.cardBg1 }
             }
         }
         Column {
@@ -123,8 +154,16 @@ Item {
             width: parent.width
             spacing: 12
             Row {
+                objectName: "pledgeBodyTitle"
                 spacing: 6
+                ThemedImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    source: "assets/image/svg/icon_ai_vevoz.svg"
+                }
                 Text {
+                    anchors.verticalCenter: parent.verticalCenter
                     text: Lt.text("ai_stake_text_014")
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)
@@ -171,7 +210,7 @@ Item {
                     value: root.texts.pnl || "0.00"
                     highlight: root.texts.pnlNegative === true
                     align: Text.AlignRight
-                    TapHandler { onTapped: AssetServices.showTip("ai_stake_text_080", "ai_stake_text_250", true) }
+                    captionTap: function() { AssetServices.showTip("ai_stake_text_080", "ai_stake_text_250", true) }
                 }
             }
         }
