@@ -2,7 +2,7 @@ import QtQuick
 import App
 
 // A simpler bar with a row of icon actions on the right (deposit, withdrawal, asset pages).
-//   AppToolbar { title: "..."; rightIcons: [{ icon: "assets/image/svg/icon_question.svg", size: 24, onTap: () => ... }] }
+//   AppToolbar { title: "..."; rightIcons: [ToolbarIconData { icon: "assets/image/svg/icon_question.svg"; size: 18; onTap: ... }] }
 Item {
     id: root
 
@@ -10,7 +10,7 @@ Item {
     property Component titleWidget: null
     property Component leading: null
     property Component trailing: null
-    property var rightIcons: []
+    property list<ToolbarIconData> rightIcons
     property real toolbarHeight: ScreenUtil.h(48)
     property bool includeStatusBar: true
     property bool showBottomLine: false
@@ -133,12 +133,12 @@ Item {
 
                     required property var modelData
                     required property int index
-                    readonly property real iconSize: iconTap.modelData.size !== undefined ? iconTap.modelData.size : 24
+                    readonly property real iconSize: iconTap.modelData.size
 
                     objectName: "appToolbarIcon_" + iconTap.index
                     width: ScreenUtil.w(iconTap.iconSize) + 2 * ScreenUtil.w(6)
                     height: ScreenUtil.w(iconTap.iconSize) + 2 * ScreenUtil.h(AppBars.toolbarIconVerticalPadding(iconTap.iconSize))
-                    onTap: if (iconTap.modelData.onTap) iconTap.modelData.onTap()
+                    onTap: iconTap.modelData.tap()
 
                     ThemedImage {
                         x: ScreenUtil.w(6)

@@ -23,12 +23,14 @@ TEST_P(ComponentsPageTest, AppBars)
 {
     ASSERT_TRUE(loadHost("Bars", R"(
         Column {
+            id: host
             width: 375
             property int backs: 0
+            property int taps: 0
             CommonAppBar { objectName: "withBack"; width: 375; title: "Security"; backCallback: () => parent.backs += 1 }
             CommonAppBar { objectName: "noLeading"; width: 375; title: "Centred"; showLeading: false; showBottomLine: true }
             AppToolbar { objectName: "toolbar"; width: 375; title: "Deposit"; includeStatusBar: false
-                rightIcons: [{ icon: "assets/image/svg/icon_question.svg", size: 18 }] }
+                rightIcons: [ToolbarIconData { icon: "assets/image/svg/icon_question.svg"; size: 18; onTap: host.taps += 1 }] }
             AppToolbar { objectName: "bareToolbar"; width: 375; title: "Withdraw"; includeStatusBar: false }
             AppNavBar { objectName: "navBar"; width: 375; title: "BTCUSDT Perpetual" }
         })"));
@@ -44,6 +46,8 @@ TEST_P(ComponentsPageTest, AppBars)
 
     QQuickItem* icon = page().item("appToolbarIcon_0");
     EXPECT_DOUBLE_EQ(icon->height(), 18 + 2 * 15);
+    page().tap("appToolbarIcon_0");
+    EXPECT_EQ(page().root()->property("taps").toInt(), 1) << "a tap runs the button's own action";
     EXPECT_EQ(page().findAll("appToolbarIcons").size(), 1) << "the toolbar without icons shows nothing on the right";
 
     const int depth = Router::instance().depth();

@@ -97,8 +97,8 @@ Rectangle {
                 title: "AppToolbar"
                 showBottomLine: true
                 rightIcons: [
-                    { icon: "assets/image/svg/icon_nav_share.svg", size: 24 },
-                    { icon: "assets/image/svg/icon_question.svg", size: 18 }
+                    ToolbarIconData { icon: "assets/image/svg/icon_nav_share.svg"; size: 24 },
+                    ToolbarIconData { icon: "assets/image/svg/icon_question.svg"; size: 18 }
                 ]
             }
 

@@ -9,29 +9,19 @@ BasePage {
     property string routeName
 
     appBar: Component {
-        CommonAppBar {
-            width: parent ? parent.width : 375
+        AppToolbar {
+            objectName: "selectDepositTypeBar"
             title: Lt.text("ravu_select_deposit_type")
-            backCallback: function() { Router.back() }
-            action: Component {
-                Row {
-                    spacing: 8
-                    ThemedImage {
-                        width: 20
-                        height: 20
-                        source: "assets/ravu_images/asset/info.svg"
-                        tint: AppTheme.colors.textPrimary
-                        TapHandler { onTapped: DepositServices.deposit().openHelp(false) }
-                    }
-                    ThemedImage {
-                        width: 20
-                        height: 20
-                        source: "assets/ravu_images/asset/record.svg"
-                        tint: AppTheme.colors.textPrimary
-                        TapHandler { onTapped: DepositServices.deposit().openRecords() }
-                    }
+            rightIcons: [
+                ToolbarIconData {
+                    icon: "assets/ravu_images/asset/info.svg"
+                    onTap: DepositServices.deposit().openHelp(false)
+                },
+                ToolbarIconData {
+                    icon: "assets/ravu_images/asset/record.svg"
+                    onTap: DepositServices.deposit().openRecords()
                 }
-            }
+            ]
         }
     }
 
