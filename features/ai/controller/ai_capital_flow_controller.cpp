@@ -332,7 +332,7 @@ QString AICapitalfolowDetailPageController::amountText() const
 
 void AICapitalfolowDetailPageController::copy(const QString& text)
 {
-    CommonUtil::copyWithNotice(text, lt("tips_copied_successful"));
+    CommonUtil::copyWithNotice(text, lt("copy_success"));
 }
 
 void AICapitalfolowDetailPageController::openHelp()

@@ -20,6 +20,7 @@
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/ai/widgets/ai_subscription_dialogs.h"
 #include "features/asset/repository/asset_repository.h"
+#include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/activity/api/signup_bonus_repository.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
@@ -81,6 +82,8 @@ void AiCreateOrderPageController::onInit()
 {
     BaseController::onInit();
     _payAccountType = -1;
+    // The signal chart draws with the user's saved chart settings.
+    KlineSettingsLocalRepository::initKLineConfiguration();
     if (_productId.isEmpty())
         readArguments(Router::instance().arguments());
     if (!_productId.isEmpty() && _productId != QLatin1String("null"))

@@ -29,19 +29,23 @@ protected:
         return f.shown == Lt::of().network_exception_tip() ? submit_failure::outcomeUnknownText() : f.shown;
     }
     /// Taps once against failure f on path and checks what is said and what is asked again.
+    /// refusalNote: what the screen adds after a refusal's reason.
     void expectSaid(const SubmitFailureCase& f, const QString& path, const QString& shows, const std::function<void()>& tap,
-                    const std::function<bool()>& idle)
+                    const std::function<bool()>& idle, const QString& refusalNote = QString())
     {
         SCOPED_TRACE(f.what);
         armFailure(sandbox(), path, f);
         SnackBarState::instance().resetForTest();
         tap();
         const bool unknown = shownForMoney(f) != f.shown;
+        QStringList said{shownForMoney(f)};
+        if (!unknown && !refusalNote.isEmpty())
+            said.append(refusalNote);
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            return sandbox().answered(path) == 1 && idle() && !snack_test::asked(SnackBarKind::error).isEmpty()
+            return sandbox().answered(path) == 1 && idle() && snack_test::asked(SnackBarKind::error).size() >= said.size()
                    && (!unknown || sandbox().answered(shows) >= 1);
         }, 8000));
-        EXPECT_EQ(snack_test::asked(SnackBarKind::error), QStringList{shownForMoney(f)});
+        EXPECT_EQ(snack_test::asked(SnackBarKind::error), said);
         EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
         if (!unknown) {
             EXPECT_TRUE(sandbox().requests(shows).isEmpty());
@@ -57,7 +61,8 @@ TEST_F(AiOrderMoveFailureTest, AFailedBoostSaysItsOutcomeOnceAndShowsTheOrdersAg
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->loadState() == 1 && !page->upgradeBody().isEmpty(); }, 5000));
     for (const SubmitFailureCase& f : submitFailureCases(QStringLiteral("Not now"), true))
         expectSaid(f, AiRepository::upgradePath, AiRepository::orderSummaryPath,
-                   [page] { AppErrorZone::run(page->upgrade()); }, [page] { return !page->busy(); });
+                   [page] { AppErrorZone::run(page->upgrade()); }, [page] { return !page->busy(); },
+                   Lt::of().finance_order_op_error());
 }
 
 TEST_F(AiOrderMoveFailureTest, AFailedReinvestmentSaysItsOutcomeOnceAndShowsTheOrderAgain)

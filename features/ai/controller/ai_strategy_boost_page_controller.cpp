@@ -318,8 +318,13 @@ QCoro::Task<> AIStrategyBoostPageController::upgrade()
         co_return;
     hold.release();
     if (!upgraded) {
-        // Said once (by the client: why, or that the outcome is unknown); the orders show what happened.
+        // Said once (by the client: why, or that the outcome is unknown). A refusal adds the page's
+        // own notice; ticks and targets stay for a retry. An unknown outcome reads the orders again.
         upgraded.error().showUnlessShown();
+        if (upgraded.error().refused()) {
+            CommonSnackBar::showError(lt("finance_order_op_error"));
+            co_return;
+        }
         co_await getOrderSummary();
         co_return;
     }

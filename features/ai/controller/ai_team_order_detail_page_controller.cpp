@@ -1,4 +1,7 @@
 #include "features/ai/controller/ai_team_order_detail_page_controller.h"
+
+#include "common/utils/my_dialog_utils.h"
+#include "platform/vendors/clipboard/clipboard.h"
 #include "platform/core/property_update.h"
 
 #include "common/base/error_zone.h"
@@ -103,7 +106,10 @@ AiReferralTag AITeamOrderDetailPageController::referralTag() const
 
 void AITeamOrderDetailPageController::copyUid()
 {
-    CommonUtil::copyWithNotice(userIdText(), lt("my_team_text_76"));
+    // The team pages' own toast: the tick over "UID Copied Successfully".
+    Clipboard::instance().setText(userIdText());
+    MyToastUtils::showCustomToast(QUrl(QStringLiteral("qrc:/App/features/my_team/widget/TeamCopiedToast.qml")),
+                                  {{QStringLiteral("text"), lt("my_team_text_76")}});
 }
 
 void AITeamOrderDetailPageController::copyOrderId()

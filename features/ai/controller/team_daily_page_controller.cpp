@@ -165,6 +165,7 @@ QCoro::Task<> TeamDailyPageController::getTeamIsFinished()
     AlertOptions o;
     o.title = lt("team_daily_report");
     o.content = lt("team_daily_report_tips");
+    o.textAlign = Qt::AlignHCenter;
     o.barrierDismissible = false;
     o.positiveOnPressed = [self] {
         if (self)

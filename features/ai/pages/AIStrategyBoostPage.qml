@@ -58,6 +58,8 @@ BasePage {
                 objectName: "aiBoostRow_" + orderId
                 width: rows.width
                 height: ScreenUtil.w(96)
+                // Anywhere on the row but the target column flips the tick.
+                TapHandler { onTapped: group.controller.toggle(group.fixedTerm, row.index) }
                 Rectangle {
                     id: bordered
                     width: parent.width - box.width - ScreenUtil.w(6)
@@ -66,7 +68,6 @@ BasePage {
                     color: "transparent"
                     border.width: 1
                     border.color: AppTheme.colors.borderDefault
-                    TapHandler { onTapped: group.controller.toggle(group.fixedTerm, row.index) }
                     Row {
                         x: ScreenUtil.w(8)
                         anchors.verticalCenter: parent.verticalCenter

@@ -154,8 +154,30 @@ Column {
                         height: ScreenUtil.w(24)
                         radius: height / 2
                         color: AppTheme.colors.paletteTealA10
-                        border.width: 1
-                        border.color: AppTheme.colors.paletteTealA40
+                        // The outline: the pill inset by half the stroke, stroked with the bar's gradient.
+                        Canvas {
+                            objectName: "aiTeamDetailsOutline"
+                            anchors.fill: parent
+                            readonly property real stroke: 1
+                            onWidthChanged: requestPaint()
+                            onHeightChanged: requestPaint()
+                            onPaint: {
+                                const ctx = getContext("2d")
+                                ctx.reset()
+                                if (width <= 0 || height <= 0)
+                                    return
+                                const g = ctx.createLinearGradient(0, 0, width, 0)
+                                g.addColorStop(0, "#CDFF8C")
+                                g.addColorStop(0.5, "#4BEEE8")
+                                g.addColorStop(1, "#00D9FF")
+                                const r = (height - stroke) / 2
+                                ctx.strokeStyle = g
+                                ctx.lineWidth = stroke
+                                ctx.beginPath()
+                                ctx.roundedRect(stroke / 2, stroke / 2, width - stroke, height - stroke, r, r)
+                                ctx.stroke()
+                            }
+                        }
                         AiLabelText { id: detailsText; anchors.centerIn: parent; text: Lt.text("detail") + " >"; size: 12; look: "accent" }
                     }
                 }

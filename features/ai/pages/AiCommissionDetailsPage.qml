@@ -117,16 +117,35 @@ BasePage {
                 text: root.v.sourceTag || ""
             }
 
-            // Title line
-            Flow {
+            // Title line; the pledge link takes the rest of the line, at its right end.
+            Item {
                 width: parent.width
-                spacing: ScreenUtil.w(8)
-                AiLabelText { objectName: "aiOrderTitle"; text: root.v.productName || ""; bold: true; size: 18 }
-                AiChip { objectName: "aiOrderProgress"; text: root.v.progressChip || "" }
-                AiChip { visible: root.v.pledging === true; accent: true; text: Lt.text("ai_stake_text_159") }
+                height: Math.max(titleRow.height, pledgeLink.implicitHeight)
+                Row {
+                    id: titleRow
+                    spacing: ScreenUtil.w(8)
+                    AiLabelText {
+                        objectName: "aiOrderTitle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, body.width * 0.5)
+                        elide: Text.ElideRight
+                        wrapMode: Text.NoWrap
+                        text: root.v.productName || ""
+                        bold: true
+                        size: 18
+                    }
+                    AiChip { objectName: "aiOrderProgress"; anchors.verticalCenter: parent.verticalCenter; text: root.v.progressChip || "" }
+                    AiChip { visible: root.v.pledging === true; anchors.verticalCenter: parent.verticalCenter; accent: true; text: Lt.text("ai_stake_text_159") }
+                }
                 AiLabelText {
+                    id: pledgeLink
                     objectName: "aiPledgeLink"
                     visible: root.v.pledging === true
+                    anchors.left: titleRow.right
+                    anchors.leftMargin: ScreenUtil.w(8)
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignRight
                     text: Lt.text("ai_stake_text_160")
                     look: "accent"
                     size: 12
@@ -291,6 +310,7 @@ BasePage {
                 visible: root.ctrl && root.ctrl.isContractListLoading
                 width: parent.width
                 spacing: ScreenUtil.w(10)
+                topPadding: ScreenUtil.w(10)
                 Repeater {
                     model: 10
                     Rectangle { width: parent.width; height: ScreenUtil.w(76); radius: 2; color: AppTheme.colors.bgCommonSecondary }
@@ -329,7 +349,19 @@ BasePage {
             }
             AiInfoRow { visible: root.v.isCoupon === true; label: Lt.text("order_category_label"); value: root.v.orderCategory || "" }
             AiInfoRow { visible: root.v.isCoupon === true; label: Lt.text("coupons_manage_linked_coupon"); value: root.v.linkedCoupon || "" }
-            AiInfoRow { label: Lt.text("ai_text_text_db04e0"); value: (root.v.productKindTag || "") + " · " + (root.v.productName || "") }
+            Item {
+                objectName: "aiProductRow"
+                width: parent.width
+                height: Math.max(productLabel.implicitHeight, productValue.height)
+                AiLabelText { id: productLabel; text: Lt.text("ai_text_text_db04e0"); look: "secondary"; size: 12 }
+                Row {
+                    id: productValue
+                    anchors.right: parent.right
+                    spacing: ScreenUtil.w(4)
+                    AiChip { anchors.verticalCenter: parent.verticalCenter; text: root.v.productKindTag || "" }
+                    AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: root.v.productName || ""; bold: true; size: 13; wrapMode: Text.NoWrap }
+                }
+            }
             AiInfoRow {
                 objectName: "aiOrderStatus"
                 label: Lt.text("ai_text_order_status")
@@ -339,16 +371,34 @@ BasePage {
             AiInfoRow { label: root.v.periodLabel || ""; explain: root.v.periodExplain || ""; value: root.v.periodLine1 || ""; value2: root.v.periodLine2 || "" }
             AiInfoRow { label: root.v.yieldLabel || ""; value: root.v.yieldLine1 || ""; value2: root.v.yieldLine2 || "" }
             AiInfoRow { label: root.v.managedLabel || ""; value: root.v.managedValue || "" }
-            AiInfoRow { visible: root.ctrl && root.ctrl.isFixedTerm; label: Lt.text("ai_text_mint_amount"); value: root.v.mintedAmount || "" }
+            // A flexible order has no minted amount, but its row's gap stays.
+            Item {
+                width: parent.width
+                height: minted.visible ? minted.implicitHeight : 0
+                AiInfoRow { id: minted; visible: root.ctrl && root.ctrl.isFixedTerm; label: Lt.text("ai_text_mint_amount"); value: root.v.mintedAmount || "" }
+            }
             AiInfoRow {
                 objectName: "aiExpectedProfit"
-                label: Lt.text("expected_total_profit") + " · " + Lt.text("ai_text_daily_1")
+                label: Lt.text("expected_total_profit")
+                labelNote: Lt.text("ai_text_daily_1")
                 explain: Lt.text("ai_text_mint_amount_1")
                 value: (root.v.expectedProfit || "") + (root.v.expectedProfitUnit || "")
                 valueLook: "accent"
                 value2: root.v.fiatAmount || ""
             }
-            AiInfoRow { label: Lt.text("ai_text_paid_profit"); value: (root.v.distributed || "") + " USDQ"; valueLook: "accent" }
+            Item {
+                objectName: "aiDistributedRow"
+                width: parent.width
+                height: Math.max(distributedLabel.implicitHeight, distributedValue.height)
+                AiLabelText { id: distributedLabel; text: Lt.text("ai_text_paid_profit"); look: "secondary"; size: 12 }
+                Row {
+                    id: distributedValue
+                    anchors.right: parent.right
+                    spacing: ScreenUtil.w(4)
+                    AiLabelText { objectName: "aiDistributedValue"; text: root.v.distributed || ""; look: "accent"; bold: true; size: 13; wrapMode: Text.NoWrap }
+                    AiLabelText { text: "USDQ"; bold: true; size: 13; wrapMode: Text.NoWrap }
+                }
+            }
             AiInfoRow { label: Lt.text("ai_text_order_time"); value: root.v.orderTime || "" }
             Item {
                 objectName: "aiAutoReinvestRow"
@@ -389,6 +439,7 @@ BasePage {
                 copy: true
                 TapHandler { onTapped: root.ctrl.copyText(root.ctrl.orderId, false) }
             }
+            Item { width: 1; height: 0 } // the closing gap
         }
     }
 
@@ -418,6 +469,7 @@ BasePage {
             AiDialogButton {
                 objectName: "aiBackToVevoz"
                 width: (parent.width - parent.spacing) / 2
+                backgroundColor: AppTheme.colors.btnPrimary
                 text: Lt.text("ai_text_text_3f367a")
                 onPressed: root.ctrl.backToVevoz()
             }
@@ -438,6 +490,7 @@ BasePage {
             AiDialogButton {
                 objectName: "aiReinvestNow"
                 width: (parent.width - parent.spacing) / 2
+                backgroundColor: AppTheme.colors.btnPrimary
                 enabled: root.ctrl && !root.ctrl.reorderBusy
                 text: Lt.text("ai_bot_reinvest_now")
                 onPressed: root.ctrl.startReorder()

@@ -1,6 +1,7 @@
 import QtQuick
 import App
 import App.features.ai
+import App.features.trade
 
 // The subscription page of one AI product: header figures, the input card (coin, accounts, amount,
 // minted amount, coupon, expected profit), the evaluation and guidelines tabs, and "Submit Hosting".
@@ -266,31 +267,13 @@ BasePage {
                                         anchors.right: parent.right
                                         anchors.verticalCenter: parent.verticalCenter
                                         spacing: ScreenUtil.w(4)
-                                        Rectangle {
+                                        AppCheckboxUnderlineView {
                                             objectName: "aiOrderAutoRenewal"
                                             anchors.verticalCenter: parent.verticalCenter
-                                            width: 14
-                                            height: 14
-                                            radius: 3
-                                            border.width: 1
-                                            border.color: root.ctrl.autoRenewal ? AppTheme.colors.paletteTeal : AppTheme.colors.borderDefault
-                                            color: root.ctrl.autoRenewal ? AppTheme.colors.paletteTeal : "transparent"
-                                            Text {
-                                                textFormat: Text.PlainText
-                                                anchors.centerIn: parent
-                                                visible: root.ctrl.autoRenewal
-                                                text: "\u2713"
-                                                color: AppTheme.colors.textOnBtn
-                                                font.pointSize: ScreenUtil.spFont(9)
-                                            }
-                                            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.ctrl.tapAutoRenewal() }
-                                        }
-                                        DashedUnderlineText {
-                                            objectName: "aiOrderAutoRenewalLabel"
-                                            text: Lt.text("ai_text_auto_reinvest")
-                                            handlesTap: true
-                                            size: 12
-                                            onTapped: root.ctrl.explainAutoRenewal()
+                                            checked: root.ctrl.autoRenewal
+                                            label: Lt.text("ai_text_auto_reinvest")
+                                            onChanged: root.ctrl.tapAutoRenewal()
+                                            onLabelTap: root.ctrl.explainAutoRenewal()
                                         }
                                     }
                                 }
@@ -310,13 +293,18 @@ BasePage {
                                         enabled: root.ctrl.canEditAmountInput
                                         text: root.ctrl.amountText
                                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                                        // At most 16 whole digits and 8 decimals.
-                                        validator: RegularExpressionValidator { regularExpression: /^\d{0,16}(\.\d{0,8})?$/ }
+                                        // At most 16 whole digits and 8 decimals: an edit that leaves
+                                        // any other text empties the input.
+                                        readonly property var pattern: /^\d{0,16}(\.\d{0,8})?$/
                                         color: enabled ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                                         font.family: AppTheme.fontFamily
                                         font.pointSize: ScreenUtil.spFont(16)
                                         clip: true
-                                        onTextEdited: root.ctrl.amountText = text
+                                        onTextEdited: {
+                                            if (!pattern.test(text))
+                                                text = ""
+                                            root.ctrl.amountText = text
+                                        }
                                         onActiveFocusChanged: root.ctrl.amountFocused = activeFocus
                                         Connections {
                                             target: root.ctrl
@@ -351,7 +339,7 @@ BasePage {
                                             objectName: "aiOrderCoin"
                                             spacing: ScreenUtil.w(2)
                                             AiLabelText { objectName: "aiOrderCoinName"; text: root.ctrl.selectedCoinName; bold: true; size: 13 }
-                                            AiLabelText { visible: root.ctrl.canEditAmountInput; text: "▾"; size: 13 }
+                                            ExImage { visible: root.ctrl.canEditAmountInput; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(12); height: ScreenUtil.w(12); name: "icon_down_arrow" }
                                             TapHandler { onTapped: root.ctrl.openCoinSheet() }
                                         }
                                     }

@@ -284,8 +284,8 @@ BasePage {
                             visible: index === 2
                             width: parent.width
                             spacing: 6
-                            Text { text: "\u26A0"; color: "#F5A623"; font.pointSize: ScreenUtil.spFont(12) }
-                            Text { width: parent.width - 24; text: Lt.text("ai_stake_text_155"); color: "#F5A623"; font.pointSize: ScreenUtil.spFont(11); wrapMode: Text.Wrap }
+                            ThemedImage { objectName: "pledgeGuideWarningIcon"; width: 14; height: 14; source: "assets/images/ravu_card/ic_warning.svg" }
+                            Text { width: parent.width - 20; text: Lt.text("ai_stake_text_155"); color: "#F5A623"; font.pointSize: ScreenUtil.spFont(11); wrapMode: Text.Wrap }
                         }
                     }
                 }

@@ -387,12 +387,12 @@ TEST_P(AiHomePagesTest, TheSubscriptionCardAddsBalanceGuardsReinvestAndTakesNest
     page().settle();
     ASSERT_TRUE(page().item("aiOrderAutoRenewal")->isVisible()) << "no coupon is chosen";
     scrollTo("aiOrderAutoRenewalRow");
-    page().tap("aiOrderAutoRenewal");
+    page().tap("aiOrderAutoRenewalIcon");
     ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
     EXPECT_TRUE(order->autoRenewal()) << "asked first";
     Router::instance().closeDialog();
     EXPECT_TRUE(order->autoRenewal()) << "dismissed: kept";
-    page().tap("aiOrderAutoRenewal");
+    page().tap("aiOrderAutoRenewalIcon");
     ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
     {
         auto* waive = qobject_cast<AlertBasicController*>(topProperties().value("alert").value<QObject*>());

@@ -9,6 +9,8 @@ Item {
 
     property string label
     property string explain
+    /// A small secondary text right after the label.
+    property string labelNote
     property string value
     property string value2
     property string valueLook: "primary"
@@ -29,7 +31,19 @@ Item {
         id: labelItem
         // The label takes what it needs up to 60 %; the value gets the rest.
         width: Math.min(root.width * 0.6, Math.max(metrics.advanceWidth + ScreenUtil.w(4), root.width * 0.3))
+                - (note.visible ? note.implicitWidth + ScreenUtil.w(4) : 0)
         sourceComponent: root.explain !== "" ? explained : plain
+    }
+    AiLabelText {
+        id: note
+        objectName: root.objectName + "Note"
+        visible: root.labelNote !== ""
+        x: labelItem.x + Math.min(labelItem.width, metrics.advanceWidth) + ScreenUtil.w(4)
+        anchors.verticalCenter: labelItem.verticalCenter
+        text: root.labelNote
+        look: "secondary"
+        size: 10
+        wrapMode: Text.NoWrap
     }
     Component {
         id: plain
@@ -48,7 +62,7 @@ Item {
     Column {
         id: values
         anchors.right: parent.right
-        width: root.width - labelItem.width - ScreenUtil.w(8)
+        width: root.width - labelItem.width - (note.visible ? note.implicitWidth + ScreenUtil.w(4) : 0) - ScreenUtil.w(8)
         spacing: ScreenUtil.w(2)
         AiLabelText {
             objectName: root.objectName + "Value"

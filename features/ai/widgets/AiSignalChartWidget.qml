@@ -30,7 +30,7 @@ Column {
     AiLabelText {
         objectName: "aiSignalChartTitle"
         width: parent.width
-        text: Lt.text("ai_text_ai_signal_point") + " (BTCUSDT " + Lt.text("futures_perpetual") + ")" // ASCII brackets: the app font has no full-width ones
+        text: Lt.text("ai_text_ai_signal_point") + " （BTCUSDT " + Lt.text("futures_perpetual") + "）"
         bold: true
         size: 15
     }

@@ -54,7 +54,7 @@ Rectangle {
         ExImage { name: "icon_ai_youbian"; anchors.verticalCenter: parent.verticalCenter }
         Side {
             objectName: "comparisonTarget"
-            name: root.comparison.targetName || "--"
+            name: root.comparison.targetName || ""
             apy: root.comparison.targetApy || ""
             maxApy: root.comparison.targetMaxApy || ""
             target: true

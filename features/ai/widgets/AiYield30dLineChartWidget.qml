@@ -143,8 +143,12 @@ Item {
             readonly property real anchorX: root.touchIndex >= 0 ? chart.xOf(root.touchIndex) : 0
             width: Math.min(120, tipText.implicitWidth + ScreenUtil.w(24))
             height: tipText.implicitHeight + ScreenUtil.w(16)
+            // 10 above the highest touched dot, centred on it, kept inside the chart.
+            readonly property real anchorY: root.touchIndex >= 0
+                ? Math.min(chart.yOf(layout.value(0, root.touchIndex)), chart.yOf(layout.value(1, root.touchIndex)),
+                           chart.yOf(layout.value(2, root.touchIndex))) : 0
             x: Math.max(0, Math.min(chart.width - width, anchorX - width / 2))
-            y: 0
+            y: Math.max(0, Math.min(chart.height - height, anchorY - 10 - height))
             color: AppTheme.colors.bgCommonPrimary
             border.width: 1
             border.color: AppTheme.colors.bg2

@@ -26,7 +26,7 @@ AiSheetFrame {
                 Text {
                     textFormat: Text.PlainText
                     text: modelData.name
-                    color: modelData.selectable ? AppTheme.colors.textPrimary : AppTheme.colors.btnNormalTextDisabled
+                    color: modelData.selectable ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                     font.family: AppTheme.fontFamily
                     font.weight: Font.Medium
                     font.pointSize: ScreenUtil.spFont(14)
@@ -34,18 +34,14 @@ AiSheetFrame {
                 Text {
                     textFormat: Text.PlainText
                     text: modelData.rateText
-                    color: modelData.selectable ? AppTheme.colors.paletteTeal : AppTheme.colors.btnNormalTextDisabled
+                    color: modelData.selectable ? AppTheme.colors.paletteTeal : AppTheme.colors.textTertiary
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(12)
                 }
             }
-            Row {
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: ScreenUtil.w(6)
-                AiLabelText { visible: modelData.current; text: Lt.text("ai_current"); look: "secondary"; size: 12; anchors.verticalCenter: parent.verticalCenter }
-                ExImage { visible: modelData.checked; name: "icon_checkmark"; anchors.verticalCenter: parent.verticalCenter }
-            }
+            // "Current" and the checkmark stand on top of each other at the right end.
+            AiLabelText { visible: modelData.current; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_current"); look: "secondary"; size: 12 }
+            ExImage { visible: modelData.checked; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; name: "icon_checkmark" }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
             TapHandler { onTapped: if (modelData.selectable) Router.closeBottomSheet(index) }
         }

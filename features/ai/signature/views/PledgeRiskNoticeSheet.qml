@@ -177,10 +177,13 @@ Rectangle {
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
             }
-            LoadingIndicatorWidget {
+            CircularProgressIndicator {
+                objectName: "riskNoticeConfirmProgress"
                 anchors.centerIn: parent
                 visible: root.uploading
                 size: 20
+                lineWidth: 2
+                color: AppTheme.colors.textOnBtn
             }
             TapHandler { onTapped: if (parent.enabledNow) root.notice.confirm(capture, AppTheme.colors.bgCommonPrimary) }
         }

@@ -29,6 +29,7 @@ AiSheetFrame {
         AiDialogButton {
             objectName: "dateSelConfirm"
             width: (parent.width - parent.spacing) / 2
+            backgroundColor: AppTheme.colors.btnPrimary
             text: Lt.text("finance_bonus_tip_ok")
             onPressed: if (root.ctrl) root.ctrl.confirm()
         }
