@@ -3,6 +3,7 @@
 #include "common/log/log_service.h"
 #include "common/network/api_client.h"
 #include "common/utils/json_record.h"
+#include "common/utils/safe_convert.h"
 #include "platform/core/url_path.h"
 
 TokenRelationNetwork TokenRelationNetwork::fromJson(const QJsonObject& json)
@@ -90,6 +91,39 @@ QCoro::Task<ConvertMap> TokenRepository::getCurrencyConvertMapData(QString conve
 QCoro::Task<ConvertMap> TokenRepository::getCurrencyConvertMapDataTx(QString currencyNames)
 {
     return convertMapFor(QStringLiteral("currencyNames"), std::move(currencyNames));
+}
+
+QJsonObject TokenRelationNetwork::toJson() const
+{
+    return QJsonObject{{"id", valueOrNull(id)},
+                       {"currencyId", valueOrNull(currencyId)},
+                       {"currency", valueOrNull(currency)},
+                       {"chainId", valueOrNull(chainId)},
+                       {"chain", valueOrNull(chain)},
+                       {"protocol", valueOrNull(protocol)},
+                       {"weight", valueOrNull(weight)},
+                       {"isNeedMemo", valueOrNull(isNeedMemo)},
+                       {"confirmations", valueOrNull(confirmations)},
+                       {"depositMinAmount", valueOrNull(depositMinAmount)},
+                       {"withdrawMinAmount", valueOrNull(withdrawMinAmount)},
+                       {"withdrawPrecision", valueOrNull(withdrawPrecision)},
+                       {"depositStatus", valueOrNull(depositStatus)},
+                       {"withdrawStatus", valueOrNull(withdrawStatus)},
+                       {"relationDepositStatus", valueOrNull(relationDepositStatus)},
+                       {"relationWithdrawStatus", valueOrNull(relationWithdrawStatus)},
+                       {"contract", valueOrNull(contract)},
+                       {"supportDepositSpeed", valueOrNull(supportDepositSpeed)},
+                       {"tradeLink", valueOrNull(tradeLink)},
+                       {"blockLink", valueOrNull(blockLink)},
+                       {"withdrawNeedMemo", valueOrNull(withdrawNeedMemo)}};
+}
+
+QString TokenRelationNetwork::networkName() const
+{
+    const QString c = chain.value_or(QString());
+    if (protocol && !protocol->isEmpty())
+        return c + QLatin1Char('(') + *protocol + QLatin1Char(')');
+    return c;
 }
 
 QCoro::Task<QList<TokenRelationNetwork>> TokenRepository::getTokenRelationNetworkList(qint64 currencyId)

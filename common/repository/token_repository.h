@@ -25,6 +25,12 @@ struct TokenRelationNetwork
         blockLink;
 
     static TokenRelationNetwork fromJson(const QJsonObject& json);
+    /// Every JSON key, absent values as null.
+    QJsonObject toJson() const;
+    /// "chain(protocol)", or the chain alone without a protocol.
+    QString networkName() const;
+    /// Two records of the same reply: every JSON field equal.
+    bool operator==(const TokenRelationNetwork& other) const { return toJson() == other.toJson(); }
 };
 
 class TokenRepository

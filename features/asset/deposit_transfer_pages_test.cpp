@@ -118,13 +118,13 @@ protected:
 TEST(DepositRecords, NetworkNamesKeysAndTypes)
 {
     const auto net = [](const char* json) { return TokenRelationNetwork::fromJson(QJsonDocument::fromJson(json).object()); };
-    EXPECT_EQ(token_network::networkName(net(R"({"chain":"TRX","protocol":"TRC20"})")), "TRX(TRC20)");
-    EXPECT_EQ(token_network::networkName(net(R"({"chain":"BTC","protocol":""})")), "BTC");
-    EXPECT_EQ(token_network::networkName(net(R"({"chain":"BTC"})")), "BTC");
+    EXPECT_EQ(net(R"({"chain":"TRX","protocol":"TRC20"})").networkName(), "TRX(TRC20)");
+    EXPECT_EQ(net(R"({"chain":"BTC","protocol":""})").networkName(), "BTC");
+    EXPECT_EQ(net(R"({"chain":"BTC"})").networkName(), "BTC");
     const TokenRelationNetwork text = net(R"({"isNeedMemo":"1","depositStatus":1,"relationDepositStatus":0})");
     EXPECT_FALSE(text.isNeedMemo.has_value());
     EXPECT_FALSE(token_network::isDepositUsable(text));
-    const QJsonObject json = token_network::toJson(net(R"({"id":3,"chain":"TRX"})"));
+    const QJsonObject json = net(R"({"id":3,"chain":"TRX"})").toJson();
     EXPECT_EQ(json.size(), 21);
     EXPECT_TRUE(json.value("contract").isNull());
 
@@ -158,7 +158,8 @@ TEST_F(DepositTransferTest, NetworkChoiceFollowsTheCurrencyAndDropsStaleLoads)
     EXPECT_TRUE(address.startsWith("r"));
     const QString coin = deposit.selectedToken()->displayName.value_or("").toUpper();
     ASSERT_FALSE(coin.isEmpty());
-    EXPECT_EQ(deposit.networkMap().value("posterTitle").toString(), "Will " + coin + " Deposit to Morventa");
+    EXPECT_EQ(deposit.networkMap().value("posterTitle").toString(), lt("action_let") + coin + lt("deposit_to") + "Morventa")
+        << "the poster title adds no blanks of its own";
 
     // A memo network whose memo has not come: nothing chosen, as for an empty address.
     await(deposit.setCurrencyId(12));
@@ -170,7 +171,7 @@ TEST_F(DepositTransferTest, NetworkChoiceFollowsTheCurrencyAndDropsStaleLoads)
     ASSERT_TRUE(waitFor([&] { return deposit.networkList().has_value(); }));
     QStringList names;
     for (const DepositNetwork& n : *deposit.networkList())
-        names << token_network::networkName(n.network);
+        names << n.network.networkName();
     EXPECT_EQ(names, (QStringList{"TRX(TRC20)", "ETH(ERC20)", "BSC(BEP20)"}));
     EXPECT_FALSE(deposit.selectedNetwork().has_value());
 
@@ -208,11 +209,11 @@ TEST_F(DepositTransferTest, AnAddressOfANetworkChosenBeforeTheLastIsDropped)
     ASSERT_TRUE(waitFor([&] { return sandbox().requests(address).size() == asked + 1; }));
     EXPECT_TRUE(await(deposit.tryGetNetworkAddress(1, true, params)));
     ASSERT_TRUE(deposit.selectedNetwork().has_value());
-    const std::string chosen = token_network::networkName(deposit.selectedNetwork()->network).toStdString();
+    const std::string chosen = deposit.selectedNetwork()->network.networkName().toStdString();
     EXPECT_EQ(chosen, "ETH(ERC20)");
     EXPECT_EQ(sandbox().releaseHeld(address), 1);
     EXPECT_FALSE(await(std::move(first)));
-    EXPECT_EQ(token_network::networkName(deposit.selectedNetwork()->network).toStdString(), chosen);
+    EXPECT_EQ(deposit.selectedNetwork()->network.networkName().toStdString(), chosen);
     EXPECT_EQ(deposit.selectedNetwork()->address, deposit.networkList()->at(1).address) << "the address of the network shown";
 }
 
@@ -303,11 +304,11 @@ TEST_P(DepositTransferPageTest, TwoUsableNetworksOpenTheSheetAndAChoiceShowsTheA
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen() && shows("depositAddressBlock"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("depositNetworkName"), "TRX(TRC20)");
-    EXPECT_TRUE(page->text("depositContract").endsWith("j6t"));
+    EXPECT_TRUE(page->text("depositContractMasked").endsWith("j6t"));
     EXPECT_EQ(page->text("depositAccountRowValue"), "Futures") << "the configuration's account, not always spot";
     page->screenshot(shot("deposit_page_trc20"));
 
-    page->tap("depositContract");
+    page->tap("depositContractMasked");
     ASSERT_TRUE(page->waitFor([&] { return shows("depositContractFull"); }));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_contract_sheet"));
@@ -329,11 +330,23 @@ TEST_P(DepositTransferPageTest, TheSelectionPageAndTheCurrencyList)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("netPageRow1"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_network_page"));
+    // A closed network: its name at half strength, the tag in the closed red, the rest as usual.
+    for (int i = 0; page->exists(QString("netPageName%1").arg(i)); ++i) {
+        QQuickItem* tag = page->item(QString("netPageUnavailable%1").arg(i));
+        const bool closed = tag && tag->isVisible();
+        EXPECT_DOUBLE_EQ(page->item(QString("netPageName%1").arg(i))->opacity(), closed ? 0.5 : 1.0) << i;
+        if (closed) {
+            EXPECT_EQ(tag->property("color").value<QColor>(), QColor("#FC495C")) << i;
+        }
+    }
 
     open("/deposit/type");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("depositTypeCard1"); }));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_type"));
+    page->tap("appToolbarIcon_1");
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/asset/fundRecord"; }))
+        << "the records button of the bar opens the records";
 }
 
 // Both coin lists are there to be searched: the typing field has the keys as soon as the page opens.

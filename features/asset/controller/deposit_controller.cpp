@@ -102,7 +102,7 @@ void DepositController::setSelectedToken(const std::optional<TokenModel>& token)
 void DepositController::setSelectedNetwork(const std::optional<DepositNetwork>& network)
 {
     const bool same = network.has_value() == _selected.has_value()
-                      && (!network || (token_network::same(network->network, _selected->network)
+                      && (!network || (network->network == _selected->network
                                        && network->address == _selected->address && network->memo == _selected->memo));
     if (same)
         return;
@@ -239,12 +239,12 @@ QCoro::Task<bool> DepositController::tryGetNetworkAddress(int index, bool fromSh
     }
     // The list may have been loaded anew meanwhile (another currency): then nothing is chosen.
     if (!_networks || (_token ? _token->id : std::nullopt) != tokenId || index >= _networks->size()
-        || !token_network::same((*_networks)[index].network, network.network))
+        || (*_networks)[index].network != network.network)
         co_return false;
     if (!ok) {
         OkDialogOptions o;
         o.title = lt("deposit_not_available_title");
-        o.content = LtRuntime::messageByKey(QString::fromUtf8("deposit_not_available_content"), {token_network::networkName(network.network)});
+        o.content = LtRuntime::messageByKey(QString::fromUtf8("deposit_not_available_content"), {network.network.networkName()});
         o.contentTextAlign = Qt::AlignHCenter;
         o.twoButtons = false;
         o.okText = lt("confirm");
@@ -406,9 +406,9 @@ QVariantList DepositController::networkRows() const
         const QString code = n.currency.value_or(QString());
         rows.append(QVariantMap{
             {QString::fromUtf8("index"), i},
-            {QString::fromUtf8("name"), token_network::networkName(n)},
+            {QString::fromUtf8("name"), n.networkName()},
             {QString::fromUtf8("usable"), usable},
-            {QString::fromUtf8("selected"), _selected && token_network::same(_selected->network, n)},
+            {QString::fromUtf8("selected"), _selected && _selected->network == n},
             {QString::fromUtf8("confirmText"), blockConfirm(QString::number(n.confirmations.value_or(0)))},
             {QString::fromUtf8("minText"), LtRuntime::messageByKey(QString::fromUtf8("min_recharge_amount"), {min, code})},
             {QString::fromUtf8("pageMinText"), lt("minimum_deposit_amount") + QString::fromUtf8(": ") + min + code},
@@ -420,7 +420,8 @@ QVariantList DepositController::networkRows() const
 QVariantMap DepositController::networkMap() const
 {
     const QString coin = _token ? _token->displayName.value_or(QString()).toUpper() : QString();
-    const QString title = ltWords({lt("action_let"), coin, lt("deposit_to"), QStringLiteral("Morventa")});
+    // Joined as they are: the catalogue texts carry whatever spacing their language wants.
+    const QString title = lt("action_let") + coin + lt("deposit_to") + QStringLiteral("Morventa");
     if (!_selected)
         return QVariantMap{{QString::fromUtf8("name"), lt("deposit_please_select_network_name")},
                            {QString::fromUtf8("posterTitle"), title}};
@@ -428,9 +429,9 @@ QVariantMap DepositController::networkMap() const
     const QString memo = _selected->memo.value_or(QString());
     const QString contract = n.contract.value_or(QString());
     QString warning = lt("recharge_network_error_message");
-    warning.replace(QString::fromUtf8("%1$s"), coin).replace(QString::fromUtf8("%2$s"), token_network::networkName(n)).replace(QString::fromUtf8("%3$s"), coin);
+    warning.replace(QString::fromUtf8("%1$s"), coin).replace(QString::fromUtf8("%2$s"), n.networkName()).replace(QString::fromUtf8("%3$s"), coin);
     return QVariantMap{
-        {QString::fromUtf8("name"), token_network::networkName(n)},
+        {QString::fromUtf8("name"), n.networkName()},
         {QString::fromUtf8("address"), _selected->address.value_or(QString())},
         {QString::fromUtf8("memo"), memo},
         {QString::fromUtf8("showMemo"), n.isNeedMemo == 1 && !memo.isEmpty()},

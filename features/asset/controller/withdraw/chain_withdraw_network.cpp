@@ -8,8 +8,8 @@
 
 QVariantMap WithdrawNetwork::toVariant() const
 {
-    QVariantMap m = token_network::toJson(network).toVariantMap();
-    m.insert(QStringLiteral("networkName"), token_network::networkName(network));
+    QVariantMap m = network.toJson().toVariantMap();
+    m.insert(QStringLiteral("networkName"), network.networkName());
     m.insert(QStringLiteral("fee"), chainFee && chainFee->withdrawFeeAmount ? *chainFee->withdrawFeeAmount : QStringLiteral("0"));
     return m;
 }
@@ -53,7 +53,7 @@ std::optional<WithdrawNetwork> chosenNetwork(const std::optional<QList<WithdrawN
 
 bool sameChoice(const std::optional<WithdrawNetwork>& a, const std::optional<WithdrawNetwork>& b)
 {
-    return (!a && !b) || (a && b && token_network::same(a->network, b->network));
+    return (!a && !b) || (a && b && a->network == b->network);
 }
 
 MatchChoice applyMatch(const std::optional<QList<WithdrawNetwork>>& networks,

@@ -209,7 +209,7 @@ bool WithdrawFormController::showInternalAddressNote() const
 
 QString WithdrawFormController::networkName() const
 {
-    return _chainNetwork ? token_network::networkName(_chainNetwork->network) : QString();
+    return _chainNetwork ? _chainNetwork->network.networkName() : QString();
 }
 
 QString WithdrawFormController::feeText() const
@@ -519,7 +519,7 @@ void WithdrawFormController::selectWithdrawVerificationMethod(WithdrawVerificati
 void WithdrawFormController::setChainNetwork(const std::optional<WithdrawNetwork>& network)
 {
     const bool same = (!network && !_chainNetwork)
-                      || (network && _chainNetwork && token_network::same(network->network, _chainNetwork->network)
+                      || (network && _chainNetwork && network->network == _chainNetwork->network
                           && network->chainFee == _chainNetwork->chainFee);
     if (same)
         return;

@@ -252,7 +252,7 @@ void WithdrawFormController::attachChainFees()
     // The chosen network takes the fee of its chain too.
     if (_chainNetwork) {
         for (const WithdrawNetwork& n : *_relationNetworkList)
-            if (token_network::same(n.network, _chainNetwork->network)) {
+            if (n.network == _chainNetwork->network) {
                 _chainNetwork = n;
                 break;
             }

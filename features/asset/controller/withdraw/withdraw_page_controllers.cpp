@@ -34,7 +34,7 @@
 
 namespace {
 
-const QUrl kTypeSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/SelectWithdrawTypeBottomDialog.qml"));
+const QUrl kTypeSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/SelectWithdrawTypeModalSheet.qml"));
 
 void openHelpCentre(bool withdrawOnly)
 {
@@ -573,7 +573,7 @@ QVariantList WithdrawNetworkPickerController::rows() const
         row.insert("index", i);
         row.insert("available", group == 0);
         row.insert("tag", group == 1 ? lt("withdraw_address_not_match") : group == 2 ? lt("feature_unavailable") : QString());
-        row.insert("selected", o->chainNetwork() && token_network::same(o->chainNetwork()->network, n.network));
+        row.insert("selected", o->chainNetwork() && o->chainNetwork()->network == n.network);
         row.insert("feeText", fee + QLatin1Char(' ') + code.toUpper());
         row.insert("feeFiat", currency ? QStringLiteral("(≈") + CurrencyService::getFiatAmount(fee, code, currency->currentFiatCurrency(),
                                                                                             currency->convertMap())

@@ -17,25 +17,25 @@ BasePage {
     Component.onDestruction: if (ctl) ctl.pageClosed()
 
     appBar: Component {
-        CommonAppBar {
+        AppToolbar {
             objectName: "depositAppBar"
-            width: parent ? parent.width : 375
-            backCallback: function() { Router.back() }
             titleWidget: Component {
                 Row {
                     objectName: "depositTitle"
                     spacing: 4
                     NetWorkImage {
+                        id: titleLogo
                         width: 24
                         height: 24
                         radius: 12
                         url: page.token.logo || ""
+                        placeholder: ThemedImage { width: 24; height: 24; source: ImageLoader.emptyCoin(titleLogo).source }
                     }
                     Text {
                         objectName: "depositTitleName"
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: page.token.displayName || ""
+                        text: (page.token.displayName || "").toUpperCase()
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(16)
                         font.weight: Font.Medium
@@ -50,9 +50,10 @@ BasePage {
                     TapHandler { onTapped: page.ctl.openCurrencyList() }
                 }
             }
-            action: Component {
+            trailing: Component {
                 Row {
                     spacing: 8
+                    rightPadding: 12
                     ThemedImage {
                         objectName: "depositHelp"
                         width: 20
@@ -74,6 +75,21 @@ BasePage {
         }
     }
 
+    // The coin's logo over the code's centre at a fifth of its size; the code's high error
+    // correction reads through it.
+    component CoinLogoInQr: Rectangle {
+        property Item code
+        visible: (page.token.logo || "") !== ""
+        anchors.centerIn: code
+        width: code.width * 0.2
+        height: width
+        color: "white"
+        NetWorkImage {
+            anchors.fill: parent
+            url: page.token.logo || ""
+        }
+    }
+
     component Row2: Item {
         property string label
         property string value
@@ -87,8 +103,17 @@ BasePage {
             text: parent.label
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(13)
-            font.underline: parent.dotted
             TapHandler { onTapped: labelText.parent.labelTapped() }
+        }
+        DashedUnderlinePainter {
+            objectName: parent.objectName + "LabelLine"
+            visible: parent.dotted
+            y: labelText.height + 1
+            width: labelText.width
+            dashWidth: 3
+            dashSpace: 2
+            thickness: 0.5
+            color: AppTheme.colors.textSecondary
         }
         Text {
             id: valueText
@@ -132,11 +157,13 @@ BasePage {
                 radius: 12
                 color: "white"
                 QrCodeItem {
+                    id: posterQrItem
                     objectName: "posterQr"
                     anchors.fill: parent
                     anchors.margins: 10
                     text: page.net.address || ""
                 }
+                CoinLogoInQr { code: posterQrItem }
             }
             Row2 { label: Lt.text("deposit_network"); value: page.net.name || "" }
             Row2 {
@@ -216,7 +243,7 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 20
                     height: 20
-                    source: "assets/ravu_images/asset/transfer.svg"
+                    source: "assets/images/common/icon_switch.svg"
                     tint: AppTheme.colors.textPrimary
                 }
                 TapHandler { onTapped: page.ctl.switchNetwork() }
@@ -235,11 +262,13 @@ BasePage {
                     radius: 12
                     color: "white"
                     QrCodeItem {
+                        id: depositQrItem
                         objectName: "depositQr"
                         anchors.fill: parent
                         anchors.margins: 10
                         text: page.net.address || ""
                     }
+                    CoinLogoInQr { code: depositQrItem }
                 }
                 Item {
                     width: parent.width
@@ -257,14 +286,23 @@ BasePage {
                             font.pointSize: ScreenUtil.spFont(15)
                             font.weight: Font.Medium
                         }
-                        Text {
+                        Row {
                             objectName: "depositContract"
                             visible: (page.net.contract || "") !== ""
-                            textFormat: Text.PlainText
-                            text: Lt.text("contract_address") + ": " + (page.net.contractTail || "")
-                            color: AppTheme.colors.textSecondary
-                            font.pointSize: ScreenUtil.spFont(12)
-                            font.underline: true
+                            Text {
+                                textFormat: Text.PlainText
+                                text: Lt.text("contract_address") + ": "
+                                color: AppTheme.colors.textSecondary
+                                font.pointSize: ScreenUtil.spFont(12)
+                            }
+                            Text {
+                                objectName: "depositContractMasked"
+                                textFormat: Text.PlainText
+                                text: page.net.contractTail || ""
+                                color: AppTheme.colors.textSecondary
+                                font.pointSize: ScreenUtil.spFont(12)
+                                font.underline: true
+                            }
                             TapHandler { onTapped: page.ctl.showContractSheet() }
                         }
                     }
@@ -305,8 +343,8 @@ BasePage {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 20
                         height: 20
-                        source: "assets/image/svg/ic_new_copy.svg"
-                        tint: AppTheme.colors.textPrimary
+                        source: AppTheme.isDarkMode ? "assets/images/common/icon_copy_roung_dark.svg"
+                                                    : "assets/images/common/icon_copy_roung_light.svg"
                         TapHandler { onTapped: page.ctl.copyText(page.net.address || "") }
                     }
                 }
@@ -374,8 +412,8 @@ BasePage {
                         anchors.topMargin: 16
                         width: 20
                         height: 20
-                        source: "assets/image/svg/ic_new_copy.svg"
-                        tint: AppTheme.colors.textPrimary
+                        source: AppTheme.isDarkMode ? "assets/images/common/icon_copy_roung_dark.svg"
+                                                    : "assets/images/common/icon_copy_roung_light.svg"
                         TapHandler { onTapped: page.ctl.copyText(page.net.memo || "") }
                     }
                 }

@@ -15,14 +15,15 @@ BasePage {
     Component.onCompleted: if (params.currencyId !== undefined && params.currencyId !== null) ctl.selectCurrencyId(params.currencyId)
 
     appBar: Component {
-        CommonAppBar {
-            width: parent ? parent.width : 375
+        AppToolbar {
+            objectName: "ravuSelectDepositNetBar"
             title: Lt.text("deposit_select_network_name")
-            backCallback: function() { Router.back() }
-            action: Component {
+            trailing: Component {
                 Row {
                     spacing: 8
+                    rightPadding: 12
                     ThemedImage {
+                        objectName: "netPageHelp"
                         width: 20
                         height: 20
                         source: "assets/images/common/ic_info_w20.svg"
@@ -30,6 +31,7 @@ BasePage {
                         TapHandler { onTapped: page.ctl.openHelp(false) }
                     }
                     ThemedImage {
+                        objectName: "netPageRecords"
                         width: 20
                         height: 20
                         source: "assets/ravu_images/asset/notes_new.svg"

@@ -25,16 +25,17 @@ Item {
                 objectName: "netPageRow" + modelData.index
                 width: parent ? parent.width : 0
                 height: 64
-                opacity: modelData.usable ? 1 : 0.5
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Row {
                         spacing: 8
                         Text {
+                            objectName: "netPageName" + modelData.index
                             textFormat: Text.PlainText
                             text: modelData.name
                             color: AppTheme.colors.textPrimary
+                            opacity: modelData.usable ? 1 : 0.5
                             font.pointSize: ScreenUtil.spFont(16)
                             font.weight: Font.Medium
                             lineHeight: 1.5
@@ -45,13 +46,14 @@ Item {
                             width: tag.implicitWidth + 8
                             height: tag.implicitHeight + 4
                             radius: 4
-                            color: AppTheme.colors.negativeA10
+                            color: Qt.rgba(0xFC / 255, 0x49 / 255, 0x5C / 255, 0.1)
                             Text {
                                 textFormat: Text.PlainText
                                 id: tag
+                                objectName: "netPageUnavailable" + modelData.index
                                 anchors.centerIn: parent
                                 text: Lt.text("feature_unavailable")
-                                color: AppTheme.colors.accentError
+                                color: "#FC495C"
                                 font.pointSize: ScreenUtil.spFont(12)
                             }
                         }
