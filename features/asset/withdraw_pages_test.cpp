@@ -328,7 +328,7 @@ TEST_P(WithdrawPagesTest, WithdrawOnTheCoinPageOpensTheTypeSheetAndThenTheFormOf
         << Router::instance().currentRoute().toStdString();
 }
 
-TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScreensAreDrawn)
+TEST_P(WithdrawPagesTest, TheAddressBookShowsItsFirstPageAndItsSheetsAndTheOtherScreensAreDrawn)
 {
     ApiClient::PostOptions o;
     o.isShowLoading = false;
@@ -336,9 +336,11 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
     ASSERT_TRUE(await(ApiClient::instance().post("/sandbox/withdraw/seed-book", std::move(o))));
     Router::instance().toNamed("/withdraw/addressBook", QVariantMap{{"type", "chain"}});
     ASSERT_TRUE(page->waitFor([&] { return Get::isRegistered<WithdrawAddressBookController>()
-                                           && Get::find<WithdrawAddressBookController>()->rows().size() == 25; }, 5000))
+                                           && Get::find<WithdrawAddressBookController>()->rows().size() == 20; }, 5000))
         << (Get::isRegistered<WithdrawAddressBookController>() ? Get::find<WithdrawAddressBookController>()->rows().size() : -1);
     ASSERT_TRUE(page->waitForRest());
+    for (const auto& r : sandbox().requests("/v1/spot/wallet/withdraw/addresses"))
+        EXPECT_EQ(r.query.queryItemValue("page"), "1") << "the first 20 of the 25, no further page";
     page->screenshot(shot("address_book"));
     page->tap("withdrawBookRowMore0");
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawAddressMore_edit"); }, 5000));
@@ -469,7 +471,7 @@ TEST_P(WithdrawPagesTest, ThePasskeyStepTheBindPromptAndTheTypeSheetAreDrawn)
     const QString pages = QStringLiteral("qrc:/App/features/asset/pages/withdraw/");
     // The sheets in the app's sheet frame.
     for (const auto& [file, name, probe] : {std::tuple{"WithdrawBind2FaDialog.qml", "bind_prompt", "withdrawBindNow"},
-                                            std::tuple{"SelectWithdrawTypeBottomDialog.qml", "type_sheet", "withdrawTypeRow1"}}) {
+                                            std::tuple{"SelectWithdrawTypeModalSheet.qml", "type_sheet", "withdrawTypeRow1"}}) {
         const RoutePage sheet{QUrl(pages + QString::fromLatin1(file)), {}};
         QCoro::Task<QVariant> shown = showBottomDialog(sheet, QString());
         ASSERT_TRUE(page->waitFor([&] { return shows(QString::fromLatin1(probe)); }, 5000)) << file;

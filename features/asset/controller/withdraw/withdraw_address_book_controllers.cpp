@@ -104,34 +104,20 @@ QCoro::Task<> WithdrawAddressBookController::loadAddressList()
     const WithdrawType type = _type;
     const std::optional<QString> currency =
         type == WithdrawType::internal || !_token ? std::nullopt : std::optional<QString>(_token->currency.value_or(QString()));
-    // Every page up to the total: a book of more than 20 entries is shown whole.
-    WithdrawAddressLists all;
-    QList<WithdrawAddress> items;
-    for (int page = 1; page <= 50; ++page) {
-        const auto answer = co_await WithdrawRepository::getWithdrawAddressList(currency, page == 1 && !_lists, type, page);
-        if (!*alive || !_loads.isCurrent(serial))
-            co_return;
-        if (!answer) {
-            if (page == 1)
-                co_return;
-            break;
-        }
-        all.totalCount = answer->totalCount;
-        all.pageCount = answer->pageCount;
-        const QList<WithdrawAddress> got = answer->items.value_or(QList<WithdrawAddress>());
-        items += got;
-        if (got.isEmpty() || items.size() >= answer->totalCount)
-            break;
-    }
-    all.items = items;
-    _lists = all;
+    // One page of 20: the overlay only while fewer than 20 are shown, or the whole total already is.
+    const int shown = int(shownItems().size());
+    const bool overlay = !(shown >= 20 && _lists && shown < _lists->totalCount);
+    const auto answer = co_await WithdrawRepository::getWithdrawAddressList(currency, overlay, type);
+    if (!*alive || !_loads.isCurrent(serial) || !answer)
+        co_return;
+    _lists = *answer;
     publish();
 }
 
 void WithdrawAddressBookController::changeToken(const std::optional<TokenModel>& token)
 {
     const auto idOf = [](const std::optional<TokenModel>& t) { return t ? t->id : std::nullopt; };
-    if (idOf(token) == idOf(_token) && token.has_value() == _token.has_value())
+    if (idOf(token) == idOf(_token))
         return;
     _lists.reset();
     _token = token;
@@ -413,7 +399,7 @@ bool AddWithdrawAddressController::addressMismatch() const
 
 QString AddWithdrawAddressController::networkName() const
 {
-    return _chainNetwork ? token_network::networkName(_chainNetwork->network) : QString();
+    return _chainNetwork ? _chainNetwork->network.networkName() : QString();
 }
 
 bool AddWithdrawAddressController::emailError() const
@@ -511,7 +497,7 @@ void AddWithdrawAddressController::applyMatchRule()
 void AddWithdrawAddressController::setChainNetwork(const std::optional<WithdrawNetwork>& network)
 {
     const bool same = (!network && !_chainNetwork)
-                      || (network && _chainNetwork && token_network::same(network->network, _chainNetwork->network));
+                      || (network && _chainNetwork && network->network == _chainNetwork->network);
     if (same)
         return;
     _chainNetwork = network;

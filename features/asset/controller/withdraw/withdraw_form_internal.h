@@ -14,6 +14,7 @@
 namespace withdraw_form_internal {
 
 inline const QUrl kConfirmSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawConfirmOrderBottomDialog.qml"));
+inline const QUrl kConfirmSheetV2(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawConfirmOrderBottomDialogV2.qml"));
 inline const QUrl kBindSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawBind2FaDialog.qml"));
 inline const QUrl kPasskeyPage(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawPasskeyVerificationPage.qml"));
 using withdraw_shared_pages::kAccountSheet;

@@ -321,7 +321,7 @@ QCoro::Task<bool> WithdrawFormController::showConfirmSheet()
 {
     BottomDialogOptions o;
     o.enableDrag = false;
-    RoutePage page{kConfirmSheet, {{"controller", QVariant::fromValue(static_cast<QObject*>(this))}}};
+    RoutePage page{_v2 ? kConfirmSheetV2 : kConfirmSheet, {{"controller", QVariant::fromValue(static_cast<QObject*>(this))}}};
     const QVariant answer = co_await showBottomDialog(page, lt("withdraw_confirm_order"), o);
     co_return answer.toBool();
 }

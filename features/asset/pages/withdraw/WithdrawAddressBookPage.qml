@@ -9,24 +9,32 @@ BasePage {
     property string routeName
     property var routeArguments
     property QtObject ctl: WithdrawServices.make("addressBook", page, routeArguments || ({}))
-    Component.onCompleted: if (ctl) ctl.reload()
     Component.onDestruction: if (ctl) WithdrawServices.release("addressBook", ctl)
 
     appBar: Component {
-        CommonAppBar {
-            width: parent ? parent.width : 375
+        AppToolbar {
+            objectName: "withdrawBookBar"
             title: Lt.text("withdraw_address_book")
-            backCallback: function() { Router.back() }
-            action: Component {
-                ThemedImage {
-                    objectName: "withdrawBookRecords"
-                    width: 18
-                    height: 18
-                    source: "assets/ravu_images/asset/spotorder.svg"
-                    tint: AppTheme.colors.textPrimary
-                    TapHandler { onTapped: page.ctl.openRecords() }
+            rightIcons: [
+                ToolbarIconData {
+                    icon: "assets/ravu_images/asset/spotorder.svg"
+                    size: 18
+                    onTap: page.ctl.openRecords()
                 }
-            }
+            ]
+        }
+    }
+
+    // The body, fully shown again after another page covered it (an address added): reload.
+    property real shownFraction: 0
+    VisibilityDetector {
+        objectName: "withdrawBookBody"
+        anchors.fill: parent
+        onVisibleFractionChanged: {
+            if (visibleFraction === 1 && page.shownFraction === 0 && page.ctl)
+                page.ctl.reload()
+            if (visibleFraction === 0 || visibleFraction === 1)
+                page.shownFraction = visibleFraction
         }
     }
 
@@ -61,7 +69,7 @@ BasePage {
                     radius: 1
                     color: AppTheme.colors.btnPrimary
                 }
-                TapHandler { onTapped: page.ctl.selectTab(index) }
+                TapHandler { onTapped: views.currentIndex = index }
             }
         }
     }
@@ -73,13 +81,31 @@ BasePage {
         color: AppTheme.colors.dividerPrimary
     }
 
-    WithdrawAdressBookTab {
-        objectName: "withdrawBookTab"
+    // One view per tab, side by side; a swipe or a tab tap moves between them.
+    ListView {
+        id: views
+        objectName: "withdrawBookViews"
         anchors.top: divider.bottom
         anchors.bottom: addButton.top
         anchors.bottomMargin: 8
         width: parent.width
-        ctl: page.ctl
+        clip: true
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 200
+        boundsBehavior: Flickable.StopAtBounds
+        currentIndex: page.ctl ? page.ctl.tab : 0
+        onCurrentIndexChanged: if (page.ctl) page.ctl.selectTab(currentIndex)
+        model: 2
+        delegate: WithdrawAdressBookTab {
+            required property int index
+            objectName: "withdrawBookTab" + (index === 0 ? "Chain" : "Internal")
+            width: views.width
+            height: views.height
+            type: index
+            ctl: page.ctl
+        }
     }
 
     XTextButton {

@@ -5,6 +5,8 @@ import App
 Item {
     id: root
     property QtObject ctl: null
+    /// 0: on-chain entries with the currency filter; 1: internal accounts.
+    property int type: 0
 
     VisibilityDetector {
         id: header
@@ -13,9 +15,9 @@ Item {
         anchors.topMargin: 8
         x: 16
         width: filterRow.width + 16
-        height: root.ctl && root.ctl.tab === 0 ? 28 : 0
+        height: root.type === 0 ? 28 : 0
         visible: height > 0
-        onVisibleFractionChanged: if (visibleFraction === 1 && root.ctl) root.ctl.reload()
+        onVisibleFractionChanged: if (visibleFraction === 1 && root.ctl && root.ctl.tab === 0) root.ctl.reload()
         Rectangle {
             anchors.fill: parent
             radius: 14
@@ -52,7 +54,8 @@ Item {
         width: parent.width
         clip: true
         spacing: 8
-        model: root.ctl ? root.ctl.rows : []
+        // Both tabs read the one list; only the tab of its kind shows it.
+        model: root.ctl && root.ctl.tab === root.type ? root.ctl.rows : []
         delegate: Rectangle {
             required property var modelData
             required property int index
@@ -83,7 +86,7 @@ Item {
                             font.weight: Font.Medium
                         }
                         Rectangle {
-                            visible: root.ctl && root.ctl.tab === 0 && modelData.currency !== ""
+                            visible: root.type === 0 && modelData.currency !== ""
                             width: cur.width + 8
                             height: cur.height + 2
                             radius: 3
@@ -125,7 +128,7 @@ Item {
                     font.pointSize: ScreenUtil.spFont(12)
                 }
                 Text {
-                    visible: root.ctl && root.ctl.tab === 0
+                    visible: root.type === 0
                     textFormat: Text.PlainText
                     text: Lt.text("deposit_network") + ": " + modelData.chain
                     color: AppTheme.colors.textSecondary
@@ -149,7 +152,7 @@ Item {
         }
         EmptyDataWidget {
             objectName: "withdrawBookEmpty"
-            visible: !!root.ctl && root.ctl.loaded && list.count === 0
+            visible: !!root.ctl && root.ctl.tab === root.type && root.ctl.loaded && list.count === 0
             width: list.width
         }
     }

@@ -1,0 +1,7 @@
+import QtQuick
+
+// The withdrawal type sheet of the asset screens: the type rows with the opener's currency and
+// replace choice passed on unchanged.
+SelectWithdrawTypeBottomDialog {
+    sheet: true
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// "/withdraw_v2": the form's second generation (tiers, passkey road, verification method).
+WithdrawPage {
+    v2: true
+}

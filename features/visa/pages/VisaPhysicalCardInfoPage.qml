@@ -1,0 +1,6 @@
+import QtQuick
+
+// "/ravu/visa/physical/order": the cardholder form of a physical card order.
+VisaCardholderInfoPage {
+    flag: true
+}
