@@ -60,25 +60,119 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
     const QList<TokenModel> tokens = co_await waitForTokenList();
     if (!*alive)
         co_return;
-    TransferDataSource& src = TransferDataSource::instance();
-    QList<TransferCurrency> out;
-    // Read before the balances are asked: the page may close while they are on their way.
-    const AccountType to = _to;
-    const bool card = _from == AccountType::visa || _to == AccountType::visa;
-    if (card) {
-        std::optional<TokenModel> usdt;
-        for (const TokenModel& t : tokens)
-            if (lower(t.currency) == QLatin1String("usdt")) {
-                usdt = t;
-                break;
-            }
-        if (!usdt) {
-            logger.w(QString::fromUtf8("USDT token not found in token list"));
-            setList({});
-            co_return;
+    std::optional<QList<TransferCurrency>> list;
+    if (_from == AccountType::visa || _to == AccountType::visa) {
+        list = co_await _initVisaCardAssetList(tokens);
+    } else {
+        switch (_from) {
+        case AccountType::spot: list = co_await _initSpotAssetList(tokens); break;
+        case AccountType::future: list = co_await _initFutureAssetList(tokens); break;
+        case AccountType::ai: list = co_await _initAiAssetList(tokens); break;
+        case AccountType::finance: list = co_await _initFinanceAssetList(tokens); break;
+        case AccountType::visa: break;
         }
+    }
+    // The page may have closed while the balances were on their way.
+    if (*alive && list)
+        setList(*list);
+}
+
+QCoro::Task<std::optional<QList<TransferCurrency>>>
+SelectTransferCurrencyController::_initSpotAssetList(QList<TokenModel> tokens)
+{
+    const bool earn = _from == AccountType::finance || _to == AccountType::finance;
+    const auto assets = co_await TransferDataSource::instance().getSpotAssets(true);
+    QList<TransferCurrency> out;
+    for (const TokenModel& t : tokens) {
+        if (earn && lower(t.currency) == QLatin1String("dudi"))
+            continue;
+        QString balance;
+        if (assets && assets->assets)
+            for (const SpotAsset& a : *assets->assets)
+                if (a.currencyId && a.currencyId == t.id) {
+                    balance = a.availableAmount.value_or(QString());
+                    break;
+                }
+        out.append({t, balance});
+    }
+    co_return out;
+}
+
+QCoro::Task<std::optional<QList<TransferCurrency>>>
+SelectTransferCurrencyController::_initFutureAssetList(QList<TokenModel> tokens)
+{
+    const auto list = co_await TransferDataSource::instance().getFutureAssets(true);
+    QList<TransferCurrency> out;
+    for (const TokenModel& t : tokens) {
+        if (lower(t.currency) != QLatin1String("usdt"))
+            continue;
+        QString balance;
+        if (list)
+            for (const FutureAsset& f : *list)
+                if (lower(f.coin) == lower(t.currency)) {
+                    balance = f.amount.value_or(QString());
+                    break;
+                }
+        out.append({t, balance});
+    }
+    co_return out;
+}
+
+namespace {
+/// Every coin but "dudi", each with its balance in the AI or earn account (empty text without one).
+QList<TransferCurrency> exceptDudiWithBalances(const QList<TokenModel>& tokens,
+                                                       const std::optional<QList<TransferBalance>>& list)
+{
+    QList<TransferCurrency> out;
+    for (const TokenModel& t : tokens) {
+        if (lower(t.currency) == QLatin1String("dudi"))
+            continue;
+        QString balance;
+        if (list)
+            for (const TransferBalance& b : *list)
+                if (b.currency.toLower() == lower(t.currency)) {
+                    balance = b.available.toPlainString(true);
+                    break;
+                }
+        out.append({t, balance});
+    }
+    return out;
+}
+} // namespace
+
+QCoro::Task<std::optional<QList<TransferCurrency>>>
+SelectTransferCurrencyController::_initAiAssetList(QList<TokenModel> tokens)
+{
+    const auto list = co_await TransferDataSource::instance().getAiBalances();
+    co_return exceptDudiWithBalances(tokens, list);
+}
+
+QCoro::Task<std::optional<QList<TransferCurrency>>>
+SelectTransferCurrencyController::_initFinanceAssetList(QList<TokenModel> tokens)
+{
+    const auto list = co_await TransferDataSource::instance().getFinanceBalances();
+    co_return exceptDudiWithBalances(tokens, list);
+}
+
+QCoro::Task<std::optional<QList<TransferCurrency>>>
+SelectTransferCurrencyController::_initVisaCardAssetList(QList<TokenModel> tokens)
+{
+    std::optional<TokenModel> usdt;
+    for (const TokenModel& t : tokens)
+        if (lower(t.currency) == QLatin1String("usdt")) {
+            usdt = t;
+            break;
+        }
+    if (!usdt) {
+        logger.w(QString::fromUtf8("USDT token not found in token list"));
+        co_return QList<TransferCurrency>();
+    }
+    TransferDataSource& src = TransferDataSource::instance();
+    // Read before the balances are asked: the page may close while they are on their way.
+    const AccountType from = _from, to = _to;
+    try {
         Decimal balance;
-        if (_from == AccountType::visa) {
+        if (from == AccountType::visa) {
             TransferController* transfer = Get::tryFind<TransferController>();
             const std::optional<TransferCard> selected = transfer ? transfer->selectedCard() : std::nullopt;
             std::optional<QList<TransferBalance>> reply;
@@ -87,85 +181,40 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
             else
                 reply = co_await src.getVirtualCardBalances();
             balance = TransferController::_usdtAvailableDecimalForVisaCard(reply, selected);
-        } else if (_from == AccountType::spot) {
+        } else if (from == AccountType::spot) {
             const auto assets = co_await src.getSpotAssets(true);
             if (assets && assets->assets)
                 for (const SpotAsset& a : *assets->assets)
-                    if (a.currencyId == usdt->id)
+                    if (a.currencyId == usdt->id) {
                         balance = amountOrZero(a.availableAmount);
-        } else if (_from == AccountType::future) {
+                        break;
+                    }
+        } else if (from == AccountType::future) {
             const auto list = co_await src.getFutureAssets(true);
             if (list)
                 for (const FutureAsset& f : *list)
-                    if (f.coin.value_or(QString()) == QLatin1String("USDT"))
+                    if (f.coin.value_or(QString()) == QLatin1String("USDT")) {
                         balance = amountOrZero(f.amount);
+                        break;
+                    }
         } else {
             QCoro::Task<std::optional<QList<TransferBalance>>> asking =
-                _from == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances();
+                from == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances();
             const auto list = co_await asking;
             if (list)
                 for (const TransferBalance& b : *list)
-                    if (b.currency.toUpper() == QLatin1String("USDT"))
+                    if (b.currency.toUpper() == QLatin1String("USDT")) {
                         balance = b.available;
+                        break;
+                    }
         }
-        if (!*alive)
-            co_return;
         logger.d(QString::fromUtf8("Visa currency list initialized - from: %1, to: %2, USDT balance: %3")
-                     .arg(account_type::toString(_from), account_type::toString(_to), balance.toPlainString(true)));
-        setList({TransferCurrency{*usdt, balance.toPlainString(true)}});
-        co_return;
+                     .arg(account_type::toString(from), account_type::toString(to), balance.toPlainString(true)));
+        co_return QList<TransferCurrency>{TransferCurrency{*usdt, balance.toPlainString(true)}};
+    } catch (const std::exception& e) {
+        logger.w(QString::fromUtf8("Error initializing visa card asset list: ") + QString::fromUtf8(e.what()));
+        co_return QList<TransferCurrency>();
     }
-    switch (_from) {
-    case AccountType::spot: {
-        const auto assets = co_await src.getSpotAssets(true);
-        const bool earn = to == AccountType::finance;
-        for (const TokenModel& t : tokens) {
-            if (earn && lower(t.currency) == QLatin1String("dudi"))
-                continue;
-            QString balance;
-            if (assets && assets->assets)
-                for (const SpotAsset& a : *assets->assets)
-                    if (a.currencyId && a.currencyId == t.id)
-                        balance = a.availableAmount.value_or(QString());
-            out.append({t, balance});
-        }
-        break;
-    }
-    case AccountType::future: {
-        const auto list = co_await src.getFutureAssets(true);
-        for (const TokenModel& t : tokens) {
-            if (lower(t.currency) != QLatin1String("usdt"))
-                continue;
-            QString balance;
-            if (list)
-                for (const FutureAsset& f : *list)
-                    if (lower(f.coin) == lower(t.currency))
-                        balance = f.amount.value_or(QString());
-            out.append({t, balance});
-        }
-        break;
-    }
-    case AccountType::ai:
-    case AccountType::finance: {
-        QCoro::Task<std::optional<QList<TransferBalance>>> asking =
-            _from == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances();
-        const auto list = co_await asking;
-        for (const TokenModel& t : tokens) {
-            if (lower(t.currency) == QLatin1String("dudi"))
-                continue;
-            QString balance;
-            if (list)
-                for (const TransferBalance& b : *list)
-                    if (b.currency.toLower() == lower(t.currency))
-                        balance = b.available.toPlainString(true);
-            out.append({t, balance});
-        }
-        break;
-    }
-    case AccountType::visa: break;
-    }
-    if (*alive)
-        setList(out);
 }
 
 void SelectTransferCurrencyController::setList(QList<TransferCurrency> list)

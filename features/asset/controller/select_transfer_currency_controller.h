@@ -37,6 +37,13 @@ public:
     Q_INVOKABLE void attach(const QVariant& arguments);
     void start(AccountType from, AccountType to);
     QCoro::Task<> _initAssetList();
+    // The list for the pair of accounts, each made once; nothing when none could be made.
+    QCoro::Task<std::optional<QList<TransferCurrency>>> _initSpotAssetList(QList<TokenModel> tokens);
+    QCoro::Task<std::optional<QList<TransferCurrency>>> _initFutureAssetList(QList<TokenModel> tokens);
+    QCoro::Task<std::optional<QList<TransferCurrency>>> _initAiAssetList(QList<TokenModel> tokens);
+    QCoro::Task<std::optional<QList<TransferCurrency>>> _initFinanceAssetList(QList<TokenModel> tokens);
+    /// One USDT row with its balance in the card or the other account; empty on any failure.
+    QCoro::Task<std::optional<QList<TransferCurrency>>> _initVisaCardAssetList(QList<TokenModel> tokens);
 
     void setInputText(const QString& text);
     void setSearchText(const QString& text);
