@@ -80,15 +80,15 @@ TEST(OtcRecords, ReadWriteClassesAndTheHistoryQuery)
               (Q{{"pageNum", "3"}, {"pageSize", "20"}, {"status", "2"}, {"startTime", "5"}}));
 }
 
-// An order's whole numbers are taken only as they were sent: a long user id keeps its last digit, a
-// time past 64 bits is no time at all.
+// An order's whole numbers are taken as they were sent: a long user id keeps its last digit, a
+// fraction keeps its whole part, a time past 64 bits is no time at all.
 TEST(OtcRecords, AnOrdersWholeNumbersAreTakenOnlyWhenExact)
 {
     const struct
     {
         const char* json;
         std::optional<qint64> userId;
-    } cases[] = {{"7", 7}, {"9007199254740993", 9007199254740993LL}, {"1e20", std::nullopt}, {"-1e300", std::nullopt},
+    } cases[] = {{"7", 7}, {"7.9", 7}, {"9007199254740993", 9007199254740993LL}, {"1e20", std::nullopt}, {"-1e300", std::nullopt},
                  {"\"7\"", std::nullopt}, {"true", std::nullopt}};
     for (const auto& c : cases) {
         const QByteArray order = QByteArray("{\"userId\":") + c.json + ",\"createdTimes\":" + c.json + "}";
@@ -431,6 +431,10 @@ TEST_P(OtcPageTest, TheCurrencyAndDateLabelsOpenTheirSheetsAndFilterTheOrders)
     page->tap("selectCurrencyRow_BTC");
     ASSERT_TRUE(page->waitFor([&] { return lastQuery().queryItemValue("currency") == "BTC"; }, 5000));
     EXPECT_EQ(list->filterCurrency(), "BTC");
+    QStringList names;
+    for (const auto& item : lastQuery().queryItems())
+        names << item.first;
+    EXPECT_EQ(names.mid(0, 3), QStringList({"pageNum", "pageSize", "currency"})) << "sent in the order built";
     ASSERT_TRUE(page->waitFor([&] {
         const auto& orders = list->orderList();
         return !orders.isEmpty() && std::all_of(orders.begin(), orders.end(), [](const OtcBuyCoinHistoryItem& o) {

@@ -19,6 +19,7 @@ QCoro::Task<std::optional<OtcThirdDepositAddressData>> OtcRepository::getThirdDe
     ApiClient::GetOptions options;
     options.isShowLoading = true;
     options.queryParameters = {{QStringLiteral("faitCoin"), fiatCoin}, {QStringLiteral("cryptoCoin"), cryptoCoin}};
+    options.queryOrder = {QStringLiteral("faitCoin"), QStringLiteral("cryptoCoin")};
     const auto data = co_await ApiClient::instance().get(addressPath, std::move(options));
     if (!data || data->isEmpty())
         co_return std::nullopt;
@@ -46,8 +47,11 @@ QCoro::Task<std::optional<QList<OtcBuyCoinHistoryItem>>> OtcRepository::getBuyCo
                                                                                            QString endTime, int pageNum)
 {
     ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading();
-    for (const auto& [key, value] : historyQuery(currency, status, startTime, endTime, pageNum))
+    // Sent in the order built, not sorted by name.
+    for (const auto& [key, value] : historyQuery(currency, status, startTime, endTime, pageNum)) {
         options.queryParameters.insert(key, value);
+        options.queryOrder.append(key);
+    }
     const auto data = co_await ApiClient::instance().get(historyPath, std::move(options));
     if (!data)
         co_return std::nullopt;

@@ -27,11 +27,12 @@ const json_record::Fields<OtcThirdDepositAddressData> otcDepositAddressFields{
     json_record::string("url_app", &OtcThirdDepositAddressData::urlApp),
     json_record::string("url", &OtcThirdDepositAddressData::url)};
 using OtcOrderItem = OtcBuyCoinHistoryItem;
+// Every integer takes any number and keeps its whole part.
 const json_record::Fields<OtcOrderItem> otcOrderFields{
     json_record::string("id", &OtcOrderItem::id),
     json_record::string("orderId", &OtcOrderItem::orderId),
     json_record::string("feeAmount", &OtcOrderItem::feeAmount),
-    json_record::integer("userId", &OtcOrderItem::userId),
+    json_record::custom("userId", &OtcOrderItem::userId, &json_record::truncatedIntegerValue),
     json_record::string("currency", &OtcOrderItem::currency),
     json_record::string("currencyCoin", &OtcOrderItem::currencyCoin),
     json_record::string("paymentChanel", &OtcOrderItem::paymentChanel),
@@ -46,14 +47,14 @@ const json_record::Fields<OtcOrderItem> otcOrderFields{
     json_record::string("tradeLink", &OtcOrderItem::tradeLink),
     json_record::string("completeTradeLink", &OtcOrderItem::completeTradeLink),
     json_record::string("memo", &OtcOrderItem::memo),
-    json_record::integer("status", &OtcOrderItem::status),
+    json_record::custom("status", &OtcOrderItem::status, &json_record::truncatedIntegerValue),
     json_record::string("detailStatus", &OtcOrderItem::detailStatus),
     json_record::string("amount", &OtcOrderItem::amount),
-    json_record::integer("confirmations", &OtcOrderItem::confirmations),
-    json_record::integer("maxConfirmations", &OtcOrderItem::maxConfirmations),
-    json_record::integer("createdTimes", &OtcOrderItem::createdTimes),
-    json_record::integer("confirmTimes", &OtcOrderItem::confirmTimes),
-    json_record::integer("updatedTimes", &OtcOrderItem::updatedTimes)};
+    json_record::custom("confirmations", &OtcOrderItem::confirmations, &json_record::truncatedIntegerValue),
+    json_record::custom("maxConfirmations", &OtcOrderItem::maxConfirmations, &json_record::truncatedIntegerValue),
+    json_record::custom("createdTimes", &OtcOrderItem::createdTimes, &json_record::truncatedIntegerValue),
+    json_record::custom("confirmTimes", &OtcOrderItem::confirmTimes, &json_record::truncatedIntegerValue),
+    json_record::custom("updatedTimes", &OtcOrderItem::updatedTimes, &json_record::truncatedIntegerValue)};
 } // namespace
 
 OtcSupportCoinCurrency OtcSupportCoinCurrency::fromJson(const QJsonObject& j)
@@ -70,8 +71,8 @@ OtcSupportCoinData OtcSupportCoinData::fromJson(const QJsonObject& j)
 {
     return {json_record::records<OtcSupportCoinCurrency>(j, "cryptoCurrencies"),
             json_record::records<OtcSupportCoinCurrency>(j, "currencies"),
-            json_record::integerValue(j.value(QLatin1String("kycStatus"))),
-            json_record::integerValue(j.value(QLatin1String("buyStatus")))};
+            json_record::truncatedIntegerValue(j.value(QLatin1String("kycStatus"))),
+            json_record::truncatedIntegerValue(j.value(QLatin1String("buyStatus")))};
 }
 
 QJsonObject OtcSupportCoinData::toJson() const
