@@ -31,7 +31,7 @@ protected:
         page.reset();
         Get::remove<VisaApplyVirtualCardController>();
         Get::remove<VisaCardVerificationBase>();
-        Get::remove<VisaCreatePinController>();
+        Get::remove<VisaModifyPinController>();
         Get::remove<VisaCardDetailController>();
         Get::remove<VisaConfirmIdentityController>();
         AccountPageTest::TearDown();
@@ -146,12 +146,12 @@ TEST_P(VisaApplyPagesTest, VerificationPinAndDetailsSheets)
         page->screenshot(shot(c.name));
     }
 
-    Get::put(new VisaCreatePinController(true, "r-1"));
+    Get::put(new VisaModifyPinController(true, "r-1"));
     ASSERT_TRUE(page->load(kWidgets + "VisaPinSheet.qml"));
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_create_pin"));
-    Get::remove<VisaCreatePinController>();
-    Get::put(new VisaCreatePinController(false, "r-1"));
+    Get::remove<VisaModifyPinController>();
+    Get::put(new VisaModifyPinController(false, "r-1"));
     ASSERT_TRUE(page->load(kWidgets + "VisaPinSheet.qml"));
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_modify_pin"));

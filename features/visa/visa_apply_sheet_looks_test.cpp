@@ -28,7 +28,7 @@ protected:
         page.reset();
         Get::remove<VisaApplyVirtualCardController>();
         Get::remove<VisaConfirmIdentityController>();
-        Get::remove<VisaCreatePinController>();
+        Get::remove<VisaModifyPinController>();
         AccountPageTest::TearDown();
     }
     bool ready(const QString& name) { return page->item(name)->property("status").toInt() == ThemedImage::Ready; }
@@ -72,7 +72,7 @@ TEST_P(VisaApplyLooksTest, IdentityRowsShowTickOrAccentPill)
 
 TEST_P(VisaApplyLooksTest, PinBoxesAreBorderedAndShowDots)
 {
-    Get::put(new VisaCreatePinController(true, "r-1"));
+    Get::put(new VisaModifyPinController(true, "r-1"));
     ASSERT_TRUE(page->load(kLooksWidgets + "VisaPinSheet.qml"));
     ASSERT_TRUE(answeredAndAtRest());
     const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);

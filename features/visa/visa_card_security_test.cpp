@@ -107,7 +107,7 @@ TEST_F(VisaCardSecurityTest, RefusedPinRequestAsksForAFreshCheckBeforeTheRetry)
     signInDemo();
     const auto sentPinChanges = [&] { return sandbox().requests(VisaRepository::physicalModifyPinPath).size(); };
     int verifications = 0;
-    VisaCreatePinController sheet(false, faProof(FaBizType::ModifyMVKCardPin), [&] { ++verifications; });
+    VisaModifyPinController sheet(false, faProof(FaBizType::ModifyMVKCardPin), [&] { ++verifications; });
 
     // Input the sheet refuses itself keeps the proof for the corrected try.
     EXPECT_FALSE(await(sheet.submitModifyPin("135790", "975310", "975311")));
@@ -124,15 +124,15 @@ TEST_F(VisaCardSecurityTest, RefusedPinRequestAsksForAFreshCheckBeforeTheRetry)
     EXPECT_EQ(verifications, 2);
 
     // The sheet the fresh check opens takes the corrected PIN.
-    VisaCreatePinController retried(false, faProof(FaBizType::ModifyMVKCardPin), [&] { ++verifications; });
+    VisaModifyPinController retried(false, faProof(FaBizType::ModifyMVKCardPin), [&] { ++verifications; });
     EXPECT_TRUE(await(retried.submitModifyPin("135790", "975310", "975310")));
     EXPECT_EQ(verifications, 2);
 
     // Activation: a wrong code likewise, then the right one with a fresh check.
-    VisaCreatePinController activation(true, faProof(FaBizType::CreateMVKCardOpen), [&] { ++verifications; });
+    VisaModifyPinController activation(true, faProof(FaBizType::CreateMVKCardOpen), [&] { ++verifications; });
     EXPECT_FALSE(await(activation.submitActivateCard("246802", "246802", "11112222")));
     EXPECT_EQ(verifications, 3);
-    VisaCreatePinController activationAgain(true, faProof(FaBizType::CreateMVKCardOpen));
+    VisaModifyPinController activationAgain(true, faProof(FaBizType::CreateMVKCardOpen));
     EXPECT_TRUE(await(activationAgain.submitActivateCard("246802", "246802", "48392017")));
     EXPECT_EQ(statusOf("PC-7005"), "ACTIVE");
 }

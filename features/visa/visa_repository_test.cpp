@@ -57,9 +57,10 @@ TEST_F(VisaRepositoryTest, CardListAndBillsReadOnlyAList)
     ASSERT_TRUE(bills && bills->size() == 1);
     EXPECT_EQ(bills->first().getAmountStr(), "+25.5");
     EXPECT_EQ(last(VisaRepository::billsPath).query.toString(QUrl::FullyDecoded),
-              "cardId=VC-1&endTime=1700086400000&startTime=1700000000000");
+              "startTime=1700000000000&endTime=1700086400000&cardId=VC-1");
     (void)await(VisaRepository::getCardsBills("VC-1", "1", "2", "TRADE_AMOUNT"));
-    EXPECT_EQ(last(VisaRepository::billsPath).query.queryItemValue("type"), "TRADE_AMOUNT");
+    EXPECT_EQ(last(VisaRepository::billsPath).query.toString(QUrl::FullyDecoded),
+              "startTime=1&endTime=2&cardId=VC-1&type=TRADE_AMOUNT");
 }
 
 TEST_F(VisaRepositoryTest, FlagsQueriesAndDefaults)
@@ -82,6 +83,8 @@ TEST_F(VisaRepositoryTest, FlagsQueriesAndDefaults)
     EXPECT_TRUE(await(VisaRepository::postCardApplies("")));
     EXPECT_EQ(last(VisaRepository::cardAppliesPath).query.toString(), "cardType=VIRTUAL");
     EXPECT_TRUE(last(VisaRepository::cardAppliesPath).body.isEmpty());
+    EXPECT_TRUE(await(VisaRepository::postCardApplies("P-7")));
+    EXPECT_EQ(last(VisaRepository::cardAppliesPath).query.toString(), "productCode=P-7&cardType=VIRTUAL");
     answer("POST", VisaRepository::physicalAppliesPath, "yes");
     EXPECT_FALSE(await(VisaRepository::visaCardEntityApplies()));
     // Activation succeeds whatever data holds.
@@ -157,11 +160,20 @@ TEST_F(VisaRepositoryTest, RemittanceRequestsAndSilentLists)
     // The order carries the proof trimmed, and no proof key at all when it is blank.
     answer("POST", orders, QJsonObject{{"orderId", "O-2"}, {"status", "PROCESSING"}});
     ASSERT_TRUE(await(VisaRepository::visaOutboundSubmit("VC-1", " r-9 ", "Q-1")));
-    QJsonObject body = QJsonDocument::fromJson(last(orders).body).object();
-    EXPECT_EQ(body, (QJsonObject{{"quoteId", "Q-1"}, {"cardId", "VC-1"}, {"faResultId", "r-9"}}));
+    EXPECT_EQ(last(orders).body, QByteArray(R"({"quoteId":"Q-1","cardId":"VC-1","faResultId":"r-9"})"));
+    QJsonObject body;
     (void)await(VisaRepository::visaOutboundSubmit("VC-1", "  ", "Q-2"));
     body = QJsonDocument::fromJson(last(orders).body).object();
     EXPECT_FALSE(body.contains("faResultId"));
+
+    // The quote's keys go out in the flow's order, the amount as a number.
+    answer("POST", VisaRepository::remittanceQuotesPath, QJsonObject{{"quoteId", "Q-3"}});
+    (void)await(VisaRepository::visaRemittanceCreateQuote(
+        nullptr, QJsonObject{{"amountType", "RECEIVE_AMOUNT"}, {"amount", 712.34}, {"receiveCurrency", "CNY"},
+                             {"payCurrency", "USD"}, {"payerId", "P-1"}, {"payeeAccountId", "A-1"}}));
+    EXPECT_EQ(last(VisaRepository::remittanceQuotesPath).body,
+              QByteArray(R"({"payeeAccountId":"A-1","payerId":"P-1","payCurrency":"USD","receiveCurrency":"CNY",)"
+                         R"("amount":712.34,"amountType":"RECEIVE_AMOUNT"})"));
 
     // A failed list is empty and says nothing; the screen decides.
     SnackBarState::instance().resetForTest();

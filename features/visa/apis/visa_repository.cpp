@@ -1,6 +1,7 @@
 #include "features/visa/apis/visa_repository.h"
 
 #include "common/log/logger.h"
+#include "platform/core/ordered_json.h"
 #include "common/network/api_client.h"
 #include "common/network/signed_in_request.h"
 #include "common/network/submit_failure.h"
@@ -15,31 +16,50 @@
 
 namespace {
 
-QCoro::Task<ApiClient::Data> getData(QString path, QVariantMap query = {}, bool overlay = false)
+/// queryOrder: the names sent first, in that order (a QVariantMap alone sends them sorted).
+QCoro::Task<ApiClient::Data> getData(QString path, QVariantMap query = {}, bool overlay = false,
+                                     QStringList queryOrder = {})
 {
     ApiClient::GetOptions options;
     options.isShowLoading = overlay;
     options.queryParameters = std::move(query);
+    options.queryOrder = std::move(queryOrder);
     co_return co_await signedInGet(std::move(path), std::move(options));
 }
 
 QCoro::Task<ApiClient::Data> postData(QString path, RequestBody body = {}, QVariantMap query = {},
-                                      ApiErrorCallback errorCallback = {})
+                                      ApiErrorCallback errorCallback = {}, QStringList queryOrder = {})
 {
     ApiClient::PostOptions options;
     options.isShowLoading = true;
     options.data = std::move(body);
     options.queryParameters = std::move(query);
+    options.queryOrder = std::move(queryOrder);
     options.errorCallback = std::move(errorCallback);
     co_return co_await signedInPost(std::move(path), std::move(options));
 }
 
+/// A remittance body with its keys in the flow's order (a QJsonObject alone would sort them); keys
+/// not in the order follow.
+QByteArray orderedBody(const QJsonObject& fields, const QStringList& order)
+{
+    OrderedJson body = OrderedJson::object();
+    for (const QString& key : order)
+        if (fields.contains(key))
+            body[key.toStdString()] = toOrderedJson(fields.value(key));
+    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it)
+        if (!order.contains(it.key()))
+            body[it.key().toStdString()] = toOrderedJson(it.value());
+    return dumpCompact(body);
+}
+
 /// An application: done when its answer says true. A success that does not read as true may still
 /// have been booked (its fee charged): that reads as an unknown outcome, said once.
-QCoro::Task<RepoResult<>> apply(QString path, QVariantMap query)
+QCoro::Task<RepoResult<>> apply(QString path, QVariantMap query, QStringList queryOrder = {})
 {
     auto failure = std::make_shared<RepoError>();
-    const auto data = co_await postData(path, RequestBody(), std::move(query), RepoError::keptIn(failure));
+    const auto data = co_await postData(path, RequestBody(), std::move(query), RepoError::keptIn(failure),
+                                        std::move(queryOrder));
     if (!data)
         co_return *failure;
     if (!VisaRepository::isTrue(data))
@@ -167,7 +187,10 @@ QCoro::Task<std::optional<QList<VisaAccountCardBillData>>> VisaRepository::getCa
     query.insert(QStringLiteral("cardId"), cardId);
     if (!type.isEmpty())
         query.insert(QStringLiteral("type"), type);
-    const auto data = co_await getData(billsPath, query);
+    // Named first: a braced list inside a co_await trips GCC 12.
+    static const QStringList order{QStringLiteral("startTime"), QStringLiteral("endTime"), QStringLiteral("cardId"),
+                                   QStringLiteral("type")};
+    const auto data = co_await getData(billsPath, query, false, order);
     co_return readAnswer<QList<VisaAccountCardBillData>>(data, &billsFromData,
                                                          QStringLiteral("Card bills of unexpected shape: "));
 }
@@ -205,7 +228,8 @@ QCoro::Task<RepoResult<>> VisaRepository::postCardApplies(QString productCode)
     query.insert(QStringLiteral("cardType"), QStringLiteral("VIRTUAL"));
     if (!productCode.isEmpty())
         query.insert(QStringLiteral("productCode"), productCode);
-    co_return co_await apply(cardAppliesPath, std::move(query));
+    static const QStringList order{QStringLiteral("productCode"), QStringLiteral("cardType")};
+    co_return co_await apply(cardAppliesPath, std::move(query), order);
 }
 
 QCoro::Task<RepoResult<>> VisaRepository::visaCardEntityApplies()
@@ -286,7 +310,8 @@ QCoro::Task<std::optional<VisaRemittanceParams>> VisaRepository::visaRemittanceP
 QCoro::Task<std::optional<VisaRemittanceQuote>> VisaRepository::visaRemittanceCreateQuote(std::shared_ptr<CancelToken> token,
                                                                                           QJsonObject request)
 {
-    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(request));
+    static const QStringList order{"payeeAccountId", "payerId", "payCurrency", "receiveCurrency", "amount", "amountType"};
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(orderedBody(request, order));
     o.cancelToken = std::move(token);
     o.errorCallback = reasonOnly();
     const auto data = visaOutboundUnwrapData(co_await signedInPost(remittanceQuotesPath, std::move(o)));
@@ -304,7 +329,9 @@ QCoro::Task<QList<VisaRemittancePayer>> VisaRepository::visaRemittanceListPayers
 
 QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayer(QJsonObject payer)
 {
-    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(payer));
+    static const QStringList order{"subjectType", "firstName", "lastName", "certType", "certNumber",
+                                   "region",      "birthday",  "mobile"};
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(orderedBody(payer, order));
     co_return visaRemittanceIdFromResponse(co_await signedInPost(remittancePayersPath, std::move(o)),
                                            QStringLiteral("payerId"));
 }
@@ -319,7 +346,8 @@ QCoro::Task<QList<VisaRemittancePayee>> VisaRepository::visaRemittanceListPayees
 QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayee(QJsonObject account, bool oftenUse)
 {
     account.insert(QStringLiteral("oftenUse"), oftenUse);
-    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(account));
+    static const QStringList order{"paymentMethod", "firstName", "lastName", "accountNo", "country", "oftenUse"};
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(orderedBody(account, order));
     co_return visaRemittanceIdFromResponse(co_await signedInPost(remittancePayeesPath, std::move(o)),
                                            QStringLiteral("accountId"));
 }
@@ -348,7 +376,8 @@ QCoro::Task<RepoResult<VisaOutboundOrderDetail>> VisaRepository::visaOutboundSub
     if (!faResultId.trimmed().isEmpty())
         body.insert(QStringLiteral("faResultId"), faResultId.trimmed());
     auto failure = std::make_shared<RepoError>();
-    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
+    static const QStringList order{"quoteId", "cardId", "faResultId"};
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(orderedBody(body, order));
     o.errorCallback = RepoError::keptIn(failure);
     const auto data = visaOutboundUnwrapData(co_await signedInPost(remittanceOrdersPath, std::move(o)));
     if (!data)

@@ -2,6 +2,10 @@
 
 #include "features/visa/controller/visa_flow_details_controller.h"
 #include "features/visa/controller/visa_fund_flow_page_controller.h"
+#include "features/visa/controller/visa_fund_tab_controller.h"
+#include "platform/get/get.h"
+
+#include <QQmlEngine>
 #include "features/visa/controller/visa_manager_card_controller.h"
 #include "features/visa/controller/visa_cardholder_info_controller.h"
 #include "features/visa/controller/visa_profile_controller.h"
@@ -19,6 +23,17 @@ C* started(C* c)
 QObject* VisaServices::fundFlow(QObject* page) const
 {
     return started(new VisaFundFlowPageController(page));
+}
+
+QObject* VisaServices::fundTab(QObject* page) const
+{
+    if (VisaFundTabController* known = Get::tryFind<VisaFundTabController>())
+        return known;
+    VisaFundTabController* made = Get::put(new VisaFundTabController());
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    if (page)
+        QObject::connect(page, &QObject::destroyed, [] { Get::remove<VisaFundTabController>(); });
+    return made;
 }
 
 QObject* VisaServices::flowDetails(QObject* page, const QVariant& arguments) const

@@ -15,6 +15,8 @@ public:
     explicit VisaServices(QObject* parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE QObject* fundFlow(QObject* page) const;
+    /// The fund records host's controller, registered while its page lives (one already there is used).
+    Q_INVOKABLE QObject* fundTab(QObject* page) const;
     Q_INVOKABLE QObject* flowDetails(QObject* page, const QVariant& arguments) const;
     Q_INVOKABLE QObject* fundDetails(QObject* page, const QVariant& arguments) const;
     Q_INVOKABLE QObject* profile(QObject* page) const;

@@ -28,20 +28,20 @@ QJsonObject VisaAccountCardMsgInfo::toJson() const
                        {"code", ak::Text::write(code)}};
 }
 
-bool VisaAccountCardData::isVirtualVisaCard() const
+bool VisaAccountCardDataOutbound::isVirtualVisaCard() const
 {
-    return visa_card::normalized(cardType) == QLatin1String("VIRTUAL");
+    return visa_card::normalized(card.cardType) == QLatin1String("VIRTUAL");
 }
 
-bool VisaAccountCardData::isPhysicalVisaCard() const
+bool VisaAccountCardDataOutbound::isPhysicalVisaCard() const
 {
-    const QString t = visa_card::normalized(cardType);
+    const QString t = visa_card::normalized(card.cardType);
     return t == QLatin1String("PHYSICAL") || t == QLatin1String("ENTITY");
 }
 
-bool VisaAccountCardData::isOutboundTransferEligible() const
+bool VisaAccountCardDataOutbound::isOutboundTransferEligible() const
 {
-    return normalizedStatus() == QLatin1String("ACTIVE") && (isVirtualVisaCard() || isPhysicalVisaCard());
+    return card.normalizedStatus() == QLatin1String("ACTIVE") && (isVirtualVisaCard() || isPhysicalVisaCard());
 }
 
 bool VisaAccountCardData::isLive() const

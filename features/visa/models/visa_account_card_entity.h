@@ -35,14 +35,25 @@ struct VisaAccountCardMsgInfo
     F(ak::Text, email) F(ak::Integer, limitPerDay) F(ak::Integer, limitPerMonth) F(ak::Integer, limitPerTransaction)  \
     F(ak::Nested<VisaAccountCardBillAddress>, billAddress) F(ak::Text, createTime) F(ak::Text, updateTime)
 
+struct VisaAccountCardData;
+
+/// What the outbound transfer asks of a card: its kind and whether it may send (kind and status
+/// compared trimmed and in upper case). The card's own getters of these names read through it.
+struct VisaAccountCardDataOutbound
+{
+    const VisaAccountCardData& card;
+    bool isVirtualVisaCard() const;
+    bool isPhysicalVisaCard() const;
+    bool isOutboundTransferEligible() const;
+};
+
 struct VisaAccountCardData
 {
     AI_RECORD(VisaAccountCardData, VISA_FIELDS_VisaAccountCardData)
 
-    // Derived values (kind and status compared trimmed and in upper case).
-    bool isVirtualVisaCard() const;
-    bool isPhysicalVisaCard() const;
-    bool isOutboundTransferEligible() const;
+    bool isVirtualVisaCard() const { return VisaAccountCardDataOutbound{*this}.isVirtualVisaCard(); }
+    bool isPhysicalVisaCard() const { return VisaAccountCardDataOutbound{*this}.isPhysicalVisaCard(); }
+    bool isOutboundTransferEligible() const { return VisaAccountCardDataOutbound{*this}.isOutboundTransferEligible(); }
     /// Every card but a cancelling or cancelled one.
     bool isLive() const;
     /// "ACTIVE" and "FROZEN" cards can take and give funds.

@@ -5,12 +5,23 @@ import App
 BasePage {
     id: page
     objectName: "visaDeductionOrderPage"
+    // A fixed table drawn in black on white in either theme.
+    backgroundColor: "#FFFFFF"
     readonly property var entries: [["USDT", true, false, true], ["USDQ", false, true, true], ["MVT", false, true, false]]
 
     appBar: Component {
         CommonAppBar {
             title: "Deduction Order"
-            backCallback: function() { Router.back() }
+            titleColor: "#000000"
+            backgroundColor: "#FFFFFF"
+            statusBarColor: "#FFFFFF"
+            leading: Component {
+                NewBackButton {
+                    objectName: "commonAppBarBack"
+                    color: "#000000"
+                    tapCallback: function() { Router.back() }
+                }
+            }
         }
     }
 
@@ -45,20 +56,27 @@ BasePage {
                     width: parent.width * 0.4
                     textFormat: Text.PlainText
                     text: modelData[0]
-                    color: AppTheme.colors.textPrimary
+                    color: "#000000"
                     font.pointSize: ScreenUtil.spFont(14)
                     font.weight: Font.Bold
                 }
                 Repeater {
-                    model: ["⤒", "↑", "↓"]
-                    Text {
+                    id: moves
+                    property var flags: parent.modelData
+                    model: ["icon_deduction_top", "icon_deduction_up", "icon_deduction_down"]
+                    Item {
                         required property string modelData
                         required property int index
                         width: parent.width * 0.2
-                        textFormat: Text.PlainText
-                        text: modelData
-                        color: parent.modelData[index + 1] ? AppTheme.colors.textPrimary : "#BDBDBD"
-                        font.pointSize: ScreenUtil.spFont(16)
+                        height: 20
+                        ThemedImage {
+                            objectName: "visaDeductionMove" + index
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16
+                            height: 16
+                            source: "assets/images/card/" + modelData + ".svg"
+                            tint: moves.flags[index + 1] ? "#000000" : "#BDBDBD"
+                        }
                     }
                 }
             }

@@ -7,6 +7,7 @@ BasePage {
     id: page
     objectName: "visaFundTabPage"
     property var routeArguments
+    readonly property QtObject tabs: VisaServices.fundTab(page)
 
     appBar: Component {
         CommonAppBar {
@@ -15,5 +16,17 @@ BasePage {
         }
     }
 
-    VisaFundFlowPage { anchors.fill: parent }
+    // One tab, no tab bar: the card's fund flow.
+    ListView {
+        objectName: "visaFundTabView"
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        interactive: false
+        model: page.tabs ? page.tabs.tabCount : 0
+        currentIndex: page.tabs ? page.tabs.currentIndex : 0
+        delegate: VisaFundFlowPage {
+            width: ListView.view.width
+            height: ListView.view.height
+        }
+    }
 }

@@ -11,7 +11,7 @@ Rectangle {
     radius: 16
     color: AppTheme.colors.bgCommonPrimary
 
-    PageControllerBinding { id: binding; typeName: "VisaCreatePinController"; createController: false; deleteOnClose: false }
+    PageControllerBinding { id: binding; typeName: "VisaModifyPinController"; createController: false; deleteOnClose: false }
     readonly property QtObject ctl: binding.safeController
     readonly property bool create: ctl ? ctl.create : true
 

@@ -14,31 +14,31 @@
 #include <utility>
 
 namespace {
-const bool kPinRegistered = PageControllerRegistry::add<VisaCreatePinController>();
+const bool kPinRegistered = PageControllerRegistry::add<VisaModifyPinController>();
 const bool kDetailRegistered = PageControllerRegistry::add<VisaCardDetailController>();
 } // namespace
 
-VisaCreatePinController::VisaCreatePinController(bool create, QString faResultId, std::function<void()> verifyAgain,
+VisaModifyPinController::VisaModifyPinController(bool create, QString faResultId, std::function<void()> verifyAgain,
                                                  QObject* parent)
     : BaseController(parent), _create(create), _faResultId(std::move(faResultId)), _verifyAgain(std::move(verifyAgain))
 {
 }
 
-QString VisaCreatePinController::validateInput(const QString& first, const QString& second, const QString& third) const
+QString VisaModifyPinController::validateInput(const QString& first, const QString& second, const QString& third) const
 {
     const QString key = _create ? visa_rules::validateActivation(first, second, third)
                                 : visa_rules::validateModifyPin(first, second, third);
     return key.isEmpty() ? QString() : LtRuntime::textByKey(key);
 }
 
-QString VisaCreatePinController::digitsOnly(const QString& text, int maxLength) const
+QString VisaModifyPinController::digitsOnly(const QString& text, int maxLength) const
 {
     return visa_rules::digitsOnly(text, maxLength);
 }
 
-void VisaCreatePinController::submit(const QString& first, const QString& second, const QString& third)
+void VisaModifyPinController::submit(const QString& first, const QString& second, const QString& third)
 {
-    AppErrorZone::run([](VisaCreatePinController* self, QString a, QString b, QString c) -> QCoro::Task<> {
+    AppErrorZone::run([](VisaModifyPinController* self, QString a, QString b, QString c) -> QCoro::Task<> {
         if (self->_create)
             (void)co_await self->submitActivateCard(a, b, c);
         else
@@ -46,17 +46,17 @@ void VisaCreatePinController::submit(const QString& first, const QString& second
     }(this, first, second, third));
 }
 
-QCoro::Task<bool> VisaCreatePinController::submitActivateCard(QString pin, QString repeatPin, QString code)
+QCoro::Task<bool> VisaModifyPinController::submitActivateCard(QString pin, QString repeatPin, QString code)
 {
     co_return co_await _send(pin, repeatPin, code);
 }
 
-QCoro::Task<bool> VisaCreatePinController::submitModifyPin(QString oldPin, QString newPin, QString repeatNewPin)
+QCoro::Task<bool> VisaModifyPinController::submitModifyPin(QString oldPin, QString newPin, QString repeatNewPin)
 {
     co_return co_await _send(oldPin, newPin, repeatNewPin);
 }
 
-QCoro::Task<bool> VisaCreatePinController::_send(QString first, QString second, QString third)
+QCoro::Task<bool> VisaModifyPinController::_send(QString first, QString second, QString third)
 {
     // One at a time: a second tap while this one is on its way sends nothing.
     auto hold = _submit.tryHold();
@@ -91,7 +91,7 @@ QCoro::Task<bool> VisaCreatePinController::_send(QString first, QString second, 
 QCoro::Task<> VisaPinSheet::show(bool create, QString faResultId, std::function<void()> verifyAgain)
 {
     const QString name = create ? QStringLiteral("visaCreatePinSheet") : QStringLiteral("visaModifyPinSheet");
-    auto* controller = new VisaCreatePinController(create, std::move(faResultId), std::move(verifyAgain));
+    auto* controller = new VisaModifyPinController(create, std::move(faResultId), std::move(verifyAgain));
     (void)co_await visa_sheet_host::open(controller, url, name);
 }
 

@@ -12,16 +12,16 @@
 #include <functional>
 #include <memory>
 
-class VisaCreatePinController : public BaseController
+class VisaModifyPinController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(bool create READ create CONSTANT)
 
 public:
     /// verifyAgain opens the verification again after a refusal (none: the sheet only closes).
-    VisaCreatePinController(bool create, QString faResultId, std::function<void()> verifyAgain = {},
+    VisaModifyPinController(bool create, QString faResultId, std::function<void()> verifyAgain = {},
                             QObject* parent = nullptr);
-    ~VisaCreatePinController() override { *_alive = false; }
+    ~VisaModifyPinController() override { *_alive = false; }
     bool create() const { return _create; }
     /// Activation: (PIN, repeated PIN, code); change: (old PIN, new PIN, repeated new PIN).
     /// The first failed rule's text, empty when acceptable.
