@@ -1,5 +1,6 @@
 // The verification screens in both themes against the sandbox, signed in as the demo account:
 // every state of the centre and the status page, the photo slots empty, uploading and filled.
+#include "common/widgets/common_snack_bar.h"
 #include "features/kyc/controller/kyc_controller.h"
 #include "features/kyc/controller/kyc_info_submitted_controller.h"
 #include "features/kyc/controller/kyc_liveness_action_controller.h"
@@ -462,6 +463,12 @@ TEST_P(KycPagesTest, CardHolderPagePrefillsLocksAndChooses)
     EXPECT_EQ(page->text("vcardRegionText"), LtRuntime::textByKey("ravu_card_kyc__distribution_region_hint"));
     EXPECT_FALSE(page->item("vcardSubmit")->isEnabled());
     page->screenshot(shot("vcard_kyc_form"));
+
+    // The region follows the business type: before one is chosen, a tap says so and opens nothing.
+    page->tap("vcardRegion");
+    ASSERT_FALSE(SnackBarState::instance().calls().isEmpty());
+    EXPECT_EQ(SnackBarState::instance().calls().last().text, LtRuntime::textByKey("ravu_card_kyc_business_type_hint"));
+    EXPECT_FALSE(page->item("vcardChoices")->isVisible());
 
     page->tap("vcardBusinessType");
     ASSERT_TRUE(page->waitForRest());

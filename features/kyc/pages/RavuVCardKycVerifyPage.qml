@@ -30,6 +30,7 @@ BasePage {
         id: box
         property string value
         property string hint
+        property bool showArrow: true
         signal tapped()
         width: parent.width
         height: 48
@@ -44,7 +45,16 @@ BasePage {
             text: box.value !== "" ? box.value : box.hint
             color: box.value !== "" ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
         }
-        StyledText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary }
+        ThemedImage {
+            visible: box.showArrow
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            source: "assets/images/common/ic_arrow_down.svg"
+            tint: AppTheme.colors.textPrimary
+        }
         MouseArea { anchors.fill: parent; enabled: box.enabled; onClicked: box.tapped() }
     }
 
@@ -61,6 +71,11 @@ BasePage {
             width: parent.width - 32
             spacing: 8
 
+            RavuTipsMessage {
+                objectName: "vcardTips"
+                width: parent.width
+                message: Lt.text("kyc_basic_info_tip") + "\n" + Lt.text("ravu_card_kyc_condition_tip")
+            }
             Label { text: Lt.text("kyc_verify_name") }
             InputField {
                 id: firstField
@@ -76,7 +91,7 @@ BasePage {
                 visible: !!page.ctl && page.ctl.firstName !== "" && !page.ctl.isNameValid(page.ctl.firstName)
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: Lt.text("QV_FIRSTNAME_ENGLISH")
+                text: Lt.text("please_input_english_name_tip")
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.red3
             }
@@ -96,28 +111,9 @@ BasePage {
                 visible: !!page.ctl && page.ctl.lastName !== "" && !page.ctl.isNameValid(page.ctl.lastName)
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: Lt.text("QV_LASTNAME_ENGLISH")
+                text: Lt.text("please_input_english_name_tip")
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.red3
-            }
-            Item { width: 1; height: 4 }
-            Label { text: Lt.text("email") }
-            InputField {
-                id: emailField
-                objectName: "vcardEmail"
-                width: parent.width
-                enabled: page.ctl ? page.ctl.emailEditable : false
-                hintText: Lt.text("placeholder_input_email")
-                maxLength: 100
-                onTextChanged: if (page.ctl && page.ctl.email !== emailField.text) page.ctl.email = emailField.text
-            }
-            Item { width: 1; height: 4 }
-            Label { text: Lt.text("kyc_verify_birthday") }
-            ChoiceBox {
-                objectName: "vcardBirthday"
-                value: page.ctl ? page.ctl.birthdayText : ""
-                hint: Lt.text("kyc_verify_birthday_hint")
-                onTapped: datePicker.open()
             }
             Item { width: 1; height: 4 }
             Label { text: Lt.text("ravu_card_kyc_business_type") }
@@ -134,8 +130,28 @@ BasePage {
                 objectName: "vcardRegion"
                 value: page.ctl ? page.ctl.cardArea : ""
                 hint: Lt.text("ravu_card_kyc__distribution_region_hint")
-                enabled: !!page.ctl && page.ctl.regions.length > 0
-                onTapped: choices.show("region", page.ctl.regions, page.ctl.cardArea)
+                // Without a business type there are no regions to offer: say which comes first.
+                onTapped: page.ctl.businessScene === "" ? page.ctl.sayBusinessTypeFirst()
+                                                         : choices.show("region", page.ctl.regions, page.ctl.cardArea)
+            }
+            Item { width: 1; height: 4 }
+            Label { text: Lt.text("email") }
+            InputField {
+                id: emailField
+                objectName: "vcardEmail"
+                width: parent.width
+                enabled: page.ctl ? page.ctl.emailEditable : false
+                hintText: Lt.text("ravu_card_input_email_hint")
+                onTextChanged: if (page.ctl && page.ctl.email !== emailField.text) page.ctl.email = emailField.text
+            }
+            Item { width: 1; height: 4 }
+            Label { text: Lt.text("kyc_verify_birthday") }
+            ChoiceBox {
+                objectName: "vcardBirthday"
+                value: page.ctl ? page.ctl.birthdayText : ""
+                hint: Lt.text("kyc_verify_birthday_hint")
+                showArrow: false
+                onTapped: datePicker.open()
             }
         }
     }
@@ -179,19 +195,28 @@ BasePage {
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
-            height: Math.min(list.contentHeight, 320) + 32
+            height: page.height * 0.46
             radius: 12
             color: AppTheme.colors.bgCommonPrimary
             border.width: 1
             border.color: AppTheme.colors.borderDefault
             MouseArea { anchors.fill: parent }
+            StyledText {
+                id: sheetTitle
+                x: 16
+                y: 16
+                text: Lt.text(choices.kind === "business" ? "ravu_card_kyc_business_type" : "ravu_card_kyc__distribution_region")
+                weight: "semiBold"
+                pixelSize: ScreenUtil.sp(16)
+                color: AppTheme.colors.textPrimary
+            }
             ListView {
                 id: list
                 objectName: "vcardChoiceList"
                 x: 16
-                y: 16
+                y: sheetTitle.y + sheetTitle.height + 8
                 width: parent.width - 32
-                height: parent.height - 32
+                height: parent.height - y - 16
                 clip: true
                 model: choices.options
                 delegate: Item {
@@ -199,12 +224,20 @@ BasePage {
                     required property int index
                     objectName: "vcardChoice" + index
                     width: ListView.view.width
-                    height: 48
+                    readonly property bool chosen: modelData === choices.current
+                    height: 56
                     StyledText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: parent.modelData
-                        weight: parent.modelData === choices.current ? "semiBold" : "regular"
-                        color: AppTheme.colors.textPrimary
+                        color: parent.chosen ? "#00ADCB" : AppTheme.colors.textPrimary
+                    }
+                    ThemedImage {
+                        visible: parent.chosen
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        source: "assets/image/svg/icon_sheet_select.svg"
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -101,7 +101,7 @@ void ravuCardTransferController::_setCardType(std::optional<RavuCardVisaCardType
 {
     _selectedCardType = type;
     // The minimum follows the type whenever it changes, also when the cards arrive after the limits.
-    _minLimitItem = ravu_card_transfer::minLimitFor(_payeeLimits, _selectedCardType);
+    _getLimitValue(payee_limit_type::singleMinimumOf(_selectedCardType.value_or(RavuCardVisaCardType::physical)));
     _figures = ravu_card_transfer::handleAmount(_amountText, _minLimitItem, cardPayeeRate(), _figures);
     publish();
 }
@@ -123,9 +123,20 @@ QCoro::Task<> ravuCardTransferController::_getPayeeLimit()
     if (!self)
         co_return;
     _payeeLimits = limits.value_or(QList<CardPayeeLimitItem>{});
-    _minLimitItem = ravu_card_transfer::minLimitFor(_payeeLimits, _selectedCardType);
+    _getLimitValue(payee_limit_type::singleMinimumOf(_selectedCardType.value_or(RavuCardVisaCardType::physical)));
     _figures = ravu_card_transfer::handleAmount(_amountText, _minLimitItem, cardPayeeRate(), _figures);
     publish();
+}
+
+void ravuCardTransferController::_getLimitValue(PayeeLimitType kind)
+{
+    _minLimitItem.reset();
+    for (const CardPayeeLimitItem& item : _payeeLimits) {
+        if (item.limitType == kind) {
+            _minLimitItem = item;
+            break;
+        }
+    }
 }
 
 void ravuCardTransferController::handleAmount(const QString& text)

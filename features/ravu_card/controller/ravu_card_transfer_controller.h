@@ -128,6 +128,8 @@ Q_SIGNALS:
     void transferred();
 
 private:
+    /// The minimum of that kind among the payee limits, or none.
+    void _getLimitValue(PayeeLimitType kind);
     QCoro::Task<> _initData();
     QCoro::Task<> _getMyCardList(bool selectDefault);
     void _constructCardInfo(const QList<RavuCardCardItem>& cards, bool selectDefault);

@@ -4,9 +4,11 @@
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
+#include "common/widgets/common_snack_bar.h"
 #include "features/kyc/kyc_flow.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/ravu_card/controller/ravu_card_zone.h"
+#include "l10n/lt.h"
 #include "platform/core/clock.h"
 #include "platform/core/property_update.h"
 
@@ -209,4 +211,9 @@ void RavuVCardKycController::publish()
     updateProperty(this, _announced.canSubmit, canSubmit(), &RavuVCardKycController::canSubmitChanged);
     updateProperty(this, _announced.birthdayText, birthdayText(), &RavuVCardKycController::birthdayTextChanged);
     Q_EMIT changed();
+}
+
+void RavuVCardKycController::sayBusinessTypeFirst() const
+{
+    CommonSnackBar::showInfo(Lt::of().ravu_card_kyc_business_type_hint());
 }

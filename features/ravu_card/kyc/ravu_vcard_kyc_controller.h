@@ -45,6 +45,8 @@ public:
     void setBusinessTree(const OrderedJson& tree);
     Q_INVOKABLE void selectBusinessType(int index);
     Q_INVOKABLE void selectRegion(int index);
+    /// The region list follows the business type: a region tap before one is chosen says so.
+    Q_INVOKABLE void sayBusinessTypeFirst() const;
     Q_INVOKABLE void submit();
     QCoro::Task<bool> submitTask();
     OpenVcardReq request() const;
