@@ -78,15 +78,20 @@ QCoro::Task<> VisaOutboundTransferNav::open(QString cardId)
     opening = false;
 }
 
+bool VisaOutboundTransferNav::_isCurrentRoute()
+{
+    return _routeIs(Router::instance().currentRoute(), startRoute);
+}
+
 void VisaOutboundTransferNav::backToStart()
 {
     Router& router = Router::instance();
     for (int i = 0; i < 8; ++i) {
-        if (_routeIs(router.currentRoute(), startRoute) || !router.canPop())
+        if (_isCurrentRoute() || !router.canPop())
             break;
         router.back();
     }
-    if (!_routeIs(router.currentRoute(), startRoute))
+    if (!_isCurrentRoute())
         AppErrorZone::run([]() -> QCoro::Task<> { (void)co_await Router::instance().toNamed(startRoute); }());
 }
 

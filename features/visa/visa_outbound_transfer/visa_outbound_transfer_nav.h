@@ -28,6 +28,8 @@ public:
     /// The name or the name followed by a "?" query.
     static bool _routeIs(const std::optional<QString>& route, const QString& target);
     static bool _isOutboundTransferRoute(const std::optional<QString>& route);
+    /// The start page is on top.
+    static bool _isCurrentRoute();
     static bool isOutboundRoute(const QString& route) { return _isOutboundTransferRoute(route); }
     static void resetForTest();
 };

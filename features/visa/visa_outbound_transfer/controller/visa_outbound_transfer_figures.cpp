@@ -83,17 +83,25 @@ OptText VisaOutboundTransferFlowController::remittanceQuoteBlockReason() const
 
 std::optional<QJsonObject> VisaOutboundTransferFlowController::buildRemittanceQuoteRequest() const
 {
-    const auto estimate = estimatedReceiveFiatAmount();
-    if (!hasRemittancePayerId() || !hasRemittancePayeeAccountId() || !estimate || !estimate->isPositive())
+    const auto payload = _remittanceQuoteAmountPayload();
+    if (!hasRemittancePayerId() || !hasRemittancePayeeAccountId() || !payload)
         return std::nullopt;
     // Cut to cents first, so the number sent is never more than the estimate.
-    const double amount = formatDown(*estimate, 2).toDouble();
+    const double amount = formatDown(payload->first, 2).toDouble();
     return QJsonObject{{QStringLiteral("payeeAccountId"), _remittancePayeeAccountId.trimmed()},
                        {QStringLiteral("payerId"), _remittancePayerId.trimmed()},
                        {QStringLiteral("payCurrency"), QStringLiteral("USD")},
                        {QStringLiteral("receiveCurrency"), remittanceReceiveCurrency()},
                        {QStringLiteral("amount"), amount},
-                       {QStringLiteral("amountType"), QStringLiteral("RECEIVE_AMOUNT")}};
+                       {QStringLiteral("amountType"), payload->second}};
+}
+
+std::optional<std::pair<Decimal, QString>> VisaOutboundTransferFlowController::_remittanceQuoteAmountPayload() const
+{
+    const auto estimate = estimatedReceiveFiatAmount();
+    if (!estimate || !estimate->isPositive())
+        return std::nullopt;
+    return std::make_pair(*estimate, QStringLiteral("RECEIVE_AMOUNT"));
 }
 
 Decimal VisaOutboundTransferFlowController::minTransferAmountUsdtThreshold() const
@@ -102,7 +110,7 @@ Decimal VisaOutboundTransferFlowController::minTransferAmountUsdtThreshold() con
         if (const auto min = VisaRemittanceParams::_parseDecimal(_remittanceParams->gsTransferMinAmount);
             min && min->isPositive())
             return *min;
-    return Decimal(20);
+    return _defaultMinTransferAmountProd;
 }
 
 bool VisaOutboundTransferFlowController::isTransferAmountMeetsMinimum(const QString& text) const
@@ -145,10 +153,15 @@ std::optional<Decimal> VisaOutboundTransferFlowController::_gsAmountToUsdt(const
     const QString currency = trimmed(amount->currency).toUpper();
     if ((currency.isEmpty() ? QStringLiteral("USD") : currency) == _cryptoSymbol.trimmed().toUpper())
         return amount->amount;
+    return _usdAmountToUsdt(*amount->amount);
+}
+
+std::optional<Decimal> VisaOutboundTransferFlowController::_usdAmountToUsdt(const Decimal& usd) const
+{
     const auto rate = _cryptoToUsdRate();
     if (!rate)
         return std::nullopt;
-    return amount->amount->tryDivide(*rate, 8, Decimal::Rounding::Down);
+    return usd.tryDivide(*rate, 8, Decimal::Rounding::Down);
 }
 
 std::optional<Decimal> VisaOutboundTransferFlowController::quoteGsSurchargeUsdt() const

@@ -164,6 +164,8 @@ public:
     QCoro::Task<bool> removeRemittancePayee(VisaRemittancePayee payee);
     int recipientFormTick() const { return _recipientFormTick; }
     void bumpRecipientFormTick();
+    /// "first|last|account": names trimmed and lower-cased, the account trimmed as it is.
+    static QString _payeeListDedupeKey(const VisaRemittancePayee& payee);
     static QList<VisaRemittancePayee> _dedupeRemittancePayees(const QList<VisaRemittancePayee>& payees);
     std::optional<VisaRemittancePayer> _matchRemittancePayer(const QList<VisaRemittancePayer>& payers) const;
 
@@ -315,6 +317,12 @@ private:
     std::optional<Decimal> _localCryptoToReceiveRate() const;
     std::optional<Decimal> _cryptoToUsdRate() const;
     std::optional<Decimal> _gsAmountToUsdt(const std::optional<VisaGsAmount>& amount) const;
+    /// A USD amount in USDT at the crypto-to-USD rate, cut at 8 decimals; nothing without a rate.
+    std::optional<Decimal> _usdAmountToUsdt(const Decimal& usd) const;
+    /// (receive estimate, "RECEIVE_AMOUNT") while the estimate is above zero.
+    std::optional<std::pair<Decimal, QString>> _remittanceQuoteAmountPayload() const;
+    /// The minimum without a server figure (no build carries a test environment name).
+    static inline const Decimal _defaultMinTransferAmountProd = Decimal(20);
 
     QString _initialCardId;
     QList<VisaAccountCardData> _outgoingCards;

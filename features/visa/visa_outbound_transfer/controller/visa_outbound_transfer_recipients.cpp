@@ -99,13 +99,18 @@ QCoro::Task<bool> VisaOutboundTransferFlowController::submitRemittancePayee(bool
     }
 }
 
+QString VisaOutboundTransferFlowController::_payeeListDedupeKey(const VisaRemittancePayee& p)
+{
+    return trimmed(p.firstName).toLower() + QLatin1Char('|') + trimmed(p.lastName).toLower() + QLatin1Char('|')
+           + trimmed(p.accountNo);
+}
+
 QList<VisaRemittancePayee> VisaOutboundTransferFlowController::_dedupeRemittancePayees(const QList<VisaRemittancePayee>& payees)
 {
     QList<VisaRemittancePayee> kept;
     QSet<QString> seen;
     for (const VisaRemittancePayee& p : payees) {
-        const QString key = trimmed(p.firstName).toLower() + QLatin1Char('|') + trimmed(p.lastName).toLower()
-                            + QLatin1Char('|') + trimmed(p.accountNo);
+        const QString key = _payeeListDedupeKey(p);
         if (key == QLatin1String("||") || seen.contains(key))
             continue;
         seen.insert(key);
