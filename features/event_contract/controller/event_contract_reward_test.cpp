@@ -179,6 +179,17 @@ TEST_F(EventContractRewardTest, SelectionStaysValidAfterReloadsAndSignOutClearsI
     EXPECT_TRUE(controller->coupons().isEmpty());
     EXPECT_FALSE(controller->selectedCoupon());
     EXPECT_TRUE(waitFor([&] { return controller->rewards()->rewardCounterValues() == QStringList({"0/3", "0/5", "0/300", "0/100"}); }));
+
+    // A visitor's welfare coupon row leads to sign-in, not to the coupon list, and counts no click.
+    Router::instance().setRoutes(RouterName::routerNames());
+    QStringList events;
+    EventContractAnalytics::setSenderForTest([&](const QString& name, const QVariantMap&) { events << name; });
+    controller->openCouponPicker();
+    EXPECT_TRUE(waitFor([&] { return Router::instance().currentRoute() == kLoginRoute; }));
+    EXPECT_FALSE(events.contains("voucher_btn_click"));
+    EventContractAnalytics::setSenderForTest({});
+    Router::instance().reset();
+    Router::instance().setRoutes({});
 }
 
 TEST_F(EventContractRewardTest, QueueOrderHeadSyncAndVisibilityGating)
