@@ -9,20 +9,42 @@
 
 #include <QQmlEngine>
 
+std::optional<VisaOutboundTransferStatusPageArgs> VisaOutboundTransferStatusView::_resolvePageArgs(const QVariant& arguments)
+{
+    if (arguments.metaType() == QMetaType::fromType<VisaOutboundTransferStatusPageArgs>())
+        return arguments.value<VisaOutboundTransferStatusPageArgs>();
+    if (arguments.metaType() == QMetaType::fromType<VisaOutboundOrderDetail>())
+        return VisaOutboundTransferStatusPageArgs{arguments.value<VisaOutboundOrderDetail>(), false};
+    return std::nullopt;
+}
+
+std::optional<VisaOutboundOrderDetail> VisaOutboundTransferStatusView::_resolveDetailFromController()
+{
+    auto* flow = Get::tryFind<VisaOutboundTransferFlowController>();
+    return flow ? flow->outboundOrderDetail() : std::nullopt;
+}
+
+QString VisaOutboundTransferStatusView::_amountText(const std::optional<VisaOutboundOrderDetail>& detail)
+{
+    const QString fiat = detail ? VisaRemittanceJson::trimmed(detail->fiatAmount) : QString();
+    if (!fiat.isEmpty()) {
+        const QString currency = VisaRemittanceJson::trimmed(detail->fiatCurrency);
+        return currency.isEmpty() ? fiat : fiat + QLatin1Char(' ') + currency;
+    }
+    auto* flow = Get::tryFind<VisaOutboundTransferFlowController>();
+    if (const OptText fromFlow = flow ? flow->receiveFiatAmountText() : std::nullopt; fromFlow && !fromFlow->isEmpty())
+        return *fromFlow;
+    return QStringLiteral("--");
+}
+
 VisaOutboundTransferStatusView::VisaOutboundTransferStatusView(const QVariant& arguments, QObject* parent)
     : QObject(parent)
 {
-    std::optional<VisaOutboundOrderDetail> detail;
-    if (arguments.canConvert<VisaOutboundTransferStatusPageArgs>() && arguments.metaType() == QMetaType::fromType<VisaOutboundTransferStatusPageArgs>()) {
-        const auto args = arguments.value<VisaOutboundTransferStatusPageArgs>();
-        detail = args.detail;
-        _fromRecent = args.fromRecent;
-    } else if (arguments.metaType() == QMetaType::fromType<VisaOutboundOrderDetail>()) {
-        detail = arguments.value<VisaOutboundOrderDetail>();
-    }
-    auto* flow = Get::tryFind<VisaOutboundTransferFlowController>();
-    if (!detail && flow)
-        detail = flow->outboundOrderDetail();
+    const auto args = _resolvePageArgs(arguments);
+    _fromRecent = args && args->fromRecent;
+    std::optional<VisaOutboundOrderDetail> detail = args ? args->detail : std::nullopt;
+    if (!detail)
+        detail = _resolveDetailFromController();
     switch (visaRemittanceOrderListUiStatus(detail ? detail->status : std::nullopt)) {
     case VisaRemittanceOrderUiStatus::success:
         _status = QStringLiteral("success");
@@ -35,15 +57,7 @@ VisaOutboundTransferStatusView::VisaOutboundTransferStatusView(const QVariant& a
         break;
     }
     _wallet = detail ? VisaRemittanceJson::trimmed(detail->walletType).toUpper() : QString();
-    const QString fiat = detail ? VisaRemittanceJson::trimmed(detail->fiatAmount) : QString();
-    if (!fiat.isEmpty()) {
-        const QString currency = VisaRemittanceJson::trimmed(detail->fiatCurrency);
-        _amount = currency.isEmpty() ? fiat : fiat + QLatin1Char(' ') + currency;
-    } else if (const OptText fromFlow = flow ? flow->receiveFiatAmountText() : std::nullopt; fromFlow && !fromFlow->isEmpty()) {
-        _amount = *fromFlow;
-    } else {
-        _amount = QStringLiteral("--");
-    }
+    _amount = _amountText(detail);
 }
 
 QString VisaOutboundTransferStatusView::image() const
@@ -51,14 +65,14 @@ QString VisaOutboundTransferStatusView::image() const
     return QStringLiteral("assets/images/visa/icon_transfer_%1.png").arg(_status);
 }
 
-QString VisaOutboundTransferStatusView::title() const
+QString VisaOutboundTransferStatusView::_statusTitle() const
 {
     return lt(_status == QLatin1String("success")  ? "visa_outbound_status_success"
               : _status == QLatin1String("failed") ? "visa_outbound_status_failed"
                                                    : "visa_outbound_status_processing");
 }
 
-QString VisaOutboundTransferStatusView::description() const
+QString VisaOutboundTransferStatusView::_statusDescription() const
 {
     if (_status == QLatin1String("success"))
         return _wallet == QLatin1String("PAYPAL") ? QString() : lt("visa_outbound_status_success_alipay_desc");
@@ -66,17 +80,17 @@ QString VisaOutboundTransferStatusView::description() const
                                                  : "visa_outbound_status_processing_desc");
 }
 
-void VisaOutboundTransferStatusView::finish()
+void VisaOutboundTransferStatusView::_finishFlow(bool fromRecent)
 {
     Router& router = Router::instance();
-    if (_fromRecent) {
+    if (fromRecent) {
         router.back();
         return;
     }
     if (Get::tryFind<VisaOutboundTransferFlowController>())
         Get::remove<VisaOutboundTransferFlowController>({}, true);
-    // Leaves the whole flow: every outbound page lies under this one.
-    for (int i = 0; i < 16 && router.canPop() && VisaOutboundTransferNav::isOutboundRoute(router.currentRoute()); ++i)
+    // Leaves the whole flow at once: back to the app's first route.
+    for (int i = 0; i < 32 && router.canPop() && router.currentRoute() != QLatin1String("/"); ++i)
         router.back();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // What the outbound pages reach from QML: the shared flow controller, the status page's view and
 // the shared amount size.
+#include "features/visa/visa_outbound_transfer/models/visa_outbound_transfer_models.h"
+
 #include <QFont>
 #include <QObject>
 #include <QVariant>
@@ -23,12 +25,22 @@ public:
     QString status() const { return _status; }
     QString image() const;
     QString amount() const { return _amount; }
-    QString title() const;
-    QString description() const;
+    QString title() const { return _statusTitle(); }
+    QString description() const { return _statusDescription(); }
     bool fromRecent() const { return _fromRecent; }
-    Q_INVOKABLE void finish();
+    Q_INVOKABLE void finish() { _finishFlow(_fromRecent); }
+
+    /// The page's arguments: as they come, or a bare order detail wrapped (not from the recent list).
+    static std::optional<VisaOutboundTransferStatusPageArgs> _resolvePageArgs(const QVariant& arguments);
+    static std::optional<VisaOutboundOrderDetail> _resolveDetailFromController();
+    /// The receive amount as sent, else the flow's own estimate, else "--".
+    static QString _amountText(const std::optional<VisaOutboundOrderDetail>& detail);
 
 private:
+    QString _statusTitle() const;
+    QString _statusDescription() const;
+    static void _finishFlow(bool fromRecent);
+
     QString _status, _amount, _wallet;
     bool _fromRecent = false;
 };
