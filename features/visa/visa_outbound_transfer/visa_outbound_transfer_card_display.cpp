@@ -59,7 +59,7 @@ QString invalidMessage(const QString& walletType, const QString& account)
 
 namespace VisaOutboundRecentText {
 
-QString maskAccount(const OptText& account)
+QString _maskAccount(const OptText& account)
 {
     const QString a = VisaRemittanceJson::trimmed(account);
     if (a.isEmpty())
@@ -73,7 +73,7 @@ QString maskAccount(const OptText& account)
     return a.size() >= 8 ? a.left(3) + QStringLiteral("****") + a.right(4) : a;
 }
 
-QString amountText(const VisaOutboundRecentRecipient& r)
+QString _recentAmountText(const VisaOutboundRecentRecipient& r)
 {
     const QString amount = VisaRemittanceJson::trimmed(r.receiveAmount);
     if (amount.isEmpty())
@@ -84,7 +84,7 @@ QString amountText(const VisaOutboundRecentRecipient& r)
     return currency.isEmpty() ? shown : shown + QLatin1Char(' ') + currency;
 }
 
-QString timeText(const OptText& createTime)
+QString _formatRecentTime(const OptText& createTime)
 {
     const QString t = VisaRemittanceJson::trimmed(createTime);
     if (t.isEmpty())
@@ -104,7 +104,7 @@ QString timeText(const OptText& createTime)
     return s;
 }
 
-QString statusLabel(const OptText& status)
+QString _recentStatusLabel(const OptText& status)
 {
     switch (visaRemittanceOrderListUiStatus(status)) {
     case VisaRemittanceOrderUiStatus::success:
@@ -117,12 +117,18 @@ QString statusLabel(const OptText& status)
     return lt("visa_outbound_status_processing");
 }
 
-QString walletOf(const VisaOutboundRecentRecipient& r)
+QString _recentWalletType(const VisaOutboundRecentRecipient& r)
 {
     const QString w = VisaRemittanceJson::trimmed(r.walletType).toUpper();
     if (w == QLatin1String("PAYPAL") || w == QLatin1String("ALIPAY"))
         return w;
     return visaRemittanceWalletTypeFromPaymentMethod(r.paymentMethod).value_or(QStringLiteral("ALIPAY"));
+}
+
+QString _recentPaymentMethodIcon(const VisaOutboundRecentRecipient& r)
+{
+    return _recentWalletType(r) == QLatin1String("PAYPAL") ? QStringLiteral("assets/images/visa/icon_paypal.svg")
+                                                          : QStringLiteral("assets/images/visa/icon_alipay.svg");
 }
 
 } // namespace VisaOutboundRecentText

@@ -26,12 +26,14 @@ QString invalidMessage(const QString& walletType, const QString& account);
 
 namespace VisaOutboundRecentText {
 /// "ab***@mail.com" for e-mail accounts, "138****8000" for 8 or more characters, else unmasked.
-QString maskAccount(const OptText& account);
+QString _maskAccount(const OptText& account);
 /// The receive amount cut to 2 decimals with grouping and the upper-case currency; "" without one.
-QString amountText(const VisaOutboundRecentRecipient& r);
+QString _recentAmountText(const VisaOutboundRecentRecipient& r);
 /// "yyyy-MM-dd HH:mm:ss" in local time; a text that is not a date-time without its "T" and fraction.
-QString timeText(const OptText& createTime);
-QString statusLabel(const OptText& status);
+QString _formatRecentTime(const OptText& createTime);
+QString _recentStatusLabel(const OptText& status);
 /// "PAYPAL" or "ALIPAY" (the default).
-QString walletOf(const VisaOutboundRecentRecipient& r);
+QString _recentWalletType(const VisaOutboundRecentRecipient& r);
+/// The wallet's picture: PayPal's, else Alipay's.
+QString _recentPaymentMethodIcon(const VisaOutboundRecentRecipient& r);
 } // namespace VisaOutboundRecentText

@@ -389,14 +389,18 @@ TEST(VisaOutboundRules, RecentTextsAndSharedSize)
         {QStringLiteral("abc@mail.cn"), "ab***@mail.cn"}, {QStringLiteral("1234567"), "1234567"},
         {QStringLiteral(" 13800138000 "), "138****8000"}};
     for (const auto& [in, out] : masks)
-        EXPECT_EQ(maskAccount(in), out) << str(in).toStdString();
+        EXPECT_EQ(_maskAccount(in), out) << str(in).toStdString();
     VisaOutboundRecentRecipient r;
     r.receiveAmount = QStringLiteral("1234.567");
     r.receiveCurrency = QStringLiteral("cny");
-    EXPECT_EQ(amountText(r), "1,234.56 CNY");
+    EXPECT_EQ(_recentAmountText(r), "1,234.56 CNY");
     r.receiveAmount = QStringLiteral("n/a");
-    EXPECT_EQ(amountText(r), "n/a CNY");
-    EXPECT_EQ(timeText(QStringLiteral("not a timeTx.5")), "not a time x");
+    EXPECT_EQ(_recentAmountText(r), "n/a CNY");
+    EXPECT_EQ(_formatRecentTime(QStringLiteral("not a timeTx.5")), "not a time x");
+    r.paymentMethod = QStringLiteral("paypal_wallet");
+    EXPECT_EQ(_recentPaymentMethodIcon(r), "assets/images/visa/icon_paypal.svg");
+    r.walletType = QStringLiteral(" alipay ");
+    EXPECT_EQ(_recentPaymentMethodIcon(r), "assets/images/visa/icon_alipay.svg") << "a known wallet type wins";
     EXPECT_EQ(VisaOutboundTransferCardDisplay::cardLastFour(VisaAccountCardData{}), "****");
 
     QFont font;

@@ -247,6 +247,8 @@ public:
     Q_INVOKABLE void moreRecent();
     Q_INVOKABLE void openRecent(int index);
     Q_INVOKABLE void deleteRecent(int index);
+    /// After the yes/no sheet: deletes the order, then reloads the first page whatever the answer.
+    QCoro::Task<> _confirmDeleteRemittanceOrder(QString orderId);
     Q_INVOKABLE void toggleRecentEditing() { setRecentEditing(!_isRecentEditing); }
     /// Recipient page Next. Step 0: the payer (reused while unchanged), then the payee step with
     /// fresh frequent payees and recent transfers; step 1: the payee, then the amount page.

@@ -178,11 +178,12 @@ VisaOutboundTransferView VisaOutboundTransferFlowController::view() const
     QVariantList recent;
     for (const VisaOutboundRecentRecipient& r : visibleRecent())
         recent << QVariantMap{{"name", orDash(joinName(r.payeeFirstName.value_or(QString()), r.payeeLastName.value_or(QString())))},
-                              {"amount", VisaOutboundRecentText::amountText(r)},
-                              {"account", VisaOutboundRecentText::maskAccount(r.account)},
-                              {"status", VisaOutboundRecentText::statusLabel(r.status)},
-                              {"time", VisaOutboundRecentText::timeText(r.createTime)},
-                              {"wallet", VisaOutboundRecentText::walletOf(r)}};
+                              {"amount", VisaOutboundRecentText::_recentAmountText(r)},
+                              {"account", VisaOutboundRecentText::_maskAccount(r.account)},
+                              {"status", VisaOutboundRecentText::_recentStatusLabel(r.status)},
+                              {"time", VisaOutboundRecentText::_formatRecentTime(r.createTime)},
+                              {"wallet", VisaOutboundRecentText::_recentWalletType(r)},
+                              {"walletIcon", VisaOutboundRecentText::_recentPaymentMethodIcon(r)}};
     v.recent = recent;
     v.hasMoreRecent = hasMoreRecent();
     v.isRecentEditing = _isRecentEditing;
@@ -442,17 +443,26 @@ void VisaOutboundTransferFlowController::deleteRecent(int index)
     if (index < 0 || index >= shown.size())
         return;
     const QString id = trimmed(shown.at(index).orderId).isEmpty() ? trimmed(shown.at(index).id) : trimmed(shown.at(index).orderId);
-    if (id.isEmpty())
-        return;
-    AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self, QString orderId) -> QCoro::Task<> {
-        if (!co_await confirmDelete(lt("visa_outbound_delete_recent_confirm")) || !self)
-            co_return;
-        Loading::show(LoadingMaskType::clear);
+    AppErrorZone::run(_confirmDeleteRemittanceOrder(id));
+}
+
+QCoro::Task<> VisaOutboundTransferFlowController::_confirmDeleteRemittanceOrder(QString orderId)
+{
+    if (orderId.isEmpty())
+        co_return;
+    QPointer<VisaOutboundTransferFlowController> self(this);
+    if (!co_await confirmDelete(lt("visa_outbound_delete_recent_confirm")) || !self)
+        co_return;
+    Loading::show(LoadingMaskType::clear);
+    try {
         (void)co_await VisaRepository::visaRemittanceDeleteOrder(orderId);
         if (self)
             co_await self->loadRecentOrders();
+    } catch (...) {
         Loading::dismiss();
-    }(this, id));
+        throw;
+    }
+    Loading::dismiss();
 }
 
 void VisaOutboundTransferFlowController::recipientNext()

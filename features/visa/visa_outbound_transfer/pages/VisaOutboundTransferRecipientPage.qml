@@ -384,29 +384,29 @@ BasePage {
                         required property var modelData
                         required property int index
                         spacing: 12
+                        bottomPadding: 12 // with the column's 12: 24 under each tile
                         ThemedImage {
                             objectName: "visaOutboundRecentDelete" + index
                             visible: !!page.v.isRecentEditing
                             anchors.verticalCenter: parent.verticalCenter
                             width: 20
                             height: 20
-                            source: "assets/images/trade/icon_delete.svg"
-                            tint: AppTheme.colors.textSecondary
+                            source: "assets/images/visa/icon_delete_bin_line.svg"
                             MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.flow.deleteRecent(index) }
                         }
                         Rectangle {
                             objectName: "visaOutboundRecent" + index
                             width: body.width - (page.v.isRecentEditing ? 32 : 0)
-                            height: recentColumn.implicitHeight + 24
+                            height: recentColumn.implicitHeight + 32
                             radius: 8
                             color: AppTheme.colors.inputBackground
                             border.color: AppTheme.colors.dividerColor
                             Column {
                                 id: recentColumn
-                                x: 12
-                                y: 12
-                                width: parent.width - 24
-                                spacing: 6
+                                x: 16
+                                y: 16
+                                width: parent.width - 32
+                                spacing: 8
                                 Item {
                                     width: parent.width; height: nameText.implicitHeight
                                     Text { id: nameText; textFormat: Text.PlainText; text: modelData.name; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
@@ -418,9 +418,16 @@ BasePage {
                                     Text { objectName: "visaOutboundRecentStatus" + index; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.status; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                                 }
                                 Item {
-                                    width: parent.width; height: timeText.implicitHeight
-                                    Text { id: timeText; textFormat: Text.PlainText; text: modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                                    Text { anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.wallet === "PAYPAL" ? Lt.text("visa_outbound_wallet_paypal") : Lt.text("visa_outbound_wallet_alipay"); color: AppTheme.colors.brand; font.pointSize: ScreenUtil.spFont(12) }
+                                    width: parent.width; height: Math.max(timeText.implicitHeight, 20)
+                                    Text { id: timeText; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                    ThemedImage {
+                                        objectName: "visaOutboundRecentWallet" + index
+                                        anchors.right: parent.right
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 20
+                                        height: 20
+                                        source: modelData.walletIcon
+                                    }
                                 }
                             }
                             MouseArea { anchors.fill: parent; enabled: !page.v.isRecentEditing; onClicked: page.flow.openRecent(index) }
