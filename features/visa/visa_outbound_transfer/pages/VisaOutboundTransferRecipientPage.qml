@@ -189,10 +189,12 @@ BasePage {
                 objectName: "visaOutboundPayeeStep"
                 visible: page.step === 1
                 width: parent.width
-                spacing: 12
+                // No spacing of its own: every gap below is the one the design gives.
+                spacing: 0
                 SectionTitle { text: Lt.text("visa_outbound_payout_method") }
-                Item { width: 1; height: 12 }
+                Item { width: 1; height: 24 }
                 Text { textFormat: Text.PlainText; text: Lt.text("visa_outbound_e_wallet"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                Item { width: 1; height: 8 }
                 // Looks like an input box; the wallet is chosen in a sheet.
                 Rectangle {
                     objectName: "visaOutboundWalletSelector"
@@ -218,17 +220,19 @@ BasePage {
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(16)
                     }
-                    Text {
+                    ThemedImage {
+                        objectName: "visaOutboundWalletArrow"
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: "▾"
-                        color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(14)
+                        width: 12
+                        height: 12
+                        source: "assets/ravu_images/asset/caret_down.svg"
+                        tint: AppTheme.colors.textSecondary
                     }
                     TapHandler { onTapped: { page.pushPayee(); page.flow.openWalletPicker() } }
                 }
+                Item { width: 1; height: !page.v.isPayPal ? 8 : 0 }
                 Text {
                     objectName: "visaOutboundAlipayLimit"
                     visible: !page.v.isPayPal
@@ -239,7 +243,7 @@ BasePage {
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
                 }
-                Item { width: 1; height: 12 }
+                Item { width: 1; height: 24 }
                 Item {
                     width: parent.width
                     height: Math.max(payeeTitle.implicitHeight, 24)
@@ -255,13 +259,15 @@ BasePage {
                         TapHandler { onTapped: { page.pushPayee(); page.flow.openFavouritePicker() } }
                     }
                 }
+                Item { width: 1; height: 24 }
                 Row {
                     width: parent.width
-                    spacing: 12
+                    spacing: 8
                     // Alipay names are written in pinyin; PayPal takes them as they are.
-                    VisaOutboundField { id: payeeLast; objectName: "visaOutboundPayeeLast"; width: (parent.width - 12) / 2; required: true; lettersOnly: true; label: Lt.text(page.v.isPayPal ? "kyc_verify_lastname" : "visa_outbound_payer_last_name_pinyin"); hint: Lt.text("visa_outbound_enter_last_name"); onEdited: page.pushPayee() }
-                    VisaOutboundField { id: payeeFirst; objectName: "visaOutboundPayeeFirst"; width: (parent.width - 12) / 2; required: true; lettersOnly: true; label: Lt.text(page.v.isPayPal ? "kyc_verify_name" : "visa_outbound_payer_first_name_pinyin"); hint: Lt.text("visa_outbound_enter_first_name"); onEdited: page.pushPayee() }
+                    VisaOutboundField { id: payeeLast; objectName: "visaOutboundPayeeLast"; width: (parent.width - 8) / 2; required: true; lettersOnly: true; label: Lt.text(page.v.isPayPal ? "kyc_verify_lastname" : "visa_outbound_payer_last_name_pinyin"); hint: Lt.text("visa_outbound_enter_last_name"); onEdited: page.pushPayee() }
+                    VisaOutboundField { id: payeeFirst; objectName: "visaOutboundPayeeFirst"; width: (parent.width - 8) / 2; required: true; lettersOnly: true; label: Lt.text(page.v.isPayPal ? "kyc_verify_name" : "visa_outbound_payer_first_name_pinyin"); hint: Lt.text("visa_outbound_enter_first_name"); onEdited: page.pushPayee() }
                 }
+                Item { width: 1; height: 24 }
                 VisaOutboundField {
                     id: payeeAccount
                     objectName: "visaOutboundPayeeAccount"
@@ -272,7 +278,9 @@ BasePage {
                     input.inputMethodHints: page.v.isPayPal ? Qt.ImhEmailCharactersOnly : Qt.ImhNone
                     onEdited: page.pushPayee()
                 }
+                Item { width: 1; height: accountError.visible ? 4 : 0 }
                 Text {
+                    id: accountError
                     objectName: "visaOutboundPayeeAccountError"
                     visible: (page.v.payeeAccountError || "").length > 0
                     textFormat: Text.PlainText
@@ -280,6 +288,7 @@ BasePage {
                     color: AppTheme.colors.negative
                     font.pointSize: ScreenUtil.spFont(12)
                 }
+                Item { width: 1; height: 12 }
                 Rectangle {
                     width: parent.width
                     height: formHint.implicitHeight + 32
@@ -299,6 +308,7 @@ BasePage {
                         font.pointSize: ScreenUtil.spFont(12)
                     }
                 }
+                Item { width: 1; height: 12 }
                 // An outlined pill: on once the typed payee is complete and not saved yet.
                 Rectangle {
                     objectName: "visaOutboundAddFavourite"
@@ -321,7 +331,7 @@ BasePage {
                     }
                     TapHandler { enabled: parent.active; onTapped: { page.pushPayee(); page.flow.addFavourite() } }
                 }
-                Item { width: 1; height: 12 }
+                Item { width: 1; height: 36 }
 
                 Item {
                     width: parent.width
@@ -356,6 +366,7 @@ BasePage {
                         MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.toggleRecentEditing() }
                     }
                 }
+                Item { width: 1; height: 12 }
                 // The empty placeholder: picture, 8, the text; 12 above and below.
                 Column {
                     objectName: "visaOutboundRecentEmpty"
@@ -384,7 +395,7 @@ BasePage {
                         required property var modelData
                         required property int index
                         spacing: 12
-                        bottomPadding: 12 // with the column's 12: 24 under each tile
+                        bottomPadding: 24
                         ThemedImage {
                             objectName: "visaOutboundRecentDelete" + index
                             visible: !!page.v.isRecentEditing
