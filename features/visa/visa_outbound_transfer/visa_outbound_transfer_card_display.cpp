@@ -24,14 +24,14 @@ QString VisaOutboundTransferCardDisplay::titleOf(const std::optional<VisaAccount
 
 namespace VisaOutboundPayeeRules {
 
-bool usesEmailValidation(const QString& walletType, const QString& account)
+bool _payeeAccountUsesEmailValidation(const QString& walletType, const QString& account)
 {
     static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
     const QString t = account.trimmed();
     return walletType == QLatin1String("PAYPAL") || t.contains(QLatin1Char('@')) || letter.match(t).hasMatch();
 }
 
-bool isValidEmail(const QString& account)
+bool _isValidPayeeEmail(const QString& account)
 {
     static const QRegularExpression email(
         QStringLiteral("^[A-Za-z0-9_]+([-+.][A-Za-z0-9_]+)*@[A-Za-z0-9_]+([-.][A-Za-z0-9_]+)*\\.[A-Za-z0-9_]+([-.][A-Za-z0-9_]+)*$"));
@@ -39,18 +39,18 @@ bool isValidEmail(const QString& account)
     return !t.isEmpty() && email.match(t).hasMatch();
 }
 
-bool isValidAccount(const QString& walletType, const QString& account)
+bool _isValidPayeeAccount(const QString& walletType, const QString& account)
 {
     const QString t = account.trimmed();
     if (t.isEmpty())
         return false;
-    return !usesEmailValidation(walletType, t) || isValidEmail(t);
+    return !_payeeAccountUsesEmailValidation(walletType, t) || _isValidPayeeEmail(t);
 }
 
-QString invalidMessage(const QString& walletType, const QString& account)
+QString _payeeAccountInvalidMessage(const QString& walletType, const QString& account)
 {
     const QString t = account.trimmed();
-    if (!t.isEmpty() && usesEmailValidation(walletType, t) && !isValidEmail(t))
+    if (!t.isEmpty() && _payeeAccountUsesEmailValidation(walletType, t) && !_isValidPayeeEmail(t))
         return lt("withdraw_input_incorrect_email_tip");
     return {};
 }

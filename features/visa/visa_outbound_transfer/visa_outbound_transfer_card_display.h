@@ -17,11 +17,11 @@ public:
 
 namespace VisaOutboundPayeeRules {
 /// PayPal accounts are always e-mail addresses; an Alipay account is one when it holds "@" or a letter.
-bool usesEmailValidation(const QString& walletType, const QString& account);
-bool isValidEmail(const QString& account);
-bool isValidAccount(const QString& walletType, const QString& account);
+bool _payeeAccountUsesEmailValidation(const QString& walletType, const QString& account);
+bool _isValidPayeeEmail(const QString& account);
+bool _isValidPayeeAccount(const QString& walletType, const QString& account);
 /// "Please enter a valid email address" for a typed account that must be an e-mail and is not; else "".
-QString invalidMessage(const QString& walletType, const QString& account);
+QString _payeeAccountInvalidMessage(const QString& walletType, const QString& account);
 } // namespace VisaOutboundPayeeRules
 
 namespace VisaOutboundRecentText {

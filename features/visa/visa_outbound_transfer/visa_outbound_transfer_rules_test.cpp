@@ -461,8 +461,8 @@ TEST(VisaOutboundRules, PayeeAccountRules)
                                      {"PAYPAL", "jo+pay@mail.co.uk", true, false},
                                      {"PAYPAL", "jo@mail", false, true},
                                      {"PAYPAL", "  ", false, false}}) {
-        EXPECT_EQ(VisaOutboundPayeeRules::isValidAccount(c.wallet, c.account), c.valid) << c.wallet << " " << c.account;
-        EXPECT_EQ(!VisaOutboundPayeeRules::invalidMessage(c.wallet, c.account).isEmpty(), c.message) << c.account;
+        EXPECT_EQ(VisaOutboundPayeeRules::_isValidPayeeAccount(c.wallet, c.account), c.valid) << c.wallet << " " << c.account;
+        EXPECT_EQ(!VisaOutboundPayeeRules::_payeeAccountInvalidMessage(c.wallet, c.account).isEmpty(), c.message) << c.account;
     }
 }
 

@@ -167,8 +167,8 @@ VisaOutboundTransferView VisaOutboundTransferFlowController::view() const
     v.payeeIsFavourite = isPayeeInRemittanceList();
     v.canAddFavourite = !v.payeeIsFavourite && !_payeeFirstName.trimmed().isEmpty()
                         && !_payeeLastName.trimmed().isEmpty()
-                        && VisaOutboundPayeeRules::isValidAccount(_walletType, _payeeAccountNo);
-    v.payeeAccountError = VisaOutboundPayeeRules::invalidMessage(_walletType, _payeeAccountNo);
+                        && VisaOutboundPayeeRules::_isValidPayeeAccount(_walletType, _payeeAccountNo);
+    v.payeeAccountError = VisaOutboundPayeeRules::_payeeAccountInvalidMessage(_walletType, _payeeAccountNo);
     QVariantList payees;
     for (const VisaRemittancePayee& p : _remittancePayees)
         payees << QVariantMap{{"name", orDash(joinName(p.firstName.value_or(QString()), p.lastName.value_or(QString())))},
@@ -363,7 +363,7 @@ bool VisaOutboundTransferFlowController::isRecipientNamesComplete() const
 
 bool VisaOutboundTransferFlowController::isRecipientComplete() const
 {
-    return isRecipientNamesComplete() && VisaOutboundPayeeRules::isValidAccount(_walletType, _payeeAccountNo);
+    return isRecipientNamesComplete() && VisaOutboundPayeeRules::_isValidPayeeAccount(_walletType, _payeeAccountNo);
 }
 
 void VisaOutboundTransferFlowController::addFavourite()
@@ -373,7 +373,7 @@ void VisaOutboundTransferFlowController::addFavourite()
         CommonSnackBar::showWarn(lt("APP_1001"));
         return;
     }
-    if (const QString invalid = VisaOutboundPayeeRules::invalidMessage(_walletType, _payeeAccountNo); !invalid.isEmpty()) {
+    if (const QString invalid = VisaOutboundPayeeRules::_payeeAccountInvalidMessage(_walletType, _payeeAccountNo); !invalid.isEmpty()) {
         CommonSnackBar::showWarn(invalid);
         return;
     }
@@ -529,7 +529,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
         CommonSnackBar::showWarn(lt("APP_1001"));
         co_return;
     }
-    if (const QString invalid = VisaOutboundPayeeRules::invalidMessage(_walletType, _payeeAccountNo); !invalid.isEmpty()) {
+    if (const QString invalid = VisaOutboundPayeeRules::_payeeAccountInvalidMessage(_walletType, _payeeAccountNo); !invalid.isEmpty()) {
         CommonSnackBar::showWarn(invalid);
         co_return;
     }
