@@ -110,6 +110,7 @@ BasePage {
         AuthButton {
             objectName: "securitySubmit"
             text: page.ctl ? page.ctl.primaryButtonText : Lt.text("submit")
+            radius: ScreenUtil.w(page.ctl ? page.ctl.primaryButtonBorderRadius : 30)
             onPressed: {
                 emailCode.touched = page.ctl.isBindEmail
                 mobileCode.touched = page.ctl.isBindMobile

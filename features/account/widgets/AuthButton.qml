@@ -11,6 +11,7 @@ Item {
     property real buttonHeight: 48
     property var backgroundColor: undefined
     property var textColor: undefined
+    property real radius: 24
 
     signal pressed()
 
@@ -24,7 +25,7 @@ Item {
     XTextButton {
         objectName: root.objectName + "Area"
         anchors.fill: parent
-        radius: 24
+        radius: root.radius
         backgroundColor: root.active ? (root.backgroundColor !== undefined ? root.backgroundColor : AppTheme.colors.textPrimary)
                                      : AppTheme.colors.bg3
         onPressed: root.pressed()
