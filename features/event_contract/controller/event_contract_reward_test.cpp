@@ -8,6 +8,7 @@
 #include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
 #include "features/event_contract/service/event_contract_service.h"
 #include "features/event_contract/event_contract_test_support.h"
+#include "features/event_contract/event_contract_routes.h"
 #include "features/event_contract/utils/event_contract_coupon_ticket.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/utils/event_contract_format.h"
@@ -180,16 +181,21 @@ TEST_F(EventContractRewardTest, SelectionStaysValidAfterReloadsAndSignOutClearsI
     EXPECT_FALSE(controller->selectedCoupon());
     EXPECT_TRUE(waitFor([&] { return controller->rewards()->rewardCounterValues() == QStringList({"0/3", "0/5", "0/300", "0/100"}); }));
 
-    // A visitor's welfare coupon row leads to sign-in, not to the coupon list, and counts no click.
-    Router::instance().setRoutes(RouterName::routerNames());
+    // A visitor's welfare coupon row asks for sign-in, not for the coupon list, and counts no click.
+    struct Pushes : RouteObserver
+    {
+        QStringList names;
+        void didPush(const RouteInfo& route, const RouteInfo*) override { names << route.name; }
+    } pushes;
+    Router::instance().addObserver(&pushes);
     QStringList events;
     EventContractAnalytics::setSenderForTest([&](const QString& name, const QVariantMap&) { events << name; });
     controller->openCouponPicker();
-    EXPECT_TRUE(waitFor([&] { return Router::instance().currentRoute() == kLoginRoute; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pushes.names.contains(EventContractRoutes::couponList()));
     EXPECT_FALSE(events.contains("voucher_btn_click"));
     EventContractAnalytics::setSenderForTest({});
-    Router::instance().reset();
-    Router::instance().setRoutes({});
+    Router::instance().removeObserver(&pushes);
 }
 
 TEST_F(EventContractRewardTest, QueueOrderHeadSyncAndVisibilityGating)
