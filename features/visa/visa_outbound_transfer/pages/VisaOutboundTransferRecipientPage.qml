@@ -63,14 +63,17 @@ BasePage {
                 objectName: "visaOutboundPayerStep"
                 visible: page.step === 0
                 width: parent.width
-                spacing: 12
+                spacing: 24 // between the form's blocks
                 SectionTitle { text: Lt.text("visa_outbound_payer_info") }
                 Row {
                     width: parent.width
-                    spacing: 12
-                    VisaOutboundField { id: lastName; objectName: "visaOutboundPayerLast"; width: (parent.width - 12) / 2; required: true; lettersOnly: true; label: Lt.text("kyc_verify_lastname"); hint: Lt.text("visa_outbound_enter_last_name"); onEdited: page.pushPayer() }
-                    VisaOutboundField { id: firstName; objectName: "visaOutboundPayerFirst"; width: (parent.width - 12) / 2; required: true; lettersOnly: true; label: Lt.text("kyc_verify_name"); hint: Lt.text("visa_outbound_enter_first_name"); onEdited: page.pushPayer() }
+                    spacing: 8
+                    VisaOutboundField { id: lastName; objectName: "visaOutboundPayerLast"; width: (parent.width - 8) / 2; required: true; lettersOnly: true; label: Lt.text("kyc_verify_lastname"); hint: Lt.text("visa_outbound_enter_last_name"); onEdited: page.pushPayer() }
+                    VisaOutboundField { id: firstName; objectName: "visaOutboundPayerFirst"; width: (parent.width - 8) / 2; required: true; lettersOnly: true; label: Lt.text("kyc_verify_name"); hint: Lt.text("visa_outbound_enter_first_name"); onEdited: page.pushPayer() }
                 }
+                Column {
+                width: parent.width
+                spacing: 8
                 Text { textFormat: Text.PlainText; text: Lt.text("visa_outbound_id_type"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                 // A box with the stored type (a type outside the three shows as stored) or the hint.
                 Rectangle {
@@ -126,6 +129,7 @@ BasePage {
                                                           })
                         }
                     }
+                }
                 }
                 VisaOutboundField { id: certNumber; objectName: "visaOutboundPayerCert"; width: parent.width; label: Lt.text("kyc_verify_number"); hint: Lt.text("visa_outbound_enter_id_number"); onEdited: page.pushPayer() }
                 // The nationality follows the cardholder record; only the contact mobile is edited here.
