@@ -76,6 +76,28 @@ TEST_F(ThemeTest, IllustrationsAreTheirOwnPicturesAtTheirDrawnSize)
     }
 }
 
+// A tinted raster keeps its shape in its transparency: one without see-through pixels is tinted into
+// a solid block.
+TEST_F(ThemeTest, TintedRasterPicturesHaveAShapeToTint)
+{
+    int checked = 0;
+    for (const ExImageEntry& e : ExImages::entries()) {
+        if (e.picture != ExPicture::raster || e.tint.kind == ExTintKind::none)
+            continue;
+        const QString path = ThemedImage::resourcePath(ExImages::pathOf(e));
+        const QImage image(path);
+        if (image.isNull())
+            continue; // a missing file is the asset tests' to report
+        ++checked;
+        int clear = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                clear += qAlpha(image.pixel(x, y)) < 128;
+        EXPECT_GT(clear, image.width() * image.height() / 10) << e.name << " " << path.toStdString();
+    }
+    EXPECT_GT(checked, 5) << "the pictures were found";
+}
+
 // The currency logo's stand-in while it loads is a picture of the app's, not a hole.
 TEST_F(ThemeTest, TheLoadingCurrencyPictureExists)
 {

@@ -53,6 +53,16 @@ protected:
         c->readArguments(QVariantMap{{"orderId", orderId}, {"productId", productId}});
         return Get::put(c);
     }
+    /// Whether some text under the item is cut short.
+    static bool anyTruncated(QQuickItem* item)
+    {
+        if (item->property("truncated").toBool())
+            return true;
+        for (QQuickItem* child : item->childItems())
+            if (child->isVisible() && anyTruncated(child))
+                return true;
+        return false;
+    }
     bool loaded(AiCommissionDetailsPageController* c)
     {
         // An order with days of yields is drawn once the benchmarks beside them are in.
@@ -85,6 +95,25 @@ TEST_P(AiPagesTest, TheDetailOfEachOrderKind)
     EXPECT_TRUE(page().item("aiContractDay_1")->isVisible());
     page().screenshot(shotName("ai_detail_daily"));
 
+    // Holding a finger on the chart's last days: the tooltip stays in the chart and holds its lines.
+    {
+        QQuickItem* touch = page().item("aiYieldTouch");
+        const QPoint at = touch->mapToScene(QPointF(touch->width() - 4, touch->height() / 2)).toPoint();
+        QTest::mousePress(page().window(), Qt::LeftButton, {}, at);
+        page().settle();
+        QQuickItem* tip = page().item("aiYieldTooltip");
+        QQuickItem* tipText = page().item("aiYieldTooltipText");
+        ASSERT_TRUE(tip->isVisible());
+        EXPECT_LE(tipText->x() + tipText->property("contentWidth").toReal(), tip->width()) << "text inside the tooltip";
+        const QRectF box = tip->parentItem()->mapRectToScene(QRectF(0, 0, tip->parentItem()->width(), tip->parentItem()->height()));
+        const QRectF r = tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()));
+        EXPECT_TRUE(box.contains(r)) << "tooltip inside the chart";
+        page().screenshot(shotName("ai_detail_yield_tooltip"));
+        QTest::mouseRelease(page().window(), Qt::LeftButton, {}, at);
+        page().settle();
+        EXPECT_FALSE(tip->isVisible());
+    }
+
     // The first day's contracts open the contract page; the second day expands on a tap.
     QQuickItem* flick = page().item("aiDetailsFlick");
     const QPointF at = page().item("aiContractDay_1")->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF());
@@ -109,6 +138,8 @@ TEST_P(AiPagesTest, TheDetailOfEachOrderKind)
     page().settle();
     EXPECT_EQ(page().text("aiOrderStatusValue"), "In Custody");
     EXPECT_FALSE(page().exists("aiAutoReinvestSwitch") && page().item("aiAutoReinvestSwitch")->isVisible());
+    EXPECT_TRUE(page().item("aiExpectedProfitNote")->isVisible());
+    EXPECT_FALSE(anyTruncated(page().item("aiExpectedProfit"))) << "the label stays whole beside its note";
     page().screenshot(shotName("ai_detail_daily_summary"));
 }
 
@@ -154,12 +185,14 @@ TEST_P(AiPagesTest, TheOtherOrderKinds)
         bool ended;
         bool currentRow, regularRow, upgrade;
         const char* shot;
+        bool pledged = false;
     };
     const QList<Case> cases{
         {"900301", 1, "SECKILL", false, false, false, false, "ai_detail_flash_sale"},
         {"900302", 1, "COUPON", false, true, false, false, "ai_detail_trial_coupon"},
         {"900303", 5, "", false, false, true, false, "ai_detail_360"},
         {"900304", 1, "", true, false, false, false, "ai_detail_ended"},
+        {"900305", 2, "", false, false, true, true, "ai_detail_pledged", true},
     };
     for (const Case& k : cases) {
         for (SandboxAiLedger::Book* b : ledger().books()) {
@@ -169,6 +202,8 @@ TEST_P(AiPagesTest, TheOtherOrderKinds)
                 o.status = 0;
                 o.unfrozenBalance = true;
             }
+            if (k.pledged)
+                b->pledges.append(SandboxAiLedger::Pledge{"6600009999", k.id, Decimal(100), Decimal(), 0});
         }
         AiCommissionDetailsPageController* c = detail(k.id, QString::number(k.product));
         ASSERT_TRUE(page().load(pages + "AiCommissionDetailsPage.qml"));
@@ -177,6 +212,16 @@ TEST_P(AiPagesTest, TheOtherOrderKinds)
         EXPECT_EQ(page().item("aiCurrentRow")->isVisible(), k.currentRow) << k.id;
         EXPECT_EQ(page().item("aiRegularRow")->isVisible(), k.regularRow) << k.id;
         EXPECT_EQ(page().item("aiStrategyUpgrade")->isVisible(), k.upgrade) << k.id;
+        EXPECT_EQ(page().item("aiPledgeTip")->isVisible(), k.pledged) << k.id;
+        if (k.pledged) {
+            // The pledge link takes the rest of the title line, its text against the right edge.
+            QQuickItem* link = page().item("aiPledgeLink");
+            QQuickItem* line = link->parentItem();
+            QQuickItem* title = page().item("aiOrderTitle");
+            EXPECT_GT(link->x(), title->mapToItem(line, QPointF(title->width(), 0)).x()) << "clear of the title";
+            EXPECT_NEAR(link->x() + link->width(), line->width(), 0.5);
+            EXPECT_GT(link->width(), link->property("contentWidth").toReal() + 1) << "filling the line, not hugging its text";
+        }
         page().screenshot(shotName(k.shot));
         // The page takes its controller with it; the next case's controller comes after it.
         ASSERT_TRUE(page().load(widgets + "AiTag.qml"));

@@ -27,11 +27,14 @@ Item {
         font.family: AppTheme.fontFamily
         font.pointSize: ScreenUtil.spFont(root.labelSize)
     }
+    readonly property real _noteSpace: note.visible ? note.implicitWidth + ScreenUtil.w(4) : 0
     Loader {
         id: labelItem
-        // The label takes what it needs up to 60 %; the value gets the rest.
-        width: Math.min(root.width * 0.6, Math.max(metrics.advanceWidth + ScreenUtil.w(4), root.width * 0.3))
-                - (note.visible ? note.implicitWidth + ScreenUtil.w(4) : 0)
+        // The label takes what it needs up to 60 %; the value gets the rest. A note sits right after
+        // the label's text, so the label keeps its whole text and the two share the 60 %.
+        width: note.visible
+               ? Math.min(root.width * 0.6 - root._noteSpace, metrics.advanceWidth + ScreenUtil.w(4))
+               : Math.min(root.width * 0.6, Math.max(metrics.advanceWidth + ScreenUtil.w(4), root.width * 0.3))
         sourceComponent: root.explain !== "" ? explained : plain
     }
     AiLabelText {
@@ -62,9 +65,10 @@ Item {
     Column {
         id: values
         anchors.right: parent.right
-        width: root.width - labelItem.width - (note.visible ? note.implicitWidth + ScreenUtil.w(4) : 0) - ScreenUtil.w(8)
+        width: root.width - labelItem.width - root._noteSpace - ScreenUtil.w(8)
         spacing: ScreenUtil.w(2)
         AiLabelText {
+            id: firstLine
             objectName: root.objectName + "Value"
             width: parent.width
             horizontalAlignment: Text.AlignRight
@@ -75,8 +79,12 @@ Item {
             size: 13
         }
         AiLabelText {
+            id: secondLine
+            objectName: root.objectName + "Value2"
             visible: root.value2 !== ""
-            width: parent.width
+            // Below a one-line label the second line may use the row's whole width.
+            width: labelItem.height <= firstLine.height + values.spacing ? root.width : parent.width
+            x: parent.width - width
             horizontalAlignment: Text.AlignRight
             text: root.value2
             look: "secondary"

@@ -243,6 +243,11 @@ QJsonObject SandboxAiLedger::productJson(const Product& p) const
 
 QJsonObject SandboxAiLedger::orderInfo(const Order& o) const
 {
+    // Pledged while a pledge on it still owes something.
+    bool pledging = false;
+    for (const Book& b : _books)
+        for (const Pledge& pl : b.pledges)
+            pledging = pledging || (pl.orderId == o.id && (pl.amount - pl.repaid).isPositive());
     const Product* p = product(o.productId);
     const int elapsed = int(o.dailyYields.size());
     QJsonObject rates;
@@ -283,7 +288,7 @@ QJsonObject SandboxAiLedger::orderInfo(const Order& o) const
                   {"nextGradeOfDailyReturnRate", rate + 0.05},
                   {"sourceType", o.sourceType.isEmpty() ? QJsonValue() : QJsonValue(o.sourceType)},
                   {"sourceId", o.sourceId},
-                  {"pledging", false}};
+                  {"pledging", pledging}};
     return j;
 }
 
