@@ -26,6 +26,7 @@ BasePage {
         property color valueColor: AppTheme.colors.textPrimary
         property bool big: false
         property bool info: false
+        property string unit
         signal infoTapped()
         width: parent.width
         height: Math.max(24, v.height) + 6
@@ -42,7 +43,14 @@ BasePage {
             tint: AppTheme.colors.textSecondary
             TapHandler { onTapped: line.infoTapped() }
         }
-        StyledText { id: v; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: parent.value; weight: parent.big ? "semiBold" : "medium"; pixelSize: ScreenUtil.sp(parent.big ? 18 : 12); color: parent.valueColor }
+        Row {
+            id: v
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            StyledText { anchors.baseline: unitText.baseline; text: line.value; weight: line.big ? "semiBold" : "medium"; pixelSize: ScreenUtil.sp(line.big ? 18 : 12); color: line.valueColor }
+            // The unit of a big figure follows it in the smaller style.
+            StyledText { id: unitText; visible: line.unit !== ""; anchors.bottom: parent.bottom; text: " " + line.unit; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+        }
     }
 
     Column {
@@ -95,7 +103,7 @@ BasePage {
             onInfoTapped: sheet.ctl.showFirstAmountTips(sheet.cardType)
         }
         Line { visible: !sheet.view.physical; title: ""; value: sheet.view.firstAmountUsdt || "" }
-        Line { objectName: "ravuConfirmTotal"; title: Lt.text("ravu_card_total_fee"); value: (sheet.view.total || "") + " " + (sheet.view.digitCurrency || ""); big: true }
+        Line { objectName: "ravuConfirmTotal"; title: Lt.text("ravu_card_total_fee"); value: sheet.view.total || ""; unit: sheet.view.digitCurrency || ""; big: true }
         TipsMessage { width: parent.width; level: "warning"; message: Lt.text("ravu_card_pay_tips") }
         Row {
             width: parent.width
