@@ -393,6 +393,21 @@ TEST(AiCharts, RadarPainterDrawsNothingWithoutAxesAndWritesTheSize)
     EXPECT_GT(dot.alpha(), 200);
     EXPECT_NEAR(dot.green(), RadarPainter::kAccent.green(), 16);
     EXPECT_NEAR(dot.blue(), RadarPainter::kAccent.blue(), 16);
+
+    // Rings are dashed 5 on, 5 off: a capped pen would reach into each gap.
+    QImage line(40, 5, QImage::Format_ARGB32);
+    line.fill(Qt::transparent);
+    QPainter dashes(&line);
+    QPainterPath path;
+    path.moveTo(0, 2.5);
+    path.lineTo(40, 2.5);
+    data.equidistantLineStyle.color = Qt::black;
+    RadarPainter::drawDashedPath(&dashes, path, RadarPainter(data).equidistantLinePaint());
+    dashes.end();
+    for (int x : {0, 4, 10, 14})
+        EXPECT_GT(qAlpha(line.pixel(x, 2)), 0) << x;
+    for (int x : {5, 9, 15, 19})
+        EXPECT_EQ(qAlpha(line.pixel(x, 2)), 0) << x;
 }
 
 TEST(AiCreateOrderForm, ThePaymentAccountSheetNeedsAnAccountAndNamesTheChoice)

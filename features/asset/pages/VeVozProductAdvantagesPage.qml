@@ -10,6 +10,38 @@ BasePage {
     property string routeName
     backgroundColor: "transparent"
 
+    // The badge's outline: the page's own painter. A left-to-right gradient over the whole box, the
+    // rounded rectangle inset by half the stroke so the stroke stays inside; repainted only when the
+    // gradient, radius or stroke changes (and on resize).
+    component GradientRRectBorderPainter: Canvas {
+        id: painter
+        property var gradient: [[0, "#00FAFA"], [0.25, "#00D9FF"], [1, "#D0D0FF"]]
+        property real radius: 48
+        property real strokeWidth: 1
+        onGradientChanged: requestPaint()
+        onRadiusChanged: requestPaint()
+        onStrokeWidthChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            if (width <= 0 || height <= 0)
+                return
+            const g = ctx.createLinearGradient(0, height / 2, width, height / 2)
+            for (const stop of painter.gradient)
+                g.addColorStop(stop[0], stop[1])
+            const inset = strokeWidth / 2
+            // A radius past half the box is scaled down to it, as a rounded rectangle's corners are.
+            const r = Math.min(radius, (height - strokeWidth) / 2, (width - strokeWidth) / 2)
+            ctx.strokeStyle = g
+            ctx.lineWidth = strokeWidth
+            ctx.beginPath()
+            ctx.roundedRect(inset, inset, width - strokeWidth, height - strokeWidth, r, r)
+            ctx.stroke()
+        }
+    }
+
     // The bar is drawn in the light theme as well, over the page's own background.
     appBar: Component {
         AppThemeWidget {
@@ -124,31 +156,11 @@ BasePage {
                     height: 26
                     radius: 13
                     color: "transparent"
-                    // A gradient outline: the rounded area inset by half the stroke, the gradient across all of it.
-                    Canvas {
+                    GradientRRectBorderPainter {
                         objectName: "veVozBadgeOutline"
                         anchors.fill: parent
-                        readonly property real stroke: 1
-                        readonly property real cornerRadius: 48
-                        onWidthChanged: requestPaint()
-                        onHeightChanged: requestPaint()
-                        onPaint: {
-                            const ctx = getContext("2d")
-                            ctx.reset()
-                            if (width <= 0 || height <= 0)
-                                return
-                            const g = ctx.createLinearGradient(0, height / 2, width, height / 2)
-                            g.addColorStop(0, "#00FAFA")
-                            g.addColorStop(0.25, "#00D9FF")
-                            g.addColorStop(1, "#D0D0FF")
-                            const inset = stroke / 2
-                            const r = Math.min(cornerRadius, (height - stroke) / 2, (width - stroke) / 2)
-                            ctx.strokeStyle = g
-                            ctx.lineWidth = stroke
-                            ctx.beginPath()
-                            ctx.roundedRect(inset, inset, width - stroke, height - stroke, r, r)
-                            ctx.stroke()
-                        }
+                        radius: ScreenUtil.w(48)
+                        strokeWidth: ScreenUtil.w(1)
                     }
                     Text {
                         id: badge

@@ -49,14 +49,15 @@ QString valueText(double value)
 
 } // namespace ai_radar
 
+// Butt ends like a plain stroke paint: a square cap would lengthen every dash by the pen's width.
 QPen RadarPainter::cuttingLinePaint() const
 {
-    return QPen(_data.cuttingLineStyle.color, 1.0);
+    return QPen(QBrush(_data.cuttingLineStyle.color), 1.0, Qt::SolidLine, Qt::FlatCap);
 }
 
 QPen RadarPainter::equidistantLinePaint() const
 {
-    return QPen(_data.equidistantLineStyle.color, 1.0);
+    return QPen(QBrush(_data.equidistantLineStyle.color), 1.0, Qt::SolidLine, Qt::FlatCap);
 }
 
 void RadarPainter::drawDashedPath(QPainter* painter, const QPainterPath& path, const QPen& pen)
@@ -105,7 +106,7 @@ void RadarPainter::paint(QPainter* painter, QSizeF size)
         for (const QPointF& p : vs)
             painter->drawEllipse(p, 3, 3);
         painter->setBrush(fill);
-        painter->setPen(QPen(kAccent, _data.polygonStyle.strokeWidth));
+        painter->setPen(QPen(QBrush(kAccent), _data.polygonStyle.strokeWidth, Qt::SolidLine, Qt::FlatCap));
         painter->drawPolygon(QPolygonF(vs));
     }
     painter->setBrush(Qt::NoBrush);
@@ -125,7 +126,7 @@ QPointF AxisTitleLayoutDelegate::getPositionForChild(QPointF anchor, QSizeF chil
 RadarChartWidget::RadarChartWidget(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    _data.labelFontSize = 12;
+    _data.labelStyle.fontSize = 12;
     connect(this, &RadarChartWidget::changed, this, [this] { update(); });
 }
 
@@ -169,7 +170,12 @@ void RadarChartWidget::setLineColor(const QColor& color)
 
 void RadarChartWidget::setLabelFontSize(double size)
 {
-    updateProperty(this, _data.labelFontSize, size, &RadarChartWidget::changed);
+    updateProperty(this, _data.labelStyle.fontSize, std::optional<double>(size), &RadarChartWidget::changed);
+}
+
+void RadarChartWidget::setLabelColor(const QColor& color)
+{
+    updateProperty(this, _data.labelStyle.color, color, &RadarChartWidget::changed);
 }
 
 void RadarChartWidget::paint(QPainter* painter)
@@ -185,7 +191,7 @@ void RadarChartWidget::paint(QPainter* painter)
     QFont font = painter->font();
     font.setPixelSize(int(std::lround(_data.labelSize())));
     painter->setFont(font);
-    painter->setPen(_label);
+    painter->setPen(_data.labelStyle.color);
     const QFontMetricsF fm(font);
     const QPointF c(size.width() / 2, size.height() / 2);
     const double r = ai_radar::radius(size, _data.labelSize());

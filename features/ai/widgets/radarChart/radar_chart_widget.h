@@ -34,7 +34,8 @@ public:
     void paint(QPainter* painter, QSizeF size);
     QPen cuttingLinePaint() const;
     QPen equidistantLinePaint() const;
-    /// Dashes 5 long with gaps of 5 along each contour, restarting at every contour.
+    /// Dashes 5 long with gaps of 5 along each contour, restarting at every contour; flat ends, so a
+    /// dash is no longer than 5.
     static void drawDashedPath(QPainter* painter, const QPainterPath& path, const QPen& pen);
 
     static inline const QColor kAccent{0x00, 0xAD, 0xCB};
@@ -63,7 +64,7 @@ class RadarChartWidget : public QQuickPaintedItem
     Q_PROPERTY(QStringList axes READ axes WRITE setAxes NOTIFY changed)
     Q_PROPERTY(QVariantList values READ values WRITE setValues NOTIFY changed)
     Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY changed)
-    Q_PROPERTY(QColor labelColor MEMBER _label NOTIFY changed)
+    Q_PROPERTY(QColor labelColor READ labelColor WRITE setLabelColor NOTIFY changed)
     Q_PROPERTY(double labelFontSize READ labelFontSize WRITE setLabelFontSize NOTIFY changed)
 
 public:
@@ -74,6 +75,8 @@ public:
     void setValues(const QVariantList& values);
     QColor lineColor() const { return _data.cuttingLineStyle.color; }
     void setLineColor(const QColor& color);
+    QColor labelColor() const { return _data.labelStyle.color; }
+    void setLabelColor(const QColor& color);
     double labelFontSize() const { return _data.labelSize(); }
     void setLabelFontSize(double size);
     void paint(QPainter* painter) override;
@@ -86,6 +89,5 @@ private:
 
     QStringList _axes;
     QVariantList _values;
-    QColor _label{0x80, 0x80, 0x80};
     RadarDataSets _data;
 };

@@ -5,6 +5,7 @@
 #include "features/ai/widgets/radarChart/equidistant_line_style.h"
 #include "features/ai/widgets/radarChart/polygon_data_sets.h"
 
+#include <QColor>
 #include <QList>
 #include <QSizeF>
 #include <optional>
@@ -17,6 +18,13 @@ struct PolygonStyle
     double third = 0.2;
 };
 
+/// The axis labels' text style; a set font size sizes the room left around the chart (14 when unset).
+struct RadarLabelStyle
+{
+    std::optional<double> fontSize;
+    QColor color{0x80, 0x80, 0x80};
+};
+
 struct RadarDataSets
 {
     QList<AxisT> axes;
@@ -24,10 +32,9 @@ struct RadarDataSets
     EquidistantLineStyle equidistantLineStyle;
     CuttingLineStyle cuttingLineStyle;
     PolygonStyle polygonStyle;
-    /// The label font size: it sizes the room left around the chart for the labels (14 when unset).
-    std::optional<double> labelFontSize;
+    RadarLabelStyle labelStyle;
     QSizeF size;
 
     void setSize(QSizeF s) { size = s; }
-    double labelSize() const { return labelFontSize.value_or(14); }
+    double labelSize() const { return labelStyle.fontSize.value_or(14); }
 };
