@@ -23,12 +23,17 @@ void TeamShareInviteController::onInit()
     AppErrorZone::run(teamYestSharePage());
 }
 
+QString TeamShareInviteController::formatAmount(const QString& text)
+{
+    return ai_team::formatAmount(text);
+}
+
 QString TeamShareInviteController::figure(const QJsonObject& figures, const QString& key)
 {
     const QJsonValue v = figures.value(key);
     // A missing entry reads as "null", which is no number and so "0.00".
     const QString raw = v.isUndefined() || v.isNull() ? QStringLiteral("null") : AiAny(v).text();
-    return ai_team::formatAmount(StringDecimalExtension::formatDownOrZeroStrAi(raw, 2));
+    return formatAmount(StringDecimalExtension::formatDownOrZeroStrAi(raw, 2));
 }
 
 QList<inviteBannerEntity> TeamShareInviteController::teamBanners(const QJsonObject& figures)

@@ -18,6 +18,8 @@ public:
 
     /// The three banners of the figures answer, in their order.
     static QList<inviteBannerEntity> teamBanners(const QJsonObject& figures);
+    /// The compact amount of the posters and the team report (1.5K, 2.34M; below 1,000 two decimals).
+    static QString formatAmount(const QString& text);
     /// One entry as its poster figure: cut to 2 decimals, then the compact form.
     static QString figure(const QJsonObject& figures, const QString& key);
 

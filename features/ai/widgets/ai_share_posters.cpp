@@ -40,9 +40,9 @@ QCoro::Task<> AiTeamInviteBottomDialog::show()
     co_await openTimed(url, QStringLiteral("aiTeamInviteBottomDialog"));
 }
 
-AiOrderShareSheetState::AiOrderShareSheetState(bool orderPoster, QString orderId, QString headline, QObject* parent)
+AiOrderShareSheetState::AiOrderShareSheetState(bool orderPoster, QString orderId, QString shareText, QObject* parent)
     : QObject(parent), _posterKey(newPosterKey()), _orderPoster(orderPoster), _orderId(std::move(orderId)),
-      _headline(std::move(headline))
+      _shareText(std::move(shareText))
 {
 }
 
@@ -66,19 +66,20 @@ void AiOrderShareSheetState::copyLink()
     logClick(QStringLiteral("copy_link"));
 }
 
-void AiOrderShareSheetState::more()
+void AiOrderShareSheetState::more(QQuickItem* moreSlot)
 {
     logClick(QStringLiteral("more"));
+    const QRectF anchor = InviteShareActions::_sharePopoverAnchor(moreSlot);
     const ShareInviteController* c = Get::tryFind<ShareInviteController>();
-    AppErrorZone::run(InviteShareActions::_saveShare(_posterKey, c ? c->inviteLink() : QString()));
+    AppErrorZone::run(InviteShareActions::_saveShare(moreSlot, _posterKey, anchor, c ? c->inviteLink() : QString()));
 }
 
 namespace {
 
-QCoro::Task<> openPoster(bool orderPoster, QString orderId, QString headline)
+QCoro::Task<> openPoster(bool orderPoster, QString orderId, QString shareText)
 {
     Router& router = Router::instance();
-    auto* state = new AiOrderShareSheetState(orderPoster, std::move(orderId), std::move(headline));
+    auto* state = new AiOrderShareSheetState(orderPoster, std::move(orderId), std::move(shareText));
     QPointer<AiOrderShareSheetState> guard(state);
     DialogOptions options;
     options.name = QStringLiteral("aiOrderSharePosterSheet");
@@ -93,9 +94,9 @@ QCoro::Task<> openPoster(bool orderPoster, QString orderId, QString headline)
 
 } // namespace
 
-QCoro::Task<> AiOrderShareInviteInComeBottomDialog::show(QString headline)
+QCoro::Task<> AiOrderShareInviteInComeBottomDialog::show(QString shareText)
 {
-    co_await openPoster(false, QString(), std::move(headline));
+    co_await openPoster(false, QString(), std::move(shareText));
 }
 
 QCoro::Task<> AiOrderShareInviteBottomDialog::show(QString orderId)

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class QQuickItem;
+
 /// What the order and income posters' buttons do: save the sheet's own poster, copy the invite
 /// link, hand the poster with the link to the system share sheet. The order poster logs each tap.
 class AiOrderShareSheetState : public QObject
@@ -12,28 +14,30 @@ class AiOrderShareSheetState : public QObject
     Q_OBJECT
     Q_PROPERTY(QString posterKey READ posterKey CONSTANT)
     Q_PROPERTY(bool orderPoster READ orderPoster CONSTANT)
-    Q_PROPERTY(QString headline READ headline CONSTANT)
+    Q_PROPERTY(QString shareText READ shareText CONSTANT)
 
 public:
     static inline const QString clickEvent = QStringLiteral("vevoz_order_share_click");
 
     /// orderPoster: the order poster (with its order id, may be empty); else the income poster.
-    AiOrderShareSheetState(bool orderPoster, QString orderId, QString headline, QObject* parent = nullptr);
+    AiOrderShareSheetState(bool orderPoster, QString orderId, QString shareText, QObject* parent = nullptr);
 
     QString posterKey() const { return _posterKey; }
     bool orderPoster() const { return _orderPoster; }
-    QString headline() const { return _headline; }
+    QString shareText() const { return _shareText; }
 
     Q_INVOKABLE void save();
     Q_INVOKABLE void copyLink();
-    Q_INVOKABLE void more();
+    /// moreSlot: the "More" cell, whose place anchors the system sheet and which shows whether the
+    /// sheet is still there to close.
+    Q_INVOKABLE void more(QQuickItem* moreSlot = nullptr);
 
 private:
     void logClick(const QString& channel) const;
     QString _posterKey;
     bool _orderPoster;
     QString _orderId;
-    QString _headline;
+    QString _shareText;
 };
 
 class AiOrderShareInviteInComeBottomDialog
@@ -41,7 +45,7 @@ class AiOrderShareInviteInComeBottomDialog
 public:
     static inline const QString url = QStringLiteral("qrc:/App/features/ai/widgets/share/AiOrderSharePosterSheet.qml");
     /// Opens the income poster with its headline; completes when it closes.
-    static QCoro::Task<> show(QString headline);
+    static QCoro::Task<> show(QString shareText);
 };
 
 /// The AI invite sheet: the back end's posters with the user's invitation. Logs how long it was open.

@@ -110,9 +110,18 @@ QCoro::Task<> InviteShareActions::_save(QString posterKey)
     CommonSnackBar::showInfo(lt(answer.value(QStringLiteral("isSuccess")).toBool() ? "save_picture_success" : "invite_photos_tips"));
 }
 
-QCoro::Task<> InviteShareActions::_saveShare(QString posterKey, QString text)
+QRectF InviteShareActions::_sharePopoverAnchor(QQuickItem* target)
+{
+    if (target && target->window() && target->width() > 0 && target->height() > 0)
+        return QRectF(target->mapToGlobal(QPointF(0, 0)), QSizeF(target->width(), target->height()));
+    const ScreenUtil& screen = ScreenUtil::instance();
+    return QRectF(screen.screenWidth() / 2 - 12, screen.screenHeight() / 2 - 12, 24, 24);
+}
+
+QCoro::Task<> InviteShareActions::_saveShare(QPointer<QQuickItem> target, QString posterKey, QRectF anchor, QString text)
 {
     ShareComponentHold hold;
+    const bool targeted = !target.isNull();
     const QByteArray png = co_await capture(posterKey);
     if (png.isEmpty())
         co_return;
@@ -122,14 +131,12 @@ QCoro::Task<> InviteShareActions::_saveShare(QString posterKey, QString text)
         co_return;
     }
     // The poster sheet goes first, so the system sheet does not open under it.
-    Router::instance().closeDialog();
+    if (!targeted || target)
+        Router::instance().closeDialog();
     try {
         co_await Clock::instance().delay(300);
-        // The "More" button has gone with the sheet: a small box at the screen's centre anchors the popover.
-        const ScreenUtil& screen = ScreenUtil::instance();
-        const QRectF centre(screen.screenWidth() / 2 - 12, screen.screenHeight() / 2 - 12, 24, 24);
         const QStringList files{path};
-        const ShareResult result = co_await ShareSheet::instance().shareFiles(files, text, QString(), shareSheetOriginAfterDialog(centre));
+        const ShareResult result = co_await ShareSheet::instance().shareFiles(files, text, QString(), shareSheetOriginAfterDialog(anchor));
         if (result.status == ShareResult::Status::unavailable)
             CommonSnackBar::showError(lt("share_failed"));
     } catch (const ClockGone&) {
@@ -177,9 +184,9 @@ void InviteShareActions::save(const QString& posterKey)
     AppErrorZone::run(_save(posterKey));
 }
 
-void InviteShareActions::saveShare(const QString& posterKey, const QString& text)
+void InviteShareActions::saveShare(const QString& posterKey, const QString& text, QQuickItem* target)
 {
-    AppErrorZone::run(_saveShare(posterKey, text));
+    AppErrorZone::run(_saveShare(target, posterKey, _sharePopoverAnchor(target), text));
 }
 
 void InviteShareActions::saveShareOther(const QString& posterKey, const QString& platform, const QString& link)

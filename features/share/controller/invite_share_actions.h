@@ -44,8 +44,9 @@ public:
     explicit InviteShareActions(QObject* parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE void save(const QString& posterKey);
-    /// The poster to the system share sheet, with text (the invite link) when given.
-    Q_INVOKABLE void saveShare(const QString& posterKey, const QString& text = QString());
+    /// The poster to the system share sheet, with text (the invite link) when given; target is the
+    /// tapped "More" cell, when the sheet passes it.
+    Q_INVOKABLE void saveShare(const QString& posterKey, const QString& text = QString(), QQuickItem* target = nullptr);
     /// "x", "telegram" or "whatsapp": the link (X with the poster when its app is there).
     Q_INVOKABLE void saveShareOther(const QString& posterKey, const QString& platform, const QString& link);
     /// Puts the text on the clipboard and shows the success toast of the key.
@@ -60,7 +61,11 @@ public:
     /// The poster as PNG bytes; empty after a "Save Failed" toast (an error when it is not on screen).
     static QCoro::Task<QByteArray> capture(QString posterKey);
     static QCoro::Task<> _save(QString posterKey);
-    static QCoro::Task<> _saveShare(QString posterKey, QString text = QString());
+    /// Where the system sheet's popover points: the target's rectangle on screen while it is shown
+    /// with a size, else a 24 × 24 square in the screen's middle.
+    static QRectF _sharePopoverAnchor(QQuickItem* target);
+    /// The sheet closes first, unless the target has gone already (then it was closed another way).
+    static QCoro::Task<> _saveShare(QPointer<QQuickItem> target, QString posterKey, QRectF anchor, QString text = QString());
     static QCoro::Task<> _saveShareOther(QString posterKey, QString platform, QString link);
     /// Writes the bytes to "<prefix><ms><suffix>" in the temp folder; the path, or "" on failure.
     static QString writeTempPng(const QByteArray& png, const QString& prefix = QString(),

@@ -149,10 +149,10 @@ Item {
             { "id": "more", "label": Lt.text("share_text_5"), "icon": "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "share_more_btn.png" }
         ]
         onCloseRequested: Router.closeDialog()
-        onAction: (id) => {
+        onAction: (id, cell) => {
             const key = root.ctl ? root.ctl.posterKey : ""
             if (id === "save") actions.save(key)
-            else if (id === "more") actions.saveShare(key, root.shareWithLink && root.ctl ? root.ctl.inviteLink : "")
+            else if (id === "more") actions.saveShare(key, root.shareWithLink && root.ctl ? root.ctl.inviteLink : "", cell)
             else actions.saveShareOther(key, id, root.ctl ? root.ctl.inviteLink : "")
         }
         Item { width: 1; height: 20 }

@@ -12,7 +12,8 @@ Rectangle {
     property int cells: actions.length
     property real bottomSpace: 50
     default property alias extra: extraColumn.data
-    signal action(string id)
+    /// cell: the tapped slot (a share sheet anchors on it)
+    signal action(string id, Item cell)
     signal closeRequested()
 
     objectName: "shareSheetPanel"
@@ -58,6 +59,7 @@ Rectangle {
             Repeater {
                 model: root.actions
                 Item {
+                    id: cell
                     required property var modelData
                     objectName: "shareAction_" + modelData.id
                     width: column.width / Math.max(1, root.cells)
@@ -81,7 +83,7 @@ Rectangle {
                     }
                     CustomInkWell {
                         anchors.fill: parent
-                        onTap: root.action(modelData.id)
+                        onTap: root.action(modelData.id, cell)
                     }
                 }
             }

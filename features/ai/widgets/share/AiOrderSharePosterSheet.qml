@@ -53,7 +53,7 @@ Item {
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.staticBlack
             }
-            StyledText { width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 2; text: strip.line; pixelSize: ScreenUtil.sp(9); color: "#808080" }
+            StyledText { width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 2; text: strip.line; pixelSize: ScreenUtil.sp(9); color: AppTheme.colors.textSecondary }
         }
         QrImageWithLogo {
             anchors.right: parent.right
@@ -97,7 +97,7 @@ Item {
                     width: parent.width - 28
                     horizontalAlignment: root.orderPoster ? Text.AlignHCenter : Text.AlignLeft
                     wrapMode: Text.Wrap
-                    text: root.orderPoster ? Lt.text("ai_invest_benefit") : (root.sheetState ? root.sheetState.headline : "")
+                    text: root.orderPoster ? Lt.text("ai_invest_benefit") : (root.sheetState ? root.sheetState.shareText : "")
                     weight: "bold"
                     pixelSize: ScreenUtil.sp(15)
                     color: AppTheme.colors.staticWhite
@@ -108,8 +108,9 @@ Item {
                     horizontalAlignment: root.orderPoster ? Text.AlignHCenter : Text.AlignLeft
                     wrapMode: Text.Wrap
                     text: root.orderPoster ? Lt.text("product_intro") : Lt.text("ai_invest_slogan")
+                    objectName: "posterIntro"
                     pixelSize: ScreenUtil.sp(11)
-                    color: "#A0A0A0"
+                    color: AppTheme.colors.textSecondary
                 }
                 ThemedImage {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -146,12 +147,12 @@ Item {
               "icon": "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "icon_share_more.png" }
         ]
         onCloseRequested: Router.closeDialog()
-        onAction: (id) => {
+        onAction: (id, cell) => {
             if (!root.sheetState)
                 return
             if (id === "save") root.sheetState.save()
             else if (id === "copy") root.sheetState.copyLink()
-            else root.sheetState.more()
+            else root.sheetState.more(cell)
         }
     }
 }
