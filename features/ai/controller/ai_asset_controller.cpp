@@ -816,7 +816,7 @@ void AIAssetController::publishData()
     updateProperty(this, _announcedData.poolGroups, poolGroups(), &AIAssetController::poolGroupsChanged);
     updateProperty(this, _announcedData.productCards, productCards(), &AIAssetController::productCardsChanged);
     updateProperty(this, _announcedData.assetSections, assetSections(), &AIAssetController::assetSectionsChanged);
-    updateProperty(this, _announcedData.guideBanners, guideBanners(), &AIAssetController::guideBannersChanged);
+    updateProperty(this, _announcedData.veVozGuideBanners, veVozGuideBanners(), &AIAssetController::veVozGuideBannersChanged);
     Q_EMIT dataChanged();
 }
 

@@ -152,7 +152,7 @@ class AIAssetController : public BaseController
     Q_PROPERTY(QVariantList productCards READ productCards NOTIFY productCardsChanged)
     Q_PROPERTY(QVariantList assetSections READ assetSections NOTIFY assetSectionsChanged)
     Q_PROPERTY(bool pledgeEnabled READ pledgeEnabled NOTIFY pledgeEnabledChanged)
-    Q_PROPERTY(QVariantList guideBanners READ guideBanners NOTIFY guideBannersChanged)
+    Q_PROPERTY(QVariantList veVozGuideBanners READ veVozGuideBanners NOTIFY veVozGuideBannersChanged)
     Q_PROPERTY(QObject* vipEntry READ vipEntry CONSTANT)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
 
@@ -197,7 +197,7 @@ public:
     const std::optional<AllFeeData>& allFeeData() const { return _allFeeData; }
     const QList<ProductListItems>& aiProducts() const { return _aiProducts; }
     /// The order guide's entries: {pic, blackPic, title, desc, url} (the page picks the theme's picture).
-    QVariantList guideBanners() const;
+    QVariantList veVozGuideBanners() const;
     static QVariantList guideRows(const QList<HomeBannerItem>& banners);
     /// The VIP customer-service entry's state (shown by the tab while a user is signed in).
     QObject* vipEntry() const;
@@ -399,7 +399,7 @@ Q_SIGNALS:
     void poolGroupsChanged();
     void productCardsChanged();
     void assetSectionsChanged();
-    void guideBannersChanged();
+    void veVozGuideBannersChanged();
     void pledgeChanged();
     void isPledgeModeChanged();
     void selectedPledgeCountChanged();
@@ -535,7 +535,7 @@ private:
         std::optional<QVariantList> poolGroups;
         std::optional<QVariantList> productCards;
         std::optional<QVariantList> assetSections;
-        std::optional<QVariantList> guideBanners;
+        std::optional<QVariantList> veVozGuideBanners;
     } _announcedData;
 
     /// Announces each shown value that moved on its own signal, then pledgeChanged().

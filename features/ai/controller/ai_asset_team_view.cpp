@@ -323,7 +323,7 @@ QVariantList AIAssetController::guideRows(const QList<HomeBannerItem>& banners)
     return rows;
 }
 
-QVariantList AIAssetController::guideBanners() const
+QVariantList AIAssetController::veVozGuideBanners() const
 {
     return guideRows(_veVozGuideBanners);
 }

@@ -214,6 +214,8 @@ public:
     QList<int> payTypes() const { return _payTypes; }
     const CouponItemEntity& selectedCoupon() const { return _selectedCoupon; }
     QString selectedCouponId() const { return _selectedCouponId; }
+    /// The funding coupon the typed amount matched, as text; empty when none.
+    QString autoMatchedCouponId() const { return _autoMatchedCouponId; }
     QVariantList coinRows() const;
     QVariantList accountRows() const;
     QVariantList couponRows() const;
@@ -286,6 +288,8 @@ public:
     QCoro::Task<> couponList(QString productId, bool isShowLoading = true);
     bool _tryAutoSelectBestFundingCouponByInput();
     void clearSelectedCoupon(bool clearAmount = true);
+    /// Forgets the automatic match, so its "matched for you" tip goes.
+    void resetAutoMatchedFundingCouponTips() { _autoMatchedCouponId.clear(); }
     bool validateFundingCouponBeforeSubmit();
     bool checkUserBalance();
     QCoro::Task<> getUserInviteFather(bool openGuidance = true);

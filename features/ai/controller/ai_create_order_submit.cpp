@@ -200,7 +200,7 @@ void AiCreateOrderPageController::clearSelectedCoupon(bool clearAmount)
 {
     _selectedCouponId.clear();
     _selectedCoupon = CouponItemEntity();
-    _autoMatchedCouponId.clear();
+    resetAutoMatchedFundingCouponTips();
     if (clearAmount)
         setAmountText(QString());
     _amountTips.clear();
@@ -214,7 +214,7 @@ void AiCreateOrderPageController::chooseCoupon(qint64 couponId)
         return;
     }
     logEvent(QStringLiteral("vevoz_order_coupon_click"), {{QStringLiteral("id"), couponId}});
-    _autoMatchedCouponId.clear();
+    resetAutoMatchedFundingCouponTips();
     _selectedCouponId = QString::number(couponId);
     AppErrorZone::run(couponList(_productId));
 }

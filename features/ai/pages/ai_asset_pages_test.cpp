@@ -135,7 +135,7 @@ TEST_P(AiAssetPagesTest, AFreshAccountIsOfferedTheAccountAndThenTheGuide)
     EXPECT_EQ(page().text("aiAssetTotal"), "--") << "nothing of another user, nothing loaded";
     page().screenshot(shotName("ai_asset_tab_no_account"));
     await(ai->openAiAccount());
-    ASSERT_TRUE(page().waitFor([ai] { return ai->isNewVeVozUser() && ai->hasBalances() && !ai->guideBanners().isEmpty(); }, 8000));
+    ASSERT_TRUE(page().waitFor([ai] { return ai->isNewVeVozUser() && ai->hasBalances() && !ai->veVozGuideBanners().isEmpty(); }, 8000));
     page().settle();
     EXPECT_TRUE(page().item("aiOrderGuide")->isVisible());
     EXPECT_TRUE(page().item("aiOrderGuideEntry0")->isVisible()) << "the back end's guide entries follow the button";

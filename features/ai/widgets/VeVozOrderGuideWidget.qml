@@ -7,7 +7,7 @@ Column {
     id: root
 
     property var ai: null
-    readonly property var entries: root.ai ? root.ai.guideBanners : []
+    readonly property var entries: root.ai ? root.ai.veVozGuideBanners : []
     readonly property real margin: ScreenUtil.w(16)
 
     objectName: "aiOrderGuide"
