@@ -90,22 +90,33 @@ AiIncomeAnalyzePageController::AiIncomeAnalyzePageController(QObject* parent) : 
     _tabTitles = {lt("asset_tab_overview"), lt("finance_title_personage"), lt("finance_title_team")};
 }
 
-void AiIncomeAnalyzePageController::onInit()
+QVariantMap AiIncomeAnalyzePageController::getLastDaysTimestamp(int days)
 {
-    BaseController::onInit();
-    const QDate today = Clock::instance().now().toLocalTime().date();
-    const ai_income::PeriodBounds b = ai_income::getLastDaysTimestamp(7, today);
-    _startTime = b.startTime;
-    _endTime = b.endTime;
+    const ai_income::PeriodBounds b = ai_income::getLastDaysTimestamp(days, Clock::instance().now().toLocalTime().date());
+    return {{QStringLiteral("startTime"), b.startTime}, {QStringLiteral("endTime"), b.endTime}};
+}
+
+void AiIncomeAnalyzePageController::_initTotalAssetFiatCurrencyAmount()
+{
+    // The header texts follow the display currencies and the conversion rates.
     if (CurrencyService* c = currency()) {
         connect(c, &CurrencyService::currentCryptoCurrencyChanged, this, &AiIncomeAnalyzePageController::recomputeTotal);
         connect(c, &CurrencyService::currentCryptoCurrencyInfoChanged, this, &AiIncomeAnalyzePageController::recomputeTotal);
         connect(c, &CurrencyService::convertMapChanged, this, &AiIncomeAnalyzePageController::recomputeFiat);
         connect(c, &CurrencyService::currentFiatCurrencyChanged, this, &AiIncomeAnalyzePageController::recomputeFiat);
     }
+}
+
+void AiIncomeAnalyzePageController::onInit()
+{
+    BaseController::onInit();
+    const QVariantMap b = getLastDaysTimestamp(7);
+    _startTime = b.value(QStringLiteral("startTime")).toLongLong();
+    _endTime = b.value(QStringLiteral("endTime")).toLongLong();
+    _initTotalAssetFiatCurrencyAmount();
     AppErrorZone::run(getAiAsset());
     getChartData();
-    _currentMonth = ai_income::monthKey(today);
+    _currentMonth = ai_income::monthKey(Clock::instance().now().toLocalTime().date());
     for (QString& m : _months)
         m = _currentMonth;
     publishMonths();
@@ -221,9 +232,9 @@ void AiIncomeAnalyzePageController::changeTimePeriod()
         return;
     }
     const int days = _timePeriod == 2 ? 30 : _timePeriod == 3 ? 180 : 7;
-    const ai_income::PeriodBounds b = ai_income::getLastDaysTimestamp(days, Clock::instance().now().toLocalTime().date());
-    _startTime = b.startTime;
-    _endTime = b.endTime;
+    const QVariantMap b = getLastDaysTimestamp(days);
+    _startTime = b.value(QStringLiteral("startTime")).toLongLong();
+    _endTime = b.value(QStringLiteral("endTime")).toLongLong();
     _customDateText.clear();
     publishPeriod();
     getChartData();
@@ -604,7 +615,7 @@ QVariantMap AiIncomeAnalyzePageController::calendarPage(int tab) const
     const QString key = ai_income::monthKey(month);
     return QVariantMap{{"cells", cells},
                        {"rows", ai_income::calendarRows(layout.cells)},
-                       {"canPrevious", !ai_income::isOneYearOrMore(key, _currentMonth) && month > firstPage},
+                       {"canPrevious", !isOneYearOrMore(key, _currentMonth) && month > firstPage},
                        {"canNext", key != _currentMonth && month < lastPage},
                        {"month", key},
                        {"weekdays", ai_income::weekdayKeys(ai_income::WeekdayFormat::short_, first)}};

@@ -123,6 +123,15 @@ public:
     Q_INVOKABLE QVariantMap userOverview() const;
     Q_INVOKABLE QVariantList vipRows() const;
     Q_INVOKABLE QString formatAmount(const QString& text) const { return ai_income::formatAmount(text); }
+    /// Keeps the header's total and fiat texts current.
+    void _initTotalAssetFiatCurrencyAmount();
+    /// {"startTime", "endTime"} of the last `days` local days up to the end of today; throws below 1.
+    static QVariantMap getLastDaysTimestamp(int days);
+    /// Whether the calendar's month lies a year or more from the reference month ("yyyy-MM" keys).
+    static bool isOneYearOrMore(const QString& monthKey, const QString& referenceKey)
+    {
+        return ai_income::isOneYearOrMore(monthKey, referenceKey);
+    }
     Q_INVOKABLE void openTeamDaily(const QVariant& time = {});
     Q_INVOKABLE void openCurrencySheet();
     Q_INVOKABLE void openShare();
