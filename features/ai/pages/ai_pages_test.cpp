@@ -416,6 +416,15 @@ TEST_P(AiPagesTest, TheEndCustodyDialogs)
     page().settle();
     EXPECT_EQ(page().text("endHostingEarnings"), "12.3400");
     EXPECT_TRUE(page().text("endHostingReturned").endsWith("The principal is expected to be returned to your AI account balance within 5 minutes"));
+    QQuickItem* pointer = page().item("endHostingShareTipPointer");
+    QQuickItem* share = page().item("endHostingShare");
+    ASSERT_TRUE(pointer && share);
+    EXPECT_EQ(pointer->property("name").toString(), "icon_order_success_tips");
+    const QRectF tipAt = pointer->mapRectToScene(pointer->boundingRect());
+    const QRectF shareAt = share->mapRectToScene(share->boundingRect());
+    EXPECT_TRUE(shareAt.contains(QPointF(tipAt.center().x(), shareAt.top() + 1))) << "the pointer hangs over Share";
+    EXPECT_LT(tipAt.top(), shareAt.top());
+    EXPECT_EQ(page().item("endHostingShareTip")->property("color").value<QColor>(), QColor("#FECA39"));
     page().screenshot(shotName("ai_end_three"));
 }
 

@@ -88,12 +88,14 @@ Rectangle {
                     onPressed: Router.closeDialog("share")
                 }
             }
-            // The "Refer & Earn" badge over the Share button's top right corner.
+            // The "Refer & Earn" badge over the Share button's top right corner, its pointer
+            // reaching down into the button.
             Column {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 Rectangle {
                     objectName: "endHostingShareTip"
+                    anchors.right: parent.right
                     width: tip.implicitWidth + ScreenUtil.w(12)
                     height: tip.implicitHeight + ScreenUtil.w(4)
                     radius: height / 2
@@ -101,11 +103,18 @@ Rectangle {
                     Text {
                         id: tip
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: Lt.text("ai_text_share_tip")
                         color: AppTheme.colors.textBlackFixed
                         font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(10)
                     }
+                }
+                ExImage {
+                    objectName: "endHostingShareTipPointer"
+                    anchors.right: parent.right
+                    anchors.rightMargin: ScreenUtil.w(12)
+                    name: "icon_order_success_tips"
                 }
             }
         }
