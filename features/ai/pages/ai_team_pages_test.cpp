@@ -22,6 +22,7 @@
 #include "features/ai/pages/ai_page_fixture_test.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
+#include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
 #include "tests/support/page_harness.h"
@@ -164,6 +165,20 @@ TEST_P(AiTeamPagesTest, TheAiTabsTeamPageShowsLevelPerformanceAndBothLists)
 
     // A member found by search takes a remark, and the card shows it after the reload.
     page().tap("aiTeamTab0");
+    page().settle();
+    EXPECT_TRUE(page().item("aiTeamMember0")->isVisible());
+    const qreal tabsY0 = page().item("aiTeamTab0")->mapToScene({0, 0}).y();
+    flick->setProperty("contentY", flick->property("contentY").toReal() + tabsY0 - 100);
+    page().settle();
+    // The card's three figures stand ends apart, each title whole.
+    for (const char* name : {"aiTeamMemberFigure0", "aiTeamMemberFigure1", "aiTeamMemberFigure2"})
+        for (QQuickItem* text : page().item(name)->childItems())
+            EXPECT_FALSE(text->property("truncated").toBool()) << name << " " << text->property("text").toString().toStdString();
+    EXPECT_NEAR(page().item("aiTeamMemberFigure2")->x() + page().item("aiTeamMemberFigure2")->width(),
+                page().item("aiTeamMemberFigures")->width(), 0.5);
+    page().screenshot(shotName("ai_team_page_members"));
+    flick->setProperty("contentY", flick->property("contentY").toReal() - tabsY0 + 100);
+    page().settle();
     page().typeText("searchBoxFieldInput", QStringLiteral("8105"));
     ASSERT_TRUE(page().waitFor([ai] { return ai->memberTotal() == "1" && ai->teamMemberRows().size() == 1; }, 8000));
     page().settle();
@@ -206,6 +221,27 @@ TEST_P(AiTeamPagesTest, TheSecondLayoutTheOrderDetailAndTheRemarkSheet)
     EXPECT_TRUE(page().item("aiTeamOrderReferral")->isVisible());
     EXPECT_EQ(page().text("aiTeamOrderUid"), "UID:" + c->userIdText());
     page().screenshot(shotName("ai_team_order_detail"));
+
+    // Copying the UID shows the team's toast: the tick over its text, inside the card.
+    {
+        OverlayHost& overlay = OverlayHost::instance();
+        const int before = overlay.count();
+        page().tap("aiTeamOrderCopyUid");
+        ASSERT_EQ(overlay.count(), before + 1);
+        const QModelIndex last = overlay.index(overlay.count() - 1);
+        const QUrl toastUrl = overlay.data(last, OverlayHost::EntryUrlRole).toUrl();
+        const QVariantMap toastProps = overlay.data(last, OverlayHost::EntryPropertiesRole).toMap();
+        overlay.clear();
+        PageHarness toast;
+        toast.setWindowColor(QColor(0, 0, 0, 90));
+        ASSERT_TRUE(toast.load(toastUrl, toastProps));
+        toast.settle();
+        QQuickItem* card = toast.item("myCustomToastCard");
+        QQuickItem* content = toast.item("teamCopiedToast");
+        const QRectF inCard = content->mapRectToItem(card, QRectF(0, 0, content->width(), content->height()));
+        EXPECT_TRUE(QRectF(0, 0, card->width(), card->height()).contains(inCard)) << "the text stays on the card";
+        toast.screenshot(shotName("ai_team_uid_copied_toast"));
+    }
 
     auto* remark = new SetNinkNameDialogController([](QString) {}, 8100);
     Get::put(remark);

@@ -101,38 +101,55 @@ Column {
                         }
                     }
                     Item {
+                        id: figures
+                        objectName: "aiTeamMemberFigures"
                         width: body.width
-                        height: figures.height + ScreenUtil.w(6)
-                        Row {
-                            id: figures
-                            y: ScreenUtil.w(6)
-                            width: parent.width
-                            readonly property real cell: width / 3
-                            Repeater {
-                                model: [
-                                    [Lt.text("my_team_member_count"), member.modelData.teamNum],
-                                    [Lt.text("my_team_personal_performance"), member.modelData.selfPerformance],
-                                    [Lt.text("my_team_team_9"), member.modelData.teamPerformance]
-                                ]
-                                delegate: Column {
-                                    required property var modelData
-                                    required property int index
-                                    width: figures.cell
-                                    AiLabelText {
-                                        width: parent.width
-                                        horizontalAlignment: parent.index === 0 ? Text.AlignLeft : parent.index === 1 ? Text.AlignHCenter : Text.AlignRight
-                                        elide: Text.ElideRight; wrapMode: Text.NoWrap
-                                        text: parent.modelData[0]; size: 12; look: "secondary"
-                                    }
-                                    AiLabelText {
-                                        width: parent.width
-                                        horizontalAlignment: parent.index === 0 ? Text.AlignLeft : parent.index === 1 ? Text.AlignHCenter : Text.AlignRight
-                                        elide: Text.ElideRight; wrapMode: Text.NoWrap
-                                        text: parent.modelData[1]; size: 12
-                                    }
+                        height: figures.figure0.height + ScreenUtil.w(6)
+                        // Ends apart: the free width is split between the two gaps; only when the three do
+                        // not fit does each take an equal share, cut with an ellipsis.
+                        readonly property real minGap: ScreenUtil.w(8)
+                        readonly property real natural: figures.figure0.natural + figures.figure1.natural + figures.figure2.natural
+                        readonly property bool fits: natural + 2 * minGap <= width
+                        readonly property real share: (width - 2 * minGap) / 3
+                        Repeater {
+                            id: figureCells
+                            model: [
+                                [Lt.text("my_team_member_count"), member.modelData.teamNum, Text.AlignLeft],
+                                [Lt.text("my_team_personal_performance"), member.modelData.selfPerformance, Text.AlignHCenter],
+                                [Lt.text("my_team_team_9"), member.modelData.teamPerformance, Text.AlignRight]
+                            ]
+                            delegate: Column {
+                                id: cell
+                                required property var modelData
+                                required property int index
+                                readonly property real natural: Math.max(cellTitle.implicitWidth, cellValue.implicitWidth)
+                                objectName: "aiTeamMemberFigure" + index
+                                y: ScreenUtil.w(6)
+                                width: figures.fits ? natural : figures.share
+                                x: index === 0 ? 0
+                                   : index === 2 ? figures.width - width
+                                   : figures.fits ? figures.figure0.natural + (figures.width - figures.natural) / 2
+                                   : figures.share + figures.minGap
+                                AiLabelText {
+                                    id: cellTitle
+                                    width: parent.width
+                                    horizontalAlignment: cell.modelData[2]
+                                    elide: Text.ElideRight; wrapMode: Text.NoWrap
+                                    text: cell.modelData[0]; size: 12; look: "secondary"
+                                }
+                                AiLabelText {
+                                    id: cellValue
+                                    width: parent.width
+                                    horizontalAlignment: cell.modelData[2]
+                                    elide: Text.ElideRight; wrapMode: Text.NoWrap
+                                    text: cell.modelData[1]; size: 12
                                 }
                             }
                         }
+                        readonly property Item figure0: figureCells.count > 0 ? figureCells.itemAt(0) : placeholder
+                        readonly property Item figure1: figureCells.count > 1 ? figureCells.itemAt(1) : placeholder
+                        readonly property Item figure2: figureCells.count > 2 ? figureCells.itemAt(2) : placeholder
+                        Item { id: placeholder; property real natural: 0 }
                     }
                 }
             }
