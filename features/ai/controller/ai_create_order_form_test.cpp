@@ -398,6 +398,7 @@ TEST(AiCharts, RadarPainterDrawsNothingWithoutAxesAndWritesTheSize)
     QImage line(40, 5, QImage::Format_ARGB32);
     line.fill(Qt::transparent);
     QPainter dashes(&line);
+    dashes.setRenderHint(QPainter::Antialiasing); // a cap's half pixel shows as coverage
     QPainterPath path;
     path.moveTo(0, 2.5);
     path.lineTo(40, 2.5);
@@ -407,7 +408,7 @@ TEST(AiCharts, RadarPainterDrawsNothingWithoutAxesAndWritesTheSize)
     for (int x : {0, 4, 10, 14})
         EXPECT_GT(qAlpha(line.pixel(x, 2)), 0) << x;
     for (int x : {5, 9, 15, 19})
-        EXPECT_EQ(qAlpha(line.pixel(x, 2)), 0) << x;
+        EXPECT_LT(qAlpha(line.pixel(x, 2)), 16) << x;
 }
 
 TEST(AiCreateOrderForm, ThePaymentAccountSheetNeedsAnAccountAndNamesTheChoice)
