@@ -7,6 +7,7 @@
 #include "common/constant/router_name.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
+#include "common/theme/app_theme_data.h"
 #include "features/account/account_fixture_test.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
@@ -55,6 +56,11 @@ protected:
     }
     VisaOutboundTransferFlowController* flow() { return Get::tryFind<VisaOutboundTransferFlowController>(); }
     VisaOutboundTransferView view() { return flow() ? flow()->view() : VisaOutboundTransferView(); }
+    const AppColors& colours() const
+    {
+        return AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    }
+    QColor colourOf(const char* name) { return page->item(name)->property("color").value<QColor>(); }
     std::optional<QJsonObject> post(const QString& path, const QJsonObject& body)
     {
         ApiClient::PostOptions o;
@@ -123,6 +129,9 @@ protected:
             EXPECT_EQ(estimate, view().estimate);
             EXPECT_FALSE(estimate.contains("CNY")) << estimate.toStdString();
             EXPECT_NE(estimate, "--");
+            // Here a typed amount and its estimate brighten to the primary colour.
+            EXPECT_EQ(colourOf("visaOutboundAmountInput"), colours().textPrimary());
+            EXPECT_EQ(colourOf("visaOutboundEstimate"), colours().textPrimary());
             page->screenshot(shot("visa_outbound_amount"));
         }
         page->tap("visaOutboundAmountNext");
@@ -271,6 +280,11 @@ TEST_P(VisaOutboundPagesTest, StatusOutcomesEmptyCardsAndSmallestSize)
     EXPECT_EQ(kept, "12345678901234567890");
     page->setText("visaOutboundAmountInput", kept + "1234567890");
     EXPECT_EQ(page->text("visaOutboundAmountInput"), kept);
+    // The start page keeps a typed amount and its estimate muted; both arrows are pictures.
+    EXPECT_EQ(colourOf("visaOutboundAmountInput"), colours().textTertiary());
+    EXPECT_EQ(colourOf("visaOutboundEstimate"), colours().textTertiary());
+    for (const char* arrow : {"visaOutboundSourceArrow", "visaOutboundFiatArrow"})
+        EXPECT_TRUE(page->item(arrow)->property("source").toString().endsWith("caret_down.svg")) << arrow;
     page->screenshot(shot("visa_outbound_start_long_amount"));
 
     // A user without an eligible card.

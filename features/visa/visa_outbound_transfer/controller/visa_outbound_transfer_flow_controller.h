@@ -226,7 +226,7 @@ public:
     VisaOutboundTransferView view() const;
     Q_INVOKABLE void setAmount(const QString& text) { setAmountText(text); }
     /// The card picker sheet, opened once the balances are fresh; a pick selects that card.
-    Q_INVOKABLE void openCardPicker();
+    Q_INVOKABLE void _pickCard();
     /// The shared display-currency sheet, fiat only; the pick changes this flow's estimate alone.
     Q_INVOKABLE void chooseDisplayFiat();
     /// Start page Next: a usable card, then the recipient page.

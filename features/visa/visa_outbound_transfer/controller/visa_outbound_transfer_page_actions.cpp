@@ -50,12 +50,12 @@ QString orDash(const OptText& t)
     return orDash(t.value_or(QString()));
 }
 
-QString badge(const VisaAccountCardData& c)
+QString _cardTypeBadge(const VisaAccountCardData& c)
 {
     return lt(c.isPhysicalVisaCard() ? "visa_card_type_physical" : "visa_card_type_virtual");
 }
 
-QString availableLine(const QString& t)
+QString _availableUsdtLine(const QString& t)
 {
     return lt("transfer_available") + QStringLiteral(": ") + StringNullExtension::ifNullOrEmpty(t)
            + QStringLiteral(" USDT");
@@ -71,7 +71,7 @@ QString withoutPlus(QString code)
     return code.remove(QLatin1Char('+')).trimmed();
 }
 
-QString usdtLogo()
+QString _usdtToken()
 {
     const CurrencyService* c = Get::tryFind<CurrencyService>();
     if (!c)
@@ -126,21 +126,21 @@ VisaOutboundTransferView VisaOutboundTransferFlowController::view() const
     const auto card = selectedCard();
     v.cardState = _outgoingCards.isEmpty() ? QStringLiteral("none") : card ? QStringLiteral("selected") : QStringLiteral("unselected");
     v.cardTitle = VisaOutboundTransferCardDisplay::titleOf(card);
-    v.cardBadge = card ? badge(*card) : QString();
-    v.cardAvailableLine = availableLine(_selectedCardAvailableUsdt);
+    v.cardBadge = card ? _cardTypeBadge(*card) : QString();
+    v.cardAvailableLine = _availableUsdtLine(_selectedCardAvailableUsdt);
     QVariantList cards;
     for (const VisaAccountCardData& c : _outgoingCards)
         cards << QVariantMap{{"cardId", c.cardId.value_or(QString())},
                              {"title", VisaOutboundTransferCardDisplay::titleOf(c)},
-                             {"badge", badge(c)},
-                             {"available", availableLine(_outgoingAvailableUsdtByCard.value(trimmed(c.cardId)))},
+                             {"badge", _cardTypeBadge(c)},
+                             {"available", _availableUsdtLine(_outgoingAvailableUsdtByCard.value(trimmed(c.cardId)))},
                              {"selected", c.cardId.value_or(QString()) == _selectedCardId}};
     v.cards = cards;
     v.amountText = _amountText;
     v.estimate = _amountText.trimmed().isEmpty() ? QStringLiteral("--") : orDash(exchangeFiatEstimateValue());
     v.fiatCode = _calculatorFiat.symbol.value_or(QString());
     v.fiatLogo = _calculatorFiat.logo.value_or(QString());
-    v.usdtLogo = usdtLogo();
+    v.usdtLogo = _usdtToken();
     v.usdtDecimals = usdtDecimals();
     v.accountBalance = _selectedCardAvailableUsdt.isEmpty() ? QStringLiteral("--") : _selectedCardAvailableUsdt + QStringLiteral(" USDT");
     v.rateLine = _calculatorFiat.symbol ? orDash(lockedExchangeRateLine()) : QStringLiteral("1 USDT ≈ --");
@@ -212,7 +212,7 @@ VisaOutboundTransferView VisaOutboundTransferFlowController::view() const
     return v;
 }
 
-void VisaOutboundTransferFlowController::openCardPicker()
+void VisaOutboundTransferFlowController::_pickCard()
 {
     if (_outgoingCards.isEmpty())
         return;

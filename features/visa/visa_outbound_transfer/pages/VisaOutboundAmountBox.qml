@@ -12,16 +12,33 @@ Rectangle {
     property string fiatLogo: ""
     property string tokenLogo: ""
     property bool fiatTappable: false
+    /// Colour of the amount and its estimate: the start page keeps both muted, the amount page
+    /// brightens them once an amount is typed.
+    property color baseColor: AppTheme.colors.textTertiary
     /// Decimals of a USDT amount; typed or pasted digits beyond them are cut.
     property int decimals: 8
     property alias amountInput: amount
     signal fiatTapped()
-    readonly property real slotWidth: ScreenUtil.w(160)
-    readonly property real sharedSize: VisaOutboundServices.sharedFontSize(measure.font, [amount.text, box.estimate], box.slotWidth)
+    readonly property real _amountInputMaxWidth: ScreenUtil.w(160)
+    readonly property real _sharedAmountFontSize: VisaOutboundServices.sharedFontSize(measure.font, [amount.text, box.estimate], box._amountInputMaxWidth)
     width: parent ? parent.width : 0
     height: column.implicitHeight + 24
     radius: 12
     color: AppTheme.colors.inputBackground
+
+    // Each edit that fits carries the raw text into the flow.
+    function _onAmountChanged() {
+        if (amount.text === amount.accepted)
+            return
+        // Typed edits were measured by the validator; this catches a text the page writes.
+        if (!VisaOutboundServices.fits(measure.font, amount.text, box._amountInputMaxWidth)) {
+            amount.text = amount.accepted
+            return
+        }
+        amount.accepted = amount.text
+        if (box.flow)
+            box.flow.setAmount(amount.text)
+    }
 
     Text { id: measure; visible: false; font.weight: Font.Medium; font.pixelSize: 20 }
 
@@ -40,6 +57,7 @@ Rectangle {
         width: box.width - 24
         spacing: 14
         Item {
+            id: _amountField
             width: parent.width
             height: Math.max(ScreenUtil.h(28), amount.height)
             Row {
@@ -60,27 +78,16 @@ Rectangle {
                 property string accepted: ""
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: box.slotWidth
+                width: box._amountInputMaxWidth
                 horizontalAlignment: TextInput.AlignRight
                 clip: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                validator: VisaOutboundAmountValidator { decimalPlaces: box.decimals; maxWidth: box.slotWidth; font: measure.font }
-                color: AppTheme.colors.textPrimary
+                validator: VisaOutboundAmountValidator { decimalPlaces: box.decimals; maxWidth: box._amountInputMaxWidth; font: measure.font }
+                color: box.baseColor
                 font.weight: Font.Medium
-                font.pointSize: ScreenUtil.pxFont(box.sharedSize)
+                font.pointSize: ScreenUtil.pxFont(box._sharedAmountFontSize)
                 Component.onCompleted: { amount.text = box.flow ? box.flow.amountText : ""; amount.accepted = amount.text }
-                onTextChanged: {
-                    if (amount.text === amount.accepted)
-                        return
-                    // Typed edits were measured by the validator; this catches a text the page writes.
-                    if (!VisaOutboundServices.fits(measure.font, amount.text, box.slotWidth)) {
-                        amount.text = amount.accepted
-                        return
-                    }
-                    amount.accepted = amount.text
-                    if (box.flow)
-                        box.flow.setAmount(amount.text)
-                }
+                onTextChanged: box._onAmountChanged()
                 Text {
                     anchors.fill: parent
                     horizontalAlignment: Text.AlignRight
@@ -92,6 +99,7 @@ Rectangle {
             }
         }
         Item {
+            id: _fiatEstimateRow
             width: parent.width
             height: Math.max(ScreenUtil.h(28), estimateText.implicitHeight)
             Row {
@@ -107,12 +115,14 @@ Rectangle {
                     font.pointSize: ScreenUtil.spFont(14)
                     font.weight: Font.Medium
                 }
-                Text {
+                ThemedImage {
+                    objectName: "visaOutboundFiatArrow"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: box.fiatTappable
-                    text: "▾"
-                    color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
+                    width: 12
+                    height: 12
+                    source: "assets/ravu_images/asset/caret_down.svg"
+                    tint: AppTheme.colors.textSecondary
                 }
             }
             Text {
@@ -120,16 +130,16 @@ Rectangle {
                 objectName: "visaOutboundEstimate"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: box.slotWidth
+                width: box._amountInputMaxWidth
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideNone
                 clip: true
                 maximumLineCount: 1
                 textFormat: Text.PlainText
                 text: box.estimate
-                color: AppTheme.colors.textTertiary
+                color: box.baseColor
                 font.weight: Font.Medium
-                font.pointSize: ScreenUtil.pxFont(box.sharedSize)
+                font.pointSize: ScreenUtil.pxFont(box._sharedAmountFontSize)
             }
             MouseArea {
                 anchors.fill: parent

@@ -11,8 +11,8 @@ Item {
     readonly property var v: sheet.flow ? sheet.flow.view : ({})
     width: parent ? parent.width : ScreenUtil.w(375)
     // At most half the screen less the title band and the bottom inset, then the list scrolls.
-    readonly property real maxListHeight: ScreenUtil.screenHeight / 2 - ScreenUtil.h(48) - ScreenUtil.h(36)
-    implicitHeight: Math.min(rows.implicitHeight, sheet.maxListHeight) + 16
+    readonly property real _outgoingAccountSheetListMaxHeight: ScreenUtil.screenHeight / 2 - ScreenUtil.h(48) - ScreenUtil.h(36)
+    implicitHeight: Math.min(rows.implicitHeight, sheet._outgoingAccountSheetListMaxHeight) + 16
     height: implicitHeight
 
     component Badge: Rectangle {

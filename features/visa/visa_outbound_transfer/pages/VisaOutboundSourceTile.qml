@@ -44,7 +44,7 @@ Rectangle {
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
             }
-            Badge { text: tile.v.cardBadge || "" }
+            Badge { id: _cardTypeBadge; text: tile.v.cardBadge || "" }
         }
         Text {
             objectName: "visaOutboundSourceAvailable"
@@ -55,19 +55,20 @@ Rectangle {
             font.pointSize: ScreenUtil.spFont(12)
         }
     }
-    Text {
-        textFormat: Text.PlainText
+    ThemedImage {
+        objectName: "visaOutboundSourceArrow"
         visible: tile.v.cardState === "selected"
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        text: "▾"
-        color: AppTheme.colors.textSecondary
-        font.pointSize: ScreenUtil.spFont(14)
+        width: 12
+        height: 12
+        source: "assets/ravu_images/asset/caret_down.svg"
+        tint: AppTheme.colors.textSecondary
     }
     MouseArea {
         anchors.fill: parent
         enabled: tile.v.cardState === "selected"
-        onClicked: tile.flow.openCardPicker()
+        onClicked: tile.flow._pickCard()
     }
 }

@@ -10,6 +10,8 @@ BasePage {
     property var routeArguments
     readonly property QtObject flow: VisaOutboundServices.flow("")
     readonly property var v: page.flow ? page.flow.view : ({})
+    // Unlike the start page, a typed amount and its estimate read in the primary colour.
+    readonly property color _amountBaseStyle: (page.v.amountText || "").trim().length > 0 ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
 
     appBar: Component { VisaOutboundAppBar { backAction: function() { page.flow.amountBack() } } }
 
@@ -48,6 +50,7 @@ BasePage {
                 fiatLogo: page.v.fiatLogo || ""
                 tokenLogo: page.v.usdtLogo || ""
                 decimals: page.v.usdtDecimals !== undefined ? page.v.usdtDecimals : 8
+                baseColor: page._amountBaseStyle
             }
             VisaOutboundInfoRow { key: "balance"; label: Lt.text("my_team_account_balance"); value: page.v.accountBalance || "--" }
             VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }

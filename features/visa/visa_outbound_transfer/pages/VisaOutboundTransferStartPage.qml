@@ -14,6 +14,9 @@ BasePage {
 
     appBar: Component { VisaOutboundAppBar {} }
 
+    // Checks the card only; the amount is taken as typed, even none.
+    function _next() { page.flow.startNext(amountBox.amountInput.text) }
+
     component SectionTitle: Text {
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(14)
@@ -32,7 +35,7 @@ BasePage {
             spacing: 12
 
             SectionTitle { text: Lt.text("visa_outbound_outgoing_account") }
-            VisaOutboundSourceTile { width: parent.width; flow: page.flow; v: page.v }
+            VisaOutboundSourceTile { id: _sourceAccountCard; width: parent.width; flow: page.flow; v: page.v }
 
             SectionTitle { text: Lt.text("visa_outbound_exchange_calculation") }
             VisaOutboundAmountBox {
@@ -93,6 +96,6 @@ BasePage {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         text: Lt.text("vevoz_next_step")
-        onTapped: page.flow.startNext(amountBox.amountInput.text)
+        onTapped: page._next()
     }
 }
