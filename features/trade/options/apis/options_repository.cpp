@@ -59,6 +59,7 @@ QCoro::Task<std::optional<OptionsOrderLists>> OptionsRepository::_getOptionsOrde
 {
     ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(
         {{QStringLiteral("orderStatus"), statuses}, {QStringLiteral("limit"), pageSize}});
+    options.queryOrder = {QStringLiteral("orderStatus"), QStringLiteral("limit"), QStringLiteral("fromId")};
     if (fromId)
         options.queryParameters.insert(QStringLiteral("fromId"), *fromId);
     const auto data = co_await signedInGet(pagePath, options);

@@ -358,8 +358,10 @@ QCoro::Task<> OptionsTradeController::_getSpotAssets(bool validateForm)
 void OptionsTradeController::_updateAvailableAmount(const QString& text, bool validateForm)
 {
     updateProperty(this, _availableText, text, &OptionsTradeController::availableTextChanged);
-    if (validateForm && _amountText)
+    if (validateForm && _amountText) {
+        qCDebug(lcOptions) << ">>>>validateForm";
         handleAmountChanged(*_amountText);
+    }
 }
 
 void OptionsTradeController::_updateSpotBalance()
@@ -370,8 +372,7 @@ void OptionsTradeController::_updateSpotBalance()
         balanceRefreshDelayMs,
         [this] {
             _balanceTimer = 0;
-            if (_amountText && !_amountText->isEmpty())
-                AppErrorZone::run(_getSpotAssets(true));
+            AppErrorZone::run(_getSpotAssets(_amountText && !_amountText->isEmpty()));
         },
         this);
 }

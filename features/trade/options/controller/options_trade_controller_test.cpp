@@ -135,6 +135,21 @@ TEST_F(OptionsTradeControllerTest, BalancePushesAreFlooredAndRecheckTheAmount)
 
 // A balance moved while the private socket was down was never pushed: once the channel is back,
 // the available amount is read again.
+TEST_F(OptionsTradeControllerTest, APairChangeReadsTheBalanceAgainWithOrWithoutAnAmount)
+{
+    signIn();
+    await(ctl._initData());
+    ASSERT_EQ(ctl.availableText(), "10,000.00");
+    const QString token = Get::find<UserService>()->authToken().accessToken().value_or(QString());
+    SandboxSpotTrading::of(sandbox()).setBalance(token, "usdt", Decimal::fromString("2500.5"));
+    ctl.changeSymbol("eth_usdt");
+    advance(OptionsTradeController::balanceRefreshDelayMs - 1);
+    EXPECT_EQ(ctl.availableText(), "10,000.00") << "not before its delay";
+    advance(1);
+    EXPECT_TRUE(waitFor([&] { return ctl.availableText() == "2,500.50"; })) << ctl.availableText().toStdString();
+    EXPECT_FALSE(ctl.amountValid()) << "nothing typed, nothing checked";
+}
+
 TEST_F(OptionsTradeControllerTest, TheBalanceIsReadAgainWhenThePrivateSocketIsBack)
 {
     signIn();

@@ -5,11 +5,21 @@
 #include "sandbox/src/sandbox_server.h"
 
 #include <QJsonDocument>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 #include "tests/support/test_text.h"
 
 namespace {
 using test_text::obj;
+
+/// The query's names in the order they were sent.
+QStringList optionsQueryNames(const QUrlQuery& query)
+{
+    QStringList names;
+    for (const auto& item : query.queryItems())
+        names << item.first;
+    return names;
+}
 
 
 TEST(OptionsOrderTest, ProfitTextsOfWinsAndLosses)
@@ -114,7 +124,7 @@ TEST_F(OptionsRepositoryTest, OrdersArePaidSettledAndPaged)
     const auto sent = sandbox().requests(OptionsRepository::pagePath).last().query;
     EXPECT_EQ(sent.queryItemValue("orderStatus"), "0,1");
     EXPECT_EQ(sent.queryItemValue("limit"), "20");
-    EXPECT_FALSE(sent.hasQueryItem("fromId"));
+    EXPECT_EQ(optionsQueryNames(sent), (QStringList{"orderStatus", "limit"})) << "no cursor on the first page";
 
     const qint64 later = order->createdTime + 31000;
     sandbox().setNow([later] { return later; });
@@ -132,8 +142,9 @@ TEST_F(OptionsRepositoryTest, OrdersArePaidSettledAndPaged)
     ASSERT_TRUE(second);
     EXPECT_EQ(second->items.size(), 6);
     EXPECT_FALSE(second->hasNext);
-    EXPECT_EQ(sandbox().requests(OptionsRepository::pagePath).last().query.queryItemValue("fromId"),
-              QString::number(first->items.last().id));
+    const auto next = sandbox().requests(OptionsRepository::pagePath).last().query;
+    EXPECT_EQ(next.queryItemValue("fromId"), QString::number(first->items.last().id));
+    EXPECT_EQ(optionsQueryNames(next), (QStringList{"orderStatus", "limit", "fromId"}));
 }
 
 TEST_F(OptionsRepositoryTest, RefusalsAndOddAnswersGiveNothing)
