@@ -183,6 +183,7 @@ TEST_F(FinanceFormatsTest, StatusEnumerationsCarryTheirServerValues)
     EXPECT_EQ(FinanceBonusStatusEx::fromIndex(2), FinanceBonusStatus::used);
     EXPECT_FALSE(FinanceBonusStatusEx::fromIndex(4).has_value());
     EXPECT_EQ(FinanceBillEx::name(FinanceBillType::stakingAutoBuy), "FinanceBillType.stakingAutoBuy");
+    EXPECT_EQ(FinanceOrderItemTypeEx::name(FinanceOrderItemType::textCenter), "FinanceOrderItemType.textCenter");
     EXPECT_EQ(FinanceBillEx::title(FinanceBillType::none), "");
     EXPECT_EQ(FinanceBillEx::title(FinanceBillType::ieo), "IEO");
     EXPECT_EQ(FinanceBillEx::title(FinanceBillType::stakingRedeem), "Redeem Stake");

@@ -2,6 +2,7 @@
 
 #include "common/network/api_client.h"
 #include "features/finance/apis/finance_answer.h"
+#include "platform/core/ordered_json.h"
 #include "platform/core/url_path.h"
 
 QCoro::Task<std::optional<QList<FinanceOrderModel>>> FinanceOrderRepository::fetchOrderList(QString coin,
@@ -11,15 +12,17 @@ QCoro::Task<std::optional<QList<FinanceOrderModel>>> FinanceOrderRepository::fet
                                                                                            QString status,
                                                                                            int productType)
 {
-    const QJsonObject body{{"coin", coin},
-                           {"productType", productType},
-                           {"completeStatus", completeStatus},
-                           {"endTime", endTime},
-                           {"page", page},
-                           {"pageSize", pageSize},
-                           {"startTime", startTime},
-                           {"status", status}};
-    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
+    // The back end reads the keys in this order.
+    OrderedJson body = OrderedJson::object();
+    body["coin"] = coin.toStdString();
+    body["productType"] = productType;
+    body["completeStatus"] = completeStatus;
+    body["endTime"] = endTime.toStdString();
+    body["page"] = page;
+    body["pageSize"] = pageSize;
+    body["startTime"] = startTime.toStdString();
+    body["status"] = status.toStdString();
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(dumpCompactString(body)));
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/earn/order/queryPage"), std::move(o));
     co_return finance_answer::readOrNothing<QList<FinanceOrderModel>>(
         "order page", [&] { return finance_answer::listUnder<FinanceOrderModel>(data, "records"); });
@@ -62,6 +65,9 @@ QCoro::Task<RepoResult<QJsonValue>> FinanceOrderRepository::fetchFinanceOrderRec
 
 QCoro::Task<std::optional<ApiResponse>> FinanceOrderRepository::fetchFinanceOrderAutoReOrder(bool autoMake, QString orderId)
 {
-    const QJsonValue body(QJsonObject{{"orderId", orderId}, {"autoMake", autoMake}});
-    co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/order/update/auto-make"), body, true);
+    OrderedJson body = OrderedJson::object();
+    body["orderId"] = orderId.toStdString();
+    body["autoMake"] = autoMake;
+    co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/order/update/auto-make"),
+                                                     QJsonValue(dumpCompactString(body)), true);
 }

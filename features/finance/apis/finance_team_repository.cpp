@@ -1,6 +1,7 @@
 #include "features/finance/apis/finance_team_repository.h"
 
 #include "common/network/api_client.h"
+#include "platform/core/ordered_json.h"
 
 #include <QLoggingCategory>
 
@@ -8,12 +9,18 @@ Q_DECLARE_LOGGING_CATEGORY(lcFinance)
 
 namespace {
 
+using Query = QList<QPair<QString, QVariant>>;
+
+/// The query goes out in the order given: the back end reads it so.
 template <class T, class Read>
-QCoro::Task<std::optional<T>> read(QString path, QVariantMap query, bool overlay, Read reader)
+QCoro::Task<std::optional<T>> read(QString path, Query query, bool overlay, Read reader)
 {
     ApiClient::GetOptions o;
     o.isShowLoading = overlay;
-    o.queryParameters = std::move(query);
+    for (const auto& [name, value] : query) {
+        o.queryParameters.insert(name, value);
+        o.queryOrder << name;
+    }
     const auto data = co_await ApiClient::instance().get(path, std::move(o));
     if (!data)
         co_return std::nullopt;
@@ -88,7 +95,10 @@ QCoro::Task<std::optional<FinanceTeamStakingUserInfoModel>> FinanceTeamRepositor
 QCoro::Task<bool> FinanceTeamRepository::changeUserSign(QString nickname, qint64 userId)
 {
     ApiClient::PostOptions o;
-    o.data = QJsonValue(QJsonObject{{"userId", userId}, {"nickname", nickname}});
+    OrderedJson body = OrderedJson::object();
+    body["userId"] = userId;
+    body["nickname"] = nickname.toStdString();
+    o.data = QJsonValue(dumpCompactString(body));
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/earn/team/remark"), std::move(o));
     if (!data)
         co_return false;

@@ -23,5 +23,7 @@ void FinanceHomeLogic::fetchData()
 void FinanceHomeLogic::onClose()
 {
     disconnect(_productWatch);
+    if (_videoController)
+        _videoController->deleteLater();
     BaseController::onClose();
 }

@@ -5,6 +5,7 @@
 #include "features/finance/models/finance_order_summery.h"
 
 #include <QJsonObject>
+#include <QPointer>
 #include <optional>
 
 /// The earn home's advertising configuration.
@@ -25,11 +26,15 @@ public:
     void fetchData();
 
     const std::optional<FinanceProductModel>& product() const { return _product; }
+    const std::optional<FinanceAdvConfigModel>& advConfig() const { return _advConfig; }
+    /// The earn home video's player, when one is held; released on close.
+    QObject* videoController() const { return _videoController; }
     bool signedIn() const { return _signedIn; }
 
 private:
     std::optional<FinanceProductModel> _product;
     std::optional<FinanceAdvConfigModel> _advConfig;
+    QPointer<QObject> _videoController;
     QMetaObject::Connection _productWatch;
     bool _signedIn = false;
 };

@@ -195,3 +195,11 @@ QString name(FinanceFilterProductType t)
            (t == FinanceFilterProductType::all ? QStringLiteral("all") : QStringLiteral("crowdfunding"));
 }
 } // namespace FinanceFilterProductTypeEx
+
+namespace FinanceOrderItemTypeEx {
+QString name(FinanceOrderItemType t)
+{
+    static const char* const names[] = {"text", "textIcon", "textBreak", "switcher", "divider", "textCenter"};
+    return QStringLiteral("FinanceOrderItemType.") + QLatin1String(names[int(t)]);
+}
+} // namespace FinanceOrderItemTypeEx

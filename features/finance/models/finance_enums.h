@@ -32,6 +32,10 @@ enum class FinanceBillAccountType { finance, spot, future };
 enum class FinanceFilterProductType { all, crowdfunding };
 enum class FinanceOrderItemType { text, textIcon, textBreak, switcher, divider, textCenter };
 
+namespace FinanceOrderItemTypeEx {
+QString name(FinanceOrderItemType t);
+} // namespace FinanceOrderItemTypeEx
+
 enum class FinanceBillType {
     all, none, compound, pledge, direct, indirect, rank, dividend, performanceRebate, staking, stakingRedeem,
     reinvestStaking, trans, systemFreezing, systemReward, swap, reinvestRefund, directRebate, flowRebate, unfreeze,

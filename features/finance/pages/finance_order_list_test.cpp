@@ -11,6 +11,7 @@
 #include "sandbox/src/finance/sandbox_finance.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace {
 
@@ -78,6 +79,12 @@ TEST_P(FinanceOrderListTest, EachTabAsksForItsGroupAndStatus)
     EXPECT_EQ(q.value("productType").toInt(), 0);
     EXPECT_EQ(q.value("status").toString(), "null");
     EXPECT_EQ(q.value("completeStatus").toInt(), 1);
+    QStringList keys;
+    const QString body = QString::fromUtf8(sandbox().requests(kQuery).last().body);
+    for (const auto& m : QRegularExpression(QStringLiteral("\"(\\w+)\":")).globalMatch(body))
+        keys << m.captured(1);
+    EXPECT_EQ(keys, (QStringList{"coin", "productType", "completeStatus", "endTime", "page", "pageSize", "startTime", "status"}))
+        << body.toStdString();
     settle();
     page->screenshot(shot("finance_order_list_full"));
 

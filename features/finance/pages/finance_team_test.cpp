@@ -64,6 +64,14 @@ protected:
         const auto all = sandbox().requests(path);
         return all.isEmpty() ? QUrlQuery() : all.last().query;
     }
+    /// The names of the last query to path, in the order they were sent.
+    QStringList lastQueryNames(const QString& path)
+    {
+        QStringList names;
+        for (const auto& item : lastQuery(path).queryItems())
+            names << item.first;
+        return names;
+    }
     FinanceMyTeamMemberListLogic* members(int type) { return Get::tryFind<FinanceMyTeamMemberListLogic>(QString::number(type)); }
     FinanceTeamStakingContentLogic* orders(FinanceOrderState state, FinanceOrderStatus status)
     {
@@ -156,7 +164,7 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     ASSERT_TRUE(until([&] { return page->text("financeMyTeamListTabText_0") == "Direct•27"; }));
     EXPECT_EQ(page->text("financeMyTeamListTabText_1"), "Indirect•12");
     EXPECT_EQ(lastQuery(kSearch).queryItemValue("pageSize"), "10");
-    EXPECT_TRUE(lastQuery(kSearch).hasQueryItem("condition"));
+    EXPECT_EQ(lastQueryNames(kSearch), (QStringList{"page", "pageSize", "type", "condition"}));
     await(direct->onLoad());
     EXPECT_EQ(direct->memberRecords().size(), 20);
     EXPECT_EQ(lastQuery(kSearch).queryItemValue("page"), "2");
@@ -183,7 +191,9 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     page->tap("financeEditRemarkConfirm");
     ASSERT_TRUE(sheetClosed("financeEditMemberRemarkDialog"));
     EXPECT_EQ(direct->members().at(0).toMap().value("name").toString(), "Bob");
-    const auto body = QJsonDocument::fromJson(sandbox().requests("/v1/earn/team/remark").last().body).object();
+    const QByteArray sentBody = sandbox().requests("/v1/earn/team/remark").last().body;
+    EXPECT_LT(sentBody.indexOf("\"userId\""), sentBody.indexOf("\"nickname\"")) << sentBody.toStdString();
+    const auto body = QJsonDocument::fromJson(sentBody).object();
     EXPECT_EQ(body.value("userId").toInteger(), *target.uid);
     EXPECT_EQ(body.value("nickname").toString(), "Bob");
     await(direct->onRefresh());
@@ -230,6 +240,7 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
         return current && !current->memberRecords().isEmpty();
     }, 8000));
     EXPECT_EQ(lastQuery(kTeam).queryItemValue("uid"), uid);
+    EXPECT_EQ(lastQueryNames(kTeam), (QStringList{"uid", "type", "page"}));
     EXPECT_TRUE(page->text("financeMyTeamStakingTabText_2").startsWith("Non-Staking User("));
     settle();
     page->screenshot(shot("finance_team_staking_users"));
@@ -256,6 +267,8 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     FinanceTeamStakingContentLogic* all = nullptr;
     ASSERT_TRUE(until([&] { all = orders(FinanceOrderState::inProgress, FinanceOrderStatus::all); return all && !lastQuery(kOrders).isEmpty(); }, 8000));
     const QUrlQuery first = lastQuery(kOrders);
+    EXPECT_EQ(lastQueryNames(kOrders),
+              (QStringList{"page", "completeStatus", "status", "startTime", "endTime", "coin", "productType"}));
     EXPECT_EQ(first.queryItemValue("completeStatus"), "1");
     EXPECT_EQ(first.queryItemValue("status"), "");
     EXPECT_EQ(first.queryItemValue("productType"), "0");
