@@ -468,7 +468,7 @@ QStringList AiCreateOrderPageController::radarAxes() const
 
 QVariantList AiCreateOrderPageController::radarValues() const
 {
-    if (!_assessment)
+    if (!_assessment || !_assessment->marketTrend)
         return {};
     const AiAssessmentInfoEntity& a = *_assessment;
     QVariantList out;

@@ -558,23 +558,36 @@ BasePage {
                                 bold: true
                                 size: 15
                             }
-                            RadarChartWidget {
-                                objectName: "aiOrderRadar"
+                            // The radar's 290 by 230 area sits in a bordered box.
+                            Rectangle {
+                                objectName: "aiOrderRadarBox"
                                 width: parent.width
-                                height: ScreenUtil.w(240)
-                                axes: root.ctrl.radarAxes
-                                values: root.ctrl.radarValues
-                                lineColor: AppTheme.colors.dividerColor
-                                labelColor: AppTheme.colors.textSecondary
-                                labelFontSize: ScreenUtil.w(12)
-                                // The overall score, centred over the radar.
-                                AiLabelText {
-                                    objectName: "aiOrderRadarAverage"
+                                height: radar.height + ScreenUtil.w(16)
+                                radius: ScreenUtil.w(8)
+                                color: "transparent"
+                                border.width: 1
+                                border.color: AppTheme.colors.dividerColor
+                                RadarChartWidget {
+                                    id: radar
+                                    objectName: "aiOrderRadar"
                                     anchors.centerIn: parent
-                                    visible: root.ctrl.radarAverage.length > 0
-                                    text: root.ctrl.radarAverage
-                                    bold: true
-                                    size: 20
+                                    width: 290
+                                    height: 230
+                                    // Empty until an assessment with a market trend arrives.
+                                    axes: root.ctrl.radarValues.length > 0 ? root.ctrl.radarAxes : []
+                                    values: root.ctrl.radarValues
+                                    lineColor: AppTheme.colors.dividerColor
+                                    labelColor: AppTheme.colors.textSecondary
+                                    labelFontSize: ScreenUtil.w(12)
+                                    // The overall score, centred over the radar.
+                                    AiLabelText {
+                                        objectName: "aiOrderRadarAverage"
+                                        anchors.centerIn: parent
+                                        visible: root.ctrl.radarAverage.length > 0
+                                        text: root.ctrl.radarAverage
+                                        bold: true
+                                        size: 20
+                                    }
                                 }
                             }
                             AiLabelText { objectName: "aiOrderRecentPerformance"; text: Lt.text("ai_p2_text1"); bold: true; size: 15 }

@@ -196,6 +196,14 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     ASSERT_TRUE(page().waitFor([order] { return !order->radarValues().isEmpty() && !order->btcCumulativeYields().isEmpty(); }, 5000));
     page().settle();
     scrollTo("aiOrderRadar");
+    {
+        QQuickItem* radar = page().item("aiOrderRadar");
+        QQuickItem* box = page().item("aiOrderRadarBox");
+        ASSERT_TRUE(radar && box);
+        EXPECT_EQ(QSizeF(radar->width(), radar->height()), QSizeF(290, 230)) << "the radar's own area";
+        EXPECT_EQ(box->property("border").value<QObject*>()->property("width").toReal(), 1.0);
+        EXPECT_EQ(radar->property("axes").toStringList().size(), 6);
+    }
     page().screenshot(shotName("ai_order_fixed_radar_and_yields"));
     scrollTo("aiOrderSignal_1");
     // A day header, then the signal in columns: local time, side, AI-formatted prices, signed margin.
