@@ -353,15 +353,10 @@ EventContractWsSubscriptionPtr EventContractPrivateWs::subscribeLotteryTrigger(
     return add(EventContractLotteryTriggerChannel(listenKey), reader(std::move(onPush)));
 }
 
-EventContractWsSubscriptionPtr EventContractPrivateWs::subscribeLotteryDrawResult(const QString& listenKey,
-                                                                                  std::function<void(const QJsonObject&)> onPush)
+EventContractWsSubscriptionPtr EventContractPrivateWs::subscribeLotteryDrawResult(
+    const QString& listenKey, std::function<void(const EventContractLotteryDrawResult&)> onPush)
 {
-    return add(EventContractLotteryDrawResultChannel(listenKey),
-               [onPush = std::move(onPush)](const QJsonObject& frame) {
-                   const QJsonValue data = frame.value(QLatin1String("data"));
-                   if (data.isObject())
-                       onPush(data.toObject());
-               });
+    return add(EventContractLotteryDrawResultChannel(listenKey), reader(std::move(onPush)));
 }
 
 bool EventContractPrivateWs::unsubscribe(const EventContractWsSubscriptionPtr& subscription)

@@ -10,6 +10,7 @@
 //
 // The listen key is the user's access token: it goes in frames only, never into a log line.
 #include "common/network/websocket/app_web_socket_channel.h"
+#include "features/event_contract/models/event_contract_reward_models.h"
 #include "features/event_contract/models/event_contract_ws_models.h"
 #include "platform/core/clock.h"
 
@@ -182,8 +183,7 @@ public:
                                                        std::function<void(const EventContractWsSettlementPush&)> onPush);
     EventContractWsSubscriptionPtr subscribeLotteryTrigger(
         const QString& listenKey, std::function<void(const EventContractWsLotteryTriggerPush&)> onPush);
-    /// Hands the raw "data" object on; the reward layer reads the draw result from it.
-    EventContractWsSubscriptionPtr subscribeLotteryDrawResult(const QString& listenKey,
-                                                              std::function<void(const QJsonObject&)> onPush);
+    EventContractWsSubscriptionPtr subscribeLotteryDrawResult(
+        const QString& listenKey, std::function<void(const EventContractLotteryDrawResult&)> onPush);
     bool unsubscribe(const EventContractWsSubscriptionPtr& subscription);
 };

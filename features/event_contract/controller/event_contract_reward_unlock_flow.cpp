@@ -69,6 +69,16 @@ QString EventContractRewardUnlockFlow::sectionTitle() const
     return EventContractRewardAchievementKindL10n::pickGiftSectionTitle(Lt::of(), _kind);
 }
 
+QVariantList EventContractRewardUnlockFlow::rewardFeedBackDialogBackgroundGradient(bool isDark)
+{
+    const auto stop = [](double position, const char* color) {
+        return QVariantMap{{QStringLiteral("position"), position}, {QStringLiteral("color"), QString::fromLatin1(color)}};
+    };
+    if (isDark)
+        return {stop(0, "#163A48"), stop(0.45, "#131516"), stop(1, "#131516")};
+    return {stop(0, "#D9F6FF"), stop(0.45, "#FFFFFF"), stop(1, "#FFFFFF")};
+}
+
 QVariantList EventContractRewardUnlockFlow::prizeRows() const
 {
     const Lt& lt = Lt::of();

@@ -81,6 +81,10 @@ public:
     qint64 recordId() const { return _recordId; }
     bool isOpen() const { return !_phase.isEmpty(); }
 
+    /// The countdown's and the win panel's fill, corner to corner: a cyan tint down to the dialog
+    /// background. Stops as {position, color}.
+    Q_INVOKABLE static QVariantList rewardFeedBackDialogBackgroundGradient(bool isDark);
+
     Q_INVOKABLE void tapTile(int index);
     /// The win dialog's close control or its dim layer: the panel closes and the session ends.
     Q_INVOKABLE void closeWin();

@@ -396,12 +396,8 @@ void EventContractRewards::bindLottery(const QString& listenKey)
     auto& ws = EventContractPrivateWs::instance();
     _lotteryTriggerSubscription =
         ws.subscribeLotteryTrigger(listenKey, _whileAlive(&EventContractRewards::onLotteryTriggerPush));
-    _lotteryDrawResultSubscription = ws.subscribeLotteryDrawResult(listenKey, [this, alive = _alive](const QJsonObject& data) {
-        if (!*alive)
-            return;
-        if (const auto result = EventContractLotteryDrawResult::tryParse(data))
-            onLotteryDrawResultPush(*result);
-    });
+    _lotteryDrawResultSubscription =
+        ws.subscribeLotteryDrawResult(listenKey, _whileAlive(&EventContractRewards::onLotteryDrawResultPush));
 }
 
 void EventContractRewards::unbindLottery()

@@ -19,13 +19,13 @@ bool present(const QJsonValue& v)
     return !v.isNull() && !v.isUndefined();
 }
 
-/// True for true, "true" and 1.
+/// True for true, "true" and 1; other spellings ("TRUE", " true") are no flag.
 bool flag(const QJsonValue& v)
 {
     if (v.isBool())
         return v.toBool();
     if (v.isString())
-        return v.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        return v.toString() == QLatin1String("true");
     if (v.isDouble())
         return v.toDouble() == 1.0;
     return false;

@@ -69,6 +69,10 @@ TEST(EventContractRewardRecords, PendingDrawResultAndMarquee)
     EXPECT_FALSE(result(R"({"lotteryRecordId": 1, "prizeAmount": "  "})").prizeAmount);
     EXPECT_EQ(result(R"({"lotteryRecordId": 1, "prizeAmount": "12.5"})").prizeAmount, 12.5);
     EXPECT_TRUE(result(R"({"lotteryRecordId": 1, "marqueeShown": 1})").marqueeShown);
+    for (const char* notShown : {R"({"lotteryRecordId": 1, "marqueeShown": "TRUE"})",
+                                 R"({"lotteryRecordId": 1, "marqueeShown": " true"})",
+                                 R"({"lotteryRecordId": 1, "marqueeShown": 2})"})
+        EXPECT_FALSE(result(notShown).marqueeShown) << notShown;
 
     const struct
     {

@@ -18,8 +18,11 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "tests/support/page_harness.h"
 
+#include <QColor>
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
+#include <cstdlib>
 
 namespace {
 
@@ -71,13 +74,42 @@ protected:
         engine().settleDue();
     }
     EventContractRewardUnlockFlow& flow() { return EventContractRewardUnlockFlow::instance(); }
+    /// The feedback fill runs corner to corner: near the top-left it is still the tint, while the
+    /// top-right corner has already reached the dialog background (a top-down fill has not).
+    void expectFillCornerToCorner(QQuickItem* box)
+    {
+        ASSERT_TRUE(box);
+        const QVariantList stops =
+            EventContractRewardUnlockFlow::rewardFeedBackDialogBackgroundGradient(theme() == PageTheme::Dark);
+        const QColor tint(stops.first().toMap().value("color").toString());
+        const QColor ground(stops.last().toMap().value("color").toString());
+        const auto near = [](const QColor& a, const QColor& b, int tolerance) {
+            return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+                   && std::abs(a.blue() - b.blue()) <= tolerance;
+        };
+        QColor topLeft, topRight;
+        const bool painted = page->waitFor([&] {
+            const QImage image = page->grab();
+            const auto at = [&](qreal x, qreal y) {
+                return image.pixelColor((box->mapToScene(QPointF(x, y)) * image.devicePixelRatio()).toPoint());
+            };
+            topLeft = at(24, 24);
+            topRight = at(box->width() - 24, 24);
+            return near(topLeft, tint, 24) && near(topRight, ground, 6);
+        });
+        EXPECT_TRUE(painted) << topLeft.name().toStdString() << " " << topRight.name().toStdString();
+    }
     /// The countdown on screen, then the gift panel.
     void throughCountdown(const QString& countdownShot = {})
     {
         ASSERT_TRUE(appears("ecRewardCountdown"));
         EXPECT_TRUE(ScreenshotController::offerSuppressed()) << "no screenshot offer over it";
-        if (!countdownShot.isEmpty())
+        expectFillCornerToCorner(shown("ecRewardCountdown"));
+        if (!countdownShot.isEmpty()) {
+            ASSERT_TRUE(page->waitFor([&] { return shown("ecRewardCountdownDigit")->opacity() == 1.0; }))
+                << "the digit has faded in";
             page->screenshot(shot(countdownShot));
+        }
         advance(3000);
         ASSERT_TRUE(appears("ecRewardPickPanel"));
         EXPECT_FALSE(ScreenshotController::offerSuppressed());
@@ -93,7 +125,15 @@ protected:
             page->screenshot(shot(flippedShot));
         }
         advance(EventContractRewardUnlockFlow::flipMs);
+        winDialogIn();
+    }
+    /// The win dialog faded and scaled in.
+    void winDialogIn()
+    {
         ASSERT_TRUE(appears("ecRewardWinPanel"));
+        ASSERT_TRUE(page->waitFor([&] {
+            return shown("ecRewardWin")->opacity() == 1.0 && shown("ecRewardWinPanel")->scale() == 1.0;
+        }));
     }
 };
 
@@ -232,7 +272,7 @@ TEST_P(EventContractRewardPagesTest, WinCardsRulesAndAWayOutWhenDrawsFail)
     page->screenshot(shot("ec_reward_rules"));
     tapShown("ecRewardTile0");
     advance(EventContractRewardUnlockFlow::flipMs);
-    ASSERT_TRUE(appears("ecRewardWinPanel"));
+    winDialogIn();
     page->screenshot(shot("ec_reward_win_sample"));
     tapShown("ecRewardWinClose");
     ASSERT_TRUE(pump([&] { return !flow().isOpen(); }));

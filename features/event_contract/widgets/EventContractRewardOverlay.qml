@@ -15,7 +15,28 @@ Item {
     visible: root.phase !== ""
     z: 100
 
-    function feedbackGradientTop() { return AppTheme.isDarkMode ? "#163a48" : "#d9f6ff" }
+    // The dialogs' fill runs corner to corner, which a Rectangle's gradient cannot draw.
+    component FeedbackFill: Canvas {
+        property real cornerRadius: 16
+        readonly property var stops: EventContractRewardFlow.rewardFeedBackDialogBackgroundGradient(AppTheme.isDarkMode)
+        anchors.fill: parent
+        onStopsChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            if (width <= 0 || height <= 0)
+                return
+            const g = ctx.createLinearGradient(0, 0, width, height)
+            for (let i = 0; i < stops.length; ++i)
+                g.addColorStop(stops[i].position, stops[i].color)
+            ctx.fillStyle = g
+            ctx.beginPath()
+            ctx.roundedRect(0, 0, width, height, cornerRadius, cornerRadius)
+            ctx.fill()
+        }
+    }
 
     // ---- countdown ------------------------------------------------------------------------------
     Rectangle {
@@ -32,11 +53,8 @@ Item {
             radius: 16
             border.width: 1
             border.color: AppTheme.colors.dividerColor
-            gradient: Gradient {
-                GradientStop { position: 0; color: root.feedbackGradientTop() }
-                GradientStop { position: 0.45; color: AppTheme.colors.dialogBackground }
-                GradientStop { position: 1; color: AppTheme.colors.dialogBackground }
-            }
+            color: "transparent"
+            FeedbackFill { objectName: "ecRewardCountdownFill"; z: -1 }
             Column {
                 id: countdownColumn
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -75,15 +93,27 @@ Item {
                     color: AppTheme.colors.brand
                     font.pointSize: ScreenUtil.spFont(64)
                     font.weight: Font.Bold
+                    // Each shown second springs in and fades in over the first 28 % of its 520 ms.
                     onTextChanged: if (visible) digitAnimation.restart()
-                    NumberAnimation {
+                    onVisibleChanged: if (visible) digitAnimation.restart()
+                    ParallelAnimation {
                         id: digitAnimation
-                        target: digit
-                        property: "scale"
-                        from: 1.42
-                        to: 1.0
-                        duration: 520
-                        easing.type: Easing.OutElastic
+                        NumberAnimation {
+                            target: digit
+                            property: "scale"
+                            from: 1.42
+                            to: 1.0
+                            duration: 520
+                            easing.type: Easing.OutElastic
+                        }
+                        NumberAnimation {
+                            target: digit
+                            property: "opacity"
+                            from: 0
+                            to: 1
+                            duration: 520 * 0.28
+                            easing.type: Easing.OutCubic
+                        }
                     }
                 }
             }
@@ -255,9 +285,12 @@ Item {
 
     // ---- win dialog -------------------------------------------------------------------------------
     Item {
+        id: winLayer
         objectName: "ecRewardWin"
         visible: root.phase === "win"
         anchors.fill: parent
+        onVisibleChanged: if (visible) winFade.restart()
+        NumberAnimation { id: winFade; target: winLayer; property: "opacity"; from: 0; to: 1; duration: 200 }
         readonly property var params: root.flow ? root.flow.winParams : ({})
         Rectangle {
             anchors.fill: parent
@@ -273,11 +306,8 @@ Item {
             radius: 16
             border.width: 1
             border.color: AppTheme.colors.dividerColor
-            gradient: Gradient {
-                GradientStop { position: 0; color: root.feedbackGradientTop() }
-                GradientStop { position: 0.45; color: AppTheme.colors.dialogBackground }
-                GradientStop { position: 1; color: AppTheme.colors.dialogBackground }
-            }
+            color: "transparent"
+            FeedbackFill { objectName: "ecRewardWinFill"; z: -1 }
             MouseArea { anchors.fill: parent }
             onVisibleChanged: if (visible) winScale.restart()
             NumberAnimation { id: winScale; target: winPanel; property: "scale"; from: 0.88; to: 1; duration: 320; easing.type: Easing.OutBack }
@@ -344,6 +374,18 @@ Item {
                     height: visible ? ticket.height + 16 : 0
                     radius: 8
                     color: Qt.rgba(AppTheme.colors.brand.r, AppTheme.colors.brand.g, AppTheme.colors.brand.b, 0.12)
+                    BoxShadow {
+                        id: ticketShadow
+                        objectName: "ecRewardWinCouponShadow"
+                        x: ticket.x - ticketShadow.extent
+                        y: ticket.y - ticketShadow.extent
+                        width: ticket.width + 2 * ticketShadow.extent
+                        height: ticket.height + 2 * ticketShadow.extent
+                        color: "#14000000"
+                        cornerRadius: ticket.cornerRadius
+                        blurRadius: 8
+                        offsetY: 2
+                    }
                     EventContractCouponTicketStrip {
                         id: ticket
                         x: 8
