@@ -578,6 +578,7 @@ BasePage {
                                     values: root.ctrl.radarValues
                                     lineColor: AppTheme.colors.dividerColor
                                     labelColor: AppTheme.colors.textSecondary
+                                    valueColor: AppTheme.colors.textPrimary
                                     labelFontSize: ScreenUtil.w(12)
                                     // The overall score, centred over the radar.
                                     AiLabelText {

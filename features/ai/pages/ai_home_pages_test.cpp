@@ -3,6 +3,7 @@
 // sent to deposit first, then subscribes from spot and sees the success dialog while the spot
 // balance and the AI orders follow; a funding coupon, then a trial coupon are applied. Every page,
 // sheet and dialog of the subscription is shot, as are the home page's states.
+#include "common/theme/app_theme_data.h"
 #include "common/theme/themed_image.h"
 #include "common/network/submit_failure.h"
 #include "features/ai/utils/ai_figures.h"
@@ -203,6 +204,9 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
         EXPECT_EQ(QSizeF(radar->width(), radar->height()), QSizeF(290, 230)) << "the radar's own area";
         EXPECT_EQ(box->property("border").value<QObject*>()->property("width").toReal(), 1.0);
         EXPECT_EQ(radar->property("axes").toStringList().size(), 6);
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        EXPECT_EQ(radar->property("labelColor").value<QColor>(), colors.textSecondary()) << "titles";
+        EXPECT_EQ(radar->property("valueColor").value<QColor>(), colors.textPrimary()) << "values";
     }
     page().screenshot(shotName("ai_order_fixed_radar_and_yields"));
     scrollTo("aiOrderSignal_1");

@@ -178,6 +178,11 @@ void RadarChartWidget::setLabelColor(const QColor& color)
     updateProperty(this, _data.labelStyle.color, color, &RadarChartWidget::changed);
 }
 
+void RadarChartWidget::setValueColor(const QColor& color)
+{
+    updateProperty(this, _valueColor, color, &RadarChartWidget::changed);
+}
+
 void RadarChartWidget::paint(QPainter* painter)
 {
     const QSizeF size(width(), height());
@@ -208,8 +213,11 @@ void RadarChartWidget::paint(QPainter* painter)
         box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, size.height() - box.height())));
         box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, size.width() - box.width())));
         painter->drawText(QRectF(box.topLeft(), QSizeF(80, nameHeight)), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, name);
-        if (i < values.size())
+        if (i < values.size()) {
+            painter->setPen(_valueColor.isValid() ? _valueColor : _data.labelStyle.color);
             painter->drawText(QRectF(box.left(), box.top() + nameHeight, 80, fm.height()), Qt::AlignCenter,
                               ai_radar::valueText(values.at(i)));
+            painter->setPen(_data.labelStyle.color);
+        }
     }
 }

@@ -66,6 +66,7 @@ class RadarChartWidget : public QQuickPaintedItem
     Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY changed)
     Q_PROPERTY(QColor labelColor READ labelColor WRITE setLabelColor NOTIFY changed)
     Q_PROPERTY(double labelFontSize READ labelFontSize WRITE setLabelFontSize NOTIFY changed)
+    Q_PROPERTY(QColor valueColor READ valueColor WRITE setValueColor NOTIFY changed)
 
 public:
     explicit RadarChartWidget(QQuickItem* parent = nullptr);
@@ -79,6 +80,9 @@ public:
     void setLabelColor(const QColor& color);
     double labelFontSize() const { return _data.labelSize(); }
     void setLabelFontSize(double size);
+    // The value line under each title; the title itself takes labelColor.
+    QColor valueColor() const { return _valueColor; }
+    void setValueColor(const QColor& color);
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
@@ -90,4 +94,5 @@ private:
     QStringList _axes;
     QVariantList _values;
     RadarDataSets _data;
+    QColor _valueColor;
 };
