@@ -112,13 +112,17 @@ TEST_F(AiFiguresAcrossScreensTest, YesterdayTheTotalAndAnOrdersEarningsReadTheSa
         if (v.toMap().value("day").toInt() == yesterday.day())
             cell = v.toMap().value("text").toString();
     double sheet = 0;
-    for (const QVariant& row : income->daySheet(0, QDateTime(yesterday, QTime(12, 0)).toMSecsSinceEpoch()).value("rows").toList())
+    const QVariantList sheetRows = income->daySheet(0, QDateTime(yesterday, QTime(12, 0)).toMSecsSinceEpoch()).value("rows").toList();
+    for (const QVariant& row : sheetRows)
         sheet += shownFigure(row.toMap().value("amount").toString());
     const double header = shownFigure(income->yesterdayProfitText());
     EXPECT_GT(header, 0);
     EXPECT_DOUBLE_EQ(shownFigure(tab.yesterdayText()), header) << "AI tab";
     EXPECT_NEAR(shownFigure(cell), header, 0.005) << "calendar " << cell.toStdString();
-    EXPECT_NEAR(sheet, header, 0.005) << "day sheet";
+    // Every row and the header are cut down to cents on their own, so the rows may sum to a little less
+    // than the header (by under a cent a row), never to more.
+    EXPECT_GE(header - sheet, -0.0001) << "day sheet";
+    EXPECT_LT(header - sheet, 0.01 * sheetRows.size()) << "day sheet";
 
     // The account total: the AI tab, the analysis header and the asset trend's last day.
     const double total = shownFigure(tab.totalAssetAmountText());
