@@ -184,6 +184,20 @@ TEST_P(AiPledgePagesTest, TheNoticeSheetAndTheLandscapePad)
     notice.clearSignature();
     EXPECT_FALSE(notice.isSigned());
 
+    // While the signature uploads, the button holds the light ring in place of its label.
+    notice.control()->beginStroke({20, 60}, 0, {500, 200});
+    notice.control()->extendStroke({200, 90}, 8);
+    notice.control()->endStroke();
+    page().settle();
+    const QString upload = QStringLiteral("/v1/user/private/upload");
+    sandbox.server().injectHttpFault(upload, SandboxHttpFault::held(1));
+    page().tap("riskNoticeConfirm");
+    ASSERT_TRUE(page().waitFor([this] { return page().item("riskNoticeConfirmProgress")->isVisible(); }));
+    EXPECT_FALSE(page().item("riskNoticeConfirmLabel")->isVisible());
+    page().screenshot(shotName("pledge_notice_uploading"));
+    ASSERT_TRUE(page().waitFor([&] { return sandbox.server().requests(upload).size() == 1; }));
+    EXPECT_EQ(sandbox.server().releaseHeld(upload), 1);
+
     SystemChrome::instance().resetForTest();
     SignatureControl control;
     ASSERT_TRUE(page().load(views + "PledgeSignaturePage.qml", {{"routeArguments", QVariant::fromValue<QObject*>(&control)}},
