@@ -267,10 +267,17 @@ void VisaAssetTabState::recharge()
 void VisaAssetTabState::transfer()
 {
     const auto first = _controller->firstAvailableVisaCard();
-    transferCard(first ? VisaAssetController::cardKey(*first) : QString());
+    _openVisaOutboundTransfer(first ? first->cardId.value_or(QString()) : QString());
 }
 
 void VisaAssetTabState::transferCard(const QString& key)
+{
+    const auto card = _card(key);
+    _openVisaOutboundTransfer(card ? card->cardId.value_or(QString()) : QString());
+}
+
+// The header's Transfer and a card's Transfer pill both start the flow here; an empty id preselects none.
+void VisaAssetTabState::_openVisaOutboundTransfer(const QString& cardId)
 {
     if (VisaOutboundTransferNav::isOpening())
         return;
@@ -278,8 +285,7 @@ void VisaAssetTabState::transferCard(const QString& key)
         CommonSnackBar::showWarn(lt("visa_no_card_account"));
         return;
     }
-    const auto card = _card(key);
-    AppErrorZone::run(VisaOutboundTransferNav::open(card ? card->cardId.value_or(QString()) : QString()));
+    AppErrorZone::run(VisaOutboundTransferNav::open(cardId));
 }
 
 void VisaAssetTabState::openFundFlow()

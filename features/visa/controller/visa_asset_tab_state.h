@@ -85,6 +85,7 @@ public:
     Q_INVOKABLE void runAction(const QString& key, const QString& action);
     Q_INVOKABLE void rechargeCard(const QString& key);
     Q_INVOKABLE void transferCard(const QString& key);
+    void _openVisaOutboundTransfer(const QString& cardId);
     Q_INVOKABLE void showBalanceDialog(const QString& key);
     /// After the card security check, the full number goes to the clipboard.
     Q_INVOKABLE void copyCardNumber(const QString& key);
