@@ -807,6 +807,10 @@ TEST(KLineMainPageState, LateCandlesOfAnOldIntervalAreDroppedAndTradesStayInThei
     EXPECT_FALSE(s.isLoading());
 
     // Inside the period a trade moves the close and widens the high; at its end it belongs to the next.
+    TickerModel quote;
+    quote.symbol = "eth_usdt";
+    quote.lastPrice = "12";
+    s.didReceiveTickerData(quote);
     TradeModel inside{t0 + 3'599'999, "30", "1", "eth_usdt", true};
     s.didReceiveTradeRecentDatas({inside}, true, "eth_usdt");
     EXPECT_EQ(s.candles()->back().close, 30);
@@ -897,7 +901,13 @@ TEST(KLineMainPageState, OnlyATradeAtANewPriceTellsTheHeader)
     SpotMarketConfigRepository::resetForTest();
     KLineMainPageState s;
     s.setSymbol("eth_usdt");
+    // Before the first ticker a trade moves nothing: the header has no value to change.
     s.didReceiveTradeRecentDatas({TradeModel{1000, "10", "1", "eth_usdt", false}}, true, "eth_usdt");
+    EXPECT_EQ(s.lastPrice(), "--");
+    TickerModel first;
+    first.symbol = "eth_usdt";
+    first.lastPrice = "10";
+    s.didReceiveTickerData(first);
     QSignalSpy header(&s, &KLineMainPageState::lastPriceChanged);
     struct Case
     {
