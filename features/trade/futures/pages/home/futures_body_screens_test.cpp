@@ -231,7 +231,7 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
     const QVariantMap isolated = n().state().allPositionList.first().toMap().toVariantMap();
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesClosePopWidget.qml"),
                             {{q("position"), isolated}, {q("marketType"), 2}, {q("width"), 375}}));
-    ASSERT_TRUE(page().waitFor([&] { return !page().text(q("closeSheetQuantityInput")).isEmpty(); }, 8000));
+    ASSERT_TRUE(page().waitFor([&] { return !page().text(q("closeSheetQuantityFieldInput")).isEmpty(); }, 8000));
     EXPECT_EQ(page().text(q("closeSheetTitle")), q("BTCUSDTPerp"));
     // The two header tags in the closing side's colour: fixed red closing a long, cyan3 closing a short.
     const bool closingLong = isolated.value(q("positionSide")).toString().toUpper() == q("LONG");
@@ -240,6 +240,22 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
         EXPECT_EQ(page().item(q("closeSheetTagText_%1").arg(i))->property("color").value<QColor>(), tagColor) << i;
         EXPECT_FALSE(page().text(q("closeSheetTagText_%1").arg(i)).isEmpty()) << i;
     }
+    // The stated gaps and heights: average before latest price, the price row 24 below, the fields 40
+    // high and 12 apart, the mode box 113/375 of the screen, Close 32 below the estimate.
+    const struct { const char* item; const char* above; qreal gap; qreal height; } sizes[] = {
+        {"closeSheetLatestRow", "closeSheetAvgRow", 8, -1},
+        {"closeSheetPriceRow", "closeSheetLatestRow", 24, 40},
+        {"closeSheetQuantity", "closeSheetPriceRow", 12, 40},
+        {"closeSheetConfirm", "closeSheetEstimateRow", 32, 40},
+    };
+    for (const auto& c : sizes) {
+        EXPECT_NEAR(gapAbove(c.item, c.above), c.gap, 0.5) << c.item;
+        if (c.height > 0) {
+            EXPECT_NEAR(page().item(q(c.item))->height(), c.height, 0.5) << c.item;
+        }
+    }
+    EXPECT_NEAR(page().item(q("closeSheetMode"))->width(), page().item(q("closeSheetSlider"))->width() * 113 / (375 - 32), 0.5)
+        << "113/375 of the screen; the slider takes the screen less 32";
     page().screenshot(shot(q("futures_close_sheet")));
 
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesAdjustMarginDialog.qml"),
