@@ -232,7 +232,7 @@ QCoro::Task<std::optional<QList<FuturesKline>>> FuturesRepository::kline(QString
                                    {QStringLiteral("endTime"), endTime ? QVariant(*endTime) : QVariant()},
                                    {QStringLiteral("limit"), limit}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/kline"), a2);
-    co_return listPayload<FuturesKline>(r, [](const QJsonObject& o) { return FuturesKline::parse(o); });
+    co_return listPayload<FuturesKline>(r, [](const QJsonObject& o) { return FuturesKline::fromJson(o); });
 }
 
 QCoro::Task<std::optional<FuturesTicker>> FuturesRepository::ticker(QString symbol)
