@@ -544,7 +544,7 @@ QCoro::Task<> SpotTradePageState::loadOrders()
 
 void SpotTradePageState::cancelOrder(const QString& orderId)
 {
-    AppErrorZone::run([](SpotTradePageState* self, std::weak_ptr<bool> alive, QString id) -> QCoro::Task<> {
+    AppErrorZone::run([](QString id) -> QCoro::Task<> {
         Loading::show();
         SpotTradeRepository repo;
         const auto done = co_await repo.cancelOrder(id);
@@ -552,9 +552,7 @@ void SpotTradePageState::cancelOrder(const QString& orderId)
         // A failure has shown the request layer's message; the list changes through the push.
         if (done)
             CommonSnackBar::showSuccess(Lt::of().spot_order_canceled());
-        if (!alive.expired())
-            self->refresh();
-    }(this, _alive, orderId));
+    }(orderId));
 }
 
 void SpotTradePageState::pickSymbol(const QString& symbol)

@@ -243,10 +243,8 @@ void SpotTradeCurrentOrderingState::recompute()
 
 void SpotTradeCurrentOrderingState::cancelOrder(const QString& orderId)
 {
-    AppErrorZone::run([](QPointer<SpotTradePageState> page, QString id) -> QCoro::Task<> {
-        if (co_await cancelOne(id) && page)
-            page->refresh();
-    }(_page, orderId));
+    // The list changes through the pushed order event (or the reload after a reconnection).
+    AppErrorZone::run(cancelOne(orderId));
 }
 
 void SpotTradeCurrentOrderingState::cancelAll()
@@ -265,8 +263,6 @@ QCoro::Task<bool> SpotTradeCurrentOrderingState::doCancelAll()
     if (_hide && page)
         symbol = page->symbol();
     const bool ok = co_await cancelEvery(symbol);
-    if (ok && page)
-        page->refresh();
     co_return ok;
 }
 
@@ -274,10 +270,8 @@ void SpotTradeCurrentOrderingState::modifyOrder(const QVariantMap& confirmation)
 
 QCoro::Task<bool> SpotTradeCurrentOrderingState::doModify(QVariantMap confirmation)
 {
-    QPointer<SpotTradePageState> page = _page;
+    // The changed order comes back as a pushed order event.
     const bool ok = co_await sendModify(confirmation);
-    if (ok && page)
-        page->refresh();
     co_return ok;
 }
 
@@ -390,7 +384,8 @@ QCoro::Task<bool> CurrentOrderWidgetState::doCancelAll()
     std::optional<QString> symbol;
     if (!_symbol.isEmpty())
         symbol = _symbol;
-    co_return co_await cancelEvery(symbol);
+    const bool ok = co_await cancelEvery(symbol);
+    co_return ok;
 }
 
 void CurrentOrderWidgetState::modifyOrder(const QVariantMap& confirmation) { AppErrorZone::run(sendModify(confirmation)); }
