@@ -388,10 +388,14 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     EXPECT_EQ(pnl.direction, OrderDirection::buy);
     EXPECT_EQ(pnl.amountText, "100") << "upright, in the user's unit";
     EXPECT_TRUE(page().exists("klineMarkPrice"));
-    // The chart draws the position and open orders without the user turning them on.
+    // Positions and open orders are drawn once the user turns them on.
     auto* chart = qobject_cast<KChartWidget*>(page().item("klineChart"));
     ASSERT_TRUE(chart);
-    EXPECT_TRUE(chart->chartStyle().mainStyle.showPositions);
+    EXPECT_FALSE(chart->chartStyle().mainStyle.showPositions);
+    EXPECT_FALSE(chart->chartStyle().mainStyle.showCurrentOrders);
+    klineParamsProvider()->updateHoldPos(true);
+    klineParamsProvider()->updateCurrentEntrust(true);
+    ASSERT_TRUE(page().waitFor([&] { return chart->chartStyle().mainStyle.showPositions; }));
     EXPECT_TRUE(chart->chartStyle().mainStyle.showCurrentOrders);
     page().settle();
     page().screenshot(shot("kline_futures"));

@@ -175,7 +175,25 @@ TEST_P(KlineSettingsPageTest, ColourPickerFramesTheCurrentColour)
 {
     ASSERT_TRUE(load("pages/dialogs/ColorSelectDialog.qml", {{"currentColor", qint64(0xFF238FDD)}, {"swatchTop", 200.0}}));
     page().screenshot(shotName("color_select_dialog"));
-    EXPECT_TRUE(page().exists("paletteCell_9"));
+    QQuickItem* box = page().item("selectColorDialogWidget");
+    ASSERT_TRUE(box);
+    const QPointF corner = box->mapToScene({0, 0});
+    EXPECT_EQ(box->width(), 230);
+    EXPECT_EQ(corner, QPointF(375 - 16 - 230, 200)) << "16 from the right, top at the swatch's top";
+    EXPECT_EQ(page().item("selectColorDialogShadow")->property("color").value<QColor>(), QColor::fromRgba(0x0D000000));
+    const QColor border = AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light).border();
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        QQuickItem* cell = page().item(QStringLiteral("paletteCell_%1").arg(i));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->y(), 3);
+        EXPECT_EQ(cell->parentItem()->width() - cell->x() - cell->width(), 4) << "4 from the cell's right";
+        QQuickItem* framed = page().item(QStringLiteral("paletteFrame_%1").arg(i));
+        ASSERT_TRUE(framed);
+        const QColor frame = framed->property("border").value<QObject*>()->property("color").value<QColor>();
+        // Only the current colour (the palette's second entry) is framed dark, in both themes.
+        EXPECT_EQ(frame, i == 1 ? QColor::fromRgba(0xFF151517) : border);
+    }
 }
 
 TEST_P(KlineSettingsPageTest, CandleStylePageFollowsTheHolder)

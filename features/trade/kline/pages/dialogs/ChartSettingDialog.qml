@@ -142,5 +142,12 @@ Rectangle {
             onMoved: root.params.updateChartHeight(slider.value)
         }
         Item { width: 1; height: 16 }
+        // Clear of the bottom safe area, in the sheet's colour (see-through while dragging).
+        Rectangle {
+            objectName: "chartSettingBottomFiller"
+            width: column.width
+            height: ScreenUtil.bottomSafeInset
+            color: root.dragging ? "transparent" : AppTheme.colors.dialogBackground
+        }
     }
 }

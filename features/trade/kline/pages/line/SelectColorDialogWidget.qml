@@ -15,8 +15,15 @@ Rectangle {
     height: grid.height + 20
     radius: 3
     color: AppTheme.colors.navigationBarBg
-    border.width: 1
-    border.color: "#0D000000"
+    // A faint shadow 2 out on every side.
+    Rectangle {
+        objectName: "selectColorDialogShadow"
+        z: -1
+        anchors.fill: parent
+        anchors.margins: -2
+        radius: root.radius + 2
+        color: "#0D000000"
+    }
 
     Grid {
         id: grid
@@ -33,17 +40,18 @@ Rectangle {
                 height: root.cell
                 CustomInkWell {
                     objectName: "paletteCell_" + index
+                    x: parent.width - 4 - width
                     y: 3
                     width: 26
                     height: 26
                     onTap: root.selected(modelData)
                     Rectangle {
+                        objectName: "paletteFrame_" + index
                         anchors.fill: parent
                         radius: 2
                         color: "transparent"
                         border.width: 1
-                        // The near-black frame of the current colour vanishes on the dark palette: use the text colour there.
-                        border.color: modelData === root.currentColor ? (AppTheme.isDarkMode ? AppTheme.colors.textPrimary : "#151517") : AppTheme.colors.border
+                        border.color: modelData === root.currentColor ? "#151517" : AppTheme.colors.border
                         Rectangle {
                             anchors.centerIn: parent
                             width: 14

@@ -15,8 +15,9 @@ CustomInkWell {
     implicitHeight: 30
     onTap: {
         root.forceActiveFocus()
-        const p = root.mapToItem(null, 0, 0)
-        root.picked(p.y)
+        // Not laid out: the palette opens at the top.
+        const bounds = GlobalKeyExtension.globalPaintBounds(root)
+        root.picked(bounds ? bounds.y : -1)
     }
 
     Rectangle {
