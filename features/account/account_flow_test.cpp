@@ -628,7 +628,8 @@ TEST_F(AccountFlowTest, UnsupportedPasskeysAndProviders)
     advance(5000);
     login._handleGoogleSignIn();
     ScopedVirtualClock::pumpEvents();
-    EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("device_not_support_google")));
+    EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("google_login_failed")))
+        << "Google is offered everywhere; a device without it fails at the sheet";
     EXPECT_TRUE(login.isLoading()) << "the buttons stay busy for 2 seconds after a provider attempt";
     advance(2000);
     EXPECT_FALSE(login.isLoading());

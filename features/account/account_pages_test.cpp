@@ -114,12 +114,29 @@ TEST_P(AccountPagesTest, VerificationShowsTheCheckedItems)
     advance(1000);
     EXPECT_EQ(page->text("emailSendText"), "59s");
     page->screenshot(shot("login_verification"));
+    // The help is the shared one-button dialog: the help text, "Confirm", 85 % wide, 20 % to 85 % high.
+    struct Capturing : OkDialogPresenter
+    {
+        std::optional<OkDialogOptions> last;
+        QCoro::Task<> present(const QObject*, OkDialogOptions o) override { last = std::move(o); co_return; }
+    } dialogs;
+    setOkDialogPresenter(&dialogs);
     page->tap("emailHelp");
-    EXPECT_TRUE(page->item("dontReceiveDynamicCode")->isVisible());
-    QQuickItem* scrim = page->item("dontReceiveDialog");
-    EXPECT_EQ(scrim->mapToScene(QPointF(0, 0)), QPointF(0, 0)) << "the scrim covers the top bar too";
-    EXPECT_EQ(scrim->height(), scrim->window()->height());
-    page->screenshot(shot("login_verification_help"));
+    const bool asked = page->waitFor([&] { return dialogs.last.has_value(); });
+    setOkDialogPresenter(nullptr);
+    ASSERT_TRUE(asked);
+    const OkDialogOptions& help = *dialogs.last;
+    EXPECT_EQ(help.title, LtRuntime::textByKey("dialog_title_dont_receive_verification_code"));
+    EXPECT_EQ(help.contentWidget.source, QUrl("qrc:/App/features/account/widgets/DontReceiveDynamicCode.qml"));
+    EXPECT_EQ(help.okText, LtRuntime::textByKey("sure"));
+    EXPECT_FALSE(help.twoButtons);
+    ASSERT_TRUE(help.constraints.has_value());
+    const double w = ScreenUtil::instance().screenWidth(), h = ScreenUtil::instance().screenHeight();
+    EXPECT_DOUBLE_EQ(help.constraints->minWidth, w * 0.85);
+    EXPECT_DOUBLE_EQ(help.constraints->maxWidth, w * 0.85);
+    EXPECT_DOUBLE_EQ(help.constraints->minHeight, h * 0.2);
+    EXPECT_DOUBLE_EQ(help.constraints->maxHeight, h * 0.85);
+
 }
 
 TEST_P(AccountPagesTest, ResetVerification)

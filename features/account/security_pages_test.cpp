@@ -46,8 +46,17 @@ TEST_P(SecurityPagesTest, ChangePassword)
     EXPECT_EQ(page->text("googleCodeFieldError"), LtRuntime::textByKey("error_message_6_digit_verification_code"));
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/updatePasswd").isEmpty());
     page->screenshot(shot("security_change_password_errors"));
+    struct Capturing : OkDialogPresenter
+    {
+        std::optional<OkDialogOptions> last;
+        QCoro::Task<> present(const QObject*, OkDialogOptions o) override { last = std::move(o); co_return; }
+    } dialogs;
+    setOkDialogPresenter(&dialogs);
     page->tap("emailHelp");
-    EXPECT_TRUE(page->item("dontReceiveDialog")->isVisible());
+    const bool asked = page->waitFor([&] { return dialogs.last.has_value(); });
+    setOkDialogPresenter(nullptr);
+    ASSERT_TRUE(asked) << "the shared help dialog";
+    EXPECT_EQ(dialogs.last->title, LtRuntime::textByKey("dialog_title_dont_receive_verification_code"));
 }
 
 TEST_P(SecurityPagesTest, SharedVerificationPage)
