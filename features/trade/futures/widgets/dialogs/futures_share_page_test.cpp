@@ -1,9 +1,11 @@
+#include "common/base/error_zone.h"
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/widgets_fixture_test.h"
 #include "features/share/controller/base_invite_controller.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/models/futures_contract_fixture_test.h"
+#include "features/trade/futures/models/futures_share_model.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
@@ -64,11 +66,12 @@ protected:
 
 } // namespace
 
-TEST_P(FuturesSharePageTest, APositionCardSharesItsPosterSavedAndLinked)
+// The copy-trade orders page shares an order through its position record (its share icon is tested
+// there); the poster is the same for any position, so this one opens it for the held long.
+TEST_P(FuturesSharePageTest, ThePosterShowsItsChoicesSavesAndCopiesTheLink)
 {
-    FuturesPositionPageWidgetState positions;
-    ASSERT_EQ(positions.count(), 1);
-    positions.openShareSheet(0);
+    AppErrorZone::run(showShareDialog(
+        showShareDialogDelData(KlineMarketType::uType, priceTypeProvider()(), btcUsdtIsolatedLongForTest())));
     ASSERT_TRUE(page().waitFor([&] { return visible("futuresSharePage") && visible("shareInviteCode"); }));
     auto* sheet = qobject_cast<FuturesSharePageState*>(page().find<QObject>(q("futuresSharePage"))->property("sheet").value<QObject*>());
     ASSERT_NE(sheet, nullptr);
