@@ -3,6 +3,7 @@
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/theme/screen_util.h"
+#include "common/widgets/tag_debouncer.h"
 #include <QFont>
 #include "app/router/router_stack_binder.h"
 #include "features/account/account_fixture_test.h"
@@ -184,6 +185,9 @@ TEST_P(AccountPagesTest, RegisterForm)
     EXPECT_EQ(page->text("registerReferralTextInput"), "AB1");
     page->tap("registerCreate");
     EXPECT_FALSE(page->text("registerAccountError").isEmpty());
+    EXPECT_TRUE(TagDebouncer::instance().isThrottled("register-form")) << "taps within 500 ms are ignored";
+    advance(500);
+    EXPECT_FALSE(TagDebouncer::instance().isThrottled("register-form"));
     page->screenshot(shot("register_form"));
 
     // "Log In" in medium 14, opaque 00B7D4; a phone number brings the chip of flag, code and arrow.
