@@ -133,6 +133,15 @@ TEST_P(KlineSettingsPageTest, ObvPage)
     time.advance(0);
     EXPECT_TRUE(page().exists("color_obvColorSwatch"));
     page().screenshot(shotName("indicator_obv_page"));
+
+    // The palette opens beside the swatch: its top at the swatch's top on screen.
+    QQuickItem* swatch = page().item("color_obvColorSwatch");
+    page().tap("color_obvColorSwatch");
+    ASSERT_TRUE(Router::instance().isDialogOpen());
+    const RoutePage dialog = Router::instance().stack().last().page;
+    EXPECT_EQ(dialog.properties.value("swatchTop").toDouble(), swatch->mapToScene({0, 0}).y());
+    EXPECT_EQ(dialog.properties.value("currentColor").toLongLong(), qint64(0xFFFFC453));
+    Router::instance().reset();
 }
 
 TEST_P(KlineSettingsPageTest, EachIndicatorPageEditsItsOwnIndicator)

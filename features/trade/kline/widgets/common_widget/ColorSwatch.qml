@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The swatch box of a colour row: a 12 x 12 square of the colour; a tap reports the box's top edge on
 // screen so the palette can open beside it.
