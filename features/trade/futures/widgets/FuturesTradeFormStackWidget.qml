@@ -82,11 +82,11 @@ ColumnLayout {
                     font.weight: Font.Medium
                     color: root.t.longIsolated ? AppTheme.colors.negative : AppTheme.colors.textPrimary
                 }
-                Text {
-                    textFormat: Text.PlainText
-                    text: "▾"
-                    font.pointSize: ScreenUtil.spFont(12)
-                    color: AppTheme.colors.textPrimary
+                SafeSvgAsset {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10; height: 10
+                    path: "assets/images/common/ic_arrow_down_single.svg"
+                    colorFilter: AppTheme.colors.textPrimary
                 }
             }
         }

@@ -55,14 +55,24 @@ ColumnLayout {
             Layout.fillWidth: true
             Text { textFormat: Text.PlainText; text: Lt.text(section.profit ? "futures_take_profit" : "futures_stop_loss"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
             Item { Layout.fillWidth: true }
-            Text {
+            Row {
                 objectName: "stopPLPriceKind"
                 visible: section.profit
-                textFormat: Text.PlainText
-                text: root.form.priceTypeTitle + " ▾"
-                font.pointSize: ScreenUtil.spFont(12)
-                color: AppTheme.colors.textSecondary
-                TapHandler { onTapped: root.form.choosePriceType((root.form.priceType + 1) % 3) }
+                spacing: 2
+                Text {
+                    objectName: "stopPLPriceKindTitle"
+                    textFormat: Text.PlainText
+                    text: root.form.priceTypeTitle
+                    font.pointSize: ScreenUtil.spFont(12)
+                    color: AppTheme.colors.textSecondary
+                }
+                SafeSvgAsset {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10; height: 10
+                    path: "assets/images/common/ic_arrow_down_single.svg"
+                    colorFilter: AppTheme.colors.textSecondary
+                }
+                TapHandler { onTapped: root.form.showCoinSelectedPrice() }
             }
         }
         RowLayout {

@@ -9,6 +9,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.h"
 #include "platform/core/app_paths.h"
 #include "platform/vendors/clipboard/clipboard.h"
 #include "platform/vendors/recording/recording_vendor.h"
@@ -124,6 +125,24 @@ TEST_P(FuturesSharePageTest, ThePosterShowsItsChoicesSavesAndCopiesTheLink)
     QImage picture(AppPaths::documents() + q("/gallery/") + saved.first());
     EXPECT_FALSE(picture.isNull());
     EXPECT_GT(picture.width(), 600) << "rendered at three pixels per point";
+}
+
+// The TP/SL form's price kind opens the shared chooser on the stored kind; a pick is stored and
+// becomes the slot's kind.
+TEST_P(FuturesSharePageTest, TheTpSlPriceKindChooserMarksTheStoredKind)
+{
+    LocalDataStore::setInt(q("kCoinSelectedPriceStopPLSetting"), 2);
+    FuturesStopPLSettingsFormWidgetState form;
+    form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::all, btcUsdtIsolatedLongForTest());
+    form.start();
+    form.showCoinSelectedPrice();
+    ASSERT_TRUE(page().waitFor([&] { return page().exists(q("itemChooseRow2")); }));
+    EXPECT_TRUE(page().item(q("itemChooseCheck2"))->isVisible()) << "Index is stored";
+    EXPECT_FALSE(page().item(q("itemChooseCheck0"))->isVisible());
+    page().tap(q("itemChooseRow1"));
+    ASSERT_TRUE(page().waitFor([&] { return form.priceType() == CoinSelectedPrice::NEW; }));
+    EXPECT_EQ(stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::all)().priceType, CoinSelectedPrice::NEW);
+    EXPECT_EQ(QCoro::waitFor(LocalDataStore::getInt(q("kCoinSelectedPriceStopPLSetting"))), std::optional<qint64>(1));
 }
 
 TEST_P(FuturesSharePageTest, ThePriceKindChooserMarksTheStoredKindAndKeepsTheChoice)
