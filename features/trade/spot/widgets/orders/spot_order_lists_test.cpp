@@ -1,4 +1,6 @@
 #include "common/widgets/alert.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/navigator_fixture_test.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
 #include "platform/router/router.h"
@@ -755,5 +757,42 @@ TEST_F(SpotOrderListsTest, TradePageListHidesOtherPairsAndCounts)
     EXPECT_EQ(list.shownCount(), 1);
     page.stop();
 }
+
+} // namespace
+
+namespace {
+
+// The trade page's cancel-all question as it opens over a route: the tip picture, its title and a
+// left-aligned text over Cancel / Confirm.
+class SpotCancelAllDialogScreens : public NavigatorPageTest
+{
+protected:
+    void SetUp() override
+    {
+        NavigatorPageTest::SetUp();
+        RouterOkDialogPresenter::install();
+    }
+    void TearDown() override
+    {
+        setOkDialogPresenter(nullptr);
+        NavigatorPageTest::TearDown();
+    }
+};
+
+TEST_P(SpotCancelAllDialogScreens, AsksUnderTheTipPictureAndCancelClosesIt)
+{
+    SpotTradeCurrentOrderingState list;
+    list.cancelAll();
+    ASSERT_TRUE(page().waitFor([&] { return page().shown("okDialogOk") != nullptr; }));
+    ASSERT_TRUE(page().waitForRest());
+    EXPECT_TRUE(page().item("okDialogTipImage")->property("valid").toBool()) << "the tip picture ships";
+    EXPECT_EQ(page().text("okDialogTipTitle"), "All Cancelled");
+    EXPECT_EQ(page().item("okDialogContent")->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
+    page().screenshot(shotName("spot_cancel_all_dialog"));
+    page().tap("okDialogCancel");
+    EXPECT_TRUE(page().waitFor([&] { return !router().isDialogOpen(); }));
+}
+
+INSTANTIATE_PAGE_THEMES(SpotCancelAllDialogScreens);
 
 } // namespace
