@@ -82,6 +82,10 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
         EXPECT_TRUE(search()->spotSearchList()->rows()[i].pairText().contains("BTC"));
     EXPECT_LE(search()->spotPreviewList()->count(), 3);
     EXPECT_EQ(page().text("homeSearchTab2"), QString("Spot(%1)").arg(search()->spotSearchList()->count()));
+    if (search()->futurePreviewList()->count() > 0) {
+        const QString contract = search()->futurePreviewList()->rows().first().symbol;
+        EXPECT_TRUE(page().text("searchProductPair_" + contract).contains("/")) << "a contract reads BASE/QUOTE";
+    }
 
     // A ticker frame is folded into the open result rows.
     const QString first = search()->spotSearchList()->rows().first().symbol;
