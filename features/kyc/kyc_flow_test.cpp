@@ -475,7 +475,8 @@ TEST(RavuVCardKyc, NameRuleAndPrefill)
         bool ok;
     };
     const Case cases[] = {{"Ming Li", true}, {"Li", true}, {"L", false},      {"李明", false},
-                          {"Ann2", false},   {"Jean-Luc", false}, {"O'Neil", false}, {"  ", true}};
+                          {"Ann2", false},   {"Jean-Luc", false}, {"O'Neil", false}, {"  ", true},
+                          {"Ming\nLi", true}};
     for (const Case& c : cases)
         EXPECT_EQ(RavuVCardKycController::matchesNameRule(QString::fromUtf8(c.name)), c.ok) << c.name;
 
