@@ -135,6 +135,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     ASSERT_TRUE(page->waitFor([&] { return shown("redPacketEmailCode") && shown("redPacketGoogleCode"); }, 8000));
     EXPECT_FALSE(shown("redPacketMobileCode")) << "only the factors the server asks for";
     idle();
+    EXPECT_EQ(shown("redPacketEmailCode")->property("actionText").toString(), "Tap to send") << "before any code was sent";
     page->screenshot(shot("red_packet_security"));
     page->typeText("redPacketEmailCodeFieldTextInput", "123456");
     page->typeText("redPacketGoogleCodeFieldTextInput", "123456");

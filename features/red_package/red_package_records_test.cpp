@@ -61,8 +61,8 @@ TEST(RedPacketRecords, ExpiryAndAllReceived)
         r.remainingCount = c.remaining;
         EXPECT_EQ(r.isAllReceived(), c.all) << c.status.value_or("-").toStdString();
     }
-    EXPECT_EQ(red_packet::statusFromString(QStringLiteral("finished")), RedPacketStatus::FINISHED);
-    EXPECT_FALSE(red_packet::statusFromString(QStringLiteral("DONE")));
+    EXPECT_EQ(red_packet::fromString(QStringLiteral("finished")), RedPacketStatus::FINISHED);
+    EXPECT_FALSE(red_packet::fromString(QStringLiteral("DONE")));
 }
 
 TEST(RedPacketRecords, CreationBodyKeepsTheServersOrder)

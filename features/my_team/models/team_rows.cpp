@@ -22,16 +22,10 @@ QString memberBadge(qint64 level)
 
 QVariantList memberTags(const MyTeamMemberBeanDataContent& m)
 {
-    QVariantList tags;
     if (!m.vipDiff.has_value())
-        return tags;
-    const QVariantMap a = MyUtils::referralTypeWidget(m.referralType.isText() ? m.referralType.text() : QString());
-    const QVariantMap b = MyUtils::difVipWidget(m.vipDiff.isText() ? m.vipDiff.text() : QString());
-    if (!a.isEmpty())
-        tags.append(a);
-    if (!b.isEmpty())
-        tags.append(b);
-    return tags;
+        return {};
+    return MyUtils::getTypeUI(m.referralType.isText() ? m.referralType.text() : QString(),
+                              m.vipDiff.isText() ? m.vipDiff.text() : QString());
 }
 
 namespace {

@@ -91,7 +91,7 @@ RedPacketDetailView RedPackageDetailController::view() const
 RedPacketDetailView RedPackageDetailController::viewOf(const RedPacketDetailResponse& d, bool fromSent, qint64 nowMs)
 {
     const bool expired = d.isExpired(nowMs);
-    const std::optional<RedPacketStatus> status = red_packet::statusFromString(d.status);
+    const std::optional<RedPacketStatus> status = red_packet::fromString(d.status);
     QString look = QStringLiteral("time");
     if (expired || status == RedPacketStatus::FINISHED)
         look = QStringLiteral("end");
@@ -105,7 +105,7 @@ RedPacketDetailView RedPackageDetailController::viewOf(const RedPacketDetailResp
         amount = red_packet::claimedAmount(d, fromSent, expired).round(2).toString();
     QString statusText;
     if (status)
-        statusText = red_packet::statusLocalizedName(*status);
+        statusText = red_packet::getLocalizedName(*status);
     else
         statusText = lt(expired ? "red_package_expired_status" : "red_package_in_progress");
     RedPacketDetailView v;

@@ -210,7 +210,7 @@ bool CurrencyBalanceModel::hasAvailableBalance() const
 
 namespace red_packet {
 
-std::optional<RedPacketStatus> statusFromString(const std::optional<QString>& text)
+std::optional<RedPacketStatus> fromString(const std::optional<QString>& text)
 {
     if (!text)
         return std::nullopt;
@@ -226,7 +226,7 @@ std::optional<RedPacketStatus> statusFromString(const std::optional<QString>& te
     return std::nullopt;
 }
 
-QString statusLocalizedName(RedPacketStatus status)
+QString getLocalizedName(RedPacketStatus status)
 {
     switch (status) {
     case RedPacketStatus::CREATING: return lt("red_package_status_creating");
@@ -239,8 +239,8 @@ QString statusLocalizedName(RedPacketStatus status)
 
 QString statusText(const std::optional<QString>& status)
 {
-    const auto s = statusFromString(status);
-    return s ? statusLocalizedName(*s) : lt("status_in_progress");
+    const auto s = fromString(status);
+    return s ? getLocalizedName(*s) : lt("status_in_progress");
 }
 
 QString validityText(const std::optional<QString>& status, const char* expiredKey)

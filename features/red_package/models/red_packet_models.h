@@ -134,8 +134,9 @@ enum class RedPacketStatus { CREATING, DISTRIBUTING, FINISHED, EXPIRED };
 enum class RedPackageOpenStatus { notOpened, success, expired };
 
 namespace red_packet {
-std::optional<RedPacketStatus> statusFromString(const std::optional<QString>& text);
-QString statusLocalizedName(RedPacketStatus status);
+/// The status a server text names (upper-cased first); none for null or any other text.
+std::optional<RedPacketStatus> fromString(const std::optional<QString>& text);
+QString getLocalizedName(RedPacketStatus status);
 /// The status name, or "In Progress" for an absent or unknown status.
 QString statusText(const std::optional<QString>& status);
 /// "Expired" when the status is exactly "EXPIRED", else "Valid".
