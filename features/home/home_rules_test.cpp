@@ -28,15 +28,15 @@ TEST(HomeRules, AiProductsLongTermAndFlexibleFirst)
 {
     const QStringList with360{"AI 30D", "AI Daily", "AI 90D", "AI 360D", "AI 180D"};
     QStringList shown;
-    for (int i : HomeController::aiProductOrder(with360))
+    for (int i : HomeController::_sortProductList(with360))
         shown << with360.at(i);
     EXPECT_EQ(shown, (QStringList{"AI 360D", "AI Daily", "AI 180D", "AI 90D", "AI 30D"}));
     const QStringList without{"AI 30D", "Grid", "AI 90D", "AI 180D", QStringLiteral("AI 活期")};
     shown.clear();
-    for (int i : HomeController::aiProductOrder(without))
+    for (int i : HomeController::_sortProductList(without))
         shown << without.at(i);
     EXPECT_EQ(shown, (QStringList{QStringLiteral("AI 活期"), "AI 180D", "AI 90D", "AI 30D", "Grid"}));
-    EXPECT_FALSE(HomeController::isDailyProduct(QString()));
+    EXPECT_FALSE(HomeController::_isDailyProduct(QString()));
     EXPECT_EQ(HomeController::aiYieldText("0.3"), "109.50");
     EXPECT_EQ(HomeController::aiYieldText("abc"), "0.00");
 }
@@ -495,6 +495,21 @@ TEST(HomeRules, OpenScreenEntriesFallBackToEnglish)
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards.first().url, "dark.png");
     EXPECT_EQ(cards.first().maxImpressions, 9999);
+
+    // The card's picture by theme: light takes the light media first, dark the dark picture, then
+    // the dark media, then the light picture.
+    struct Pic { const char* white; const char* black; const char* blackUrl; bool dark; const char* shown; };
+    for (const Pic& c : {Pic{"w.png", "", "", false, "w.png"}, Pic{"", "", "", false, "light.png"},
+                         Pic{"", "", "bu.png", true, "bu.png"}, Pic{"", "bp.png", "bu.png", true, "bp.png"},
+                         Pic{"w.png", "", "", true, "light.png"}}) {
+        HomeBannerItem item;
+        item.pic = "light.png";
+        item.whiteUrl = QString::fromLatin1(c.white);
+        item.blackPic = QString::fromLatin1(c.black);
+        item.blackUrl = QString::fromLatin1(c.blackUrl);
+        EXPECT_EQ(home_promotion::mapHomeBannerNewToOpenScreenItems({item}, c.dark).first().url, QLatin1String(c.shown))
+            << c.white << "/" << c.black << "/" << c.blackUrl << " dark " << c.dark;
+    }
 }
 
 TEST(HomeRules, InviteWindowIncludesBothEnds)

@@ -158,7 +158,7 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
     ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton(); }, 5000));
     ASSERT_TRUE(page().waitFor([&] { return page().item("hotCoinRecommendation")->isVisible(); }, 5000));
     ASSERT_TRUE(page().waitFor([&] { return page().exists("carouselPage2") && page().exists("homeHelpCard2"); }, 5000));
-    EXPECT_EQ(page().text("homeHelpTitle"), "About Morventa");
+    EXPECT_EQ(page().text("homeHelpTitle"), "AboutMorventa") << "no blank between the word and the name";
     EXPECT_TRUE(page().exists("homeGuestFace"));
     EXPECT_TRUE(page().item("homeGuestFace")->isVisible());
     EXPECT_FALSE(page().item("homeFundedFace")->isVisible());

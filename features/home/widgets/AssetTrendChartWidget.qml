@@ -161,20 +161,49 @@ Column {
             }
         }
 
+        // Where the highest and lowest labels go: one centred label when the two are (almost) equal,
+        // pushed apart beside their points when they would overlap, else each centred on its point.
+        // A label's width is estimated at 6 per character.
+        readonly property var labels: {
+            const w = chartBox.plotW
+            const range = trend.maxY - trend.minY
+            if (trend.points.length === 0 || !(range > 0))
+                return { "shown": false }
+            const high = trend.maxY / 1.05, low = trend.minY / 0.95
+            const cMax = trend.xOf(trend.highIndex, w), cMin = trend.xOf(trend.lowIndex, w)
+            const yMax = (trend.maxY - high) / range * (ScreenUtil.h(200) - ScreenUtil.h(16)) + ScreenUtil.h(8)
+            const yMin = (trend.maxY - low) / range * (ScreenUtil.h(200) - ScreenUtil.h(16)) + ScreenUtil.h(8)
+            const wH = trend.highText.length * 6, wL = trend.lowText.length * 6
+            const clamp = (x, width) => Math.max(0, Math.min(w - width, x))
+            if (trend.flat)
+                return { "shown": true, "flat": true, "hx": clamp((cMax + cMin) / 2 - wH / 2, wH),
+                         "hy": Math.max(8, yMax - ScreenUtil.h(18)) }
+            let hx, lx
+            if ((wH + wL) / 2 + 10 > Math.abs(cMax - cMin)) {
+                hx = cMax < w / 2 ? cMax - wH - 5 : cMax + 5
+                lx = cMax < w / 2 ? cMin + 5 : cMin - wL - 5
+            } else {
+                hx = cMax - wH / 2
+                lx = cMin - wL / 2
+            }
+            return { "shown": true, "flat": false, "hx": clamp(hx, wH), "hy": Math.max(8, yMax - ScreenUtil.h(18)),
+                     "lx": clamp(lx, wL), "ly": Math.max(8, yMin - 25) }
+        }
+
         StyledText {
             objectName: "assetTrendHigh"
-            visible: trend.points.length > 0 && trend.maxY - trend.minY > 0
-            x: 8 + Math.max(0, Math.min(chartBox.plotW - width, trend.xOf(trend.flat ? 0 : trend.highIndex, chartBox.plotW) - width / 2))
-            y: Math.max(8, chartBox.yOf(trend.flat ? trend.maxY / 1.05 : trend.maxY / 1.05) - 18)
+            visible: chartBox.labels.shown
+            x: 8 + (chartBox.labels.hx || 0)
+            y: chartBox.labels.hy || 0
             text: trend.highText
             pixelSize: ScreenUtil.sp(10)
             color: AppTheme.colors.textSecondary
         }
         StyledText {
             objectName: "assetTrendLow"
-            visible: trend.points.length > 0 && !trend.flat && trend.maxY - trend.minY > 0
-            x: 8 + Math.max(0, Math.min(chartBox.plotW - width, trend.xOf(trend.lowIndex, chartBox.plotW) - width / 2))
-            y: Math.min(chartBox.plotH - 4, Math.max(8, chartBox.yOf(trend.minY / 0.95) + 6))
+            visible: chartBox.labels.shown && !chartBox.labels.flat
+            x: 8 + (chartBox.labels.lx || 0)
+            y: chartBox.labels.ly || 0
             text: trend.lowText
             pixelSize: ScreenUtil.sp(10)
             color: AppTheme.colors.textSecondary
