@@ -222,7 +222,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     ASSERT_TRUE(at("/redPackage"));
     Router::instance().push(QStringLiteral("/redPackageDetail"), QVariantMap{{"code", code}, {"fromSent", true}});
     ASSERT_TRUE(page->waitFor([&] { return textOf("detailAmountLabel") == "Remaining Amount"; }, 8000));
-    EXPECT_EQ(textOf("detailAmount"), red_packet::detailAmount(*detail->remainingAmount) + " MVT");
+    EXPECT_EQ(textOf("detailAmount"), red_packet::_formatAmount(*detail->remainingAmount) + " MVT");
     idle();
     page->screenshot(shot("red_packet_detail_sender"));
 
