@@ -125,6 +125,30 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
 }
 
 // Each state in its own test: one detail page per test, as the app shows one per route.
+TEST_P(HomeSearchPagesTest, HistoryShowsTwoLinesUntilMore)
+{
+    // Enough futures entries for three lines of chips.
+    QJsonArray stored;
+    for (int i = 0; i < 14; ++i)
+        stored.append(QJsonObject{{"type", "futureU"}, {"symbol", QString("c%1_usdt").arg(i)}, {"base", QString("COIN%1").arg(i)}, {"quote", "USDT"}});
+    KeyValueStorage::instance().putObjList(HomeSearchController::historyKey, stored);
+    Get::put(new HomeMarketController());
+    ASSERT_TRUE(page().load(QUrl(kSearch), {}, PageLoadOptions{{375, 812}, true}));
+    ASSERT_TRUE(search());
+    ASSERT_TRUE(page().waitFor([&] { return search()->historyLineCount() >= 3; }, 3000)) << search()->historyLineCount();
+    page().settle();
+    const double chip = page().item("homeSearchHistoryChip0")->height();
+    // Two lines of chips with the 8 between them; the More label offers the rest.
+    EXPECT_DOUBLE_EQ(page().item("homeSearchHistoryChips")->height(), 2 * chip + 8);
+    EXPECT_TRUE(page().item("homeSearchHistoryMore")->isVisible());
+    page().screenshot(shotName("home_search_history_two_lines"));
+    const int lines = search()->historyLineCount();
+    page().tap("homeSearchHistoryMore");
+    page().settle();
+    EXPECT_DOUBLE_EQ(page().item("homeSearchHistoryChips")->height(), lines * chip + (lines - 1) * 8);
+    EXPECT_FALSE(page().item("homeSearchHistoryMore")->isVisible());
+}
+
 TEST_P(HomeSearchPagesTest, FlashNewsDetailShowsTheItem)
 {
     openDetail("50001");

@@ -43,6 +43,7 @@ Column {
     }
     Item {
         id: chipClip
+        objectName: "homeSearchHistoryChips"
         x: 16
         width: root.width - 32
         readonly property real lineHeight: ScreenUtil.h(28)
