@@ -233,7 +233,7 @@ TEST(HomeRules, TrendChartAxisLabels)
 
 TEST(HomeRules, TrendChartChangeAndOrder)
 {
-    const auto sorted = asset_trend::sorted({point(3, 1100), point(std::nullopt, 5), point(1, 900)});
+    const auto sorted = asset_trend::getSortedData({point(3, 1100), point(std::nullopt, 5), point(1, 900)});
     ASSERT_EQ(sorted.size(), 3);
     EXPECT_FALSE(sorted.first().id.has_value()) << "no id goes first";
     EXPECT_EQ(sorted.last().usdtAmount, 1100);
@@ -253,7 +253,7 @@ TEST(HomeRules, TrendChartChangeAndOrder)
         history << point(i, 100 + i);
     state.setHistory(history, "300");
     EXPECT_EQ(state.points().size(), 180);
-    state.selectDays(7);
+    state._onDaysChanged(7);
     EXPECT_EQ(state.points().size(), 7) << "the window is cut at once";
     EXPECT_EQ(state.points().first().toDouble(), 273);
     EXPECT_EQ(state.highText(), "$279.00");

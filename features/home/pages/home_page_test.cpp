@@ -612,7 +612,9 @@ TEST_P(HomePageTest, FlashNewsPinTheirHeaderAndTheBusScrollsThePage)
     EXPECT_TRUE(page().exists("flashNewsItem0"));
     EXPECT_FALSE(page().item("flashNewsHeaderBar")->isVisible()) << "not pinned at the top";
 
-    // Scrolled to the news: the header pins, the jump-down bar goes.
+    // Scrolled to the news: the header pins, the jump-down bar goes. The market card above them
+    // reaches its height first (it follows its page over 100 ms).
+    ASSERT_TRUE(page().waitFor([&] { return !page().item("marketCard")->property("heightMoving").toBool(); }, 3000));
     QQuickItem* list = page().item("homeList");
     QQuickItem* news = page().item("flashNewsWidget");
     list->setProperty("contentY", news->y() + 200);

@@ -73,7 +73,7 @@ Column {
                     pixelSize: ScreenUtil.sp(10)
                     color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                 }
-                MouseArea { anchors.fill: parent; onClicked: trend.selectDays(parent.modelData.days) }
+                MouseArea { anchors.fill: parent; onClicked: trend._onDaysChanged(parent.modelData.days) }
             }
         }
     }

@@ -23,8 +23,14 @@ Column {
     // For signed-in users only: a visitor's home has no market card.
     visible: !!root.home && root.home.isLogin
     height: visible ? implicitHeight : 0
-    // The card follows the height of the page shown.
-    Behavior on height { NumberAnimation { duration: 100 } }
+    // On a tab change the card follows the new page's height over 100 ms; a list that fills in
+    // meanwhile resizes it at once.
+    property bool switchingPage: false
+    onTabChanged: { root.switchingPage = true; pageSwitch.restart() }
+    onStarTabChanged: { root.switchingPage = true; pageSwitch.restart() }
+    Timer { id: pageSwitch; interval: 150; onTriggered: root.switchingPage = false }
+    Behavior on height { enabled: root.switchingPage; NumberAnimation { id: heightMotion; duration: 100 } }
+    readonly property bool heightMoving: heightMotion.running || root.switchingPage
     topPadding: ScreenUtil.h(16)
     spacing: ScreenUtil.h(10)
 

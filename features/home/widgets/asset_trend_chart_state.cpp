@@ -8,7 +8,7 @@
 
 namespace asset_trend {
 
-QList<BalanceFundBalanceTotalHistoryItem> sorted(QList<BalanceFundBalanceTotalHistoryItem> history)
+QList<BalanceFundBalanceTotalHistoryItem> getSortedData(QList<BalanceFundBalanceTotalHistoryItem> history)
 {
     std::stable_sort(history.begin(), history.end(), [](const auto& a, const auto& b) {
         return a.id.value_or(0) < b.id.value_or(0);
@@ -16,7 +16,7 @@ QList<BalanceFundBalanceTotalHistoryItem> sorted(QList<BalanceFundBalanceTotalHi
     return history;
 }
 
-QList<double> window(const QList<BalanceFundBalanceTotalHistoryItem>& sorted, int days)
+QList<double> getChartData(const QList<BalanceFundBalanceTotalHistoryItem>& sorted, int days)
 {
     const qsizetype from = days > 0 && sorted.size() > days ? sorted.size() - days : 0;
     QList<double> out;
@@ -125,7 +125,7 @@ void AssetTrendChartState::reload()
 
 void AssetTrendChartState::setHistory(const QList<BalanceFundBalanceTotalHistoryItem>& history, const QString& totalUsdtAmount)
 {
-    _sorted = asset_trend::sorted(history);
+    _sorted = asset_trend::getSortedData(history);
     _total = totalUsdtAmount;
     if (_sorted.isEmpty())
         _expanded = false;
@@ -134,7 +134,7 @@ void AssetTrendChartState::setHistory(const QList<BalanceFundBalanceTotalHistory
 
 void AssetTrendChartState::recompute()
 {
-    _window = asset_trend::window(_sorted, _selectedDays);
+    _window = asset_trend::getChartData(_sorted, _selectedDays);
     _highIndex = _lowIndex = -1;
     _high = _low = 0;
     if (!_window.isEmpty()) {
@@ -193,7 +193,7 @@ void AssetTrendChartState::toggle()
     Q_EMIT changed();
 }
 
-void AssetTrendChartState::selectDays(int days)
+void AssetTrendChartState::_onDaysChanged(int days)
 {
     if (days != 7 && days != 30 && days != 180 && days != 360)
         return;

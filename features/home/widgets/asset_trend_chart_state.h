@@ -15,9 +15,9 @@ class HomeController;
 namespace asset_trend {
 
 /// Ascending by id, an absent id counting as 0 (stable for equal ids).
-QList<BalanceFundBalanceTotalHistoryItem> sorted(QList<BalanceFundBalanceTotalHistoryItem> history);
+QList<BalanceFundBalanceTotalHistoryItem> getSortedData(QList<BalanceFundBalanceTotalHistoryItem> history);
 /// The last `days` entries' amounts (0 when absent).
-QList<double> window(const QList<BalanceFundBalanceTotalHistoryItem>& sorted, int days);
+QList<double> getChartData(const QList<BalanceFundBalanceTotalHistoryItem>& sorted, int days);
 /// The indexes that carry a date under the axis for n points.
 QList<int> labelIndexes(int n);
 
@@ -86,7 +86,7 @@ public:
     bool changeRising() const { return _change.rising; }
 
     Q_INVOKABLE void toggle();
-    Q_INVOKABLE void selectDays(int days);
+    Q_INVOKABLE void _onDaysChanged(int days);
     Q_INVOKABLE QString readoutAt(int index) const;
     /// The nearest point index to an x position on a plot of the given width; -1 when none within 10.
     Q_INVOKABLE int pointNear(double x, double width) const;
