@@ -262,6 +262,40 @@ TEST(HomeRules, TrendChartChangeAndOrder)
     EXPECT_TRUE(state.flat());
 }
 
+TEST(HomeRules, TrendChartHighAndLowLabelsStayApart)
+{
+    // On a plot 300 wide (unit height 1): one label for a flat line; two apart labels centred on
+    // their points; crowded ones pushed to the sides away from the middle.
+    const auto series = [](QList<double> values) {
+        QList<BalanceFundBalanceTotalHistoryItem> h;
+        for (int i = 0; i < values.size(); ++i)
+            h << point(i, values.at(i));
+        return h;
+    };
+    QList<double> crowdedLeft(20, 150), crowdedRight(20, 150);
+    crowdedLeft[0] = 100, crowdedLeft[1] = 190;
+    crowdedRight[19] = 100, crowdedRight[18] = 190;
+    struct Case { const char* what; QList<double> values; bool flat; double hx, hy, lx; };
+    const Case cases[] = {
+        {"flat", {50}, true, 132, 82, -1},
+        {"apart", {150, 100, 150, 150, 150, 150, 150, 190, 150, 150}, false, 207.67, 8, 18.86},
+        {"crowded on the left", crowdedLeft, false, 0, 8, 12.97},
+        {"crowded on the right", crowdedRight, false, 258, 8, 245.03},
+    };
+    for (const Case& c : cases) {
+        AssetTrendChartState state;
+        state.setHistory(series(c.values), "1");
+        const QVariantMap at = state.labelPlacement(300, 1);
+        ASSERT_TRUE(at.value("shown").toBool()) << c.what;
+        EXPECT_EQ(at.value("flat").toBool(), c.flat) << c.what;
+        EXPECT_NEAR(at.value("hx").toDouble(), c.hx, 0.05) << c.what;
+        EXPECT_NEAR(at.value("hy").toDouble(), c.hy, 0.05) << c.what;
+        if (!c.flat) {
+            EXPECT_NEAR(at.value("lx").toDouble(), c.lx, 0.05) << c.what;
+        }
+    }
+}
+
 TEST(HomeRecords, ReadersAndWriters)
 {
     HomeFunctionItem f = HomeFunctionItem::fromJson(QJsonObject{{"id", "5"}, {"isNeedLogin", 1}, {"nameAll", QJsonObject{{"en", "Earn"}, {"cn", "理财"}, {"tw", "理財"}}}});

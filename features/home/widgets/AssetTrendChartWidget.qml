@@ -161,34 +161,8 @@ Column {
             }
         }
 
-        // Where the highest and lowest labels go: one centred label when the two are (almost) equal,
-        // pushed apart beside their points when they would overlap, else each centred on its point.
-        // A label's width is estimated at 6 per character.
-        readonly property var labels: {
-            const w = chartBox.plotW
-            const range = trend.maxY - trend.minY
-            if (trend.points.length === 0 || !(range > 0))
-                return { "shown": false }
-            const high = trend.maxY / 1.05, low = trend.minY / 0.95
-            const cMax = trend.xOf(trend.highIndex, w), cMin = trend.xOf(trend.lowIndex, w)
-            const yMax = (trend.maxY - high) / range * (ScreenUtil.h(200) - ScreenUtil.h(16)) + ScreenUtil.h(8)
-            const yMin = (trend.maxY - low) / range * (ScreenUtil.h(200) - ScreenUtil.h(16)) + ScreenUtil.h(8)
-            const wH = trend.highText.length * 6, wL = trend.lowText.length * 6
-            const clamp = (x, width) => Math.max(0, Math.min(w - width, x))
-            if (trend.flat)
-                return { "shown": true, "flat": true, "hx": clamp((cMax + cMin) / 2 - wH / 2, wH),
-                         "hy": Math.max(8, yMax - ScreenUtil.h(18)) }
-            let hx, lx
-            if ((wH + wL) / 2 + 10 > Math.abs(cMax - cMin)) {
-                hx = cMax < w / 2 ? cMax - wH - 5 : cMax + 5
-                lx = cMax < w / 2 ? cMin + 5 : cMin - wL - 5
-            } else {
-                hx = cMax - wH / 2
-                lx = cMin - wL / 2
-            }
-            return { "shown": true, "flat": false, "hx": clamp(hx, wH), "hy": Math.max(8, yMax - ScreenUtil.h(18)),
-                     "lx": clamp(lx, wL), "ly": Math.max(8, yMin - 25) }
-        }
+        // Where the highest and lowest labels go (see the state's labelPlacement).
+        readonly property var labels: trend.points, trend.labelPlacement(chartBox.plotW, ScreenUtil.h(1))
 
         StyledText {
             objectName: "assetTrendHigh"

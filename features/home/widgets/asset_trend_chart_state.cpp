@@ -172,6 +172,29 @@ bool AssetTrendChartState::flat() const
     return std::abs(_high - _low) < 0.01;
 }
 
+QVariantMap AssetTrendChartState::labelPlacement(double w, double unitH) const
+{
+    const double range = _maxY - _minY;
+    if (_window.isEmpty() || !(range > 0))
+        return {{"shown", false}};
+    const double cMax = xOf(_highIndex, w), cMin = xOf(_lowIndex, w);
+    const double yMax = (_maxY - _high) / range * (200 * unitH - 16 * unitH) + 8 * unitH;
+    const double yMin = (_maxY - _low) / range * (200 * unitH - 16 * unitH) + 8 * unitH;
+    const double wH = highText().size() * 6.0, wL = lowText().size() * 6.0;
+    const auto clamp = [w](double x, double width) { return std::max(0.0, std::min(w - width, x)); };
+    const double hy = std::max(8.0, yMax - 18 * unitH);
+    if (flat())
+        return {{"shown", true}, {"flat", true}, {"hx", clamp((cMax + cMin) / 2 - wH / 2, wH)}, {"hy", hy}};
+    double hx = cMax - wH / 2, lx = cMin - wL / 2;
+    if ((wH + wL) / 2 + 10 > std::abs(cMax - cMin)) {
+        const bool highLeft = cMax < w / 2;
+        hx = highLeft ? cMax - wH - 5 : cMax + 5;
+        lx = highLeft ? cMin + 5 : cMin - wL - 5;
+    }
+    return {{"shown", true}, {"flat", false}, {"hx", clamp(hx, wH)}, {"hy", hy},
+            {"lx", clamp(lx, wL)}, {"ly", std::max(8.0, yMin - 25)}};
+}
+
 QVariantList AssetTrendChartState::axisLabels() const
 {
     QVariantList out;

@@ -92,6 +92,11 @@ public:
     Q_INVOKABLE int pointNear(double x, double width) const;
     /// The x position of a point on a plot of the given width (8 inside the edges).
     Q_INVOKABLE double xOf(int index, double width) const;
+    /// Where the highest and lowest labels go on a plot `width` wide, design height unit `unitH`:
+    /// {"shown", "flat", "hx", "hy", "lx", "ly"}. One centred label when the two values are within
+    /// 0.01, pushed beside their points when they would overlap, else each centred on its point; a
+    /// label's width is estimated at 6 per character.
+    Q_INVOKABLE QVariantMap labelPlacement(double width, double unitH) const;
 
     void setHistory(const QList<BalanceFundBalanceTotalHistoryItem>& history, const QString& totalUsdtAmount);
 
