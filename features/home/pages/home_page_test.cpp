@@ -1,5 +1,7 @@
 // The home tab against the in-process sandbox, in both themes: the skeleton, a visitor's page, a
 // signed-in user's page with the unfolded balance chart, and the page when every list fails.
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "common/models/authorize_token.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/currency_service.h"
@@ -477,6 +479,8 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     page().tap("assetTrendHeader");
     EXPECT_TRUE(page().item("assetTrendPlot")->isVisible());
     EXPECT_TRUE(page().text("assetTrendChange").contains("USD("));
+    EXPECT_TRUE(page().waitFor([&] { return page().item("assetTrendHigh")->isVisible(); }, 3000))
+        << "the highest value is labelled " << QJsonDocument(QJsonObject::fromVariantMap(page().item("assetTrendPlot")->property("labels").toMap())).toJson().toStdString();
     page().settle();
     ASSERT_TRUE(picturesLoaded());
     page().screenshot(shotName("home_signed_in"));

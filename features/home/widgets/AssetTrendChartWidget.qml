@@ -162,7 +162,9 @@ Column {
         }
 
         // Where the highest and lowest labels go (see the state's labelPlacement).
-        readonly property var labels: trend.points, trend.labelPlacement(chartBox.plotW, ScreenUtil.h(1))
+        // Read again whenever the history or the period changes (the point count ties it to them).
+        readonly property var labels: trend.points.length >= 0 && trend.maxY >= trend.minY
+                                      ? trend.labelPlacement(chartBox.plotW, ScreenUtil.h(1)) : ({ "shown": false })
 
         StyledText {
             objectName: "assetTrendHigh"
