@@ -31,7 +31,7 @@ QCoro::Task<std::optional<PublicKey>> AuthorizeRepository::getPublicKey()
 
 QCoro::Task<std::optional<FaCheckItemResp>> AuthorizeRepository::loginByFaBeforeCheck(Login2faReq req)
 {
-    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(req.toJson()));
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(dumpCompact(req.toJson()));
     const auto data =
         co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/v2/loginByFaBeforeCheck"), std::move(o));
     co_return faRecordOf<FaCheckItemResp>(data, "loginByFaBeforeCheck");

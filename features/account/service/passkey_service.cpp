@@ -11,6 +11,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
+#include "platform/core/ordered_json.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
 
 #include <QJsonArray>
@@ -31,6 +32,23 @@ std::optional<qint64> passkeyRecordInt(const QJsonObject& o, const char* key)
     if (!n)
         throw std::invalid_argument(std::string("passkey record: ") + key + " is out of range");
     return n;
+}
+
+// The assertion as the back end reads it, keys in this order.
+QString passkeyCredentialText(const PasskeyAssertionResponse& r)
+{
+    OrderedJson response = OrderedJson::object();
+    response["clientDataJSON"] = r.clientDataJSON.toStdString();
+    response["authenticatorData"] = r.authenticatorData.toStdString();
+    response["signature"] = r.signature.toStdString();
+    response["userHandle"] = r.userHandle.toStdString();
+    OrderedJson credential = OrderedJson::object();
+    credential["id"] = r.id.toStdString();
+    credential["rawId"] = r.rawId.toStdString();
+    credential["response"] = std::move(response);
+    credential["clientExtensionResults"] = OrderedJson::object();
+    credential["type"] = "public-key";
+    return dumpCompactString(credential);
 }
 
 } // namespace
@@ -119,7 +137,7 @@ QString PasskeyService::_normalizeRpId(const QString& text)
     return rest.section(QLatin1Char(':'), 0, 0);
 }
 
-QCoro::Task<QJsonObject> PasskeyService::_assert(QString userName)
+QCoro::Task<PasskeyAssertionResponse> PasskeyService::_assert(QString userName)
 {
     const QJsonObject options = co_await getLoginOptions(userName);
     const QJsonObject request = options.value(QStringLiteral("publicKeyCredentialRequestOptions")).toObject();
@@ -143,24 +161,15 @@ QCoro::Task<QJsonObject> PasskeyService::_assert(QString userName)
         }
         req.allowCredentials = allowed;
     }
-    const PasskeyAssertionResponse r = co_await PasskeyAuthenticator::instance().authenticate(req);
-    co_return QJsonObject{{QStringLiteral("id"), r.id},
-                          {QStringLiteral("rawId"), r.rawId},
-                          {QStringLiteral("response"),
-                           QJsonObject{{QStringLiteral("clientDataJSON"), r.clientDataJSON},
-                                       {QStringLiteral("authenticatorData"), r.authenticatorData},
-                                       {QStringLiteral("signature"), r.signature},
-                                       {QStringLiteral("userHandle"), r.userHandle}}},
-                          {QStringLiteral("clientExtensionResults"), QJsonObject()},
-                          {QStringLiteral("type"), QStringLiteral("public-key")}};
+    co_return co_await PasskeyAuthenticator::instance().authenticate(req);
 }
 
-QCoro::Task<QJsonObject> PasskeyService::completeLogin(QJsonObject credential, QString userName)
+QCoro::Task<QJsonObject> PasskeyService::completeLogin(PasskeyAssertionResponse response, QString userName)
 {
+    const QString credential = passkeyCredentialText(response);
     ApiClient::PostOptions o;
     o.data = QJsonValue(QJsonObject{
-        {QStringLiteral("credential"), QString::fromUtf8(QJsonDocument(credential).toJson(QJsonDocument::Compact))},
-        {QStringLiteral("userName"), userName}});
+        {QStringLiteral("credential"), credential}, {QStringLiteral("userName"), userName}});
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/login/finish"), std::move(o));
     if (!data)
         throw std::runtime_error(lt(QStringLiteral("passkey_login_failed")).toStdString());
@@ -176,8 +185,8 @@ QCoro::Task<bool> PasskeyService::loginWithPasskey(QString userName)
     QString failure;
     std::optional<PasskeyError::Kind> kind;
     try {
-        const QJsonObject credential = co_await _assert(userName);
-        const QJsonObject token = co_await completeLogin(credential, userName);
+        const PasskeyAssertionResponse response = co_await _assert(userName);
+        const QJsonObject token = co_await completeLogin(response, userName);
         const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(AuthorizeToken::fromJson(token));
         if (!info)
             throw std::runtime_error(lt(QStringLiteral("passkey_login_failed")).toStdString());
@@ -214,8 +223,7 @@ QCoro::Task<std::optional<QString>> PasskeyService::getPasskeyCredentialString(Q
     QString failure;
     bool noCredentials = false;
     try {
-        const QJsonObject credential = co_await _assert(userName);
-        co_return QString::fromUtf8(QJsonDocument(credential).toJson(QJsonDocument::Compact));
+        co_return passkeyCredentialText(co_await _assert(userName));
     } catch (const PasskeyError& e) {
         failure = QString::fromUtf8(e.what()) + QLatin1Char(' ') + e.code();
         noCredentials = e.kind() == PasskeyError::Kind::noCredentials;

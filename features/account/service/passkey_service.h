@@ -2,6 +2,8 @@
 // The app's one entry to passkeys: support check, the pre-check of a user name, passkey sign-in,
 // the signed-in user's passkey list and deletion, and assertions for business verification.
 // Holds the platform authenticator (platform/vendors/passkey).
+#include "platform/vendors/passkey/passkey_authenticator.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
@@ -40,7 +42,8 @@ public:
     QCoro::Task<QJsonObject> getLoginOptions(QString userName);
     /// Signs in; shows its own snack bars; true on success.
     QCoro::Task<bool> loginWithPasskey(QString userName);
-    QCoro::Task<QJsonObject> completeLogin(QJsonObject credential, QString userName);
+    /// Sends the assertion as the credential; the token fields, or throws with "Passkey login failed".
+    QCoro::Task<QJsonObject> completeLogin(PasskeyAssertionResponse response, QString userName);
     /// An assertion of userName as JSON text, for a two-factor request; nothing after a failure (its
     /// snack bar shown).
     QCoro::Task<std::optional<QString>> getPasskeyCredentialString(QString userName);
@@ -58,5 +61,5 @@ public:
 
 private:
     PasskeyService() = default;
-    QCoro::Task<QJsonObject> _assert(QString userName);
+    QCoro::Task<PasskeyAssertionResponse> _assert(QString userName);
 };
