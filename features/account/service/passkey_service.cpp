@@ -15,7 +15,6 @@
 #include "platform/vendors/passkey/passkey_authenticator.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QUrl>
 #include <stdexcept>
 
@@ -42,6 +41,25 @@ QString passkeyCredentialText(const PasskeyAssertionResponse& r)
     response["authenticatorData"] = r.authenticatorData.toStdString();
     response["signature"] = r.signature.toStdString();
     response["userHandle"] = r.userHandle.toStdString();
+    OrderedJson credential = OrderedJson::object();
+    credential["id"] = r.id.toStdString();
+    credential["rawId"] = r.rawId.toStdString();
+    credential["response"] = std::move(response);
+    credential["clientExtensionResults"] = OrderedJson::object();
+    credential["type"] = "public-key";
+    return dumpCompactString(credential);
+}
+
+// The new credential as the back end reads it, keys in this order.
+QString passkeyRegistrationText(const PasskeyRegistrationResponse& r)
+{
+    OrderedJson transports = OrderedJson::array();
+    for (const QString& t : r.transports)
+        transports.push_back(t.toStdString());
+    OrderedJson response = OrderedJson::object();
+    response["clientDataJSON"] = r.clientDataJSON.toStdString();
+    response["attestationObject"] = r.attestationObject.toStdString();
+    response["transports"] = std::move(transports);
     OrderedJson credential = OrderedJson::object();
     credential["id"] = r.id.toStdString();
     credential["rawId"] = r.rawId.toStdString();
@@ -147,7 +165,7 @@ QCoro::Task<PasskeyAssertionResponse> PasskeyService::_assert(QString userName)
     req.challenge = request.value(QStringLiteral("challenge")).toString();
     req.rpId = _normalizeRpId(request.value(QStringLiteral("rpId")).toString());
     if (req.rpId.isEmpty())
-        throw std::runtime_error("login rpId is empty");
+        throw std::runtime_error("authenticate rpId is empty");
     if (request.contains(QStringLiteral("allowCredentials"))) {
         QList<PasskeyCredentialDescriptor> allowed;
         for (const QJsonValue& v : request.value(QStringLiteral("allowCredentials")).toArray()) {
@@ -253,12 +271,11 @@ QCoro::Task<QJsonObject> PasskeyService::getRegisterOptions(QString userName)
     co_return *data;
 }
 
-QCoro::Task<bool> PasskeyService::completeRegister(QJsonObject credential, QString userName)
+QCoro::Task<bool> PasskeyService::completeRegister(PasskeyRegistrationResponse response, QString userName)
 {
     ApiClient::PostOptions o;
     o.data = QJsonValue(QJsonObject{
-        {QStringLiteral("userName"), userName},
-        {QStringLiteral("credential"), QString::fromUtf8(QJsonDocument(credential).toJson(QJsonDocument::Compact))}});
+        {QStringLiteral("userName"), userName}, {QStringLiteral("credential"), passkeyRegistrationText(response)}});
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/register/finish"), std::move(o));
     if (!data)
         throw std::runtime_error(lt(QStringLiteral("passkey_register_failed")).toStdString());
@@ -302,24 +319,12 @@ QCoro::Task<bool> PasskeyService::registerPasskey(QString userName)
                 d.transports.append(t.toString());
             req.excludeCredentials.append(d);
         }
-        const PasskeyRegistrationResponse r = co_await PasskeyAuthenticator::instance().create(req);
-        QJsonArray transports;
-        for (const QString& t : r.transports)
-            transports.append(t);
-        const QJsonObject credential{{QStringLiteral("id"), r.id},
-                                     {QStringLiteral("rawId"), r.rawId},
-                                     {QStringLiteral("response"),
-                                      QJsonObject{{QStringLiteral("clientDataJSON"), r.clientDataJSON},
-                                                  {QStringLiteral("attestationObject"), r.attestationObject},
-                                                  {QStringLiteral("transports"), transports}}},
-                                     {QStringLiteral("clientExtensionResults"), QJsonObject()},
-                                     {QStringLiteral("type"), QStringLiteral("public-key")}};
-        co_await completeRegister(credential, userName);
+        co_await completeRegister(co_await PasskeyAuthenticator::instance().create(req), userName);
         CommonSnackBar::showSuccess(lt(QStringLiteral("passkey_added_success")));
         co_return true;
     } catch (const PasskeyError& e) {
-        const QString text = (QString::fromUtf8(e.what()) + e.code()).toLower();
-        if (e.kind() == PasskeyError::Kind::cancelled || text.contains(QStringLiteral("cancel")))
+        if (e.kind() == PasskeyError::Kind::cancelled || e.code().toLower().contains(QStringLiteral("cancelled"))
+            || QString::fromUtf8(e.what()).toLower().contains(QStringLiteral("cancel")))
             CommonSnackBar::showWarn(lt(QStringLiteral("passkey_verification_canceled")));
         else
             CommonSnackBar::showError(lt(QStringLiteral("passkey_creation_failed")));

@@ -52,7 +52,7 @@ public:
     /// The registration options; throws with "Request failed, please try again".
     QCoro::Task<QJsonObject> getRegisterOptions(QString userName);
     /// Stores the new credential; throws with "Passkey registration failed".
-    QCoro::Task<bool> completeRegister(QJsonObject credential, QString userName);
+    QCoro::Task<bool> completeRegister(PasskeyRegistrationResponse response, QString userName);
     /// In server order; empty on any failure, a malformed record included.
     QCoro::Task<QList<PasskeyModel>> getPasskeys();
     QCoro::Task<bool> deletePasskey(qint64 id);
