@@ -1,5 +1,6 @@
 // The security centre's screens in both themes against the sandbox, signed in as the demo account.
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/account_fixture_test.h"
 #include "features/account/controller/scan_login_controller.h"
@@ -64,6 +65,8 @@ TEST_P(SecurityPagesTest, SharedVerificationPage)
     ASSERT_TRUE(load("SecurityVerificationPage.qml"));
     ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->item("emailCode")->isVisible()) << "the base page has no business type of its own";
+    EXPECT_EQ(page->item("securitySubmitArea")->property("radius").toDouble(), ScreenUtil::instance().w(30));
+    EXPECT_EQ(page->item("securitySubmit")->height(), 48);
     page->screenshot(shot("security_verification_empty"));
 }
 

@@ -12,6 +12,7 @@ BasePage {
     property var routeArguments: ({})
     // The route table's settings for this verification, kept with the route.
     property var verificationSettings: []
+    property real primaryButtonBorderRadius: ScreenUtil.w(30)
     readonly property var ctl: page.safeController
 
     objectName: "securityVerificationPage"
@@ -109,6 +110,7 @@ BasePage {
         spacing: 12
         AuthButton {
             objectName: "securitySubmit"
+            radius: page.primaryButtonBorderRadius
             text: page.ctl ? page.ctl.primaryButtonText : Lt.text("submit")
             onPressed: {
                 emailCode.touched = page.ctl.isBindEmail

@@ -9,6 +9,7 @@ Item {
     property string text
     property bool active: true
     property real buttonHeight: 48
+    property real radius: 24
     property var backgroundColor: undefined
     property var textColor: undefined
 
@@ -24,7 +25,7 @@ Item {
     XTextButton {
         objectName: root.objectName + "Area"
         anchors.fill: parent
-        radius: 24
+        radius: root.radius
         backgroundColor: root.active ? (root.backgroundColor !== undefined ? root.backgroundColor : AppTheme.colors.textPrimary)
                                      : AppTheme.colors.bg3
         onPressed: root.pressed()
