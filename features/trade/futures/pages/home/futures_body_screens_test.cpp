@@ -123,6 +123,10 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
                                                            << n().state().allSymbolList.size();
     EXPECT_TRUE(page().item(q("orderFormSlot"))->height() > 300) << "the order form's place is kept";
     EXPECT_TRUE(page().exists(q("positionButton_close_0")));
+    // The panel's bar: the first count 16 in from the edge, and only the history and gift buttons.
+    EXPECT_EQ(page().item(q("futuresTradeTab_0"))->mapToItem(page().item(q("futuresPanelTabs")), QPointF()).x(), 16);
+    EXPECT_TRUE(page().exists(q("futuresTradeTabHistory")) && page().exists(q("futuresTradeTabGift")));
+    EXPECT_FALSE(page().exists(q("futuresTradeTabCoupons")));
     page().screenshot(shot(q("futures_body_positions")));
 
     // A new mark price changes the card's texts in place: the card item stays.
@@ -511,6 +515,16 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     page().tap(q("futuresTab_1"));
     ASSERT_TRUE(page().waitFor([&] { return page().exists(q("stopPLMax")); }));
     page().screenshot(shot(q("futures_tpsl_position_partial")));
+    // The body stops 200 short of the screen's height and scrolls: its last line comes into view.
+    QQuickItem* body = page().item(q("stopPLBodyScroll"));
+    EXPECT_EQ(body->height(), 812 - 200);
+    const qreal contentHeight = body->property("contentHeight").toReal();
+    ASSERT_GT(contentHeight, body->height());
+    body->setProperty("contentY", contentHeight - body->height());
+    page().settle();
+    QQuickItem* max = page().item(q("stopPLMax"));
+    EXPECT_LE(max->mapToItem(body, QPointF(0, max->height())).y(), body->height()) << "Max Order Qty wholly shown";
+    page().screenshot(shot(q("futures_tpsl_position_partial_end")));
 
     p.profitId = q("88");
     p.triggerPriceType = q("MARK_PRICE");
