@@ -93,6 +93,7 @@ TEST_P(FuturesSharePageTest, ThePosterShowsItsChoicesSavesAndCopiesTheLink)
     page().waitForStackIdle();
     page().settle();
     page().screenshot(shot(q("futures_share_poster")));
+    EXPECT_EQ(page().shown(q("routeOverlaySheetEdge")), nullptr) << "the see-through sheet draws no edge round the poster";
 
     // All three switched off: name, side and rate only, lower on the poster.
     const qreal titleY = page().item(q("shareContractTitle"))->mapToScene({0, 0}).y();
