@@ -52,6 +52,12 @@ TEST_P(KlineSettingsPageTest, ChartSettingSheetSwitchesAndExplains)
     ASSERT_TRUE(load("pages/dialogs/ChartSettingDialog.qml", {{"isSpot", false}, {"enableDrag", true}, {"isScrollControlled", false},
                                                               {"backgroundColor", QColor(Qt::transparent)}}));
     EXPECT_TRUE(page().item("switchHoldPos")->isVisible());
+    // The height slider in the app's colours, not the toolkit's: ink on the slider line.
+    const bool dark = theme() == PageTheme::Dark;
+    const auto colour = [&](const char* name) { return page().item(name)->property("color").value<QColor>(); };
+    EXPECT_EQ(colour("chartHeightSliderTrack"), QColor(dark ? 0xFF222423 : 0xFFECECEC));
+    EXPECT_EQ(colour("chartHeightSliderFill"), QColor(dark ? 0xFFFFFFFF : 0xFF151517));
+    EXPECT_EQ(colour("chartHeightSliderThumb"), colour("chartHeightSliderFill"));
     page().screenshot(shotName("chart_setting_dialog"));
     EXPECT_FALSE(klineParamsProvider()->countDownDisplay());
     page().tap("switchCountDownBox");
@@ -190,6 +196,9 @@ TEST_P(KlineSettingsPageTest, ColourPickerFramesTheCurrentColour)
     EXPECT_EQ(box->width(), 230);
     EXPECT_EQ(corner, QPointF(375 - 16 - 230, 200)) << "16 from the right, top at the swatch's top";
     EXPECT_EQ(page().item("selectColorDialogShadow")->property("color").value<QColor>(), QColor::fromRgba(0x0D000000));
+    const ToolkitThemeData& toolkit = theme() == PageTheme::Dark ? AppThemeData::dark() : AppThemeData::light();
+    EXPECT_EQ(box->property("color").value<QColor>(), toolkit.bottomNavigationBar.background) << "the navigation bar's background";
+    EXPECT_EQ(box->property("color").value<QColor>(), QColor(Qt::white)) << "light in both themes, under the dark frame";
     const QColor border = AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light).border();
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);

@@ -14,7 +14,9 @@ Rectangle {
     width: 230
     height: grid.height + 20
     radius: 3
-    color: AppTheme.colors.navigationBarBg
+    // The theme data's navigation-bar background: light in both themes, so the dark current frame
+    // and the shadow show on a dark page too.
+    color: AppTheme.isDarkMode ? AppTheme.colors.white78 : AppTheme.colors.bgCommonPrimary
     // A faint shadow 2 out on every side.
     Rectangle {
         objectName: "selectColorDialogShadow"
