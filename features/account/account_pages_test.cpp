@@ -4,6 +4,7 @@
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/theme/screen_util.h"
 #include "common/widgets/tag_debouncer.h"
+#include "common/utils/navigation.h"
 #include <QFont>
 #include "app/router/router_stack_binder.h"
 #include "features/account/account_fixture_test.h"
@@ -488,6 +489,31 @@ TEST_P(AccountRoadTest, SignUpSignOutAndSignInWithTwoSteps)
     EXPECT_TRUE(Get::find<UserService>()->isLogin());
     EXPECT_EQ(Get::find<UserService>()->userInfo().userName(), email);
 }
+
+// The verification page's "didn't receive a code" help as it opens over the page.
+class VerificationHelpScreens : public AccountRoadTest
+{
+};
+
+TEST_P(VerificationHelpScreens, TheHelpOpensOverThePageAndConfirmClosesIt)
+{
+    RoutePage verify{QUrl(kPages + "LoginVerificationPage.qml"),
+                     {{"routeArguments", QVariantMap{{"faCheckItem", demoCheck()}, {"userName", "demo@ravu.test"}, {"password", "x"}}}}};
+    Navigation::run(QStringLiteral("verify"), Router::instance().to(verify, QStringLiteral("verify")));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("emailHelp") != nullptr; }));
+    ASSERT_TRUE(page->waitForRest());
+    page->tap("emailHelp");
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("okDialogOkBar") != nullptr; }));
+    ASSERT_TRUE(page->waitForRest());
+    EXPECT_TRUE(page->shown("dontReceiveDynamicCode")) << "the help text sits in the dialog";
+    EXPECT_EQ(page->shown("okDialogOk"), nullptr) << "one bar-wide button, no pair";
+    EXPECT_NEAR(page->item("okDialog")->width(), page->window()->width() * 0.85, 1) << "85 % of the screen wide";
+    page->screenshot(shot("login_verification_help"));
+    page->tap("okDialogOkBar");
+    EXPECT_TRUE(page->waitFor([&] { return !Router::instance().isDialogOpen(); }));
+}
+
+INSTANTIATE_PAGE_THEMES(VerificationHelpScreens);
 
 INSTANTIATE_TEST_SUITE_P(Themes, AccountRoadTest, ::testing::Values(PageTheme::Light),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
