@@ -3,13 +3,16 @@ import QtQuick.Layouts
 import App
 import App.features.user_guide
 
-// "Positions(n)" and "Orders(m)" over the panel, with the order-history and trial-bonus buttons.
+// "Positions(n)" and "Orders(m)" over the panel, with the order-history and trial-bonus buttons and,
+// on the live market, the coupon centre's button with the count of coupons waiting to be claimed.
 Rectangle {
     id: root
     objectName: "futuresTradeTabWidget"
     property int marketType: 2
     /// The host's selected panel tab.
     property int currentIndex: 0
+    /// Unclaimed futures coupons, shown on the coupon button.
+    property int couponCount: 0
     signal tabTapped(int index)
     property FuturesTradeTabWidgetState tabs: FuturesTradeTabWidgetState { marketType: root.marketType }
     implicitHeight: 32
@@ -50,6 +53,41 @@ Rectangle {
                 MouseArea { anchors.fill: parent; onClicked: root.tabTapped(index) }
             }
         }
+    }
+    Item {
+        objectName: "futuresTradeTabCoupons"
+        // Coupons are earned and spent on the live market only.
+        visible: root.marketType === 2
+        anchors.right: gift.left
+        anchors.rightMargin: 11
+        anchors.verticalCenter: parent.verticalCenter
+        width: 19
+        height: 19
+        SafeSvgAsset {
+            anchors.fill: parent
+            path: "assets/images/trade/icon_coupon.svg"
+            colorFilter: AppTheme.colors.textPrimary
+        }
+        Rectangle {
+            objectName: "futuresTradeTabCouponsBadge"
+            visible: root.couponCount > 0
+            x: parent.width - width / 2
+            y: -height / 2
+            height: 14
+            width: Math.max(14, badgeText.implicitWidth + 8)
+            radius: 7
+            color: AppTheme.colors.badgeColor
+            Text {
+                id: badgeText
+                objectName: "futuresTradeTabCouponsCount"
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                text: root.couponCount > 99 ? "99+" : String(root.couponCount)
+                font.pointSize: ScreenUtil.spFont(9)
+                color: AppTheme.colors.textWhiteFixed
+            }
+        }
+        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.tabs.tapCoupons() }
     }
     SafeSvgAsset {
         id: gift

@@ -5,6 +5,7 @@
 #include "common/constant/router_name.h"
 #include "common/utils/local_data_store.h"
 #include "common/utils/navigation.h"
+#include "features/trade/common/apis/coupon_repository.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/notifier/trade_notifiers.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
@@ -109,6 +110,39 @@ TEST_P(FuturesEntryScreens, TheContractTabsDemoButtonOpensDemoTrading)
     EXPECT_EQ(page().text(QStringLiteral("futuresDemoBackText")), QStringLiteral("Back to Live Trading"));
     ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoBack")));
     ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
+}
+
+// The positions panel's coupon button carries the unclaimed count and opens the futures coupon centre.
+TEST_P(FuturesEntryScreens, TheCouponButtonCountsUnclaimedCouponsAndOpensTheFuturesCouponCentre)
+{
+    ready();
+    const int unclaimed = await(CouponRepository::couponUnclaimedCount(CouponBizType::future));
+    ASSERT_GT(unclaimed, 0) << "the demo account has futures coupons to claim";
+    Router::instance().setRoutes(RouterName::routerNames());
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/app/router/RouterStackView.qml")));
+    RoutePage contract;
+    contract.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml"));
+    Navigation::run(QStringLiteral("contract"), Router::instance().to(contract, QStringLiteral("contract")));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists(QStringLiteral("contractTabBody")); }));
+    auto* body = page().item(QStringLiteral("contractTabBody"))->property("body").value<HomeFuturesPageListState*>();
+    ASSERT_TRUE(body);
+    // The body counts the coupons with each full refresh, as a pull-down gives it.
+    ASSERT_TRUE(page().waitFor([&] { return !body->symbol().isEmpty(); }));
+    body->onPullRefresh();
+    ASSERT_TRUE(page().waitFor([&] {
+        sandbox().tick();
+        QQuickItem* count = page().shown(QStringLiteral("futuresTradeTabCouponsCount"));
+        return count && count->property("text").toString() == QString::number(unclaimed);
+    })) << "body count: " << body->unclaimedCouponCount();
+    page().waitForStackIdle();
+    page().screenshot(shot(QStringLiteral("futures_panel_coupon_entry")));
+    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresTradeTabCoupons")));
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("couponTabPage")) != nullptr; }));
+    page().waitForStackIdle();
+    EXPECT_EQ(Router::instance().arguments().toMap().value(QStringLiteral("coupon.bizType")).toString(), QStringLiteral("future"));
+    const QObject* title = page().shown(QStringLiteral("couponTabPage"))->findChild<QObject*>(QStringLiteral("commonAppBarTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Futures Bonus"));
 }
 
 TEST_P(FuturesEntryScreens, TheContractFrameAloneAsksAndFollowsNothing)

@@ -74,3 +74,8 @@ void FuturesTradeTabWidgetState::tapGift()
 {
     Router::instance().toNamed(QStringLiteral("/trade/futures/contract-gift/detail"));
 }
+
+void FuturesTradeTabWidgetState::tapCoupons()
+{
+    Navigation::open(QStringLiteral("/trade/couponTabPage"), QVariantMap{{QStringLiteral("coupon.bizType"), QStringLiteral("future")}});
+}

@@ -27,6 +27,8 @@ public:
 
     Q_INVOKABLE void tapHistory();
     Q_INVOKABLE void tapGift();
+    /// The futures coupon centre.
+    Q_INVOKABLE void tapCoupons();
     /// Counts again: positions at once, orders after the delay.
     void recount();
 

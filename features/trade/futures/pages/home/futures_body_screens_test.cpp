@@ -123,10 +123,9 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
                                                            << n().state().allSymbolList.size();
     EXPECT_TRUE(page().item(q("orderFormSlot"))->height() > 300) << "the order form's place is kept";
     EXPECT_TRUE(page().exists(q("positionButton_close_0")));
-    // The panel's bar: the first count 16 in from the edge, and only the history and gift buttons.
+    // The panel's bar: the first count 16 in from the edge, the history and gift buttons at its end.
     EXPECT_EQ(page().item(q("futuresTradeTab_0"))->mapToItem(page().item(q("futuresPanelTabs")), QPointF()).x(), 16);
     EXPECT_TRUE(page().exists(q("futuresTradeTabHistory")) && page().exists(q("futuresTradeTabGift")));
-    EXPECT_FALSE(page().exists(q("futuresTradeTabCoupons")));
     page().screenshot(shot(q("futures_body_positions")));
 
     // A new mark price changes the card's texts in place: the card item stays.
