@@ -79,6 +79,11 @@ TEST_P(SecurityPagesTest, ScanConfirmAndRetry)
     EXPECT_EQ(page->text("locationValue"), "-") << "an empty location";
     EXPECT_EQ(page->text("deviceValue"), "Chrome on macOS");
     page->screenshot(shot("scan_login_confirm"));
+    // A label longer than its half-width button keeps to one line inside it.
+    page->item("scanAuthorize")->setProperty("text", QString("Authorize Login ").repeated(4));
+    QQuickItem* label = page->item("scanAuthorizeLabel");
+    EXPECT_LE(label->width(), page->item("scanAuthorize")->width());
+    EXPECT_EQ(label->property("lineCount").toInt(), 1);
     page.reset();
 
     page = std::make_unique<PageHarness>();

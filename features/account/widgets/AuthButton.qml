@@ -32,6 +32,10 @@ Item {
         StyledText {
             id: label
             objectName: root.objectName + "Label"
+            // One line: a label longer than the button ends in an ellipsis.
+            width: Math.min(implicitWidth, root.width - ScreenUtil.w(24))
+            elide: Text.ElideRight
+            maximumLineCount: 1
             text: root.text
             weight: "medium"
             pixelSize: ScreenUtil.sp(14)
