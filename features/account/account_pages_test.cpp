@@ -307,6 +307,8 @@ TEST_P(AccountPagesTest, PhoneMerge)
                                             {"decodedEmail", "g@ravu.test"},
                                             {"oauthType", 1}}));
     EXPECT_EQ(page->findAll("mergeRow").size(), 2);
+    EXPECT_EQ(page->item("mergeRowPhone")->property("path").toString(), "assets/images/account/ic_security_info_mobile.svg")
+        << "a drawn phone, not a text glyph";
     page->screenshot(shot("phone_merge"));
 }
 
