@@ -2,7 +2,17 @@
 
 #include "candle_engine/candle_engine_widget.h"
 
+#include <QLineF>
 #include <cmath>
+
+double MyScaleGestureRecognizer::span() const
+{
+    if (_pointers.size() < 2)
+        return 0;
+    auto it = _pointers.begin();
+    const QPointF first = it->second;
+    return QLineF(first, (++it)->second).length();
+}
 
 void KChartGesture::pointerDown(QPointF p)
 {

@@ -6,9 +6,28 @@
 
 #include <QPointF>
 #include <deque>
+#include <map>
 #include <functional>
 
 class KChartWidget;
+
+/// The pinch recogniser: remembers the pointers it has been given and, while it holds two or more,
+/// claims the gesture, so a two-finger pinch is never lost to the horizontal drag. A pointer is
+/// forgotten when tracking of it stops.
+class MyScaleGestureRecognizer
+{
+public:
+    /// A pointer pressed or moved.
+    void trackPointer(int id, QPointF position) { _pointers[id] = position; }
+    void stopTrackingPointer(int id) { _pointers.erase(id); }
+    void reset() { _pointers.clear(); }
+    bool claims() const { return _pointers.size() >= 2; }
+    /// The distance between the first two pointers it holds; 0 with fewer.
+    double span() const;
+
+private:
+    std::map<int, QPointF> _pointers;
+};
 
 class KChartGesture
 {
@@ -27,6 +46,7 @@ public:
     void pinchUpdate(double distance);
     void pinchEnd();
     bool isPinching() const { return _pinching; }
+    MyScaleGestureRecognizer& scaleRecognizer() { return _scale; }
 
 private:
     enum class Mode { none, pending, drag, longPress };
@@ -36,6 +56,7 @@ private:
     QPointF _down;
     QPointF _last;
     Timer _longPressTimer;
+    MyScaleGestureRecognizer _scale;
     bool _pinching = false;
     double _pinchStartDistance = 0;
     std::deque<std::pair<qint64, double>> _samples; // time, x

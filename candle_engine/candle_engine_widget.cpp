@@ -563,14 +563,20 @@ void KChartWidget::mouseReleaseEvent(QMouseEvent* event)
 void KChartWidget::touchEvent(QTouchEvent* event)
 {
     const auto& points = event->points();
-    if (points.size() >= 2) {
-        const double distance = QLineF(points[0].position(), points[1].position()).length();
-        if (!_gesture->isPinching())
-            _gesture->pinchStart(distance);
+    MyScaleGestureRecognizer& scale = _gesture->scaleRecognizer();
+    for (const QEventPoint& point : points) {
+        if (point.state() == QEventPoint::Released)
+            scale.stopTrackingPointer(point.id());
         else
-            _gesture->pinchUpdate(distance);
-        if (event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel)
-            _gesture->pinchEnd();
+            scale.trackPointer(point.id(), point.position());
+    }
+    if (event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel)
+        scale.reset();
+    if (scale.claims()) {
+        if (!_gesture->isPinching())
+            _gesture->pinchStart(scale.span());
+        else
+            _gesture->pinchUpdate(scale.span());
         event->accept();
         return;
     }

@@ -668,3 +668,26 @@ TEST(KChartGestureTest, PointerInputBecomesTapLongPressOrDrag)
     gesture.pinchEnd();
     EXPECT_DOUBLE_EQ(chart.scaleX(), 2);
 }
+
+// The pinch recogniser claims the gesture while it holds two pointers, and lets go when one lifts.
+TEST(MyScaleGestureRecognizer, ClaimsWhileTwoPointersAreHeld)
+{
+    MyScaleGestureRecognizer scale;
+    scale.trackPointer(1, QPointF(0, 0));
+    EXPECT_FALSE(scale.claims()) << "one finger drags";
+    EXPECT_EQ(scale.span(), 0);
+    scale.trackPointer(2, QPointF(30, 40));
+    EXPECT_TRUE(scale.claims());
+    EXPECT_DOUBLE_EQ(scale.span(), 50);
+    scale.trackPointer(2, QPointF(60, 80));
+    EXPECT_DOUBLE_EQ(scale.span(), 100) << "a moved pointer is followed";
+    scale.trackPointer(3, QPointF(500, 500));
+    EXPECT_DOUBLE_EQ(scale.span(), 100) << "the span is between the first two";
+    scale.stopTrackingPointer(1);
+    scale.stopTrackingPointer(3);
+    EXPECT_FALSE(scale.claims()) << "a lifted pointer is forgotten";
+    scale.trackPointer(4, QPointF(60, 0));
+    EXPECT_DOUBLE_EQ(scale.span(), 80);
+    scale.reset();
+    EXPECT_FALSE(scale.claims());
+}

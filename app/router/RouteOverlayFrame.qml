@@ -48,10 +48,12 @@ Item {
         }
 
         // A dark sheet on a dark page needs an edge: a hairline along its rounded top (the sides
-        // run on below the screen's edge, so only the top and its corners show).
+        // run on below the screen's edge, so only the top and its corners show). A sheet that
+        // says it is see-through (no card of its own) has no top to edge.
         Rectangle {
             objectName: "routeOverlaySheetEdge"
             visible: frame.kind === "bottomSheet" && AppTheme.isDarkMode && !!frame.content
+                     && frame.content.seeThrough !== true
             z: 10
             anchors.fill: parent
             anchors.bottomMargin: -radius

@@ -24,7 +24,10 @@ QString dateFormat(const QDateTime& time, const QStringList& formats)
     const QDate d = time.date();
     const QTime t = time.time();
     const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-    const qint64 dayOfYear = QDateTime(QDate(d.year(), 1, 1), QTime(0, 0), time.timeZone()).daysTo(time);
+    // Whole 24-hour days elapsed, not calendar dates: after a clock change the first hour of a day
+    // still belongs to the day before.
+    const qint64 dayOfYear =
+        QDateTime(QDate(d.year(), 1, 1), QTime(0, 0), time.timeZone()).msecsTo(time) / 86400000;
     QString out;
     for (const QString& f : formats) {
         QString s;

@@ -15,6 +15,9 @@ TEST(DateFormatUtilTest, TokensPrintAsDocumented)
     EXPECT_EQ(dateFormat(t, {"MM", " ", "M", " ", "DD", " ", "D", " ", "yy", " ", "m", " ", "d"}), "March Mar Tuesday Tue 24 3 5");
     EXPECT_EQ(dateFormat(t, {"ss", " ", "s", " ", "S", " ", "SSS", " ", "z", " ", "Z"}), "03 3 3 045 Z UTC");
     EXPECT_EQ(dateFormat(t, {"w", " ", "W", " ", "WW"}), "1 10 10");
+    // 1 April 00:30 after the spring clock change: 90 whole days since 1 January, not 91.
+    const QDateTime afterChange(QDate(2024, 4, 1), QTime(0, 30), QTimeZone("Europe/Berlin"));
+    EXPECT_EQ(dateFormat(afterChange, {"W"}), "13");
     EXPECT_EQ(dateFormat(QDateTime(QDate(2024, 3, 7), QTime(0, 30), Qt::UTC), {"hh", " ", "am", " ", "D"}), "12 AM Thur");
     EXPECT_EQ(dateFormat(QDateTime(QDate(2024, 3, 7), QTime(12, 0), Qt::UTC), {"h", " ", "am"}), "12 PM");
     EXPECT_EQ(dateFormat(QDateTime(QDate(2024, 3, 7), QTime(12, 0), QTimeZone(-5 * 3600 - 30 * 60)), {"z"}), "-0530");

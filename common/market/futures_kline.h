@@ -1,5 +1,5 @@
 #pragma once
-// One futures K-line bar, as far as the app frame reads it.
+// One futures K-line bar.
 #include "common/market/depth_models.h"
 
 #include <QJsonObject>
@@ -14,23 +14,9 @@ struct FuturesKline
     std::optional<QString> c{};
     std::optional<QString> o{}, h{}, l{}, a{};
 
+    /// The bar of a REST list or a socket frame: "t" an integer, "o", "c", "h", "l", "a" texts,
+    /// "s" and "v" texts when present; another type fails.
     static FuturesKline fromJson(const QJsonObject& json)
-    {
-        FuturesKline k;
-        const QJsonValue t = json.value(QStringLiteral("t"));
-        if (t.isDouble())
-            k.t = qint64(t.toDouble());
-        const QJsonValue c = json.value(QStringLiteral("c"));
-        if (c.isString())
-            k.c = c.toString();
-        else if (c.isDouble())
-            k.c = QString::number(c.toDouble(), 'g', 17);
-        return k;
-    }
-
-    /// The market-data reader: "t" an integer, "o", "c", "h", "l", "a" texts, "s" and "v" texts
-    /// when present; another type fails.
-    static FuturesKline parse(const QJsonObject& json)
     {
         FuturesKline k;
         k.t = record::integer(json, "t");

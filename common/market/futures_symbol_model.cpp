@@ -121,3 +121,8 @@ QString deliveryNotPostionShowName(const FuturesSymbolModel& m)
     return first + QLatin1Char(' ') + second;
 }
 } // namespace FuturesSymbolModelEx
+
+QString keyFuturesSymbolName(KlineMarketType marketKind)
+{
+    return QStringLiteral("cacheKey_SymbolName_coinType") + klineMarketTypeWire(marketKind);
+}

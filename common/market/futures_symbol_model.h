@@ -2,6 +2,8 @@
 // One futures contract as the server describes it. Every field is always present: a missing or
 // unusable value takes its default, so the record read from an empty map is the empty contract
 // that stands in wherever none is known.
+#include "common/market/kline_market_type.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -92,3 +94,6 @@ QString singleShowName(const FuturesSymbolModel& m);
 QString showType(const FuturesSymbolModel& m, bool chinese);
 QString deliveryNotPostionShowName(const FuturesSymbolModel& m);
 } // namespace FuturesSymbolModelEx
+
+/// Where the last contract chosen on a futures market kind is stored.
+QString keyFuturesSymbolName(KlineMarketType marketKind);

@@ -3,7 +3,6 @@
 #include "common/log/logger.h"
 #include "common/utils/validate_util.h"
 #include "platform/preferences/preferences.h"
-#include "platform/vendors/third_party_sign_in/third_party_sign_in.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -151,5 +150,5 @@ void PasskeyUsernameUtil::savePasskeyUsername(const QString& name)
 
 bool GoogleSupportService::isGoogleLoginSupported()
 {
-    return ThirdPartySignIn::instance().isGoogleSupported();
+    return true;
 }

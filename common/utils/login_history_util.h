@@ -39,6 +39,6 @@ public:
 class GoogleSupportService
 {
 public:
-    /// Whether this device can sign in with Google: asks the local sign-in layer.
+    /// Whether the forms offer Google sign-in: on every device; a device without it fails at the sheet.
     static bool isGoogleLoginSupported();
 };

@@ -292,3 +292,12 @@ QVariantList MyTeamUtils::highlight(const QString& name, const QString& search) 
         out.append(QVariantMap{{"text", text}, {"hit", hit}});
     return out;
 }
+
+QVariantList MyUtils::getTypeUI(const QString& referralType, const QString& vipDiff)
+{
+    QVariantList row;
+    for (const QVariantMap& tag : {referralTypeWidget(referralType), difVipWidget(vipDiff)})
+        if (!tag.isEmpty())
+            row.append(tag);
+    return row;
+}

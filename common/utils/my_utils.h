@@ -57,6 +57,8 @@ public:
     /// A tag: {"key", "text", "color", "background"}; an empty map when the value has no tag.
     static QVariantMap referralTypeWidget(const QString& referralType);
     static QVariantMap difVipWidget(const QString& vipDiff);
+    /// The row of a member's tags: the referral-type tag, then the level-difference tag (those that exist).
+    static QVariantList getTypeUI(const QString& referralType, const QString& vipDiff);
 
     /// The name in pieces: (text, whether it is an occurrence of search, ignoring case).
     static QList<QPair<QString, bool>> highlightPieces(const QString& name, const QString& search);

@@ -156,6 +156,17 @@ TEST(MyUtils, LabelsAndTags)
     }
     EXPECT_TRUE(MyUtils::referralTypeWidget("").isEmpty());
     EXPECT_TRUE(MyUtils::difVipWidget("").isEmpty());
+
+    // The tag row: referral tag first, then the level-difference tag; a value without a tag leaves a gap out.
+    const auto texts = [](const QVariantList& row) {
+        QStringList out;
+        for (const QVariant& tag : row)
+            out << tag.toMap().value("text").toString();
+        return out;
+    };
+    EXPECT_EQ(texts(MyUtils::getTypeUI("INDIRECT", "RATING")), (QStringList{"Indirect", "Parallel Earnings"}));
+    EXPECT_EQ(texts(MyUtils::getTypeUI("", "BURN_OUT")), (QStringList{"Surpass"}));
+    EXPECT_EQ(texts(MyUtils::getTypeUI("OTHER", "")), (QStringList{"Other"}));
 }
 
 TEST(MyUtils, HighlightFindsEveryOccurrenceIgnoringCase)

@@ -10,6 +10,7 @@ Item {
     property DatePickerState pickerState: null
     readonly property DatePickerModel picker: root.pickerState ? root.pickerState.picker : null
     readonly property real wheelHeight: root.pickerState ? root.pickerState.pickerTheme.containerHeight : 166
+    readonly property real itemHeight: root.pickerState ? root.pickerState.pickerTheme.itemHeight : 32
 
     objectName: "datePickerComponent"
     implicitWidth: ScreenUtil.screenWidth
@@ -50,7 +51,9 @@ Item {
         property int modelIndex: 0
         property bool syncing: false
         signal picked(int index)
-        height: root.wheelHeight
+        // rows exactly itemHeight high, the wheel centred in its column
+        height: root.itemHeight * wheel.visibleItemCount
+        y: (root.wheelHeight - height) / 2
         visibleItemCount: 5
         wrap: false
         model: wheel.texts

@@ -54,8 +54,8 @@ Rectangle {
             Layout.preferredHeight: 250
             itemExtent: 36
             backgroundColor: AppTheme.colors.bgCommonPrimary
-            textToken: "regular16textSecondary"
-            selectedTextToken: "regular16textPrimary"
+            // the trade texts' third title style: regular 15, primary text, not scaled
+            rowStyle: TextStyles.regular(AppTheme.colors.textPrimary, 15)
             minDate: root.minDateTime
             maxDate: root.maxDateTime
             selectedDate: root.initialDateTime

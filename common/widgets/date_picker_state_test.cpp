@@ -141,6 +141,15 @@ TEST_P(DatePickerComponentTest, ShowsBothFieldsAndTheWheels)
                             {{"pickerState", QVariant::fromValue(&state)}}));
     page().settle();
     EXPECT_EQ(page().item("datePickerDayWheel")->property("currentIndex").toInt(), 0) << "the 1st";
+    // Fields 34 high with corners of 4; wheels of 166 whose rows are 32 high, year : month : day as 1 : 2 : 1.
+    EXPECT_DOUBLE_EQ(page().item("datePickerStartField")->height(), 34);
+    EXPECT_DOUBLE_EQ(page().item("datePickerStartField")->property("radius").toDouble(), 4);
+    for (const char* wheel : {"datePickerYearWheel", "datePickerMonthWheel", "datePickerDayWheel"}) {
+        QQuickItem* w = page().item(wheel);
+        EXPECT_DOUBLE_EQ(w->height() / w->property("visibleItemCount").toInt(), 32) << wheel;
+        EXPECT_LE(w->height(), 166) << wheel;
+    }
+    EXPECT_DOUBLE_EQ(page().item("datePickerMonthWheel")->width(), 2 * page().item("datePickerYearWheel")->width());
     page().tap("datePickerEndField");
     EXPECT_TRUE(state.editingEnd());
     EXPECT_TRUE(page().waitFor([&] { return page().item("datePickerDayWheel")->property("currentIndex").toInt() == 9; }));

@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures of the account tests: the sandbox with the account services, a captcha that always
 // passes, the demo account's sign-in, and the pages in both themes.
+#include "common/widgets/tag_debouncer.h"
 #include "common/service/init_service.h"
 #include "common/constant/router_name.h"
 #include "common/network/network_fixture_test.h"
@@ -183,6 +184,7 @@ protected:
     void TearDown() override
     {
         page.reset();
+        TagDebouncer::instance().cancelAll();
         Router::instance().reset();
         OverlayHost::instance().clear();
         locale.reset();

@@ -628,7 +628,8 @@ TEST_F(AccountFlowTest, UnsupportedPasskeysAndProviders)
     advance(5000);
     login._handleGoogleSignIn();
     ScopedVirtualClock::pumpEvents();
-    EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("device_not_support_google")));
+    EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("google_login_failed")))
+        << "Google is offered everywhere; a device without it fails at the sheet";
     EXPECT_TRUE(login.isLoading()) << "the buttons stay busy for 2 seconds after a provider attempt";
     advance(2000);
     EXPECT_FALSE(login.isLoading());
@@ -771,6 +772,40 @@ TEST_F(AccountFlowTest, ADismissedPasskeySheetIsACancellationNotAFailure)
     EXPECT_EQ(last.kind, SnackBarKind::warn);
     EXPECT_EQ(last.text, LtRuntime::textByKey("passkey_verification_canceled"));
     EXPECT_FALSE(user().isLogin());
+}
+
+/// A device that signs the challenge.
+class SigningAuthenticator : public PasskeyAuthenticator
+{
+public:
+    QCoro::Task<bool> isSupported() override { co_return true; }
+    QCoro::Task<PasskeyAssertionResponse> authenticate(PasskeyAssertionRequest) override
+    {
+        co_return PasskeyAssertionResponse{"i1", "r1", "cd", "ad", "sg", "uh"};
+    }
+    QCoro::Task<PasskeyRegistrationResponse> create(PasskeyRegistrationRequest) override
+    {
+        throw PasskeyError(PasskeyError::Kind::other, "x", "x");
+        co_return PasskeyRegistrationResponse{};
+    }
+};
+
+TEST_F(AccountFlowTest, APasskeyAssertionGoesOutAsACredentialInItsKeyOrder)
+{
+    SigningAuthenticator device;
+    ScopedVendor<PasskeyAuthenticator> scoped(device);
+    sandbox().addRoute("POST", "/v1/uaa/webauthn/login/begin", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"publicKeyCredentialRequestOptions",
+                                             QJsonObject{{"challenge", "c1"}, {"rpId", "www.ravu.test"}}}});
+    });
+    QString credential;
+    sandbox().addRoute("POST", "/v1/uaa/webauthn/login/finish", [&credential](const SandboxRequest& r) {
+        credential = r.json().toObject().value("credential").toString();
+        return SandboxReply::fail(500, "no");
+    });
+    EXPECT_FALSE(run(PasskeyService::instance().loginWithPasskey("demo@ravu.test")));
+    EXPECT_EQ(credential, R"({"id":"i1","rawId":"r1","response":{"clientDataJSON":"cd","authenticatorData":"ad",)"
+                          R"("signature":"sg","userHandle":"uh"},"clientExtensionResults":{},"type":"public-key"})");
 }
 
 /// A device whose passkey layer breaks off with a fault of its own, no standard exception.

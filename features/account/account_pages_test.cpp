@@ -3,6 +3,8 @@
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/theme/screen_util.h"
+#include "common/widgets/tag_debouncer.h"
+#include "common/utils/navigation.h"
 #include <QFont>
 #include "app/router/router_stack_binder.h"
 #include "features/account/account_fixture_test.h"
@@ -114,12 +116,29 @@ TEST_P(AccountPagesTest, VerificationShowsTheCheckedItems)
     advance(1000);
     EXPECT_EQ(page->text("emailSendText"), "59s");
     page->screenshot(shot("login_verification"));
+    // The help is the shared one-button dialog: the help text, "Confirm", 85 % wide, 20 % to 85 % high.
+    struct Capturing : OkDialogPresenter
+    {
+        std::optional<OkDialogOptions> last;
+        QCoro::Task<> present(const QObject*, OkDialogOptions o) override { last = std::move(o); co_return; }
+    } dialogs;
+    setOkDialogPresenter(&dialogs);
     page->tap("emailHelp");
-    EXPECT_TRUE(page->item("dontReceiveDynamicCode")->isVisible());
-    QQuickItem* scrim = page->item("dontReceiveDialog");
-    EXPECT_EQ(scrim->mapToScene(QPointF(0, 0)), QPointF(0, 0)) << "the scrim covers the top bar too";
-    EXPECT_EQ(scrim->height(), scrim->window()->height());
-    page->screenshot(shot("login_verification_help"));
+    const bool asked = page->waitFor([&] { return dialogs.last.has_value(); });
+    setOkDialogPresenter(nullptr);
+    ASSERT_TRUE(asked);
+    const OkDialogOptions& help = *dialogs.last;
+    EXPECT_EQ(help.title, LtRuntime::textByKey("dialog_title_dont_receive_verification_code"));
+    EXPECT_EQ(help.contentWidget.source, QUrl("qrc:/App/features/account/widgets/DontReceiveDynamicCode.qml"));
+    EXPECT_EQ(help.okText, LtRuntime::textByKey("sure"));
+    EXPECT_FALSE(help.twoButtons);
+    ASSERT_TRUE(help.constraints.has_value());
+    const double w = ScreenUtil::instance().screenWidth(), h = ScreenUtil::instance().screenHeight();
+    EXPECT_DOUBLE_EQ(help.constraints->minWidth, w * 0.85);
+    EXPECT_DOUBLE_EQ(help.constraints->maxWidth, w * 0.85);
+    EXPECT_DOUBLE_EQ(help.constraints->minHeight, h * 0.2);
+    EXPECT_DOUBLE_EQ(help.constraints->maxHeight, h * 0.85);
+
 }
 
 TEST_P(AccountPagesTest, ResetVerification)
@@ -167,6 +186,9 @@ TEST_P(AccountPagesTest, RegisterForm)
     EXPECT_EQ(page->text("registerReferralTextInput"), "AB1");
     page->tap("registerCreate");
     EXPECT_FALSE(page->text("registerAccountError").isEmpty());
+    EXPECT_TRUE(TagDebouncer::instance().isThrottled("register-form")) << "taps within 500 ms are ignored";
+    advance(500);
+    EXPECT_FALSE(TagDebouncer::instance().isThrottled("register-form"));
     page->screenshot(shot("register_form"));
 
     // "Log In" in medium 14, opaque 00B7D4; a phone number brings the chip of flag, code and arrow.
@@ -285,6 +307,8 @@ TEST_P(AccountPagesTest, PhoneMerge)
                                             {"decodedEmail", "g@ravu.test"},
                                             {"oauthType", 1}}));
     EXPECT_EQ(page->findAll("mergeRow").size(), 2);
+    EXPECT_EQ(page->item("mergeRowPhone")->property("path").toString(), "assets/images/account/ic_security_info_mobile.svg")
+        << "a drawn phone, not a text glyph";
     page->screenshot(shot("phone_merge"));
 }
 
@@ -467,6 +491,31 @@ TEST_P(AccountRoadTest, SignUpSignOutAndSignInWithTwoSteps)
     EXPECT_TRUE(Get::find<UserService>()->isLogin());
     EXPECT_EQ(Get::find<UserService>()->userInfo().userName(), email);
 }
+
+// The verification page's "didn't receive a code" help as it opens over the page.
+class VerificationHelpScreens : public AccountRoadTest
+{
+};
+
+TEST_P(VerificationHelpScreens, TheHelpOpensOverThePageAndConfirmClosesIt)
+{
+    RoutePage verify{QUrl(kPages + "LoginVerificationPage.qml"),
+                     {{"routeArguments", QVariantMap{{"faCheckItem", demoCheck()}, {"userName", "demo@ravu.test"}, {"password", "x"}}}}};
+    Navigation::run(QStringLiteral("verify"), Router::instance().to(verify, QStringLiteral("verify")));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("emailHelp") != nullptr; }));
+    ASSERT_TRUE(page->waitForRest());
+    page->tap("emailHelp");
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("okDialogOkBar") != nullptr; }));
+    ASSERT_TRUE(page->waitForRest());
+    EXPECT_TRUE(page->shown("dontReceiveDynamicCode")) << "the help text sits in the dialog";
+    EXPECT_EQ(page->shown("okDialogOk"), nullptr) << "one bar-wide button, no pair";
+    EXPECT_NEAR(page->item("okDialog")->width(), page->window()->width() * 0.85, 1) << "85 % of the screen wide";
+    page->screenshot(shot("login_verification_help"));
+    page->tap("okDialogOkBar");
+    EXPECT_TRUE(page->waitFor([&] { return !Router::instance().isDialogOpen(); }));
+}
+
+INSTANTIATE_PAGE_THEMES(VerificationHelpScreens);
 
 INSTANTIATE_TEST_SUITE_P(Themes, AccountRoadTest, ::testing::Values(PageTheme::Light),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });

@@ -26,7 +26,7 @@ TEST(AccountRecords, RequestsLeaveOutBlankOptionalKeys)
     login.userName = "a@b.io";
     login.loginPwd = "enc";
     login.countryCode = "  ";
-    const QJsonObject l = login.toJson();
+    const QJsonObject l = toQJsonValue(login.toJson()).toObject();
     EXPECT_FALSE(l.contains("countryCode"));
     EXPECT_FALSE(l.contains("version"));
     EXPECT_EQ(l.value("regChannel").toString(), "RAVU");
@@ -35,7 +35,7 @@ TEST(AccountRecords, RequestsLeaveOutBlankOptionalKeys)
     RegisterReq reg;
     reg.recommendCode = "   ";
     reg.dbCountryId = 0;
-    const QJsonObject r = reg.toJson();
+    const QJsonObject r = toQJsonValue(reg.toJson()).toObject();
     EXPECT_FALSE(r.contains("recommendCode"));
     EXPECT_EQ(r.value("dbCountryId").toInt(-1), 0);
     for (const char* key : {"userName", "dynamicCode", "loginPwd", "passwdId"})
@@ -44,10 +44,24 @@ TEST(AccountRecords, RequestsLeaveOutBlankOptionalKeys)
     SendCodeReq send;
     send.codeType = "USER_2001";
     send.faCheckId = "";
-    const QJsonObject s = send.toJson();
+    const QJsonObject s = toQJsonValue(send.toJson()).toObject();
     EXPECT_TRUE(s.contains("faCheckId")) << "an empty id is written, only a missing one is left out";
     EXPECT_FALSE(s.contains("receiveAddress"));
     EXPECT_EQ(s.value("msgType").toInt(), 2);
+
+    // The back end reads the bodies in field order.
+    login.countryCode = "86";
+    login.passwdId = "k1";
+    EXPECT_EQ(dumpCompactString(login.toJson()),
+              R"({"userName":"a@b.io","loginPwd":"enc","countryCode":"86","regChannel":"RAVU","passwdId":"k1"})");
+    reg = RegisterReq{"u", "123456", "enc", "k1", "86", "R1", 7, "A1"};
+    EXPECT_EQ(dumpCompactString(reg.toJson()),
+              R"({"userName":"u","dynamicCode":"123456","loginPwd":"enc","passwdId":"k1","countryCode":"86",)"
+              R"("recommendCode":"R1","dbCountryId":7,"activityCode":"A1"})");
+    send.receiveAddress = "a@b.io";
+    send.tailNumber = "12";
+    EXPECT_EQ(dumpCompactString(send.toJson()),
+              R"({"codeType":"USER_2001","receiveAddress":"a@b.io","msgType":2,"faCheckId":"","tailNumber":"12"})");
 
     User2faVerifyReq fa;
     fa.faCheckId = "c1";

@@ -298,6 +298,10 @@ TEST_F(SecurityCentreTest, QrWebSignInSignsEachStepWithItsOwnKey)
     EXPECT_EQ(c.clientIpAddr(), "Singapore");
     const auto report = sandbox().requests("/v1/uaa/authorize/token/qrLogin").last();
     EXPECT_EQ(report.query.queryItemValue("scanStatus"), "1");
+    QStringList names;
+    for (const auto& [name, value] : report.query.queryItems())
+        names << name;
+    EXPECT_EQ(names, (QStringList{"qrKey", "timestamp", "sign", "scanStatus"}));
     EXPECT_EQ(sandbox().requests("/v1/uaa/authorize/token/qrKey").last().query.queryItemValue("scanStatus"), "1");
     EXPECT_FALSE(report.header("account-id").isEmpty());
 

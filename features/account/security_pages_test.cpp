@@ -1,5 +1,6 @@
 // The security centre's screens in both themes against the sandbox, signed in as the demo account.
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/account_fixture_test.h"
 #include "features/account/controller/scan_login_controller.h"
@@ -46,8 +47,17 @@ TEST_P(SecurityPagesTest, ChangePassword)
     EXPECT_EQ(page->text("googleCodeFieldError"), LtRuntime::textByKey("error_message_6_digit_verification_code"));
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/updatePasswd").isEmpty());
     page->screenshot(shot("security_change_password_errors"));
+    struct Capturing : OkDialogPresenter
+    {
+        std::optional<OkDialogOptions> last;
+        QCoro::Task<> present(const QObject*, OkDialogOptions o) override { last = std::move(o); co_return; }
+    } dialogs;
+    setOkDialogPresenter(&dialogs);
     page->tap("emailHelp");
-    EXPECT_TRUE(page->item("dontReceiveDialog")->isVisible());
+    const bool asked = page->waitFor([&] { return dialogs.last.has_value(); });
+    setOkDialogPresenter(nullptr);
+    ASSERT_TRUE(asked) << "the shared help dialog";
+    EXPECT_EQ(dialogs.last->title, LtRuntime::textByKey("dialog_title_dont_receive_verification_code"));
 }
 
 TEST_P(SecurityPagesTest, SharedVerificationPage)
@@ -55,6 +65,8 @@ TEST_P(SecurityPagesTest, SharedVerificationPage)
     ASSERT_TRUE(load("SecurityVerificationPage.qml"));
     ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->item("emailCode")->isVisible()) << "the base page has no business type of its own";
+    EXPECT_EQ(page->item("securitySubmitArea")->property("radius").toDouble(), ScreenUtil::instance().w(30));
+    EXPECT_EQ(page->item("securitySubmit")->height(), 48);
     page->screenshot(shot("security_verification_empty"));
 }
 
@@ -67,6 +79,11 @@ TEST_P(SecurityPagesTest, ScanConfirmAndRetry)
     EXPECT_EQ(page->text("locationValue"), "-") << "an empty location";
     EXPECT_EQ(page->text("deviceValue"), "Chrome on macOS");
     page->screenshot(shot("scan_login_confirm"));
+    // A label longer than its half-width button keeps to one line inside it.
+    page->item("scanAuthorize")->setProperty("text", QString("Authorize Login ").repeated(4));
+    QQuickItem* label = page->item("scanAuthorizeLabel");
+    EXPECT_LE(label->width(), page->item("scanAuthorize")->width());
+    EXPECT_EQ(label->property("lineCount").toInt(), 1);
     page.reset();
 
     page = std::make_unique<PageHarness>();

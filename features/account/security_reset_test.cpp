@@ -441,6 +441,30 @@ TEST_F(SecurityResetTest, AFailedPasskeyCreationSaysSoInTheUsersWords)
     }
 }
 
+TEST_F(SecurityResetTest, ANewPasskeyGoesOutAsACredentialTextInItsKeyOrder)
+{
+    signInDemo();
+    DevicePasskeys device;
+    ScopedVendor<PasskeyAuthenticator> slot(device);
+    sandbox().addRoute("POST", "/v1/uaa/webauthn/register/begin", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{
+            {"challenge", "c1"},
+            {"rp", QJsonObject{{"id", "https://www.ravu.test:443/x"}, {"name", "Ravu"}}},
+            {"user", QJsonObject{{"id", "u1"}, {"name", "demo"}, {"displayName", "demo"}}},
+            {"pubKeyCredParams", QJsonArray{QJsonObject{{"type", "public-key"}, {"alg", -7}}}}});
+    });
+    QJsonValue credential;
+    sandbox().addRoute("POST", "/v1/uaa/webauthn/register/finish", [&credential](const SandboxRequest& r) {
+        credential = r.json().toObject().value("credential");
+        return SandboxReply::ok(QJsonObject{{"ok", true}});
+    });
+    ASSERT_TRUE(await(PasskeyService::instance().registerPasskey("demo@ravu.test")));
+    // A text holding JSON, not a nested object; an empty transports list is still written.
+    EXPECT_EQ(credential.toString(),
+              R"({"id":"cred-demo-1","rawId":"cred-demo-1","response":{"clientDataJSON":"e30",)"
+              R"("attestationObject":"o2NmbXRkbm9uZQ","transports":[]},"clientExtensionResults":{},"type":"public-key"})");
+}
+
 TEST_F(SecurityResetTest, PasskeysAreAddedListedAndDeleted)
 {
     signInDemo();

@@ -193,7 +193,7 @@ TEST(ActivityRules, CouponPageExpiryTexts)
         {ms(kNow - 2 * kDay), "0", false, "Expired"},
         {ms((kNow + 10 * kHour) / 1000), "0", true, "10 H"},
         {QString(), "0", false, QString()},
-        {"soon", "0", false, "Time format error"},
+        {"soon", "0", false, "时间格式错误"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(getExpireDays(c.expiry, kNow), c.days) << c.expiry.toStdString();

@@ -204,7 +204,7 @@ TEST_F(ActivitySandboxTest, CouponTabsDropAnswersOfAnEarlierRequest)
     coupons->switchTab(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !coupons->couponList().isEmpty(); }, 5000));
     await(coupons->claimReward(424242));
-    EXPECT_TRUE(snackShown("Coupon does not exist"));
+    EXPECT_TRUE(snackShown(QString::fromUtf8("优惠券不存在")));
     const qsizetype before = coupons->couponList().size();
     await(coupons->claimReward(7002));
     EXPECT_EQ(coupons->couponList().size(), before - 1);

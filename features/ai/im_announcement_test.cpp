@@ -58,7 +58,7 @@ TEST(ImAnnouncement, TheListShowsLocalTimeAndTheDetailUtc)
 
     ImAnnouncementDetailController detail;
     detail.start(QVariantMap{{"imGroupNotificationItem", e.toJson().toVariantMap()}});
-    EXPECT_TRUE(detail.richText().contains(QStringLiteral("<a href=\"www.example.com\""))) << detail.richText().toStdString();
+    EXPECT_EQ(detail.entry().notification, e.notification.value_or(QString())) << "the whole text";
 }
 
 class ImAnnouncementSandboxTest : public MessageSandboxTest

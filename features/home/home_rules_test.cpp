@@ -28,15 +28,15 @@ TEST(HomeRules, AiProductsLongTermAndFlexibleFirst)
 {
     const QStringList with360{"AI 30D", "AI Daily", "AI 90D", "AI 360D", "AI 180D"};
     QStringList shown;
-    for (int i : HomeController::aiProductOrder(with360))
+    for (int i : HomeController::_sortProductList(with360))
         shown << with360.at(i);
     EXPECT_EQ(shown, (QStringList{"AI 360D", "AI Daily", "AI 180D", "AI 90D", "AI 30D"}));
     const QStringList without{"AI 30D", "Grid", "AI 90D", "AI 180D", QStringLiteral("AI 活期")};
     shown.clear();
-    for (int i : HomeController::aiProductOrder(without))
+    for (int i : HomeController::_sortProductList(without))
         shown << without.at(i);
     EXPECT_EQ(shown, (QStringList{QStringLiteral("AI 活期"), "AI 180D", "AI 90D", "AI 30D", "Grid"}));
-    EXPECT_FALSE(HomeController::isDailyProduct(QString()));
+    EXPECT_FALSE(HomeController::_isDailyProduct(QString()));
     EXPECT_EQ(HomeController::aiYieldText("0.3"), "109.50");
     EXPECT_EQ(HomeController::aiYieldText("abc"), "0.00");
 }
@@ -233,7 +233,7 @@ TEST(HomeRules, TrendChartAxisLabels)
 
 TEST(HomeRules, TrendChartChangeAndOrder)
 {
-    const auto sorted = asset_trend::sorted({point(3, 1100), point(std::nullopt, 5), point(1, 900)});
+    const auto sorted = asset_trend::getSortedData({point(3, 1100), point(std::nullopt, 5), point(1, 900)});
     ASSERT_EQ(sorted.size(), 3);
     EXPECT_FALSE(sorted.first().id.has_value()) << "no id goes first";
     EXPECT_EQ(sorted.last().usdtAmount, 1100);
@@ -253,13 +253,47 @@ TEST(HomeRules, TrendChartChangeAndOrder)
         history << point(i, 100 + i);
     state.setHistory(history, "300");
     EXPECT_EQ(state.points().size(), 180);
-    state.selectDays(7);
+    state._onDaysChanged(7);
     EXPECT_EQ(state.points().size(), 7) << "the window is cut at once";
     EXPECT_EQ(state.points().first().toDouble(), 273);
     EXPECT_EQ(state.highText(), "$279.00");
     state.setHistory({point(1, 50)}, "60");
     EXPECT_EQ(state.axisLabels().size(), 0);
     EXPECT_TRUE(state.flat());
+}
+
+TEST(HomeRules, TrendChartHighAndLowLabelsStayApart)
+{
+    // On a plot 300 wide (unit height 1): one label for a flat line; two apart labels centred on
+    // their points; crowded ones pushed to the sides away from the middle.
+    const auto series = [](QList<double> values) {
+        QList<BalanceFundBalanceTotalHistoryItem> h;
+        for (int i = 0; i < values.size(); ++i)
+            h << point(i, values.at(i));
+        return h;
+    };
+    QList<double> crowdedLeft(20, 150), crowdedRight(20, 150);
+    crowdedLeft[0] = 100, crowdedLeft[1] = 190;
+    crowdedRight[19] = 100, crowdedRight[18] = 190;
+    struct Case { const char* what; QList<double> values; bool flat; double hx, hy, lx; };
+    const Case cases[] = {
+        {"flat", {50}, true, 132, 82, -1},
+        {"apart", {150, 100, 150, 150, 150, 150, 150, 190, 150, 150}, false, 207.67, 8, 18.86},
+        {"crowded on the left", crowdedLeft, false, 0, 8, 12.97},
+        {"crowded on the right", crowdedRight, false, 258, 8, 245.03},
+    };
+    for (const Case& c : cases) {
+        AssetTrendChartState state;
+        state.setHistory(series(c.values), "1");
+        const QVariantMap at = state.labelPlacement(300, 1);
+        ASSERT_TRUE(at.value("shown").toBool()) << c.what;
+        EXPECT_EQ(at.value("flat").toBool(), c.flat) << c.what;
+        EXPECT_NEAR(at.value("hx").toDouble(), c.hx, 0.05) << c.what;
+        EXPECT_NEAR(at.value("hy").toDouble(), c.hy, 0.05) << c.what;
+        if (!c.flat) {
+            EXPECT_NEAR(at.value("lx").toDouble(), c.lx, 0.05) << c.what;
+        }
+    }
 }
 
 TEST(HomeRecords, ReadersAndWriters)
@@ -495,6 +529,21 @@ TEST(HomeRules, OpenScreenEntriesFallBackToEnglish)
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards.first().url, "dark.png");
     EXPECT_EQ(cards.first().maxImpressions, 9999);
+
+    // The card's picture by theme: light takes the light media first, dark the dark picture, then
+    // the dark media, then the light picture.
+    struct Pic { const char* white; const char* black; const char* blackUrl; bool dark; const char* shown; };
+    for (const Pic& c : {Pic{"w.png", "", "", false, "w.png"}, Pic{"", "", "", false, "light.png"},
+                         Pic{"", "", "bu.png", true, "bu.png"}, Pic{"", "bp.png", "bu.png", true, "bp.png"},
+                         Pic{"w.png", "", "", true, "light.png"}}) {
+        HomeBannerItem item;
+        item.pic = "light.png";
+        item.whiteUrl = QString::fromLatin1(c.white);
+        item.blackPic = QString::fromLatin1(c.black);
+        item.blackUrl = QString::fromLatin1(c.blackUrl);
+        EXPECT_EQ(home_promotion::mapHomeBannerNewToOpenScreenItems({item}, c.dark).first().url, QLatin1String(c.shown))
+            << c.white << "/" << c.black << "/" << c.blackUrl << " dark " << c.dark;
+    }
 }
 
 TEST(HomeRules, InviteWindowIncludesBothEnds)

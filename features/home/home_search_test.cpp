@@ -91,6 +91,11 @@ TEST(HomeSearch, FuturesTextsLoseOnlyTheirFirstSeparator)
     for (const auto& c : cases)
         EXPECT_EQ(pairs(HomeSearchController::futureSearchRows(data, c.text, {})), c.found) << c.text.toStdString();
     EXPECT_TRUE(HomeSearchController::futureSearchRows(data, "eth", {"eth_usdt"}).first().isStar);
+
+    // The row draws BASE/QUOTE, so a match across the join is cut where the base ends.
+    const MarketListRow across = HomeSearchController::futureSearchRows(data, "cus", {}).first();
+    EXPECT_EQ(across.baseSpans, (MatchSpans{{"BT", false}, {"C", true}}));
+    EXPECT_EQ(across.quoteSpans, (MatchSpans{{"US", true}, {"DT", false}}));
 }
 
 TEST(HomeSearch, HotListsKeepOneUsdtPairPerBaseAndThreeLabelledContracts)

@@ -65,6 +65,11 @@ TEST_P(CommissionPagesTest, CommissionPageFullWithTooltipAndEmpty)
     shown("commissionAiChart")->setProperty("tapped", 0);
     shown("commissionRebateChart")->setProperty("tapped", 1);
     ASSERT_TRUE(page->waitFor([&] { return shown("pieTooltip") != nullptr; }));
+    // On this page the slice's tooltip is the near-black card with a white label in both themes.
+    for (QObject* tip : page->findAll("pieTooltip"))
+        EXPECT_EQ(tip->property("color").value<QColor>(), QColor(0x1F, 0x20, 0x23));
+    for (QObject* name : page->findAll("pieTooltipName"))
+        EXPECT_EQ(name->property("color").value<QColor>(), QColor(Qt::white));
     page->screenshot(shot("commission_page_donuts"));
     reveal("commissionList", "commissionSegments");
     expectReadable({"commissionTab_0", "commissionTab_1"});

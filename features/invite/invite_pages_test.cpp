@@ -122,6 +122,10 @@ TEST_P(InvitePagesTest, SettingsAddsACodeSetsItDefaultAndEditsARemark)
     })) << (list ? list->itemCount() : -1) << " " << page->findAll("inviteCodeItem_2").size() << " "
         << page->findAll("pagingRow_2").size();
     page->screenshot(shot("invite_code_list"));
+    // The code tag is in the accent colour on its tint.
+    const AppColors& colors = *AppThemeData::instance().currentColors();
+    EXPECT_EQ(shown("inviteCodeTagText")->property("color").value<QColor>(), colors.brand());
+    EXPECT_EQ(shown("inviteCodeTag")->property("color").value<QColor>(), colors.brandBg());
 
     tapShown("bottomButton");
     ASSERT_TRUE(page->waitFor([&] { return shown("addInviteCodeBottomDialog") != nullptr; }));
@@ -189,6 +193,7 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     auto* hub = InvitePageController::find();
     ASSERT_TRUE(page->waitFor([&] { return hub->directInvitedCount() == QString::number(sandbox_invite::kDemoDirectInvitees) && !hub->inviteCode().isEmpty(); }));
     EXPECT_TRUE(page->text("inviteTitle").contains("MVT"));
+    EXPECT_FALSE(page->text("inviteTitle").contains("<a ")) << "MVT is coloured, not a link";
     EXPECT_EQ(page->text("invitedCount"), QString::number(sandbox_invite::kDemoDirectInvitees));
     tapShown("inviteCodeCopy");
     EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), "RAVU8K2Q");

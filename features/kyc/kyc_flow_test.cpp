@@ -189,6 +189,27 @@ TEST_F(KycRoadTest, FreshUserGoesTheBasicRoadAndIsApproved)
     EXPECT_EQ(status->badgeTone(), 3);
 }
 
+TEST_F(KycRoadTest, LeavingTheHandPageDuringOcrGoesNowhere)
+{
+    signUpFresh("hand.left@ravu.test");
+    auto* ctl = Get::put(new KycController());
+    ctl->start({});
+    ctl->setSlot(PicType::frontPic, {"https://x/f.png", QString(), 1});
+    ctl->setSlot(PicType::handPic, {"https://x/h.png", QString(), 1});
+    Router::instance().toNamed("/kyc/verifyPage");
+    Router::instance().toNamed("/kyc/uploadHandPicPage");
+    ASSERT_TRUE(routeBecomes("/kyc/uploadHandPicPage"));
+    sandbox().injectHttpFault(KycRepository::ocrPath, SandboxHttpFault::held());
+    auto next = ctl->nextFromHandPageTask("false");
+    ASSERT_TRUE(waitFor([&] { return !sandbox().requests(KycRepository::ocrPath).isEmpty(); }));
+    Router::instance().back();
+    ASSERT_TRUE(waitFor([&] { return route() != "/kyc/uploadHandPicPage"; }));
+    sandbox().clearHttpFaults();
+    EXPECT_GE(sandbox().releaseHeld(KycRepository::ocrPath), 1);
+    await(std::move(next));
+    EXPECT_NE(route(), "/kyc/basicInfoPage") << "the page was left before the OCR answered";
+}
+
 TEST_F(KycRoadTest, FaceVerificationRoadWithTheKitStandIn)
 {
     signInDemo();
@@ -475,7 +496,8 @@ TEST(RavuVCardKyc, NameRuleAndPrefill)
         bool ok;
     };
     const Case cases[] = {{"Ming Li", true}, {"Li", true}, {"L", false},      {"李明", false},
-                          {"Ann2", false},   {"Jean-Luc", false}, {"O'Neil", false}, {"  ", true}};
+                          {"Ann2", false},   {"Jean-Luc", false}, {"O'Neil", false}, {"  ", true},
+                          {"Ming\nLi", true}};
     for (const Case& c : cases)
         EXPECT_EQ(RavuVCardKycController::matchesNameRule(QString::fromUtf8(c.name)), c.ok) << c.name;
 

@@ -159,6 +159,8 @@ TEST_P(KycPagesTest, CountryAndDocumentPage)
     auto* ctl = Get::find<KycController>();
     EXPECT_EQ(ctl->selectIdIndex(), 1);
     EXPECT_EQ(ctl->picTypes().size(), 2);
+    // The flag is a network picture: the screen is shot once it has arrived.
+    EXPECT_TRUE(page->waitFor([&] { return page->item("kycCountryFlag")->property("status").toInt() == 1; }, 5000));
     page->screenshot(shot("kyc_country_passport"));
 
     // The shared sheet: grouped A to Z, no dialling codes; a tapped country replaces the page's.

@@ -23,18 +23,31 @@ QCoro::Task<GroupPermissionService*> GroupPermissionService::init()
         co_return this;
     _currentUserID = me;
     QPointer<GroupPermissionService> self(this);
-    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> loading = chat.getJoinedGroupList();
-    const ChatValue<QList<ChatGroupInfo>> joined = co_await loading;
+    co_await _loadJoinedGroups();
     if (!self)
         co_return nullptr;
-    if (joined.ok()) {
-        for (const ChatGroupInfo& g : joined.data) {
-            _groups.insert(g.groupID, g);
-            _roles.insert(g.groupID, g.role.value_or(ChatGroupRole::member));
-            _raise(GroupPermissionEventType::init, g.groupID);
-        }
-    }
     _setupGroupListener();
+    _initMessageEventListener();
+    co_return this;
+}
+
+QCoro::Task<> GroupPermissionService::_loadJoinedGroups()
+{
+    QPointer<GroupPermissionService> self(this);
+    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> loading = ChatSdk::instance().getJoinedGroupList();
+    const ChatValue<QList<ChatGroupInfo>> joined = co_await loading;
+    if (!self || !joined.ok())
+        co_return;
+    for (const ChatGroupInfo& g : joined.data) {
+        _groups.insert(g.groupID, g);
+        _roles.insert(g.groupID, g.role.value_or(ChatGroupRole::member));
+        _raise(GroupPermissionEventType::init, g.groupID);
+    }
+}
+
+// Role codes 214 (administrator) and 215 (member) on the app bus.
+void GroupPermissionService::_initMessageEventListener()
+{
     _bus.cancel();
     _bus = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
         if (e.code != 214 && e.code != 215)
@@ -48,7 +61,6 @@ QCoro::Task<GroupPermissionService*> GroupPermissionService::init()
         _raise(GroupPermissionEventType::roleChanged, group);
     });
     InjectionPoints::report(QStringLiteral("GroupPermissionService::onMessageEvent"), true);
-    co_return this;
 }
 
 void GroupPermissionService::_setupGroupListener()
@@ -134,7 +146,7 @@ void GroupPermissionService::_remove(const QString& groupID)
 void GroupPermissionService::_raise(GroupPermissionEventType type, const QString& groupID)
 {
     const GroupPermissionEvent event{type, groupID};
-    QMetaObject::invokeMethod(this, [this, event] { Q_EMIT permissionEvent(event); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, event] { Q_EMIT permissionStream(event); }, Qt::QueuedConnection);
 }
 
 void GroupPermissionService::onClose()

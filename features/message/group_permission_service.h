@@ -39,10 +39,12 @@ public:
 
 Q_SIGNALS:
     /// The permission stream; delivered on the next turn of the loop, in the order raised.
-    void permissionEvent(const GroupPermissionEvent& event);
+    void permissionStream(const GroupPermissionEvent& event);
 
 private:
     GroupPermissionService() = default;
+    QCoro::Task<> _loadJoinedGroups();
+    void _initMessageEventListener();
     QCoro::Task<> _updateGroupInfo(QString groupID);
     QCoro::Task<> _handleOwnerChanged(QString groupID);
     void _setupGroupListener();

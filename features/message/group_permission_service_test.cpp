@@ -34,7 +34,7 @@ protected:
     QList<GroupPermissionEvent> collect(std::function<void()> action, int expected)
     {
         QList<GroupPermissionEvent> seen;
-        auto c = QObject::connect(service, &GroupPermissionService::permissionEvent, [&](const GroupPermissionEvent& e) { seen.append(e); });
+        auto c = QObject::connect(service, &GroupPermissionService::permissionStream, [&](const GroupPermissionEvent& e) { seen.append(e); });
         action();
         EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() >= expected; }, 2000));
         ScopedVirtualClock::pumpEvents(); // an extra event would be queued behind them

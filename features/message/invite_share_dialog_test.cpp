@@ -56,7 +56,7 @@ TEST_F(InviteShareDialogTest, EachActionSharesTheControllersLinkAndTheSheetRelea
 
     controller->setInviteLink(QStringLiteral("https://m.test/r?code=XY"));
     EXPECT_EQ(state->inviteLink(), QStringLiteral("https://m.test/r?code=XY"));
-    state->shareMore();
+    state->_shareMore();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.callsOf("shareText").size() == 1; }, 2000));
     EXPECT_EQ(sheet.callsOf("shareText").first().args.value("text").toString(), QStringLiteral("https://m.test/r?code=XY"));
 

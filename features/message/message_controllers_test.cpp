@@ -312,7 +312,7 @@ TEST_F(MessageControllersTest, TheCustomerServiceTriggerIsSentOncePerLanguage)
     struct Case { const char* locale; const char* tag; };
     for (const Case& c : {Case{"zh_CN", "zh"}, Case{"zh", "zh"}, Case{"zh_HK", "zh-TW"}, Case{"zh_Hant_SG", "zh-TW"}, Case{"pt_BR", "pt"},
                           Case{"in_ID", "id"}, Case{"", "en"}})
-        EXPECT_EQ(MessageChatController::resolveLanguageForTriggeredContent(QString::fromLatin1(c.locale)), QString::fromLatin1(c.tag)) << c.locale;
+        EXPECT_EQ(MessageChatController::_resolveLanguageForTriggeredContent(QString::fromLatin1(c.locale)), QString::fromLatin1(c.tag)) << c.locale;
 
     RecordingChatSdk chat;
     ScopedVendor<ChatSdk> use(chat);
@@ -322,7 +322,7 @@ TEST_F(MessageControllersTest, TheCustomerServiceTriggerIsSentOncePerLanguage)
         page.onInit();
         // The first run records the trigger once it is sent; the second finds the record at once.
         ASSERT_TRUE(waitFor([] {
-            return MessageChatController::customerServiceSrc7Record().value(QStringLiteral("@customer_service_account")) == "en";
+            return MessageChatController::_getCustomerServiceSrc7RecordMap().value(QStringLiteral("@customer_service_account")) == "en";
         }));
         ScopedVirtualClock::pumpEvents();
         page.onClose();
@@ -331,9 +331,9 @@ TEST_F(MessageControllersTest, TheCustomerServiceTriggerIsSentOncePerLanguage)
     for (const VendorCall& call : chat.callsOf(QStringLiteral("sendMessage")))
         triggers += call.args.value("onlineUserOnly").toBool();
     EXPECT_EQ(triggers, 1);
-    EXPECT_EQ(MessageChatController::customerServiceSrc7Record().value(QStringLiteral("@customer_service_account")), QStringLiteral("en"));
+    EXPECT_EQ(MessageChatController::_getCustomerServiceSrc7RecordMap().value(QStringLiteral("@customer_service_account")), QStringLiteral("en"));
     Preferences::instance()->setString(MessageChatController::kSrc7RecordKey, QStringLiteral("[1,2]"));
-    EXPECT_TRUE(MessageChatController::customerServiceSrc7Record().isEmpty());
+    EXPECT_TRUE(MessageChatController::_getCustomerServiceSrc7RecordMap().isEmpty());
 }
 
 TEST(VipCustomerServiceEntryTest, NameVisibilityAndUnread)

@@ -277,6 +277,7 @@ TEST_P(MyTeamPagesTest, AnalysisMemberTabFullAndEmpty)
     EXPECT_EQ(tab->info()->totalNum, sandbox_my_team::kDemoTeamSize);
     EXPECT_FALSE(tab->view().noData);
     EXPECT_EQ(tab->view().legend.size(), 3);
+    EXPECT_EQ(page->text("myTeamFunnelTitle"), QString::fromUtf8("用户阶段漏斗")) << "the funnel's title is the same in every language";
     page->screenshot(shot("my_team_analysis_members"));
 
     tab->setInfo(std::nullopt);
@@ -417,6 +418,10 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     EXPECT_EQ(d->memberView().name, "cousin") << "the remark the leader gave";
     EXPECT_TRUE(d->hasMore());
     EXPECT_EQ(lastQuery("/v1/invite/team/yes/contribute/info").queryItemValue("userId"), d->memberId());
+    // Each contribution line's comparison is the small accent-coloured change after "Day-over-day".
+    const QColor brand = AppThemeData::instance().currentColors()->brand();
+    for (const char* item : {"myTeamDiffItemCompareValue", "myTeamTypeItemCompareValue"})
+        EXPECT_EQ(page->item(item)->property("color").value<QColor>(), brand) << item;
     page->screenshot(shot("my_team_detail_contribution"));
     // Team Results: the DA30-360 and AI Daily figures side by side, the contribution alone.
     const auto texts = [&](const char* name) {

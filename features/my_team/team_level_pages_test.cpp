@@ -176,6 +176,7 @@ TEST_P(TeamLevelPagesTest, IncomeAnalysisAndTheReportRatedOncePerUser)
     const MyTeamIncomeAnalysisView v = s->view();
     EXPECT_EQ(v.profit, "18.4062");
     EXPECT_EQ(v.diff, "+2.3062");
+    EXPECT_TRUE(v.percent.startsWith(QString::fromUtf8("（+")) && v.percent.endsWith(QString::fromUtf8("%）"))) << "full-width brackets";
     EXPECT_EQ(v.personalLevel, "VIP7 -> VIP8");
     EXPECT_EQ(v.legend.at(3).toMap().value("share"), "5.0%") << "parallel earnings: the plain number";
     EXPECT_EQ(v.legend.at(0).toMap().value("share"), "50.0000%");

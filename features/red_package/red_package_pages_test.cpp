@@ -135,6 +135,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     ASSERT_TRUE(page->waitFor([&] { return shown("redPacketEmailCode") && shown("redPacketGoogleCode"); }, 8000));
     EXPECT_FALSE(shown("redPacketMobileCode")) << "only the factors the server asks for";
     idle();
+    EXPECT_EQ(shown("redPacketEmailCode")->property("actionText").toString(), "Tap to send") << "before any code was sent";
     page->screenshot(shot("red_packet_security"));
     page->typeText("redPacketEmailCodeFieldTextInput", "123456");
     page->typeText("redPacketGoogleCodeFieldTextInput", "123456");
@@ -221,7 +222,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     ASSERT_TRUE(at("/redPackage"));
     Router::instance().push(QStringLiteral("/redPackageDetail"), QVariantMap{{"code", code}, {"fromSent", true}});
     ASSERT_TRUE(page->waitFor([&] { return textOf("detailAmountLabel") == "Remaining Amount"; }, 8000));
-    EXPECT_EQ(textOf("detailAmount"), red_packet::detailAmount(*detail->remainingAmount) + " MVT");
+    EXPECT_EQ(textOf("detailAmount"), red_packet::_formatAmount(*detail->remainingAmount) + " MVT");
     idle();
     page->screenshot(shot("red_packet_detail_sender"));
 

@@ -61,8 +61,8 @@ TEST(RedPacketRecords, ExpiryAndAllReceived)
         r.remainingCount = c.remaining;
         EXPECT_EQ(r.isAllReceived(), c.all) << c.status.value_or("-").toStdString();
     }
-    EXPECT_EQ(red_packet::statusFromString(QStringLiteral("finished")), RedPacketStatus::FINISHED);
-    EXPECT_FALSE(red_packet::statusFromString(QStringLiteral("DONE")));
+    EXPECT_EQ(red_packet::fromString(QStringLiteral("finished")), RedPacketStatus::FINISHED);
+    EXPECT_FALSE(red_packet::fromString(QStringLiteral("DONE")));
 }
 
 TEST(RedPacketRecords, CreationBodyKeepsTheServersOrder)
@@ -170,9 +170,9 @@ TEST(RedPacketRules, EstimateAndAmountFormats)
     const std::pair<const char*, const char*> detail[] = {
         {"12.3456", "12.35"}, {"100", "100"}, {"0.004", "0.00"}, {"100.0", "100.00"}, {"abc", "abc"}};
     for (const auto& [in, out] : detail)
-        EXPECT_EQ(red_packet::detailAmount(QString::fromUtf8(in)), out) << in;
-    EXPECT_EQ(red_packet::detailCurrency(std::nullopt), "--");
-    EXPECT_EQ(red_packet::detailCurrency(QStringLiteral("usdt")), "USDT");
+        EXPECT_EQ(red_packet::_formatAmount(QString::fromUtf8(in)), out) << in;
+    EXPECT_EQ(red_packet::_getCurrency(std::nullopt), "--");
+    EXPECT_EQ(red_packet::_getCurrency(QStringLiteral("usdt")), "USDT");
 
     // Claimed in decimals: a tenth of a millionth stays a plain figure.
     RedPacketDetailResponse d;
@@ -223,7 +223,7 @@ TEST(RedPacketRules, RowsOfSentAndClaimedPackets)
     sent.currency = QStringLiteral("usdt");
     sent.status = QStringLiteral("expired");
     sent.receivedStatus = 1;
-    RedPackageItem row = red_packet::sendRow(sent, "str_im_expired");
+    RedPackageItem row = red_packet::_convertSendHistoryToItem(sent, "str_im_expired");
     EXPECT_EQ(row.amount, "1.5 / 10 USDT");
     EXPECT_EQ(row.statusText, "Expired");
     EXPECT_EQ(row.validityText, "Valid"); // only "EXPIRED" as sent counts for validity
@@ -231,12 +231,12 @@ TEST(RedPacketRules, RowsOfSentAndClaimedPackets)
     EXPECT_TRUE(row.isReceived);
     sent.receivedAmount.reset();
     sent.status = QStringLiteral("EXPIRED");
-    row = red_packet::sendRow(sent, "str_im_expired");
+    row = red_packet::_convertSendHistoryToItem(sent, "str_im_expired");
     EXPECT_EQ(row.amount, "10 USDT");
     EXPECT_EQ(row.validityText, "Expired");
     sent.totalAmount.reset();
     sent.status = QStringLiteral("NEW");
-    row = red_packet::sendRow(sent, "str_im_expired");
+    row = red_packet::_convertSendHistoryToItem(sent, "str_im_expired");
     EXPECT_EQ(row.amount, "");
     EXPECT_EQ(row.statusText, "In Progress");
 
@@ -248,8 +248,8 @@ TEST(RedPacketRules, RowsOfSentAndClaimedPackets)
     got.currency.reset();
     EXPECT_EQ(red_packet::receiveRow(got).amount, "0");
     EXPECT_EQ(red_packet::receiveRow(got).statusText, "Claimed");
-    EXPECT_EQ(red_packet::packetTypeText(QStringLiteral("FIXED")), "Fixed Amount Red Packet");
-    EXPECT_EQ(red_packet::packetTypeText(QStringLiteral("fixed")), "Random Red Packet");
+    EXPECT_EQ(red_packet::getPacketTypeText(QStringLiteral("FIXED")), "Fixed Amount Red Packet");
+    EXPECT_EQ(red_packet::getPacketTypeText(QStringLiteral("fixed")), "Random Red Packet");
     EXPECT_EQ(red_packet::detailArguments("", "42"), (QVariantMap{{"id", "42"}}));
     EXPECT_EQ(red_packet::detailArguments("C", "42"), (QVariantMap{{"code", "C"}}));
     EXPECT_FALSE(red_packet::detailArguments("", ""));

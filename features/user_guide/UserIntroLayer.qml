@@ -137,7 +137,7 @@ Item {
                             text: layer.params.counter !== undefined ? layer.params.counter : ""
                             font.pointSize: ScreenUtil.spFont(14)
                             color: AppTheme.colors.textSecondary
-                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: layer.engine.finish() }
+                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: layer.engine._onFinish() }
                         }
                         Text {
                             textFormat: Text.PlainText
@@ -146,7 +146,7 @@ Item {
                             text: Lt.text("intro_skip")
                             font.pointSize: ScreenUtil.spFont(14)
                             color: AppTheme.colors.textPrimary
-                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: layer.engine.finish() }
+                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: layer.engine._onFinish() }
                         }
                         Item { Layout.fillWidth: true }
                         Rectangle {
@@ -168,7 +168,7 @@ Item {
                             }
                             MouseArea {
                                 anchors.fill: parent
-                                onClicked: parent.last ? layer.engine.finish() : layer.engine.next()
+                                onClicked: parent.last ? layer.engine._onFinish() : layer.engine.next()
                             }
                         }
                     }

@@ -75,7 +75,7 @@ TEST_F(FuturesJourneyTest, PickOpenWithTpSlCloseHalfAndChangeLeverage)
     tap(QStringLiteral("dropListCard1"));
     ASSERT_TRUE(waitShown(QStringLiteral("futuresMarketPrice")));
     type(QStringLiteral("futuresCountInputField"), QStringLiteral("600"));
-    tap(QStringLiteral("futuresTpSlSwitch"));
+    tap(QStringLiteral("futuresTpSlSwitchIcon"));
     type(QStringLiteral("futuresTpField"), tp.toPlainString());
     type(QStringLiteral("futuresSlField"), sl.toPlainString());
     tap(QStringLiteral("futuresBuyButton"));

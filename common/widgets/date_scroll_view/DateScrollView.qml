@@ -18,6 +18,8 @@ Tumbler {
     property int textAlignment: Text.AlignHCenter
     property string textToken: "regular16textSecondary"
     property string selectedTextToken: "medium16textPrimary"
+    // One style for every row, in place of the two tokens (a textStyle value; null keeps the tokens).
+    property var rowStyle: null
     property int selectedIndex: 0
     property bool syncing: false
 
@@ -58,6 +60,8 @@ Tumbler {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: root.textAlignment
             token: row.index === root.selectedIndex ? root.selectedTextToken : root.textToken
+            font: root.rowStyle ? root.rowStyle.font : textStyle.font
+            color: root.rowStyle ? root.rowStyle.color : textStyle.color
             text: String(row.modelData) + root.label
         }
     }

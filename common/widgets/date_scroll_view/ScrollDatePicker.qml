@@ -16,6 +16,8 @@ Item {
     property color backgroundColor: AppTheme.colors.dialogBackground
     property string textToken: "regular16textSecondary"
     property string selectedTextToken: "medium16textPrimary"
+    /// One style for every row of the three wheels (null keeps the two tokens).
+    property var rowStyle: null
     property var viewTypes: ["year", "month", "day"]
     property Component indicator: null
     readonly property ScrollDatePickerModel model: picker
@@ -66,6 +68,7 @@ Item {
             selectedIndex: picker.yearIndex
             textToken: root.textToken
             selectedTextToken: root.selectedTextToken
+            rowStyle: root.rowStyle
             onWheelChanged: root.report()
             onRowTapped: root.report()
         }
@@ -81,6 +84,7 @@ Item {
             selectedIndex: picker.monthIndex
             textToken: root.textToken
             selectedTextToken: root.selectedTextToken
+            rowStyle: root.rowStyle
             onWheelChanged: root.report()
             onRowTapped: root.report()
         }
@@ -96,6 +100,7 @@ Item {
             selectedIndex: picker.dayIndex
             textToken: root.textToken
             selectedTextToken: root.selectedTextToken
+            rowStyle: root.rowStyle
             onWheelChanged: root.report()
             onRowTapped: root.report()
         }

@@ -31,7 +31,7 @@ QCoro::Task<std::optional<PublicKey>> AuthorizeRepository::getPublicKey()
 
 QCoro::Task<std::optional<FaCheckItemResp>> AuthorizeRepository::loginByFaBeforeCheck(Login2faReq req)
 {
-    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(req.toJson()));
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(dumpCompact(req.toJson()));
     const auto data =
         co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/v2/loginByFaBeforeCheck"), std::move(o));
     co_return faRecordOf<FaCheckItemResp>(data, "loginByFaBeforeCheck");
@@ -109,6 +109,8 @@ QCoro::Task<std::optional<QJsonObject>> AuthorizeRepository::getQrcodeKey(QStrin
 QCoro::Task<std::optional<QJsonObject>> AuthorizeRepository::qrcodeLogin(QJsonObject req, std::optional<qint64> accountId)
 {
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(req.toVariantMap());
+    // The report's fields go out in the order the back end documents, not sorted.
+    o.queryOrder = {QStringLiteral("qrKey"), QStringLiteral("timestamp"), QStringLiteral("sign"), QStringLiteral("scanStatus")};
     if (accountId)
         o.headers.set("account-id", QByteArray::number(*accountId));
     co_return co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/qrLogin"), std::move(o));

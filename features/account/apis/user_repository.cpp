@@ -48,7 +48,7 @@ QCoro::Task<std::optional<SendCodeResp>> UserRepository::doSendCode(SendCodeReq 
     if (withoutSession)
         CommonInterceptor::withoutSession(o.headers);
     o.queryParameters.insert(QStringLiteral("codeType"), req.codeType);
-    o.data = QJsonValue(req.toJson());
+    o.data = dumpCompact(req.toJson());
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/user/msg/doSendCode"), std::move(o));
     if (!data)
         co_return std::nullopt;
@@ -64,7 +64,7 @@ QCoro::Task<std::optional<AuthorizeToken>> UserRepository::registerUser(Register
     o.errorCallback = std::move(onError);
     if (!label.isEmpty())
         o.queryParameters.insert(QStringLiteral("label"), label);
-    o.data = QJsonValue(req.toJson());
+    o.data = dumpCompact(req.toJson());
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/user/reg"), std::move(o));
     if (!data || data->isEmpty())
         co_return std::nullopt;

@@ -5,12 +5,12 @@
 
 QString CodeVerificationController::emailSendLabel() const
 {
-    return codeSendLabel(_emailResentEnabled, _emailCounting, _emailCountdownSeconds, "send");
+    return codeSendLabel(_emailResentEnabled, _emailCounting, _emailCountdownSeconds, _idleSendKey);
 }
 
 QString CodeVerificationController::mobileSendLabel() const
 {
-    return codeSendLabel(_mobileResentEnabled, _mobileCounting, _mobileCountdownSeconds, "send");
+    return codeSendLabel(_mobileResentEnabled, _mobileCounting, _mobileCountdownSeconds, _idleSendKey);
 }
 
 void CodeVerificationController::startMobileTimer()

@@ -56,6 +56,10 @@ public:
     /// The message under a code input: its hint when empty, the 6-digit message when not 6 long.
     Q_INVOKABLE QString codeError(const QString& code, const QString& hintKey) const;
 
+protected:
+    /// The send link's text before any code was sent; a screen may name its own.
+    const char* _idleSendKey = "send";
+
 Q_SIGNALS:
     void countdownChanged();
     void itemsChanged();

@@ -71,7 +71,7 @@ QVariantMap PhoneMergeController::mergeArguments() const
             {QStringLiteral("decodedEmail"), _decodedEmail}};
 }
 
-void PhoneMergeController::handleMerge()
+void PhoneMergeController::_handleMerge()
 {
     const QVariantMap args = mergeArguments();
     if (args.isEmpty())
@@ -79,7 +79,7 @@ void PhoneMergeController::handleMerge()
     Navigation::open(kLoginRoute, args);
 }
 
-void PhoneMergeController::handleNoMerge()
+void PhoneMergeController::_handleNoMerge()
 {
     Navigation::open(QStringLiteral("/register/form/b"), QVariantMap{{QStringLiteral("isFromThirdLogin"), true}, {QStringLiteral("thirdLoginEmail"), _decodedEmail}});
     CommonSnackBar::showWarn(lt(QStringLiteral("email_not_reginter")));

@@ -29,8 +29,8 @@ public:
     static std::pair<QString, QString> _parsePhoneAndCountryCode(const QString& entry);
     /// The "/login" arguments of the chosen number; empty when nothing can be merged.
     QVariantMap mergeArguments() const;
-    Q_INVOKABLE void handleMerge();
-    Q_INVOKABLE void handleNoMerge();
+    Q_INVOKABLE void _handleMerge();
+    Q_INVOKABLE void _handleNoMerge();
 
 Q_SIGNALS:
     void changed();

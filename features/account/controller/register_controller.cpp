@@ -20,6 +20,7 @@
 #include "features/account/login/authorize_controller.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
+#include "common/widgets/tag_debouncer.h"
 #include "platform/core/clock.h"
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
@@ -210,6 +211,12 @@ QString RegisterController::validateInput(const QString& text)
     _accountError = key.isEmpty() ? QString() : lt(key);
     publishForm();
     return _accountError;
+}
+
+void RegisterController::tapCreateAccount(const QString& account, const QString& referral)
+{
+    TagDebouncer::instance().throttle(QStringLiteral("register-form"), 500,
+                                      [this, account, referral] { handleRegister(account, referral); });
 }
 
 void RegisterController::handleRegister(const QString& account, const QString& referral)

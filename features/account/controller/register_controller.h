@@ -86,7 +86,8 @@ public:
     Q_INVOKABLE void setAgreed(bool agreed, const QString& account);
     /// A link of the agreement row: the web page of path on the current line, under title.
     Q_INVOKABLE void openAgreement(const QString& title, const QString& path);
-    /// "Create Account" (throttled by the page: one tap per 500 ms).
+    /// The "Create Account" tap: handleRegister at once, further taps within 500 ms ignored.
+    Q_INVOKABLE void tapCreateAccount(const QString& account, const QString& referral);
     Q_INVOKABLE void handleRegister(const QString& account, const QString& referral);
     Q_INVOKABLE void selectCountry();
     Q_INVOKABLE void _handlePasskeyLogin();

@@ -14,13 +14,13 @@ namespace {
 const bool kResetSecurityItemControllerRegistered =
     PageControllerRegistry::add<ResetSecurityItemController>([] { return new ResetSecurityItemController(); });
 
-QString stringFromArgs(const QVariantMap& args, const QString& key)
+} // namespace
+
+QString ResetSecurityItemController::_stringFromArgs(const QVariantMap& args, const QString& key)
 {
     const QVariant v = args.value(key);
     return v.typeId() == QMetaType::QString ? v.toString().trimmed() : QString();
 }
-
-} // namespace
 
 ResetSecurityItemController::ResetSecurityItemController(QObject* parent) : BaseController(parent) {}
 
@@ -35,7 +35,7 @@ void ResetSecurityItemController::onInit()
     readArguments(Router::instance().arguments());
 }
 
-void ResetSecurityItemController::start()
+void ResetSecurityItemController::onReady()
 {
     account_flow::start(refreshFaUserItems());
 }
@@ -48,13 +48,13 @@ void ResetSecurityItemController::readArguments(const QVariant& arguments)
     if (arguments.typeId() != QMetaType::QVariantMap)
         return;
     const QVariantMap args = arguments.toMap();
-    _mobile = stringFromArgs(args, QStringLiteral("mobile"));
+    _mobile = _stringFromArgs(args, QStringLiteral("mobile"));
     if (_mobile.isEmpty())
-        _mobile = stringFromArgs(args, QStringLiteral("plainMobile"));
-    _email = stringFromArgs(args, QStringLiteral("email"));
+        _mobile = _stringFromArgs(args, QStringLiteral("plainMobile"));
+    _email = _stringFromArgs(args, QStringLiteral("email"));
     if (_email.isEmpty())
-        _email = stringFromArgs(args, QStringLiteral("plainEmail"));
-    _faCheckId = stringFromArgs(args, QStringLiteral("faCheckId"));
+        _email = _stringFromArgs(args, QStringLiteral("plainEmail"));
+    _faCheckId = _stringFromArgs(args, QStringLiteral("faCheckId"));
 }
 
 QCoro::Task<std::optional<QList<FaUserItem>>> ResetSecurityItemController::fetchFaUserItems()

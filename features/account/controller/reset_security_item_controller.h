@@ -34,7 +34,7 @@ public:
     /// Opens the verification of the authenticator reset when the authenticator is chosen.
     Q_INVOKABLE void confirm();
     /// The screen is shown: load the items.
-    Q_INVOKABLE void start();
+    Q_INVOKABLE void onReady();
 
     QString mobile() const { return _mobile; }
     QString email() const { return _email; }
@@ -49,6 +49,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    /// The value trimmed when it is a text, else empty.
+    static QString _stringFromArgs(const QVariantMap& args, const QString& key);
+
     QString _mobile;
     QString _email;
     QString _faCheckId;

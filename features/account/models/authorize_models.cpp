@@ -25,34 +25,38 @@ PublicKey PublicKey::fromJson(const QJsonObject& json)
     return {optionalString(json, "publicKey"), optionalString(json, "passwdId")};
 }
 
-QJsonObject Login2faReq::toJson() const
+OrderedJson Login2faReq::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("userName"), userName);
-    o.insert(QStringLiteral("loginPwd"), loginPwd);
+    OrderedJson o = OrderedJson::object();
     if (!isBlank(version))
-        o.insert(QStringLiteral("version"), version);
+        o["version"] = version.toStdString();
+    o["userName"] = userName.toStdString();
+    o["loginPwd"] = loginPwd.toStdString();
     if (!isBlank(countryCode))
-        o.insert(QStringLiteral("countryCode"), countryCode);
+        o["countryCode"] = countryCode.toStdString();
     if (!isBlank(puzzleValidateString))
-        o.insert(QStringLiteral("puzzleValidateString"), puzzleValidateString);
+        o["puzzleValidateString"] = puzzleValidateString.toStdString();
     if (!isBlank(regChannel))
-        o.insert(QStringLiteral("regChannel"), regChannel);
+        o["regChannel"] = regChannel.toStdString();
     if (!isBlank(passwdId))
-        o.insert(QStringLiteral("passwdId"), passwdId);
+        o["passwdId"] = passwdId.toStdString();
     return o;
 }
 
-QJsonObject SendCodeReq::toJson() const
+OrderedJson SendCodeReq::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("codeType"), codeType);
-    putIf(o, QStringLiteral("receiveAddress"), receiveAddress);
-    putIf(o, QStringLiteral("countryCode"), countryCode);
-    putIf(o, QStringLiteral("puzzleValidateString"), puzzleValidateString);
-    o.insert(QStringLiteral("msgType"), msgType);
-    putIf(o, QStringLiteral("faCheckId"), faCheckId);
-    putIf(o, QStringLiteral("tailNumber"), tailNumber);
+    OrderedJson o = OrderedJson::object();
+    const auto put = [&o](const char* key, const std::optional<QString>& v) {
+        if (v)
+            o[key] = v->toStdString();
+    };
+    o["codeType"] = codeType.toStdString();
+    put("receiveAddress", receiveAddress);
+    put("countryCode", countryCode);
+    put("puzzleValidateString", puzzleValidateString);
+    o["msgType"] = msgType;
+    put("faCheckId", faCheckId);
+    put("tailNumber", tailNumber);
     return o;
 }
 
@@ -137,19 +141,20 @@ RegisterReq RegisterReq::fromJson(const QJsonObject& json)
     return r;
 }
 
-QJsonObject RegisterReq::toJson() const
+OrderedJson RegisterReq::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("userName"), userName);
-    o.insert(QStringLiteral("dynamicCode"), dynamicCode);
-    o.insert(QStringLiteral("loginPwd"), loginPwd);
-    o.insert(QStringLiteral("passwdId"), passwdId);
+    OrderedJson o = OrderedJson::object();
+    o["userName"] = userName.toStdString();
+    o["dynamicCode"] = dynamicCode.toStdString();
+    o["loginPwd"] = loginPwd.toStdString();
+    o["passwdId"] = passwdId.toStdString();
     if (!isBlank(countryCode))
-        o.insert(QStringLiteral("countryCode"), countryCode);
+        o["countryCode"] = countryCode.toStdString();
     if (!isBlank(recommendCode))
-        o.insert(QStringLiteral("recommendCode"), recommendCode);
-    putIf(o, QStringLiteral("dbCountryId"), dbCountryId);
+        o["recommendCode"] = recommendCode.toStdString();
+    if (dbCountryId)
+        o["dbCountryId"] = *dbCountryId;
     if (!isBlank(activityCode))
-        o.insert(QStringLiteral("activityCode"), activityCode);
+        o["activityCode"] = activityCode.toStdString();
     return o;
 }

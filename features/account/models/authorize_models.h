@@ -1,5 +1,6 @@
 #pragma once
 // Records the sign-in and sign-up requests exchange with the back end.
+#include "platform/core/ordered_json.h"
 #include "common/models/authorize_token.h"
 
 #include <QJsonObject>
@@ -29,7 +30,8 @@ struct Login2faReq
     QString puzzleValidateString;
     QString regChannel = QStringLiteral("RAVU");
     QString passwdId;
-    QJsonObject toJson() const;
+    /// The request body, keys in field order.
+    OrderedJson toJson() const;
 };
 
 struct SendCodeReq
@@ -41,7 +43,8 @@ struct SendCodeReq
     int msgType = 2;
     std::optional<QString> faCheckId;
     std::optional<QString> tailNumber;
-    QJsonObject toJson() const;
+    /// The request body, keys in field order.
+    OrderedJson toJson() const;
 };
 
 struct SendCodeResp
@@ -94,7 +97,8 @@ struct RegisterReq
     std::optional<qint64> dbCountryId;
     QString activityCode;
     static RegisterReq fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The request body, keys in field order.
+    OrderedJson toJson() const;
 };
 
 Q_DECLARE_METATYPE(RegisterReq)

@@ -108,7 +108,7 @@ BasePage {
                     font.underline: true
                     pixelSize: ScreenUtil.sp(12)
                     color: AppTheme.colors.textSecondary
-                    MouseArea { anchors.fill: parent; onClicked: helpDialog.visible = true }
+                    MouseArea { anchors.fill: parent; onClicked: DontReceiveCodeDialog.show() }
                 }
             }
 
@@ -201,13 +201,5 @@ BasePage {
             color: AppTheme.colors.textSecondary
             MouseArea { anchors.fill: parent; onClicked: page.ctl.forgotSecurityItem() }
         }
-    }
-
-    DontReceiveCodeDialog {
-        id: helpDialog
-        objectName: "dontReceiveDialog"
-        // Over the whole page, top bar included.
-        parent: page.scaffold
-        anchors.fill: parent
     }
 }

@@ -38,7 +38,16 @@ BasePage {
                 color: AppTheme.colors.cardBg1
                 border.width: row.selected ? 1 : 0
                 border.color: AppTheme.colors.textPrimary
-                StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "\u260E  " + row.modelData; color: AppTheme.colors.textPrimary }
+                SafeSvgAsset {
+                    objectName: "mergeRowPhone"
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    path: "assets/images/account/ic_security_info_mobile.svg"
+                    colorFilter: AppTheme.colors.textSecondary
+                }
+                StyledText { x: 40; anchors.verticalCenter: parent.verticalCenter; text: row.modelData; color: AppTheme.colors.textPrimary }
                 ExImage {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
@@ -63,7 +72,7 @@ BasePage {
             height: 48
             radius: 24
             backgroundColor: AppTheme.colors.bg3
-            onPressed: page.ctl.handleNoMerge()
+            onPressed: page.ctl._handleNoMerge()
             StyledText { text: Lt.text("do_not_merge"); weight: "medium"; color: AppTheme.colors.textPrimary }
         }
         XTextButton {
@@ -72,7 +81,7 @@ BasePage {
             height: 48
             radius: 24
             backgroundColor: AppTheme.colors.textPrimary
-            onPressed: page.ctl.handleMerge()
+            onPressed: page.ctl._handleMerge()
             StyledText { text: Lt.text("account_merge"); weight: "medium"; color: AppTheme.colors.textOnBtn }
         }
     }

@@ -9,7 +9,6 @@ BasePage {
     property string routeName
     property var routeArguments: ({})
     readonly property var ctl: page.safeController
-    property double lastTap: 0
 
     objectName: "registerFormPage"
     controllerType: "RegisterController"
@@ -192,13 +191,7 @@ BasePage {
                 objectName: "registerCreate"
                 text: Lt.text("create_account")
                 active: page.ctl ? page.ctl.isValid : false
-                onPressed: {
-                    const now = Date.now()
-                    if (now - page.lastTap < 500)
-                        return
-                    page.lastTap = now
-                    page.ctl.handleRegister(account.text, referral.text)
-                }
+                onPressed: page.ctl.tapCreateAccount(account.text, referral.text)
             }
             Column {
                 objectName: "registerProviders"

@@ -14,7 +14,7 @@ BasePage {
     objectName: "resetSecurityItemPage"
     controllerType: "ResetSecurityItemController"
 
-    Component.onCompleted: if (page.ctl) page.ctl.start()
+    Component.onCompleted: if (page.ctl) page.ctl.onReady()
 
     appBar: Component {
         CommonAppBar {

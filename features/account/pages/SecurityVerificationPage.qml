@@ -12,6 +12,7 @@ BasePage {
     property var routeArguments: ({})
     // The route table's settings for this verification, kept with the route.
     property var verificationSettings: []
+    property real primaryButtonBorderRadius: ScreenUtil.w(30)
     readonly property var ctl: page.safeController
 
     objectName: "securityVerificationPage"
@@ -69,7 +70,7 @@ BasePage {
                     font.underline: true
                     pixelSize: ScreenUtil.sp(12)
                     color: AppTheme.colors.textSecondary
-                    MouseArea { anchors.fill: parent; onClicked: helpDialog.visible = true }
+                    MouseArea { anchors.fill: parent; onClicked: DontReceiveCodeDialog.show() }
                 }
             }
 
@@ -109,6 +110,7 @@ BasePage {
         spacing: 12
         AuthButton {
             objectName: "securitySubmit"
+            radius: page.primaryButtonBorderRadius
             text: page.ctl ? page.ctl.primaryButtonText : Lt.text("submit")
             radius: ScreenUtil.w(page.ctl ? page.ctl.primaryButtonBorderRadius : 30)
             onPressed: {
@@ -127,13 +129,5 @@ BasePage {
             color: AppTheme.colors.textSecondary
             MouseArea { anchors.fill: parent; onClicked: page.ctl.forgotSecurityItem() }
         }
-    }
-
-    DontReceiveCodeDialog {
-        id: helpDialog
-        objectName: "dontReceiveDialog"
-        // Over the whole page, top bar included.
-        parent: page.scaffold
-        anchors.fill: parent
     }
 }

@@ -11,10 +11,10 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
+#include "platform/core/ordered_json.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QUrl>
 #include <stdexcept>
 
@@ -31,6 +31,42 @@ std::optional<qint64> passkeyRecordInt(const QJsonObject& o, const char* key)
     if (!n)
         throw std::invalid_argument(std::string("passkey record: ") + key + " is out of range");
     return n;
+}
+
+// The assertion as the back end reads it, keys in this order.
+QString passkeyCredentialText(const PasskeyAssertionResponse& r)
+{
+    OrderedJson response = OrderedJson::object();
+    response["clientDataJSON"] = r.clientDataJSON.toStdString();
+    response["authenticatorData"] = r.authenticatorData.toStdString();
+    response["signature"] = r.signature.toStdString();
+    response["userHandle"] = r.userHandle.toStdString();
+    OrderedJson credential = OrderedJson::object();
+    credential["id"] = r.id.toStdString();
+    credential["rawId"] = r.rawId.toStdString();
+    credential["response"] = std::move(response);
+    credential["clientExtensionResults"] = OrderedJson::object();
+    credential["type"] = "public-key";
+    return dumpCompactString(credential);
+}
+
+// The new credential as the back end reads it, keys in this order.
+QString passkeyRegistrationText(const PasskeyRegistrationResponse& r)
+{
+    OrderedJson transports = OrderedJson::array();
+    for (const QString& t : r.transports)
+        transports.push_back(t.toStdString());
+    OrderedJson response = OrderedJson::object();
+    response["clientDataJSON"] = r.clientDataJSON.toStdString();
+    response["attestationObject"] = r.attestationObject.toStdString();
+    response["transports"] = std::move(transports);
+    OrderedJson credential = OrderedJson::object();
+    credential["id"] = r.id.toStdString();
+    credential["rawId"] = r.rawId.toStdString();
+    credential["response"] = std::move(response);
+    credential["clientExtensionResults"] = OrderedJson::object();
+    credential["type"] = "public-key";
+    return dumpCompactString(credential);
 }
 
 } // namespace
@@ -119,7 +155,7 @@ QString PasskeyService::_normalizeRpId(const QString& text)
     return rest.section(QLatin1Char(':'), 0, 0);
 }
 
-QCoro::Task<QJsonObject> PasskeyService::_assert(QString userName)
+QCoro::Task<PasskeyAssertionResponse> PasskeyService::_assert(QString userName)
 {
     const QJsonObject options = co_await getLoginOptions(userName);
     const QJsonObject request = options.value(QStringLiteral("publicKeyCredentialRequestOptions")).toObject();
@@ -129,7 +165,7 @@ QCoro::Task<QJsonObject> PasskeyService::_assert(QString userName)
     req.challenge = request.value(QStringLiteral("challenge")).toString();
     req.rpId = _normalizeRpId(request.value(QStringLiteral("rpId")).toString());
     if (req.rpId.isEmpty())
-        throw std::runtime_error("login rpId is empty");
+        throw std::runtime_error("authenticate rpId is empty");
     if (request.contains(QStringLiteral("allowCredentials"))) {
         QList<PasskeyCredentialDescriptor> allowed;
         for (const QJsonValue& v : request.value(QStringLiteral("allowCredentials")).toArray()) {
@@ -143,24 +179,15 @@ QCoro::Task<QJsonObject> PasskeyService::_assert(QString userName)
         }
         req.allowCredentials = allowed;
     }
-    const PasskeyAssertionResponse r = co_await PasskeyAuthenticator::instance().authenticate(req);
-    co_return QJsonObject{{QStringLiteral("id"), r.id},
-                          {QStringLiteral("rawId"), r.rawId},
-                          {QStringLiteral("response"),
-                           QJsonObject{{QStringLiteral("clientDataJSON"), r.clientDataJSON},
-                                       {QStringLiteral("authenticatorData"), r.authenticatorData},
-                                       {QStringLiteral("signature"), r.signature},
-                                       {QStringLiteral("userHandle"), r.userHandle}}},
-                          {QStringLiteral("clientExtensionResults"), QJsonObject()},
-                          {QStringLiteral("type"), QStringLiteral("public-key")}};
+    co_return co_await PasskeyAuthenticator::instance().authenticate(req);
 }
 
-QCoro::Task<QJsonObject> PasskeyService::completeLogin(QJsonObject credential, QString userName)
+QCoro::Task<QJsonObject> PasskeyService::completeLogin(PasskeyAssertionResponse response, QString userName)
 {
+    const QString credential = passkeyCredentialText(response);
     ApiClient::PostOptions o;
     o.data = QJsonValue(QJsonObject{
-        {QStringLiteral("credential"), QString::fromUtf8(QJsonDocument(credential).toJson(QJsonDocument::Compact))},
-        {QStringLiteral("userName"), userName}});
+        {QStringLiteral("credential"), credential}, {QStringLiteral("userName"), userName}});
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/login/finish"), std::move(o));
     if (!data)
         throw std::runtime_error(lt(QStringLiteral("passkey_login_failed")).toStdString());
@@ -176,8 +203,8 @@ QCoro::Task<bool> PasskeyService::loginWithPasskey(QString userName)
     QString failure;
     std::optional<PasskeyError::Kind> kind;
     try {
-        const QJsonObject credential = co_await _assert(userName);
-        const QJsonObject token = co_await completeLogin(credential, userName);
+        const PasskeyAssertionResponse response = co_await _assert(userName);
+        const QJsonObject token = co_await completeLogin(response, userName);
         const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(AuthorizeToken::fromJson(token));
         if (!info)
             throw std::runtime_error(lt(QStringLiteral("passkey_login_failed")).toStdString());
@@ -214,8 +241,7 @@ QCoro::Task<std::optional<QString>> PasskeyService::getPasskeyCredentialString(Q
     QString failure;
     bool noCredentials = false;
     try {
-        const QJsonObject credential = co_await _assert(userName);
-        co_return QString::fromUtf8(QJsonDocument(credential).toJson(QJsonDocument::Compact));
+        co_return passkeyCredentialText(co_await _assert(userName));
     } catch (const PasskeyError& e) {
         failure = QString::fromUtf8(e.what()) + QLatin1Char(' ') + e.code();
         noCredentials = e.kind() == PasskeyError::Kind::noCredentials;
@@ -245,12 +271,11 @@ QCoro::Task<QJsonObject> PasskeyService::getRegisterOptions(QString userName)
     co_return *data;
 }
 
-QCoro::Task<bool> PasskeyService::completeRegister(QJsonObject credential, QString userName)
+QCoro::Task<bool> PasskeyService::completeRegister(PasskeyRegistrationResponse response, QString userName)
 {
     ApiClient::PostOptions o;
     o.data = QJsonValue(QJsonObject{
-        {QStringLiteral("userName"), userName},
-        {QStringLiteral("credential"), QString::fromUtf8(QJsonDocument(credential).toJson(QJsonDocument::Compact))}});
+        {QStringLiteral("userName"), userName}, {QStringLiteral("credential"), passkeyRegistrationText(response)}});
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/register/finish"), std::move(o));
     if (!data)
         throw std::runtime_error(lt(QStringLiteral("passkey_register_failed")).toStdString());
@@ -294,24 +319,12 @@ QCoro::Task<bool> PasskeyService::registerPasskey(QString userName)
                 d.transports.append(t.toString());
             req.excludeCredentials.append(d);
         }
-        const PasskeyRegistrationResponse r = co_await PasskeyAuthenticator::instance().create(req);
-        QJsonArray transports;
-        for (const QString& t : r.transports)
-            transports.append(t);
-        const QJsonObject credential{{QStringLiteral("id"), r.id},
-                                     {QStringLiteral("rawId"), r.rawId},
-                                     {QStringLiteral("response"),
-                                      QJsonObject{{QStringLiteral("clientDataJSON"), r.clientDataJSON},
-                                                  {QStringLiteral("attestationObject"), r.attestationObject},
-                                                  {QStringLiteral("transports"), transports}}},
-                                     {QStringLiteral("clientExtensionResults"), QJsonObject()},
-                                     {QStringLiteral("type"), QStringLiteral("public-key")}};
-        co_await completeRegister(credential, userName);
+        co_await completeRegister(co_await PasskeyAuthenticator::instance().create(req), userName);
         CommonSnackBar::showSuccess(lt(QStringLiteral("passkey_added_success")));
         co_return true;
     } catch (const PasskeyError& e) {
-        const QString text = (QString::fromUtf8(e.what()) + e.code()).toLower();
-        if (e.kind() == PasskeyError::Kind::cancelled || text.contains(QStringLiteral("cancel")))
+        if (e.kind() == PasskeyError::Kind::cancelled || e.code().toLower().contains(QStringLiteral("cancelled"))
+            || QString::fromUtf8(e.what()).toLower().contains(QStringLiteral("cancel")))
             CommonSnackBar::showWarn(lt(QStringLiteral("passkey_verification_canceled")));
         else
             CommonSnackBar::showError(lt(QStringLiteral("passkey_creation_failed")));

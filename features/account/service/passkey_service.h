@@ -2,6 +2,8 @@
 // The app's one entry to passkeys: support check, the pre-check of a user name, passkey sign-in,
 // the signed-in user's passkey list and deletion, and assertions for business verification.
 // Holds the platform authenticator (platform/vendors/passkey).
+#include "platform/vendors/passkey/passkey_authenticator.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
@@ -40,7 +42,8 @@ public:
     QCoro::Task<QJsonObject> getLoginOptions(QString userName);
     /// Signs in; shows its own snack bars; true on success.
     QCoro::Task<bool> loginWithPasskey(QString userName);
-    QCoro::Task<QJsonObject> completeLogin(QJsonObject credential, QString userName);
+    /// Sends the assertion as the credential; the token fields, or throws with "Passkey login failed".
+    QCoro::Task<QJsonObject> completeLogin(PasskeyAssertionResponse response, QString userName);
     /// An assertion of userName as JSON text, for a two-factor request; nothing after a failure (its
     /// snack bar shown).
     QCoro::Task<std::optional<QString>> getPasskeyCredentialString(QString userName);
@@ -49,7 +52,7 @@ public:
     /// The registration options; throws with "Request failed, please try again".
     QCoro::Task<QJsonObject> getRegisterOptions(QString userName);
     /// Stores the new credential; throws with "Passkey registration failed".
-    QCoro::Task<bool> completeRegister(QJsonObject credential, QString userName);
+    QCoro::Task<bool> completeRegister(PasskeyRegistrationResponse response, QString userName);
     /// In server order; empty on any failure, a malformed record included.
     QCoro::Task<QList<PasskeyModel>> getPasskeys();
     QCoro::Task<bool> deletePasskey(qint64 id);
@@ -58,5 +61,5 @@ public:
 
 private:
     PasskeyService() = default;
-    QCoro::Task<QJsonObject> _assert(QString userName);
+    QCoro::Task<PasskeyAssertionResponse> _assert(QString userName);
 };

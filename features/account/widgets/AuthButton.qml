@@ -9,6 +9,7 @@ Item {
     property string text
     property bool active: true
     property real buttonHeight: 48
+    property real radius: 24
     property var backgroundColor: undefined
     property var textColor: undefined
     property real radius: 24
@@ -32,6 +33,10 @@ Item {
         StyledText {
             id: label
             objectName: root.objectName + "Label"
+            // One line: a label longer than the button ends in an ellipsis.
+            width: Math.min(implicitWidth, root.width - ScreenUtil.w(24))
+            elide: Text.ElideRight
+            maximumLineCount: 1
             text: root.text
             weight: "medium"
             pixelSize: ScreenUtil.sp(14)

@@ -87,11 +87,11 @@ QCoro::Task<> CouponsManageController::_loadCouponData()
     try {
         std::optional<QList<ActivityAwaitCouponItem>> list;
         switch (tab) {
-        case 0: list = co_await ActivityRepository::getAllTaskForNet(); break;
-        case 1: list = co_await ActivityRepository::getMyAwaitCouponList(); break;
-        case 2: list = co_await ActivityRepository::getCanUseCoupon(); break;
-        case 3: list = co_await ActivityRepository::getMyAllTasksCoupon(2); break;
-        case 4: list = co_await ActivityRepository::getMyAllTasksCoupon(3); break;
+        case 0: list = co_await _loadAllCoupons(); break;
+        case 1: list = co_await _loadPendingCoupons(); break;
+        case 2: list = co_await _getCanUseCoupon(); break;
+        case 3: list = co_await _loadCouponsByType(2); break;
+        case 4: list = co_await _loadCouponsByType(3); break;
         default: co_return;
         }
         // A later request (another tab, or the same one again) owns the list now.
@@ -104,6 +104,26 @@ QCoro::Task<> CouponsManageController::_loadCouponData()
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("coupons: tab %1 failed: %2").arg(tab).arg(QString::fromUtf8(e.what())));
     }
+}
+
+QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> CouponsManageController::_loadAllCoupons()
+{
+    co_return co_await ActivityRepository::getAllTaskForNet();
+}
+
+QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> CouponsManageController::_loadPendingCoupons()
+{
+    co_return co_await ActivityRepository::getMyAwaitCouponList();
+}
+
+QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> CouponsManageController::_getCanUseCoupon()
+{
+    co_return co_await ActivityRepository::getCanUseCoupon();
+}
+
+QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> CouponsManageController::_loadCouponsByType(int status)
+{
+    co_return co_await ActivityRepository::getMyAllTasksCoupon(status);
 }
 
 void CouponsManageController::setCouponList(QList<ActivityAwaitCouponItem> list)

@@ -56,6 +56,11 @@ Q_SIGNALS:
     void claimingChanged();
 
 private:
+    // One tab's request each: All, Pending Claim, Unused, and Used / Invalid by coupon status.
+    static QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> _loadAllCoupons();
+    static QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> _loadPendingCoupons();
+    static QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> _getCanUseCoupon();
+    static QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> _loadCouponsByType(int status);
     void setCouponList(QList<ActivityAwaitCouponItem> list);
     void rebuildCards();
 

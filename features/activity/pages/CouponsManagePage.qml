@@ -88,7 +88,7 @@ BasePage {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 80
             height: 80
-            source: root.imageDir + "img_default_coupons.png"
+            source: root.imageDir + "img_default_coupons.svg"
         }
         StyledText {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -178,11 +178,16 @@ BasePage {
                         }
                     }
                 }
-                Rectangle {
+                Item {
                     width: cardColumn.width
                     height: 96
-                    radius: 8
-                    color: card.modelData.used ? AppTheme.colors.bg3 : "#E6F9FD"
+                    // The ticket: its state's picture across the card.
+                    ThemedImage {
+                        objectName: "couponTicket" + card.index
+                        anchors.fill: parent
+                        fit: "fill"
+                        source: root.imageDir + (card.modelData.used ? "icon_coupons_vevoz_used.svg" : "icon_coupons_vevoz.svg")
+                    }
                     Row {
                         anchors.fill: parent
                         Column {
@@ -202,7 +207,14 @@ BasePage {
                                 color: card.modelData.used ? AppTheme.colors.textPrimary : "#000000"
                             }
                         }
-                        Rectangle { width: 1; height: parent.height - 24; anchors.verticalCenter: parent.verticalCenter; color: "#8000BDDE" }
+                        ThemedImage {
+                            objectName: "couponTicketLine" + card.index
+                            width: 1
+                            height: 60
+                            anchors.verticalCenter: parent.verticalCenter
+                            fit: "fill"
+                            source: root.imageDir + "icon_activity_task_line.svg"
+                        }
                         Column {
                             width: cardColumn.width - 97
                             anchors.verticalCenter: parent.verticalCenter
@@ -234,21 +246,33 @@ BasePage {
                         visible: card.modelData.stamp
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
+                        objectName: "couponStamp" + card.index
                         width: 56
-                        height: 48
-                        source: root.imageDir + "icon_activity_invalid.png"
+                        height: 56
+                        source: root.imageDir + "icon_activity_invalid.svg"
                     }
                 }
-                StyledText {
-                    objectName: "couponCountdown" + card.index
+                Row {
                     visible: card.modelData.countdown.length > 0
-                    width: cardColumn.width
-                    maximumLineCount: 2
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideRight
-                    text: card.modelData.countdown
-                    pixelSize: ScreenUtil.sp(12)
-                    color: AppTheme.colors.negative
+                    spacing: 4
+                    ThemedImage {
+                        objectName: "couponCountdownClock" + card.index
+                        width: 14
+                        height: 14
+                        y: 1
+                        source: "assets/images/visa/icon_clock.svg"
+                        tint: AppTheme.colors.negative
+                    }
+                    StyledText {
+                        objectName: "couponCountdown" + card.index
+                        width: cardColumn.width - 18
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        text: card.modelData.countdown
+                        pixelSize: ScreenUtil.sp(12)
+                        color: AppTheme.colors.negative
+                    }
                 }
                 Rectangle { width: cardColumn.width; height: 1; color: AppTheme.colors.dividerPrimary; visible: card.modelData.showAction }
                 Item {

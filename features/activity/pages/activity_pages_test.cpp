@@ -114,12 +114,27 @@ TEST_P(ActivityPagesTest, CouponPageTabsAndTheEmptyState)
     ASSERT_TRUE(page().waitFor([&] { return coupons->couponCards().size() == 15; }, 5000));
     page().settle();
     EXPECT_EQ(page().text("couponsTabLabel4"), "Invalid");
+    // Each card sits on its state's ticket, spent and expired ones on the used one; only an expired
+    // one carries the stamp.
+    const QVariantList cards = coupons->couponCards();
+    int stamped = 0;
+    for (int i = 0; i < cards.size() && page().exists(QStringLiteral("couponTicket%1").arg(i)); ++i) {
+        const QVariantMap card = cards[i].toMap();
+        QQuickItem* ticket = page().item(QStringLiteral("couponTicket%1").arg(i));
+        stamped += card.value("stamp").toBool() ? 1 : 0;
+        EXPECT_TRUE(ticket->property("source").toString().endsWith(card.value("used").toBool() ? "icon_coupons_vevoz_used.svg" : "icon_coupons_vevoz.svg"))
+            << i;
+        EXPECT_EQ(page().item(QStringLiteral("couponStamp%1").arg(i))->isVisible(), card.value("stamp").toBool()) << i;
+        EXPECT_EQ(page().item(QStringLiteral("couponTicketLine%1").arg(i))->height(), 60) << i;
+    }
+    EXPECT_GT(stamped, 0) << "an expired card is among those drawn";
     page().screenshot(shotName("coupons_all"));
 
     page().tap("couponsTab2");
     ASSERT_TRUE(page().waitFor([&] { return coupons->tabIndex() == 2 && coupons->couponCards().size() == 2; }, 5000));
     page().settle();
     EXPECT_TRUE(page().item("couponCountdown0")->isVisible());
+    EXPECT_TRUE(page().item("couponCountdownClock0")->isVisible()) << "the countdown line leads with a clock";
     page().screenshot(shotName("coupons_unused"));
 
     sandbox.server().addRoute("GET", "/v1/activity/act/info/all/coupon", [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
@@ -145,6 +160,8 @@ TEST_P(ActivityPagesTest, ChooserSheetWithBothTabs)
     page().tap("chooseCouponsTab1");
     EXPECT_EQ(chooser->currentTabIndex(), 1);
     EXPECT_TRUE(page().exists("chooseCouponsClaimAll"));
+    QQuickItem* pages = page().item("chooseCouponsPages");
+    ASSERT_TRUE(page().waitFor([&] { return pages->property("contentX").toDouble() == pages->width(); }, 3000)) << "slid to the pending page";
     page().settle();
     page().screenshot(shotName("choose_coupons_pending"));
 }

@@ -123,13 +123,7 @@ QVariantMap AIAssetController::teamMemberRow(const MyTeamMemberBeanDataContent& 
 {
     const QString nick = m.nickName.value_or(QString());
     const auto textOf = [](const AiAny& v) { return v.isText() ? v.text() : QString(); };
-    QVariantList tags;
-    if (m.vipDiff.has_value()) {
-        for (const QVariantMap& tag : {MyUtils::referralTypeWidget(textOf(m.referralType)), MyUtils::difVipWidget(textOf(m.vipDiff))}) {
-            if (!tag.isEmpty())
-                tags << tag;
-        }
-    }
+    const QVariantList tags = m.vipDiff.has_value() ? MyUtils::getTypeUI(textOf(m.referralType), textOf(m.vipDiff)) : QVariantList();
     const double diff = realOrZero(m.contributionProfitDiff);
     const QString percent = m.contributionProfitDiffPercent.has_value() ? m.contributionProfitDiffPercent.text() : QStringLiteral("0");
     return {{QStringLiteral("uid"), QString::number(m.uid.value_or(0))},

@@ -39,8 +39,9 @@ public:
     bool isLoading() const { return _isLoading; }
     qint64 selectedCouponId() const { return _selectedCouponId; }
     const QString& productId() const { return _productId; }
+    const QList<CouponItemEntity>& availableCoupons() const { return _available; }
     const QList<ActivityAwaitCouponItem>& claimableCoupons() const { return _claimable; }
-    int availableCount() const { return int(_available.size()); }
+    int availableCount() const { return int(availableCoupons().size()); }
     int claimableCount() const { return int(_claimable.size()); }
     QString availableTabText() const;
     QString claimableTabText() const;

@@ -99,15 +99,4 @@ void ImAnnouncementDetailController::start(const QVariant& arguments)
     entry.timeText = row.value(QStringLiteral("timeText")).toString();
     entry.notification = row.value(QStringLiteral("notification")).toString();
     updateProperty(this, _entry, std::move(entry), &ImAnnouncementDetailController::entryChanged);
-    updateProperty(this, _announcedRichText, richText(), &ImAnnouncementDetailController::richTextChanged);
-}
-
-QString ImAnnouncementDetailController::richText() const
-{
-    return GroupAnnouncementPageState::linkify(_entry.notification, GroupAnnouncementPageState::LinkedAddresses::openable);
-}
-
-void ImAnnouncementDetailController::openUrl(const QString& url)
-{
-    AppErrorZone::run(GroupAnnouncementPageState::openLink(url));
 }

@@ -66,30 +66,24 @@ public:
 };
 
 /// One announcement in full, for members who do not manage the group: author, time in UTC, and
-/// the text with its web and e-mail addresses as links.
+/// the whole text.
 class ImAnnouncementDetailController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ImAnnouncementEntry entry READ entry NOTIFY entryChanged)
-    Q_PROPERTY(QString richText READ richText NOTIFY richTextChanged)
 
 public:
     explicit ImAnnouncementDetailController(QObject* parent = nullptr) : QObject(parent) {}
 
     /// Reads {"imGroupNotificationItem"}.
     Q_INVOKABLE void start(const QVariant& arguments);
-    Q_INVOKABLE void openUrl(const QString& url);
 
     ImAnnouncementEntry entry() const { return _entry; }
-    QString richText() const;
 
 Q_SIGNALS:
     void entryChanged();
-    void richTextChanged();
 
 private:
     ImAnnouncementEntry _entry;
-    /// The text as QML last saw it (none before the first announcement).
-    std::optional<QString> _announcedRichText;
 };

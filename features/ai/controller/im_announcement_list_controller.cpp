@@ -136,7 +136,7 @@ void ImAnnouncementListController::_checkPermission()
 void ImAnnouncementListController::_listenPermissionChanges()
 {
     GroupPermissionService* service = GroupPermissionService::instance();
-    _permissions = connect(service, &GroupPermissionService::permissionEvent, this, [this, service](const GroupPermissionEvent& e) {
+    _permissions = connect(service, &GroupPermissionService::permissionStream, this, [this, service](const GroupPermissionEvent& e) {
         if (e.groupID != _groupID)
             return;
         if (e.type == GroupPermissionEventType::init || e.type == GroupPermissionEventType::roleChanged

@@ -189,7 +189,7 @@ void ImMembersListController::_checkPermission()
 void ImMembersListController::_listenPermissionChanges()
 {
     GroupPermissionService* service = GroupPermissionService::instance();
-    _permissions = connect(service, &GroupPermissionService::permissionEvent, this, [this, service](const GroupPermissionEvent& e) {
+    _permissions = connect(service, &GroupPermissionService::permissionStream, this, [this, service](const GroupPermissionEvent& e) {
         if (e.groupID != _groupID)
             return;
         switch (e.type) {

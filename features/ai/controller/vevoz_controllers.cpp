@@ -14,7 +14,8 @@
 #include "features/ai/utils/ai_figures.h"
 #include "common/widgets/alert.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
-#include "l10n/locale_controller.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "l10n/lt.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
@@ -206,8 +207,11 @@ void StarVevozSubTabController::onInit()
     }
     if (auto* user = Get::tryFind<UserService>())
         _connections << connect(user, &UserService::isLoggedInChanged, this, [this] { AppErrorZone::run(getOrderSummary()); });
-    // Product names and descriptions come in the user's language.
-    addStremSub(LocaleController::localeStream().listen([this](const AppLocale&) { AppErrorZone::run(getAiProductListNew()); }));
+    // Product names and descriptions come in the user's language: the language setting posts 228.
+    _messages = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
+        if (e.code == 228)
+            AppErrorZone::run(getAiProductListNew());
+    });
 }
 
 void StarVevozSubTabController::onClose()
@@ -215,6 +219,7 @@ void StarVevozSubTabController::onClose()
     for (const auto& c : std::as_const(_connections))
         disconnect(c);
     _connections.clear();
+    _messages.cancel();
     BaseController::onClose();
 }
 

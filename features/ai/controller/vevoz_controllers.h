@@ -3,6 +3,7 @@
 // market page's VeVoz tab controller and the favourites tab's VeVoz sub-tab controller. A product
 // tap checks the AI account first and offers to open one when there is none.
 #include "common/base/base_controller.h"
+#include "platform/get/subscription.h"
 #include "features/ai/controller/ai_help.h"
 #include "features/ai/models/ai_product_models.h"
 
@@ -206,4 +207,5 @@ private:
     bool _visible = false;
     std::optional<bool> _starsEmpty;
     QList<QMetaObject::Connection> _connections;
+    Subscription _messages;
 };

@@ -6,6 +6,8 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/ai/ai_sandbox_fixture_test.h"
 #include "features/ai/repository/ai_repository.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "tests/support/sandbox_fixture.h"
 
 #include <QAbstractItemModelTester>
@@ -167,4 +169,22 @@ TEST_F(StarVevozSandboxTest, TheLastAccountsLateCheckLeavesTheNextAccountsOrders
 
     await(AuthorizeController::instance().logout(true));
     EXPECT_EQ(star->aiOrders()->count(), 0) << "a sign-out leaves no orders of the account";
+}
+
+// The language setting's event reloads the products (their names come in the user's language);
+// another app message does not.
+TEST_F(StarVevozSandboxTest, TheLanguageEventReloadsTheProducts)
+{
+    Get::put(new StarVevozSubTabController());
+    const auto productReads = [this] { return sandbox().requests(AiRepository::productListPath).size(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(AiRepository::productListPath) > 0; }, 5000));
+    drainRequests();
+    const qsizetype before = productReads();
+
+    eventBus().fire(MessageEvent{227, QVariant()});
+    eventBus().fire(MessageEvent{228, QVariant()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return productReads() == before + 1; }, 5000));
+    drainRequests();
+    EXPECT_EQ(productReads(), before + 1) << "only the language event reloads";
+    Get::remove<StarVevozSubTabController>();
 }

@@ -3,7 +3,7 @@ import App
 import App.features.ai
 
 // "/ravu/ai/imAnnouncementDetailPage" ({"imGroupNotificationItem"}): one announcement in full, its
-// time in UTC and its links tappable.
+// time in UTC.
 BasePage {
     id: page
 
@@ -64,18 +64,14 @@ BasePage {
                     }
                 }
             }
-            TextEdit {
+            StyledText {
                 objectName: "detailText"
                 width: parent.width
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.Wrap
-                textFormat: TextEdit.RichText
-                text: SafeMarkup.withWebLinks(detail.richText)
-                font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(14)
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: detail.entry.notification || ""
+                pixelSize: ScreenUtil.sp(14)
                 color: AppTheme.colors.textPrimary
-                onLinkActivated: link => detail.openUrl(link)
             }
         }
     }

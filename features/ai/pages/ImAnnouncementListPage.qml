@@ -21,25 +21,10 @@ BasePage {
             title: Lt.text("im_text_6")
             leading: Component { NewBackButton {} }
             action: Component {
-                Row {
+                ImAddAction {
                     objectName: "announcementAdd"
                     visible: announcements.canManage
-                    spacing: ScreenUtil.w(2)
-                    StyledText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "+"
-                        weight: "medium"
-                        pixelSize: ScreenUtil.sp(18)
-                        color: AppTheme.colors.themeNormal
-                    }
-                    StyledText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Lt.text("im_text_7")
-                        weight: "medium"
-                        pixelSize: ScreenUtil.sp(14)
-                        color: AppTheme.colors.themeNormal
-                    }
-                    TapHandler { onTapped: announcements.openAdd() }
+                    onTapped: announcements.openAdd()
                 }
             }
         }
@@ -107,9 +92,7 @@ BasePage {
                         id: chevron
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        width: ScreenUtil.w(16)
-                        height: ScreenUtil.w(16)
-                        name: "arrow_right_small"
+                        name: "chevronRight"
                     }
                 }
                 StyledText {
@@ -134,7 +117,7 @@ BasePage {
             CustomInkWell { anchors.fill: parent; onTap: announcements.openEntry(row.index) }
         }
     }
-    EmptyDataWidget {
+    ImMembersEmpty {
         objectName: "announcementEmpty"
         anchors.top: parent.top
         anchors.topMargin: ScreenUtil.h(80)

@@ -29,25 +29,10 @@ BasePage {
             title: Lt.text("im_text_8")
             leading: Component { NewBackButton {} }
             action: Component {
-                Row {
+                ImAddAction {
                     objectName: "membersAdd"
                     visible: members.isAdmin || members.isOwner
-                    spacing: ScreenUtil.w(2)
-                    StyledText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "+"
-                        weight: "medium"
-                        pixelSize: ScreenUtil.sp(18)
-                        color: AppTheme.colors.themeNormal
-                    }
-                    StyledText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Lt.text("im_text_7")
-                        weight: "medium"
-                        pixelSize: ScreenUtil.sp(14)
-                        color: AppTheme.colors.themeNormal
-                    }
-                    TapHandler { onTapped: adder.open(members.groupInfoMap()) }
+                    onTapped: adder.open(members.groupInfoMap())
                 }
             }
         }
@@ -82,13 +67,13 @@ BasePage {
             member: modelData
             uidText: modelData.uidText
             trailing: Component {
-                ExImage { width: ScreenUtil.w(16); height: ScreenUtil.w(16); name: "arrow_right_small" }
+                ExImage { name: "chevronRight" }
             }
             onAvatarTapped: members.tapRow(index, true)
             onTapped: members.tapRow(index, false)
         }
     }
-    EmptyDataWidget {
+    ImMembersEmpty {
         objectName: "membersEmpty"
         anchors.top: search.bottom
         anchors.topMargin: ScreenUtil.h(80)

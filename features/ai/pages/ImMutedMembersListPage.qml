@@ -55,6 +55,7 @@ BasePage {
             width: list.width
             member: modelData
             uidText: modelData.userID
+            nameMaxWidth: ScreenUtil.screenWidth * 0.4
             trailing: Component {
                 Row {
                     spacing: ScreenUtil.w(6)
@@ -74,14 +75,14 @@ BasePage {
                             color: AppTheme.colors.textTertiary
                         }
                     }
-                    ExImage { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(16); height: ScreenUtil.w(16); name: "arrow_right_small" }
+                    ExImage { anchors.verticalCenter: parent.verticalCenter; name: "chevronRight" }
                 }
             }
             onAvatarTapped: tapped()
             onTapped: { sheetCtl.setup(modelData, muted); sheet.open() }
         }
     }
-    EmptyDataWidget {
+    ImMembersEmpty {
         objectName: "mutedEmpty"
         anchors.top: search.bottom
         anchors.topMargin: ScreenUtil.h(80)

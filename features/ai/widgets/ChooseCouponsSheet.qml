@@ -38,18 +38,31 @@ BasePage {
             spacing: 8
             Rectangle {
                 visible: card.coupon.expiring
-                width: expiringText.implicitWidth + 12
+                width: expiringRow.implicitWidth + 12
                 height: 20
                 radius: 4
                 color: "#1AFF9800"
                 border.width: 1
                 border.color: "#FF9800"
-                StyledText {
-                    id: expiringText
+                Row {
+                    id: expiringRow
                     anchors.centerIn: parent
-                    text: card.coupon.expiringText
-                    pixelSize: ScreenUtil.sp(11)
-                    color: "#FF9800"
+                    spacing: 3
+                    ThemedImage {
+                        objectName: "couponExpiringClock"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        source: "assets/images/visa/icon_clock.svg"
+                        tint: "#FF9800"
+                    }
+                    StyledText {
+                        id: expiringText
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: card.coupon.expiringText
+                        pixelSize: ScreenUtil.sp(11)
+                        color: "#FF9800"
+                    }
                 }
             }
             Row {
@@ -146,7 +159,8 @@ BasePage {
                                 color: "#8A8F98"
                             }
                         }
-                        Item { width: 1; height: 6 }
+                        // 8 with the column's spacing on both sides.
+                        Item { width: 1; height: 4 }
                         StyledText {
                             text: card.coupon.expiry
                             pixelSize: ScreenUtil.sp(10)
@@ -227,7 +241,7 @@ BasePage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 80
                 height: 80
-                source: root.imageDir + "img_default_coupons.png"
+                source: root.imageDir + "img_default_coupons.svg"
             }
             StyledText {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -347,15 +361,35 @@ BasePage {
         }
         Rectangle { y: tabs.y + tabs.height; width: parent.width; height: 1; color: AppTheme.colors.dividerPrimary }
 
-        Item {
+        // The two pages side by side: a tab tap slides to its page, a swipe picks the tab it lands on.
+        Flickable {
             id: pages
+            readonly property int tab: root.ctl ? root.ctl.currentTabIndex : 0
+            objectName: "chooseCouponsPages"
             y: tabs.y + tabs.height + 9
             width: parent.width
             height: buttons.y - y - 8
+            contentWidth: width * 2
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
             clip: true
+            function slideToTab() {
+                slide.to = pages.tab * pages.width
+                slide.restart()
+            }
+            onTabChanged: pages.slideToTab()
+            onWidthChanged: if (!slide.running) pages.contentX = pages.tab * pages.width
+            Component.onCompleted: pages.contentX = pages.tab * pages.width
+            onMovementEnded: {
+                const landed = pages.contentX > pages.width / 2 ? 1 : 0
+                if (root.ctl && root.ctl.currentTabIndex !== landed)
+                    root.ctl.currentTabIndex = landed
+                else
+                    pages.slideToTab()
+            }
+            NumberAnimation { id: slide; target: pages; property: "contentX"; duration: 300; easing.type: Easing.InOutQuad }
             Row {
-                x: root.ctl && root.ctl.currentTabIndex === 1 ? -pages.width : 0
-                Behavior on x { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
                 CouponPage { width: pages.width; height: pages.height; available: true }
                 CouponPage { width: pages.width; height: pages.height; available: false }
             }

@@ -9,6 +9,8 @@ Item {
     property var member: ({})
     property string uidText: ""
     property Component trailing: null
+    /// The nickname's widest, before its ellipsis (the row's room by default).
+    property real nameMaxWidth: Infinity
 
     signal avatarTapped()
     signal tapped()
@@ -27,17 +29,12 @@ Item {
         url: root.member.faceUrl || ""
         visible: String(root.member.faceUrl || "").length > 0
     }
-    Rectangle {
+    // No picture of their own: the grey head every member without one has.
+    ThemedImage {
+        objectName: "memberAvatarPlaceholder"
         anchors.fill: avatar
-        radius: avatar.cornerRadius
         visible: !avatar.visible
-        color: AppTheme.colors.bgCommonSecondary
-        StyledText {
-            anchors.centerIn: parent
-            text: String(root.member.nickName || root.member.userID || "?").substring(0, 1).toUpperCase()
-            pixelSize: ScreenUtil.sp(14)
-            color: AppTheme.colors.textSecondary
-        }
+        source: "assets/images/user_header.svg"
     }
     CustomInkWell { anchors.fill: avatar; onTap: root.avatarTapped() }
     Column {
@@ -53,7 +50,7 @@ Item {
             spacing: ScreenUtil.w(6)
             StyledText {
                 objectName: "memberName"
-                width: Math.min(implicitWidth, parent.width - badge.width - ScreenUtil.w(6))
+                width: Math.min(implicitWidth, parent.width - badge.width - ScreenUtil.w(6), root.nameMaxWidth)
                 text: root.member.nickName || ""
                 elide: Text.ElideRight
                 maximumLineCount: 1

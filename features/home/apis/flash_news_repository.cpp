@@ -37,7 +37,6 @@ QCoro::Task<std::optional<FlashNewsListModel>> FlashNewsRepository::getFlashNews
     try {
         ApiClient::PostOptions options;
         options.isShowLoading = showLoading;
-        options.errorCallback = hideApiError;
         options.data = QJsonValue(QJsonObject{{"pageIndex", pageIndex}, {"pageSize", pageSize}, {"category", "FLASHNEWS"}});
         const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/news/api/insight/list"), std::move(options));
         if (!data)
@@ -45,7 +44,7 @@ QCoro::Task<std::optional<FlashNewsListModel>> FlashNewsRepository::getFlashNews
         FlashNewsListModel page = FlashNewsListModel::fromJson(*data);
         if (!page.hasMore) {
             const QJsonValue count = data->value(QLatin1String("pageCount"));
-            if (const std::optional<qint64> pages = count.isDouble() ? exactInt64(count.toDouble()) : std::nullopt)
+            if (const std::optional<qint64> pages = count.isDouble() ? truncatedInt64(count.toDouble()) : std::nullopt)
                 page.hasMore = pageIndex < *pages;
         }
         co_return page;

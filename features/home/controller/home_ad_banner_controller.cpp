@@ -6,6 +6,10 @@
 #include "common/service/url_router_service.h"
 #include "features/home/apis/home_repository.h"
 #include "features/home/utils/home_ad_banner_manager.h"
+#include "features/home/repository/home_ad_banner_repository.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -84,14 +88,7 @@ QCoro::Task<> HomeAdBannerController::loadAdBanner()
     QPointer<HomeAdBannerController> self(this);
     _isLoading = true;
     Q_EMIT isLoadingChanged();
-    std::optional<HomeBannerItem> ad;
-    try {
-        const auto answer = co_await BannerRepository::getHomeBannerListNew(QStringLiteral("home_topad"));
-        if (answer && answer->data && !answer->data->isEmpty())
-            ad = answer->data->first();
-    } catch (const std::exception& e) {
-        logger.w(QStringLiteral("home: the top advert did not load: ") + QString::fromUtf8(e.what()));
-    }
+    const std::optional<HomeBannerItem> ad = co_await HomeAdBannerRepository::getHomeAdBanner();
     if (!self)
         co_return;
     if (ad) {
@@ -115,6 +112,9 @@ QCoro::Task<> HomeAdBannerController::loadAdBanner()
     }
     if (!self)
         co_return;
+    if (ad)
+        logger.d(QStringLiteral("home: top advert stats %1").arg(
+            QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(HomeAdBannerManager::getAdStats(ad->id.value_or(1)))).toJson(QJsonDocument::Compact))));
     _isLoading = false;
     Q_EMIT isLoadingChanged();
 }
@@ -138,6 +138,7 @@ void HomeAdBannerController::openAd()
 {
     if (!_currentAd || _currentAd->url.value_or(QString()).trimmed().isEmpty())
         return;
+    HomeAdBannerManager::recordAdClick(*_currentAd);
     const QString url = _currentAd->url->trimmed();
     const std::optional<QString> title = _currentAd->title;
     AppErrorZone::run([](QString url, std::optional<QString> title) -> QCoro::Task<> {

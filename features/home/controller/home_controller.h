@@ -174,12 +174,14 @@ public:
         return HomeMarketOverview::pickHotCoins(tops, market, displayedOnly);
     }
     /// The AI cards' order: 360-day products, daily ones, 180, 90, 30, others (1 comes first).
-    static int aiProductPriority(const QString& lowerName, bool has360);
-    static bool isDailyProduct(const QString& name);
+    static int _getProductPriority(const QString& lowerName, bool has360);
+    static bool _isDailyProduct(const QString& name);
     /// Names in display order (stable within a rank).
-    static QList<int> aiProductOrder(const QStringList& names);
+    static QList<int> _sortProductList(const QStringList& names);
     /// The daily rate × 365 with two decimals ("0.00" when it is not a number).
     static QString aiYieldText(const QString& dailyReturnRate);
+    /// A number's text with two decimals; "0.00" when it is not one.
+    static QString convertToPercentageTx(const QString& text);
     /// "vpn", "wifi", "mobile" or "" for the kinds of network reported.
     static QString netTypeFor(const QStringList& kinds);
 

@@ -28,10 +28,10 @@ QVariantList HomeController::aiProductVariant() const
         names.append(p.productName.value_or(QString()));
     QVariantList out;
     int position = 0;
-    for (int i : aiProductOrder(names)) {
+    for (int i : _sortProductList(names)) {
         const ProductListItems& p = _aiProducts.at(i);
         const QString name = p.productName.value_or(QString());
-        const bool daily = isDailyProduct(name);
+        const bool daily = _isDailyProduct(name);
         out.append(QVariantMap{{"id", p.id ? p.id.json().toVariant() : QVariant()},
                                {"placeholder", p.id.integer().value_or(0) == -1},
                                {"name", StringNullExtension::ifNullOrEmpty(name)},

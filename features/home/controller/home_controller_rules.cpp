@@ -21,7 +21,7 @@ QString HomeController::vipRateFor(const QList<TeamVipConfigEntity>& configs, in
     return QStringLiteral("--");
 }
 
-bool HomeController::isDailyProduct(const QString& name)
+bool HomeController::_isDailyProduct(const QString& name)
 {
     if (name.isEmpty())
         return false;
@@ -29,12 +29,12 @@ bool HomeController::isDailyProduct(const QString& name)
     return lower.contains(QLatin1String("daily")) || lower.contains(QStringLiteral("活期"));
 }
 
-int HomeController::aiProductPriority(const QString& lowerName, bool has360)
+int HomeController::_getProductPriority(const QString& lowerName, bool has360)
 {
     if (lowerName.contains(QLatin1String("360")))
         return 1;
     const int shift = has360 ? 1 : 0;
-    if (isDailyProduct(lowerName))
+    if (_isDailyProduct(lowerName))
         return 1 + shift;
     if (lowerName.contains(QLatin1String("180")))
         return 2 + shift;
@@ -45,7 +45,7 @@ int HomeController::aiProductPriority(const QString& lowerName, bool has360)
     return 5 + shift;
 }
 
-QList<int> HomeController::aiProductOrder(const QStringList& names)
+QList<int> HomeController::_sortProductList(const QStringList& names)
 {
     bool has360 = false;
     for (const QString& n : names)
@@ -54,7 +54,7 @@ QList<int> HomeController::aiProductOrder(const QStringList& names)
     for (int i = 0; i < names.size(); ++i)
         order.append(i);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return aiProductPriority(names.at(a).toLower(), has360) < aiProductPriority(names.at(b).toLower(), has360);
+        return _getProductPriority(names.at(a).toLower(), has360) < _getProductPriority(names.at(b).toLower(), has360);
     });
     return order;
 }
@@ -65,8 +65,13 @@ QString HomeController::aiYieldText(const QString& dailyReturnRate)
     if (!rate)
         return QStringLiteral("0.00");
     const Decimal yearly = (*rate * Decimal::fromString("365")).setScale(2, Decimal::Rounding::HalfUp);
+    return convertToPercentageTx(yearly.toPlainString());
+}
+
+QString HomeController::convertToPercentageTx(const QString& text)
+{
     bool ok = false;
-    const double value = yearly.toPlainString().toDouble(&ok);
+    const double value = text.toDouble(&ok);
     return ok ? QString::number(value, 'f', 2) : QStringLiteral("0.00");
 }
 

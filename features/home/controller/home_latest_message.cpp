@@ -236,8 +236,10 @@ bool HomeMessages::isOfficialMessage(const ChatMessage& message)
     if (message.sender.trimmed().contains(QLatin1String("@customer_service_account")))
         return true;
     AppErrorZone::run(loadOfficialInfo());
-    if (!_officialInfoLoaded)
+    if (!_officialInfoLoaded) {
+        AppErrorZone::run(loadOfficialInfo());
         return false;
+    }
     if (!message.groupID.isEmpty())
         return _officialInfo.isOfficialGroup(message.groupID);
     if (!message.sender.isEmpty())
@@ -292,10 +294,21 @@ void HomeMessages::updateMessageDisplay()
     _messageDisplayLocked = true;
     _messageDisplayTimer.cancel();
     _lastMessageDisplayTime = Clock::instance().nowMs();
+    _compareAndUpdateMessage();
+    _messageDisplayTimer = Timer::singleShot(messageDisplayIntervalMs, [this] {
+        _messageDisplayLocked = false;
+        if (_pendingImMessage)
+            updateMessageDisplay();
+    }, this);
+}
+
+void HomeMessages::_compareAndUpdateMessage()
+{
     std::optional<IMMessageWrapper> chat = _pendingImMessage ? _pendingImMessage : _latestImMessage;
     _pendingImMessage.reset();
     bool im = _displayedIsImMessage;
     if (chat && _latestSystemMessage) {
+        // The letter wins a tie.
         const qint64 chatMs = chat->message.timestamp * 1000;
         const qint64 letterMs = _latestSystemMessage->createTime.value_or(0);
         im = letterMs < chatMs;
@@ -307,11 +320,6 @@ void HomeMessages::updateMessageDisplay()
     _displayedImMessage = chat;
     setDisplayedIsIm(im);
     refreshCard();
-    _messageDisplayTimer = Timer::singleShot(messageDisplayIntervalMs, [this] {
-        _messageDisplayLocked = false;
-        if (_pendingImMessage)
-            updateMessageDisplay();
-    }, this);
 }
 
 void HomeMessages::closeLatestMessage()

@@ -176,6 +176,8 @@ private:
     void setDisplayedIsIm(bool im);
     /// The card from the displayed message, announced when it differs.
     void refreshCard();
+    /// Picks the pending (else latest) chat message or the latest letter, the later one.
+    void _compareAndUpdateMessage();
 
     bool _hasUnread = false;
     int _totalUnreadCount = 0;

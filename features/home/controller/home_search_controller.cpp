@@ -31,6 +31,22 @@ QList<MarketListRow> firstRows(const QList<MarketListRow>& rows, int n)
     return rows.size() > n ? rows.mid(0, n) : rows;
 }
 
+// A contract's runs over BASEQUOTE cut where the base ends, so the row can draw BASE/QUOTE.
+PairSpans searchSpansSplitAt(const MatchSpans& runs, qsizetype baseLength)
+{
+    PairSpans out;
+    qsizetype at = 0;
+    for (const MatchSpan& run : runs) {
+        const qsizetype inBase = std::clamp<qsizetype>(baseLength - at, 0, run.text.size());
+        if (inBase > 0)
+            out.base.append({run.text.left(inBase), run.highlighted});
+        if (inBase < run.text.size())
+            out.quote.append({run.text.mid(inBase), run.highlighted});
+        at += run.text.size();
+    }
+    return out;
+}
+
 } // namespace
 
 HomeSearchController::HomeSearchController(QObject* parent)
@@ -213,44 +229,71 @@ void HomeSearchController::schedule()
     _frameTimer = Timer::singleShot(HomeMarketController::kFrameMs, [this] { recompute(); }, this);
 }
 
+namespace {
+QStringList searchSpotStars()
+{
+    const auto* star = Get::tryFind<StarSymbolController>();
+    return star ? star->spotStars() : QStringList();
+}
+QStringList searchFutureStars()
+{
+    const auto* star = Get::tryFind<StarSymbolController>();
+    return star ? star->futureStars() : QStringList();
+}
+} // namespace
+
+void HomeSearchController::_initSpotSearchList()
+{
+    const auto spot = SpotMarketDataSource::instance().current();
+    QList<MarketListRow> rows = spot ? spotSearchRows(*spot, _searchKey, searchSpotStars(), &_rowCache) : QList<MarketListRow>();
+    _spotPreview.setRows(firstRows(rows, kPreviewRows));
+    if (auto* home = HomeMarketController::to())
+        HomeMarketControllerKLine::refreshLineData(*home, rows);
+    _spotResults.setRows(std::move(rows));
+}
+
+void HomeSearchController::_initFutureSearchList()
+{
+    const auto future = FutureMarketDataSource::instance().current();
+    QList<MarketListRow> rows = future ? futureSearchRows(*future, _searchKey, searchFutureStars(), &_rowCache) : QList<MarketListRow>();
+    _futurePreview.setRows(firstRows(rows, kPreviewRows));
+    if (auto* home = HomeMarketController::to())
+        HomeMarketControllerKLine::refreshLineData(*home, rows);
+    _futureResults.setRows(std::move(rows));
+}
+
+void HomeSearchController::_initSpotHotList()
+{
+    const auto spot = SpotMarketDataSource::instance().current();
+    auto* home = HomeMarketController::to();
+    QList<MarketListRow> rows = spot && home ? spotHotRows(home->hotTopSymbols(), *spot, searchSpotStars()) : QList<MarketListRow>();
+    if (home)
+        HomeMarketControllerKLine::refreshLineData(*home, rows);
+    _hotSpot.setRows(std::move(rows));
+}
+
+void HomeSearchController::_initFutureHotList()
+{
+    const auto future = FutureMarketDataSource::instance().current();
+    QList<MarketListRow> rows = future ? futureHotRows(*future, searchFutureStars()) : QList<MarketListRow>();
+    if (auto* home = HomeMarketController::to())
+        HomeMarketControllerKLine::refreshLineData(*home, rows);
+    _hotFuture.setRows(std::move(rows));
+}
+
 void HomeSearchController::recomputeSearch()
 {
     _initFinanceSearchList();
-    const auto spot = SpotMarketDataSource::instance().current();
-    const auto future = FutureMarketDataSource::instance().current();
-    const auto* star = Get::tryFind<StarSymbolController>();
-    const QStringList spotStars = star ? star->spotStars() : QStringList();
-    const QStringList futureStars = star ? star->futureStars() : QStringList();
-    QList<MarketListRow> spotRows = spot ? spotSearchRows(*spot, _searchKey, spotStars, &_rowCache) : QList<MarketListRow>();
-    QList<MarketListRow> futureRows = future ? futureSearchRows(*future, _searchKey, futureStars, &_rowCache) : QList<MarketListRow>();
-    _spotPreview.setRows(firstRows(spotRows, kPreviewRows));
-    _futurePreview.setRows(firstRows(futureRows, kPreviewRows));
-    if (auto* home = HomeMarketController::to()) {
-        HomeMarketControllerKLine::refreshLineData(*home, spotRows);
-        HomeMarketControllerKLine::refreshLineData(*home, futureRows);
-    }
-    _spotResults.setRows(std::move(spotRows));
-    _futureResults.setRows(std::move(futureRows));
+    _initSpotSearchList();
+    _initFutureSearchList();
 }
 
 void HomeSearchController::recompute()
 {
     _frameTimer.cancel();
     _initFinanceHotList();
-    const auto spot = SpotMarketDataSource::instance().current();
-    const auto future = FutureMarketDataSource::instance().current();
-    const auto* star = Get::tryFind<StarSymbolController>();
-    auto* home = HomeMarketController::to();
-    const QStringList spotStars = star ? star->spotStars() : QStringList();
-    const QStringList futureStars = star ? star->futureStars() : QStringList();
-    QList<MarketListRow> hotSpot = spot && home ? spotHotRows(home->hotTopSymbols(), *spot, spotStars) : QList<MarketListRow>();
-    QList<MarketListRow> hotFuture = future ? futureHotRows(*future, futureStars) : QList<MarketListRow>();
-    if (home) {
-        HomeMarketControllerKLine::refreshLineData(*home, hotSpot);
-        HomeMarketControllerKLine::refreshLineData(*home, hotFuture);
-    }
-    _hotSpot.setRows(std::move(hotSpot));
-    _hotFuture.setRows(std::move(hotFuture));
+    _initSpotHotList();
+    _initFutureHotList();
     recomputeSearch();
 }
 
@@ -299,6 +342,9 @@ QList<MarketListRow> HomeSearchController::futureSearchRows(const FutureMarketDa
         row.isStar = stars.contains(e->name);
         row.hasSpans = true;
         row.pairSpans = highlightMatchSpans(pair, normalised);
+        const PairSpans split = searchSpansSplitAt(row.pairSpans, row.base.size());
+        row.baseSpans = split.base;
+        row.quoteSpans = split.quote;
         out.append(std::move(row));
     }
     if (cache)

@@ -163,6 +163,10 @@ private:
     void _initSearchHistory();
     void _initFinanceHotList();
     void _initFinanceSearchList();
+    void _initSpotHotList();
+    void _initFutureHotList();
+    void _initSpotSearchList();
+    void _initFutureSearchList();
     void schedule();
 
     bool _isSearching = false;

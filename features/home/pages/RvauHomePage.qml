@@ -83,7 +83,7 @@ BasePage {
         // The tab bar reads it: Home tapped again while the news are in view scrolls to the top.
         root.home.anchorBelowFold = shown
     }
-    function handleScroll() {
+    function _handleScroll() {
         if (!root.home)
             return
         const rendered = root.home.flashNewsEnabled
@@ -123,13 +123,17 @@ BasePage {
     Connections {
         target: root.home
         // App message 233: the flash-news title goes under the app bar, where the header takes over.
-        function onScrollFlashNewsUnderAppBar() {
-            if (flashNews.height > 0)
-                root.scrollTo(list.contentY + root.newsTop() + ScreenUtil.h(67) - (ScreenUtil.statusBarHeight + ScreenUtil.h(56)))
-        }
+        function onScrollFlashNewsUnderAppBar() { root._scrollToTop() }
         // App message 234: back to the top.
-        function onScrollToTop() { root.scrollTo(0) }
+        function onScrollToTop() { root._scrollToThird() }
     }
+    // The flash-news title to its pinned place under the app bar.
+    function _scrollToTop() {
+        if (flashNews.height > 0)
+            root.scrollTo(list.contentY + root.newsTop() + ScreenUtil.h(67) - (ScreenUtil.statusBarHeight + ScreenUtil.h(56)))
+    }
+    // Offset 0 (the name is the bus event's).
+    function _scrollToThird() { root.scrollTo(0) }
 
     RavuHomeAppBar {
         id: appBar
@@ -170,9 +174,9 @@ BasePage {
             contentWidth: width
             contentHeight: sections.implicitHeight
             boundsBehavior: Flickable.DragOverBounds
-            onContentYChanged: root.handleScroll()
-            onHeightChanged: root.handleScroll()
-            onContentHeightChanged: root.handleScroll()
+            onContentYChanged: root._handleScroll()
+            onHeightChanged: root._handleScroll()
+            onContentHeightChanged: root._handleScroll()
 
             NumberAnimation {
                 id: scroller

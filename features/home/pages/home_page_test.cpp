@@ -1,5 +1,7 @@
 // The home tab against the in-process sandbox, in both themes: the skeleton, a visitor's page, a
 // signed-in user's page with the unfolded balance chart, and the page when every list fails.
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "common/models/authorize_token.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/currency_service.h"
@@ -158,7 +160,7 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
     ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton(); }, 5000));
     ASSERT_TRUE(page().waitFor([&] { return page().item("hotCoinRecommendation")->isVisible(); }, 5000));
     ASSERT_TRUE(page().waitFor([&] { return page().exists("carouselPage2") && page().exists("homeHelpCard2"); }, 5000));
-    EXPECT_EQ(page().text("homeHelpTitle"), "About Morventa");
+    EXPECT_EQ(page().text("homeHelpTitle"), "AboutMorventa") << "no blank between the word and the name";
     EXPECT_TRUE(page().exists("homeGuestFace"));
     EXPECT_TRUE(page().item("homeGuestFace")->isVisible());
     EXPECT_FALSE(page().item("homeFundedFace")->isVisible());
@@ -477,6 +479,8 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     page().tap("assetTrendHeader");
     EXPECT_TRUE(page().item("assetTrendPlot")->isVisible());
     EXPECT_TRUE(page().text("assetTrendChange").contains("USD("));
+    EXPECT_TRUE(page().waitFor([&] { return page().item("assetTrendHigh")->isVisible(); }, 3000))
+        << "the highest value is labelled " << QJsonDocument(QJsonObject::fromVariantMap(page().item("assetTrendPlot")->property("labels").toMap())).toJson().toStdString();
     page().settle();
     ASSERT_TRUE(picturesLoaded());
     page().screenshot(shotName("home_signed_in"));
@@ -612,7 +616,9 @@ TEST_P(HomePageTest, FlashNewsPinTheirHeaderAndTheBusScrollsThePage)
     EXPECT_TRUE(page().exists("flashNewsItem0"));
     EXPECT_FALSE(page().item("flashNewsHeaderBar")->isVisible()) << "not pinned at the top";
 
-    // Scrolled to the news: the header pins, the jump-down bar goes.
+    // Scrolled to the news: the header pins, the jump-down bar goes. The market card above them
+    // reaches its height first (it follows its page over 100 ms).
+    ASSERT_TRUE(page().waitFor([&] { return !page().item("marketCard")->property("heightMoving").toBool(); }, 3000));
     QQuickItem* list = page().item("homeList");
     QQuickItem* news = page().item("flashNewsWidget");
     list->setProperty("contentY", news->y() + 200);

@@ -82,6 +82,10 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
         EXPECT_TRUE(search()->spotSearchList()->rows()[i].pairText().contains("BTC"));
     EXPECT_LE(search()->spotPreviewList()->count(), 3);
     EXPECT_EQ(page().text("homeSearchTab2"), QString("Spot(%1)").arg(search()->spotSearchList()->count()));
+    if (search()->futurePreviewList()->count() > 0) {
+        const QString contract = search()->futurePreviewList()->rows().first().symbol;
+        EXPECT_TRUE(page().text("searchProductPair_" + contract).contains("/")) << "a contract reads BASE/QUOTE";
+    }
 
     // A ticker frame is folded into the open result rows.
     const QString first = search()->spotSearchList()->rows().first().symbol;
@@ -121,6 +125,30 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
 }
 
 // Each state in its own test: one detail page per test, as the app shows one per route.
+TEST_P(HomeSearchPagesTest, HistoryShowsTwoLinesUntilMore)
+{
+    // Enough futures entries for three lines of chips.
+    QJsonArray stored;
+    for (int i = 0; i < 14; ++i)
+        stored.append(QJsonObject{{"type", "futureU"}, {"symbol", QString("c%1_usdt").arg(i)}, {"base", QString("COIN%1").arg(i)}, {"quote", "USDT"}});
+    KeyValueStorage::instance().putObjList(HomeSearchController::historyKey, stored);
+    Get::put(new HomeMarketController());
+    ASSERT_TRUE(page().load(QUrl(kSearch), {}, PageLoadOptions{{375, 812}, true}));
+    ASSERT_TRUE(search());
+    ASSERT_TRUE(page().waitFor([&] { return search()->historyLineCount() >= 3; }, 3000)) << search()->historyLineCount();
+    page().settle();
+    const double chip = page().item("homeSearchHistoryChip0")->height();
+    // Two lines of chips with the 8 between them; the More label offers the rest.
+    EXPECT_DOUBLE_EQ(page().item("homeSearchHistoryChips")->height(), 2 * chip + 8);
+    EXPECT_TRUE(page().item("homeSearchHistoryMore")->isVisible());
+    page().screenshot(shotName("home_search_history_two_lines"));
+    const int lines = search()->historyLineCount();
+    page().tap("homeSearchHistoryMore");
+    page().settle();
+    EXPECT_DOUBLE_EQ(page().item("homeSearchHistoryChips")->height(), lines * chip + (lines - 1) * 8);
+    EXPECT_FALSE(page().item("homeSearchHistoryMore")->isVisible());
+}
+
 TEST_P(HomeSearchPagesTest, FlashNewsDetailShowsTheItem)
 {
     openDetail("50001");

@@ -124,6 +124,11 @@ void HomeAdBannerManager::recordUserClosed(const HomeBannerItem& item, const QDa
     }
 }
 
+void HomeAdBannerManager::recordAdClick(const HomeBannerItem& item)
+{
+    logger.d(QStringLiteral("home: top advert %1 tapped").arg(item.id.value_or(0)));
+}
+
 QVariantMap HomeAdBannerManager::getAdStats(qint64 id)
 {
     Preferences* p = Preferences::instance();

@@ -25,6 +25,8 @@ public:
     static bool shouldShowAd(const HomeBannerItem& item, const QDateTime& now = QDateTime());
     static void recordAdDisplay(const HomeBannerItem& item, const QDateTime& now = QDateTime());
     static void recordUserClosed(const HomeBannerItem& item, const QDateTime& now = QDateTime());
+    /// A tap on the advert: a debug line only, nothing is stored.
+    static void recordAdClick(const HomeBannerItem& item);
     static QVariantMap getAdStats(qint64 id);
     /// "2026-03-09", the device's local day.
     static QString _getDateString(const QDate& day);

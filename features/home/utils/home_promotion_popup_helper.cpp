@@ -27,7 +27,12 @@ QList<OpenScreenListItem> mapHomeBannerNewToOpenScreenItems(const QList<HomeBann
         if (b.weight)
             c.priority = int(*b.weight);
         c.lang = b.lang.value_or(QString());
-        c.url = b.picture(dark);
+        // A pop-up's picture: the media address of the theme first (dark: the dark picture first).
+        const auto given = [](const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QString(); };
+        if (dark)
+            c.url = !given(b.blackPic).isEmpty() ? given(b.blackPic) : !given(b.blackUrl).isEmpty() ? given(b.blackUrl) : given(b.pic);
+        else
+            c.url = !given(b.whiteUrl).isEmpty() ? given(b.whiteUrl) : given(b.pic);
         c.link = b.url.value_or(QString());
         c.title = b.title.value_or(QString());
         c.content = b.desc.value_or(QString());
@@ -46,6 +51,15 @@ QStringList splashPairForLocale(const QString& tag)
     if (code.isEmpty())
         return {};
     return {code + QStringLiteral("_0"), code + QStringLiteral("_1")};
+}
+
+std::optional<VisaSplashAdLanguageData> _splashAdLanguage0ForLocale(const VisaSplashAdData& record, const QString& tag)
+{
+    const QString key = splashPairForLocale(tag).value(0);
+    if (key.isEmpty())
+        return std::nullopt;
+    const auto* e = record.entry(key);
+    return e ? *e : std::nullopt;
 }
 
 OpenScreenValues openScreenValues(const VisaSplashAdData& record, const QString& localeTag)
@@ -76,7 +90,8 @@ OpenScreenValues openScreenValues(const VisaSplashAdData& record, const QString&
     v.id = field(first, en0, &VisaSplashAdLanguageData::id);
     v.popupImageUrl = field(second, en1, &VisaSplashAdLanguageData::url);
     v.popupLink = field(second, en1, &VisaSplashAdLanguageData::link);
-    const auto codeEntry = first ? first : en0;
+    const auto locale0 = _splashAdLanguage0ForLocale(record, localeTag);
+    const auto codeEntry = locale0 ? locale0 : en0;
     v.templateCode = codeEntry ? codeEntry->templateCode : std::nullopt;
     return v;
 }

@@ -15,6 +15,8 @@ namespace home_promotion {
 QList<OpenScreenListItem> mapHomeBannerNewToOpenScreenItems(const QList<HomeBannerItem>& items, bool dark);
 /// The entry pair ("cn_0", "cn_1") of an app locale tag ("zh-CN"); empty for tags with none.
 QStringList splashPairForLocale(const QString& tag);
+/// The locale's open-screen entry ("cn_0" for "zh-CN"); none for tags without a pair.
+std::optional<VisaSplashAdLanguageData> _splashAdLanguage0ForLocale(const VisaSplashAdData& record, const QString& tag);
 
 struct OpenScreenValues
 {

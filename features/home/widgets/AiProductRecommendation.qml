@@ -60,7 +60,18 @@ Column {
                     pixelSize: ScreenUtil.sp(14)
                     color: AppTheme.colors.textPrimary
                 }
+                // The two tags scroll sideways when they do not fit.
+                Flickable {
+                    objectName: "aiProductTags"
+                    width: parent.width
+                    height: tagRow.height
+                    contentWidth: tagRow.width
+                    interactive: contentWidth > width
+                    flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
                 Row {
+                    id: tagRow
                     spacing: 6
                     Repeater {
                         model: [card.modelData.tag1, card.modelData.tag2]
@@ -80,6 +91,7 @@ Column {
                         }
                     }
                 }
+                }
                 Item {
                     width: parent.width
                     height: ScreenUtil.h(80)
@@ -98,7 +110,7 @@ Column {
                             color: "#00BDDE"
                         }
                         Rectangle {
-                            width: ScreenUtil.w(64)
+                            width: ScreenUtil.h(64)
                             height: ScreenUtil.h(26)
                             radius: height / 2
                             color: "transparent"
@@ -128,6 +140,8 @@ Column {
                     model: 4
                     Rectangle { required property int index; width: 120 - index * 20; height: 10; radius: 2; color: AppTheme.colors.bg3 }
                 }
+                // The light line picture in both themes.
+                ExImage { objectName: "aiProductPlaceholderLine"; name: "icon_def_line" }
             }
             MouseArea {
                 anchors.fill: parent

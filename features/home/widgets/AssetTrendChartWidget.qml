@@ -73,7 +73,7 @@ Column {
                     pixelSize: ScreenUtil.sp(10)
                     color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                 }
-                MouseArea { anchors.fill: parent; onClicked: trend.selectDays(parent.modelData.days) }
+                MouseArea { anchors.fill: parent; onClicked: trend._onDaysChanged(parent.modelData.days) }
             }
         }
     }
@@ -161,20 +161,25 @@ Column {
             }
         }
 
+        // Where the highest and lowest labels go (see the state's labelPlacement).
+        // Read again whenever the history or the period changes (the point count ties it to them).
+        readonly property var labels: trend.points.length >= 0 && trend.maxY >= trend.minY
+                                      ? trend.labelPlacement(chartBox.plotW, ScreenUtil.h(1)) : ({ "shown": false })
+
         StyledText {
             objectName: "assetTrendHigh"
-            visible: trend.points.length > 0 && trend.maxY - trend.minY > 0
-            x: 8 + Math.max(0, Math.min(chartBox.plotW - width, trend.xOf(trend.flat ? 0 : trend.highIndex, chartBox.plotW) - width / 2))
-            y: Math.max(8, chartBox.yOf(trend.flat ? trend.maxY / 1.05 : trend.maxY / 1.05) - 18)
+            visible: chartBox.labels.shown
+            x: 8 + (chartBox.labels.hx || 0)
+            y: chartBox.labels.hy || 0
             text: trend.highText
             pixelSize: ScreenUtil.sp(10)
             color: AppTheme.colors.textSecondary
         }
         StyledText {
             objectName: "assetTrendLow"
-            visible: trend.points.length > 0 && !trend.flat && trend.maxY - trend.minY > 0
-            x: 8 + Math.max(0, Math.min(chartBox.plotW - width, trend.xOf(trend.lowIndex, chartBox.plotW) - width / 2))
-            y: Math.min(chartBox.plotH - 4, Math.max(8, chartBox.yOf(trend.minY / 0.95) + 6))
+            visible: chartBox.labels.shown && !chartBox.labels.flat
+            x: 8 + (chartBox.labels.lx || 0)
+            y: chartBox.labels.ly || 0
             text: trend.lowText
             pixelSize: ScreenUtil.sp(10)
             color: AppTheme.colors.textSecondary

@@ -11,14 +11,21 @@ Item {
     readonly property var items: root.home ? root.home.functionList : []
     readonly property real cell: (width - ScreenUtil.w(6) * 2 - 3 * ScreenUtil.w(4)) / 4
 
+    // A fresh query each build, so the shortcut icons are never served from an old cache.
+    function appendTimestamp(url) {
+        return url + (url.indexOf("?") >= 0 ? "&ts=" : "?ts=") + Date.now()
+    }
+    function _handleItemTap(item) {
+        if (root.home) root.home.openFunction(item.index)
+    }
+
     objectName: "functionView"
     visible: root.items.length > 0
-    implicitHeight: visible ? grid.implicitHeight + ScreenUtil.h(10) + ScreenUtil.h(8) : 0
+    implicitHeight: visible ? grid.implicitHeight + ScreenUtil.h(10) : 0
 
     Column {
         id: grid
         x: ScreenUtil.w(6)
-        y: ScreenUtil.h(8)
         spacing: ScreenUtil.h(8)
         Repeater {
             model: Math.ceil(root.items.length / 4)
@@ -45,8 +52,7 @@ Item {
                             readonly property string path: AppTheme.isDarkMode ? tile.modelData.nightIcon : tile.modelData.dayIcon
                             UiIcon {
                                 visible: icon.path.startsWith("assets")
-                                anchors.centerIn: parent
-                                width: ScreenUtil.w(26); height: width
+                                anchors.fill: parent
                                 name: visible ? icon.path : ""
                             }
                             NetWorkImage {
@@ -54,7 +60,7 @@ Item {
                                 anchors.centerIn: parent
                                 width: ScreenUtil.w(44); height: width
                                 radius: ScreenUtil.r(10)
-                                url: visible ? icon.path : ""
+                                url: visible ? root.appendTimestamp(icon.path) : ""
                                 placeholder: Component { Rectangle { radius: ScreenUtil.r(10); color: AppTheme.colors.bg2 } }
                             }
                         }
@@ -93,7 +99,7 @@ Item {
                             pixelSize: ScreenUtil.sp(12)
                             color: AppTheme.colors.textPrimary
                         }
-                        MouseArea { anchors.fill: parent; onClicked: root.home.openFunction(tile.modelData.index) }
+                        MouseArea { anchors.fill: parent; onClicked: root._handleItemTap(tile.modelData) }
                     }
                 }
             }

@@ -18,7 +18,8 @@ Column {
     StyledText {
         objectName: "homeHelpTitle"
         x: ScreenUtil.w(16)
-        text: Lt.words([Lt.text("about"), "Morventa"])
+        // The product name follows the word directly, as the design writes it.
+        text: Lt.text("about") + "Morventa"
         weight: "semiBold"
         pixelSize: ScreenUtil.sp(16)
         color: AppTheme.colors.textPrimary
@@ -28,6 +29,8 @@ Column {
         x: ScreenUtil.w(16)
         width: root.width - 2 * ScreenUtil.w(16)
         spacing: ScreenUtil.h(12)
+        // Every card, the last one too, is followed by 12.
+        bottomPadding: ScreenUtil.h(12)
         Repeater {
             model: root.cards
             Rectangle {
@@ -50,9 +53,8 @@ Column {
                     NetWorkImage {
                         visible: card.picture.length > 0
                         width: ScreenUtil.w(40); height: width
-                        radius: 4
                         url: card.picture
-                        placeholder: Component { Rectangle { radius: 4; color: AppTheme.colors.bg2 } }
+                        placeholder: Component { Rectangle { color: AppTheme.colors.bg2 } }
                     }
                     Column {
                         width: parent.width - (card.picture.length > 0 ? ScreenUtil.w(52) : 0)

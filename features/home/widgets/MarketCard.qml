@@ -16,12 +16,21 @@ Column {
         { "key": "market_down_list" }, { "key": "market_new_coin_list" }, { "key": "market_deal_list" }
     ]
 
-    function more() { if (root.market) root.market.openMarket() }
+    // The market tab (its Spot list for the ranking pages).
+    function _jumpToMarketPage() { if (root.market) root.market.openMarket() }
 
     objectName: "marketCard"
     // For signed-in users only: a visitor's home has no market card.
     visible: !!root.home && root.home.isLogin
     height: visible ? implicitHeight : 0
+    // On a tab change the card follows the new page's height over 100 ms; a list that fills in
+    // meanwhile resizes it at once.
+    property bool switchingPage: false
+    onTabChanged: { root.switchingPage = true; pageSwitch.restart() }
+    onStarTabChanged: { root.switchingPage = true; pageSwitch.restart() }
+    Timer { id: pageSwitch; interval: 150; onTriggered: root.switchingPage = false }
+    Behavior on height { enabled: root.switchingPage; NumberAnimation { id: heightMotion; duration: 100 } }
+    readonly property bool heightMoving: heightMotion.running || root.switchingPage
     topPadding: ScreenUtil.h(16)
     spacing: ScreenUtil.h(10)
 
@@ -89,13 +98,13 @@ Column {
             visible: root.starTab === 0
             wanted: visible
             width: root.width
-            sourceComponent: MarketSpotStarTabPage { market: root.market; onMore: root.more() }
+            sourceComponent: MarketSpotStarTabPage { market: root.market; onMore: root._jumpToMarketPage() }
         }
         KeepAliveWrapper {
             visible: root.starTab === 1
             wanted: visible
             width: root.width
-            sourceComponent: MarketFutureStarTabPage { market: root.market; onMore: root.more() }
+            sourceComponent: MarketFutureStarTabPage { market: root.market; onMore: root._jumpToMarketPage() }
         }
         KeepAliveWrapper {
             visible: root.starTab === 2
@@ -111,7 +120,7 @@ Column {
         visible: root.tab === 1
         wanted: visible
         width: root.width
-        sourceComponent: MarketHotCoinWidget { market: root.market; onMore: root.more() }
+        sourceComponent: MarketHotCoinWidget { market: root.market; onMore: root._jumpToMarketPage() }
     }
     KeepAliveWrapper {
         visible: root.tab === 2 || root.tab === 3 || root.tab === 5
@@ -121,13 +130,13 @@ Column {
             market: root.market
             title: Lt.text("market_pairs") + "/Vol."
             tag: root.tab === 2 ? "HomeUpSortTag" : root.tab === 3 ? "HomeDownSortTag" : "HomeVolumeSortTag"
-            onMore: root.more()
+            onMore: root._jumpToMarketPage()
         }
     }
     KeepAliveWrapper {
         visible: root.tab === 4
         wanted: visible
         width: root.width
-        sourceComponent: MarketNewestCoinWidget { market: root.market; onMore: root.more() }
+        sourceComponent: MarketNewestCoinWidget { market: root.market; onMore: root._jumpToMarketPage() }
     }
 }

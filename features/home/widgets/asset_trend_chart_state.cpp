@@ -8,7 +8,7 @@
 
 namespace asset_trend {
 
-QList<BalanceFundBalanceTotalHistoryItem> sorted(QList<BalanceFundBalanceTotalHistoryItem> history)
+QList<BalanceFundBalanceTotalHistoryItem> getSortedData(QList<BalanceFundBalanceTotalHistoryItem> history)
 {
     std::stable_sort(history.begin(), history.end(), [](const auto& a, const auto& b) {
         return a.id.value_or(0) < b.id.value_or(0);
@@ -16,7 +16,7 @@ QList<BalanceFundBalanceTotalHistoryItem> sorted(QList<BalanceFundBalanceTotalHi
     return history;
 }
 
-QList<double> window(const QList<BalanceFundBalanceTotalHistoryItem>& sorted, int days)
+QList<double> getChartData(const QList<BalanceFundBalanceTotalHistoryItem>& sorted, int days)
 {
     const qsizetype from = days > 0 && sorted.size() > days ? sorted.size() - days : 0;
     QList<double> out;
@@ -125,7 +125,7 @@ void AssetTrendChartState::reload()
 
 void AssetTrendChartState::setHistory(const QList<BalanceFundBalanceTotalHistoryItem>& history, const QString& totalUsdtAmount)
 {
-    _sorted = asset_trend::sorted(history);
+    _sorted = asset_trend::getSortedData(history);
     _total = totalUsdtAmount;
     if (_sorted.isEmpty())
         _expanded = false;
@@ -134,7 +134,7 @@ void AssetTrendChartState::setHistory(const QList<BalanceFundBalanceTotalHistory
 
 void AssetTrendChartState::recompute()
 {
-    _window = asset_trend::window(_sorted, _selectedDays);
+    _window = asset_trend::getChartData(_sorted, _selectedDays);
     _highIndex = _lowIndex = -1;
     _high = _low = 0;
     if (!_window.isEmpty()) {
@@ -172,6 +172,29 @@ bool AssetTrendChartState::flat() const
     return std::abs(_high - _low) < 0.01;
 }
 
+QVariantMap AssetTrendChartState::labelPlacement(double w, double unitH) const
+{
+    const double range = _maxY - _minY;
+    if (_window.isEmpty() || !(range > 0))
+        return {{"shown", false}};
+    const double cMax = xOf(_highIndex, w), cMin = xOf(_lowIndex, w);
+    const double yMax = (_maxY - _high) / range * (200 * unitH - 16 * unitH) + 8 * unitH;
+    const double yMin = (_maxY - _low) / range * (200 * unitH - 16 * unitH) + 8 * unitH;
+    const double wH = highText().size() * 6.0, wL = lowText().size() * 6.0;
+    const auto clamp = [w](double x, double width) { return std::max(0.0, std::min(w - width, x)); };
+    const double hy = std::max(8.0, yMax - 18 * unitH);
+    if (flat())
+        return {{"shown", true}, {"flat", true}, {"hx", clamp((cMax + cMin) / 2 - wH / 2, wH)}, {"hy", hy}};
+    double hx = cMax - wH / 2, lx = cMin - wL / 2;
+    if ((wH + wL) / 2 + 10 > std::abs(cMax - cMin)) {
+        const bool highLeft = cMax < w / 2;
+        hx = highLeft ? cMax - wH - 5 : cMax + 5;
+        lx = highLeft ? cMin + 5 : cMin - wL - 5;
+    }
+    return {{"shown", true}, {"flat", false}, {"hx", clamp(hx, wH)}, {"hy", hy},
+            {"lx", clamp(lx, wL)}, {"ly", std::max(8.0, yMin - 25)}};
+}
+
 QVariantList AssetTrendChartState::axisLabels() const
 {
     QVariantList out;
@@ -193,7 +216,7 @@ void AssetTrendChartState::toggle()
     Q_EMIT changed();
 }
 
-void AssetTrendChartState::selectDays(int days)
+void AssetTrendChartState::_onDaysChanged(int days)
 {
     if (days != 7 && days != 30 && days != 180 && days != 360)
         return;

@@ -15,9 +15,9 @@ class HomeController;
 namespace asset_trend {
 
 /// Ascending by id, an absent id counting as 0 (stable for equal ids).
-QList<BalanceFundBalanceTotalHistoryItem> sorted(QList<BalanceFundBalanceTotalHistoryItem> history);
+QList<BalanceFundBalanceTotalHistoryItem> getSortedData(QList<BalanceFundBalanceTotalHistoryItem> history);
 /// The last `days` entries' amounts (0 when absent).
-QList<double> window(const QList<BalanceFundBalanceTotalHistoryItem>& sorted, int days);
+QList<double> getChartData(const QList<BalanceFundBalanceTotalHistoryItem>& sorted, int days);
 /// The indexes that carry a date under the axis for n points.
 QList<int> labelIndexes(int n);
 
@@ -86,12 +86,17 @@ public:
     bool changeRising() const { return _change.rising; }
 
     Q_INVOKABLE void toggle();
-    Q_INVOKABLE void selectDays(int days);
+    Q_INVOKABLE void _onDaysChanged(int days);
     Q_INVOKABLE QString readoutAt(int index) const;
     /// The nearest point index to an x position on a plot of the given width; -1 when none within 10.
     Q_INVOKABLE int pointNear(double x, double width) const;
     /// The x position of a point on a plot of the given width (8 inside the edges).
     Q_INVOKABLE double xOf(int index, double width) const;
+    /// Where the highest and lowest labels go on a plot `width` wide, design height unit `unitH`:
+    /// {"shown", "flat", "hx", "hy", "lx", "ly"}. One centred label when the two values are within
+    /// 0.01, pushed beside their points when they would overlap, else each centred on its point; a
+    /// label's width is estimated at 6 per character.
+    Q_INVOKABLE QVariantMap labelPlacement(double width, double unitH) const;
 
     void setHistory(const QList<BalanceFundBalanceTotalHistoryItem>& history, const QString& totalUsdtAmount);
 

@@ -151,7 +151,7 @@ QCoro::Task<> InvitePageController::_getInviteReward()
 
 QCoro::Task<> InvitePageController::_notReceivedReward()
 {
-    return invite_load::keep(this, "not received", InviteRepository::notReceivedReward(), &InvitePageController::_notReceived,
+    return invite_load::keep(this, "not received", InviteRepository::notReceivedReward(), &InvitePageController::_notReceivedRewardInfo,
                              &InvitePageController::notReceivedChanged);
 }
 
@@ -204,7 +204,7 @@ void InvitePageController::goToReceiveReward(bool isDeposit)
     const QString total = (isDeposit ? _commissionData.depositRewards : _commissionData.fundRetention).value_or(QStringLiteral("0"));
     const Decimal amount = Decimal::fromString(total, Decimal(0));
     if (amount > Decimal(0))
-        toRewardList();
+        _goToRewardList();
     else
         AppErrorZone::run(_showNoRewardDialog(isDeposit));
 }
@@ -227,7 +227,7 @@ QCoro::Task<> InvitePageController::_showNoRewardDialog(bool isDeposit)
         co_await ShareInviteBottomDialog::show();
 }
 
-void InvitePageController::toRewardList(bool withCount)
+void InvitePageController::_goToRewardList(bool withCount)
 {
     QVariantMap args{{QStringLiteral("commissionData"), _commissionData.toJson().toVariantMap()}};
     if (withCount)

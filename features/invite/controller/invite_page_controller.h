@@ -63,7 +63,7 @@ public:
     InviteCommissionTexts commission() const { return commissionView(_commissionData); }
     QVariantList records() const;
     QVariantList rewards() const;
-    int notReceivedCount() const { return int(_notReceived.allCnt.value_or(0)); }
+    int notReceivedCount() const { return int(_notReceivedRewardInfo.allCnt.value_or(0)); }
 
     /// The tab a route's "tab" parameter names: 0 for a missing, odd or out-of-range value.
     static int tabFromParameter(const QString& value);
@@ -78,7 +78,7 @@ public:
     /// Opens the reward list when the kind's total is above zero, else the no-reward dialog.
     Q_INVOKABLE void goToReceiveReward(bool isDeposit);
     Q_INVOKABLE void toInviteSetting();
-    Q_INVOKABLE void toRewardList(bool withCount = false);
+    Q_INVOKABLE void _goToRewardList(bool withCount = false);
     Q_INVOKABLE void toRules(bool isDeposit);
     /// Claims the reward tab's row (a claimed one sends nothing).
     Q_INVOKABLE void claim(int index);
@@ -123,6 +123,6 @@ private:
     NodeInfoModeEntity _nodeInfo;
     QList<InviteRecordItem> _recordList;
     QList<InviteRewardItem> _rewardList;
-    NotReceivedRewardInfo _notReceived;
+    NotReceivedRewardInfo _notReceivedRewardInfo;
     SubmitGuard _claiming{[this] { Q_EMIT claimingChanged(); }};
 };

@@ -113,7 +113,7 @@ QCoro::Task<> RewardDetailPageController::getCommissionInfo()
 
 QCoro::Task<> RewardDetailPageController::notReceivedReward()
 {
-    return invite_load::keep(this, "not received", InviteRepository::notReceivedReward(), &RewardDetailPageController::_notReceived,
+    return invite_load::keep(this, "not received", InviteRepository::notReceivedReward(), &RewardDetailPageController::_notReceivedRewardInfo,
                              &RewardDetailPageController::notReceivedChanged);
 }
 

@@ -44,7 +44,7 @@ public:
     QVariantList rewards() const;
     int rewardCount() const { return int(_rewardList.size()); }
     InviteCommissionTexts commission() const;
-    int notReceivedCount() const { return int(_notReceived.allCnt.value_or(0)); }
+    int notReceivedCount() const { return int(_notReceivedRewardInfo.allCnt.value_or(0)); }
     double scrollOpacity() const { return _scrollOpacity; }
     /// Reward pages asked for and not answered yet (dropped ones included).
     int loadsInFlight() const { return _inFlight; }
@@ -80,7 +80,7 @@ private:
     RefreshController* _refresh;
     QList<InviteRewardItem> _rewardList;
     InviteCommissionData _commission;
-    NotReceivedRewardInfo _notReceived;
+    NotReceivedRewardInfo _notReceivedRewardInfo;
     double _scrollOpacity = 0;
     ReloadGuard _reloadGuard;
     int _inFlight = 0;

@@ -70,6 +70,8 @@ BasePage {
                     width: parent.width
                     fullText: Lt.text("invite_title")
                     keyword: "MVT"
+                    // Coloured only: the word is no link here.
+                    tappable: false
                     highlightColor: AppTheme.colors.brand
                     highlightWeight: Font.DemiBold
                     font.pointSize: ScreenUtil.spFont(30)

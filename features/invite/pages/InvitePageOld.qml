@@ -329,7 +329,7 @@ BasePage {
         InviteRecordTab {
             commission: page.ctl.commission
             records: page.ctl.records
-            onOpenRewards: page.ctl.toRewardList(false)
+            onOpenRewards: page.ctl._goToRewardList(false)
         }
     }
     Component {
@@ -339,7 +339,7 @@ BasePage {
             notReceivedCount: page.ctl.notReceivedCount
             rewards: page.ctl.rewards
             claimBusy: page.ctl.claiming
-            onOpenRewards: page.ctl.toRewardList(true)
+            onOpenRewards: page.ctl._goToRewardList(true)
             onClaim: (index) => page.ctl.claim(index)
         }
     }

@@ -289,6 +289,7 @@ BasePage {
                         NoData { visible: !page.ctl || page.ctl.overview.empty; anchors.horizontalCenter: parent.horizontalCenter; signedIn: page.signedIn; onLogin: if (page.ctl) page.ctl.navigateToLogin() }
                         ContractRebatePieChartWidget {
                             objectName: "rebateOverviewChart"
+                            themedTooltip: true
                             visible: page.ctl !== null && !page.ctl.overview.empty
                             width: parent.width
                             height: visible ? implicitHeight : 0

@@ -59,12 +59,13 @@ Rectangle {
                     color: AppTheme.colors.textPrimary
                 }
                 Rectangle {
+                    objectName: "inviteCodeTag"
                     anchors.verticalCenter: parent.verticalCenter
                     width: tag.implicitWidth + 12
                     height: 20
                     radius: 4
-                    color: AppTheme.colors.primaryBg
-                    StyledText { id: tag; anchors.centerIn: parent; text: Lt.text("invite_code"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.btnPrimary; elide: Text.ElideRight }
+                    color: AppTheme.colors.brandBg
+                    StyledText { id: tag; objectName: "inviteCodeTagText"; anchors.centerIn: parent; text: Lt.text("invite_code"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.brand; elide: Text.ElideRight }
                 }
             }
             Rectangle {

@@ -9,6 +9,9 @@ Item {
     property var chart: ({ "empty": true, "total": "0", "slices": [] })
     property string centreKey: "my_team_total_reward"
     property bool rebateCards: false
+    /// The rebate page's tooltip: a grey card of the theme with a shadow. Otherwise (the commission
+    /// page) the tooltip is the fixed near-black card with a white label.
+    property bool themedTooltip: false
     property int tapped: -1
     readonly property var slices: root.chart && root.chart.slices ? root.chart.slices : []
     readonly property var sliceValues: root.slices.map(s => s.value)
@@ -92,7 +95,7 @@ Item {
             }
         }
         BoxShadow {
-            visible: tooltip.visible
+            visible: tooltip.visible && root.themedTooltip
             x: tooltip.x - extent
             y: tooltip.y - extent
             width: tooltip.width + 2 * extent
@@ -102,7 +105,6 @@ Item {
             blurRadius: 8
             offsetY: 2
         }
-        // Dark grey in the dark theme, light grey in the light one.
         Rectangle {
             id: tooltip
             objectName: "pieTooltip"
@@ -112,7 +114,7 @@ Item {
             width: tipColumn.width + 24
             height: tipColumn.height + 16
             radius: 4
-            color: AppTheme.isDarkMode ? "#FF1F2023" : "#FFF2F3F4"
+            color: root.themedTooltip && !AppTheme.isDarkMode ? "#FFF2F3F4" : "#FF1F2023"
             Column {
                 id: tipColumn
                 x: 12
@@ -126,9 +128,10 @@ Item {
                         color: root.tapped >= 0 && root.tapped < root.slices.length ? root.slices[root.tapped].color : "transparent"
                     }
                     StyledText {
+                        objectName: "pieTooltipName"
                         text: root.tapped >= 0 && root.tapped < root.slices.length ? root.slices[root.tapped].name : ""
                         pixelSize: ScreenUtil.sp(12)
-                        color: AppTheme.colors.textPrimary
+                        color: root.themedTooltip ? AppTheme.colors.textPrimary : "#FFFFFF"
                     }
                 }
                 StyledText {

@@ -6,6 +6,7 @@
 // routing in kyc_controller_navigation.cpp; picking and uploading a photo is KycPhotoUploader's.
 #include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
+#include "common/service/attribution_services.h"
 #include "features/account/models/country_info.h"
 #include "features/account/models/kyc_auth_info_resp.h"
 #include "features/account/models/kyc_liveness_token_resp.h"
@@ -223,7 +224,13 @@ private:
     QString countryIdText() const;
     /// Uploads through this controller's image upload while it lives.
     KycPhotoUploader::Upload uploader();
-    QCoro::Task<> startLivenessDetectionForAdvanced();
+    /// The liveness token of a country; kept in livenessToken. None when the request gives none.
+    QCoro::Task<std::optional<KycLivenessTokenResp>> _getLivenessToken(QString dbCountryId);
+    /// The camera permission, then the vendor's liveness screen.
+    QCoro::Task<> _startLivenessDetectionForAdvanced();
+    QCoro::Task<> _performLivenessDetection();
+    /// The vendor screen's handlers: a liveness id goes on to the advanced submission.
+    LivenessCallback livenessCallback();
     std::optional<QString> frontBase64() const;
     KycAddressFields addressFields() const;
     /// What an advanced submission reads of the user's record: whether the basic road is done, its ID

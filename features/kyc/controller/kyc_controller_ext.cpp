@@ -44,8 +44,8 @@ QString normaliseOcrBirthday(const QString& text)
         const int y = text.mid(0, 4).toInt(&okY);
         const int m = text.mid(4, 2).toInt(&okM);
         const int d = text.mid(6, 2).toInt(&okD);
-        if (okY && okM && okD && m >= 1 && d >= 1) {
-            // Calendar arithmetic: a month or day beyond its range rolls over.
+        if (okY && okM && okD) {
+            // Calendar arithmetic: a month or day out of its range rolls over (0 is the one before).
             date = QDate(y, 1, 1).addMonths(m - 1).addDays(d - 1);
         }
     }

@@ -74,16 +74,9 @@ QCoro::Task<> KycController::handleKycVerification()
         }
         const auto provider = kyc_provider::fromString(*providerText);
         if (provider == KycProviderEnum::TENCENT) {
-            std::optional<KycLivenessTokenResp> token;
-            try {
-                token = co_await KycRepository::kycLivenessTokenApi(countryIdText());
-            } catch (const std::exception&) {
-                token.reset();
-            }
+            const std::optional<KycLivenessTokenResp> token = co_await _getLivenessToken(countryIdText());
             if (!self)
                 co_return;
-            if (token)
-                _livenessToken = token->livenessToken.value_or(QString());
             if (!token || token->isSupportLivenessKyc != 1) {
                 const auto response = co_await basicVerify();
                 if (self && response)
@@ -92,7 +85,7 @@ QCoro::Task<> KycController::handleKycVerification()
             }
             Navigation::open(QStringLiteral("/kyc/kycFaceVerificationPage"), {}, faceVerificationParameters(), false);
         } else if (provider == KycProviderEnum::TONGDUN) {
-            co_await startLivenessDetectionForAdvanced();
+            co_await _startLivenessDetectionForAdvanced();
         } else {
             kyc_flow::showError(QStringLiteral("暂不支持该KYC提供商类型"));
         }
@@ -102,41 +95,98 @@ QCoro::Task<> KycController::handleKycVerification()
     }
 }
 
-QCoro::Task<> KycController::startLivenessDetectionForAdvanced()
+QCoro::Task<std::optional<KycLivenessTokenResp>> KycController::_getLivenessToken(QString dbCountryId)
 {
     QPointer<KycController> self(this);
-    bool granted = false;
-    const std::function<void()> onGranted = [&granted] { granted = true; };
-    co_await AppPermission::camera.check(this, AppPermission::camera.permission(), onGranted);
-    if (!self || !granted)
-        co_return;
-    Loading::show(std::nullopt, lt(QStringLiteral("k_line_data_loading")));
-    if (TrustDeviceService* trust = TrustDeviceService::find())
-        co_await trust->init();
-    if (!self) {
-        Loading::dismiss();
-        co_return;
+    std::optional<KycLivenessTokenResp> token;
+    try {
+        token = co_await KycRepository::kycLivenessTokenApi(dbCountryId);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("KYC liveness token failed: %1").arg(QString::fromUtf8(e.what())));
+        co_return std::nullopt;
     }
-    if (!_countryInfo.countryId) {
-        Loading::dismiss();
-        kyc_flow::showError(QStringLiteral("获取国家信息失败，请稍后重试"));
-        co_return;
+    if (!token) {
+        logger.w(QStringLiteral("KYC liveness token: no answer"));
+        co_return std::nullopt;
     }
-    Loading::dismiss();
+    if (self)
+        _livenessToken = token->livenessToken.value_or(QString());
+    co_return token;
+}
+
+QCoro::Task<> KycController::_startLivenessDetectionForAdvanced()
+{
+    QPointer<KycController> self(this);
+    bool failed = false;
+    try {
+        bool granted = false;
+        const std::function<void()> onGranted = [&granted] { granted = true; };
+        co_await AppPermission::camera.check(this, AppPermission::camera.permission(), onGranted);
+        if (self && granted)
+            co_await _performLivenessDetection();
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("KYC liveness start failed: %1").arg(QString::fromUtf8(e.what())));
+        failed = true;
+    }
+    if (failed) {
+        Loading::dismiss();
+        kyc_flow::showError(lt(QStringLiteral("kyc_liveness_error")));
+    }
+}
+
+QCoro::Task<> KycController::_performLivenessDetection()
+{
+    QPointer<KycController> self(this);
+    bool failed = false;
+    try {
+        Loading::show(std::nullopt, lt(QStringLiteral("k_line_data_loading")));
+        if (TrustDeviceService* trust = TrustDeviceService::find())
+            co_await trust->init();
+        if (!self) {
+            Loading::dismiss();
+            co_return;
+        }
+        if (!_countryInfo.countryId) {
+            Loading::dismiss();
+            kyc_flow::showError(QStringLiteral("获取国家信息失败，请稍后重试"));
+            co_return;
+        }
+        Loading::dismiss();
+        trust_device_liveness::showLiveness(_livenessToken, livenessCallback());
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("KYC liveness failed: %1").arg(QString::fromUtf8(e.what())));
+        failed = true;
+    }
+    if (failed) {
+        Loading::dismiss();
+        kyc_flow::showError(lt(QStringLiteral("kyc_liveness_error")));
+    }
+}
+
+LivenessCallback KycController::livenessCallback()
+{
+    QPointer<KycController> self(this);
     LivenessCallback cb;
     cb.onSuccess = [self](const QVariantMap& result) {
         if (!self)
             return;
         const QString id = result.value(QStringLiteral("liveness_id")).toString();
+        logger.d(QStringLiteral("KYC liveness done: code %1").arg(result.value(QStringLiteral("code")).toString()));
         if (id.isEmpty()) {
             kyc_flow::showError(lt(QStringLiteral("kyc_face_verification_failed_title")));
             return;
         }
         AppErrorZone::run([](QPointer<KycController> c, QString livenessId) -> QCoro::Task<> {
-            const auto response = co_await c->advancedVerifyAfterLiveness(livenessId);
+            std::optional<QJsonObject> response;
+            bool raised = false;
+            try {
+                response = co_await c->advancedVerifyAfterLiveness(livenessId);
+            } catch (const std::exception&) {
+                raised = true;
+            }
             if (!c)
                 co_return;
-            if (!response) {
+            if (raised || !response) {
                 kyc_flow::showError(lt(QStringLiteral("kyc_face_verification_failed_title")));
                 co_return;
             }
@@ -144,9 +194,15 @@ QCoro::Task<> KycController::startLivenessDetectionForAdvanced()
         }(self, id));
     };
     cb.onFailure = [](const QVariantMap& result) {
-        kyc_flow::showError(livenessErrorMessage(result.value(QStringLiteral("code")).toInt()));
+        // A code that is not a whole number is the kit's fault: nothing to tell the user.
+        const QVariant code = result.value(QStringLiteral("code"));
+        const int type = code.typeId();
+        if (code.isValid() && type != QMetaType::Int && type != QMetaType::LongLong && type != QMetaType::UInt &&
+            type != QMetaType::ULongLong)
+            return;
+        kyc_flow::showError(livenessErrorMessage(code.toInt()));
     };
-    trust_device_liveness::showLiveness(_livenessToken, cb);
+    return cb;
 }
 
 // ---- page actions ------------------------------------------------------------------------------
@@ -234,7 +290,8 @@ QCoro::Task<> KycController::nextFromHandPageTask(QString fromAdvanced)
     }
     QPointer<KycController> self(this);
     co_await callOcrCardAndFillData();
-    if (!self)
+    // The page was closed while the OCR ran: nowhere to go on from.
+    if (!self || Router::instance().currentRoute() != QLatin1String("/kyc/uploadHandPicPage"))
         co_return;
     RouteParameters p{{QStringLiteral("fromVisa"), _fromVisa},
                       {QStringLiteral("fromOTC"), _fromOTC},

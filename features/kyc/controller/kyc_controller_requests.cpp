@@ -83,9 +83,7 @@ QCoro::Task<bool> KycController::callOcrCardAndFillData()
 
 std::optional<QString> KycController::frontBase64() const
 {
-    if (!_frontImgBase64.isEmpty())
-        return _frontImgBase64;
-    const auto b = kyc_flow::fileBase64(_front.localPath);
+    const auto b = !_frontImgBase64.isEmpty() ? std::optional<QString>(_frontImgBase64) : kyc_flow::fileBase64(_front.localPath);
     if (b && b->size() > 819'200)
         logger.w(QStringLiteral("KYC: the front photo is large; weak networks may time out"));
     return b;
@@ -251,6 +249,7 @@ QCoro::Task<std::optional<QJsonObject>> KycController::advancedVerifyAfterLivene
             result = co_await KycRepository::advanceRealAuth(m);
         }
     } catch (const ApiException& e) {
+        logger.e(QStringLiteral("KYC advanced verify failed: %1").arg(e.code.value_or(0)));
         QString text = e.message.isEmpty() ? e.msg.value_or(QString()) : e.message;
         kyc_flow::showError(text.isEmpty() ? QStringLiteral("Advanced verify API call failed") : text);
         result.reset();

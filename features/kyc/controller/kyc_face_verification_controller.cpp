@@ -7,6 +7,7 @@
 #include "common/service/user_service.h"
 #include "common/utils/json_record.h"
 #include "common/utils/navigation.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/account/models/kyc_auth_info_resp.h"
 #include "features/kyc/apis/kyc_repository.h"
 #include "features/account/controller/captcha_controller.h"
@@ -60,10 +61,10 @@ void KycFaceVerificationController::start(const QVariantMap& p)
             _country.name = param(p, "countryName");
         }
     }
-    _captcha = Get::tryFind<CaptchaController>();
-    if (!_captcha)
-        _captcha = Get::put(new CaptchaController());
-    _captcha->initPlatformState();
+    _captchaController = Get::tryFind<CaptchaController>();
+    if (!_captchaController)
+        _captchaController = Get::put(new CaptchaController());
+    _captchaController->initPlatformState();
 }
 
 qint64 KycFaceVerificationController::regionTypeFor(const QString& shortName)
@@ -113,42 +114,53 @@ void KycFaceVerificationController::setFailureShown(bool on)
     updateProperty(this, _failureShown, on, &KycFaceVerificationController::busyChanged);
 }
 
-void KycFaceVerificationController::startVerification()
+void KycFaceVerificationController::_startVerification()
 {
     AppErrorZone::run(startVerificationTask());
 }
 
+QCoro::Task<> KycFaceVerificationController::verifyCaptcha(std::function<void(const QString&)> onError, std::function<void()> onSuccess)
+{
+    const CaptchaController::OnSuccess passed = [onError, onSuccess](const QVariantMap& result) {
+        if (result.value(QStringLiteral("pass_token")).toString().isEmpty())
+            onError(QStringLiteral("极验验证失败，未获取到有效token"));
+        else
+            onSuccess();
+    };
+    const CaptchaController::ErrorListener failed = [onError](const QString& message, int) { onError(message); };
+    co_await _captchaController->verify(passed, failed, false);
+}
+
 QCoro::Task<> KycFaceVerificationController::startVerificationTask()
 {
-    if (_busy || !_captcha)
+    if (_busy || !_captchaController)
         co_return;
     setBusy(true);
     QPointer<KycFaceVerificationController> self(this);
-    const CaptchaController::OnSuccess onSuccess = [self](const QVariantMap& result) {
-        if (!self)
-            return;
-        self->setBusy(false);
-        if (result.value(QStringLiteral("pass_token")).toString().isEmpty())
-            return; // "极验验证失败，未获取到有效token": the captcha shows its own message
-        AppErrorZone::run(self->runKit());
-    };
-    const CaptchaController::ErrorListener onError = [self](const QString&, int) {
+    // The captcha shows its own messages; only the progress closes here.
+    const auto onError = [self](const QString&) {
         if (self)
             self->setBusy(false);
     };
+    const auto onSuccess = [self] {
+        if (!self)
+            return;
+        self->setBusy(false);
+        AppErrorZone::run(self->_testEkyc());
+    };
     try {
-        co_await _captcha->verify(onSuccess, onError, false);
+        co_await verifyCaptcha(onError, onSuccess);
     } catch (const std::exception&) {
         if (self)
             setBusy(false);
     }
 }
 
-QCoro::Task<> KycFaceVerificationController::runKit()
+QCoro::Task<> KycFaceVerificationController::_testEkyc()
 {
     QPointer<KycFaceVerificationController> self(this);
     if (_livenessToken.isEmpty()) {
-        AppErrorZone::run(submitAndMoveOn());
+        AppErrorZone::run(_showMessage());
         co_return;
     }
     setBusy(true);
@@ -161,7 +173,7 @@ QCoro::Task<> KycFaceVerificationController::runKit()
         setBusy(false);
         AnalyticsService::instance().logEvent(QStringLiteral("face_liveness_result"),
                                               {{QStringLiteral("result"), QStringLiteral("success")}, {QStringLiteral("face_id"), r.faceId}});
-        AppErrorZone::run(submitAndMoveOn());
+        AppErrorZone::run(_showMessage());
     } catch (const EkycException& e) {
         if (!self)
             co_return;
@@ -173,17 +185,21 @@ QCoro::Task<> KycFaceVerificationController::runKit()
         if (!self)
             co_return;
         setBusy(false);
-        setFailureShown(true);
+        AppErrorZone::run(_showErrorMessage());
     }
 }
 
 QCoro::Task<std::optional<QJsonObject>> KycFaceVerificationController::basicVerify()
 {
     if (_basicInFlight) {
+        // A second caller shares the first one's answer, or its error.
         co_await qCoro(this, &KycFaceVerificationController::basicVerifyFinished);
+        if (_basicError)
+            std::rethrow_exception(_basicError);
         co_return std::optional<QJsonObject>(_basicResult);
     }
     _basicInFlight = true;
+    _basicError = nullptr;
     QPointer<KycFaceVerificationController> self(this);
     ApiClient::PostOptions o;
     o.data = QJsonValue(basicRequest().toJson());
@@ -196,6 +212,7 @@ QCoro::Task<std::optional<QJsonObject>> KycFaceVerificationController::basicVeri
         if (self) {
             _basicInFlight = false;
             _basicResult.reset();
+            _basicError = std::current_exception();
             Q_EMIT basicVerifyFinished();
         }
         throw;
@@ -208,7 +225,7 @@ QCoro::Task<std::optional<QJsonObject>> KycFaceVerificationController::basicVeri
     co_return result;
 }
 
-QCoro::Task<> KycFaceVerificationController::submitAndMoveOn()
+QCoro::Task<> KycFaceVerificationController::_showMessage()
 {
     QPointer<KycFaceVerificationController> self(this);
     const std::optional<QJsonObject> r = co_await basicVerify();
@@ -233,4 +250,18 @@ QCoro::Task<> KycFaceVerificationController::submitAndMoveOn()
     Navigation::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, {{QStringLiteral("kyc.backTo"), _kycBackTo},
                                                                  {QStringLiteral("fromVisa"), _fromVisa},
                                                                  {QStringLiteral("fromOTC"), _fromOTC}}, false);
+}
+
+QCoro::Task<> KycFaceVerificationController::_showErrorMessage()
+{
+    QPointer<KycFaceVerificationController> self(this);
+    OkDialogOptions o;
+    o.title = lt(QStringLiteral("kyc_face_verification_failed_title"));
+    o.content = lt(QStringLiteral("kyc_face_verification_failed_message"));
+    o.okText = lt(QStringLiteral("confirm"));
+    o.twoButtons = false;
+    setFailureShown(true);
+    co_await showOkDialog(this, std::move(o));
+    if (self)
+        setFailureShown(false);
 }

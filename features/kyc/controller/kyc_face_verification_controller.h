@@ -14,7 +14,7 @@ class KycFaceVerificationController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(bool failureShown READ failureShown WRITE setFailureShown NOTIFY busyChanged)
+    Q_PROPERTY(bool failureShown READ failureShown NOTIFY busyChanged)
 
 public:
     explicit KycFaceVerificationController(QObject* parent = nullptr);
@@ -26,12 +26,20 @@ public:
     EkycConfig kitConfig() const;
     KycBasicVerifyRequestModel basicRequest() const;
 
+    /// Runs the captcha (not in sign-in mode): a pass token calls onSuccess, anything else onError
+    /// with a message. Returns once the captcha has started.
+    QCoro::Task<> verifyCaptcha(std::function<void(const QString&)> onError, std::function<void()> onSuccess);
+
     /// Captcha, kit, submission, submitted page (the "Start Confirmation" button).
-    Q_INVOKABLE void startVerification();
+    Q_INVOKABLE void _startVerification();
     QCoro::Task<> startVerificationTask();
-    QCoro::Task<> runKit();
+    /// The kit after a passed captcha; without a liveness token the submission goes at once.
+    QCoro::Task<> _testEkyc();
     QCoro::Task<std::optional<QJsonObject>> basicVerify();
-    QCoro::Task<> submitAndMoveOn();
+    /// Submits and opens the submitted page.
+    QCoro::Task<> _showMessage();
+    /// "KYC Verification Failed" with one Confirm; failureShown while it is up.
+    QCoro::Task<> _showErrorMessage();
 
     bool busy() const { return _busy; }
     bool failureShown() const { return _failureShown; }
@@ -53,9 +61,10 @@ private:
     qint64 _cardType = 1;
     qint64 _countryId = 0;
     CountryInfo _country;
-    CaptchaController* _captcha = nullptr;
+    CaptchaController* _captchaController = nullptr;
     bool _busy = false;
     bool _failureShown = false;
     bool _basicInFlight = false;
     std::optional<QJsonObject> _basicResult;
+    std::exception_ptr _basicError;
 };

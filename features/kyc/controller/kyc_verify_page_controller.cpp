@@ -58,13 +58,13 @@ void KycVerifyPageController::start(const QVariantMap& parameters)
     Q_EMIT statusChanged();
 }
 
-int KycVerifyPageController::basicStatus() const
+int KycVerifyPageController::_primaryStatus() const
 {
     const KycStatusService* s = Get::tryFind<KycStatusService>();
     return s ? s->basicStatus() : -1;
 }
 
-int KycVerifyPageController::advancedStatus() const
+int KycVerifyPageController::_advancedStatus() const
 {
     const KycStatusService* s = Get::tryFind<KycStatusService>();
     return s ? s->advancedStatus() : -1;
@@ -72,23 +72,23 @@ int KycVerifyPageController::advancedStatus() const
 
 QString KycVerifyPageController::basicLabelKey() const
 {
-    return levelLabelKey(basicStatus(), "kyc_primary_certification_completed", "kyc_primary_rejected",
+    return levelLabelKey(_primaryStatus(), "kyc_primary_certification_completed", "kyc_primary_rejected",
                          "kyc_primary_certification");
 }
 
 bool KycVerifyPageController::basicEnabled() const
 {
-    return levelOpens(basicStatus());
+    return levelOpens(_primaryStatus());
 }
 
 QString KycVerifyPageController::advancedLabelKey() const
 {
-    return levelLabelKey(advancedStatus(), "kyc_advanced_passed", "kyc_advanced_rejected", "kyc_advanced_certification");
+    return levelLabelKey(_advancedStatus(), "kyc_advanced_passed", "kyc_advanced_rejected", "kyc_advanced_certification");
 }
 
 bool KycVerifyPageController::advancedEnabled() const
 {
-    return levelOpens(advancedStatus());
+    return levelOpens(_advancedStatus());
 }
 
 QString KycVerifyPageController::backTo() const
@@ -121,15 +121,15 @@ void KycVerifyPageController::tapAdvanced()
 
 QCoro::Task<> KycVerifyPageController::tapAdvancedTask()
 {
-    if (basicStatus() == 2) {
-        co_await startLivenessDetection();
+    if (_primaryStatus() == 2) {
+        co_await _startLivenessDetection();
         co_return;
     }
     AnalyticsService::instance().logEvent(QStringLiteral("kyc_basic_verify_click"));
     Navigation::open(QStringLiteral("/kyc/selectCountryAndIdTypePage"), {}, flowParameters(true), false);
 }
 
-QString KycVerifyPageController::livenessErrorMessage(int code, const QString& message)
+QString KycVerifyPageController::_getLivenessErrorMessage(int code, const QString& message)
 {
     switch (code) {
     case 200:
@@ -153,7 +153,7 @@ QString KycVerifyPageController::livenessErrorMessage(int code, const QString& m
     }
 }
 
-QCoro::Task<> KycVerifyPageController::startLivenessDetection()
+QCoro::Task<> KycVerifyPageController::_startLivenessDetection()
 {
     QPointer<KycVerifyPageController> self(this);
     Loading::show(std::nullopt, lt(QStringLiteral("k_line_data_loading")));
@@ -233,10 +233,10 @@ QCoro::Task<> KycVerifyPageController::startLivenessDetection()
         LivenessCallback cb;
         cb.onSuccess = [self](const QVariantMap& result) {
             if (self)
-                AppErrorZone::run(self->callAdvancedAuthAfterLiveness(result.value(QStringLiteral("liveness_id")).toString()));
+                AppErrorZone::run(self->_callAdvancedAuthAfterLiveness(result.value(QStringLiteral("liveness_id")).toString()));
         };
         cb.onFailure = [](const QVariantMap& result) {
-            kyc_flow::showError(livenessErrorMessage(result.value(QStringLiteral("code")).toInt(),
+            kyc_flow::showError(_getLivenessErrorMessage(result.value(QStringLiteral("code")).toInt(),
                                                      result.value(QStringLiteral("message")).toString()));
         };
         trust_device_liveness::showLiveness(QString(), cb);
@@ -246,7 +246,7 @@ QCoro::Task<> KycVerifyPageController::startLivenessDetection()
     }
 }
 
-QCoro::Task<> KycVerifyPageController::callAdvancedAuthAfterLiveness(QString livenessId)
+QCoro::Task<> KycVerifyPageController::_callAdvancedAuthAfterLiveness(QString livenessId)
 {
     QPointer<KycVerifyPageController> self(this);
     try {

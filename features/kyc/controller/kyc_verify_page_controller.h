@@ -20,8 +20,8 @@ public:
     /// Route parameters "kyc.backTo", "fromVisa", "fromOTC"; refreshes the status.
     Q_INVOKABLE void start(const QVariantMap& parameters);
 
-    int basicStatus() const;
-    int advancedStatus() const;
+    int _primaryStatus() const;
+    int _advancedStatus() const;
     QString basicLabelKey() const;
     bool basicEnabled() const;
     QString advancedLabelKey() const;
@@ -30,10 +30,10 @@ public:
     Q_INVOKABLE void tapBasic();
     Q_INVOKABLE void tapAdvanced();
     QCoro::Task<> tapAdvancedTask();
-    QCoro::Task<> startLivenessDetection();
+    QCoro::Task<> _startLivenessDetection();
     /// The centre's own failure text of the vendor's liveness screen (no 50003 row; an unlisted
     /// code shows the kit's message).
-    static QString livenessErrorMessage(int code, const QString& message);
+    static QString _getLivenessErrorMessage(int code, const QString& message);
     RouteParameters flowParameters(bool fromAdvanced) const;
     QString backTo() const;
 
@@ -41,7 +41,7 @@ Q_SIGNALS:
     void statusChanged();
 
 private:
-    QCoro::Task<> callAdvancedAuthAfterLiveness(QString livenessId);
+    QCoro::Task<> _callAdvancedAuthAfterLiveness(QString livenessId);
 
     QString _kycBackTo;
     bool _fromVisa = false;

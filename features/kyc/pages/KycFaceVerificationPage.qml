@@ -68,7 +68,7 @@ BasePage {
             objectName: "kycFaceStart"
             width: parent.width
             label: Lt.text("kyc_face_verification_start_button")
-            onPressed: page.ctl.startVerification()
+            onPressed: page.ctl._startVerification()
         }
     }
     // The modal progress while the captcha or the kit starts.
@@ -79,36 +79,5 @@ BasePage {
         color: AppTheme.colors.paletteBlackA40
         LoadingIndicatorWidget { anchors.centerIn: parent }
         MouseArea { anchors.fill: parent }
-    }
-    // "KYC Verification Failed" after an unexpected error around the kit.
-    Rectangle {
-        objectName: "kycFaceFailure"
-        anchors.fill: parent
-        visible: page.ctl ? page.ctl.failureShown : false
-        color: AppTheme.colors.paletteBlackA40
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width - 64
-            height: failureColumn.height + 40
-            radius: 12
-            color: AppTheme.colors.bgCommonPrimary
-            Column {
-                id: failureColumn
-                x: 20
-                y: 20
-                width: parent.width - 40
-                spacing: 12
-                StyledText { text: Lt.text("kyc_face_verification_failed_title"); weight: "semiBold"; color: AppTheme.colors.textPrimary }
-                StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("kyc_face_verification_failed_message"); color: AppTheme.colors.textSecondary }
-                KycPillButton {
-                    objectName: "kycFaceFailureOk"
-                    width: parent.width
-                    height: 40
-                    label: Lt.text("confirm")
-                    onPressed: page.ctl.failureShown = false
-                }
-            }
-        }
     }
 }

@@ -24,6 +24,15 @@ BasePage {
         page.ctl.setEntry(p["fromVisa"] || "", p["fromOTC"] || "")
     }
 
+    // The shared country sheet; a closed sheet keeps the country.
+    function _handleSelectCountry() {
+        if (page.ctl) page.ctl.pickCountry()
+    }
+
+    function _getIdTypeIcon(index) {
+        return ["icon_select_dialog_id", "icon_select_dialog_post", "icon_select_dialog_dr"][index] || ""
+    }
+
     Column {
         id: top
         x: 16
@@ -43,77 +52,108 @@ BasePage {
             pixelSize: ScreenUtil.sp(22)
             color: AppTheme.colors.textPrimary
         }
-        StyledText { text: Lt.text("country_or_region"); color: AppTheme.colors.textSecondary }
-        Rectangle {
-            objectName: "kycCountryBox"
-            width: parent.width
-            height: 48
-            radius: 8
-            color: AppTheme.colors.cardBg1
-            Row {
-                x: 12
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                Image {
-                    width: 24
-                    height: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    source: page.ctl && page.ctl.country.nationalFlagIcon ? page.ctl.country.nationalFlagIcon : ""
-                }
-                StyledText {
-                    objectName: "kycCountryName"
-                    text: page.ctl ? page.ctl.country.displayName : ""
-                    color: AppTheme.colors.textPrimary
-                }
-            }
-            StyledText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: if (page.ctl) page.ctl.pickCountry()
-            }
-        }
-        StyledText { text: Lt.text("kyc_veirfy_type"); color: AppTheme.colors.textSecondary }
+    }
+
+    Flickable {
+        id: middle
+        objectName: "kycCountryMiddle"
+        anchors.top: top.bottom
+        anchors.topMargin: 20
+        anchors.bottom: bottomPart.top
+        anchors.bottomMargin: 12
+        x: 16
+        width: parent.width - 32
+        contentHeight: middleColumn.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
         Column {
-            width: parent.width
-            spacing: 12
-            Repeater {
-                model: page.ctl ? page.ctl.idList : []
-                Rectangle {
-                    objectName: "kycIdType" + index
-                    width: parent ? parent.width : 0
-                    height: 56
-                    radius: 8
-                    color: AppTheme.colors.cardBg1
-                    // The radio pictures differ little: the chosen row is outlined too.
-                    border.width: page.ctl && page.ctl.selectIdIndex === index ? 1 : 0
-                    border.color: AppTheme.colors.textPrimary
-                    Row {
-                        x: 12
+            id: middleColumn
+            width: middle.width
+            spacing: 20
+            StyledText { text: Lt.text("country_or_region"); color: AppTheme.colors.textSecondary }
+            Rectangle {
+                objectName: "kycCountryBox"
+                width: parent.width
+                height: 48
+                radius: 8
+                color: AppTheme.colors.cardBg1
+                Row {
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    NetWorkImage {
+                        id: flag
+                        objectName: "kycCountryFlag"
+                        width: 24
+                        height: 16
+                        radius: 2
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 12
-                        ExImage {
-                            name: ["icon_select_dialog_id", "icon_select_dialog_post", "icon_select_dialog_dr"][index]
-                            width: 24
-                            height: 24
+                        url: page.ctl && page.ctl.country.nationalFlagIcon ? page.ctl.country.nationalFlagIcon : ""
+                        placeholder: Component { Rectangle { width: 24; height: 16; radius: 2; color: ImageLoader.emptyCountry(flag).color } }
+                    }
+                    StyledText {
+                        objectName: "kycCountryName"
+                        text: page.ctl ? page.ctl.country.displayName : ""
+                        color: AppTheme.colors.textPrimary
+                    }
+                }
+                ExImage {
+                    objectName: "kycCountryArrow"
+                    name: "icon_down_arrow"
+                    width: 20
+                    height: 20
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: page._handleSelectCountry()
+                }
+            }
+            StyledText { text: Lt.text("kyc_veirfy_type"); color: AppTheme.colors.textSecondary }
+            Column {
+                width: parent.width
+                spacing: 12
+                Repeater {
+                    model: page.ctl ? page.ctl.idList : []
+                    Rectangle {
+                        objectName: "kycIdType" + index
+                        width: parent ? parent.width : 0
+                        height: 56
+                        radius: 8
+                        color: AppTheme.colors.cardBg1
+                        Row {
+                            x: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 12
+                            ExImage {
+                                name: page._getIdTypeIcon(index)
+                                visible: name !== ""
+                                width: 24
+                                height: 24
+                            }
+                            StyledText { text: Lt.text(modelData); color: AppTheme.colors.textPrimary; anchors.verticalCenter: parent.verticalCenter }
                         }
-                        StyledText { text: Lt.text(modelData); color: AppTheme.colors.textPrimary; anchors.verticalCenter: parent.verticalCenter }
+                        ExImage {
+                            objectName: "kycIdTypeMark" + index
+                            anchors.right: parent.right
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 20
+                            name: page.ctl && page.ctl.selectIdIndex === index ? "icon_kyc_redio_button" : "icon_kyc_redio_button_unselect"
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: page.ctl.chooseIdType(index) }
                     }
-                    ExImage {
-                        objectName: "kycIdTypeMark" + index
-                        anchors.right: parent.right
-                        anchors.rightMargin: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 20
-                        height: 20
-                        name: page.ctl && page.ctl.selectIdIndex === index ? "icon_kyc_redio_button" : "icon_kyc_redio_button_unselect"
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: page.ctl.chooseIdType(index) }
                 }
             }
         }
     }
 
     Column {
+        id: bottomPart
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
         x: 16

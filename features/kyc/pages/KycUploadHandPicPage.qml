@@ -24,24 +24,31 @@ BasePage {
         Qt.callLater(function() { if (page.ctl) page.ctl.isEnableSubmit(true) })
     }
 
+    KycStepHeader {
+        id: header
+        x: 16
+        y: 12
+        width: parent.width - 32
+        total: page.advanced ? 4 : 3
+        done: 2
+        step: 2
+        title: Lt.text("kyc_upload_hand_id_card_title")
+    }
+
     Flickable {
-        anchors.fill: parent
+        objectName: "kycHandScroll"
+        anchors.top: header.bottom
+        anchors.topMargin: 16
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         anchors.bottomMargin: 88
         contentHeight: column.height + 24
         clip: true
         Column {
             id: column
             x: 16
-            y: 12
             width: parent.width - 32
-            spacing: 16
-            KycStepHeader {
-                width: parent.width
-                total: page.advanced ? 4 : 3
-                done: 2
-                step: 2
-                title: Lt.text("kyc_upload_hand_id_card_title")
-            }
             StyledText {
                 width: parent.width
                 wrapMode: Text.Wrap
@@ -50,16 +57,25 @@ BasePage {
                 pixelSize: ScreenUtil.sp(18)
                 color: AppTheme.colors.textPrimary
             }
-            ExImage { name: "icon_kyc_update_pp"; width: 180; height: 152; anchors.horizontalCenter: parent.horizontalCenter }
-            KycPhotoSlot {
-                objectName: "kycHandSlot"
+            Item { width: 1; height: 32 }
+            ExImage { objectName: "kycHandPicture"; name: "icon_kyc_update_pp"; width: 180; height: 152; anchors.horizontalCenter: parent.horizontalCenter }
+            // The slot overlaps the picture's lower edge by 17.
+            Item {
                 width: parent.width
-                placeholder: "id_card_front_new"
-                localPath: page.ctl ? page.ctl.localHandPath : ""
-                progress: page.ctl ? page.ctl.handProgress : 0
-                onUpload: picker.open()
-                onRemove: page.ctl.deletePic(2)
+                height: handSlot.height - 17
+                KycPhotoSlot {
+                    id: handSlot
+                    objectName: "kycHandSlot"
+                    y: -17
+                    width: parent.width
+                    placeholder: "id_card_front_new"
+                    localPath: page.ctl ? page.ctl.localHandPath : ""
+                    progress: page.ctl ? page.ctl.handProgress : 0
+                    onUpload: picker.open()
+                    onRemove: page.ctl.deletePic(2)
+                }
             }
+            Item { width: 1; height: 16 }
             KycRequirementList {
                 width: parent.width
                 keys: ["kyc_hand_id_card_with_self", "kyc_id_info_clear_no_cover", "kyc_facial_features_clear", "kyc_no_beauty_filter_screenshot"]

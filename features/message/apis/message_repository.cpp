@@ -1,7 +1,7 @@
 #include "features/message/apis/message_repository.h"
 
 #include "common/network/api_client.h"
-#include "common/network/quiet_get.h"
+#include "features/account/apis/user_repository.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 
@@ -87,13 +87,8 @@ QCoro::Task<std::optional<QJsonObject>> MessageRepository::createGroup(QStringLi
 
 QCoro::Task<bool> MessageRepository::checkUserId(QString text)
 {
-    const QVariantMap query{{QStringLiteral("name"), text}};
     try {
-        const ApiClient::Data data = co_await quietGet(QStringLiteral("/v1/user/check/checkUserInfo"), query);
-        if (!data)
-            co_return false;
-        const QJsonValue id = data->value(QLatin1String("userId"));
-        const QString found = id.isString() ? id.toString() : id.isDouble() ? QString::number(id.toInteger()) : QString();
+        const QString found = co_await UserRepository::checkUserExist(text);
         co_return !found.isEmpty() && found == text;
     } catch (...) {
         co_return false;

@@ -223,7 +223,7 @@ void ChatProfileState::refreshPermission()
     GroupPermissionService* service = GroupPermissionService::instance();
     const bool manages = service->role(_groupID) ? service->isAdminOrOwner(_groupID) : _role >= ChatGroupRole::admin;
     if (!_permissions) {
-        _permissions = connect(service, &GroupPermissionService::permissionEvent, this, [this](const GroupPermissionEvent& e) {
+        _permissions = connect(service, &GroupPermissionService::permissionStream, this, [this](const GroupPermissionEvent& e) {
             if (e.groupID == _groupID
                 && (e.type == GroupPermissionEventType::init || e.type == GroupPermissionEventType::roleChanged
                     || e.type == GroupPermissionEventType::ownerChanged))

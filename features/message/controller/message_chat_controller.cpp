@@ -98,10 +98,13 @@ void MessageChatController::onInit()
         VipCustomerServiceEntryController::find()->clearUnread();
     else if (_userID == VipCustomerServiceEntryController::find()->agentUserId())
         VipCustomerServiceEntryController::find()->clearUnread();
-    addMessageListener();
+    listenForMessages();
     AppErrorZone::run(loadHistory());
-    AppErrorZone::run(sendCustomerServiceSrc7IfNeeded());
     QPointer<MessageChatController> self(this);
+    // After the first frame: a page left at once sends no trigger.
+    QMetaObject::invokeMethod(
+        this, [self] { if (self && !self->_closed) AppErrorZone::run(self->_sendCustomerServiceSrc7IfNeeded()); },
+        Qt::QueuedConnection);
     if (isGroup()) {
         ChatSdk& chat = ChatSdk::instance();
         ChatGroupListener l;
@@ -147,10 +150,10 @@ void MessageChatController::onInit()
                 AppErrorZone::run(self->getGroupInfoAndMemberCount());
         });
         InjectionPoints::report(QStringLiteral("MessageChatController::onMemberEvent"), true);
-        AppErrorZone::run(checkGroupStatus(0));
+        AppErrorZone::run(_checkGroupStatus(0));
         AppErrorZone::run(getGroupMemberList());
     } else if (!_userID.isEmpty()) {
-        AppErrorZone::run(checkFriendshipStatus());
+        AppErrorZone::run(_checkFriendshipStatus());
         AppErrorZone::run(loadPeerName());
     }
     // A remark saved on a profile renames the peer here.
@@ -356,7 +359,7 @@ void MessageChatController::markRead()
     }(conversationID()));
 }
 
-void MessageChatController::addMessageListener()
+void MessageChatController::listenForMessages()
 {
     QPointer<MessageChatController> self(this);
     ChatMessageListener l;
@@ -584,7 +587,7 @@ void MessageChatController::deleteMessage(const QString& msgID)
 
 // ---- friendship -----------------------------------------------------------------------------------------
 
-QCoro::Task<> MessageChatController::checkFriendshipStatus()
+QCoro::Task<> MessageChatController::_checkFriendshipStatus()
 {
     if (_friendBusy || _friendCheckDone)
         co_return;
@@ -605,11 +608,11 @@ QCoro::Task<> MessageChatController::checkFriendshipStatus()
         _friendBusy = false;
         co_return;
     }
-    addAdvancedListener();
-    co_await checkHistoricalMessages();
+    _addMessageListener();
+    co_await _checkHistoricalMessages();
 }
 
-void MessageChatController::addAdvancedListener()
+void MessageChatController::_addMessageListener()
 {
     if (_advancedListener)
         return;
@@ -620,7 +623,7 @@ void MessageChatController::addAdvancedListener()
             return;
         self->_iHaveWritten = true;
         if (self->_peerHasWritten)
-            AppErrorZone::run(self->addFriendBoth());
+            AppErrorZone::run(self->_addFriendBoth());
     };
     l.onRecvNewMessage = [self](const ChatMessage& m) {
         // The peer's message, as the receiver sees it: from the peer, in the chat with the peer.
@@ -628,12 +631,12 @@ void MessageChatController::addAdvancedListener()
             return;
         self->_peerHasWritten = true;
         if (self->_iHaveWritten)
-            AppErrorZone::run(self->addFriendBoth());
+            AppErrorZone::run(self->_addFriendBoth());
     };
     _advancedListener = ChatSdk::instance().addMessageListener(std::move(l));
 }
 
-QCoro::Task<> MessageChatController::checkHistoricalMessages()
+QCoro::Task<> MessageChatController::_checkHistoricalMessages()
 {
     QPointer<MessageChatController> self(this);
     QCoro::Task<ChatValue<QList<ChatMessage>>> reading = ChatSdk::instance().getHistoryMessageList(_userID, QString(), 20, QString());
@@ -649,14 +652,14 @@ QCoro::Task<> MessageChatController::checkHistoricalMessages()
             _peerHasWritten = true;
         if (_iHaveWritten && _peerHasWritten) {
             _friendBusy = false;
-            co_await addFriendBoth();
+            co_await _addFriendBoth();
             co_return;
         }
     }
     _friendBusy = false;
 }
 
-QCoro::Task<> MessageChatController::addFriendBoth()
+QCoro::Task<> MessageChatController::_addFriendBoth()
 {
     if (_friendBusy)
         co_return;
@@ -674,10 +677,10 @@ QCoro::Task<> MessageChatController::addFriendBoth()
         _friendBusy = false;
         co_return;
     }
-    co_await addFriendWithRetry();
+    co_await _addFriendWithRetry();
 }
 
-QCoro::Task<> MessageChatController::addFriendWithRetry()
+QCoro::Task<> MessageChatController::_addFriendWithRetry()
 {
     QPointer<MessageChatController> self(this);
     while (true) {
@@ -712,7 +715,7 @@ QCoro::Task<> MessageChatController::addFriendWithRetry()
 
 // ---- customer-service first message ---------------------------------------------------------------------
 
-QString MessageChatController::resolveLanguageForTriggeredContent(const QString& localeName)
+QString MessageChatController::_resolveLanguageForTriggeredContent(const QString& localeName)
 {
     const QLocale locale(localeName);
     QString language = localeName.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).trimmed().toLower();
@@ -737,7 +740,7 @@ QString MessageChatController::resolveLanguageForTriggeredContent(const QString&
     return QStringLiteral("zh");
 }
 
-QHash<QString, QString> MessageChatController::customerServiceSrc7Record()
+QHash<QString, QString> MessageChatController::_getCustomerServiceSrc7RecordMap()
 {
     QHash<QString, QString> out;
     Preferences* prefs = Preferences::instance();
@@ -754,12 +757,23 @@ QHash<QString, QString> MessageChatController::customerServiceSrc7Record()
     return out;
 }
 
-QCoro::Task<> MessageChatController::sendCustomerServiceSrc7IfNeeded()
+void MessageChatController::_saveCustomerServiceSrc7Record(const QString& language, const QString& userID)
+{
+    QHash<QString, QString> record = _getCustomerServiceSrc7RecordMap();
+    record.insert(userID, language);
+    QJsonObject o;
+    for (auto it = record.cbegin(); it != record.cend(); ++it)
+        o.insert(it.key(), it.value());
+    if (Preferences* prefs = Preferences::instance())
+        prefs->setString(kSrc7RecordKey, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+}
+
+QCoro::Task<> MessageChatController::_sendCustomerServiceSrc7IfNeeded()
 {
     if (_closed || _src7Done || !_groupID.isEmpty() || _userID.isEmpty() || !_userID.contains(QLatin1String("customer_service_account")))
         co_return;
-    const QString tag = resolveLanguageForTriggeredContent(Intl::defaultLocale());
-    QHash<QString, QString> record = customerServiceSrc7Record();
+    const QString tag = _resolveLanguageForTriggeredContent(Intl::defaultLocale());
+    const QHash<QString, QString> record = _getCustomerServiceSrc7RecordMap();
     if (record.value(_userID) == tag) {
         _src7Done = true;
         co_return;
@@ -772,20 +786,14 @@ QCoro::Task<> MessageChatController::sendCustomerServiceSrc7IfNeeded()
     const ChatValue<ChatMessage> r = co_await sending;
     if (!self || !r.ok())
         co_return;
-    record = customerServiceSrc7Record();
-    record.insert(_userID, tag);
-    QJsonObject o;
-    for (auto it = record.cbegin(); it != record.cend(); ++it)
-        o.insert(it.key(), it.value());
-    if (Preferences* prefs = Preferences::instance())
-        prefs->setString(kSrc7RecordKey, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    _saveCustomerServiceSrc7Record(tag, _userID);
     _src7Done = true;
     logger.d(QStringLiteral("customer-service trigger sent: ") + tag);
 }
 
 // ---- groups ---------------------------------------------------------------------------------------------
 
-QCoro::Task<> MessageChatController::checkGroupStatus(int retry)
+QCoro::Task<> MessageChatController::_checkGroupStatus(int retry)
 {
     QPointer<MessageChatController> self(this);
     bool member = true;
@@ -815,7 +823,7 @@ QCoro::Task<> MessageChatController::checkGroupStatus(int retry)
             co_return;
         }
         if (self && !_closed)
-            co_await checkGroupStatus(retry + 1);
+            co_await _checkGroupStatus(retry + 1);
     }
 }
 

@@ -76,15 +76,17 @@ public:
     QCoro::Task<> loadPeerName();
     QCoro::Task<bool> sendText(QString text);
     QCoro::Task<bool> sendMedia(int elemType, QString url);
-    QCoro::Task<> checkFriendshipStatus();
-    QCoro::Task<> checkGroupStatus(int retry = 0);
+    QCoro::Task<> _checkFriendshipStatus();
+    QCoro::Task<> _checkGroupStatus(int retry = 0);
     QCoro::Task<> getGroupInfoAndMemberCount();
     QCoro::Task<> getGroupMemberList();
-    QCoro::Task<> sendCustomerServiceSrc7IfNeeded();
+    QCoro::Task<> _sendCustomerServiceSrc7IfNeeded();
     /// The language tag of the customer-service trigger for a locale name ("zh_HK" gives "zh-TW").
-    static QString resolveLanguageForTriggeredContent(const QString& localeName);
+    static QString _resolveLanguageForTriggeredContent(const QString& localeName);
     /// The stored per-account trigger languages; only text members of an object survive.
-    static QHash<QString, QString> customerServiceSrc7Record();
+    static QHash<QString, QString> _getCustomerServiceSrc7RecordMap();
+    /// Stores the tag last sent to one customer-service account.
+    static void _saveCustomerServiceSrc7Record(const QString& language, const QString& userID);
 
     Q_INVOKABLE void send(const QString& text);
     Q_INVOKABLE void loadMore();
@@ -147,11 +149,11 @@ private:
     void publish();
     void markRead();
     QVariantMap rowOf(const ChatMessage& m) const;
-    void addMessageListener();
-    void addAdvancedListener();
-    QCoro::Task<> checkHistoricalMessages();
-    QCoro::Task<> addFriendBoth();
-    QCoro::Task<> addFriendWithRetry();
+    void listenForMessages();
+    void _addMessageListener();
+    QCoro::Task<> _checkHistoricalMessages();
+    QCoro::Task<> _addFriendBoth();
+    QCoro::Task<> _addFriendWithRetry();
     QString conversationID() const { return isGroup() ? QStringLiteral("group_") + _groupID : QStringLiteral("c2c_") + _userID; }
     bool mine(const ChatMessage& m) const;
 

@@ -446,6 +446,12 @@ QCoro::Task<> MessagePageController::_checkContactsPermission()
     const PermissionStatus status = co_await asking;
     if (!self || _closed || status != PermissionStatus::granted)
         co_return;
+    co_await _loadContactsSilently();
+}
+
+QCoro::Task<> MessagePageController::_loadContactsSilently()
+{
+    QPointer<MessagePageController> self(this);
     try {
         QCoro::Task<QList<PhoneContact>> reading = PhoneContacts::instance().getContacts();
         QList<PhoneContact> contacts = co_await reading;
@@ -457,6 +463,33 @@ QCoro::Task<> MessagePageController::_checkContactsPermission()
     }
 }
 
+void MessagePageController::_showPermissionDialog()
+{
+    OkDialogOptions o;
+    o.title = lt("im_permission_needed");
+    o.content = LtRuntime::textByKey(QStringLiteral("contact_permission_required"));
+    o.cancelText = LtRuntime::textByKey(QStringLiteral("cancel"));
+    o.okText = LtRuntime::textByKey(QStringLiteral("to_set"));
+    o.onTapOk = [] { AppErrorZone::run([]() -> QCoro::Task<> { co_await DevicePermissions::instance().openAppSettings(); }()); };
+    AppErrorZone::run(showOkDialog(this, std::move(o)));
+}
+
+void MessagePageController::_showLoading()
+{
+    _isLoading = true;
+    Loading::show(LoadingMaskType::clear);
+}
+
+void MessagePageController::_dismissLoading()
+{
+    Loading::dismiss();
+    QPointer<MessagePageController> self(this);
+    Clock::instance().singleShot(1000, [self] {
+        if (self && !self->_closed)
+            self->_isLoading = false;
+    }, this);
+}
+
 void MessagePageController::addContacts()
 {
     AppErrorZone::run(loadContacts());
@@ -466,15 +499,6 @@ QCoro::Task<> MessagePageController::loadContacts()
 {
     QPointer<MessagePageController> self(this);
     DevicePermissions& permissions = DevicePermissions::instance();
-    const auto showPermissionDialog = [self] {
-        OkDialogOptions o;
-        o.title = lt("im_permission_needed");
-        o.content = LtRuntime::textByKey(QStringLiteral("contact_permission_required"));
-        o.cancelText = LtRuntime::textByKey(QStringLiteral("cancel"));
-        o.okText = LtRuntime::textByKey(QStringLiteral("to_set"));
-        o.onTapOk = [] { AppErrorZone::run([]() -> QCoro::Task<> { co_await DevicePermissions::instance().openAppSettings(); }()); };
-        AppErrorZone::run(showOkDialog(self, std::move(o)));
-    };
     bool overlay = false;
     try {
         QCoro::Task<PermissionStatus> reading = permissions.status(Permission::contacts);
@@ -482,7 +506,7 @@ QCoro::Task<> MessagePageController::loadContacts()
         if (!self || _closed)
             co_return;
         if (status == PermissionStatus::permanentlyDenied) {
-            showPermissionDialog();
+            _showPermissionDialog();
             co_return;
         }
         if (status != PermissionStatus::limited) {
@@ -492,26 +516,24 @@ QCoro::Task<> MessagePageController::loadContacts()
                 co_return;
         }
         if (status == PermissionStatus::granted || status == PermissionStatus::limited) {
-            _isLoading = true;
-            Loading::show(LoadingMaskType::clear);
+            _showLoading();
             overlay = true;
             QCoro::Task<QList<PhoneContact>> contacts = PhoneContacts::instance().getContacts();
             QList<PhoneContact> list = co_await contacts;
             if (self && !_closed)
                 co_await _processContacts(std::move(list));
         } else {
-            showPermissionDialog();
+            _showPermissionDialog();
         }
     } catch (const PlatformException& e) {
         logger.d(QStringLiteral("contacts failed: ") + e.code());
         CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("get_contact_failed")));
     }
     if (overlay) {
-        Loading::dismiss();
-        Clock::instance().singleShot(1000, [self] {
-            if (self && !self->_closed)
-                self->_isLoading = false;
-        }, this);
+        if (self)
+            _dismissLoading();
+        else
+            Loading::dismiss();
     }
     if (self && !_closed)
         Q_EMIT contactsChanged();

@@ -84,6 +84,13 @@ public:
     Q_INVOKABLE void sayHello(const QString& userId);
     Q_INVOKABLE void invite(const QString& mobile);
     QCoro::Task<> _checkContactsPermission();
+    /// Reads and matches without overlay; errors only go to the debug console.
+    QCoro::Task<> _loadContactsSilently();
+    /// "Permission needed", with "To Settings" opening the app's system settings.
+    void _showPermissionDialog();
+    /// The clear loading mask (touches blocked, screen not darkened).
+    void _showLoading();
+    void _dismissLoading();
     /// The notification permission, asked once per installation when it is not granted.
     QCoro::Task<> _checkNotificationPermission();
     QCoro::Task<> loadContacts();

@@ -25,62 +25,36 @@ Item {
             pixelSize: ScreenUtil.sp(16)
             color: AppTheme.colors.textPrimary
         }
-        Rectangle {
+        InputField {
+            id: uid
+            objectName: "uidInput"
             width: parent.width
-            height: 44
-            radius: 8
-            color: AppTheme.colors.inputBg
-            TextInput {
-                id: uid
-                objectName: "uidInput"
-                anchors.fill: parent
-                anchors.leftMargin: 12
-                anchors.rightMargin: 12
-                verticalAlignment: TextInput.AlignVCenter
-                maximumLength: 20
-                inputMethodHints: Qt.ImhDigitsOnly
-                font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(14)
-                color: AppTheme.colors.textPrimary
-                onTextChanged: form.onInputChanged(uid.text)
-                onAccepted: form.submit(uid.text)
-                StyledText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: uid.text.length === 0
-                    text: Lt.text("im_text_12")
-                    pixelSize: ScreenUtil.sp(14)
-                    color: AppTheme.colors.textTertiary
-                }
-            }
-        }
-        StyledText {
-            objectName: "uidError"
-            visible: form.error.length > 0
-            text: form.error
-            pixelSize: ScreenUtil.sp(12)
-            color: AppTheme.colors.errorColor
+            hintText: Lt.text("im_text_12")
+            maxLength: 20
+            keyboardType: "number"
+            textInputAction: "done"
+            textColor: AppTheme.colors.textPrimary
+            // Checked as the user types; a not-found message goes with the next edit.
+            errorText: form.error
+            onChanged: (text) => form._onInputChanged(text)
         }
         StyledText {
             text: Lt.text("im_uid_length_limit")
             pixelSize: ScreenUtil.sp(12)
             color: AppTheme.colors.textTertiary
         }
-        Rectangle {
+        XTextButton {
             objectName: "uidConfirm"
             width: parent.width
             height: 40
             radius: 20
-            color: AppTheme.colors.btnPrimary
+            backgroundColor: AppTheme.colors.btnPrimary
+            onPressed: form.submit(uid.text)
             StyledText {
-                anchors.centerIn: parent
                 text: Lt.text("confirm")
                 weight: "medium"
                 pixelSize: ScreenUtil.sp(14)
                 color: AppTheme.colors.textOnBtn
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: form.submit(uid.text)
             }
         }
     }

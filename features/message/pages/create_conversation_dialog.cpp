@@ -38,7 +38,7 @@ void CreateConversationState::setError(const QString& e)
     updateProperty(this, _error, e, &CreateConversationState::errorChanged);
 }
 
-void CreateConversationState::onInputChanged(const QString& text)
+void CreateConversationState::_onInputChanged(const QString& text)
 {
     if (_userNotFound)
         _userNotFound = false;
@@ -47,10 +47,10 @@ void CreateConversationState::onInputChanged(const QString& text)
 
 void CreateConversationState::submit(const QString& text)
 {
-    AppErrorZone::run(handleSubmit(text));
+    AppErrorZone::run(_handleSubmit(text));
 }
 
-QCoro::Task<> CreateConversationState::handleSubmit(QString text)
+QCoro::Task<> CreateConversationState::_handleSubmit(QString text)
 {
     _userNotFound = false;
     const QString message = validate(text);
@@ -61,7 +61,7 @@ QCoro::Task<> CreateConversationState::handleSubmit(QString text)
     if (uid == _currentUserId)
         co_return;
     QPointer<CreateConversationState> self(this);
-    QCoro::Task<bool> checking = MessageRepository::checkUserId(uid);
+    QCoro::Task<bool> checking = _checkUser(uid);
     const bool exists = co_await checking;
     if (!self)
         co_return;
@@ -71,4 +71,9 @@ QCoro::Task<> CreateConversationState::handleSubmit(QString text)
     }
     _userNotFound = true;
     setError(validate(text));
+}
+
+QCoro::Task<bool> CreateConversationState::_checkUser(QString uid)
+{
+    return MessageRepository::checkUserId(std::move(uid));
 }

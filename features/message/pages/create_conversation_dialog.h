@@ -17,9 +17,9 @@ public:
     /// The field's message for the text as typed ("" when it passes).
     Q_INVOKABLE QString validate(const QString& text) const;
     /// Typing again clears a not-found message.
-    Q_INVOKABLE void onInputChanged(const QString& text);
+    Q_INVOKABLE void _onInputChanged(const QString& text);
     Q_INVOKABLE void submit(const QString& text);
-    QCoro::Task<> handleSubmit(QString text);
+    QCoro::Task<> _handleSubmit(QString text);
     QString error() const { return _error; }
 
 Q_SIGNALS:
@@ -28,6 +28,8 @@ Q_SIGNALS:
     void done(const QString& uid);
 
 private:
+    /// Whether the back end knows exactly this UID.
+    static QCoro::Task<bool> _checkUser(QString uid);
     void setError(const QString& e);
     QString _currentUserId;
     bool _userNotFound = false;

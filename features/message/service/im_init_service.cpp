@@ -328,14 +328,26 @@ QCoro::Task<> IMInitService::_updateUnreadMessageStatus()
 QCoro::Task<> IMInitService::loadConversationsReceiveOption()
 {
     QPointer<IMInitService> self(this);
-    QCoro::Task<ChatValue<ChatConversationPage>> reading = ChatSdk::instance().getConversationList(QStringLiteral("0"), 100);
-    const ChatValue<ChatConversationPage> r = co_await reading;
-    if (!self || !r.ok())
-        co_return;
-    _muted.clear();
-    for (const ChatConversation& c : r.data.list)
-        if (c.recvOpt != ChatReceiveOpt::receive && !c.conversationID.isEmpty() && !_muted.contains(c.conversationID))
-            _muted.append(c.conversationID);
+    // The whole list, page by page; a failed page leaves the set as it was.
+    QStringList muted;
+    QString seq = QStringLiteral("0");
+    for (int page = 0; page < 100; ++page) {
+        QCoro::Task<ChatValue<ChatConversationPage>> reading = ChatSdk::instance().getConversationList(seq, 100);
+        const ChatValue<ChatConversationPage> r = co_await reading;
+        if (!self)
+            co_return;
+        if (!r.ok()) {
+            logger.d(QStringLiteral("获取会话列表失败: %1 %2").arg(r.code).arg(r.desc));
+            co_return;
+        }
+        for (const ChatConversation& c : r.data.list)
+            if (c.recvOpt != ChatReceiveOpt::receive && !c.conversationID.isEmpty() && !muted.contains(c.conversationID))
+                muted.append(c.conversationID);
+        if (r.data.isFinished || r.data.nextSeq.isEmpty() || r.data.nextSeq == seq)
+            break;
+        seq = r.data.nextSeq;
+    }
+    _muted = muted;
 }
 
 void IMInitService::updateConversationReceiveOption(const QString& conversationID, int receiveOpt)
@@ -555,7 +567,7 @@ QCoro::Task<> IMInitService::_onNotificationClicked(QString ext, QString userID,
     // The start screen goes first; then a link opens at once and a chat waits until the chat
     // service is signed in (a cold start from a push spends its 5 s after the start screen).
     QPointer<IMInitService> self(this);
-    co_await PushNotificationTap::waitForStartScreen();
+    co_await _waitForRouteChange();
     if (!self)
         co_return;
     if (!link) {
@@ -567,5 +579,15 @@ QCoro::Task<> IMInitService::_onNotificationClicked(QString ext, QString userID,
             co_return;
         }
     }
-    co_await PushNotificationTap::continueNotificationProcessing(ext, userID, groupID);
+    co_await _continueNotificationProcessing(ext, userID, groupID);
+}
+
+QCoro::Task<> IMInitService::_waitForRouteChange()
+{
+    return PushNotificationTap::waitForStartScreen();
+}
+
+QCoro::Task<> IMInitService::_continueNotificationProcessing(QString ext, QString userID, QString groupID)
+{
+    return PushNotificationTap::continueNotificationProcessing(std::move(ext), std::move(userID), std::move(groupID));
 }

@@ -8,6 +8,7 @@
 #include "platform/get/subscription.h"
 #include "platform/vendors/chat/chat_types.h"
 #include "platform/vendors/push/chat_push.h"
+#include "common/service/push_notification_tap.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -54,6 +55,10 @@ public:
     /// The foreground rules for a push that arrived.
     void _onPushReceived(const ChatPushMessage& message);
     QCoro::Task<bool> _checkImSdkInitialized();
+    /// Returns once the app has left its start screen (at once when it is not on it).
+    static QCoro::Task<> _waitForRouteChange();
+    /// The navigation of a tap: the link, else the chat with the sender or group.
+    static QCoro::Task<> _continueNotificationProcessing(QString ext, QString userID, QString groupID);
 
 Q_SIGNALS:
     /// A sign-in attempt ended (success or not).

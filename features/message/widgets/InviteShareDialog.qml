@@ -86,22 +86,22 @@ Item {
                 width: parent.width
                 Repeater {
                     model: [
-                        { "id": "copy", "label": Lt.text("copy_link"), "icon": "icon_invite_4.png" },
-                        { "id": "telegram", "label": "Telegram", "icon": "share_telegram_btn.png" },
-                        { "id": "x", "label": "X", "icon": "share_x_btn.png" },
-                        { "id": "more", "label": Lt.text("share_text_5"), "icon": "icon_share_more.png" }
+                        { "id": "copy", "label": Lt.text("copy_link"), "icon": "icon_invite_4" },
+                        { "id": "telegram", "label": "Telegram", "icon": "share_telegram_btn" },
+                        { "id": "x", "label": "X", "icon": "share_x_btn" },
+                        { "id": "more", "label": Lt.text("share_text_5"), "icon": "icon_share_more" }
                     ]
                     delegate: Item {
                         required property var modelData
                         objectName: "inviteShare_" + modelData.id
                         width: column.width / 4
                         height: 44 + 8 + label.implicitHeight
-                        ThemedImage {
+                        ExImage {
                             id: icon
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 44
                             height: 44
-                            source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + modelData.icon
+                            name: modelData.icon
                         }
                         StyledText {
                             id: label
@@ -116,8 +116,8 @@ Item {
                             anchors.fill: parent
                             onTap: {
                                 if (modelData.id === "copy") share.copyLink()
-                                else if (modelData.id === "more") share.shareMore()
-                                else share.shareToSocial(modelData.id)
+                                else if (modelData.id === "more") share._shareMore()
+                                else share._shareToSocial(modelData.id)
                             }
                         }
                     }

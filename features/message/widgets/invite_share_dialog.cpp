@@ -64,6 +64,11 @@ void InviteShareDialogState::sendSms()
     // Read while the sheet is open: the message shows over the screen below once it has closed.
     const QString failed = LtRuntime::textByKey(QStringLiteral("send_sms_failed"));
     AppErrorZone::run(_sendSms(uri, failed));
+    _closeDialog();
+}
+
+void InviteShareDialogState::_closeDialog()
+{
     Router::instance().closeBottomSheet();
 }
 
@@ -89,13 +94,13 @@ void InviteShareDialogState::copyLink()
     CommonUtil::copyWithNotice(inviteLink(), LtRuntime::textByKey(QStringLiteral("copy_success")));
 }
 
-void InviteShareDialogState::shareToSocial(const QString& app)
+void InviteShareDialogState::_shareToSocial(const QString& app)
 {
     // A missing app is left to the opener's web page; only a failure is told.
     AppErrorZone::run(message_share::toSocialApp(app, inviteLink(), [] {}));
 }
 
-void InviteShareDialogState::shareMore()
+void InviteShareDialogState::_shareMore()
 {
     AppErrorZone::run([](QString link) -> QCoro::Task<> {
         QCoro::Task<ShareResult> sharing = ShareSheet::instance().shareText(link, QString(), QRectF());

@@ -35,10 +35,12 @@ public:
     Q_INVOKABLE void sendSms();
     Q_INVOKABLE void copyLink();
     /// "telegram" or "x".
-    Q_INVOKABLE void shareToSocial(const QString& app);
-    Q_INVOKABLE void shareMore();
+    Q_INVOKABLE void _shareToSocial(const QString& app);
+    Q_INVOKABLE void _shareMore();
 
     static QCoro::Task<> _sendSms(QString uri, QString failedText);
+    /// Closes the sheet (the SMS app opens without waiting for it).
+    static void _closeDialog();
 
     /// Opens the sheet for a contact's number; ends when it closes.
     static QCoro::Task<> show(QString phoneNumber);

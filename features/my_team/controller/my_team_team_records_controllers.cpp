@@ -194,7 +194,7 @@ MyTeamIncomeAnalysisView MyTeamIncomeAnalysisState::view() const
     v.profitUsd = fourDecimals(f(&MyTeamIncomeAnalysisData::yesterdayTeamProfitUSD));
     v.diff = signedFour(diff);
     v.diffColor = a ? colourOf(diff) : fall;
-    v.percent = QStringLiteral("(") + MyUtils::getTxtSign(percent) + fourDecimals(percent) + QStringLiteral("%)");
+    v.percent = QStringLiteral("（") + MyUtils::getTxtSign(percent) + fourDecimals(percent) + QStringLiteral("%）");
     v.percentColor = a ? colourOf(percent) : fall;
     v.hasAssessment = !assessment.isEmpty();
     v.assessment = assessment;

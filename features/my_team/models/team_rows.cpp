@@ -22,27 +22,24 @@ QString memberBadge(qint64 level)
 
 QVariantList memberTags(const MyTeamMemberBeanDataContent& m)
 {
-    QVariantList tags;
     if (!m.vipDiff.has_value())
-        return tags;
-    const QVariantMap a = MyUtils::referralTypeWidget(m.referralType.isText() ? m.referralType.text() : QString());
-    const QVariantMap b = MyUtils::difVipWidget(m.vipDiff.isText() ? m.vipDiff.text() : QString());
-    if (!a.isEmpty())
-        tags.append(a);
-    if (!b.isEmpty())
-        tags.append(b);
-    return tags;
+        return {};
+    return MyUtils::getTypeUI(m.referralType.isText() ? m.referralType.text() : QString(),
+                              m.vipDiff.isText() ? m.vipDiff.text() : QString());
 }
 
-namespace {
-QString orderTime(std::optional<qint64> ms)
+QString formatTimestamp(std::optional<qint64> ms)
 {
     if (!ms)
         return QString();
     const QDateTime t = QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
     return t.isValid() ? t.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) : QString::number(*ms);
 }
-} // namespace
+
+QString getStatusText(qint64 orderStatus)
+{
+    return orderStatus == 1 ? lt("my_team_investing") : lt("my_team_text_17");
+}
 
 QVariantMap orderRow(const TeamOrderItems& o, AmountLabel label)
 {
@@ -55,12 +52,12 @@ QVariantMap orderRow(const TeamOrderItems& o, AmountLabel label)
     return {{"name", remark.isEmpty() ? o.userName.value_or(QString()) : remark},
             {"uid", o.userId ? QString::number(*o.userId) : QString()},
             {"product", o.productName.value_or(QString())},
-            {"status", o.orderStatus.value_or(0) == 1 ? lt("my_team_investing") : lt("my_team_text_17")},
+            {"status", getStatusText(o.orderStatus.value_or(0))},
             {"amountLabel", mintLabel ? lt("my_team_mint_amount") : lt("ai_text_order_amount")},
             {"amount", amount},
             {"minted", minted},
             {"period", QStringLiteral("%1/%2").arg(o.overPeriod.value_or(0)).arg(o.hostingPeriod.value_or(0))},
-            {"time", orderTime(o.createTime)}};
+            {"time", formatTimestamp(o.createTime)}};
 }
 
 } // namespace team_rows

@@ -22,6 +22,11 @@ QVariantList memberTags(const MyTeamMemberBeanDataContent& m);
 /// rest, or "Mint Amount" for every order (the member detail).
 enum class AmountLabel { byProduct, mint };
 
+/// An order's time as local "yyyy/MM/dd HH:mm:ss"; the number itself when it is no date.
+QString formatTimestamp(std::optional<qint64> ms);
+/// "Investing" for status 1, "End Custody" for any other.
+QString getStatusText(qint64 orderStatus);
+
 /// {name, uid, product, status, amountLabel, amount, minted, period, time}: name is the remark the
 /// leader gave, else the user name.
 QVariantMap orderRow(const TeamOrderItems& o, AmountLabel label);

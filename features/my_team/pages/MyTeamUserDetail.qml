@@ -46,6 +46,28 @@ BasePage {
             StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: parent.parent.rightText; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
         }
     }
+    // "Day-over-day" and the change after it, smaller and in the accent colour.
+    component CompareLine: Row {
+        property string text
+        spacing: 4
+        StyledText { text: Lt.text("ai_team_vs_previous_day"); pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+        StyledText { objectName: parent.objectName + "Value"; anchors.baseline: parent.children[0].baseline; text: parent.text; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.brand }
+    }
+    // A contribution line: the label across the row, then the value in USDQ; the comparison under it at the right.
+    component YesterdayItem: Column {
+        property string label
+        property string value
+        property string comparison
+        width: parent ? parent.width : 300
+        spacing: 2
+        Item {
+            width: parent.width
+            height: Math.max(itemLabel.height, itemValue.height)
+            StyledText { id: itemLabel; width: parent.width - itemValue.width - 8; elide: Text.ElideRight; text: parent.parent.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+            StyledText { id: itemValue; anchors.right: parent.right; text: parent.parent.value + " USDQ"; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
+        }
+        CompareLine { objectName: parent.objectName + "Compare"; anchors.right: parent.right; text: parent.comparison }
+    }
     component Card: Rectangle {
         default property alias content: inner.data
         width: parent ? parent.width : 300
@@ -151,15 +173,11 @@ BasePage {
                         StyledText { objectName: "myTeamContributionTotal"; text: page.f.contribution || "0.00"; weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.brand }
                         StyledText { anchors.baseline: parent.children[0].baseline; text: page.f.contributionFiat || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                     }
-                    Row {
-                        spacing: 4
-                        StyledText { text: Lt.text("ai_team_vs_previous_day"); pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
-                        StyledText { text: page.f.beforeYesterday || ""; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.brand }
-                    }
+                    CompareLine { text: page.f.beforeYesterday || "" }
                     Pair { leftLabel: Lt.text("team_v1_text20"); leftText: page.f.person || "0.00"; rightLabel: Lt.text("team_v1_text21"); rightText: page.f.team || "0.00" }
                     StyledText { text: Lt.text("team_v1_text18"); weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
-                    Pair { leftLabel: page.f.diffLabel || ""; leftText: (page.f.diffValue || "0.00") + " USDQ"; rightLabel: Lt.text("ai_team_vs_previous_day"); rightText: page.f.diffCompare || "" }
-                    Pair { leftLabel: page.f.typeLabel || ""; leftText: (page.f.typeValue || "0.00") + " USDQ"; rightLabel: Lt.text("ai_team_vs_previous_day"); rightText: page.f.typeCompare || "" }
+                    YesterdayItem { objectName: "myTeamDiffItem"; label: page.f.diffLabel || ""; value: page.f.diffValue || "0.00"; comparison: page.f.diffCompare || "" }
+                    YesterdayItem { objectName: "myTeamTypeItem"; label: page.f.typeLabel || ""; value: page.f.typeValue || "0.00"; comparison: page.f.typeCompare || "" }
                     Item {
                         width: parent.width
                         height: lv.height

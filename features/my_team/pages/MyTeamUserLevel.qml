@@ -41,10 +41,11 @@ BasePage {
         GradientStop { position: 1; color: "#00D9FF" }
     }
 
+    // The level page's gradient progress bar: a pill track of bg3 with the filled part in the brand gradient.
     component GradientBar: Item {
         property real value: 0
         height: 5
-        Rectangle { anchors.fill: parent; radius: height / 2; color: AppTheme.colors.progressGrey }
+        Rectangle { anchors.fill: parent; radius: height / 2; color: AppTheme.colors.bg3 }
         Rectangle {
             width: parent.width * Math.max(0, Math.min(1, parent.value))
             height: parent.height

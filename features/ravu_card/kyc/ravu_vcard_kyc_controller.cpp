@@ -25,8 +25,7 @@ RavuVCardKycController::RavuVCardKycController(QObject* parent) : BaseController
 bool RavuVCardKycController::matchesNameRule(const QString& name)
 {
     static const QRegularExpression rule(QStringLiteral("^[a-zA-Z\\s]{2,}$"));
-    // Single line: a line break is no blank here.
-    return !name.contains(QLatin1Char('\n')) && rule.match(name).hasMatch();
+    return rule.match(name).hasMatch();
 }
 
 void RavuVCardKycController::start(const QVariantMap& parameters)
@@ -46,6 +45,7 @@ void RavuVCardKycController::start(const QVariantMap& parameters)
 
 void RavuVCardKycController::prefill(const UserAuthInfoVo& authInfo, const QString& profileEmail)
 {
+    _authInfo = authInfo;
     _birthday = authInfo.birthday.value_or(-1);
     const QString first = authInfo.firstName.value_or(QString());
     if (matchesNameRule(first)) {

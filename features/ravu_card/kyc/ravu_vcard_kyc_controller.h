@@ -74,6 +74,10 @@ public:
     QString cardArea() const { return _cardArea; }
     QString cardHeader() const { return _cardHeader; }
     bool canSubmit() const;
+    /// The verified identity the form was filled from (an empty record without one).
+    const UserAuthInfoVo& authInfo() const { return _authInfo; }
+    const OrderedJson& businessTree() const { return _businessTree; }
+    const OrderedJson& regionTree() const { return _regionTree; }
 
 Q_SIGNALS:
     void changed();
@@ -91,6 +95,7 @@ Q_SIGNALS:
     void birthdayTextChanged();
 
 private:
+    UserAuthInfoVo _authInfo;
     QString _firstName, _lastName, _email;
     bool _firstNameEditable = true, _lastNameEditable = true, _emailEditable = true;
     qint64 _birthday = -1;

@@ -43,7 +43,7 @@ void RedPackageController::onInit()
     if (const auto args = red_packet::argumentsMap(Router::instance().arguments())) {
         const QVariant code = args->value(QStringLiteral("code"));
         if (code.typeId() == QMetaType::QString && !code.toString().isEmpty())
-            red_packet::start(handleRedPackageCode(code.toString()));
+            red_packet::start(_handleRedPackageCode(code.toString()));
     }
 }
 
@@ -59,8 +59,13 @@ void RedPackageController::setCodeText(const QString& text)
     if (text == _code)
         return;
     _code = text;
-    _codeValid = red_packet::isClaimCode(_code);
+    _validatePassword();
     Q_EMIT codeChanged();
+}
+
+void RedPackageController::_validatePassword()
+{
+    _codeValid = red_packet::isClaimCode(_code);
 }
 
 bool RedPackageController::foldable() const
@@ -86,7 +91,7 @@ QCoro::Task<> RedPackageController::loadSendRecords(bool isRefresh)
         QList<RedPackageItem> rows;
         if (page) {
             for (const SendHistoryResponse& r : page->items)
-                rows << red_packet::sendRow(r, "str_im_expired");
+                rows << red_packet::_convertSendHistoryToItem(r, "str_im_expired");
         }
         _records = rows;
         Q_EMIT sendRecordsChanged();
@@ -113,7 +118,7 @@ QCoro::Task<std::optional<RedPacketDetailResponse>> RedPackageController::getRed
     }
 }
 
-QCoro::Task<> RedPackageController::handleRedPackageCode(QString code)
+QCoro::Task<> RedPackageController::_handleRedPackageCode(QString code)
 {
     const std::shared_ptr<bool> alive = _alive;
     QString use = code;

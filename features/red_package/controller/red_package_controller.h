@@ -33,6 +33,8 @@ public:
 
     QString codeText() const { return _code; }
     void setCodeText(const QString& text);
+    /// The typed code enables Confirm when it is eight ASCII letters or digits (trimmed).
+    void _validatePassword();
     bool isCodeValid() const { return _codeValid; }
     const QList<RedPackageItem>& sendRecords() const { return _records; }
     QVariantList sendRecordsVariant() const;
@@ -42,7 +44,7 @@ public:
     QCoro::Task<> loadSendRecords(bool isRefresh = false);
     QCoro::Task<std::optional<RedPacketDetailResponse>> getRedPacketDetail(QString code);
     /// An incoming code with the user's own invite code in front loses it, then fills the field.
-    QCoro::Task<> handleRedPackageCode(QString code);
+    QCoro::Task<> _handleRedPackageCode(QString code);
     /// Confirm: the lookup and the sheet it leads to.
     QCoro::Task<> claim();
     /// Open on the opening sheet: the claim, then the outcome sheet. One of unknown outcome shows

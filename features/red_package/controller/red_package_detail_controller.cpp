@@ -91,21 +91,21 @@ RedPacketDetailView RedPackageDetailController::view() const
 RedPacketDetailView RedPackageDetailController::viewOf(const RedPacketDetailResponse& d, bool fromSent, qint64 nowMs)
 {
     const bool expired = d.isExpired(nowMs);
-    const std::optional<RedPacketStatus> status = red_packet::statusFromString(d.status);
+    const std::optional<RedPacketStatus> status = red_packet::fromString(d.status);
     QString look = QStringLiteral("time");
     if (expired || status == RedPacketStatus::FINISHED)
         look = QStringLiteral("end");
     else if (status == RedPacketStatus::CREATING)
         look = QStringLiteral("creating");
-    const QString cur = red_packet::detailCurrency(d.currency);
+    const QString cur = red_packet::_getCurrency(d.currency);
     QString amount;
     if (fromSent)
-        amount = red_packet::detailAmount(d.remainingAmount.value_or(QStringLiteral("0")));
+        amount = red_packet::_formatAmount(d.remainingAmount.value_or(QStringLiteral("0")));
     else
         amount = red_packet::claimedAmount(d, fromSent, expired).round(2).toString();
     QString statusText;
     if (status)
-        statusText = red_packet::statusLocalizedName(*status);
+        statusText = red_packet::getLocalizedName(*status);
     else
         statusText = lt(expired ? "red_package_expired_status" : "red_package_in_progress");
     RedPacketDetailView v;
@@ -115,10 +115,10 @@ RedPacketDetailView RedPackageDetailController::viewOf(const RedPacketDetailResp
     v.amountLine = amount + QLatin1Char(' ') + cur;
     v.statusText = statusText;
     v.refundNote = expired && fromSent && d.remainingCount.value_or(0) > 0;
-    v.totalAmount = red_packet::detailAmount(d.totalAmount.value_or(QStringLiteral("0"))) + QLatin1Char(' ') + cur;
+    v.totalAmount = red_packet::_formatAmount(d.totalAmount.value_or(QStringLiteral("0"))) + QLatin1Char(' ') + cur;
     v.remainingCount = QString::number(d.remainingCount.value_or(0));
     v.receivedCount = QString::number(d.receivedCount.value_or(0));
-    v.packetType = red_packet::packetTypeText(d.packetType);
+    v.packetType = red_packet::getPacketTypeText(d.packetType);
     v.expireTime = red_packet::timeText(d.expireTime);
     v.code = d.code.value_or(QString());
     v.receiveUrl = d.receiveUrl.value_or(QString());

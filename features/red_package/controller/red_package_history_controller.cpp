@@ -73,7 +73,7 @@ QCoro::Task<> RedPackageHistoryController::loadSendRecords()
 {
     co_await loadPage(
         _send, [](int page) { return RedPackageRepository::getSendRecords(false, page); },
-        [](const SendHistoryResponse& r) { return red_packet::sendRow(r, "finance_bonus_state_expired"); },
+        [](const SendHistoryResponse& r) { return red_packet::_convertSendHistoryToItem(r, "finance_bonus_state_expired"); },
         "red_package_load_send_records_failed");
 }
 

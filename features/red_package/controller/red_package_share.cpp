@@ -142,7 +142,7 @@ QVariantMap CreateRedPackageSuccessDialog::properties(const CreateRedPacketRespo
     return {{QStringLiteral("code"), r.code.value_or(QString())},
             {QStringLiteral("packetId"), r.id ? QString::number(*r.id) : QString()},
             {QStringLiteral("receiveUrl"), r.receiveUrl.value_or(QString())},
-            {QStringLiteral("packetTypeText"), red_packet::packetTypeText(r.packetType)},
+            {QStringLiteral("packetTypeText"), red_packet::getPacketTypeText(r.packetType)},
             {QStringLiteral("posterName"), red_packet::displayUserName()}};
 }
 

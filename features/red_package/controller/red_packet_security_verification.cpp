@@ -17,6 +17,7 @@ const bool kRedPacketSecurityVerificationRegistered = PageControllerRegistry::ad
 RedPacketSecurityVerificationController::RedPacketSecurityVerificationController(QObject* parent)
     : SecurityVerificationController(parent)
 {
+    _idleSendKey = "send_verification_code";
     red_packet::start(_getFaCheckItem(FaBizType::redPacketCreate));
 }
 
@@ -25,10 +26,10 @@ void RedPacketSecurityVerificationController::onInit()
     SecurityVerificationController::onInit();
     _emailWorker = connect(this, &CodeVerificationController::itemsChanged, this, [this] {
         if (!email().isEmpty())
-            maskEmail();
+            _maskEmail();
     });
     if (!email().isEmpty())
-        maskEmail();
+        _maskEmail();
 }
 
 void RedPacketSecurityVerificationController::onClose()
@@ -38,7 +39,7 @@ void RedPacketSecurityVerificationController::onClose()
     SecurityVerificationController::onClose();
 }
 
-void RedPacketSecurityVerificationController::maskEmail()
+void RedPacketSecurityVerificationController::_maskEmail()
 {
     if (const auto masked = red_packet::maskEmail(email()))
         updateProperty(this, _maskedEmail, *masked, &RedPacketSecurityVerificationController::maskedEmailChanged);

@@ -34,7 +34,7 @@ Q_SIGNALS:
     void maskedEmailChanged();
 
 private:
-    void maskEmail();
+    void _maskEmail();
     QString _maskedEmail;
     QMetaObject::Connection _emailWorker;
     std::shared_ptr<bool> _live = std::make_shared<bool>(true);

@@ -210,7 +210,7 @@ bool CurrencyBalanceModel::hasAvailableBalance() const
 
 namespace red_packet {
 
-std::optional<RedPacketStatus> statusFromString(const std::optional<QString>& text)
+std::optional<RedPacketStatus> fromString(const std::optional<QString>& text)
 {
     if (!text)
         return std::nullopt;
@@ -226,7 +226,7 @@ std::optional<RedPacketStatus> statusFromString(const std::optional<QString>& te
     return std::nullopt;
 }
 
-QString statusLocalizedName(RedPacketStatus status)
+QString getLocalizedName(RedPacketStatus status)
 {
     switch (status) {
     case RedPacketStatus::CREATING: return lt("red_package_status_creating");
@@ -237,13 +237,13 @@ QString statusLocalizedName(RedPacketStatus status)
     return {};
 }
 
-QString statusText(const std::optional<QString>& status)
+QString _getStatusText(const std::optional<QString>& status)
 {
-    const auto s = statusFromString(status);
-    return s ? statusLocalizedName(*s) : lt("status_in_progress");
+    const auto s = fromString(status);
+    return s ? getLocalizedName(*s) : lt("status_in_progress");
 }
 
-QString validityText(const std::optional<QString>& status, const char* expiredKey)
+QString _getValidityStatus(const std::optional<QString>& status, const char* expiredKey)
 {
     return status == QLatin1String("EXPIRED") ? lt(expiredKey) : lt("red_package_valid");
 }
@@ -255,20 +255,20 @@ QString timeText(const std::optional<qint64>& ms)
     return QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-RedPackageItem sendRow(const SendHistoryResponse& r, const char* expiredKey)
+RedPackageItem _convertSendHistoryToItem(const SendHistoryResponse& r, const char* expiredKey)
 {
     RedPackageItem item;
     if (r.redpacketid)
         item.id = QString::number(*r.redpacketid);
     item.blessing = r.blessing.value_or(QString());
     item.timeText = timeText(r.createTime);
-    item.statusText = statusText(r.status);
+    item.statusText = _getStatusText(r.status);
     const QString cur = r.currency.value_or(QString()).toUpper();
     if (r.receivedAmount && r.totalAmount)
         item.amount = *r.receivedAmount + QStringLiteral(" / ") + *r.totalAmount + QLatin1Char(' ') + cur;
     else if (r.totalAmount)
         item.amount = *r.totalAmount + QLatin1Char(' ') + cur;
-    item.validityText = validityText(r.status, expiredKey);
+    item.validityText = _getValidityStatus(r.status, expiredKey);
     item.isReceived = r.receivedStatus == 1;
     item.code = r.code;
     return item;
@@ -299,7 +299,7 @@ bool sameCoin(const std::optional<QString>& a, const std::optional<QString>& b)
     return a && b && a->compare(*b, Qt::CaseInsensitive) == 0;
 }
 
-QString packetTypeText(const std::optional<QString>& packetType)
+QString getPacketTypeText(const std::optional<QString>& packetType)
 {
     return lt(packetType == QLatin1String("FIXED") ? "red_package_fixed" : "red_package_random");
 }
@@ -409,7 +409,7 @@ QString openAmount(const QString& text)
     return v.truncate(std::min(2, v.strippedScale())).toString();
 }
 
-QString detailAmount(const QString& text)
+QString _formatAmount(const QString& text)
 {
     if (!text.contains(QLatin1Char('.')))
         return text;
@@ -419,7 +419,7 @@ QString detailAmount(const QString& text)
     return v->round(2).toString();
 }
 
-QString detailCurrency(const std::optional<QString>& currency)
+QString _getCurrency(const std::optional<QString>& currency)
 {
     return currency && !currency->isEmpty() ? currency->toUpper() : QStringLiteral("--");
 }

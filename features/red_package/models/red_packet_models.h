@@ -134,20 +134,21 @@ enum class RedPacketStatus { CREATING, DISTRIBUTING, FINISHED, EXPIRED };
 enum class RedPackageOpenStatus { notOpened, success, expired };
 
 namespace red_packet {
-std::optional<RedPacketStatus> statusFromString(const std::optional<QString>& text);
-QString statusLocalizedName(RedPacketStatus status);
+/// The status a server text names (upper-cased first); none for null or any other text.
+std::optional<RedPacketStatus> fromString(const std::optional<QString>& text);
+QString getLocalizedName(RedPacketStatus status);
 /// The status name, or "In Progress" for an absent or unknown status.
-QString statusText(const std::optional<QString>& status);
+QString _getStatusText(const std::optional<QString>& status);
 /// "Expired" when the status is exactly "EXPIRED", else "Valid".
-QString validityText(const std::optional<QString>& status, const char* expiredKey);
+QString _getValidityStatus(const std::optional<QString>& status, const char* expiredKey);
 /// "yyyy-MM-dd HH:mm:ss" in local time; empty without a time.
 QString timeText(const std::optional<qint64>& ms);
-RedPackageItem sendRow(const SendHistoryResponse& record, const char* expiredKey);
+RedPackageItem _convertSendHistoryToItem(const SendHistoryResponse& record, const char* expiredKey);
 RedPackageItem receiveRow(const ReceiveHistoryResponse& record);
 /// Whether a spot balance's coin is the token's: our back end writes balances in lower case.
 bool sameCoin(const std::optional<QString>& a, const std::optional<QString>& b);
 /// "Random Red Packet" unless exactly "FIXED".
-QString packetTypeText(const std::optional<QString>& packetType);
+QString getPacketTypeText(const std::optional<QString>& packetType);
 
 /// Eight ASCII letters or digits once trimmed.
 bool isClaimCode(const QString& text);
@@ -178,9 +179,10 @@ std::optional<QString> createError(const QString& amountText, const QString& cou
 /// The claim sheet's amount: cut to at most 2 decimals without added zeros; "0" for zero.
 QString openAmount(const QString& text);
 /// The detail's amount: with a point, two decimals rounded to nearest; otherwise as given.
-QString detailAmount(const QString& text);
-/// The coin of a detail in capitals, "--" when absent.
-QString detailCurrency(const std::optional<QString>& currency);
+QString _formatAmount(const QString& text);
+/// The coin of a detail in capitals; "--" when absent, since naming a default coin would show a
+/// coin the packet may not hold.
+QString _getCurrency(const std::optional<QString>& currency);
 /// The claimed amount of a detail as decimal text (exact).
 Decimal claimedAmount(const RedPacketDetailResponse& detail, bool fromSent, bool expired);
 

@@ -44,15 +44,17 @@ BasePage {
                 width: scroll.width
                 spacing: 16
 
-                // The header, drawn: a red card with the two lines, Create and the code row.
-                Rectangle {
+                // The header: its picture (the light one in both themes) under the two lines, Create and the code row.
+                Item {
                     objectName: "redPackageHeader"
                     width: Math.min(parent.width, page.ctl && page.ctl.foldable ? 380 : parent.width)
                     anchors.horizontalCenter: parent.horizontalCenter
-                    height: 300
-                    gradient: Gradient {
-                        GradientStop { position: 0.0; color: AppTheme.colors.paletteCoral }
-                        GradientStop { position: 1.0; color: AppTheme.colors.paletteRed }
+                    height: 522
+                    Image {
+                        objectName: "redPackageTopImage"
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectCrop
+                        source: "qrc:/assets/image/light/icon_red_package_top.png"
                     }
                     Column {
                         y: 36

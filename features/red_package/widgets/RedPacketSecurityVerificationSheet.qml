@@ -68,7 +68,7 @@ Rectangle {
                 font.underline: true
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
-                MouseArea { anchors.fill: parent; onClicked: helpDialog.visible = true }
+                MouseArea { anchors.fill: parent; onClicked: DontReceiveCodeDialog.show() }
             }
         }
         SecurityCodeInput {
@@ -117,11 +117,5 @@ Rectangle {
             color: AppTheme.colors.textSecondary
             MouseArea { anchors.fill: parent; onClicked: root.ctl.forgot() }
         }
-    }
-
-    DontReceiveCodeDialog {
-        id: helpDialog
-        objectName: "redPacketDontReceiveDialog"
-        anchors.fill: parent
     }
 }

@@ -1,4 +1,5 @@
 #include "features/share/controller/screenshot_controller.h"
+#include "platform/router/router.h"
 #include "platform/webview/web_view_controller.h"
 
 #include "common/base/error_zone.h"
@@ -83,6 +84,22 @@ WebViewController* ScreenshotController::registeredWebViewController()
 
 std::optional<QByteArray> ScreenshotController::captureScreenshot()
 {
+    return _isWebViewPage() ? _captureWebViewScreenshot() : _captureAppScreenshot();
+}
+
+bool ScreenshotController::_isWebViewPage()
+{
+    return Router::instance().currentRoute().contains(QLatin1String("webView"));
+}
+
+// A web page is drawn inside the app's window, so its capture is the window's too.
+std::optional<QByteArray> ScreenshotController::_captureWebViewScreenshot()
+{
+    return _captureAppScreenshot();
+}
+
+std::optional<QByteArray> ScreenshotController::_captureAppScreenshot()
+{
     QQuickWindow* window = _window;
     if (!window)
         for (QWindow* w : QGuiApplication::topLevelWindows())
@@ -139,6 +156,16 @@ ScreenshotShareHandler::ScreenshotShareHandler(QObject* parent) : QObject(parent
     });
 }
 
+bool ScreenshotShareHandler::_checkScreenRecordingStatus()
+{
+    return false; // no platform asks the system about a recording
+}
+
+bool ScreenshotShareHandler::_isScreenRecording(qint64 nowMs)
+{
+    return _checkScreenRecordingStatus() || _rule.isRecording(nowMs);
+}
+
 void ScreenshotShareHandler::onScreenshot()
 {
     const qint64 elapsed = Clock::instance().elapsedMs();
@@ -151,7 +178,7 @@ void ScreenshotShareHandler::onScreenshot()
         return;
     if (ScreenshotController::offerSuppressed())
         return;
-    if (_rule.isRecording(now.toMSecsSinceEpoch())) {
+    if (_isScreenRecording(now.toMSecsSinceEpoch())) {
         logger.i(QStringLiteral("screenshot: looks like a screen recording, no offer"));
         return;
     }

@@ -65,6 +65,9 @@ public:
     static bool offerSuppressed();
 
 private:
+    static bool _isWebViewPage();
+    std::optional<QByteArray> _captureWebViewScreenshot();
+    std::optional<QByteArray> _captureAppScreenshot();
     QPointer<QQuickWindow> _window;
 };
 
@@ -86,6 +89,9 @@ Q_SIGNALS:
     void offersChanged();
 
 private:
+    /// The platform's own recording flag, then the rule over the screenshots' times.
+    bool _isScreenRecording(qint64 nowMs);
+    static bool _checkScreenRecordingStatus();
     ScreenRecordingRule _rule;
     qint64 _resumedAt = -1;
     int _offers = 0;

@@ -27,6 +27,13 @@ Item {
         height: column.height
         radius: 24
         color: AppTheme.colors.bgPopup
+        // Only the upper corners are rounded.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.radius
+            color: parent.color
+        }
         Column {
             id: column
             width: parent.width
@@ -100,7 +107,8 @@ Item {
             Item {
                 objectName: "simpleShareLinkRow"
                 width: parent.width
-                height: 24 + 24
+                // 12 above and below the row's content.
+                height: Math.max(linkText.implicitHeight, 16) + 24
                 StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("invite_link"); weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                 Row {
                     anchors.right: parent.right
@@ -108,6 +116,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
                     StyledText {
+                        id: linkText
                         objectName: "simpleShareLink"
                         text: share.shortLink
                         weight: "medium"

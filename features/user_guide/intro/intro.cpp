@@ -39,7 +39,7 @@ void Intro::registerStep(IntroStepBuilder step)
         callback();
 }
 
-QList<IntroStepBuilder> Intro::steps() const
+QList<IntroStepBuilder> Intro::_steps() const
 {
     QList<IntroStepBuilder> out = _groups.value(_group);
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
@@ -50,15 +50,23 @@ bool Intro::hasNextStep() const
 {
     if (!_current)
         return true;
-    const auto all = steps();
+    const auto all = _steps();
     return std::any_of(all.begin(), all.end(), [this](const auto& s) { return s.order > _current->order; });
 }
 
-std::optional<IntroStepBuilder> Intro::nextStep(bool isUpdate) const
+bool Intro::hasPrevStep() const
+{
+    if (!_current)
+        return false;
+    const auto all = _steps();
+    return std::any_of(all.begin(), all.end(), [this](const auto& s) { return s.order < _current->order; });
+}
+
+std::optional<IntroStepBuilder> Intro::_getNextStep(bool isUpdate) const
 {
     if (isUpdate)
         return _current;
-    const auto all = steps();
+    const auto all = _steps();
     for (const auto& s : all) {
         if (!_current || s.order > _current->order)
             return s;
@@ -66,13 +74,13 @@ std::optional<IntroStepBuilder> Intro::nextStep(bool isUpdate) const
     return std::nullopt;
 }
 
-std::optional<IntroStepBuilder> Intro::prevStep(bool isUpdate) const
+std::optional<IntroStepBuilder> Intro::_getPrevStep(bool isUpdate) const
 {
     if (isUpdate)
         return _current;
     if (!_current)
         return std::nullopt;
-    const auto all = steps();
+    const auto all = _steps();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         if (it->order < _current->order)
             return *it;
@@ -83,14 +91,14 @@ std::optional<IntroStepBuilder> Intro::prevStep(bool isUpdate) const
 void Intro::start(const QString& group)
 {
     _group = group;
-    render();
+    _render();
 }
 
-bool Intro::render(bool isUpdate, bool reverse)
+bool Intro::_render(bool isUpdate, bool reverse)
 {
-    std::optional<IntroStepBuilder> step = reverse ? prevStep(isUpdate) : nextStep(isUpdate);
+    std::optional<IntroStepBuilder> step = reverse ? _getPrevStep(isUpdate) : _getNextStep(isUpdate);
     if (!step) {
-        finish();
+        _onFinish();
         return false;
     }
     _current = step;
@@ -112,7 +120,7 @@ bool Intro::render(bool isUpdate, bool reverse)
     return true;
 }
 
-void Intro::finish()
+void Intro::_onFinish()
 {
     if (!_open || _closing)
         return;
@@ -148,7 +156,7 @@ void Intro::setScreenSize(const QSizeF& size)
         [this] {
             _throttle = Timer();
             if (_open && !_closing)
-                render(true);
+                _render(true);
         },
         this);
 }

@@ -141,13 +141,15 @@ public:
     /// Makes group current and shows its first step (after the current one, while a tour is open).
     Q_INVOKABLE void start(const QString& group);
     /// The card's next action: shows the following step, or ends the tour after the last.
-    Q_INVOKABLE void next() { render(); }
+    Q_INVOKABLE void next() { _render(); }
     /// Ends the tour: fades out, and closes kAnimationMs later.
-    Q_INVOKABLE void finish();
+    Q_INVOKABLE void _onFinish();
 
     bool hasNextStep() const;
+    /// Whether a step before the current one exists (none before the first step).
+    bool hasPrevStep() const;
     /// The current group's steps by ascending order.
-    QList<IntroStepBuilder> steps() const;
+    QList<IntroStepBuilder> _steps() const;
     std::optional<int> currentOrder() const { return _current ? std::optional<int>(_current->order) : std::nullopt; }
 
     bool isOpen() const { return _open; }
@@ -179,9 +181,9 @@ Q_SIGNALS:
 
 private:
     /// Shows the next (or previous) step; false when its target cannot be found.
-    bool render(bool isUpdate = false, bool reverse = false);
-    std::optional<IntroStepBuilder> nextStep(bool isUpdate) const;
-    std::optional<IntroStepBuilder> prevStep(bool isUpdate) const;
+    bool _render(bool isUpdate = false, bool reverse = false);
+    std::optional<IntroStepBuilder> _getNextStep(bool isUpdate) const;
+    std::optional<IntroStepBuilder> _getPrevStep(bool isUpdate) const;
     void setOpen(bool open);
 
     QHash<QString, QList<IntroStepBuilder>> _groups;

@@ -84,13 +84,16 @@ TEST_F(IntroWalk, VisitsStepsByOrderAndClosesAfterTheLast)
     int finished = 0;
     QObject::connect(&intro, &Intro::finished, [&] { ++finished; });
 
+    EXPECT_FALSE(intro.hasPrevStep()) << "nothing comes before the first step";
     intro.start("spot");
     EXPECT_TRUE(intro.isOpen());
     EXPECT_TRUE(intro.params().value("hasNextStep").toBool());
+    EXPECT_FALSE(intro.hasPrevStep());
     intro.next();
     intro.next();
     EXPECT_EQ(seen, (QList<int>{1, 2, 5}));
     EXPECT_FALSE(intro.params().value("hasNextStep").toBool()) << "the last card offers no next step";
+    EXPECT_TRUE(intro.hasPrevStep());
     EXPECT_EQ(intro.holeRect(), QRectF(10, 10, 50, 20));
     EXPECT_EQ(intro.params().value("title").toString(), "step 5");
     // The card's parameters name the target's place and the screen.
@@ -120,12 +123,12 @@ TEST_F(IntroWalk, ALaterStepOfTheSameOrderReplacesTheEarlierAndAnEmptyGroupShows
     again.tooltip = {{"title", "again"}};
     intro.registerStep(again);
     EXPECT_EQ(registered, 1);
-    ASSERT_EQ(intro.steps().size(), 0) << "the default group is current until a start";
+    ASSERT_EQ(intro._steps().size(), 0) << "the default group is current until a start";
 
     intro.start("other");
     EXPECT_FALSE(intro.isOpen());
     intro.start("spot");
-    ASSERT_EQ(intro.steps().size(), 1);
+    ASSERT_EQ(intro._steps().size(), 1);
     EXPECT_EQ(intro.params().value("title").toString(), "again");
 }
 
@@ -156,7 +159,7 @@ TEST_F(IntroWalk, AVanishedTargetKeepsTheScreenAndAResizeRemeasuresOnce)
     intro.next(); // step 2 has nothing on screen: the old hole stays, the card can still finish
     EXPECT_EQ(intro.currentOrder(), 2);
     EXPECT_EQ(intro.holeRect(), where);
-    intro.finish();
+    intro._onFinish();
     time.advance(Intro::kAnimationMs);
     EXPECT_FALSE(intro.isOpen());
 }

@@ -69,7 +69,7 @@ Rectangle {
                 font.underline: true
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
-                MouseArea { anchors.fill: parent; onClicked: helpDialog.visible = true }
+                MouseArea { anchors.fill: parent; onClicked: DontReceiveCodeDialog.show() }
             }
         }
         SecurityCodeInput {
@@ -121,11 +121,5 @@ Rectangle {
             color: AppTheme.colors.textSecondary
             MouseArea { anchors.fill: parent; onClicked: root.ctl.forgot() }
         }
-    }
-
-    DontReceiveCodeDialog {
-        id: helpDialog
-        objectName: "visaDontReceiveDialog"
-        anchors.fill: parent
     }
 }

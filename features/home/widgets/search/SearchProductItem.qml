@@ -39,8 +39,9 @@ Item {
         Row {
             spacing: 0
             StyledText {
+                objectName: "searchProductPair_" + root.symbol
                 textFormat: root.hasSpans ? Text.RichText : Text.PlainText
-                text: root.future ? (root.hasSpans ? SafeMarkup.styled(root.pairRich) : root.baseText + root.quoteText)
+                text: root.future ? (root.hasSpans ? SafeMarkup.styled(root.baseRich + "/" + root.quoteRich) : root.baseText + "/" + root.quoteText)
                                   : (root.hasSpans ? SafeMarkup.styled(root.baseRich) : root.baseText)
                 weight: "medium"
                 pixelSize: ScreenUtil.sp(15)

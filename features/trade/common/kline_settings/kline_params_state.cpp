@@ -4,7 +4,7 @@
 
 KlineParams KlineParamsState::defaultState()
 {
-    return {true, false, false, true, false, true, 300.0, 0, 1, 1};
+    return {true, false, false, false, false, false, 300.0, 0, 1, 1};
 }
 
 KlineParamsState::KlineParamsState(std::optional<KlineParams> value, QObject* parent)

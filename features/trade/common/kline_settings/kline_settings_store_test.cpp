@@ -43,12 +43,12 @@ TEST_F(KlineSettingsStoreTest, FreshInstallShowsTheInitialStateThenTheStoredDefa
     EXPECT_EQ(klineParamsProvider()->chartHeight(), 300);
     EXPECT_FALSE(klineParamsProvider()->historyEntrustDisplay());
     EXPECT_EQ(klineParamsProvider()->crossFloatingLayer(), 1);
-    // A signed-in user's open orders and positions are on the chart from the first paint.
-    EXPECT_TRUE(klineParamsProvider()->currentEntrustDisplay());
-    EXPECT_TRUE(klineParamsProvider()->holdPosDisplay());
+    // Open orders and positions are drawn only once the user turns them on.
+    EXPECT_FALSE(klineParamsProvider()->currentEntrustDisplay());
+    EXPECT_FALSE(klineParamsProvider()->holdPosDisplay());
     load();
-    EXPECT_TRUE(klineParamsProvider()->currentEntrustDisplay());
-    EXPECT_TRUE(klineParamsProvider()->holdPosDisplay());
+    EXPECT_FALSE(klineParamsProvider()->currentEntrustDisplay());
+    EXPECT_FALSE(klineParamsProvider()->holdPosDisplay());
     EXPECT_EQ(klineParamsProvider()->chartHeight(), 330);
     EXPECT_TRUE(klineParamsProvider()->historyEntrustDisplay());
     EXPECT_EQ(klineParamsProvider()->crossFloatingLayer(), 0);

@@ -37,7 +37,7 @@ SpotTrade SpotTrade::fromWsJson(const QJsonObject& json)
     t.t = integer(json, "t");
     t.p = text(json, "p");
     t.q = text(json, "q");
-    t.b = json.value(QStringLiteral("b")).toBool();
+    t.b = record::boolean(json, "b");
     return t;
 }
 
@@ -120,7 +120,7 @@ TickerModel toTickerModel(const FuturesTicker& t)
 
 TradeModel toTradeRecordModel(const SpotTrade& t)
 {
-    return TradeModel{t.t.value_or(0), t.p.value_or(QString()), t.q.value_or(QString()), t.s.value_or(QString()), t.b};
+    return TradeModel{t.t.value_or(0), t.p.value_or(QString()), t.q.value_or(QString()), t.s.value_or(QString()), t.b.value_or(true)};
 }
 
 TradeModel toTradeRecordModel(const FuturesTrade& t)

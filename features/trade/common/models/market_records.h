@@ -23,7 +23,8 @@ struct SpotTrade
     std::optional<QString> s;
     std::optional<qint64> t;
     std::optional<QString> p, q;
-    bool b = false; ///< buyer was the taker
+    /// true (or absent): shown in the falling colour; false: in the rising colour.
+    std::optional<bool> b{};
     static SpotTrade fromWsJson(const QJsonObject& json);
     static SpotTrade fromJson(const QJsonObject& json, const QString& symbol);
 };

@@ -1,4 +1,5 @@
 #include "features/trade/common/models/coin_introduction_model.h"
+#include "features/trade/common/models/market_records.h"
 #include "common/market/record_readers.h"
 #include "features/trade/common/models/trade_side.h"
 
@@ -152,6 +153,21 @@ TEST(RecordReaders, StrictReadersMayRefuseWithTheRecordsOwnError)
             ADD_FAILURE() << "the shared error for " << c.message;
         }
     }
+}
+
+TEST(SpotTradeRecord, ATradeWithoutBuyerFlagShowsAsFallingAndAWrongTypeFails)
+{
+    const auto sideOf = [](const QJsonObject& j) { return toTradeRecordModel(SpotTrade::fromWsJson(j)).side; };
+    const QJsonObject trade{{"s", "btc_usdt"}, {"t", 1}, {"p", "10"}, {"q", "2"}};
+    EXPECT_TRUE(sideOf(trade)) << "no flag: the falling colour";
+    QJsonObject buyer = trade, seller = trade, wrong = trade;
+    buyer.insert("b", true);
+    seller.insert("b", false);
+    wrong.insert("b", "true");
+    EXPECT_TRUE(sideOf(buyer));
+    EXPECT_FALSE(sideOf(seller));
+    EXPECT_THROW(SpotTrade::fromWsJson(wrong), RecordParseError);
+    EXPECT_EQ(SpotTrade::fromJson(trade, "eth_usdt").s, "eth_usdt") << "the request form names the symbol asked for";
 }
 
 TEST(TradeSideAndRole, ServerTextsReadBackExactly)

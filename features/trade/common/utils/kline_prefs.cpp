@@ -55,10 +55,9 @@ double readReal(const char* key, double fallback)
 bool KlinePrefs::getLastPriceDisplay() { return readBool("lastPriceDisplay", true); }
 bool KlinePrefs::getCountDownDisplay() { return readBool("countDownDisplay", false); }
 bool KlinePrefs::getDepthPriceDisplay() { return readBool("depthPriceDisplay", false); }
-// A signed-in user's open orders and positions are drawn until the user turns them off.
-bool KlinePrefs::getCurrentEntrustDisplay() { return readBool("currentEntrustDisplay", true); }
+bool KlinePrefs::getCurrentEntrustDisplay() { return readBool("currentEntrustDisplay", false); }
 bool KlinePrefs::getHistoryEntrustDisplay() { return readBool("historyEntrustDisplay", true); }
-bool KlinePrefs::getHoldPosDisplay() { return readBool("holdPosDisplay", true); }
+bool KlinePrefs::getHoldPosDisplay() { return readBool("holdPosDisplay", false); }
 double KlinePrefs::getChartHeight() { return readReal("chartHeight", 330); }
 int KlinePrefs::getKlineLandStyle() { return int(readInt("klineLandStyle", 0)); }
 int KlinePrefs::getCrossFloatingLayerStyle() { return int(readInt("CrossFloatingLayer", 0)); }

@@ -184,7 +184,7 @@ void FuturesWsManager::parseData(const QJsonObject& frame)
         tellSymbol(&FuturesListener::didReceiveFuturesTradeData, &FuturesTrade::fromJson);
         break;
     case FuturesEvent::kline: {
-        const auto r = FuturesKline::parse(dataObject(frame));
+        const auto r = FuturesKline::fromJson(dataObject(frame));
         const QString s = topicParam(p, 0), i = topicParam(p, -1);
         tell(&FuturesListener::didReceiveFuturesKlineData, r, s, i);
         break;

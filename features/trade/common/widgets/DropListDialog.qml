@@ -13,6 +13,8 @@ Column {
     objectName: "dropListDialog"
     width: parent ? parent.width : ScreenUtil.screenWidth
     padding: ScreenUtil.w(16)
+    // every card, the last one too, is followed by 12
+    bottomPadding: ScreenUtil.w(16) + ScreenUtil.w(12)
     spacing: ScreenUtil.w(12)
 
     Row {

@@ -15,6 +15,9 @@ Rectangle {
     property alias horizontalAlignment: field.horizontalAlignment
     property alias inputMethodHints: field.inputMethodHints
     property var formatters: []
+    /// The inner field's object name (tests and journeys find the field by it).
+    property string fieldName: "futuresInputViewField"
+    readonly property bool hasFocus: field.hasFocus
     // set by a tap on the field, cleared by a tap outside
     property bool focused: false
     readonly property bool floating: root.enabled && (field.hasFocus || field.text.length > 0)
@@ -60,7 +63,7 @@ Rectangle {
 
         AppTextField {
             id: field
-            objectName: "futuresInputViewField"
+            objectName: root.fieldName
             anchors.left: parent.left
             anchors.right: unitText.left
             anchors.top: parent.top

@@ -67,7 +67,8 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: ScreenUtil.w(14)
                         height: ScreenUtil.w(14)
-                        path: "assets/images/icon_search.svg"
+                        path: "assets/images/trade/search.svg"
+                        colorFilter: AppTheme.colors.textSecondary
                     }
                     Item { width: ScreenUtil.w(8); height: 1 }
                     AppTextField {
@@ -76,8 +77,12 @@ Rectangle {
                         width: parent.width - ScreenUtil.w(32) - ScreenUtil.w(40)
                         height: parent.height
                         hintText: Lt.text("spot_search_symbol")
+                        hintColor: AppTheme.colors.textSecondary
                         color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(14)
+                        // the trade texts' fourth title style: regular 13, not scaled
+                        font.family: AppTheme.fontFamily
+                        font.weight: Font.Normal
+                        font.pointSize: ScreenUtil.pxFont(13)
                         onChanged: (text) => root.chooser.searchText = text
                     }
                     CustomInkWell {
@@ -91,6 +96,7 @@ Rectangle {
                             width: ScreenUtil.w(24)
                             height: ScreenUtil.w(24)
                             path: "assets/images/icon_close_dialog.svg"
+                            colorFilter: AppTheme.colors.iconClose
                         }
                     }
                 }
@@ -115,8 +121,11 @@ Rectangle {
             id: list
             objectName: "itemChooseList"
             width: parent.width
-            height: root.chooser && root.chooser.enabledSearch ? root.height - y : contentHeight
-            interactive: root.chooser && root.chooser.enabledSearch
+            // Without search the sheet takes its content's height, but a long list stops at 90 % of
+            // the screen and scrolls rather than running off it.
+            readonly property real cap: root.screenHeight * 0.9 - y
+            height: root.chooser && root.chooser.enabledSearch ? root.height - y : Math.min(contentHeight, cap)
+            interactive: (root.chooser && root.chooser.enabledSearch) || contentHeight > cap
             clip: true
             model: root.chooser
             delegate: CustomInkWell {
@@ -131,7 +140,8 @@ Rectangle {
                 Text {
                     x: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - ScreenUtil.w(32) - ScreenUtil.w(32)
+                    width: parent.width - ScreenUtil.w(32) - ScreenUtil.w(24)
+                           - (root.chooser && root.chooser.hasSubList ? ScreenUtil.w(8) : 0)
                     textFormat: Text.PlainText
                     text: label
                     elide: Text.ElideRight

@@ -8,7 +8,7 @@ CustomInkWell {
 
     property bool value: false
     property int style: 2
-    property real size: 16
+    property real size: ScreenUtil.w(14)
     signal toggled(bool value)
 
     implicitWidth: root.size
@@ -19,6 +19,7 @@ CustomInkWell {
     component MultipleCheckboxView: ThemedImage {
         property bool checked: false
         source: checked ? "assets/ravu_images/icon-favorites-checked.svg" : "assets/ravu_images/icon-favorites-unchecked.svg"
+        tint: checked ? "transparent" : "#808080"
     }
 
     MultipleCheckboxView {

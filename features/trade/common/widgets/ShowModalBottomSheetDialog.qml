@@ -39,7 +39,7 @@ Item {
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
                 font.weight: Font.Medium
-                font.pointSize: ScreenUtil.spFont(17)
+                font.pointSize: ScreenUtil.pxFont(17) // the second title style is not scaled
             }
             CustomInkWell {
                 objectName: "showModalBottomSheetClose"

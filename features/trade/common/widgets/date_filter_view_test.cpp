@@ -1,6 +1,8 @@
 // The date-range panels: the last-N-days arithmetic, the quick-range flags that follow the range,
 // the default range the panels open on, and a custom date picked on the wheel sheet.
+#include "common/theme/app_theme_data.h"
 #include "common/widgets/navigator_fixture_test.h"
+#include "features/trade/common/utils/typography.h"
 #include "features/trade/common/widgets/date_filter_view.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -8,6 +10,7 @@
 #include "tests/support/virtual_time.h"
 
 #include <QQuickItem>
+#include <functional>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -118,6 +121,43 @@ TEST_P(DateFilterPageTest, QuickRangesAndAPickedEndDay)
     ASSERT_TRUE(page().waitFor(wheelsAtRest));
     page().settle();
     page().screenshot(shotName("trade_date_picker_for_date"));
+    {
+        // The sheet's stated look: 44 title bar over 250 of wheels, rows 36 high in the third title style.
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        const TextStyle h3 = AppTypography(colors).h3();
+        EXPECT_DOUBLE_EQ(page().item("datePickerForDate")->height(), 44 + 250);
+        EXPECT_DOUBLE_EQ(page().item("datePickerWheels")->height(), 250);
+        // Wheel rows are the views' visual children, not their object children.
+        QList<QQuickItem*> items;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            items.append(item);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(page().item("datePickerWheels"));
+        int rows = 0;
+        for (QQuickItem* row : items) {
+            if (!row->objectName().startsWith("dateRow_"))
+                continue;
+            ++rows;
+            EXPECT_DOUBLE_EQ(row->height(), 36);
+            const QObject* text = nullptr;
+            std::function<void(const QQuickItem*)> findText = [&](const QQuickItem* item) {
+                for (const QQuickItem* child : item->childItems()) {
+                    if (!text && child->metaObject()->indexOfProperty("textFormat") >= 0)
+                        text = child;
+                    findText(child);
+                }
+            };
+            findText(row);
+            ASSERT_TRUE(text) << row->objectName().toStdString();
+            EXPECT_EQ(text->property("color").value<QColor>(), *h3.color) << row->objectName().toStdString();
+            const QFont font = text->property("font").value<QFont>();
+            EXPECT_EQ(font.pointSizeF(), h3.font().pointSizeF());
+            EXPECT_EQ(font.weight(), h3.font().weight());
+        }
+        EXPECT_GT(rows, 0);
+    }
     page().tap("datePickerCancel");
     ASSERT_TRUE(page().waitFor([&] { return !page().exists("datePickerConfirm"); }));
     EXPECT_EQ(filter->endTime(), endBefore) << "cancel changes nothing";

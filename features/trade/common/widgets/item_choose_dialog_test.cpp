@@ -7,6 +7,8 @@
 #include "tests/support/page_harness.h"
 
 #include <QAbstractItemModelTester>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 namespace {
@@ -85,6 +87,19 @@ TEST_P(ItemChooseDialogTest, ATapClosesWithTheRowAndATapOutsideWithNothing)
     page().tap("itemChooseRow1");
     EXPECT_EQ(test_tasks::await(std::move(index)), 1);
     EXPECT_EQ(QCoro::waitFor(chooseItemIndex({})), std::nullopt);
+
+    // A long list without search stops at 90 % of the screen and scrolls instead of running off it.
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("Item %1").arg(i);
+    QCoro::Task<std::optional<int>> longList = chooseItemIndex(many);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("itemChooseRow0"); }));
+    page().settle();
+    QQuickItem* sheet = page().item("itemChooseDialog");
+    EXPECT_LE(sheet->height(), sheet->window()->height() * 0.9 + 0.5);
+    EXPECT_TRUE(page().item("itemChooseList")->property("interactive").toBool());
+    tapOutside();
+    EXPECT_EQ(test_tasks::await(std::move(longList)), std::nullopt);
 }
 
 INSTANTIATE_PAGE_THEMES(ItemChooseDialogTest);

@@ -22,6 +22,14 @@ Rectangle {
         AppCheckboxView { objectName: "plainBox"; checked: true; iconSize: 20; onChanged: (v) => log.push("plain " + v) }
         AppSwitch { objectName: "switch"; value: on; onToggle: (v) => { log.push("switch " + v); on = v } }
         AppDropdownButton { objectName: "dropdown"; text: "Limit order"; onTap: log.push("dropdown") }
+        Row {
+            spacing: 16
+            RavuAppCheckbox { objectName: "tickBox"; value: false; onToggled: (v) => log.push("tick " + v) }
+            RavuAppCheckbox { objectName: "tickedBox"; value: true; style: 1; onToggled: (v) => log.push("ticked " + v) }
+            RavuAppCheckbox { objectName: "noBox"; value: true; style: 3; onToggled: (v) => log.push("none " + v) }
+            AppCheckboxTxUnderlineView { checked: true; label: "Post only" }
+            AppCheckboxTxUnderlineView { checked: false; label: "Hidden" }
+        }
     }
 }
 )";
@@ -37,8 +45,11 @@ TEST_P(SelectionControlsTest, ControlsAskForTheNewValueAndShowTheOwners)
     page().tap("plainBox");
     page().tap("switch");
     page().tap("dropdown");
+    page().tap("tickedBox");
+    page().tap("noBox");
     EXPECT_EQ(page().root()->property("log").toStringList(),
-              (QStringList{"box true", "plain false", "switch true", "dropdown"}));
+              (QStringList{"box true", "plain false", "switch true", "dropdown", "ticked false"}))
+        << "a box of another style neither shows nor reports";
     EXPECT_TRUE(page().root()->property("confirm").toBool());
     ASSERT_TRUE(page().waitFor([&] { return page().item("toggleSwitchThumb")->property("position").toReal() == 1; }))
         << "the switch's slide";

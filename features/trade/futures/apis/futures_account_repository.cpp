@@ -31,6 +31,9 @@ QCoro::Task<std::optional<FuturesContractGiftBillPage>> FuturesAccountRepository
 {
     auto options = errorlessGet(showLoading);
     options.queryParameters = query.toJson();
+    // Direction and limit lead, then the cursor, the dates and the kind.
+    options.queryOrder = {QStringLiteral("direction"), QStringLiteral("limit"), QStringLiteral("id"),
+                          QStringLiteral("startTime"), QStringLiteral("endTime"), QStringLiteral("type")};
     const auto data = co_await signedInGet(QStringLiteral("/v1/future-u/user/grant/bills"), options);
     if (!data)
         co_return std::nullopt;

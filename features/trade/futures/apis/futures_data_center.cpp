@@ -13,7 +13,7 @@ bool sameSymbol(const QString& a, const QString& b) { return a.compare(b, Qt::Ca
 
 const FuturesPositionModel* sidePosition(const FuturesState& s, LongShortDirection side)
 {
-    return FuturesDataCenter::findPosition(s, side, s.symbolM.symbol);
+    return FuturesDataCenter::findPosition(s, side, s.symbolM.symbol, Qt::CaseSensitive);
 }
 } // namespace
 
@@ -83,11 +83,11 @@ QList<FuturesPositionModel> FuturesDataCenter::getPositionList(KlineMarketType m
 }
 
 const FuturesPositionModel* FuturesDataCenter::findPosition(const FuturesState& s, LongShortDirection side,
-                                                            const QString& symbol)
+                                                            const QString& symbol, Qt::CaseSensitivity cs)
 {
     const QString key = longShortKey(side);
     for (const FuturesPositionModel& p : s.allPositionList) {
-        if (sameSymbol(p.symbol, symbol) && !p.welfareAccount && p.positionSide == key)
+        if (p.symbol.compare(symbol, cs) == 0 && !p.welfareAccount && p.positionSide == key)
             return &p;
     }
     return nullptr;

@@ -25,8 +25,10 @@ public:
     static QList<FuturesLeverageModel> getLeverList(const FuturesState& state, const QString& symbol);
     /// Case-insensitive, bonus positions included.
     static QList<FuturesPositionModel> getPositionList(KlineMarketType market, const QString& symbol);
-    /// The ordinary (not bonus) position of the side in the symbol, compared without case; null when none.
-    static const FuturesPositionModel* findPosition(const FuturesState& state, LongShortDirection side, const QString& symbol);
+    /// The ordinary (not bonus) position of the side in the symbol, compared without case unless told;
+    /// null when none. The order form's own side lookups compare exactly.
+    static const FuturesPositionModel* findPosition(const FuturesState& state, LongShortDirection side, const QString& symbol,
+                                                    Qt::CaseSensitivity cs = Qt::CaseInsensitive);
     /// The ordinary position of the side; the empty position when none.
     static FuturesPositionModel getPositionModel(KlineMarketType market, LongShortDirection side, const QString& symbol);
     static FuturesPositionModel getPositionModel(const FuturesState& state, LongShortDirection side,

@@ -6,6 +6,7 @@
 #include "common/network/api_response.h"
 #include "common/network/submit_outcome.h"
 #include "common/utils/put_if.h"
+#include "features/trade/common/apis/futures_collection_source.h"
 #include "features/trade/common/apis/futures_plate_source.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "platform/core/clock.h"
@@ -232,7 +233,7 @@ QCoro::Task<std::optional<QList<FuturesKline>>> FuturesRepository::kline(QString
                                    {QStringLiteral("endTime"), endTime ? QVariant(*endTime) : QVariant()},
                                    {QStringLiteral("limit"), limit}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/kline"), a2);
-    co_return listPayload<FuturesKline>(r, [](const QJsonObject& o) { return FuturesKline::parse(o); });
+    co_return listPayload<FuturesKline>(r, [](const QJsonObject& o) { return FuturesKline::fromJson(o); });
 }
 
 QCoro::Task<std::optional<FuturesTicker>> FuturesRepository::ticker(QString symbol)
@@ -319,6 +320,21 @@ QCoro::Task<std::optional<bool>> FuturesRepository::collectionCancel(QString sym
     args.isReThrowError = false; // the message is shown; the caller only sees no answer
     co_return flagOf(co_await Request::instance().post(_futuresUser() + QStringLiteral("/user/collection/cancel"), args));
 }
+
+// The market notifier reads and changes the USDT-margined favourites through these.
+static const bool kFuturesCollectionsRegistered = futures_collections::setCalls({
+    []() -> QCoro::Task<std::optional<QStringList>> {
+        FuturesRepository repo(KlineMarketType::uType);
+        co_return co_await repo.collectionList();
+    },
+    [](QString symbol) -> QCoro::Task<std::optional<bool>> {
+        FuturesRepository repo(KlineMarketType::uType);
+        co_return co_await repo.collectionAdd(std::move(symbol));
+    },
+    [](QString symbol) -> QCoro::Task<std::optional<bool>> {
+        FuturesRepository repo(KlineMarketType::uType);
+        co_return co_await repo.collectionCancel(std::move(symbol));
+    }});
 
 QCoro::Task<std::optional<FuturesOrderPaging>> FuturesRepository::orderEntrustList(
     std::optional<qint64> endTime, std::optional<int> page, std::optional<int> size, std::optional<qint64> startTime,

@@ -153,8 +153,19 @@ FuturesTradeInfo FuturesTradeInfo::fromJson(const QJsonObject& json)
     t.symbol = text(json, "symbol");
     t.timestamp = integer(json, "timestamp");
     t.takerMaker = text(json, "takerMaker");
-    t.tradeFeeDetailVO = json.value(QStringLiteral("tradeFeeDetailVO")).toObject();
+    const QJsonValue fees = json.value(QStringLiteral("tradeFeeDetailVO"));
+    if (fees.isObject())
+        t.tradeFeeDetailVO = FuturesTradeFeeDetail::fromJson(fees.toObject());
     return t;
+}
+
+FuturesTradeFeeDetail FuturesTradeFeeDetail::fromJson(const QJsonObject& json)
+{
+    auto safe = [&](const char* key) {
+        const QJsonValue v = json.value(QLatin1String(key));
+        return v.isString() || v.isDouble() || v.isBool() ? ::toString(v) : QString();
+    };
+    return {safe("bonusFee"), safe("couponFee"), safe("realFee")};
 }
 
 FutureBillAmountDetail FutureBillAmountDetail::fromJson(const QJsonObject& json)

@@ -62,11 +62,18 @@ struct FundingSingleRatesModel
     QJsonObject toJson() const;
 };
 
+/// The fee split of one fill; every field is the value's text form, "" when absent. Nothing shows it.
+struct FuturesTradeFeeDetail
+{
+    QString bonusFee, couponFee, realFee;
+    static FuturesTradeFeeDetail fromJson(const QJsonObject& json);
+};
+
 struct FuturesTradeInfo
 {
     std::optional<QString> fee, feeCoin, orderId, price, quantity, symbol, takerMaker;
     std::optional<qint64> timestamp;
-    QJsonObject tradeFeeDetailVO;
+    std::optional<FuturesTradeFeeDetail> tradeFeeDetailVO;
     static FuturesTradeInfo fromJson(const QJsonObject& json);
 };
 

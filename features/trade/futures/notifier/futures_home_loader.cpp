@@ -315,6 +315,7 @@ void FuturesHomeLoader::didReceiveFuturesFundRateData(const FuturesFundRate& rat
 {
     if (symbol != selected())
         return;
+    // The push carries no collection time: the loaded one stays, or the book's countdown would stop.
     FuturesFundRateModel m = notifier().state().fundRateM;
     m.symbol = rate.s.value_or(QString());
     m.fundingRate = rate.r ? rate.r->toDouble() : 0;

@@ -19,9 +19,9 @@ void setOpenFlag(Rx<OpenFutureState>& state, KlineMarketType k, bool refused, st
 {
     if (!value)
         return;
-    OpenFutureState next = state();
-    openFlag(next, k, refused) = value;
-    state.set(next);
+    OpenFutureState::Copy c;
+    openFlag(c, k, refused) = value;
+    state.set(state().copyWith(c));
 }
 } // namespace
 

@@ -10,6 +10,20 @@ struct OpenFutureState
 {
     std::optional<bool> isOpen, simIsOpen;
     std::optional<bool> isRefuseOpen = false, simIsRefuseOpen = false;
+    struct Copy
+    {
+        std::optional<bool> isOpen{}, isRefuseOpen{}, simIsOpen{}, simIsRefuseOpen{};
+    };
+    /// A field left out (none) keeps its value.
+    OpenFutureState copyWith(const Copy& c) const
+    {
+        OpenFutureState s = *this;
+        s.isOpen = c.isOpen ? c.isOpen : isOpen;
+        s.isRefuseOpen = c.isRefuseOpen ? c.isRefuseOpen : isRefuseOpen;
+        s.simIsOpen = c.simIsOpen ? c.simIsOpen : simIsOpen;
+        s.simIsRefuseOpen = c.simIsRefuseOpen ? c.simIsRefuseOpen : simIsRefuseOpen;
+        return s;
+    }
     friend bool operator==(const OpenFutureState&, const OpenFutureState&) = default;
 };
 

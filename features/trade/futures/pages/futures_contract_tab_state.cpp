@@ -28,7 +28,7 @@ ContractPageState::ContractPageState(QObject* parent)
 {
     // The body loads the contract and follows its channels; the frame only keeps the picked symbol.
     AppErrorZone::run(this, [this]() -> OwnedTask {
-        const std::optional<QString> stored = co_await LocalDataStore::getString(kStoredSymbolKey);
+        const std::optional<QString> stored = co_await LocalDataStore::getString(storedSymbolKey());
         if (stored && _currentSymbol.isEmpty()) {
             _currentSymbol = *stored;
             Q_EMIT currentSymbolChanged();

@@ -3,6 +3,7 @@
 // whose event-contract entry is on, "Event Contract" as its second. It loads no market data and
 // follows no channel itself (the body does); it follows the sticky tab-select events that other
 // screens post, also those posted before the frame was built.
+#include "common/market/futures_symbol_model.h"
 #include "common/market/kline_market_type.h"
 #include "features/trade/common/widgets/app_tab_controller.h"
 #include "platform/get/subscription.h"
@@ -46,7 +47,7 @@ public:
     Q_INVOKABLE void onSymbolTap();
     /// A futures symbol was picked: it becomes the current one and the channel tells the body.
     Q_INVOKABLE void pickSymbol(const QString& symbol);
-    static inline const QString kStoredSymbolKey = QStringLiteral("cacheKey_SymbolName_coinType2");
+    static QString storedSymbolKey() { return keyFuturesSymbolName(KlineMarketType::uType); }
 
     /// The contract the tab opens on when the state has none.
     static inline const QString kDefaultSymbol = QStringLiteral("btc_usdt");

@@ -68,7 +68,7 @@ Item {
         width: 24
         height: 16
         radius: 3
-        color: AppTheme.colors.tooltip
+        color: AppTheme.colors.paletteInk
         StyledText {
             anchors.centerIn: parent
             text: root.sliderState.bubbleText

@@ -109,13 +109,23 @@ ColumnLayout {
         visible: root.limit
         Text { text: Lt.text("futures_tif"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
         Item { Layout.fillWidth: true }
-        Text {
+        Row {
             objectName: "futuresStrategy"
-            textFormat: Text.PlainText
-            text: ((root.rows && root.rows.strategy) || "GTC") + " ▾"
-            font.pointSize: ScreenUtil.spFont(11)
-            color: AppTheme.colors.textPrimary
-            MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: if (root.form) root.form.tapStrategy() }
+            spacing: 2
+            Text {
+                objectName: "futuresStrategyText"
+                textFormat: Text.PlainText
+                text: (root.rows && root.rows.strategy) || "GTC"
+                font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textPrimary
+            }
+            SafeSvgAsset {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10; height: 10
+                path: "assets/images/common/ic_arrow_down_single.svg"
+                colorFilter: AppTheme.colors.textPrimary
+            }
+            TapHandler { margin: 6; onTapped: if (root.form) root.form.tapStrategy() }
         }
     }
 }

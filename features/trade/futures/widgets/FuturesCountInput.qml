@@ -128,11 +128,11 @@ Rectangle {
             font.weight: root.unitStyle.fontWeight
             color: root.unitStyle.color
         }
-        Text {
+        SafeSvgAsset {
             anchors.verticalCenter: parent.verticalCenter
-            text: "▾"
-            font.pointSize: ScreenUtil.spFont(10)
-            color: root.unitStyle.color
+            width: 10; height: 10
+            path: "assets/images/common/ic_arrow_down_single.svg"
+            colorFilter: root.unitStyle.color
         }
     }
     MouseArea {

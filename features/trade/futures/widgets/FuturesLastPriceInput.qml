@@ -94,11 +94,11 @@ Rectangle {
             font.weight: root.kindStyle.fontWeight
             color: root.kindStyle.color
         }
-        Text {
+        SafeSvgAsset {
             anchors.verticalCenter: parent.verticalCenter
-            text: "▾"
-            font.pointSize: ScreenUtil.spFont(10)
-            color: root.kindStyle.color
+            width: 10; height: 10
+            path: "assets/images/common/ic_arrow_down_single.svg"
+            colorFilter: root.kindStyle.color
         }
     }
     MouseArea {

@@ -74,26 +74,22 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Text { textFormat: Text.PlainText; text: input.kindTitle; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
-            Text { text: "▾"; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textPrimary }
+            SafeSvgAsset {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10; height: 10
+                path: "assets/images/common/ic_arrow_down_single.svg"
+                colorFilter: AppTheme.colors.textPrimary
+            }
             TapHandler { onTapped: input.kindTapped() }
         }
     }
 
-    RowLayout {
-        spacing: 4
-        AppCheckboxView {
-            objectName: "futuresTpSlSwitch"
-            checked: root.tpSl.enabled
-            onChanged: root.tpSl.toggle()
-        }
-        Text {
-            objectName: "futuresTpSlTitle"
-            text: Lt.text("futures_tp_sl")
-            font.pointSize: ScreenUtil.spFont(12)
-            font.underline: true
-            color: AppTheme.colors.textPrimary
-            MouseArea { anchors.fill: parent; anchors.margins: -4; onClicked: root.tpSl.showNotice() }
-        }
+    AppCheckboxUnderlineView {
+        objectName: "futuresTpSlSwitch"
+        checked: root.tpSl.enabled
+        label: Lt.text("futures_tp_sl")
+        onChanged: root.tpSl.toggle()
+        onLabelTap: root.tpSl.showNotice()
     }
     TriggerInput {
         objectName: "futuresTp"

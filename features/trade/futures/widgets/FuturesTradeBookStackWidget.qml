@@ -124,12 +124,22 @@ Rectangle {
             Layout.preferredHeight: 24
             radius: 2
             color: AppTheme.colors.bgCommonSecondary
-            Text {
+            Row {
                 anchors.centerIn: parent
-                textFormat: Text.PlainText
-                text: (root.book.stepText.length > 0 ? root.book.stepText : "-") + " ▾"
-                font.pointSize: ScreenUtil.spFont(11)
-                color: AppTheme.colors.textPrimary
+                spacing: 2
+                Text {
+                    objectName: "futuresBookStepText"
+                    textFormat: Text.PlainText
+                    text: root.book.stepText.length > 0 ? root.book.stepText : "-"
+                    font.pointSize: ScreenUtil.spFont(11)
+                    color: AppTheme.colors.textPrimary
+                }
+                SafeSvgAsset {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10; height: 10
+                    path: "assets/images/common/ic_arrow_down_single.svg"
+                    colorFilter: AppTheme.colors.textPrimary
+                }
             }
             MouseArea { anchors.fill: parent; onClicked: root.book.chooseStep() }
         }

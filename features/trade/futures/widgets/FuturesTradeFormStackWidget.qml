@@ -53,8 +53,26 @@ ColumnLayout {
         spacing: 8
         PillButton {
             objectName: "futuresMarginModeButton"
-            label: (root.t.marginMode || "") + " ▾"
+            label: ""
             onTap: root.form.tapMarginMode()
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+                Text {
+                    objectName: "futuresMarginModeText"
+                    textFormat: Text.PlainText
+                    text: root.t.marginMode || ""
+                    font.pointSize: ScreenUtil.spFont(12)
+                    font.weight: Font.Medium
+                    color: AppTheme.colors.textPrimary
+                }
+                SafeSvgAsset {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10; height: 10
+                    path: "assets/images/common/ic_arrow_down_single.svg"
+                    colorFilter: AppTheme.colors.textPrimary
+                }
+            }
         }
         // Isolated: the long side's leverage in the rise colour and the short side's in the fall
         // colour; cross: the one leverage.
@@ -82,11 +100,11 @@ ColumnLayout {
                     font.weight: Font.Medium
                     color: root.t.longIsolated ? AppTheme.colors.negative : AppTheme.colors.textPrimary
                 }
-                Text {
-                    textFormat: Text.PlainText
-                    text: "▾"
-                    font.pointSize: ScreenUtil.spFont(12)
-                    color: AppTheme.colors.textPrimary
+                SafeSvgAsset {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10; height: 10
+                    path: "assets/images/common/ic_arrow_down_single.svg"
+                    colorFilter: AppTheme.colors.textPrimary
                 }
             }
         }

@@ -18,7 +18,9 @@ Rectangle {
     implicitHeight: 32
     color: AppTheme.colors.bgCommonPrimary
 
+    // The labels keep off the screen's edge as the cards below do.
     Row {
+        x: 16
         height: parent.height
         spacing: 20
         Repeater {

@@ -193,7 +193,7 @@ TEST_P(FuturesEntryScreens, TheSymbolNameOpensTheFuturesPickerWhosePickSwitchesT
         sandbox().tick();
         return body->symbol() == QStringLiteral("eth_usdt");
     }));
-    EXPECT_EQ(QCoro::waitFor(LocalDataStore::getString(ContractPageState::kStoredSymbolKey)), QStringLiteral("eth_usdt"));
+    EXPECT_EQ(QCoro::waitFor(LocalDataStore::getString(ContractPageState::storedSymbolKey())), QStringLiteral("eth_usdt"));
     tab->pickSymbol(QStringLiteral("eth_usdt"));
     EXPECT_EQ(told.size(), 2);
 }

@@ -7,6 +7,7 @@
 #include "common/utils/local_data_store.h"
 #include "common/widgets/alert.h"
 #include "features/trade/common/controller/mini_k_line_market_controller.h"
+#include "features/trade/common/models/app_info_manager.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/countdown_text.h"
@@ -452,6 +453,8 @@ void FuturesTradeBookStackWidgetState::didReceiveFormattedDepthData(const QList<
     m.buyList = bids;
     m.marketConfig = s.symbolM;
     m.unitType = s.unitType;
+    m.isChinese = AppInfoManager::instance().languageIsChinese();
+    m.isSimpleChinese = AppInfoManager::instance().languageIsSimpleChinese();
     // What the conversion reads besides the levels; while it stays, unchanged levels keep their text.
     const QString key = s.tickerM.c + u'|' + QString::number(int(s.unitType)) + u'|' + s.symbolM.symbol + u'|' +
                         QString::number(s.symbolM.contractSize, 'g', 17);
@@ -462,16 +465,16 @@ void FuturesTradeBookStackWidgetState::didReceiveFormattedDepthData(const QList<
         m.previousBuyShown = &_bids;
     }
     const auto result = FuturesWSHelper::recalculateDepthAmount(m);
-    _convertedFor = result ? key : QString();
+    // A last price that is not a number converts nothing: the book keeps its levels until the next depth.
+    if (!result || result->size() != 2) {
+        _convertedFor.clear();
+        return;
+    }
+    _convertedFor = key;
     _rawAsks = asks;
     _rawBids = bids;
-    if (result && result->size() == 2) {
-        _bids = result->at(0);
-        _asks = result->at(1);
-    } else {
-        _bids = bids;
-        _asks = asks;
-    }
+    _bids = result->at(0);
+    _asks = result->at(1);
     buyFirstPriceProvider(_kind) = _bids.isEmpty() ? QString() : _bids.first().price;
     sellFirstPriceProvider(_kind) = _asks.isEmpty() ? QString() : _asks.first().price;
     publishRows();

@@ -215,7 +215,7 @@ TEST_P(FuturesOrderSizeScreen, AContractWithoutAPriceStepKeepsEveryPriceThroughA
     auto* form = openForm(false);
     ASSERT_TRUE(form);
     form->selectOrderType(int(FuturesOrderType::LIMIT));
-    page().tap(QStringLiteral("futuresTpSlSwitch"));
+    page().tap(QStringLiteral("futuresTpSlSwitchIcon"));
     ASSERT_TRUE(n.state().isEnabledProfitLoss);
     page().settle();
 

@@ -22,4 +22,17 @@ public:
     static void apply(ChartStyle& style, const KlineIndicatorParams& params);
     /// The sRGB colour of a stored ARGB integer.
     static QColor color(quint32 argb) { return QColor::fromRgba(argb); }
+
+private:
+    // One conversion per indicator; a period left unset takes the stored defaults' value.
+    static std::vector<MAIndicatorSetting> _maSettingMap(const std::vector<ProxyData>& lines);
+    static std::vector<EMAIndicatorSetting> _emaSettingMap(const std::vector<ProxyData>& lines);
+    static BollIndicatorSetting _bollSettingMap(const BollData& boll);
+    static SarIndicatorSetting _sarSettingMap(const SarData& sar);
+    static MACDIndicatorSetting _macdSettingMap(const MacdData& macd);
+    static KDJIndicatorSetting _kdjSettingMap(const KdjData& kdj);
+    static std::vector<RSIIndicatorSetting> _rsiSettingMap(const RsiData& rsi);
+    static std::vector<WRIndicatorSetting> _wrSettingMap(const WrData& wr);
+    static OBVIndicatorSetting _obvSettingMap(const ObvData& obv);
+    static StochRSIIndicatorSetting _stochRsiSettingMap(const StochRSIData& stochRsi);
 };

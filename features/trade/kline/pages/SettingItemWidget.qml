@@ -8,6 +8,9 @@ Column {
 
     property var items: []
 
+    // The one dispatcher of a row's key; the navigation itself is the settings actions'.
+    function routerSettingItem(key) { return KlineSettingsActions.routerSettingItem(key) }
+
     Repeater {
         model: root.items
         delegate: CustomInkWell {
@@ -15,7 +18,7 @@ Column {
             objectName: "settingItem_" + modelData.key
             width: root.width
             height: title.implicitHeight + 22
-            onTap: KlineSettingsActions.routerSettingItem(modelData.key)
+            onTap: root.routerSettingItem(modelData.key)
             Text {
                 id: title
                 x: 16

@@ -145,27 +145,34 @@ QString KLineMainPageState::formatPrice(double value) const
     return KlineChartData::formatPrice(value, pricePrecision());
 }
 
+std::optional<int> KLineMainPageState::priceCompareTo(const std::optional<QString>& price) const
+{
+    if (!_headerModel)
+        return std::nullopt;
+    const double before = KlineChartData::readNumber(_headerModel->price).value_or(0);
+    const double after = KlineChartData::readNumber(price).value_or(0);
+    if (after == before)
+        return std::nullopt;
+    return after > before ? 1 : -1;
+}
+
 bool KLineMainPageState::setHeaderPrice(const std::optional<QString>& price)
 {
-    if (!price || price == _headerPrice)
+    if (!price || !_headerModel || price == _headerModel->price)
         return false;
-    // Only a change of price sets the direction; the first price and an unchanged one keep it.
-    if (_headerPrice) {
-        const double before = KlineChartData::readNumber(_headerPrice).value_or(0);
-        const double after = KlineChartData::readNumber(price).value_or(0);
-        if (after != before)
-            _priceCompare = after > before ? 1 : -1;
-    }
-    _headerPrice = price;
+    MarketCurrentHeaderWidgetModel change;
+    change.price = price;
+    change.priceCompare = priceCompareTo(price);
+    _headerModel = _headerModel->copyWith(change);
     return true;
 }
 
 // Contracts traded times the contract size, exactly; none without both.
-std::optional<QString> KLineMainPageState::contractsTraded() const
+std::optional<QString> KLineMainPageState::contractsTraded(const TickerModel& t) const
 {
-    if (!_ticker || !_ticker->amount || !_futuresConfig || !StringExt::isNumber(*_ticker->amount))
+    if (!t.amount || !_futuresConfig || !StringExt::isNumber(*t.amount))
         return std::nullopt;
-    const Decimal contracts = Decimal::fromString(*_ticker->amount);
+    const Decimal contracts = Decimal::fromString(*t.amount);
     const QString sizeText = !_futuresConfig->contractSizeString.isEmpty()
                                  ? _futuresConfig->contractSizeString
                                  : QString::number(_futuresConfig->contractSize, 'f', QLocale::FloatingPointShortest);
@@ -177,73 +184,80 @@ std::optional<QString> KLineMainPageState::contractsTraded() const
 
 // Spot tickers count the base coin in "q" and the quote value in "v". A USDT-margined ticker counts
 // contracts in "a" and the quote value in "v"; a coin-margined one the base coin in "v".
-std::optional<QString> KLineMainPageState::tradedQuantity() const
+std::optional<QString> KLineMainPageState::tradedQuantity(const TickerModel& t) const
 {
-    if (!_ticker)
-        return std::nullopt;
     if (isSpotGroup(_marketType))
-        return _ticker->amount;
-    return isUsdtMarginedMarket(_marketType) ? contractsTraded() : _ticker->volume;
+        return t.amount;
+    return isUsdtMarginedMarket(_marketType) ? contractsTraded(t) : t.volume;
 }
 
-std::optional<QString> KLineMainPageState::tradedValue() const
+std::optional<QString> KLineMainPageState::tradedValue(const TickerModel& t) const
 {
-    if (!_ticker)
-        return std::nullopt;
     if (isSpotGroup(_marketType) || isUsdtMarginedMarket(_marketType))
-        return _ticker->volume;
-    return contractsTraded();
+        return t.volume;
+    return contractsTraded(t);
+}
+
+// The portrait header writes the base amount at the coin's display digits, the landscape row at the
+// contract's quantity digits.
+MarketCurrentHeaderWidgetModel KLineMainPageState::withPrecisions(const MarketCurrentHeaderWidgetModel& m) const
+{
+    MarketCurrentHeaderWidgetModel p;
+    p.pricePrecision = pricePrecision();
+    if (isSpotGroup(_marketType)) {
+        if (_spotConfig && _spotConfig->quantityPrecision)
+            p.quantityPrecision = int(*_spotConfig->quantityPrecision);
+        p.quotePrecision = p.pricePrecision;
+    } else if (_futuresConfig) {
+        p.quantityPrecision = int(_fullscreen ? _futuresConfig->quantityPrecision : _futuresConfig->baseCoinDisplayPrecision);
+        p.quotePrecision = int(_futuresConfig->quoteCoinDisplayPrecision);
+    }
+    return m.copyWith(p);
 }
 
 KLineMainPageState::HeaderTexts KLineMainPageState::headerTexts() const
 {
     HeaderTexts t;
-    t.lastPrice = formatHeaderPrice(_headerPrice);
-    t.high = formatHeaderPrice(_ticker ? _ticker->high : std::nullopt);
-    t.low = formatHeaderPrice(_ticker ? _ticker->low : std::nullopt);
-    t.markPrice = formatHeaderPrice(_markPrice);
-    t.priceSign = _headerPrice ? _priceCompare.value_or(0) : 0;
+    const MarketCurrentHeaderWidgetModel m = _headerModel.value_or(MarketCurrentHeaderWidgetModel{});
+    t.lastPrice = formatHeaderPrice(m.price);
+    t.high = formatHeaderPrice(m.high);
+    t.low = formatHeaderPrice(m.low);
+    t.markPrice = formatHeaderPrice(m.markPrice);
+    t.priceSign = m.price ? m.priceCompare.value_or(0) : 0;
     // A rate of 0 or more reads "+", in the rise colour.
-    if (_ticker && _ticker->changeRate) {
-        t.changeSign = Decimal::fromString(*_ticker->changeRate).isNegative() ? -1 : 1;
-        t.changeText = (t.changeSign > 0 ? QStringLiteral("+") : QString()) + _ticker->getCrValue() + u'%';
+    if (m.changeRate) {
+        TickerModel rate;
+        rate.changeRate = m.changeRate;
+        t.changeSign = Decimal::fromString(*m.changeRate).isNegative() ? -1 : 1;
+        t.changeText = (t.changeSign > 0 ? QStringLiteral("+") : QString()) + rate.getCrValue() + u'%';
     } else {
         t.changeText = QStringLiteral("--");
     }
     if (const auto* currency = Get::tryFind<CurrencyService>())
         t.fiatText = QStringLiteral("≈")
-                     + CurrencyService::getFiatAmount(_headerPrice.value_or(QString()), quoteCoin().toLower(),
+                     + CurrencyService::getFiatAmount(m.price.value_or(QString()), quoteCoin().toLower(),
                                                       currency->currentFiatCurrency(), currency->convertMap());
     else
         t.fiatText = QStringLiteral("≈--");
 
     // The portrait header writes the traded value with two decimals; the landscape row the quote coin's own.
     t.quoteVolume = QStringLiteral("--");
-    if (const std::optional<QString> v = tradedValue()) {
-        std::optional<int> digits;
-        if (!_fullscreen)
-            digits = 2;
-        else if (isSpotGroup(_marketType))
-            digits = pricePrecision();
-        else if (_futuresConfig)
-            digits = int(_futuresConfig->quoteCoinDisplayPrecision);
-        t.quoteVolume = StringNullExtension::ifNull(StringExt::toAbbreviationString(*v, digits.value_or(0), digits.value_or(18)));
+    if (m.volume) {
+        const std::optional<int> digits = _fullscreen ? m.quotePrecision : std::optional<int>(2);
+        t.quoteVolume = StringNullExtension::ifNull(StringExt::toAbbreviationString(*m.volume, digits.value_or(0), digits.value_or(18)));
     }
     t.baseVolume = QStringLiteral("--");
-    if (const std::optional<QString> v = tradedQuantity()) {
-        std::optional<int> digits;
-        if (isSpotGroup(_marketType))
-            digits = _spotConfig && _spotConfig->quantityPrecision ? std::optional<int>(int(*_spotConfig->quantityPrecision))
-                                                                    : std::nullopt;
-        else if (_futuresConfig)
-            digits = int(_fullscreen ? _futuresConfig->quantityPrecision : _futuresConfig->baseCoinDisplayPrecision);
-        t.baseVolume = StringNullExtension::ifNull(StringExt::toAbbreviationString(*v, digits.value_or(0), digits.value_or(18)));
+    if (m.quantity) {
+        const std::optional<int> digits = m.quantityPrecision;
+        t.baseVolume = StringNullExtension::ifNull(StringExt::toAbbreviationString(*m.quantity, digits.value_or(0), digits.value_or(18)));
     }
     return t;
 }
 
 void KLineMainPageState::updateHeader()
 {
+    if (_headerModel)
+        _headerModel = withPrecisions(*_headerModel);
     HeaderTexts t = headerTexts();
     using S = KLineMainPageState;
     updateProperty(this, _header.lastPrice, std::move(t.lastPrice), &S::lastPriceChanged);

@@ -162,8 +162,8 @@ QCoro::Task<> KLineMainPageState::calculatePositionPnl()
         in.unit = overlayUnit();
         // The landscape page values its positions at the last price whatever the stored choice.
         in.priceCode = _fullscreen ? std::optional<qint64>(CoinSelectedPriceEx::toInt(CoinSelectedPrice::NEW)) : code;
-        in.lastPrice = KlinePageFeeds::decimalOf(_headerPrice);
-        in.markPrice = KlinePageFeeds::decimalOf(_markPrice);
+        in.lastPrice = KlinePageFeeds::decimalOf(_headerModel ? _headerModel->price : std::nullopt);
+        in.markPrice = KlinePageFeeds::decimalOf(_headerModel ? _headerModel->markPrice : std::nullopt);
         in.labelText = LtRuntime::textByKey(QStringLiteral("k_line_futures_pnl"));
         _positionEntities = KlinePageFeeds::positionEntities(*_positions, in);
     }

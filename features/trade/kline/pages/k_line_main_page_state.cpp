@@ -62,7 +62,7 @@ KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
     }));
     connect(this, &KLineMainPageState::depthRowsChanged, this, &KLineMainPageState::fillDepthRowModel);
     connect(this, &KLineMainPageState::tradeRowsChanged, this, &KLineMainPageState::fillTradeRowModel);
-    connect(&_rowsCalculator, &DepthRowsCalculator::rowsReady, this, [this](const QList<KlinePageFeeds::DepthRow>& rows) {
+    connect(&_rowsCalculator, &DepthRowsCalculator::rowsReady, this, [this](const QList<DepthItemWidgetModel>& rows) {
         _depthRows = rows;
         Q_EMIT depthRowsChanged();
     });
@@ -90,7 +90,7 @@ void KLineMainPageState::fillDepthRowModel()
         return;
     QList<RoleListModel::Row> rows;
     rows.reserve(_depthRows.size());
-    for (const KlinePageFeeds::DepthRow& r : _depthRows) {
+    for (const DepthItemWidgetModel& r : _depthRows) {
         const DepthItemModel none;
         const DepthItemModel& buy = r.buy ? *r.buy : none;
         const DepthItemModel& sell = r.sell ? *r.sell : none;
@@ -117,9 +117,11 @@ void KLineMainPageState::fillTradeRowModel()
         return;
     QList<RoleListModel::Row> rows;
     rows.reserve(_tradeRows.size());
-    for (const TradeRow& r : _tradeRows)
-        rows.append({r.display.value(QStringLiteral("time")), r.display.value(QStringLiteral("price")),
-                     r.display.value(QStringLiteral("amount")), r.display.value(QStringLiteral("isSell"))});
+    for (const TradeRecordWidgetModel& r : _tradeRows) {
+        const QVariantMap display = tradeRow(r);
+        rows.append({display.value(QStringLiteral("time")), display.value(QStringLiteral("price")),
+                     display.value(QStringLiteral("amount")), display.value(QStringLiteral("isSell"))});
+    }
     _tradeRowModel.setRows(std::move(rows), true);
 }
 
@@ -332,10 +334,7 @@ void KLineMainPageState::stopWsFollow()
 
 void KLineMainPageState::clearData()
 {
-    _ticker.reset();
-    _headerPrice.reset();
-    _priceCompare.reset();
-    _markPrice.reset();
+    _headerModel.reset();
     _klineDatas.reset();
     _depthBids.clear();
     _depthAsks.clear();
@@ -779,8 +778,18 @@ void KLineMainPageState::didReceiveTickerData(const TickerModel& ticker)
 {
     if (!matches(ticker.symbol))
         return;
-    _ticker = ticker;
-    setHeaderPrice(ticker.lastPrice);
+    MarketCurrentHeaderWidgetModel change;
+    change.symbol = ticker.symbol;
+    change.base = baseCoin();
+    change.quote = quoteCoin();
+    change.price = ticker.lastPrice;
+    change.priceCompare = priceCompareTo(ticker.lastPrice);
+    change.changeRate = ticker.changeRate;
+    change.low = ticker.low;
+    change.high = ticker.high;
+    change.quantity = tradedQuantity(ticker);
+    change.volume = tradedValue(ticker);
+    _headerModel = _headerModel.value_or(MarketCurrentHeaderWidgetModel{}).copyWith(change, !isSpotGroup(_marketType));
     updateHeader();
     AppErrorZone::run(calculatePositionPnl());
 }
@@ -789,7 +798,9 @@ void KLineMainPageState::didReceiveMarkIndexPriceData(const FuturesMarkIndexPric
 {
     if (event.kind != MarkIndexKind::markPrice || !event.s || !matches(*event.s) || !event.p)
         return;
-    _markPrice = event.p;
+    MarketCurrentHeaderWidgetModel change;
+    change.markPrice = event.p;
+    _headerModel = _headerModel.value_or(MarketCurrentHeaderWidgetModel{}).copyWith(change, true);
     updateHeader();
     AppErrorZone::run(calculatePositionPnl());
 }
@@ -823,7 +834,7 @@ void KLineMainPageState::didReceiveFormattedDepthData(const QList<DepthItemModel
         return;
     KlinePageFeeds::DepthRowsMessage m;
     m.marketType = _marketType;
-    m.lastPrice = _headerPrice;
+    m.lastPrice = _headerModel ? _headerModel->price : std::nullopt;
     m.asks = asks;
     m.bids = bids;
     m.config = _futuresConfig;
@@ -848,7 +859,7 @@ QVariantList KLineMainPageState::depthRows() const
         return QVariantMap{{QStringLiteral("price"), l->price}, {QStringLiteral("amount"), l->amountAbbr},
                            {QStringLiteral("ratio"), l->ratio}};
     };
-    for (const KlinePageFeeds::DepthRow& r : _depthRows)
+    for (const DepthItemWidgetModel& r : _depthRows)
         out.append(QVariantMap{{QStringLiteral("buy"), side(r.buy)}, {QStringLiteral("sell"), side(r.sell)}});
     return out;
 }
@@ -869,18 +880,20 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
     }
     _tradesLoaded = true;
     // Each row is written once, when it arrives (with the price known then); held rows are kept.
-    QList<TradeRow> rows;
+    QList<TradeRecordWidgetModel> rows;
     rows.reserve(trades.size() + (isSnapshot ? 0 : _tradeRows.size()));
     for (const TradeModel& t : trades)
-        rows.append(TradeRow{t, tradeRow(t)});
+        rows.append(tradeRecord(t));
     if (!isSnapshot)
         rows += _tradeRows;
-    std::stable_sort(rows.begin(), rows.end(), [](const TradeRow& a, const TradeRow& b) { return a.trade.time > b.trade.time; });
+    std::stable_sort(rows.begin(), rows.end(), [](const TradeRecordWidgetModel& a, const TradeRecordWidgetModel& b) {
+        return a.time.value_or(0) > b.time.value_or(0);
+    });
     if (rows.size() > kMaxTradeRows)
         rows.resize(kMaxTradeRows);
     _tradeRows = std::move(rows);
-    const TradeModel& newest = _tradeRows.first().trade;
-    if (!newest.price.isEmpty()) {
+    const TradeRecordWidgetModel& newest = _tradeRows.first();
+    if (newest.price && !newest.price->isEmpty()) {
         // The ticker has mostly shown this price already: the header is told only of a new one.
         if (setHeaderPrice(newest.price)) {
             updateHeader();
@@ -888,7 +901,7 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
         }
         const std::optional<double> p = KlineChartData::readNumber(newest.price);
         if (p && _klineDatas
-            && KlinePageFeeds::applyTradeToLastCandle(*_klineDatas, *p, newest.time,
+            && KlinePageFeeds::applyTradeToLastCandle(*_klineDatas, *p, newest.time.value_or(0),
                                                       KlineIntervals::millisecondsRefreshTime(selectedInterval()))) {
             _calculator.updateLast(*_klineDatas, KlineChartData::storedParams());
             pushToChart();
@@ -897,10 +910,11 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
     Q_EMIT tradeRowsChanged();
 }
 
-QVariantMap KLineMainPageState::tradeRow(const TradeModel& t) const
+// The quantity is converted once, at the price known when the trade arrives.
+TradeRecordWidgetModel KLineMainPageState::tradeRecord(const TradeModel& t) const
 {
     const auto kind = FuturesTypeEx::fromMarket(_marketType);
-    const std::optional<double> last = KlineChartData::readNumber(_headerPrice);
+    const std::optional<double> last = KlineChartData::readNumber(_headerModel ? _headerModel->price : std::nullopt);
     const int digits = quantityPrecision().value_or(18);
     QString amount;
     if (!isSpotGroup(_marketType) && kind && _futuresConfig && last) {
@@ -911,18 +925,24 @@ QVariantMap KLineMainPageState::tradeRow(const TradeModel& t) const
     } else {
         amount = StringNullExtension::ifNull(StringExt::toAbbreviationString(t.amount, 0, digits));
     }
+    return TradeRecordWidgetModel{t.time, t.price, amount, t.side};
+}
+
+QVariantMap KLineMainPageState::tradeRow(const TradeRecordWidgetModel& r) const
+{
     return QVariantMap{
-        {QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(t.time).toLocalTime().toString(QStringLiteral("HH:mm:ss"))},
-        {QStringLiteral("price"), formatHeaderPrice(t.price)},
-        {QStringLiteral("amount"), amount},
-        {QStringLiteral("isSell"), t.side}};
+        {QStringLiteral("time"), r.time ? QDateTime::fromMSecsSinceEpoch(*r.time).toLocalTime().toString(QStringLiteral("HH:mm:ss"))
+                                        : QStringLiteral("--")},
+        {QStringLiteral("price"), formatHeaderPrice(r.price)},
+        {QStringLiteral("amount"), r.amount.value_or(QStringLiteral("--"))},
+        {QStringLiteral("isSell"), r.isSell.value_or(false)}};
 }
 
 QVariantList KLineMainPageState::tradeRows() const
 {
     QVariantList out;
     out.reserve(_tradeRows.size());
-    for (const TradeRow& r : _tradeRows)
-        out.append(r.display);
+    for (const TradeRecordWidgetModel& r : _tradeRows)
+        out.append(tradeRow(r));
     return out;
 }

@@ -20,6 +20,7 @@
 #include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/futures/apis/futures_user_repository.h"
 #include "features/trade/kline/utils/k_line_page_feeds.h"
+#include "features/trade/kline/widgets/market_current_header_widget_model.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
@@ -328,7 +329,8 @@ private:
     bool bookRowsWanted() const { return !_fullscreen && bookTabShown(0); }
     void followBookRows();
     void pushDepthChart();
-    QVariantMap tradeRow(const TradeModel& t) const;
+    TradeRecordWidgetModel tradeRecord(const TradeModel& t) const;
+    QVariantMap tradeRow(const TradeRecordWidgetModel& r) const;
     QString formatHeaderPrice(const std::optional<QString>& text) const;
     struct HeaderTexts
     {
@@ -339,11 +341,15 @@ private:
     HeaderTexts headerTexts() const;
     /// Works the header texts out again and tells each one that changed.
     void updateHeader();
-    /// Whether the price shown changed.
+    /// Whether the price shown changed. Without a header value yet nothing changes.
     bool setHeaderPrice(const std::optional<QString>& price);
-    std::optional<QString> contractsTraded() const;
-    std::optional<QString> tradedQuantity() const;
-    std::optional<QString> tradedValue() const;
+    /// The direction from the held price to `price`; none when equal or with no value yet.
+    std::optional<int> priceCompareTo(const std::optional<QString>& price) const;
+    std::optional<QString> contractsTraded(const TickerModel& t) const;
+    std::optional<QString> tradedQuantity(const TickerModel& t) const;
+    std::optional<QString> tradedValue(const TickerModel& t) const;
+    /// The header value with the precisions the configuration and the page's orientation give now.
+    MarketCurrentHeaderWidgetModel withPrecisions(const MarketCurrentHeaderWidgetModel& m) const;
     std::optional<int> pricePrecision() const;
     std::optional<int> quantityPrecision() const;
     bool matches(const QString& symbol) const { return symbol.toLower() == _symbol; }
@@ -366,25 +372,17 @@ private:
     int _pageTabIndex = 0, _bookTabIndex = 0;
     int _depthPrecision = 4, _depthStepCount = 5, _depthStepExponent = 4, _depthStepIndex = 0;
 
-    std::optional<TickerModel> _ticker;
-    std::optional<QString> _headerPrice; ///< last trade or ticker price
-    std::optional<int> _priceCompare;    ///< 1 or -1: how the price last moved
-    std::optional<QString> _markPrice;
+    std::optional<MarketCurrentHeaderWidgetModel> _headerModel;
     HeaderTexts _header;
     KLineListPtr _klineDatas;
     IndicatorCalculator _calculator;
     std::vector<DepthEntity> _depthBids, _depthAsks;
     std::optional<double> _bidPrice, _askPrice;
-    QList<KlinePageFeeds::DepthRow> _depthRows;
+    QList<DepthItemWidgetModel> _depthRows;
     bool _bookRowsAtOnce = false; ///< the book tab came into view: its rows are made on this thread now
     RoleListModel _depthRowModel{kDepthRowRoles};
     RoleListModel _tradeRowModel{kTradeRowRoles};
-    struct TradeRow
-    {
-        TradeModel trade;
-        QVariantMap display;
-    };
-    QList<TradeRow> _tradeRows;
+    QList<TradeRecordWidgetModel> _tradeRows;
     bool _tradesLoaded = false;
     std::optional<std::vector<HistoryOrderEntity>> _historyOrders;
     std::optional<std::vector<CurrentOrderEntity>> _openOrders;

@@ -388,10 +388,14 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     EXPECT_EQ(pnl.direction, OrderDirection::buy);
     EXPECT_EQ(pnl.amountText, "100") << "upright, in the user's unit";
     EXPECT_TRUE(page().exists("klineMarkPrice"));
-    // The chart draws the position and open orders without the user turning them on.
+    // Positions and open orders are drawn once the user turns them on.
     auto* chart = qobject_cast<KChartWidget*>(page().item("klineChart"));
     ASSERT_TRUE(chart);
-    EXPECT_TRUE(chart->chartStyle().mainStyle.showPositions);
+    EXPECT_FALSE(chart->chartStyle().mainStyle.showPositions);
+    EXPECT_FALSE(chart->chartStyle().mainStyle.showCurrentOrders);
+    klineParamsProvider()->updateHoldPos(true);
+    klineParamsProvider()->updateCurrentEntrust(true);
+    ASSERT_TRUE(page().waitFor([&] { return chart->chartStyle().mainStyle.showPositions; }));
     EXPECT_TRUE(chart->chartStyle().mainStyle.showCurrentOrders);
     page().settle();
     page().screenshot(shot("kline_futures"));
@@ -807,6 +811,10 @@ TEST(KLineMainPageState, LateCandlesOfAnOldIntervalAreDroppedAndTradesStayInThei
     EXPECT_FALSE(s.isLoading());
 
     // Inside the period a trade moves the close and widens the high; at its end it belongs to the next.
+    TickerModel quote;
+    quote.symbol = "eth_usdt";
+    quote.lastPrice = "12";
+    s.didReceiveTickerData(quote);
     TradeModel inside{t0 + 3'599'999, "30", "1", "eth_usdt", true};
     s.didReceiveTradeRecentDatas({inside}, true, "eth_usdt");
     EXPECT_EQ(s.candles()->back().close, 30);
@@ -897,7 +905,13 @@ TEST(KLineMainPageState, OnlyATradeAtANewPriceTellsTheHeader)
     SpotMarketConfigRepository::resetForTest();
     KLineMainPageState s;
     s.setSymbol("eth_usdt");
+    // Before the first ticker a trade moves nothing: the header has no value to change.
     s.didReceiveTradeRecentDatas({TradeModel{1000, "10", "1", "eth_usdt", false}}, true, "eth_usdt");
+    EXPECT_EQ(s.lastPrice(), "--");
+    TickerModel first;
+    first.symbol = "eth_usdt";
+    first.lastPrice = "10";
+    s.didReceiveTickerData(first);
     QSignalSpy header(&s, &KLineMainPageState::lastPriceChanged);
     struct Case
     {

@@ -52,6 +52,12 @@ TEST_P(KlineSettingsPageTest, ChartSettingSheetSwitchesAndExplains)
     ASSERT_TRUE(load("pages/dialogs/ChartSettingDialog.qml", {{"isSpot", false}, {"enableDrag", true}, {"isScrollControlled", false},
                                                               {"backgroundColor", QColor(Qt::transparent)}}));
     EXPECT_TRUE(page().item("switchHoldPos")->isVisible());
+    // The height slider in the app's colours, not the toolkit's: ink on the slider line.
+    const bool dark = theme() == PageTheme::Dark;
+    const auto colour = [&](const char* name) { return page().item(name)->property("color").value<QColor>(); };
+    EXPECT_EQ(colour("chartHeightSliderTrack"), QColor(dark ? 0xFF222423 : 0xFFECECEC));
+    EXPECT_EQ(colour("chartHeightSliderFill"), QColor(dark ? 0xFFFFFFFF : 0xFF151517));
+    EXPECT_EQ(colour("chartHeightSliderThumb"), colour("chartHeightSliderFill"));
     page().screenshot(shotName("chart_setting_dialog"));
     EXPECT_FALSE(klineParamsProvider()->countDownDisplay());
     page().tap("switchCountDownBox");
@@ -133,6 +139,15 @@ TEST_P(KlineSettingsPageTest, ObvPage)
     time.advance(0);
     EXPECT_TRUE(page().exists("color_obvColorSwatch"));
     page().screenshot(shotName("indicator_obv_page"));
+
+    // The palette opens beside the swatch: its top at the swatch's top on screen.
+    QQuickItem* swatch = page().item("color_obvColorSwatch");
+    page().tap("color_obvColorSwatch");
+    ASSERT_TRUE(Router::instance().isDialogOpen());
+    const RoutePage dialog = Router::instance().stack().last().page;
+    EXPECT_EQ(dialog.properties.value("swatchTop").toDouble(), swatch->mapToScene({0, 0}).y());
+    EXPECT_EQ(dialog.properties.value("currentColor").toLongLong(), qint64(0xFFFFC453));
+    Router::instance().reset();
 }
 
 TEST_P(KlineSettingsPageTest, EachIndicatorPageEditsItsOwnIndicator)
@@ -175,7 +190,28 @@ TEST_P(KlineSettingsPageTest, ColourPickerFramesTheCurrentColour)
 {
     ASSERT_TRUE(load("pages/dialogs/ColorSelectDialog.qml", {{"currentColor", qint64(0xFF238FDD)}, {"swatchTop", 200.0}}));
     page().screenshot(shotName("color_select_dialog"));
-    EXPECT_TRUE(page().exists("paletteCell_9"));
+    QQuickItem* box = page().item("selectColorDialogWidget");
+    ASSERT_TRUE(box);
+    const QPointF corner = box->mapToScene({0, 0});
+    EXPECT_EQ(box->width(), 230);
+    EXPECT_EQ(corner, QPointF(375 - 16 - 230, 200)) << "16 from the right, top at the swatch's top";
+    EXPECT_EQ(page().item("selectColorDialogShadow")->property("color").value<QColor>(), QColor::fromRgba(0x0D000000));
+    const ToolkitThemeData& toolkit = theme() == PageTheme::Dark ? AppThemeData::dark() : AppThemeData::light();
+    EXPECT_EQ(box->property("color").value<QColor>(), toolkit.bottomNavigationBar.background) << "the navigation bar's background";
+    EXPECT_EQ(box->property("color").value<QColor>(), QColor(Qt::white)) << "light in both themes, under the dark frame";
+    const QColor border = AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light).border();
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        QQuickItem* cell = page().item(QStringLiteral("paletteCell_%1").arg(i));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->y(), 3);
+        EXPECT_EQ(cell->parentItem()->width() - cell->x() - cell->width(), 4) << "4 from the cell's right";
+        QQuickItem* framed = page().item(QStringLiteral("paletteFrame_%1").arg(i));
+        ASSERT_TRUE(framed);
+        const QColor frame = framed->property("border").value<QObject*>()->property("color").value<QColor>();
+        // Only the current colour (the palette's second entry) is framed dark, in both themes.
+        EXPECT_EQ(frame, i == 1 ? QColor::fromRgba(0xFF151517) : border);
+    }
 }
 
 TEST_P(KlineSettingsPageTest, CandleStylePageFollowsTheHolder)

@@ -175,7 +175,7 @@ std::vector<PositionEntity> positionEntities(const QList<FuturesPosition>& posit
     return out;
 }
 
-QList<DepthRow> recalculateDepthAmount(const DepthRowsMessage& m)
+QList<DepthItemWidgetModel> recalculateDepthAmount(const DepthRowsMessage& m)
 {
     const auto kind = FuturesTypeEx::fromMarket(m.marketType);
     const std::optional<Decimal> last = decimalOf(m.lastPrice);
@@ -191,11 +191,11 @@ QList<DepthRow> recalculateDepthAmount(const DepthRowsMessage& m)
             out.amountAbbr = (*inUnit)(level.amount);
         return out;
     };
-    QList<DepthRow> rows;
+    QList<DepthItemWidgetModel> rows;
     const qsizetype n = std::max(m.asks.size(), m.bids.size());
     rows.reserve(n);
     for (qsizetype i = 0; i < n; ++i) {
-        DepthRow r;
+        DepthItemWidgetModel r;
         if (i < m.bids.size())
             r.buy = display(m.bids[i]);
         if (i < m.asks.size())
@@ -209,9 +209,9 @@ QList<DepthRow> recalculateDepthAmount(const DepthRowsMessage& m)
 
 DepthRowsCalculator::DepthRowsCalculator(QObject* parent) : QObject(parent)
 {
-    _runner = [this](std::function<QList<KlinePageFeeds::DepthRow>()> work,
-                     std::function<void(QList<KlinePageFeeds::DepthRow>)> done) {
-        auto* watcher = new QFutureWatcher<QList<KlinePageFeeds::DepthRow>>(this);
+    _runner = [this](std::function<QList<DepthItemWidgetModel>()> work,
+                     std::function<void(QList<DepthItemWidgetModel>)> done) {
+        auto* watcher = new QFutureWatcher<QList<DepthItemWidgetModel>>(this);
         connect(watcher, &QFutureWatcherBase::finished, this, [watcher, done] {
             done(watcher->result());
             watcher->deleteLater();
@@ -227,7 +227,7 @@ void DepthRowsCalculator::recalculate(KlinePageFeeds::DepthRowsMessage message)
     const quint64 run = ++_seq;
     std::weak_ptr<int> alive = _alive;
     _runner([m = std::move(message)] { return KlinePageFeeds::recalculateDepthAmount(m); },
-            [this, alive, run](QList<KlinePageFeeds::DepthRow> rows) {
+            [this, alive, run](QList<DepthItemWidgetModel> rows) {
                 if (alive.expired() || run <= _shown)
                     return; // rows of a later update are already shown
                 _shown = run;

@@ -18,6 +18,21 @@
 #include <optional>
 #include <vector>
 
+/// One order-book row: the bid and ask levels at the same depth.
+struct DepthItemWidgetModel
+{
+    std::optional<DepthItemModel> buy, sell;
+};
+
+/// One row of the latest trades: the price as sent, the quantity already in the shown unit.
+struct TradeRecordWidgetModel
+{
+    std::optional<qint64> time;
+    std::optional<QString> price;
+    std::optional<QString> amount;
+    std::optional<bool> isSell;
+};
+
 namespace KlinePageFeeds {
 
 bool isSpotGroup(KlineMarketType t);
@@ -67,12 +82,6 @@ std::vector<PositionEntity> positionEntities(const QList<FuturesPosition>& posit
 /// "+" for zero or more, then the value floored at decimals.
 QString profitText(const Decimal& profit, int decimals);
 
-/// One order-book row: the bid and ask levels at the same depth.
-struct DepthRow
-{
-    std::optional<DepthItemModel> buy, sell;
-};
-
 struct DepthRowsMessage
 {
     KlineMarketType marketType = KlineMarketType::spot;
@@ -84,7 +93,7 @@ struct DepthRowsMessage
 };
 
 /// The rows, with futures amounts converted from contracts into the unit at the last price.
-QList<DepthRow> recalculateDepthAmount(const DepthRowsMessage& message);
+QList<DepthItemWidgetModel> recalculateDepthAmount(const DepthRowsMessage& message);
 
 } // namespace KlinePageFeeds
 
@@ -95,8 +104,8 @@ class DepthRowsCalculator : public QObject
     Q_OBJECT
 
 public:
-    using Runner = std::function<void(std::function<QList<KlinePageFeeds::DepthRow>()> work,
-                                      std::function<void(QList<KlinePageFeeds::DepthRow>)> done)>;
+    using Runner = std::function<void(std::function<QList<DepthItemWidgetModel>()> work,
+                                      std::function<void(QList<DepthItemWidgetModel>)> done)>;
 
     explicit DepthRowsCalculator(QObject* parent = nullptr);
     ~DepthRowsCalculator() override;
@@ -108,7 +117,7 @@ public:
     void reset() { _shown = ++_seq; }
 
 Q_SIGNALS:
-    void rowsReady(const QList<KlinePageFeeds::DepthRow>& rows);
+    void rowsReady(const QList<DepthItemWidgetModel>& rows);
 
 private:
     Runner _runner;

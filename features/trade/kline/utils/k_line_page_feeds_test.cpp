@@ -149,10 +149,10 @@ TEST(KlinePositionPnl, TakenAtThePagesOwnPriceOfTheStoredKind)
 TEST(KlineDepthRows, AnOlderRecalculationNeverReplacesANewerOne)
 {
     DepthRowsCalculator calc;
-    std::vector<std::pair<std::function<QList<DepthRow>()>, std::function<void(QList<DepthRow>)>>> runs;
+    std::vector<std::pair<std::function<QList<DepthItemWidgetModel>()>, std::function<void(QList<DepthItemWidgetModel>)>>> runs;
     calc.setRunner([&](auto work, auto done) { runs.emplace_back(std::move(work), std::move(done)); });
     QList<QString> shown;
-    QObject::connect(&calc, &DepthRowsCalculator::rowsReady, [&](const QList<DepthRow>& rows) {
+    QObject::connect(&calc, &DepthRowsCalculator::rowsReady, [&](const QList<DepthItemWidgetModel>& rows) {
         shown.append(rows.isEmpty() || !rows[0].buy ? QString() : rows[0].buy->price);
     });
     for (const char* price : {"1", "2", "3"}) {
@@ -175,7 +175,7 @@ TEST(KlineDepthRows, FuturesAmountsAreConvertedOnceAPriceIsKnown)
     m.unit = UnitType::amount;
     m.bids = {DepthItemModel{"50000.0", "2,000", "2,000", 0.5, true}};
     m.asks = {DepthItemModel{"50001.0", "1000", "1000", 1, false}, DepthItemModel{"50002.0", "3", "3", 1, false}};
-    QList<DepthRow> rows = recalculateDepthAmount(m);
+    QList<DepthItemWidgetModel> rows = recalculateDepthAmount(m);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].buy->amountAbbr, "2,000"); // no price yet: contracts as sent
     EXPECT_FALSE(rows[1].buy.has_value());

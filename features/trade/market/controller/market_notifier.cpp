@@ -1,13 +1,12 @@
 #include "features/trade/market/controller/market_notifier.h"
 
 #include "common/base/error_zone.h"
-#include "common/network/api_client.h"
-#include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/utils/instance_slot.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/futures_collection_source.h"
 #include "features/trade/common/apis/futures_plate_source.h"
 #include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/apis/spot_ticker_cache_manager.h"
@@ -180,7 +179,7 @@ QCoro::Task<> MarketNotifier::fetchUStarList()
     const quint64 asked = UserSession::session();
     const auto overtaken = [&self, asked] { return !self || !UserSession::stillCurrent(asked); };
     if (isLogin()) {
-        QCoro::Task<std::optional<QStringList>> request = FutureMarketRepository::getFutureStarSymbols();
+        QCoro::Task<std::optional<QStringList>> request = futures_collections::list();
         const std::optional<QStringList> list = co_await request;
         if (overtaken())
             co_return;
@@ -222,23 +221,11 @@ QCoro::Task<std::optional<bool>> MarketNotifier::cancelSpotStar(QString symbol)
     co_return true;
 }
 
-QCoro::Task<std::optional<bool>> MarketNotifier::postCollection(const QString& path, const QString& symbol)
-{
-    const ApiClient::PostOptions options =
-        ApiClient::PostOptions::withoutLoading(QJsonValue(QJsonObject{{QStringLiteral("symbol"), symbol}}));
-    QCoro::Task<ApiClient::Data> request = ApiClient::instance().post(path, options);
-    const ApiClient::Data data = co_await request;
-    if (!data)
-        co_return std::nullopt;
-    const QJsonValue v = data->value(QStringLiteral("data"));
-    co_return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
-}
-
 QCoro::Task<std::optional<bool>> MarketNotifier::addUStar(QString symbol)
 {
     QPointer<MarketNotifier> self(this);
     if (isLogin()) {
-        QCoro::Task<std::optional<bool>> post = postCollection(QStringLiteral("/v1/future-u/user/user/collection/add"), symbol);
+        QCoro::Task<std::optional<bool>> post = futures_collections::add(symbol);
         const std::optional<bool> answer = co_await post;
         if (self)
             AppErrorZone::run(self->fetchUStarList());
@@ -256,7 +243,7 @@ QCoro::Task<std::optional<bool>> MarketNotifier::cancelUStar(QString symbol)
 {
     QPointer<MarketNotifier> self(this);
     if (isLogin()) {
-        QCoro::Task<std::optional<bool>> post = postCollection(QStringLiteral("/v1/future-u/user/user/collection/cancel"), symbol);
+        QCoro::Task<std::optional<bool>> post = futures_collections::cancel(symbol);
         const std::optional<bool> answer = co_await post;
         if (self && answer.value_or(false))
             AppErrorZone::run(self->fetchUStarList());

@@ -59,7 +59,6 @@ private:
     StarSymbolController* star() const;
     bool isLogin() const;
     void followSignIn();
-    QCoro::Task<std::optional<bool>> postCollection(const QString& path, const QString& symbol);
 
     QStringList _spotStarList, _uStarList;
     Subscription _signIn;

@@ -5,7 +5,9 @@
 #include "common/constant/router_name.h"
 #include "common/models/authorize_token.h"
 #include "common/network/websocket/market_web_sockets.h"
+#include "common/service/event_bus.h"
 #include "common/service/market_data/market_data_source.h"
+#include "common/service/message_event.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/utils/storage/temp_storage_test.h"
@@ -199,6 +201,8 @@ TEST_P(MarketTabEditingTest, PickerListsSearchSortAndStarAndLeavesNothingBehind)
         page().tap("selectMarketStar_" + first);
         EXPECT_TRUE(star->spotStars().contains(first));
         page().tap("selectMarketSymbolTab0");
+        ASSERT_EQ(state->starSpotList(), Get::tryFind<SelectMarketSpotStarSymbolController>());
+        ASSERT_EQ(state->starFutureList(), Get::tryFind<SelectMarketFutureStarSymbolController>());
         ASSERT_TRUE(page().waitFor([&] { return state->starSpotList()->model()->count() == 1; }));
         EXPECT_TRUE(state->starSpotList()->model()->rows().first().isStar);
         page().settle();
@@ -225,6 +229,8 @@ TEST_P(MarketTabEditingTest, PickerListsSearchSortAndStarAndLeavesNothingBehind)
     EXPECT_FALSE(Get::isRegistered<SelectMarketSymbolHeaderSortController>());
     EXPECT_FALSE(Get::isRegistered<SpotMarketPlateController>(SelectMarketSymbolDialogState::spotPlateTag));
     EXPECT_FALSE(Get::isRegistered<FutureMarketPlateController>(SelectMarketSymbolDialogState::futurePlateTag));
+    EXPECT_FALSE(Get::isRegistered<SelectMarketSpotStarSymbolController>());
+    EXPECT_FALSE(Get::isRegistered<SelectMarketFutureStarSymbolController>());
 }
 
 TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
@@ -281,9 +287,9 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
     ASSERT_TRUE(page().waitFor([&] { return star->aiProducts()->count() == 3; }, 5000));
     EXPECT_EQ(star->aiOrders()->count(), 0);
     EXPECT_TRUE(page().item("marketStarVevozDivider")->isVisible());
-    // A new app language reloads the products.
+    // A new app language (the language setting's event 228) reloads the products.
     const qsizetype productLoads = sandbox.server().requests("/v1/invest/product/list").size();
-    LocaleController::updateAppLocale(AppLocale::fromName(QStringLiteral("en_US")));
+    eventBus().fire(MessageEvent{228, QVariant()});
     EXPECT_TRUE(page().waitFor([&] { return sandbox.server().requests("/v1/invest/product/list").size() > productLoads; }));
     page().settle();
     page().screenshot(shotName("market_star_vevoz_guest"));

@@ -35,12 +35,15 @@ MarketUiItemRow {
             spacing: ScreenUtil.w(4)
             Text {
                 id: label
+                // Cut with an ellipsis when the group is given less room than it needs.
+                width: Math.min(implicitWidth, title.width - ScreenUtil.w(16))
                 textFormat: Text.PlainText
                 text: title.text
                 color: title.textColor
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(12)
                 elide: Text.ElideRight
+                maximumLineCount: 1
             }
             MarketSortIcon {
                 objectName: "sortIcon" + title.column
@@ -61,10 +64,12 @@ MarketUiItemRow {
     }
     rightCell: Item {
         implicitHeight: change.implicitHeight
+        // "Change" stands right-aligned in a box 60 wide.
         SortTitle {
             id: change
             objectName: "sortByChange"
             anchors.right: parent.right
+            width: Math.min(implicitWidth, ScreenUtil.w(60))
             text: Lt.text("change")
             column: 3
             textColor: "#808080"

@@ -85,8 +85,8 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
     o.getAmountPrecision = [this] { return std::optional<int>(int(_config && _config->quantityPrecision ? *_config->quantityPrecision : 4)); };
     o.getBuyOrderList = [this] { return ownOrderPrices(QStringLiteral("BUY")); };
     o.getSellOrderList = [this] { return ownOrderPrices(QStringLiteral("SELL")); };
-    o.getBuyOrderListOfOrderId = [] { return QList<QString>(); };
-    o.getSellOrderListOfOrderId = [] { return QList<QString>(); };
+    o.getBuyOrderListOfOrderId = [this] { return ownOrderIds(QStringLiteral("BUY")); };
+    o.getSellOrderListOfOrderId = [this] { return ownOrderIds(QStringLiteral("SELL")); };
     o.needFormatted = true;
     _depth = std::make_unique<SpotDepthRepository>(this, o);
 
@@ -544,7 +544,7 @@ QCoro::Task<> SpotTradePageState::loadOrders()
 
 void SpotTradePageState::cancelOrder(const QString& orderId)
 {
-    AppErrorZone::run([](SpotTradePageState* self, std::weak_ptr<bool> alive, QString id) -> QCoro::Task<> {
+    AppErrorZone::run([](QString id) -> QCoro::Task<> {
         Loading::show();
         SpotTradeRepository repo;
         const auto done = co_await repo.cancelOrder(id);
@@ -552,9 +552,7 @@ void SpotTradePageState::cancelOrder(const QString& orderId)
         // A failure has shown the request layer's message; the list changes through the push.
         if (done)
             CommonSnackBar::showSuccess(Lt::of().spot_order_canceled());
-        if (!alive.expired())
-            self->refresh();
-    }(this, _alive, orderId));
+    }(orderId));
 }
 
 void SpotTradePageState::pickSymbol(const QString& symbol)
@@ -652,6 +650,18 @@ QList<double> SpotTradePageState::ownOrderPrices(const QString& side) const
     for (const auto& o : _orders) {
         if (o.side == side && o.symbol == _symbol)
             out.append(o.price.value_or(QString()).toDouble());
+    }
+    return out;
+}
+
+QList<QString> SpotTradePageState::ownOrderIds(const QString& side) const
+{
+    QList<QString> out;
+    if (!UserSession::signedIn())
+        return out;
+    for (const auto& o : _orders) {
+        if (o.side == side && o.symbol == _symbol)
+            out.append(o.orderId.value_or(QString()));
     }
     return out;
 }

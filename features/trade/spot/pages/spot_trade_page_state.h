@@ -179,6 +179,8 @@ private:
     void clearUserData();
     void pushBalances();
     QList<double> ownOrderPrices(const QString& side) const;
+    /// The ids of the same orders, in the same order (empty for an order without one).
+    QList<QString> ownOrderIds(const QString& side) const;
 
     class Follow;
     SpotTradeLeftWidgetState _form;

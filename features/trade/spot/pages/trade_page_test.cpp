@@ -1,5 +1,6 @@
 // The trade tab: its one "Spot" tab over the spot trade page, the symbol it keeps for the picker,
 // and a trade-tab event from another screen bringing the tab forward.
+#include "features/trade/common/widgets/app_tab_controller.h"
 #include "common/service/event_bus.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/common/notifier/trade_notifiers.h"
@@ -40,9 +41,10 @@ TEST_P(TradePageScreens, OneSpotTabKeepsThePickedSymbolAndComesForwardOnATradeTa
                             {{"controller", QVariant::fromValue<QObject*>(controller)}}));
     ASSERT_TRUE(page().waitFor([&] { return page().exists("spotTradePage"); }));
     EXPECT_EQ(controller->symbol(), "eth_usdt") << "read from the stored spot symbol";
-    EXPECT_TRUE(page().exists("mainTradeTab0"));
-    EXPECT_FALSE(page().exists("mainTradeTab1")) << "the trade tab has exactly one tab";
-    EXPECT_EQ(page().text("mainTradeTabText0"), "Spot");
+    // The app's tab host, with the one tab "Spot".
+    EXPECT_EQ(page().item("mainTradeTabs")->property("titles").toStringList(), QStringList{"Spot"});
+    EXPECT_TRUE(page().exists("appTab0"));
+    EXPECT_FALSE(page().exists("appTab1")) << "the trade tab has exactly one tab";
     page().settle();
     page().screenshot(shot(QStringLiteral("trade_page")));
 
@@ -60,10 +62,14 @@ TEST_P(TradePageScreens, OneSpotTabKeepsThePickedSymbolAndComesForwardOnATradeTa
     // symbol stays the last picked one (the picker opens on it).
     auto* host = page().find<QQuickItem>("mainTradePage");
     ASSERT_TRUE(host);
-    host->setProperty("currentTab", 3);
+    auto* tabs = host->property("tabControl").value<TabControl*>();
+    ASSERT_TRUE(tabs);
     QSignalSpy selected(controller, &TradeController::tradeTabSelected);
+    QSignalSpy toFirst(tabs, &TabControl::animateRequested);
     eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("btc_usdt"), std::nullopt}, true);
     ASSERT_TRUE(page().waitFor([&] { return selected.count() == 1; }));
+    ASSERT_EQ(toFirst.count(), 1) << "the host is asked for its first tab even when it shows it already";
+    EXPECT_EQ(toFirst.first().at(0).toInt(), 0);
     EXPECT_EQ(host->property("currentTab").toInt(), 0);
     EXPECT_EQ(controller->symbol(), "xrp_usdt");
     eventBus().fire(TradeTabSelectEvent{KlineMarketType::uType, QStringLiteral("btc_usdt"), std::nullopt}, true);

@@ -6,4 +6,5 @@ import App.features.account
 SecurityVerificationPage {
     objectName: "visaOutboundSecurityPage"
     controllerType: "VisaOutboundTransferSecurityController"
+    primaryButtonBorderRadius: ScreenUtil.r(24)
 }

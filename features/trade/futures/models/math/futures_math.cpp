@@ -32,7 +32,8 @@ const FuturesState& FuturesMath::state() const { return futuresStateProvider(mar
 
 FuturesPositionModel FuturesMath::_getPosition(LongShortDirection side) const
 {
-    return FuturesDataCenter::getPositionModel(state(), side, symbolM.symbol);
+    const FuturesPositionModel* p = FuturesDataCenter::findPosition(state(), side, symbolM.symbol, Qt::CaseSensitive);
+    return p ? *p : FuturesPositionModel{};
 }
 
 Decimal FuturesMath::lever(LongShortDirection side) const

@@ -186,6 +186,10 @@ TEST_P(FuturesContractGiftScreens, TheBillsPagePagesByTheLastIdAndFiltersStartOv
     ASSERT_TRUE(page().waitFor([&] { return state->count() == 40; }));
     EXPECT_EQ(bills().size(), 2);
     EXPECT_EQ(bills().last().query.queryItemValue(QStringLiteral("id")), QStringLiteral("26"));
+    QStringList names;
+    for (const auto& [name, value] : QUrlQuery(bills().last().query).queryItems())
+        names << name;
+    EXPECT_EQ(names, (QStringList{"direction", "limit", "id"})) << "direction and limit lead, then the cursor";
 
     state->chooseFilter(int(FuturesContractGiftBillFilterType::lossDeduction));
     ASSERT_TRUE(page().waitFor([&] { return bills().size() == 3 && state->count() == 11; }));

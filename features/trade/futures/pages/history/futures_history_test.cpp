@@ -280,6 +280,28 @@ TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
     }
 }
 
+// A fill's fee split is read leniently: scalars become their text, anything else "", and no split
+// object (or null) leaves none.
+TEST(FuturesHistoryRows, AFillsFeeSplitReadsAnyScalarAsText)
+{
+    const struct { const char* json; bool present; const char* bonus; const char* coupon; const char* real; } cases[] = {
+        {R"({"tradeFeeDetailVO": {"bonusFee": "0.5", "couponFee": 2, "realFee": true}})", true, "0.5", "2", "true"},
+        {R"({"tradeFeeDetailVO": {"bonusFee": null, "couponFee": [1], "realFee": {"a": 1}}})", true, "", "", ""},
+        {R"({"tradeFeeDetailVO": {}})", true, "", "", ""},
+        {R"({"tradeFeeDetailVO": null})", false, "", "", ""},
+        {R"({})", false, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        const auto f = FuturesTradeInfo::fromJson(obj(c.json));
+        ASSERT_EQ(f.tradeFeeDetailVO.has_value(), c.present) << c.json;
+        if (!c.present)
+            continue;
+        EXPECT_EQ(f.tradeFeeDetailVO->bonusFee, QString::fromLatin1(c.bonus)) << c.json;
+        EXPECT_EQ(f.tradeFeeDetailVO->couponFee, QString::fromLatin1(c.coupon)) << c.json;
+        EXPECT_EQ(f.tradeFeeDetailVO->realFee, QString::fromLatin1(c.real)) << c.json;
+    }
+}
+
 class FuturesHistoryScreen : public FuturesScreensTest
 {
 protected:

@@ -240,14 +240,6 @@ Item {
                             tint: AppTheme.colors.textSecondary
                             TapHandler { onTapped: root.pageState.openLeverSheet(card.index) }
                         }
-                        ThemedImage {
-                            objectName: "positionShare_" + card.index
-                            Layout.preferredWidth: 14
-                            Layout.preferredHeight: 14
-                            source: "assets/image/svg/icon_nav_share.svg"
-                            tint: AppTheme.colors.textSecondary
-                            TapHandler { onTapped: root.pageState.openShareSheet(card.index) }
-                        }
                         Item { Layout.fillWidth: true }
                         FuturesPositionStatusView {
                             objectName: "positionAdl_" + card.index

@@ -95,16 +95,18 @@ Item {
                 id: formArea
                 objectName: "contractTabForm"
                 parent: body.orderFormSlot
-                x: 12
+                // 16 at each side and 12 between: of a W-wide screen the form takes W × 220/375 − 28,
+                // the book W × 155/375 − 16.
+                x: 16
                 y: 8
-                width: parent ? parent.width - 24 : 0
+                width: parent ? parent.width - 32 : 0
                 implicitHeight: Math.max(orderForm.implicitHeight, 360)
                 // The user's layout: the form on the right of the book unless chosen left.
                 readonly property bool formOnLeft: body.body.formOnLeft
                 FuturesTradeFormStackWidget {
                     id: orderForm
                     x: formArea.formOnLeft ? 0 : formArea.width - width
-                    width: (formArea.width - 12) * 0.58
+                    width: (formArea.width + 32) * 220 / 375 - 28
                     marketType: body.marketType
                     Binding { target: orderForm.form.buttons; property: "pageVisible"; value: body.pageShown }
                 }

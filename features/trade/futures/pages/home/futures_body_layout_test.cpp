@@ -4,6 +4,7 @@
 #include "features/trade/futures/pages/futures_screens_fixture_test.h"
 
 #include <QQuickItem>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +56,15 @@ TEST_P(FuturesBodyLayoutScreen, TheFormStandsOnTheChosenSideOfTheBook)
         const auto [form, book] = lefts();
         ASSERT_GE(form, 0) << c.what;
         EXPECT_EQ(form < book, c.formLeft) << c.what << ": form at " << form << ", book at " << book;
+        // 16 | form W × 220/375 − 28 | 12 | book W × 155/375 − 16 | 16, whichever side the form is on.
+        const double w = page().item(QStringLiteral("contractTabBody"))->width();
+        QQuickItem* area = page().item(QStringLiteral("contractTabForm"));
+        const double formWidth = page().item(QStringLiteral("futuresOrderForm"))->width();
+        const double bookWidth = page().item(QStringLiteral("futuresOrderBookColumn"))->width();
+        EXPECT_NEAR(area->mapToItem(page().item(QStringLiteral("contractTabBody")), QPointF(0, 0)).x(), 16, 0.5) << c.what;
+        EXPECT_NEAR(formWidth, w * 220 / 375 - 28, 0.5) << c.what;
+        EXPECT_NEAR(bookWidth, w * 155 / 375 - 16, 0.5) << c.what;
+        EXPECT_NEAR(std::abs(book - form) - (c.formLeft ? formWidth : bookWidth), 12, 0.5) << c.what;
         if (c.layout == OrderLayoutType::left)
             page().screenshot(shot("futures_body_form_left"));
     }

@@ -123,6 +123,9 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
                                                            << n().state().allSymbolList.size();
     EXPECT_TRUE(page().item(q("orderFormSlot"))->height() > 300) << "the order form's place is kept";
     EXPECT_TRUE(page().exists(q("positionButton_close_0")));
+    // The panel's bar: the first count 16 in from the edge, the history and gift buttons at its end.
+    EXPECT_EQ(page().item(q("futuresTradeTab_0"))->mapToItem(page().item(q("futuresPanelTabs")), QPointF()).x(), 16);
+    EXPECT_TRUE(page().exists(q("futuresTradeTabHistory")) && page().exists(q("futuresTradeTabGift")));
     page().screenshot(shot(q("futures_body_positions")));
 
     // A new mark price changes the card's texts in place: the card item stays.
@@ -231,7 +234,7 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
     const QVariantMap isolated = n().state().allPositionList.first().toMap().toVariantMap();
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesClosePopWidget.qml"),
                             {{q("position"), isolated}, {q("marketType"), 2}, {q("width"), 375}}));
-    ASSERT_TRUE(page().waitFor([&] { return !page().text(q("closeSheetQuantityInput")).isEmpty(); }, 8000));
+    ASSERT_TRUE(page().waitFor([&] { return !page().text(q("closeSheetQuantityFieldInput")).isEmpty(); }, 8000));
     EXPECT_EQ(page().text(q("closeSheetTitle")), q("BTCUSDTPerp"));
     // The two header tags in the closing side's colour: fixed red closing a long, cyan3 closing a short.
     const bool closingLong = isolated.value(q("positionSide")).toString().toUpper() == q("LONG");
@@ -240,6 +243,22 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
         EXPECT_EQ(page().item(q("closeSheetTagText_%1").arg(i))->property("color").value<QColor>(), tagColor) << i;
         EXPECT_FALSE(page().text(q("closeSheetTagText_%1").arg(i)).isEmpty()) << i;
     }
+    // The stated gaps and heights: average before latest price, the price row 24 below, the fields 40
+    // high and 12 apart, the mode box 113/375 of the screen, Close 32 below the estimate.
+    const struct { const char* item; const char* above; qreal gap; qreal height; } sizes[] = {
+        {"closeSheetLatestRow", "closeSheetAvgRow", 8, -1},
+        {"closeSheetPriceRow", "closeSheetLatestRow", 24, 40},
+        {"closeSheetQuantity", "closeSheetPriceRow", 12, 40},
+        {"closeSheetConfirm", "closeSheetEstimateRow", 32, 40},
+    };
+    for (const auto& c : sizes) {
+        EXPECT_NEAR(gapAbove(c.item, c.above), c.gap, 0.5) << c.item;
+        if (c.height > 0) {
+            EXPECT_NEAR(page().item(q(c.item))->height(), c.height, 0.5) << c.item;
+        }
+    }
+    EXPECT_NEAR(page().item(q("closeSheetMode"))->width(), page().item(q("closeSheetSlider"))->width() * 113 / (375 - 32), 0.5)
+        << "113/375 of the screen; the slider takes the screen less 32";
     page().screenshot(shot(q("futures_close_sheet")));
 
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesAdjustMarginDialog.qml"),
@@ -495,6 +514,16 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     page().tap(q("futuresTab_1"));
     ASSERT_TRUE(page().waitFor([&] { return page().exists(q("stopPLMax")); }));
     page().screenshot(shot(q("futures_tpsl_position_partial")));
+    // The body stops 200 short of the screen's height and scrolls: its last line comes into view.
+    QQuickItem* body = page().item(q("stopPLBodyScroll"));
+    EXPECT_EQ(body->height(), 812 - 200);
+    const qreal contentHeight = body->property("contentHeight").toReal();
+    ASSERT_GT(contentHeight, body->height());
+    body->setProperty("contentY", contentHeight - body->height());
+    page().settle();
+    QQuickItem* max = page().item(q("stopPLMax"));
+    EXPECT_LE(max->mapToItem(body, QPointF(0, max->height())).y(), body->height()) << "Max Order Qty wholly shown";
+    page().screenshot(shot(q("futures_tpsl_position_partial_end")));
 
     p.profitId = q("88");
     p.triggerPriceType = q("MARK_PRICE");

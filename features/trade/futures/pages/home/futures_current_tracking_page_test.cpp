@@ -424,12 +424,14 @@ TEST_P(FuturesCopyTradeScreens, TheCloseTpSlAndHistorySheets)
     EXPECT_EQ(page().text(q("sheetTitle")), q("Market Close"));
     EXPECT_EQ(page().text(q("sheetSymbol")), q("BTCUSDT Perp"));
     EXPECT_NE(page().text(q("copyCloseRow_1")), q("-- USDT")) << "the current price is known";
+    EXPECT_EQ(page().item(q("sheetTitle"))->mapToScene(QPointF(0, 0)).x(), 16) << "the title stands in from the side";
     page().screenshot(shot(q("futures_copy_trade_close")));
 
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesStopPLCopyTradeDialog.qml"),
                             {{q("order"), o}, {q("marketType"), 2}, {q("width"), 375}}));
     page().settle();
     EXPECT_TRUE(page().exists(q("copyStopPLForm")));
+    EXPECT_EQ(page().item(q("sheetTitle"))->mapToScene(QPointF(0, 0)).x(), 16);
     page().screenshot(shot(q("futures_copy_trade_tpsl")));
 
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesCopyTradeOpenPriceHistoryDialog.qml"),

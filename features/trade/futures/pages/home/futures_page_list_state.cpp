@@ -19,10 +19,12 @@
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/notifier/futures_singleton.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
+#include "features/trade/market/controller/market_notifier.h"
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
@@ -31,10 +33,6 @@
 Q_LOGGING_CATEGORY(lcFuturesBody, "ravu.futures.body")
 
 namespace {
-QString symbolKey(KlineMarketType kind)
-{
-    return QStringLiteral("cacheKey_SymbolName_coinType") + QString::number(int(kind));
-}
 template<class Fn>
 QCoro::Task<> guarded(const char* what, Fn fn)
 {
@@ -132,6 +130,7 @@ void HomeFuturesPageListState::start()
     if (_started)
         return;
     _started = true;
+    AppErrorZone::run(kFuturesSingleton().init());
     if (!_symbolChangeController)
         setSymbolChangeController(&_ownSymbolChannel);
     _loader = std::make_unique<FuturesHomeLoader>(_marketType);
@@ -358,11 +357,11 @@ void HomeFuturesPageListState::changeSymbolData(const QString& wanted, bool isFo
     const FuturesSymbolModel model = FuturesDataCenter::getSymbolModel(_marketType, wanted);
     if (model.symbol.isEmpty()) {
         // A symbol the futures data do not know is read from the back end instead.
-        LocalDataStore::setString(symbolKey(_marketType), wanted);
+        LocalDataStore::setString(keyFuturesSymbolName(_marketType), wanted);
         AppErrorZone::run(loadSymbol(wanted));
         return;
     }
-    LocalDataStore::setString(symbolKey(_marketType), wanted);
+    LocalDataStore::setString(keyFuturesSymbolName(_marketType), wanted);
     AppErrorZone::run(loadSymbolModel(model));
     // The refresh cancels every pending debounce: the gate's wait starts after it.
     onRefresh();
@@ -382,6 +381,7 @@ void HomeFuturesPageListState::onRefresh()
     AppErrorZone::run(refreshAllSymbolList());
     AppErrorZone::run(loadDataOfAllSymbols());
     AppErrorZone::run(fetchCardData());
+    AppErrorZone::run(MarketNotifier::instance().fetchUPlateList());
 }
 
 void HomeFuturesPageListState::setRefreshing(bool v)
@@ -495,7 +495,7 @@ void HomeFuturesPageListState::onSymbolPicked()
     const auto picked = _symbolChangeController->symbol();
     if (!picked || picked->isEmpty() || _lifecycle.isInvisible())
         return;
-    LocalDataStore::setString(symbolKey(_marketType), *picked);
+    LocalDataStore::setString(keyFuturesSymbolName(_marketType), *picked);
     AppErrorZone::run(loadSymbol(*picked));
     clearDataWhenChangeSymbol();
     validOpenFutures();

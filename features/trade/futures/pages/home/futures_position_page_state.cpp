@@ -16,7 +16,6 @@
 #include "features/trade/futures/pages/home/futures_confirm_all.h"
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "features/trade/futures/utils/unit_converter.h"
-#include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
 #include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "features/trade/futures/utils/futures_guarded.h"
@@ -395,14 +394,6 @@ void FuturesPositionPageWidgetState::openStopPLSheet(int index)
         if (!noPrompt.value_or(false))
             showTpSlModeDialog(true);
     }());
-}
-
-void FuturesPositionPageWidgetState::openShareSheet(int index)
-{
-    if (index < 0 || index >= _shown.size())
-        return;
-    const FuturesShareModel model = showShareDialogDelData(_market, priceTypeProvider()(), _shown.at(index));
-    AppErrorZone::run(showShareDialog(model));
 }
 
 void FuturesPositionPageWidgetState::showMarginRateTips()

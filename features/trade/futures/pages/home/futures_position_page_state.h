@@ -94,8 +94,6 @@ public:
     Q_INVOKABLE void showAdlTips();
     /// What the margin ratio of a card means.
     Q_INVOKABLE void showMarginRateTips();
-    /// The share poster of the card at index.
-    Q_INVOKABLE void openShareSheet(int index);
 
 Q_SIGNALS:
     /// Some card changed (one out of view: may have, and is worked out when read), the sign-in or

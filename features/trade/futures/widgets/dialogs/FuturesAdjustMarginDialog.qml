@@ -35,27 +35,57 @@ Rectangle {
         x: 16; y: 16
         width: parent.width - 32
         spacing: 12
+        // The header: title, contract and its two tags, the close icon; a thin line below.
         RowLayout {
+            objectName: "marginHeader"
             Layout.fillWidth: true
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                Text { text: Lt.text("futures_set_margin"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
+                Text { text: Lt.text("futures_set_margin"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 6
-                    Text { Layout.fillWidth: true; elide: Text.ElideRight; textFormat: Text.PlainText; text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
-                    Text { textFormat: Text.PlainText; text: root.sheet.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.sheet.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
-                    Text { textFormat: Text.PlainText; text: root.sheet.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                    Text { Layout.maximumWidth: implicitWidth; elide: Text.ElideRight; maximumLineCount: 1; textFormat: Text.PlainText; text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                    Repeater {
+                        model: [root.sheet.sideText, root.sheet.modeText]
+                        Rectangle {
+                            required property string modelData
+                            required property int index
+                            objectName: "marginHeaderTag_" + index
+                            readonly property bool sideTag: index === 0
+                            visible: modelData.length > 0
+                            implicitWidth: tagLabel.implicitWidth + 8
+                            implicitHeight: 16
+                            radius: 2
+                            color: !sideTag ? AppTheme.colors.bgCommonSecondary
+                                 : root.sheet.isLong ? AppTheme.colors.negativeBg : AppTheme.colors.positiveBg
+                            Text {
+                                id: tagLabel
+                                objectName: "marginHeaderTagText_" + parent.index
+                                anchors.centerIn: parent
+                                textFormat: Text.PlainText
+                                text: parent.modelData
+                                font.pointSize: ScreenUtil.spFont(10)
+                                color: !parent.sideTag ? AppTheme.colors.textSecondary
+                                     : root.sheet.isLong ? AppTheme.colors.negative : AppTheme.colors.positive
+                            }
+                        }
+                    }
+                    Item { Layout.fillWidth: true }
                 }
             }
-            Text {
-                text: "✕"
-                font.pointSize: ScreenUtil.spFont(16)
-                color: AppTheme.colors.textSecondary
+            ThemedImage {
+                objectName: "marginClose"
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+                source: "assets/images/icon_close_dialog.svg"
+                tint: AppTheme.colors.textPrimary
                 TapHandler { onTapped: Router.back() }
             }
         }
+        Rectangle { Layout.fillWidth: true; Layout.topMargin: -4; height: 0.5; color: AppTheme.colors.dividerColor }
         Rectangle {
             objectName: "marginTabs"
             Layout.fillWidth: true

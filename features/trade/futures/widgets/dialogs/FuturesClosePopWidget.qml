@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The close-position sheet: market or limit, quantity with slider, estimated profit and bonus offset.
 Rectangle {
@@ -24,8 +25,9 @@ Rectangle {
         property string value
         property color valueColor: AppTheme.colors.textPrimary
         property string valueName
+        property int titleSize: 14
         Layout.fillWidth: true
-        Text { textFormat: Text.PlainText; text: parent.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+        Text { textFormat: Text.PlainText; text: parent.title; font.pointSize: ScreenUtil.spFont(parent.titleSize); color: AppTheme.colors.textSecondary }
         Item { Layout.fillWidth: true }
         Text { objectName: parent.valueName; textFormat: Text.PlainText; text: parent.value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: parent.valueColor }
     }
@@ -34,7 +36,7 @@ Rectangle {
         id: column
         x: 16; y: 16
         width: parent.width - 32
-        spacing: 12
+        spacing: 0
 
         RowLayout {
             Layout.fillWidth: true
@@ -79,65 +81,64 @@ Rectangle {
                 TapHandler { onTapped: Router.back() }
             }
         }
-        Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.colors.dividerColor }
-        Row2 { title: Lt.text("last_price"); value: root.sheet.latestPrice; valueName: "closeSheetLatest" }
-        Row2 { title: Lt.text("futures_entry_price"); value: root.sheet.avgPrice; valueName: "closeSheetAvg" }
+        Rectangle { Layout.fillWidth: true; Layout.topMargin: 12; height: 1; color: AppTheme.colors.dividerColor }
+        Row2 { objectName: "closeSheetAvgRow"; Layout.topMargin: 10; title: Lt.text("futures_entry_price"); value: root.sheet.avgPrice; valueName: "closeSheetAvg" }
+        Row2 { objectName: "closeSheetLatestRow"; Layout.topMargin: 8; title: Lt.text("last_price"); value: root.sheet.latestPrice; valueName: "closeSheetLatest" }
 
         RowLayout {
+            objectName: "closeSheetPriceRow"
             Layout.fillWidth: true
+            Layout.topMargin: 24
             spacing: 8
-            Rectangle {
+            FuturesInputView {
+                objectName: "closeSheetPrice"
+                fieldName: "closeSheetPriceField"
                 Layout.fillWidth: true
-                implicitHeight: 40
-                radius: 6
-                color: AppTheme.colors.cardBg1
-                AppTextField {
-                    objectName: "closeSheetPrice"
-                    anchors.left: parent.left; anchors.leftMargin: 12
-                    anchors.right: priceUnit.left; anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    hintText: Lt.text("price")
-                    readOnly: root.sheet.isMarket
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    font.pointSize: ScreenUtil.spFont(14)
-                    text: root.sheet.priceText
-                    onChanged: (typed) => root.sheet.editPrice(typed)
-                    onHasFocusChanged: if (!hasFocus) root.sheet.priceFocusLost()
-                }
-                Text { id: priceUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.sheet.priceUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+                Layout.preferredHeight: 40
+                label: Lt.text("price")
+                unit: root.sheet.priceUnit
+                enabled: !root.sheet.isMarket
+                text: root.sheet.priceText
+                onChanged: (typed) => root.sheet.editPrice(typed)
+                onHasFocusChanged: if (!hasFocus) root.sheet.priceFocusLost()
             }
-            Rectangle {
+            SelectableContainer {
                 objectName: "closeSheetMode"
-                implicitWidth: 72
-                implicitHeight: 40
-                radius: 6
-                color: AppTheme.colors.cardBg1
-                Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: Lt.text(root.sheet.isMarket ? "market_price" : "limit_price"); font.pointSize: ScreenUtil.spFont(13); color: AppTheme.colors.textPrimary }
-                TapHandler { onTapped: root.sheet.toggleMode() }
+                Layout.preferredWidth: ScreenUtil.screenWidth * 113 / 375
+                Layout.preferredHeight: 40
+                hideCheckMark: true
+                onTap: root.sheet.toggleMode()
+                Text {
+                    anchors.fill: parent
+                    anchors.leftMargin: 4
+                    anchors.rightMargin: 4
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    maximumLineCount: 1
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPointSize: ScreenUtil.spFont(12)
+                    textFormat: Text.PlainText
+                    text: Lt.text(root.sheet.isMarket ? "market_price" : "limit_price")
+                    font.pointSize: ScreenUtil.spFont(14)
+                    color: AppTheme.colors.textPrimary
+                }
             }
         }
-        Rectangle {
+        FuturesInputView {
+            objectName: "closeSheetQuantity"
+            fieldName: "closeSheetQuantityField"
             Layout.fillWidth: true
-            implicitHeight: 40
-            radius: 6
-            color: AppTheme.colors.cardBg1
-            AppTextField {
-                objectName: "closeSheetQuantity"
-                anchors.left: parent.left; anchors.leftMargin: 12
-                anchors.right: qtyUnit.left; anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                hintText: Lt.text("count")
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                font.pointSize: ScreenUtil.spFont(14)
-                text: root.sheet.quantityText
-                onChanged: (typed) => root.sheet.editQuantity(typed)
-                onHasFocusChanged: if (!hasFocus) root.sheet.quantityFocusLost()
-            }
-            Text { id: qtyUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.sheet.amountUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+            Layout.topMargin: 12
+            Layout.preferredHeight: 40
+            label: Lt.text("count")
+            unit: root.sheet.amountUnit
+            text: root.sheet.quantityText
+            onChanged: (typed) => root.sheet.editQuantity(typed)
+            onHasFocusChanged: if (!hasFocus) root.sheet.quantityFocusLost()
         }
         AppSliderBar {
             objectName: "closeSheetSlider"
-            Layout.fillWidth: true
+            Layout.preferredWidth: ScreenUtil.screenWidth - 32
             Layout.preferredHeight: 28
             maxValue: 100
             minValue: 0
@@ -145,31 +146,67 @@ Rectangle {
             initialValue: root.sheet.ratio
             onChanged: (amount) => root.sheet.sliderMoved(amount)
         }
-        Row2 { title: Lt.text("copytrade_position_volume"); value: root.sheet.openInterest; valueName: "closeSheetOpenInterest" }
+        Row2 { Layout.topMargin: 16; title: Lt.text("copytrade_position_volume"); value: root.sheet.openInterest; valueName: "closeSheetOpenInterest" }
         Row2 {
+            objectName: "closeSheetEstimateRow"
+            Layout.topMargin: 8
             title: Lt.text("ai_text_estimated_earnings")
             value: root.sheet.estText + " " + root.sheet.coinUnit
             valueName: "closeSheetEstimate"
-            valueColor: root.sheet.estRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive
+            valueColor: root.sheet.estRole === "negative" ? AppTheme.colors.negative
+                      : root.sheet.estRole === "positive" ? AppTheme.colors.positive : AppTheme.colors.textPrimary
         }
         Rectangle {
+            objectName: "closeSheetBonusCard"
             visible: root.sheet.showBonus
             Layout.fillWidth: true
-            implicitHeight: bonusColumn.implicitHeight + 16
+            Layout.topMargin: 12
+            implicitHeight: bonusColumn.implicitHeight + 24
             radius: 6
             color: AppTheme.colors.cardBg1
             ColumnLayout {
                 id: bonusColumn
+                x: 12; y: 12
+                width: parent.width - 24
+                spacing: 16
+                Row2 { titleSize: 12; title: Lt.text("futures_bonus_text_37"); value: root.sheet.bonusOffset; valueName: "closeSheetBonusOffset" }
+                Row2 { titleSize: 12; title: Lt.text("futures_bonus_text_38"); value: root.sheet.bonusRemain; valueName: "closeSheetBonusRemain" }
+            }
+        }
+        Rectangle {
+            objectName: "closeSheetBonusTip"
+            visible: root.sheet.showBonus
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            implicitHeight: tipRow.implicitHeight + 16
+            radius: 4
+            color: AppTheme.colors.warningBg
+            RowLayout {
+                id: tipRow
                 x: 8; y: 8
                 width: parent.width - 16
-                Row2 { title: Lt.text("futures_bonus_text_37"); value: root.sheet.bonusOffset; valueName: "closeSheetBonusOffset" }
-                Row2 { title: Lt.text("futures_bonus_text_38"); value: root.sheet.bonusRemain; valueName: "closeSheetBonusRemain" }
-                Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: Lt.text("futures_bonus_text_39"); font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textTertiary }
+                spacing: 6
+                SafeSvgAsset {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: 16
+                    Layout.preferredHeight: 16
+                    path: "assets/images/common/ic_info_w14.svg"
+                    colorFilter: AppTheme.colors.warningDefault
+                }
+                Text {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: Lt.text("futures_bonus_text_39")
+                    font.pointSize: ScreenUtil.spFont(12)
+                    color: AppTheme.colors.warningDefault
+                }
             }
         }
         Rectangle {
             objectName: "closeSheetConfirm"
             Layout.fillWidth: true
+            Layout.topMargin: 32
             implicitHeight: 40
             radius: 20
             color: AppTheme.colors.negative

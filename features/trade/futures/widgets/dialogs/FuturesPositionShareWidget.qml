@@ -35,6 +35,15 @@ PosterBoundary {
             GradientStop { position: 0.0; color: "#1B2230" }
             GradientStop { position: 1.0; color: "#0B0E14" }
         }
+        // The picture starts below the rounded corners; its top row is the ground's colour.
+        Image {
+            objectName: "sharePosterPicture"
+            y: 8
+            width: parent.width
+            height: root.posterHeight
+            fillMode: Image.Stretch
+            source: "qrc:/assets/images/trade/bg_future_share.png"
+        }
     }
 
     Column {

@@ -16,6 +16,8 @@ Item {
         onCloseRequested: Router.closeBottomSheet()
     }
 
+    // The sheet has no card of its own: only the poster and the panel show.
+    readonly property bool seeThrough: true
     implicitWidth: ScreenUtil.screenWidth
     implicitHeight: poster.height + 52 + panel.height
 

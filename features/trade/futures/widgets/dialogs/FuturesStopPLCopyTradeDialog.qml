@@ -26,6 +26,9 @@ Rectangle {
         spacing: 0
         FuturesSheetTitleWidget {
             Layout.fillWidth: true
+            // The title and symbol line stand 16 in from the sheet's sides, as the rows below.
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
             title: Lt.text("futures_set_profit_loss")
             // A display name may carry the contract type already.
             displayName: root.dialog.name

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The TP/SL settings form: TP and SL sections (trigger, change percentage, order price with its
 // market/limit box, footer sentence), and for a part of a position the quantity, slider and maximum.
@@ -24,54 +25,25 @@ ColumnLayout {
         function onConfirmEnabledChanged() { root.confirmEnabledChanged(root.form.confirmEnabled) }
     }
 
-    component Field: Rectangle {
+    // Each numeric input is the shared futures input box: floating label, unit, the form's filter.
+    component Field: FuturesInputView {
         id: field
-        property string label
-        property string unit
         property string value
         property int type: 0
         property bool editable: true
-        readonly property textStyle inputStyle: FuturesTextStyles.orderInputStyle(AppTheme.colors)
-        readonly property textStyle unitStyle: FuturesTextStyles.orderInputRightStyle(AppTheme.colors)
         Layout.fillWidth: true
-        implicitHeight: 44
-        radius: 6
-        color: AppTheme.colors.cardBg1
-        opacity: editable ? 1 : 0.6
-        Text { x: 10; y: 4; textFormat: Text.PlainText; text: field.label; font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textTertiary }
-        AppTextField {
-            id: fieldInput
-            objectName: "stopPLInput_" + field.type
-            anchors.left: parent.left; anchors.leftMargin: 10
-            anchors.right: unitText.left; anchors.rightMargin: 6
-            anchors.bottom: parent.bottom; anchors.bottomMargin: 6
-            height: 20
-            readOnly: !field.editable
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-            formatters: [{ formatText: (old, t) => root.form.filterEdit(field.type, old, t) }]
-            font.family: field.inputStyle.fontFamily
-            font.weight: field.inputStyle.fontWeight
-            font.pointSize: ScreenUtil.spFont(13)
-            color: field.inputStyle.color
-            text: field.value
-            // A refused key rewrites the text and ends the binding: bound again, so the field goes
-            // on showing the figures the form writes (a trigger from a percentage).
-            onChanged: (typed) => {
-                root.form.edit(field.type, typed)
-                fieldInput.text = Qt.binding(() => field.value)
-            }
-            onHasFocusChanged: root.form.focusChanged(field.type, hasFocus)
+        fieldName: "stopPLInput_" + field.type
+        enabled: field.editable
+        unitEmphasised: field.unit === "%"
+        formatters: [{ formatText: (old, t) => root.form.filterEdit(field.type, old, t) }]
+        text: field.value
+        // A refused key rewrites the text and ends the binding: bound again, so the field goes
+        // on showing the figures the form writes (a trigger from a percentage).
+        onChanged: (typed) => {
+            root.form.edit(field.type, typed)
+            field.text = Qt.binding(() => field.value)
         }
-        Text {
-            id: unitText
-            anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: field.unit
-            font.family: field.unitStyle.fontFamily
-            font.weight: field.unitStyle.fontWeight
-            font.pointSize: ScreenUtil.spFont(11)
-            color: field.unitStyle.color
-        }
+        onHasFocusChanged: root.form.focusChanged(field.type, field.hasFocus)
     }
 
     component Section: ColumnLayout {
@@ -83,14 +55,24 @@ ColumnLayout {
             Layout.fillWidth: true
             Text { textFormat: Text.PlainText; text: Lt.text(section.profit ? "futures_take_profit" : "futures_stop_loss"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
             Item { Layout.fillWidth: true }
-            Text {
+            Row {
                 objectName: "stopPLPriceKind"
                 visible: section.profit
-                textFormat: Text.PlainText
-                text: root.form.priceTypeTitle + " ▾"
-                font.pointSize: ScreenUtil.spFont(12)
-                color: AppTheme.colors.textSecondary
-                TapHandler { onTapped: root.form.choosePriceType((root.form.priceType + 1) % 3) }
+                spacing: 2
+                Text {
+                    objectName: "stopPLPriceKindTitle"
+                    textFormat: Text.PlainText
+                    text: root.form.priceTypeTitle
+                    font.pointSize: ScreenUtil.spFont(12)
+                    color: AppTheme.colors.textSecondary
+                }
+                SafeSvgAsset {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10; height: 10
+                    path: "assets/images/common/ic_arrow_down_single.svg"
+                    colorFilter: AppTheme.colors.textSecondary
+                }
+                TapHandler { onTapped: root.form.showCoinSelectedPrice() }
             }
         }
         RowLayout {

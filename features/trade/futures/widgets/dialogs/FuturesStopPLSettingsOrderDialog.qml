@@ -19,6 +19,37 @@ Rectangle {
     color: AppTheme.colors.pageSecondary
     radius: 12
 
+    // The two side tabs; the copy pinned over the body shows once the inline one has scrolled away.
+    component SideTabs: Row {
+        id: tabsRow
+        property string namePrefix: "orderStopPLSide_"
+        spacing: 16
+        Repeater {
+            model: ["futures_buy_open_long", "futures_sell_open_short"]
+            delegate: Column {
+                required property string modelData
+                required property int index
+                objectName: tabsRow.namePrefix + index
+                readonly property bool selected: root.dialog.tabIndex === index
+                spacing: 4
+                Text {
+                    textFormat: Text.PlainText
+                    text: Lt.text(parent.modelData)
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: parent.selected ? Font.Medium : Font.Normal
+                    color: !parent.selected ? AppTheme.colors.textSecondary
+                         : parent.index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative
+                }
+                Rectangle {
+                    width: parent.width; height: 2
+                    visible: parent.selected
+                    color: parent.index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative
+                }
+                TapHandler { onTapped: root.dialog.updateTabIndex(parent.index) }
+            }
+        }
+    }
+
     ColumnLayout {
         id: column
         x: 16; y: 16
@@ -37,82 +68,73 @@ Rectangle {
             }
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.colors.dividerColor }
-        // The body scrolls within 65 % of the screen; the title and Confirm stay.
-        Flickable {
-            id: body
-            objectName: "orderStopPLBodyScroll"
+        // The body scrolls within 65 % of the screen; the title and Confirm stay, and the side tabs
+        // stay pinned at its top once the header card has scrolled away.
+        Item {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(bodyColumn.implicitHeight, ScreenUtil.screenHeight * 0.65)
-            contentHeight: bodyColumn.implicitHeight
-            interactive: contentHeight > height
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            ColumnLayout {
-                id: bodyColumn
-                width: body.width
-                spacing: 12
-                // The contract, side and leverage over its mark and latest prices.
+            Layout.preferredHeight: body.height
+            Flickable {
+                id: body
+                objectName: "orderStopPLBodyScroll"
+                width: parent.width
+                height: Math.min(bodyColumn.implicitHeight, ScreenUtil.screenHeight * 0.65)
+                contentHeight: bodyColumn.implicitHeight
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
                 ColumnLayout {
-                    objectName: "orderStopPLHeader"
-                    Layout.fillWidth: true
-                    spacing: 8
-                    FuturesSymbolNameWidget {
+                    id: bodyColumn
+                    width: body.width
+                    spacing: 12
+                    // The contract, side and leverage over its mark and latest prices.
+                    ColumnLayout {
+                        objectName: "orderStopPLHeader"
                         Layout.fillWidth: true
-                        partPrefix: "orderStopPL"
-                        displayName: root.dialog.symbolName
-                        contractTypeDesc: root.dialog.contractTypeDesc
-                        sideLong: root.dialog.tabIndex === 0
-                        sideText: root.dialog.sideText
-                        tagText: root.dialog.tagText
-                    }
-                    Repeater {
-                        model: root.dialog.priceRows
-                        delegate: FuturesDetailRows.LeftTitleRightValue {
-                            required property var modelData
-                            required property int index
-                            objectName: "orderStopPLPrice_" + index
-                            titleName: "orderStopPLPriceTitle_" + index
-                            valueName: "orderStopPLPriceValue_" + index
+                        spacing: 8
+                        FuturesSymbolNameWidget {
                             Layout.fillWidth: true
-                            title: modelData.title
-                            value: modelData.value
+                            partPrefix: "orderStopPL"
+                            displayName: root.dialog.symbolName
+                            contractTypeDesc: root.dialog.contractTypeDesc
+                            sideLong: root.dialog.tabIndex === 0
+                            sideText: root.dialog.sideText
+                            tagText: root.dialog.tagText
+                        }
+                        Repeater {
+                            model: root.dialog.priceRows
+                            delegate: FuturesDetailRows.LeftTitleRightValue {
+                                required property var modelData
+                                required property int index
+                                objectName: "orderStopPLPrice_" + index
+                                titleName: "orderStopPLPriceTitle_" + index
+                                valueName: "orderStopPLPriceValue_" + index
+                                Layout.fillWidth: true
+                                title: modelData.title
+                                value: modelData.value
+                            }
+                        }
+                    }
+                    SideTabs { id: inlineTabs }
+                    Loader {
+                        id: formLoader
+                        Layout.fillWidth: true
+                        sourceComponent: FuturesStopPLSettingsFormWidget {
+                            marketType: root.marketType
+                            tabType: 0
                         }
                     }
                 }
-                Row {
-                    spacing: 16
-                    Repeater {
-                        model: ["futures_buy_open_long", "futures_sell_open_short"]
-                        delegate: Column {
-                            required property string modelData
-                            required property int index
-                            objectName: "orderStopPLSide_" + index
-                            readonly property bool selected: root.dialog.tabIndex === index
-                            spacing: 4
-                            Text {
-                                textFormat: Text.PlainText
-                                text: Lt.text(parent.modelData)
-                                font.pointSize: ScreenUtil.spFont(14)
-                                font.weight: parent.selected ? Font.Medium : Font.Normal
-                                color: !parent.selected ? AppTheme.colors.textSecondary
-                                     : parent.index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative
-                            }
-                            Rectangle {
-                                width: parent.width; height: 2
-                                visible: parent.selected
-                                color: parent.index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative
-                            }
-                            TapHandler { onTapped: root.dialog.updateTabIndex(parent.index) }
-                        }
-                    }
-                }
-                Loader {
-                    id: formLoader
-                    Layout.fillWidth: true
-                    sourceComponent: FuturesStopPLSettingsFormWidget {
-                        marketType: root.marketType
-                        tabType: 0
-                    }
+            }
+            StickyWidgetDelegate {
+                objectName: "orderStopPLStickyTabs"
+                flickable: body
+                anchorItem: inlineTabs
+                width: body.width
+                preferredSize: inlineTabs.height
+                Rectangle {
+                    anchors.fill: parent
+                    color: root.color
+                    SideTabs { namePrefix: "orderStopPLStickySide_" }
                 }
             }
         }

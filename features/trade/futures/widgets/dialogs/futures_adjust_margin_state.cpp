@@ -86,7 +86,7 @@ QString FuturesAdjustMarginDialogState::liqPrice() const
 
 void FuturesAdjustMarginDialogState::selectTab(int index)
 {
-    const AdjustMargin mode = index == 1 ? AdjustMargin::reduceMargin : AdjustMargin::addMargin;
+    const AdjustMargin mode = index == 0 ? AdjustMargin::addMargin : AdjustMargin::reduceMargin;
     if (mode == _mode)
         return;
     _mode = mode;

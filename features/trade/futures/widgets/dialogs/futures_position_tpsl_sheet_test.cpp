@@ -229,6 +229,18 @@ TEST_P(FuturesPositionTpSlSheet, EachSheetFitsTheSmallestScreenWithItsConfirmInV
         }
         if (QLatin1String(c.file) == QLatin1String("FuturesStopPLSettingsPositionDialog.qml"))
             page().screenshot(shot(q("futures_tpsl_position_small_screen")));
+        // The order sheet's side tabs stay pinned over its body once the header card scrolls away.
+        if (QLatin1String(c.file) == QLatin1String("FuturesStopPLSettingsOrderDialog.qml")) {
+            QQuickItem* body = page().item(q("orderStopPLBodyScroll"));
+            QQuickItem* sticky = page().item(q("orderStopPLStickyTabs"));
+            ASSERT_TRUE(body->property("interactive").toBool()) << "the small screen makes the body scroll";
+            EXPECT_FALSE(sticky->isVisible()) << "the inline tabs are in view";
+            body->setProperty("contentY", body->property("contentHeight").toDouble() - body->height());
+            page().settle();
+            EXPECT_TRUE(sticky->isVisible());
+            EXPECT_NEAR(sticky->mapToItem(body, QPointF(0, 0)).y(), 0, 0.5) << "pinned at the body's top";
+            page().screenshot(shot(q("futures_tpsl_order_scrolled")));
+        }
     }
     ScreenUtil::instance().resetForTest();
 }

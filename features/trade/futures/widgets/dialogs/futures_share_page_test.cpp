@@ -1,12 +1,15 @@
+#include "common/base/error_zone.h"
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/widgets_fixture_test.h"
 #include "features/share/controller/base_invite_controller.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/models/futures_contract_fixture_test.h"
+#include "features/trade/futures/models/futures_share_model.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.h"
 #include "platform/core/app_paths.h"
 #include "platform/vendors/clipboard/clipboard.h"
 #include "platform/vendors/recording/recording_vendor.h"
@@ -64,11 +67,12 @@ protected:
 
 } // namespace
 
-TEST_P(FuturesSharePageTest, APositionCardSharesItsPosterSavedAndLinked)
+// The copy-trade orders page shares an order through its position record (its share icon is tested
+// there); the poster is the same for any position, so this one opens it for the held long.
+TEST_P(FuturesSharePageTest, ThePosterShowsItsChoicesSavesAndCopiesTheLink)
 {
-    FuturesPositionPageWidgetState positions;
-    ASSERT_EQ(positions.count(), 1);
-    positions.openShareSheet(0);
+    AppErrorZone::run(showShareDialog(
+        showShareDialogDelData(KlineMarketType::uType, priceTypeProvider()(), btcUsdtIsolatedLongForTest())));
     ASSERT_TRUE(page().waitFor([&] { return visible("futuresSharePage") && visible("shareInviteCode"); }));
     auto* sheet = qobject_cast<FuturesSharePageState*>(page().find<QObject>(q("futuresSharePage"))->property("sheet").value<QObject*>());
     ASSERT_NE(sheet, nullptr);
@@ -89,6 +93,7 @@ TEST_P(FuturesSharePageTest, APositionCardSharesItsPosterSavedAndLinked)
     page().waitForStackIdle();
     page().settle();
     page().screenshot(shot(q("futures_share_poster")));
+    EXPECT_EQ(page().shown(q("routeOverlaySheetEdge")), nullptr) << "the see-through sheet draws no edge round the poster";
 
     // All three switched off: name, side and rate only, lower on the poster.
     const qreal titleY = page().item(q("shareContractTitle"))->mapToScene({0, 0}).y();
@@ -121,6 +126,24 @@ TEST_P(FuturesSharePageTest, APositionCardSharesItsPosterSavedAndLinked)
     QImage picture(AppPaths::documents() + q("/gallery/") + saved.first());
     EXPECT_FALSE(picture.isNull());
     EXPECT_GT(picture.width(), 600) << "rendered at three pixels per point";
+}
+
+// The TP/SL form's price kind opens the shared chooser on the stored kind; a pick is stored and
+// becomes the slot's kind.
+TEST_P(FuturesSharePageTest, TheTpSlPriceKindChooserMarksTheStoredKind)
+{
+    LocalDataStore::setInt(q("kCoinSelectedPriceStopPLSetting"), 2);
+    FuturesStopPLSettingsFormWidgetState form;
+    form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::all, btcUsdtIsolatedLongForTest());
+    form.start();
+    form.showCoinSelectedPrice();
+    ASSERT_TRUE(page().waitFor([&] { return page().exists(q("itemChooseRow2")); }));
+    EXPECT_TRUE(page().item(q("itemChooseCheck2"))->isVisible()) << "Index is stored";
+    EXPECT_FALSE(page().item(q("itemChooseCheck0"))->isVisible());
+    page().tap(q("itemChooseRow1"));
+    ASSERT_TRUE(page().waitFor([&] { return form.priceType() == CoinSelectedPrice::NEW; }));
+    EXPECT_EQ(stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::all)().priceType, CoinSelectedPrice::NEW);
+    EXPECT_EQ(QCoro::waitFor(LocalDataStore::getInt(q("kCoinSelectedPriceStopPLSetting"))), std::optional<qint64>(1));
 }
 
 TEST_P(FuturesSharePageTest, ThePriceKindChooserMarksTheStoredKindAndKeepsTheChoice)

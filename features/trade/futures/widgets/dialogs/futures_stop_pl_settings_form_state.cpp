@@ -10,9 +10,11 @@
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/futures_pick.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_form_math.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QTimer>
 
@@ -353,6 +355,19 @@ void FuturesStopPLSettingsFormWidgetState::toggleDelegateMarket(bool profit)
         setInput(delegate, {});
     emit inputsChanged();
     inputValueChanged(delegate, input(delegate));
+}
+
+void FuturesStopPLSettingsFormWidgetState::showCoinSelectedPrice()
+{
+    AppErrorZone::run(this, [this]() -> OwnedTask {
+        const auto code = co_await LocalDataStore::getInt(kPriceKindKey);
+        _priceType = CoinSelectedPriceEx::fromInt(code).value_or(CoinSelectedPrice::MARK);
+        emit inputsChanged();
+        ItemChooseOptions o;
+        o.selectedIndex = CoinSelectedPriceEx::toInt(_priceType);
+        futures_pick::chooseThen(this, {lt("mark"), lt("latest"), lt("index")}, o,
+                                 [this](int index) { choosePriceType(index); });
+    });
 }
 
 void FuturesStopPLSettingsFormWidgetState::choosePriceType(int row)

@@ -112,6 +112,8 @@ public:
     Q_INVOKABLE void toggleLossMarket();
     /// A row of the price-kind chooser (0 mark, 1 latest, 2 index): stored, and both sections' prices emptied.
     Q_INVOKABLE void choosePriceType(int row);
+    /// The price-kind chooser (mark, latest, index) on the stored kind; a pick goes to choosePriceType.
+    Q_INVOKABLE void showCoinSelectedPrice();
     Q_INVOKABLE void clearInput();
     Q_INVOKABLE void focusChanged(int type, bool hasFocus);
     /// The slider moved to a whole percentage.

@@ -140,7 +140,43 @@ Rectangle {
                 }
             }
             onMoved: root.params.updateChartHeight(slider.value)
+            // The app's ink (#151517) on the slider's line colour. On the dark sheet (#131516) that ink
+            // would vanish, so the dark theme draws in its primary text colour.
+            readonly property color ink: AppTheme.isDarkMode ? AppTheme.colors.textPrimary : "#151517"
+            implicitHeight: 32
+            background: Rectangle {
+                objectName: "chartHeightSliderTrack"
+                x: slider.leftPadding
+                y: slider.topPadding + (slider.availableHeight - height) / 2
+                width: slider.availableWidth
+                height: 4
+                radius: 2
+                color: AppTheme.colors.sliderBarLine
+                Rectangle {
+                    objectName: "chartHeightSliderFill"
+                    width: slider.visualPosition * parent.width
+                    height: parent.height
+                    radius: 2
+                    color: slider.ink
+                }
+            }
+            handle: Rectangle {
+                objectName: "chartHeightSliderThumb"
+                x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+                y: slider.topPadding + (slider.availableHeight - height) / 2
+                width: 20
+                height: 20
+                radius: 10
+                color: slider.ink
+            }
         }
         Item { width: 1; height: 16 }
+        // Clear of the bottom safe area, in the sheet's colour (see-through while dragging).
+        Rectangle {
+            objectName: "chartSettingBottomFiller"
+            width: column.width
+            height: ScreenUtil.bottomSafeInset
+            color: root.dragging ? "transparent" : AppTheme.colors.dialogBackground
+        }
     }
 }

@@ -18,7 +18,10 @@ Rectangle {
     color: AppTheme.colors.pageSecondary
     scale: 0
     Component.onCompleted: scale = 1
-    Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+    // Linear start easing out: the cubic (0.35, 0.91) (0.33, 0.97).
+    Behavior on scale {
+        NumberAnimation { duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.35, 0.91, 0.33, 0.97, 1, 1] }
+    }
 
     Column {
         id: column

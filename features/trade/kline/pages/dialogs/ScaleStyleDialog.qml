@@ -14,6 +14,15 @@ Rectangle {
     implicitHeight: column.implicitHeight
     color: AppTheme.colors.bgCommonPrimary
     radius: 16
+    // Only the top corners are rounded: the sheet sits on the screen's bottom edge.
+    Rectangle {
+        objectName: "scaleStyleSquareBottom"
+        z: -1
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: parent.radius
+        color: parent.color
+    }
 
     component Choice: Column {
         id: choice

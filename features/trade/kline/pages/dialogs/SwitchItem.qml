@@ -21,6 +21,7 @@ Row {
         visible: !root.square
         objectName: root.objectName + "Box"
         anchors.verticalCenter: parent.verticalCenter
+        size: 16
         value: root.value
         onToggled: (v) => root.toggled(v)
     }

@@ -54,7 +54,7 @@ Rectangle {
         id: confirm
         objectName: "indicatorPageConfirm"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: 30 + ScreenUtil.bottomSafeInset
         x: 16
         width: parent.width - 32
         height: 40

@@ -47,6 +47,7 @@ IndicatorPageFrame {
                 }
             }
         }
+        Item { width: 1; height: page.layout === "form" ? 4 : 0 }
         Rectangle {
             visible: page.layout === "form"
             width: column.width

@@ -42,6 +42,7 @@ IndicatorPageFrame {
                     objectName: "maLineTick_" + line.index
                     y: 12 + 7
                     style: 1
+                    size: 16
                     value: line.modelData.isChecked
                     onToggled: { root.forceActiveFocus(); page.tick(line.index) }
                 }

@@ -14,9 +14,18 @@ Rectangle {
     width: 230
     height: grid.height + 20
     radius: 3
-    color: AppTheme.colors.navigationBarBg
-    border.width: 1
-    border.color: "#0D000000"
+    // The theme data's navigation-bar background: light in both themes, so the dark current frame
+    // and the shadow show on a dark page too.
+    color: AppTheme.isDarkMode ? AppTheme.colors.white78 : AppTheme.colors.bgCommonPrimary
+    // A faint shadow 2 out on every side.
+    Rectangle {
+        objectName: "selectColorDialogShadow"
+        z: -1
+        anchors.fill: parent
+        anchors.margins: -2
+        radius: root.radius + 2
+        color: "#0D000000"
+    }
 
     Grid {
         id: grid
@@ -33,17 +42,18 @@ Rectangle {
                 height: root.cell
                 CustomInkWell {
                     objectName: "paletteCell_" + index
+                    x: parent.width - 4 - width
                     y: 3
                     width: 26
                     height: 26
                     onTap: root.selected(modelData)
                     Rectangle {
+                        objectName: "paletteFrame_" + index
                         anchors.fill: parent
                         radius: 2
                         color: "transparent"
                         border.width: 1
-                        // The near-black frame of the current colour vanishes on the dark palette: use the text colour there.
-                        border.color: modelData === root.currentColor ? (AppTheme.isDarkMode ? AppTheme.colors.textPrimary : "#151517") : AppTheme.colors.border
+                        border.color: modelData === root.currentColor ? "#151517" : AppTheme.colors.border
                         Rectangle {
                             anchors.centerIn: parent
                             width: 14

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The swatch box of a colour row: a 12 x 12 square of the colour; a tap reports the box's top edge on
 // screen so the palette can open beside it.
@@ -15,8 +16,9 @@ CustomInkWell {
     implicitHeight: 30
     onTap: {
         root.forceActiveFocus()
-        const p = root.mapToItem(null, 0, 0)
-        root.picked(p.y)
+        // Not laid out: the palette opens at the top.
+        const bounds = GlobalKeyExtension.globalPaintBounds(root)
+        root.picked(bounds ? bounds.y : -1)
     }
 
     Rectangle {

@@ -91,3 +91,39 @@ private:
     SelectMarketSymbolController* picker() const;
     mutable QPointer<SelectMarketSymbolController> _picker;
 };
+
+/// The Favs tab's spot list; registered by type while the sheet lives.
+class SelectMarketSpotStarSymbolController : public SelectMarketSymbolListController
+{
+    Q_OBJECT
+public:
+    explicit SelectMarketSpotStarSymbolController(QObject* parent = nullptr)
+        : SelectMarketSymbolListController(Kind::spot, Source::stars, parent) {}
+};
+
+/// The Favs tab's futures list; registered by type while the sheet lives.
+class SelectMarketFutureStarSymbolController : public SelectMarketSymbolListController
+{
+    Q_OBJECT
+public:
+    explicit SelectMarketFutureStarSymbolController(QObject* parent = nullptr)
+        : SelectMarketSymbolListController(Kind::future, Source::stars, parent) {}
+};
+
+/// The Spot tab's "All" list, owned by its page.
+class SelectMarketSpotPlateSymbolController : public SelectMarketSymbolListController
+{
+    Q_OBJECT
+public:
+    explicit SelectMarketSpotPlateSymbolController(QObject* parent = nullptr)
+        : SelectMarketSymbolListController(Kind::spot, Source::market, parent) {}
+};
+
+/// The Futures tab's "All" list, owned by its page.
+class SelectMarketFuturePlateSymbolController : public SelectMarketSymbolListController
+{
+    Q_OBJECT
+public:
+    explicit SelectMarketFuturePlateSymbolController(QObject* parent = nullptr)
+        : SelectMarketSymbolListController(Kind::future, Source::market, parent) {}
+};

@@ -31,13 +31,15 @@ void SelectMarketSymbolDialogState::start()
     Get::remove<FutureMarketPlateController>(futurePlateTag);
     Get::put(new SpotMarketPlateController(), spotPlateTag);
     Get::put(new FutureMarketPlateController(), futurePlateTag);
-    using List = SelectMarketSymbolListController;
-    _starSpot = new List(List::Kind::spot, List::Source::stars, this);
-    _starFuture = new List(List::Kind::future, List::Source::stars, this);
-    _spot = new List(List::Kind::spot, List::Source::market, this);
-    _future = new List(List::Kind::future, List::Source::market, this);
-    for (MarketSymbolListController* list : {_starSpot, _starFuture, _spot, _future})
-        list->onInit();
+    // The favourites lists are registered (which starts them); the plate lists are the sheet's own.
+    Get::remove<SelectMarketSpotStarSymbolController>();
+    Get::remove<SelectMarketFutureStarSymbolController>();
+    _starSpot = Get::put(new SelectMarketSpotStarSymbolController());
+    _starFuture = Get::put(new SelectMarketFutureStarSymbolController());
+    _spot = new SelectMarketSpotPlateSymbolController(this);
+    _future = new SelectMarketFuturePlateSymbolController(this);
+    _spot->onInit();
+    _future->onInit();
     emit readyChanged();
     if (_sheetVisible)
         _picker->setSheetVisible(true);
@@ -48,7 +50,12 @@ void SelectMarketSymbolDialogState::onClose()
     if (!_started)
         return;
     _started = false;
-    for (MarketSymbolListController* list : {_starSpot, _starFuture, _spot, _future})
+    if (_starSpot && Get::tryFind<SelectMarketSpotStarSymbolController>() == _starSpot)
+        Get::remove<SelectMarketSpotStarSymbolController>();
+    if (_starFuture && Get::tryFind<SelectMarketFutureStarSymbolController>() == _starFuture)
+        Get::remove<SelectMarketFutureStarSymbolController>();
+    for (MarketSymbolListController* list : {static_cast<MarketSymbolListController*>(_spot),
+                                             static_cast<MarketSymbolListController*>(_future)})
         if (list)
             list->onClose();
     // Only what this sheet registered leaves the locator.

@@ -82,10 +82,10 @@ private:
     bool _started = false;
     QPointer<SelectMarketSymbolController> _picker;
     QPointer<MarketSymbolHeaderSortController> _sort;
-    MarketSymbolListController* _starSpot = nullptr;
-    MarketSymbolListController* _starFuture = nullptr;
-    MarketSymbolListController* _spot = nullptr;
-    MarketSymbolListController* _future = nullptr;
+    QPointer<SelectMarketSpotStarSymbolController> _starSpot;
+    QPointer<SelectMarketFutureStarSymbolController> _starFuture;
+    SelectMarketSpotPlateSymbolController* _spot = nullptr;
+    SelectMarketFuturePlateSymbolController* _future = nullptr;
 };
 
 class SelectMarketSymbolDialog

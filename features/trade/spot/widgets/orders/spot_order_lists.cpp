@@ -11,6 +11,7 @@
 #include "common/utils/common_util.h"
 #include "common/widgets/alert.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "common/widgets/loading_scope.h"
 #include "common/widgets/pulltorefresh/next_page.h"
 #include "features/trade/common/apis/config_repositories.h"
@@ -24,6 +25,9 @@
 #include "platform/router/router.h"
 
 #include <QDate>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QDateTime>
 #include <QJsonObject>
 #include <functional>
@@ -59,18 +63,16 @@ void bindModel(ItemListModel& model, const QList<QVariantMap>* rows)
     model.setReader([rows](int row) { return row >= 0 && row < rows->size() ? QVariant((*rows)[row]) : QVariant(); });
 }
 
-// The answer of a confirmation alert: true for "Confirm". The trade page asks under its own title
-// ("All Cancelled") and button text; the all-orders tab under "Reminder".
-QCoro::Task<bool> confirmCancelAll(bool onTradePage = false)
+// The answer of the all-orders tab's confirmation alert ("Reminder"): true for "Confirm".
+QCoro::Task<bool> confirmCancelAll()
 {
     AlertOptions o;
-    o.title = onTradePage ? Lt::of().undo_all() : Lt::of().hint();
+    o.title = Lt::of().hint();
     o.content = Lt::of().spot_cancel_all_ordering_tip();
     o.negativeText = Lt::of().cancel();
     o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
     o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
-    const QString positive = onTradePage ? Lt::of().sure() : Lt::of().confirm();
-    const std::optional<QString> answer = co_await showBasicDialog(positive, o);
+    const std::optional<QString> answer = co_await showBasicDialog(Lt::of().confirm(), o);
     co_return answer == std::optional<QString>(QStringLiteral("confirm"));
 }
 
@@ -243,19 +245,30 @@ void SpotTradeCurrentOrderingState::recompute()
 
 void SpotTradeCurrentOrderingState::cancelOrder(const QString& orderId)
 {
-    AppErrorZone::run([](QPointer<SpotTradePageState> page, QString id) -> QCoro::Task<> {
-        if (co_await cancelOne(id) && page)
-            page->refresh();
-    }(_page, orderId));
+    // The list changes through the pushed order event (or the reload after a reconnection).
+    AppErrorZone::run(cancelOne(orderId));
 }
 
 void SpotTradeCurrentOrderingState::cancelAll()
 {
-    AppErrorZone::run([](SpotTradeCurrentOrderingState* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
-        if (!co_await confirmCancelAll(true) || alive.expired())
-            co_return;
-        co_await self->doCancelAll();
-    }(this, _alive));
+    // The form's field gives up the keyboard before the question covers it.
+    if (auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow()))
+        window->contentItem()->forceActiveFocus();
+    // The trade page asks with the shared confirmation dialog and its tip picture.
+    OkDialogOptions o;
+    o.title = Lt::of().undo_all();
+    o.content = Lt::of().spot_cancel_all_ordering_tip();
+    o.contentTextAlign = Qt::AlignLeft;
+    o.hasTipImg = true;
+    o.cancelText = Lt::of().cancel();
+    o.okText = Lt::of().sure();
+    o.onTapOk = [this, watch = std::weak_ptr<bool>(_alive)] {
+        if (!watch.expired())
+            AppErrorZone::run(doCancelAll());
+    };
+    AppErrorZone::run([](OkDialogOptions options) -> QCoro::Task<> {
+        co_await showOkDialog(nullptr, std::move(options));
+    }(std::move(o)));
 }
 
 QCoro::Task<bool> SpotTradeCurrentOrderingState::doCancelAll()
@@ -265,8 +278,6 @@ QCoro::Task<bool> SpotTradeCurrentOrderingState::doCancelAll()
     if (_hide && page)
         symbol = page->symbol();
     const bool ok = co_await cancelEvery(symbol);
-    if (ok && page)
-        page->refresh();
     co_return ok;
 }
 
@@ -274,10 +285,8 @@ void SpotTradeCurrentOrderingState::modifyOrder(const QVariantMap& confirmation)
 
 QCoro::Task<bool> SpotTradeCurrentOrderingState::doModify(QVariantMap confirmation)
 {
-    QPointer<SpotTradePageState> page = _page;
+    // The changed order comes back as a pushed order event.
     const bool ok = co_await sendModify(confirmation);
-    if (ok && page)
-        page->refresh();
     co_return ok;
 }
 
@@ -390,7 +399,8 @@ QCoro::Task<bool> CurrentOrderWidgetState::doCancelAll()
     std::optional<QString> symbol;
     if (!_symbol.isEmpty())
         symbol = _symbol;
-    co_return co_await cancelEvery(symbol);
+    const bool ok = co_await cancelEvery(symbol);
+    co_return ok;
 }
 
 void CurrentOrderWidgetState::modifyOrder(const QVariantMap& confirmation) { AppErrorZone::run(sendModify(confirmation)); }

@@ -1,4 +1,7 @@
 #include "common/widgets/alert.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/navigator_fixture_test.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
 #include "platform/router/router.h"
 
@@ -21,6 +24,7 @@
 #include "l10n/lt.h"
 
 #include <QAbstractItemModelTester>
+#include <algorithm>
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -711,27 +715,84 @@ TEST_F(SpotOrderListsTest, TradePageListHidesOtherPairsAndCounts)
     SpotTradeCurrentOrderingState again;
     EXPECT_TRUE(again.hideOtherPairs());
 
-    // the trade page asks under its own title and button; cancelling the question sends nothing
-    Router& router = Router::instance();
+    // the trade page asks with the shared confirmation dialog and its tip picture; cancelling the
+    // question sends nothing
+    // Stands in for the dialog: keeps what was asked and answers nothing (the user backs out).
+    struct AskedCancelAllDialogs : OkDialogPresenter
+    {
+        std::vector<OkDialogOptions> asked;
+        AskedCancelAllDialogs() { setOkDialogPresenter(this); }
+        ~AskedCancelAllDialogs() override { setOkDialogPresenter(nullptr); }
+        QCoro::Task<> present(const QObject*, OkDialogOptions o) override
+        {
+            asked.push_back(std::move(o));
+            co_return;
+        }
+    } dialogs;
     list.cancelAll();
-    ASSERT_TRUE(waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
-    const auto* alert = alertOnTop();
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title(), "All Cancelled");
-    EXPECT_EQ(alert->positiveText(), "Confirm");
-    const qsizetype cancelsBefore = sandbox().requests("/v1/spot/order/open-order").size();
-    closeAlert(QStringLiteral("cancel"));
+    ASSERT_TRUE(waitFor([&] { return dialogs.asked.size() == 1; }));
+    const OkDialogOptions asked = dialogs.asked.front();
+    EXPECT_EQ(asked.title, "All Cancelled");
+    EXPECT_EQ(asked.content, Lt::of().spot_cancel_all_ordering_tip());
+    EXPECT_EQ(asked.okText, std::optional<QString>("Confirm"));
+    EXPECT_EQ(asked.cancelText, std::optional<QString>(Lt::of().cancel()));
+    EXPECT_TRUE(asked.hasTipImg);
+    EXPECT_EQ(asked.contentTextAlign, Qt::AlignLeft);
+    const auto cancelsSent = [&] {
+        const auto all = sandbox().requests("/v1/spot/order/open-order");
+        return std::count_if(all.begin(), all.end(), [](const SandboxRecord& r) { return r.method == "DELETE"; });
+    };
+    const auto cancelsBefore = cancelsSent();
     ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(account().open.size(), 2);
+    EXPECT_EQ(cancelsSent(), cancelsBefore) << "the cancelled question sent nothing";
 
-    // cancel all with the flag on cancels only the current pair
-    EXPECT_TRUE(await(list.doCancelAll()));
+    // confirmed with the flag on, it cancels only the current pair
+    ASSERT_TRUE(asked.onTapOk);
+    asked.onTapOk();
     ASSERT_TRUE(waitFor([&] { return list.shownCount() == 0; }));
     EXPECT_EQ(account().open.size(), 1);
-    EXPECT_EQ(sandbox().requests("/v1/spot/order/open-order").size(), cancelsBefore + 1) << "the cancelled question sent nothing";
+    EXPECT_EQ(cancelsSent(), cancelsBefore + 1);
     list.setHideOtherPairs(false);
     EXPECT_EQ(list.shownCount(), 1);
     page.stop();
 }
+
+} // namespace
+
+namespace {
+
+// The trade page's cancel-all question as it opens over a route: the tip picture, its title and a
+// left-aligned text over Cancel / Confirm.
+class SpotCancelAllDialogScreens : public NavigatorPageTest
+{
+protected:
+    void SetUp() override
+    {
+        NavigatorPageTest::SetUp();
+        RouterOkDialogPresenter::install();
+    }
+    void TearDown() override
+    {
+        setOkDialogPresenter(nullptr);
+        NavigatorPageTest::TearDown();
+    }
+};
+
+TEST_P(SpotCancelAllDialogScreens, AsksUnderTheTipPictureAndCancelClosesIt)
+{
+    SpotTradeCurrentOrderingState list;
+    list.cancelAll();
+    ASSERT_TRUE(page().waitFor([&] { return page().shown("okDialogOk") != nullptr; }));
+    ASSERT_TRUE(page().waitForRest());
+    EXPECT_TRUE(page().item("okDialogTipImage")->property("valid").toBool()) << "the tip picture ships";
+    EXPECT_EQ(page().text("okDialogTipTitle"), "All Cancelled");
+    EXPECT_EQ(page().item("okDialogContent")->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
+    page().screenshot(shotName("spot_cancel_all_dialog"));
+    page().tap("okDialogCancel");
+    EXPECT_TRUE(page().waitFor([&] { return !router().isDialogOpen(); }));
+}
+
+INSTANTIATE_PAGE_THEMES(SpotCancelAllDialogScreens);
 
 } // namespace
