@@ -126,7 +126,7 @@ TEST_P(MyTeamPagesTest, ANextPageIsAskedForOnceAndAReloadDropsIt)
     s->loadMore();
     ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(membersPath).size() == before + 1; }));
     s->loadMore();
-    s->onScrolledToEnd();
+    s->_onScroll();
     EXPECT_EQ(sandbox().requests(membersPath).size(), before + 1) << "nothing while the page is on its way";
     EXPECT_EQ(sandbox().releaseHeld(membersPath), 1);
     ASSERT_TRUE(page->waitFor([&] { return s->members().size() == 20; }));
@@ -177,11 +177,11 @@ TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
     ASSERT_TRUE(page->waitFor([&] { return lastQuery(membersPath).queryItemValue("referralType") == "DIRECT" && s->members().size() == 10; }));
     EXPECT_EQ(lastQuery(membersPath).queryItemValue("level"), "3");
     EXPECT_EQ(s->footer(), "loadMore");
-    s->onScrolledToEnd();
+    s->_onScroll();
     ASSERT_TRUE(page->waitFor([&] { return s->footer() == "noMore"; }));
     EXPECT_EQ(s->members().size(), 15);
     const int asked = sandbox().requests(membersPath).size();
-    s->onScrolledToEnd();
+    s->_onScroll();
     clock().runFrame();
     EXPECT_EQ(sandbox().requests(membersPath).size(), asked) << "nothing more to ask";
     s->confirmMemberFilter(0, 0);
@@ -303,6 +303,11 @@ TEST_P(MyTeamPagesTest, AnalysisEarningsTabThrough7D1YearAndCustom)
     clock().runFrame();
     clock().advance(TeamChartMotion::kDurationMs); // the charts at rest
     page->screenshot(shot("my_team_analysis_earnings"));
+    // The period buttons' light fill and the fixed divider between the two charts.
+    const bool dark = GetParam() == PageTheme::Dark;
+    for (const auto& [item, argb] : {std::pair{"myTeamRevenuePeriod0", dark ? 0x07FFFFFFu : 0xFFF2F3F4u},
+                                     std::pair{"myTeamRevenueDivider", 0xFFEAEBECu}})
+        EXPECT_EQ(page->item(item)->property("color").value<QColor>().rgba(), argb) << item;
 
     // A slow 7D answer that lands after the 1Year one is dropped.
     const SandboxHttpFault slow = SandboxHttpFault::delayed(400, 1);

@@ -283,7 +283,7 @@ QVariantList MyTeamMainPageState::memberRows() const
     for (const MyTeamMemberBeanDataContent& m : _members) {
         const QString nick = m.nickName.value_or(QString());
         const qint64 level = m.level.value_or(0);
-        const QVariantList tags = team_rows::memberTags(m);
+        const QVariantList tags = team_rows::typeWidget(m);
         const std::optional<double> diff = m.contributionProfitDiff.real();
         out.append(QVariantMap{
             {"uid", QString::number(m.uid.value_or(0))},
@@ -334,7 +334,7 @@ void MyTeamMainPageState::loadMore()
         AppErrorZone::run(_getMemberData(false));
 }
 
-void MyTeamMainPageState::onScrolledToEnd()
+void MyTeamMainPageState::_onScroll()
 {
     const bool orders = _controller->isOrderTab();
     Paging& p = orders ? _orderPaging : _memberPaging;
@@ -409,15 +409,20 @@ void MyTeamMainPageState::applyOrderFilter(const QVariant& result)
     AppErrorZone::run(_getUserMemberOrderData(true));
 }
 
+void MyTeamMainPageState::_showSelectDateTeamDialog()
+{
+    AppErrorZone::run(this, [this]() -> OwnedTask {
+        const std::optional<QVariantMap> r =
+            co_await SelectDateBottomTeamDialog::show(_controller->presetRange(), &_controller->productListRef());
+        if (r)
+            applyOrderFilter(*r);
+    });
+}
+
 void MyTeamMainPageState::openFilter()
 {
     if (_controller->isOrderTab()) {
-        AppErrorZone::run(this, [this]() -> OwnedTask {
-            const std::optional<QVariantMap> r =
-                co_await SelectDateBottomTeamDialog::show(_controller->presetRange(), &_controller->productListRef());
-            if (r)
-                applyOrderFilter(*r);
-        });
+        _showSelectDateTeamDialog();
         return;
     }
     AppErrorZone::run(this, [this]() -> OwnedTask {

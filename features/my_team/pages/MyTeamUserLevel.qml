@@ -200,12 +200,22 @@ BasePage {
                             visible: parent.segs.length > 0
                             Repeater {
                                 model: incomeBar.segs
-                                Rectangle {
+                                // Only the bar's two ends are round: inner edges run on under the clip.
+                                Item {
                                     required property var modelData
                                     required property int index
+                                    readonly property bool first: index === 0
+                                    readonly property bool last: index === incomeBar.segs.length - 1
+                                    objectName: "myTeamUserLevelSegment" + index
                                     width: incomeBar.total > 0 ? incomeBar.width * modelData.weight / incomeBar.total : 0
-                                    height: 8; color: modelData.color
-                                    radius: 4
+                                    height: 8
+                                    clip: true
+                                    Rectangle {
+                                        x: parent.first ? 0 : -4
+                                        width: parent.width + (parent.first ? 0 : 4) + (parent.last ? 0 : 4)
+                                        height: 8; color: parent.modelData.color
+                                        radius: 4
+                                    }
                                 }
                             }
                         }
