@@ -2,6 +2,8 @@
 // its categories, the member and order lists with their own paging, the search (debounced on the
 // virtual clock) that every later page keeps, both filters, the remark and the hand-over of a member.
 #include "common/constant/router_name.h"
+#include "platform/router/overlay_host.h"
+#include "platform/vendors/clipboard/clipboard.h"
 #include "features/my_team/my_team_page_fixture_test.h"
 #include "common/network/network_fixture_test.h"
 #include "common/theme/app_fonts.h"
@@ -67,6 +69,17 @@ TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
     EXPECT_FALSE(q.hasQueryItem("username"));
     EXPECT_FALSE(lastQuery(ordersPath).hasQueryItem("since")) << "a first page has no cursor";
     page->screenshot(shot("my_team_members"));
+    // Copying a UID shows the tick over the grey notice.
+    s->copyUid(QStringLiteral("8100"));
+    EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), QStringLiteral("8100"));
+    OverlayHost& overlay = OverlayHost::instance();
+    ASSERT_GT(overlay.count(), 0);
+    const QVariantMap toast = overlay.data(overlay.index(overlay.count() - 1), overlay.roleNames().key("entryProperties")).toMap();
+    EXPECT_TRUE(toast.value("contentUrl").toUrl().path().endsWith("TeamCopiedToast.qml"));
+    const QVariantMap look = toast.value("contentProperties").toMap();
+    EXPECT_EQ(look.value("text").toString(), "UID Copied Successfully");
+    EXPECT_EQ(look.value("textColor").value<QColor>().rgba(), 0xFF808080u);
+    EXPECT_EQ(look.value("gap").toInt(), 10);
 
     // The search waits for a pause; only the last text goes out.
     const int before = sandbox().requests(membersPath).size();

@@ -7,6 +7,10 @@
 #include "common/theme/app_theme_data.h"
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
+#include "common/utils/my_dialog_utils.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QColor>
 #include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
@@ -501,5 +505,10 @@ void MyTeamMainPageState::inviteNow()
 
 void MyTeamMainPageState::copyUid(const QString& uid)
 {
-    CommonUtil::copyWithNotice(uid, lt("my_team_text_76"));
+    Clipboard::instance().setText(uid);
+    // The tick over the grey notice, 10 apart.
+    MyToastUtils::showCustomToast(QUrl(QStringLiteral("qrc:/App/features/my_team/widget/TeamCopiedToast.qml")),
+                                  {{QStringLiteral("text"), lt("my_team_text_76")},
+                                   {QStringLiteral("textColor"), QColor(0xFF808080)},
+                                   {QStringLiteral("gap"), 10}});
 }
