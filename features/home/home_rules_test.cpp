@@ -1,6 +1,7 @@
 // The home page's pure rules: VIP names and rates, badge caps, the AI order, dominance shares,
 // hot-coin picking, official senders, the trend chart's labels and change texts, the records, the
 // cache entries and their fallbacks, deep links, the top-advert rules and the open-screen entries.
+#include "common/repository/banner_repository.h"
 #include "features/home/home_test_support.h"
 
 TEST(HomeRules, VipNamesAndRates)
@@ -544,6 +545,29 @@ TEST(HomeRules, OpenScreenEntriesFallBackToEnglish)
         EXPECT_EQ(home_promotion::mapHomeBannerNewToOpenScreenItems({item}, c.dark).first().url, QLatin1String(c.shown))
             << c.white << "/" << c.black << "/" << c.blackUrl << " dark " << c.dark;
     }
+}
+
+TEST(HomeRules, AiBotListBannerCleansItsTexts)
+{
+    HomeBannerItem item;
+    item.title = QStringLiteral("  `VeVoz`  ");
+    item.domesticUrl = QStringLiteral("   ");
+    item.url = QStringLiteral("ravuex://app.com/ai");
+    item.pic = QStringLiteral("day.png");
+    item.blackPic = QStringLiteral("`` ");
+    item.isNeedLogin = 1;
+    BannerModel m = BannerRepository::_mapAiHomeBannerItemToBannerModel(item);
+    EXPECT_EQ(m.title, "VeVoz");
+    EXPECT_EQ(m.link, "ravuex://app.com/ai") << "a blank domestic link falls back";
+    EXPECT_EQ(m.dayBanner, "day.png");
+    EXPECT_EQ(m.nightBanner, "day.png") << "an empty dark picture falls back to the light one";
+    EXPECT_EQ(m.isNeedLogin, 1);
+    EXPECT_EQ(m.actType, 0);
+    item.whiteUrl = QStringLiteral("white.png");
+    item.blackUrl = QStringLiteral("black.png");
+    m = BannerRepository::_mapAiHomeBannerItemToBannerModel(item);
+    EXPECT_EQ(m.dayBanner, "white.png");
+    EXPECT_EQ(m.nightBanner, "black.png");
 }
 
 TEST(HomeRules, InviteWindowIncludesBothEnds)

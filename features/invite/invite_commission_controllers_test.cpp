@@ -310,8 +310,11 @@ TEST_F(RebateControllerTest, FiltersAndPagesOfTheRebateRecords)
     EXPECT_EQ(c->overview().slices[0].toMap()["tooltip"].toString(),
               QString("Count %1,%2%").arg(first).arg(invite_charts::fixed(double(first) / double(first + second) * 100, 0)));
 
+    // The sign-in stream's first delivery and the opening each load the records.
+    EXPECT_EQ(sent("/v1/incentive/invite/rebate/record").size(), 2);
+    EXPECT_EQ(sent("/v1/incentive/invite/rebate/vip").size(), 3);
     c->switchRecordTab(1);
-    ASSERT_TRUE(waitFor([&] { return sent("/v1/incentive/invite/rebate/record").size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return sent("/v1/incentive/invite/rebate/record").size() == 3; }));
     await(c->applyRecordPeriod(RebatePeriod{3, std::nullopt}));
     EXPECT_EQ(lastQuery("/v1/incentive/invite/rebate/record"), "startTime=3&pageIndex=1&pageSize=20");
     await(c->applyLevel(2));
@@ -319,7 +322,7 @@ TEST_F(RebateControllerTest, FiltersAndPagesOfTheRebateRecords)
     const int asked = sent("/v1/incentive/invite/rebate/record").size();
     await(c->applyLevel(2));
     EXPECT_EQ(sent("/v1/incentive/invite/rebate/record").size(), asked) << "the same level does not reload";
-    EXPECT_EQ(sent("/v1/incentive/invite/user/record").size(), 1) << "only the selected tab reloads";
+    EXPECT_EQ(sent("/v1/incentive/invite/user/record").size(), 2) << "only the selected tab reloads";
 
     await(c->goToPageTask(3));
     EXPECT_EQ(lastQuery("/v1/incentive/invite/rebate/record"), "inviteLevel=2&startTime=3&pageIndex=3&pageSize=20");

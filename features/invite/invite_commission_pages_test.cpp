@@ -146,6 +146,10 @@ TEST_P(CommissionPagesTest, RebatePageSignedOutInAndOnTheWayUp)
     page->screenshot(shot("rebate_page_upgrade"));
     reveal("rebateScroll", "rebateRecordSection");
     page->screenshot(shot("rebate_page_records"));
+    // Thin lines part the four scrolled columns: three per row, header included.
+    const QList<QObject*> lines = page->findAll("rebateRecordCellLine");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](QObject* l) { return qobject_cast<QQuickItem*>(l)->isVisible(); }),
+              3 * (c->records().rows.size() + 1));
 
     // The sheets of the page.
     tapShown("rebateRecordPeriod");

@@ -101,12 +101,21 @@ TEST_P(InvitePagesTest, OlderHubClaimsFromTheRewardTabAndShowsEachTab)
     hub->changeTab(0);
     ASSERT_TRUE(page->waitFor([&] { return shown("inviteInformationTab") != nullptr; }));
     page->screenshot(shot("invite_old_overview"));
+    // The gradient bars round their top corners only: the fill runs on under the clipped bottom.
+    const auto roundedAtTopOnly = [&](const char* bar) {
+        QQuickItem* outer = shown(bar);
+        ASSERT_TRUE(outer) << bar;
+        EXPECT_TRUE(outer->clip()) << bar;
+        EXPECT_DOUBLE_EQ(outer->childItems().value(0)->height(), outer->height() + 8) << bar;
+    };
+    roundedAtTopOnly("inviteCountsBar");
     hub->changeTab(1);
     ASSERT_TRUE(page->waitFor([&] { return page->findAll("inviteRecordItem").size() == 3; }));
     auto* hubList = page->find<QQuickItem>("invitePageOldList");
     hubList->setProperty("contentY", std::min(700.0, hubList->property("contentHeight").toDouble() - hubList->height()));
     ASSERT_TRUE(page->waitFor([&] { return shown("inviteRecordTab") != nullptr; }));
     page->screenshot(shot("invite_old_records"));
+    roundedAtTopOnly("inviteTabHeaderBar");
 }
 
 TEST_P(InvitePagesTest, SettingsAddsACodeSetsItDefaultAndEditsARemark)

@@ -2,6 +2,8 @@
 // its categories, the member and order lists with their own paging, the search (debounced on the
 // virtual clock) that every later page keeps, both filters, the remark and the hand-over of a member.
 #include "common/constant/router_name.h"
+#include "platform/router/overlay_host.h"
+#include "platform/vendors/clipboard/clipboard.h"
 #include "features/my_team/my_team_page_fixture_test.h"
 #include "common/network/network_fixture_test.h"
 #include "common/theme/app_fonts.h"
@@ -67,6 +69,17 @@ TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
     EXPECT_FALSE(q.hasQueryItem("username"));
     EXPECT_FALSE(lastQuery(ordersPath).hasQueryItem("since")) << "a first page has no cursor";
     page->screenshot(shot("my_team_members"));
+    // Copying a UID shows the tick over the grey notice.
+    s->copyUid(QStringLiteral("8100"));
+    EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), QStringLiteral("8100"));
+    OverlayHost& overlay = OverlayHost::instance();
+    ASSERT_GT(overlay.count(), 0);
+    const QVariantMap toast = overlay.data(overlay.index(overlay.count() - 1), overlay.roleNames().key("entryProperties")).toMap();
+    EXPECT_TRUE(toast.value("contentUrl").toUrl().path().endsWith("TeamCopiedToast.qml"));
+    const QVariantMap look = toast.value("contentProperties").toMap();
+    EXPECT_EQ(look.value("text").toString(), "UID Copied Successfully");
+    EXPECT_EQ(look.value("textColor").value<QColor>().rgba(), 0xFF808080u);
+    EXPECT_EQ(look.value("gap").toInt(), 10);
 
     // The search waits for a pause; only the last text goes out.
     const int before = sandbox().requests(membersPath).size();
@@ -126,7 +139,7 @@ TEST_P(MyTeamPagesTest, ANextPageIsAskedForOnceAndAReloadDropsIt)
     s->loadMore();
     ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(membersPath).size() == before + 1; }));
     s->loadMore();
-    s->onScrolledToEnd();
+    s->_onScroll();
     EXPECT_EQ(sandbox().requests(membersPath).size(), before + 1) << "nothing while the page is on its way";
     EXPECT_EQ(sandbox().releaseHeld(membersPath), 1);
     ASSERT_TRUE(page->waitFor([&] { return s->members().size() == 20; }));
@@ -177,11 +190,11 @@ TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
     ASSERT_TRUE(page->waitFor([&] { return lastQuery(membersPath).queryItemValue("referralType") == "DIRECT" && s->members().size() == 10; }));
     EXPECT_EQ(lastQuery(membersPath).queryItemValue("level"), "3");
     EXPECT_EQ(s->footer(), "loadMore");
-    s->onScrolledToEnd();
+    s->_onScroll();
     ASSERT_TRUE(page->waitFor([&] { return s->footer() == "noMore"; }));
     EXPECT_EQ(s->members().size(), 15);
     const int asked = sandbox().requests(membersPath).size();
-    s->onScrolledToEnd();
+    s->_onScroll();
     clock().runFrame();
     EXPECT_EQ(sandbox().requests(membersPath).size(), asked) << "nothing more to ask";
     s->confirmMemberFilter(0, 0);
@@ -303,6 +316,11 @@ TEST_P(MyTeamPagesTest, AnalysisEarningsTabThrough7D1YearAndCustom)
     clock().runFrame();
     clock().advance(TeamChartMotion::kDurationMs); // the charts at rest
     page->screenshot(shot("my_team_analysis_earnings"));
+    // The period buttons' light fill and the fixed divider between the two charts.
+    const bool dark = GetParam() == PageTheme::Dark;
+    for (const auto& [item, argb] : {std::pair{"myTeamRevenuePeriod0", dark ? 0x07FFFFFFu : 0xFFF2F3F4u},
+                                     std::pair{"myTeamRevenueDivider", 0xFFEAEBECu}})
+        EXPECT_EQ(page->item(item)->property("color").value<QColor>().rgba(), argb) << item;
 
     // A slow 7D answer that lands after the 1Year one is dropped.
     const SandboxHttpFault slow = SandboxHttpFault::delayed(400, 1);

@@ -133,19 +133,19 @@ QCoro::Task<> AiHomePageController::getAiProductList()
 QCoro::Task<> AiHomePageController::getAiAdList()
 {
     QPointer<AiHomePageController> self(this);
-    const std::optional<HomeBannerListModel> answer = co_await BannerRepository::getHomeBannerListNew(QStringLiteral("app_aibotlist_banner"));
+    const std::optional<BannerListModel> answer = co_await BannerRepository::getAIHomeAd();
     if (!self || !answer || !answer->data || answer->data->isEmpty())
         co_return;
     _banners.clear();
-    for (const HomeBannerItem& b : *answer->data) {
+    for (const BannerModel& b : *answer->data) {
         Banner x;
         x.hasId = b.id.has_value();
         x.id = b.id.value_or(0);
         x.templateCode = b.templateCode.value_or(QString());
         x.title = b.title.value_or(QString());
-        x.dayBanner = b.pic.value_or(QString());
-        x.nightBanner = b.blackPic.value_or(x.dayBanner);
-        x.link = b.url.value_or(QString());
+        x.dayBanner = b.dayBanner.value_or(QString());
+        x.nightBanner = b.nightBanner.value_or(x.dayBanner);
+        x.link = b.link.value_or(QString());
         _banners.append(x);
     }
     _bannerIndex = 0;

@@ -104,7 +104,7 @@ Column {
             onPaint: {
                 const ctx = getContext("2d")
                 ctx.reset()
-                const pts = trend.points
+                const pts = canvas.shownPoints()
                 if (pts.length === 0)
                     return
                 const xy = []
@@ -155,9 +155,37 @@ Column {
                     ctx.fill()
                 }
             }
+            // A new set of the same length moves there over 150 ms, linearly; any other set is drawn at once.
+            property var fromPoints: []
+            property var toPoints: []
+            property real motion: 1
+            function shownPoints() {
+                if (canvas.motion >= 1 || canvas.fromPoints.length !== canvas.toPoints.length)
+                    return trend.points
+                const out = []
+                for (let i = 0; i < canvas.toPoints.length; ++i)
+                    out.push(canvas.fromPoints[i] + (canvas.toPoints[i] - canvas.fromPoints[i]) * canvas.motion)
+                return out
+            }
+            onMotionChanged: canvas.requestPaint()
+            NumberAnimation { id: pointsMotion; target: canvas; property: "motion"; from: 0; to: 1; duration: 150; easing.type: Easing.Linear }
             Connections {
                 target: trend
-                function onChanged() { chartBox.touched = -1; canvas.requestPaint() }
+                function onChanged() {
+                    chartBox.touched = -1
+                    const next = trend.points
+                    const before = canvas.toPoints
+                    canvas.fromPoints = canvas.motion < 1 ? canvas.shownPoints() : before
+                    canvas.toPoints = next
+                    if (chartBox.visible && before.length > 0 && before.length === next.length
+                            && JSON.stringify(before) !== JSON.stringify(next))
+                        pointsMotion.restart()
+                    else {
+                        pointsMotion.stop()
+                        canvas.motion = 1
+                    }
+                    canvas.requestPaint()
+                }
             }
         }
 

@@ -81,16 +81,18 @@ void InviteRebateDetailController::onInit()
     overviewDateFilter = RebatePeriod{1, std::nullopt};
     if (UserService* user = Get::tryFind<UserService>()) {
         QPointer<InviteRebateDetailController> self(this);
-        // The stream repeats the current state first; only a change to signed in loads (the start
-        // below covers the state at opening).
+        // The stream repeats the current state first, so a signed-in opening loads from here and
+        // again below; the numbered record lists keep the later answers.
         _lastLogin = isLogin();
         loginSubscription = user->isLoginStream().distinct().listen([self](bool in) {
-            if (!self || in == self->_lastLogin)
+            if (!self)
                 return;
-            self->_lastLogin = in;
-            Q_EMIT self->loginChanged();
-            Q_EMIT self->basicInfoChanged();
-            Q_EMIT self->recordsChanged();
+            if (in != self->_lastLogin) {
+                self->_lastLogin = in;
+                Q_EMIT self->loginChanged();
+                Q_EMIT self->basicInfoChanged();
+                Q_EMIT self->recordsChanged();
+            }
             if (in)
                 AppErrorZone::run(self->loadAllData());
         });

@@ -43,7 +43,7 @@ BasePage {
         StyledText {
             width: parent.width
             text: parent.value
-            weight: "semibold"
+            weight: "semiBold"
             pixelSize: ScreenUtil.sp(14)
             color: AppTheme.colors.textPrimary
             elide: Text.ElideRight
@@ -130,7 +130,7 @@ BasePage {
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             text: Lt.text("invite_friend_subscribe_vevoz")
-                            weight: "semibold"
+                            weight: "semiBold"
                             pixelSize: ScreenUtil.sp(18)
                             color: AppTheme.colors.textPrimary
                         }
@@ -236,7 +236,7 @@ BasePage {
                                             anchors.right: parent.right
                                             anchors.verticalCenter: parent.verticalCenter
                                             StyledText { text: Lt.text("ai_p2_text2") + ": "; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; anchors.verticalCenter: parent.verticalCenter }
-                                            StyledText { objectName: "commissionRateValue_" + index; text: modelData.value; weight: "semibold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.brand }
+                                            StyledText { objectName: "commissionRateValue_" + index; text: modelData.value; weight: "semiBold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.brand }
                                         }
                                     }
                                 }
@@ -249,7 +249,7 @@ BasePage {
                     x: 16
                     width: parent.width - 32
                     spacing: 12
-                    StyledText { text: Lt.text("invite_all"); weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                    StyledText { text: Lt.text("invite_all"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                     Row {
                         id: totalsRow
                         width: parent.width
@@ -271,7 +271,7 @@ BasePage {
                                     spacing: 6
                                     ExImage { name: modelData.pic; width: 28; height: 28 }
                                     StyledText { width: parent.width; elide: Text.ElideRight; text: modelData.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                                    StyledText { objectName: modelData.name; width: parent.width; elide: Text.ElideRight; text: modelData.value; weight: "semibold"; pixelSize: ScreenUtil.sp(20); color: modelData.color }
+                                    StyledText { objectName: modelData.name; width: parent.width; elide: Text.ElideRight; text: modelData.value; weight: "semiBold"; pixelSize: ScreenUtil.sp(20); color: modelData.color }
                                 }
                             }
                         }
@@ -283,7 +283,7 @@ BasePage {
                         objectName: "commissionAiHeader"
                         width: parent.width; height: 24
                         onTap: page.ctl.openAiTeam()
-                        StyledText { text: Lt.text("invite_vevoz"); weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                        StyledText { text: Lt.text("invite_vevoz"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                         ExImage { name: "ic_new_arrow"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
                     }
                     Row {
@@ -306,7 +306,7 @@ BasePage {
                         objectName: "commissionRebateHeader"
                         width: parent.width; height: 24
                         onTap: page.ctl.openRebateDetail()
-                        StyledText { text: Lt.text("new_invite_contract_rebate"); weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                        StyledText { text: Lt.text("new_invite_contract_rebate"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                         ExImage { name: "ic_new_arrow"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
                     }
                     Row {
@@ -328,7 +328,7 @@ BasePage {
                     x: 16
                     width: parent.width - 32
                     spacing: 12
-                    StyledText { text: Lt.text("invite_my_invited_users"); weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                    StyledText { text: Lt.text("invite_my_invited_users"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                     Rectangle {
                         width: parent.width
                         height: 40

@@ -48,6 +48,14 @@ BasePage {
             }
         }
     }
+    // The thin line between two cells of the scrolled record columns.
+    component CellLine: Rectangle {
+        objectName: "rebateRecordCellLine"
+        anchors.right: parent.right
+        width: 0.5
+        height: parent.height
+        color: AppTheme.colors.dividerPrimary
+    }
     component Chip: Rectangle {
         property string label
         property string value
@@ -492,7 +500,11 @@ BasePage {
                                 Row {
                                     Repeater {
                                         model: recordColumn.children.length > 0 && page.ctl ? page.ctl.records.heads : []
-                                        delegate: StyledText { required property string modelData; required property int index; width: index === 3 ? 100 : 120; height: 32; leftPadding: 6; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                                        delegate: StyledText {
+                                            required property string modelData; required property int index
+                                            width: index === 3 ? 100 : 120; height: 32; leftPadding: 6; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary
+                                            CellLine { visible: index < 3 }
+                                        }
                                     }
                                 }
                                 Repeater {
@@ -503,7 +515,11 @@ BasePage {
                                         objectName: "rebateRecordRow_" + index
                                         Repeater {
                                             model: [modelData.c1, modelData.c2, modelData.c3, modelData.c4]
-                                            delegate: StyledText { required property string modelData; required property int index; objectName: "rebateRecordCell_" + index; width: index === 3 ? 100 : 120; height: 30; leftPadding: 6; verticalAlignment: Text.AlignVCenter; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary }
+                                            delegate: StyledText {
+                                                required property string modelData; required property int index
+                                                objectName: "rebateRecordCell_" + index; width: index === 3 ? 100 : 120; height: 30; leftPadding: 6; verticalAlignment: Text.AlignVCenter; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary
+                                                CellLine { visible: index < 3 }
+                                            }
                                         }
                                     }
                                 }

@@ -14,6 +14,11 @@ Item {
     implicitHeight: column.height + 24
     height: implicitHeight
 
+    // Scale cell alignment: the first two hug the start, the middle is centred, the last two hug the end.
+    function _textRate(index) {
+        return index < 2 ? Text.AlignLeft : index === 2 ? Text.AlignHCenter : Text.AlignRight
+    }
+
     AddInviteCodeSheetState {
         id: sheet
         count: root.count
@@ -119,7 +124,7 @@ Item {
                     required property string modelData
                     required property int index
                     width: parent.width / 5
-                    horizontalAlignment: index < 2 ? Text.AlignLeft : index === 2 ? Text.AlignHCenter : Text.AlignRight
+                    horizontalAlignment: root._textRate(index)
                     text: modelData
                     pixelSize: ScreenUtil.sp(12)
                     color: AppTheme.colors.textTertiary

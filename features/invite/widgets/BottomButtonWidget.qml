@@ -11,7 +11,8 @@ Item {
 
     objectName: "bottomButtonWidget"
     width: parent ? parent.width : ScreenUtil.screenWidth
-    height: 44 + 16 + bottomInset
+    // 8 above the button, 34 and the safe area below it.
+    height: 8 + 40 + 34 + bottomInset
     anchors.bottom: parent ? parent.bottom : undefined
 
     Rectangle {
@@ -24,14 +25,17 @@ Item {
         x: 16
         y: 8
         width: parent.width - 32
-        height: 44
+        height: 40
+        radius: 8
+        topPadding: 8
+        bottomPadding: 8
         enabled: root.enabledFlag
-        opacity: root.enabledFlag ? 1 : 0.4
         onPressed: if (root.enabledFlag) root.tapped()
         StyledText {
             text: root.label
-            weight: "medium"
-            color: AppTheme.colors.textOnBtn
+            weight: "bold"
+            pixelSize: ScreenUtil.sp(12)
+            color: AppTheme.colors.textPrimaryWhiteBlack
         }
     }
 }

@@ -10,14 +10,21 @@ Column {
     width: parent ? parent.width : ScreenUtil.screenWidth
     spacing: 0
 
-    Rectangle {
+    // Rounded at the top only: the fill runs on past the clipped bottom edge.
+    Item {
+        objectName: "inviteCountsBar"
         width: parent.width
         height: 86
-        radius: 8
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: AppTheme.colors.paletteTealA40 }
-            GradientStop { position: 1; color: AppTheme.colors.paletteTealA10 }
+        clip: true
+        Rectangle {
+            width: parent.width
+            height: parent.height + radius
+            radius: 8
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: AppTheme.colors.paletteTealA40 }
+                GradientStop { position: 1; color: AppTheme.colors.paletteTealA10 }
+            }
         }
         Row {
             x: 16

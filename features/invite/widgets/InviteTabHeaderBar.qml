@@ -2,20 +2,28 @@ import QtQuick
 import App
 
 // The bar over a tab's list: an icon, a label and its count, and a link to the reward list.
-Rectangle {
+Item {
     id: root
     property string label
     property string count
     property string linkText
     signal linkTapped()
 
+    objectName: "inviteTabHeaderBar"
     width: parent ? parent.width : ScreenUtil.screenWidth
     height: 48
-    radius: 8
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: AppTheme.colors.paletteTealA20 }
-        GradientStop { position: 1; color: AppTheme.colors.paletteTealA10 }
+    clip: true
+    // Rounded at the top only: the fill runs on past the clipped bottom edge.
+    Rectangle {
+        objectName: "tabHeaderFill"
+        width: parent.width
+        height: parent.height + radius
+        radius: 8
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: AppTheme.colors.paletteTealA20 }
+            GradientStop { position: 1; color: AppTheme.colors.paletteTealA10 }
+        }
     }
     Row {
         x: 16

@@ -20,7 +20,7 @@ Item {
         width: parent.width - 32
         spacing: 12
         Rectangle { width: 40; height: 4; radius: 2; color: "#FF808080"; anchors.horizontalCenter: parent.horizontalCenter }
-        StyledText { text: Lt.text("contract_rebate_rate_l1_l2_tip_title"); weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+        StyledText { text: Lt.text("contract_rebate_rate_l1_l2_tip_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
         StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_rate_l1_l2_tip_line1"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
         StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_rate_l1_l2_tip_line2"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
     }

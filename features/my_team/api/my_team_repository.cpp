@@ -141,16 +141,13 @@ QCoro::Task<std::optional<TeamPerformanceInfoEntity>> MyTeamRepository::getTeamP
 
 QCoro::Task<std::optional<TeamVipConfigEntity>> MyTeamRepository::getTeamVipConfig(QVariantMap query)
 {
-    const std::optional<QJsonObject> answer =
-        co_await AiRepository::getTeamVipConfig(query.value(QStringLiteral("level")).toString());
-    if (!answer)
+    // The level names the path and still travels in the query with the rest of the map.
+    const QVariant level = query.value(QStringLiteral("level"));
+    const auto segment = url_path::segment(level.isNull() ? QStringLiteral("null") : level.toString());
+    if (!segment)
         co_return std::nullopt;
-    try {
-        co_return TeamVipConfigEntity::fromJson(*answer);
-    } catch (const RecordParseError& e) {
-        qCWarning(lcMyTeamRepository) << "unreadable answer of" << AiRepository::vipConfigPath << e.what();
-        co_return std::nullopt;
-    }
+    co_return co_await getRecord<TeamVipConfigEntity>(AiRepository::vipConfigPath + QLatin1Char('/') + *segment, true,
+                                                      std::move(query));
 }
 
 QCoro::Task<std::optional<ProductListEntity>> MyTeamRepository::getAiProductList()

@@ -83,6 +83,7 @@ TEST_F(MyTeamRepositoryTest, EachCallSendsItsPathQueryAndOverlay)
         {"line", [&] { return ok(R::getLineChartData(window)); }, R::totalTrendPath, "endTime=2&startTime=1", false},
         {"performance", [&] { return ok(A::getTeamPerformanceInfo(false)); }, A::teamPerformancePath, "", false},
         {"config", [&] { return ok(A::getTeamVipConfig("3")); }, A::vipConfigPath + "/3", "level=3", true},
+        {"config map", [&] { return ok(R::getTeamVipConfig({{"level", 3}, {"userId", "7"}})); }, A::vipConfigPath + "/3", "level=3&userId=7", true},
         {"notice", [&] { return ok(R::getVipLevelNotice()); }, R::levelNoticePath, "", false},
         {"invite detail", [&] { return ok(R::getInviteDetail(9, false)); }, R::inviteDetailPath, "level=9", false},
         {"invite dialog", [&] { return ok(R::getInviteDetail(9, true)); }, R::inviteDetailPath, "level=9", true},

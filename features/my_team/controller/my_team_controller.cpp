@@ -7,6 +7,10 @@
 #include "common/theme/app_theme_data.h"
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
+#include "common/utils/my_dialog_utils.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QColor>
 #include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
@@ -283,7 +287,7 @@ QVariantList MyTeamMainPageState::memberRows() const
     for (const MyTeamMemberBeanDataContent& m : _members) {
         const QString nick = m.nickName.value_or(QString());
         const qint64 level = m.level.value_or(0);
-        const QVariantList tags = team_rows::memberTags(m);
+        const QVariantList tags = team_rows::typeWidget(m);
         const std::optional<double> diff = m.contributionProfitDiff.real();
         out.append(QVariantMap{
             {"uid", QString::number(m.uid.value_or(0))},
@@ -334,7 +338,7 @@ void MyTeamMainPageState::loadMore()
         AppErrorZone::run(_getMemberData(false));
 }
 
-void MyTeamMainPageState::onScrolledToEnd()
+void MyTeamMainPageState::_onScroll()
 {
     const bool orders = _controller->isOrderTab();
     Paging& p = orders ? _orderPaging : _memberPaging;
@@ -409,15 +413,20 @@ void MyTeamMainPageState::applyOrderFilter(const QVariant& result)
     AppErrorZone::run(_getUserMemberOrderData(true));
 }
 
+void MyTeamMainPageState::_showSelectDateTeamDialog()
+{
+    AppErrorZone::run(this, [this]() -> OwnedTask {
+        const std::optional<QVariantMap> r =
+            co_await SelectDateBottomTeamDialog::show(_controller->presetRange(), &_controller->productListRef());
+        if (r)
+            applyOrderFilter(*r);
+    });
+}
+
 void MyTeamMainPageState::openFilter()
 {
     if (_controller->isOrderTab()) {
-        AppErrorZone::run(this, [this]() -> OwnedTask {
-            const std::optional<QVariantMap> r =
-                co_await SelectDateBottomTeamDialog::show(_controller->presetRange(), &_controller->productListRef());
-            if (r)
-                applyOrderFilter(*r);
-        });
+        _showSelectDateTeamDialog();
         return;
     }
     AppErrorZone::run(this, [this]() -> OwnedTask {
@@ -496,5 +505,10 @@ void MyTeamMainPageState::inviteNow()
 
 void MyTeamMainPageState::copyUid(const QString& uid)
 {
-    CommonUtil::copyWithNotice(uid, lt("my_team_text_76"));
+    Clipboard::instance().setText(uid);
+    // The tick over the grey notice, 10 apart.
+    MyToastUtils::showCustomToast(QUrl(QStringLiteral("qrc:/App/features/my_team/widget/TeamCopiedToast.qml")),
+                                  {{QStringLiteral("text"), lt("my_team_text_76")},
+                                   {QStringLiteral("textColor"), QColor(0xFF808080)},
+                                   {QStringLiteral("gap"), 10}});
 }

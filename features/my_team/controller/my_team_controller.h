@@ -176,11 +176,13 @@ public:
     Q_INVOKABLE void onRefresh();
     Q_INVOKABLE void loadMore();
     /// The list reached its end while scrolling.
-    Q_INVOKABLE void onScrolledToEnd();
+    Q_INVOKABLE void _onScroll();
     Q_INVOKABLE void selectTab(bool orders);
     /// Every change of the search box; reported after a pause of 500 ms.
     Q_INVOKABLE void onTextChanged(const QString& text);
     Q_INVOKABLE void openFilter();
+    /// The order filter: date range and product.
+    void _showSelectDateTeamDialog();
     Q_INVOKABLE void chooseCategory();
     Q_INVOKABLE void openMember(int index);
     Q_INVOKABLE void editRemark(int index);

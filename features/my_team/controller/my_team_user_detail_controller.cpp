@@ -192,7 +192,7 @@ MyTeamMemberHead MyTeamUserDetailController::memberView() const
         return {};
     const MyTeamMemberBeanDataContent& m = *_member;
     const QString nick = m.nickName.value_or(QString());
-    return {nick.isEmpty() ? m.username.value_or(QString()) : nick, memberId(), team_rows::memberTags(m),
+    return {nick.isEmpty() ? m.username.value_or(QString()) : nick, memberId(), team_rows::typeWidget(m),
             memberBadge(m.level.value_or(0))};
 }
 

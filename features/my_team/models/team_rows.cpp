@@ -20,7 +20,7 @@ QString memberBadge(qint64 level)
     return memberBadge(level, isDarkMode());
 }
 
-QVariantList memberTags(const MyTeamMemberBeanDataContent& m)
+QVariantList typeWidget(const MyTeamMemberBeanDataContent& m)
 {
     if (!m.vipDiff.has_value())
         return {};

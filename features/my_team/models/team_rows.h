@@ -16,7 +16,7 @@ QString memberBadge(qint64 level, bool dark);
 QString memberBadge(qint64 level);
 
 /// The referral-type and level-gap tags; none when the member has no gap value.
-QVariantList memberTags(const MyTeamMemberBeanDataContent& m);
+QVariantList typeWidget(const MyTeamMemberBeanDataContent& m);
 
 /// Which label an order's amount carries: "Mint Amount" for minted orders and "Order Amt" for the
 /// rest, or "Mint Amount" for every order (the member detail).

@@ -41,7 +41,7 @@ BasePage {
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds
                 model: page.ctl ? (page.orderTab ? page.ctl.orders : page.ctl.members) : []
-                onAtYEndChanged: if (atYEnd && count > 0 && page.ctl) page.ctl.onScrolledToEnd()
+                onAtYEndChanged: if (atYEnd && count > 0 && page.ctl) page.ctl._onScroll()
                 header: Column {
                     id: headerColumn
                     width: list.width

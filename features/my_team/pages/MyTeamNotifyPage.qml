@@ -11,12 +11,12 @@ BasePage {
     backgroundColor: AppTheme.colors.bgCommonPrimary
 
     property bool notify: true
-    property var options: [
-        { "key": "willUpgrade", "title": Lt.text("my_team_text_29") },
-        { "key": "upgradeNotify", "title": Lt.text("my_team_text_30") },
-        { "key": "reduceNotify", "title": Lt.text("my_team_text_31") }
-    ]
     property var values: ({ "willUpgrade": false, "upgradeNotify": true, "reduceNotify": false })
+    // Row titles, matched to the notice keys by position.
+    property var titles: []
+    // The notice keys in their order.
+    readonly property var _options: ["willUpgrade", "upgradeNotify", "reduceNotify"]
+    Component.onCompleted: titles = [Lt.text("my_team_text_29"), Lt.text("my_team_text_30"), Lt.text("my_team_text_31")]
 
     appBar: Component {
         CommonAppBar {
@@ -64,15 +64,17 @@ BasePage {
             onSwitched: (value) => page.notify = value
         }
         Repeater {
-            model: page.notify ? page.options : []
+            model: page.notify ? page._options : []
             delegate: NoticeRow {
-                objectName: "myTeamNotify_" + modelData.key
-                title: modelData.title
+                required property string modelData
+                required property int index
+                objectName: "myTeamNotify_" + modelData
+                title: page.titles[index] || ""
                 isChild: true
-                checked: page.values[modelData.key] === true
+                checked: page.values[modelData] === true
                 onSwitched: (value) => {
                     const next = Object.assign({}, page.values)
-                    next[modelData.key] = value
+                    next[modelData] = value
                     page.values = next
                 }
             }

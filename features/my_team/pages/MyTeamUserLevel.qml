@@ -168,10 +168,24 @@ BasePage {
                 width: parent.width - 32
                 height: Math.max(108, cardCol.height + 24)
                 radius: 12
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "#8067EDFF" }
-                    GradientStop { position: 1; color: "#8000D9FF" }
+                color: "transparent"
+                // The 1-wide frame runs its gradient corner to corner.
+                Canvas {
+                    objectName: "myTeamUserLevelCardFrame"
+                    anchors.fill: parent
+                    onWidthChanged: requestPaint()
+                    onHeightChanged: requestPaint()
+                    onPaint: {
+                        const ctx = getContext("2d")
+                        ctx.reset()
+                        const g = ctx.createLinearGradient(0, 0, width, height)
+                        g.addColorStop(0, Qt.rgba(0x67 / 255, 0xED / 255, 1, 0x80 / 255))
+                        g.addColorStop(1, Qt.rgba(0, 0xD9 / 255, 1, 0x80 / 255))
+                        ctx.fillStyle = g
+                        ctx.beginPath()
+                        ctx.roundedRect(0, 0, width, height, 12, 12)
+                        ctx.fill()
+                    }
                 }
                 Rectangle {
                     anchors.fill: parent; anchors.margins: 1; radius: 11
@@ -200,12 +214,22 @@ BasePage {
                             visible: parent.segs.length > 0
                             Repeater {
                                 model: incomeBar.segs
-                                Rectangle {
+                                // Only the bar's two ends are round: inner edges run on under the clip.
+                                Item {
                                     required property var modelData
                                     required property int index
+                                    readonly property bool first: index === 0
+                                    readonly property bool last: index === incomeBar.segs.length - 1
+                                    objectName: "myTeamUserLevelSegment" + index
                                     width: incomeBar.total > 0 ? incomeBar.width * modelData.weight / incomeBar.total : 0
-                                    height: 8; color: modelData.color
-                                    radius: 4
+                                    height: 8
+                                    clip: true
+                                    Rectangle {
+                                        x: parent.first ? 0 : -4
+                                        width: parent.width + (parent.first ? 0 : 4) + (parent.last ? 0 : 4)
+                                        height: 8; color: parent.modelData.color
+                                        radius: 4
+                                    }
                                 }
                             }
                         }

@@ -8,7 +8,7 @@ Item {
 
     property url contentUrl
     property var contentProperties: ({})
-    property real cornerRadius: 8
+    property real cornerRadius: 16
     /// The part of the screen the box may take.
     property real maxHeight: (Window.height > 0 ? Window.height : 812) * 0.8
     property alias contentItem: loader.item

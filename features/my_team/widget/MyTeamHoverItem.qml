@@ -15,6 +15,11 @@ Rectangle {
     objectName: "myTeamHoverItem"
     color: AppTheme.colors.bgCommonPrimary
 
+    // Every change of the text; the page state waits out 500 ms of quiet on the app clock.
+    function _onTextChanged(text) {
+        root.textEdited(text)
+    }
+
     Column {
         x: 15
         y: 20
@@ -82,7 +87,7 @@ Rectangle {
                 clip: true
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(13)
-                onTextChanged: root.textEdited(text)
+                onTextChanged: root._onTextChanged(text)
                 StyledText {
                     visible: search.text.length === 0
                     text: Lt.text("my_team_search_hint")

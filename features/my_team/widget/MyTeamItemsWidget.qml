@@ -29,8 +29,8 @@ Item {
             Column {
                 id: nameBlock
                 spacing: 4
+                // Name, 6, badge, 2, remark button (its 4 inset included).
                 Row {
-                    spacing: 6
                     Row {
                         objectName: "myTeamMemberName"
                         Repeater {
@@ -43,12 +43,15 @@ Item {
                             }
                         }
                     }
+                    Item { width: 6; height: 1 }
                     Image {
+                        objectName: "myTeamLevelBadge"
                         anchors.verticalCenter: parent.verticalCenter
                         width: ScreenUtil.w(36)
                         height: ScreenUtil.w(12)
                         source: root.row.badge ? "qrc:/" + root.row.badge : ""
                     }
+                    Item { width: 2; height: 1 }
                     Image {
                         objectName: "myTeamEditRemark"
                         anchors.verticalCenter: parent.verticalCenter
@@ -71,13 +74,17 @@ Item {
                             StyledText { id: tagText; anchors.centerIn: parent; text: modelData.text; pixelSize: ScreenUtil.sp(10); color: modelData.color }
                         }
                     }
-                    StyledText { text: "UID:" + (root.row.uid || ""); pixelSize: ScreenUtil.sp(10); color: "#FF808080" }
-                    Image {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: ScreenUtil.w(10)
-                        height: ScreenUtil.w(10)
-                        source: "qrc:/assets/images/my_team/my_team_copy_img.svg"
-                        TapHandler { onTapped: root.copyTap() }
+                    Row {
+                        spacing: 2
+                        StyledText { objectName: "myTeamMemberUid"; text: "UID:" + (root.row.uid || ""); pixelSize: ScreenUtil.sp(10); color: "#FF808080" }
+                        Image {
+                            objectName: "myTeamCopyUid"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: ScreenUtil.w(10)
+                            height: ScreenUtil.w(10)
+                            source: "qrc:/assets/images/my_team/my_team_copy_img.svg"
+                            TapHandler { onTapped: root.copyTap() }
+                        }
                     }
                 }
             }

@@ -36,7 +36,7 @@ Item {
                     id: l
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.left
-                    weight: modelData.strong ? "semibold" : "medium"
+                    weight: modelData.strong ? "semiBold" : "medium"
                     pixelSize: ScreenUtil.sp(modelData.strong ? 14 : 12)
                     color: AppTheme.colors.textPrimary
                 }
@@ -57,6 +57,15 @@ Item {
                         width: ScreenUtil.w(10)
                         height: ScreenUtil.w(10)
                         source: "qrc:/assets/images/my_team/my_team_copy_img.svg"
+                    }
+                    SafeSvgAsset {
+                        objectName: "myTeamOrderStatusArrow"
+                        visible: modelData.status === true
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        path: "assets/images/icon_arrow_right.svg"
+                        colorFilter: AppTheme.colors.textSecondary
                     }
                     TapHandler { enabled: modelData.copy === true; onTapped: root.copyTap() }
                 }

@@ -50,7 +50,8 @@ Item {
                         height: 24
                         width: periodLabel.implicitWidth + 10
                         radius: 4
-                        color: AppTheme.colors.bgCommonSecondary
+                        // The light fill would hide the selected label's light text in the dark theme.
+                        color: AppTheme.isDarkMode ? AppTheme.colors.bgCommonSecondary : "#FFF2F3F4"
                         StyledText {
                             id: periodLabel
                             anchors.centerIn: parent
@@ -156,7 +157,7 @@ Item {
                 }
             }
 
-            Rectangle { width: column.width; height: 0.5; color: AppTheme.colors.dividerColor }
+            Rectangle { objectName: "myTeamRevenueDivider"; width: column.width; height: 0.5; color: "#FFEAEBEC" }
 
             Title { text: Lt.text("my_team_daily_team_contribution") }
             EmptyView { objectName: "myTeamRevenueBarEmpty"; visible: root.v.barNoData !== false }

@@ -1,11 +1,14 @@
 import QtQuick
 import App
 
-// The toast after copying an id: the tick over its text (the order id's by default).
+// The toast after copying an order id or, with its own text, colour and gap, a member's UID.
 Column {
     property string text: Lt.text("my_team_text_47")
+    property color textColor: "#070808"
+    property real gap: 6
+
     objectName: "teamCopiedToast"
-    spacing: 6
+    spacing: gap
     Image { anchors.horizontalCenter: parent.horizontalCenter; width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/my_team_ok_img.svg" }
-    StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: parent.text; pixelSize: ScreenUtil.sp(16); color: "#070808" }
+    StyledText { objectName: "teamCopiedToastText"; anchors.horizontalCenter: parent.horizontalCenter; text: parent.text; pixelSize: ScreenUtil.sp(16); color: parent.textColor }
 }

@@ -157,12 +157,12 @@ void MyTeamRevenueState::tapPeriod(int index)
         return;
     getDayClick(index);
     if (index == 4)
-        showDateFilterSheet();
+        _showDateFilterSheet();
     else
         AppErrorZone::run(getPieData(team_revenue::periodDays(index)));
 }
 
-void MyTeamRevenueState::showDateFilterSheet()
+void MyTeamRevenueState::_showDateFilterSheet()
 {
     QVariantMap props{{QStringLiteral("owner"), QVariant::fromValue<QObject*>(this)}};
     if (_hasCustom) {

@@ -94,7 +94,7 @@ public:
     Q_INVOKABLE void tapPeriod(int index);
     /// The sheet's confirmation: {startTime, endTime} as date-times.
     Q_INVOKABLE void applyCustomRange(const QVariantMap& range);
-    void showDateFilterSheet();
+    void _showDateFilterSheet();
 
     int selectedReward() const { return _selected; }
     void setSelectedReward(int index);
