@@ -65,7 +65,9 @@ CouponModel CouponModel::fromJson(const QJsonObject& j)
     using record::text;
     CouponModel c;
     c.nftId = text(j, "nftId"), c.currency = text(j, "currency"), c.amount = text(j, "amount");
-    c.status = text(j, "status"), c.currencyId = integer(j, "currencyId"), c.createdTime = integer(j, "createdTime");
+    if (const std::optional<QString> status = text(j, "status"))
+        c.status = couponStatusFromString(*status);
+    c.currencyId = integer(j, "currencyId"), c.createdTime = integer(j, "createdTime");
     return c;
 }
 

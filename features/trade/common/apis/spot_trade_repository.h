@@ -3,6 +3,7 @@
 // vouchers, and the two amount checks the order form runs while the user types (exact decimals).
 #include "common/market/http_request.h"
 #include "common/network/repo_result.h"
+#include "features/trade/common/models/coupon_status_count_item.h"
 #include "features/trade/common/models/spot_order_info.h"
 #include "platform/decimal/decimal.h"
 
@@ -52,7 +53,9 @@ using SpotDealHistoryModel = SpotHistoryPage<SpotDealHistoryItemModel>;
 /// One spot fee voucher.
 struct CouponModel
 {
-    std::optional<QString> nftId, currency, amount, status;
+    std::optional<QString> nftId, currency, amount;
+    /// Exactly "AVAILABLE" or "FROZEN"; any other text gives none.
+    std::optional<CouponStatus> status;
     std::optional<qint64> currencyId, createdTime;
     static CouponModel fromJson(const QJsonObject& json);
 };

@@ -479,7 +479,6 @@ void SpotTradePageState::pushBalances() { _form.setAvailableBalances(_balances);
 
 QVariantMap SpotTradePageState::noteRow(const CouponModel& note)
 {
-    const QString status = note.status.value_or(QString()).toLower();
     const auto config = CurrencyConfigRepository::instance().getCurrencyConfig(note.currency.value_or(QString()));
     DecimalFormat f;
     return QVariantMap{{"nftId", note.nftId.value_or(QString())},
@@ -488,8 +487,8 @@ QVariantMap SpotTradePageState::noteRow(const CouponModel& note)
                        {"name", config ? config->displayName.value_or(QString()) : QString()},
                        {"cardName", config && config->displayName ? *config->displayName
                                     : note.currency ? note.currency->toUpper() : QStringLiteral("-")},
-                       {"available", status == QLatin1String("available")},
-                       {"frozen", status == QLatin1String("frozen")}};
+                       {"available", note.status == CouponStatus::available},
+                       {"frozen", note.status == CouponStatus::frozen}};
 }
 
 QCoro::Task<> SpotTradePageState::loadBalances(bool withAvailable)

@@ -455,7 +455,7 @@ TEST(SpotTradePageRules, NoteRows)
     CouponModel frozen;
     frozen.nftId = "VN-9";
     frozen.amount = "1000";
-    frozen.status = "FROZEN";
+    frozen.status = CouponStatus::frozen;
     const QVariantMap row = SpotTradePageState::noteRow(frozen);
     EXPECT_FALSE(row["available"].toBool());
     EXPECT_TRUE(row["frozen"].toBool());
@@ -465,6 +465,10 @@ TEST(SpotTradePageRules, NoteRows)
     EXPECT_FALSE(b["available"].toBool());
     EXPECT_FALSE(b["frozen"].toBool());
     EXPECT_EQ(b["cardName"].toString(), "-");
+    // The server's status is matched exactly: another case is no status.
+    EXPECT_EQ(CouponModel::fromJson(QJsonObject{{"status", "FROZEN"}}).status, CouponStatus::frozen);
+    EXPECT_EQ(CouponModel::fromJson(QJsonObject{{"status", "AVAILABLE"}}).status, CouponStatus::available);
+    EXPECT_FALSE(CouponModel::fromJson(QJsonObject{{"status", "frozen"}}).status);
 }
 
 TEST(SpotTradePageRules, HeaderChangeText)

@@ -54,16 +54,14 @@ Column {
         MouseArea { anchors.fill: parent; onClicked: choice.tapped() }
     }
 
-    Choice {
-        objectName: "increaseBalanceDeposit"
-        icon: "assets/ravu_images/trade/deposit.svg"
-        title: Lt.text("wallet_recharge")
-        onTapped: actions.deposit()
-    }
-    Choice {
-        objectName: "increaseBalanceTransfer"
-        icon: "assets/ravu_images/trade/transfer.svg"
-        title: Lt.text("transfer")
-        onTapped: actions.transfer()
+    Repeater {
+        model: actions.choices
+        delegate: Choice {
+            required property var modelData
+            objectName: modelData.name
+            icon: modelData.icon
+            title: modelData.title
+            onTapped: actions.choose(modelData.kind)
+        }
     }
 }

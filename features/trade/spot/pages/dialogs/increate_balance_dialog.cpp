@@ -5,6 +5,7 @@
 #include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/options/models/increase_balance_type.h"
 #include "l10n/lt.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
@@ -17,6 +18,29 @@ void IncreaseBalanceDialogState::setCurrencyId(qint64 id)
 void IncreaseBalanceDialogState::setCoin(const QString& coin)
 {
     updateProperty(this, _coin, coin, &IncreaseBalanceDialogState::changed);
+}
+
+QVariantList IncreaseBalanceDialogState::choices() const
+{
+    QVariantList rows;
+    for (IncreaseBalanceType type : increaseBalanceTypes()) {
+        const bool deposit = type == IncreaseBalanceType::depositCrypto;
+        rows.append(QVariantMap{{QStringLiteral("kind"), static_cast<int>(type)},
+                                {QStringLiteral("title"), increaseBalanceTypeDisplayName(type)},
+                                {QStringLiteral("icon"), deposit ? QStringLiteral("assets/ravu_images/trade/deposit.svg")
+                                                                 : QStringLiteral("assets/ravu_images/trade/transfer.svg")},
+                                {QStringLiteral("name"), deposit ? QStringLiteral("increaseBalanceDeposit")
+                                                                 : QStringLiteral("increaseBalanceTransfer")}});
+    }
+    return rows;
+}
+
+void IncreaseBalanceDialogState::choose(int kind)
+{
+    if (kind == static_cast<int>(IncreaseBalanceType::depositCrypto))
+        deposit();
+    else if (kind == static_cast<int>(IncreaseBalanceType::transfer))
+        transfer();
 }
 
 void IncreaseBalanceDialogState::deposit()

@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -13,6 +14,8 @@ class IncreaseBalanceDialogState : public QObject
     QML_ELEMENT
     Q_PROPERTY(qint64 currencyId READ currencyId WRITE setCurrencyId NOTIFY changed)
     Q_PROPERTY(QString coin READ coin WRITE setCoin NOTIFY changed)
+    /// The sheet's rows in order: {kind, title, icon, name}, one per increase-balance type.
+    Q_PROPERTY(QVariantList choices READ choices CONSTANT)
 
 public:
     using QObject::QObject;
@@ -21,6 +24,9 @@ public:
     QString coin() const { return _coin; }
     void setCoin(const QString& coin);
 
+    QVariantList choices() const;
+    /// Runs the row of that type (deposit or transfer).
+    Q_INVOKABLE void choose(int kind);
     /// Logs the tap, closes the sheet, then opens the deposit method sheet.
     Q_INVOKABLE void deposit();
     /// Closes the sheet, then opens "/transfer" into the spot account for the coin.
