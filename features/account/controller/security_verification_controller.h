@@ -27,7 +27,6 @@ class SecurityVerificationController : public CodeVerificationController
     Q_PROPERTY(QString faCheckId READ faCheckId NOTIFY itemsChanged)
     Q_PROPERTY(bool alwaysShowGoogle READ alwaysShowGoogle NOTIFY itemsChanged)
     Q_PROPERTY(QString primaryButtonText READ primaryButtonText CONSTANT)
-    Q_PROPERTY(double primaryButtonBorderRadius READ primaryButtonBorderRadius CONSTANT)
 
 public:
     explicit SecurityVerificationController(QObject* parent = nullptr);
@@ -71,8 +70,6 @@ public:
     virtual std::optional<MsgType> pageMsgType() const { return std::nullopt; }
     virtual bool alwaysShowGoogle() const { return false; }
     virtual QString primaryButtonText() const;
-    /// Corner radius of the bottom button, in width-scaled units.
-    virtual double primaryButtonBorderRadius() const { return 30; }
     /// Receives the route arguments before the check items are fetched.
     virtual void setArguments(const QVariantMap&) {}
     /// Performs the action; true on success.

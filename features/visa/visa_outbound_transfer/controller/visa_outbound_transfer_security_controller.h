@@ -11,7 +11,6 @@ public:
     std::optional<FaBizType> pageFaBizType() const override { return FaBizType::visaOutboundTransfer; }
     std::optional<MsgType> pageMsgType() const override { return MsgType::VISA_2018; }
     QString primaryButtonText() const override;
-    double primaryButtonBorderRadius() const override { return 24; }
     void setArguments(const QVariantMap& arguments) override;
     QCoro::Task<bool> handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
                                    std::optional<FaBizType> faBizType, QString faCheckId) override;
