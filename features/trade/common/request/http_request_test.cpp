@@ -261,11 +261,11 @@ TEST(SpotHistoryRecords, PagesVouchersAndWrongTypes)
 
     const auto coupon = CouponModel::fromJson(
         QJsonDocument::fromJson(R"({"nftId":"n1","currencyId":2,"currency":"usdt","amount":"5","createdTime":9,
-            "status":"UNUSED"})")
+            "status":"FROZEN"})")
             .object());
     EXPECT_EQ(coupon.nftId, QStringLiteral("n1"));
     EXPECT_EQ(coupon.currencyId, 2);
-    EXPECT_EQ(coupon.status, QStringLiteral("UNUSED"));
+    EXPECT_EQ(coupon.status, CouponStatus::frozen);
 
     const char* broken[] = {
         R"({"items":{}})",
