@@ -205,7 +205,7 @@ BasePage {
                 id: sheetTitle
                 x: 16
                 y: 16
-                text: Lt.text(choices.kind === "business" ? "ravu_card_kyc_business_type" : "ravu_card_kyc__distribution_region")
+                text: choices.kind === "business" ? Lt.text("ravu_card_kyc_business_type") : Lt.text("ravu_card_kyc__distribution_region")
                 weight: "semiBold"
                 pixelSize: ScreenUtil.sp(16)
                 color: AppTheme.colors.textPrimary
