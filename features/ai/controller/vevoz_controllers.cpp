@@ -17,6 +17,7 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "l10n/lt.h"
+#include "platform/core/injection_points.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
@@ -212,6 +213,7 @@ void StarVevozSubTabController::onInit()
         if (e.code == 228)
             AppErrorZone::run(getAiProductListNew());
     });
+    InjectionPoints::report(QStringLiteral("StarVevozSubTabController::onLanguageEvent"), true);
 }
 
 void StarVevozSubTabController::onClose()

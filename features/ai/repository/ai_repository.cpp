@@ -1,6 +1,7 @@
 #include "features/ai/repository/ai_repository.h"
 
 #include "features/ai/models/ai_product_models.h"
+#include "features/message/apis/im_repository.h"
 
 #include "common/service/user_session.h"
 #include "common/network/api_client.h"
@@ -155,14 +156,8 @@ QCoro::Task<std::optional<AiTextCfgEntity>> AiRepository::aicfgtype(QString type
 QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>>
 AiRepository::getImGroupNotification(QString groupId, QString size, std::shared_ptr<CancelToken> cancelToken)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = true;
-    o.cancelToken = std::move(cancelToken);
-    o.queryParameters = {{QStringLiteral("groupId"), groupId}, {QStringLiteral("size"), size}};
-    const ApiClient::Data data = co_await ApiClient::instance().get(groupNotificationPath, o);
-    if (!data)
-        co_return std::nullopt;
-    co_return json_record::records<ImGroupNotificationListEntity>(*data, "data");
+    // The chat layer, below this one, holds the one request; its own announcement page calls it there.
+    co_return co_await IMRepository::getImGroupNotification(std::move(groupId), std::move(size), std::move(cancelToken));
 }
 
 // ---- orders ----

@@ -49,7 +49,6 @@ public:
     static QCoro::Task<std::optional<AiTextCfgEntity>> aicfgtype(QString type);
     /// "cn" for Simplified Chinese, otherwise the lower-case language code.
     static QString cfgLang(const QString& languageCode, const QString& countryCode);
-    static inline const QString groupNotificationPath = QStringLiteral("/v1/public/im/message/group/notification");
     /// A chat group's announcements, newest first ("size" of them); nothing when the request failed
     /// or was cancelled by the caller's token.
     static QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>>

@@ -102,3 +102,15 @@ QCoro::Task<std::optional<QJsonArray>> IMRepository::checkPhonesRegister(QString
     co_return doc.array();
 }
 
+QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>>
+IMRepository::getImGroupNotification(QString groupId, QString size, std::shared_ptr<CancelToken> cancelToken)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = true;
+    o.cancelToken = std::move(cancelToken);
+    o.queryParameters = {{QStringLiteral("groupId"), groupId}, {QStringLiteral("size"), size}};
+    const ApiClient::Data data = co_await ApiClient::instance().get(groupNotificationPath, o);
+    if (!data)
+        co_return std::nullopt;
+    co_return json_record::records<ImGroupNotificationListEntity>(*data, "data");
+}

@@ -28,6 +28,11 @@ public:
     IMRepository() = delete;
     static QCoro::Task<std::optional<ImChatBotInfo>> getImChatBotInfo(bool isShowLoading);
     static QCoro::Task<std::optional<OfficialInfo>> getOfficialInfo();
+    static inline const QString groupNotificationPath = QStringLiteral("/v1/public/im/message/group/notification");
+    /// A chat group's announcements, newest first ("size" of them); nothing when the request failed.
+    static QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>>
+    getImGroupNotification(QString groupId, QString size = QStringLiteral("100"),
+                           std::shared_ptr<CancelToken> cancelToken = nullptr);
     /// The short link of a group invitation; empty after a failure.
     static QCoro::Task<QString> inviteGroupGenerate(QString uid, QString groupId, qint64 timestamp);
     /// The invitation's data object as JSON text ("{}" without data); empty after a failure. The

@@ -1,7 +1,7 @@
 #include "features/message/apis/message_repository.h"
 
 #include "common/network/api_client.h"
-#include "features/account/apis/user_repository.h"
+#include "common/network/quiet_get.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 
@@ -87,8 +87,14 @@ QCoro::Task<std::optional<QJsonObject>> MessageRepository::createGroup(QStringLi
 
 QCoro::Task<bool> MessageRepository::checkUserId(QString text)
 {
+    // The chat layer sits below the account screens, so it makes the user check itself.
+    const QVariantMap query{{QStringLiteral("name"), text}};
     try {
-        const QString found = co_await UserRepository::checkUserExist(text);
+        const ApiClient::Data data = co_await quietGet(QStringLiteral("/v1/user/check/checkUserInfo"), query);
+        if (!data)
+            co_return false;
+        const QJsonValue id = data->value(QLatin1String("userId"));
+        const QString found = id.isString() ? id.toString() : id.isDouble() ? QString::number(id.toInteger()) : QString();
         co_return !found.isEmpty() && found == text;
     } catch (...) {
         co_return false;

@@ -1,5 +1,4 @@
 #include "features/message/controller/group_announcement_controller.h"
-#include "features/ai/repository/ai_repository.h"
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
@@ -67,7 +66,7 @@ QCoro::Task<> GroupAnnouncementPageState::_fetchGroupAnnouncement()
     std::optional<QList<ImGroupNotificationListEntity>> list;
     try {
         QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>> asking =
-            AiRepository::getImGroupNotification(_groupID, QStringLiteral("1"), _token);
+            IMRepository::getImGroupNotification(_groupID, QStringLiteral("1"), _token);
         list = co_await asking;
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("group announcement failed: ") + QString::fromUtf8(e.what()));

@@ -1,4 +1,5 @@
 import QtQuick
+import App.features.visa
 
 // "/ravu/visa/physical/submit/success": the physical card order went in.
 VisaSubmissionSuccessPage {

@@ -180,7 +180,8 @@ void RadarChartWidget::setLabelColor(const QColor& color)
 
 void RadarChartWidget::setValueColor(const QColor& color)
 {
-    updateProperty(this, _valueColor, color, &RadarChartWidget::changed);
+    if (updateProperty(this, _valueColor, color, &RadarChartWidget::valueColorChanged))
+        update();
 }
 
 void RadarChartWidget::paint(QPainter* painter)

@@ -66,7 +66,7 @@ class RadarChartWidget : public QQuickPaintedItem
     Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY changed)
     Q_PROPERTY(QColor labelColor READ labelColor WRITE setLabelColor NOTIFY changed)
     Q_PROPERTY(double labelFontSize READ labelFontSize WRITE setLabelFontSize NOTIFY changed)
-    Q_PROPERTY(QColor valueColor READ valueColor WRITE setValueColor NOTIFY changed)
+    Q_PROPERTY(QColor valueColor READ valueColor WRITE setValueColor NOTIFY valueColorChanged)
 
 public:
     explicit RadarChartWidget(QQuickItem* parent = nullptr);
@@ -87,6 +87,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void valueColorChanged();
 
 private:
     void rebuild();

@@ -1,4 +1,5 @@
 import QtQuick
+import App.features.asset
 
 // "/withdraw_v2": the form's second generation (tiers, passkey road, verification method).
 WithdrawPage {

@@ -41,6 +41,8 @@ const QList<UserCouponStatus>& CouponTabController::tabStatuses()
 
 CouponTabController::CouponTabController(QObject* parent) : BaseController(parent)
 {
+    // The marked key changes exactly when the kind does.
+    connect(this, &CouponTabController::selectedCouponTypeChanged, this, &CouponTabController::selectedKindKeyChanged);
     isOpenFutures = [this]() -> QCoro::Task<std::optional<bool>> {
         const std::weak_ptr<int> self = _alive;
         FuturesRepository repo(KlineMarketType::uType);

@@ -33,7 +33,8 @@ class CouponTabController : public BaseController
     Q_PROPERTY(QString aboutTitle READ aboutTitle NOTIFY bizTypeChanged)
     /// The kind filter's entries ({title, key}: the kind's server key), in sheet order.
     Q_PROPERTY(QVariantList kinds READ kinds NOTIFY selectedCouponTypeChanged)
-    Q_PROPERTY(QVariantMap selectedKind READ selectedKind NOTIFY selectedCouponTypeChanged)
+    /// The chosen kind's server key, which the filter's sheet marks.
+    Q_PROPERTY(QString selectedKindKey READ selectedKindKey NOTIFY selectedKindKeyChanged)
     Q_PROPERTY(QString selectedKindTitle READ selectedKindTitle NOTIFY selectedCouponTypeChanged)
     Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY countsChanged)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
@@ -57,7 +58,7 @@ public:
     /// all, experienceGold (not for spot), deduction.
     QList<DialogItem> kindItems() const;
     QVariantList kinds() const { return DialogItem::toVariantList(kindItems()); }
-    QVariantMap selectedKind() const { return kindItem(_selectedCouponType).toVariant(); }
+    QString selectedKindKey() const { return kindItem(_selectedCouponType).key; }
     static DialogItem kindItem(CouponType type) { return {couponTypeTitle(type), couponTypeKey(type)}; }
     QString selectedKindTitle() const { return couponTypeTitle(_selectedCouponType); }
     QStringList tabTitles() const;
@@ -96,6 +97,7 @@ public:
 Q_SIGNALS:
     void bizTypeChanged();
     void selectedCouponTypeChanged();
+    void selectedKindKeyChanged();
     void countsChanged();
     void tabChanged();
     /// The lists' refresh stream.

@@ -44,7 +44,7 @@ BasePage {
                 label: page.ctl ? page.ctl.selectedKindTitle : ""
                 sheetTitle: Lt.text("coupon_type")
                 items: page.ctl ? page.ctl.kinds : []
-                selectedItem: page.ctl ? page.ctl.selectedKind : null
+                selectedItem: page.ctl ? ({ key: page.ctl.selectedKindKey }) : null
                 onItemChosen: (item) => page.ctl.selectCouponType(item.key)
             }
             CustomInkWell {

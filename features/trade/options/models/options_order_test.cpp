@@ -1,5 +1,5 @@
 #include "features/trade/options/apis/options_repository.h"
-#include "features/trade/options/models/increase_balance_type.h"
+#include "features/trade/common/models/increase_balance_type.h"
 
 #include "common/network/network_fixture_test.h"
 #include "sandbox/src/sandbox_server.h"

@@ -5,7 +5,7 @@
 #include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/trade/common/utils/trade_route_helper.h"
-#include "features/trade/options/models/increase_balance_type.h"
+#include "features/trade/common/models/increase_balance_type.h"
 #include "l10n/lt.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"

@@ -1,4 +1,4 @@
-#include "features/trade/options/models/increase_balance_type.h"
+#include "features/trade/common/models/increase_balance_type.h"
 
 #include "l10n/lt.h"
 
