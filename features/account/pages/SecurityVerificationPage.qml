@@ -112,7 +112,6 @@ BasePage {
             objectName: "securitySubmit"
             radius: page.primaryButtonBorderRadius
             text: page.ctl ? page.ctl.primaryButtonText : Lt.text("submit")
-            radius: ScreenUtil.w(page.ctl ? page.ctl.primaryButtonBorderRadius : 30)
             onPressed: {
                 emailCode.touched = page.ctl.isBindEmail
                 mobileCode.touched = page.ctl.isBindMobile
