@@ -12,7 +12,6 @@ Item {
     property real radius: 24
     property var backgroundColor: undefined
     property var textColor: undefined
-    property real radius: 24
 
     signal pressed()
 
