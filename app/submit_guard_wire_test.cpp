@@ -155,7 +155,7 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
     using Positions = FuturesPositionPageWidgetState;
     using Orders = FuturesCurrentDelegationPageWidgetState;
     using History = FuturesHistoryListState;
-    using Pin = VisaCreatePinController;
+    using Pin = VisaModifyPinController;
     using Notices = PreferenceNotificationController;
     using NewAlert = PriceWarningCreateLogic;
     using Alerts = PriceWarningListLogic;
