@@ -11,6 +11,8 @@ Item {
     property Component leading: null
     property bool showLeading: true
     property var backCallback: null
+    property real backIconSize: ScreenUtil.w(24)
+    property string titleToken: "bold16textPrimary"
     property Component action: null
     property real leadingMinWidth: ScreenUtil.w(24)
     property var actionMinWidth: undefined
@@ -136,7 +138,7 @@ Item {
                     visible: root.titleWidget === null
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width)
-                    token: "bold16textPrimary"
+                    token: root.titleToken
                     color: root.titleColor !== undefined ? root.titleColor : textStyle.color
                     text: root.title
                     maximumLineCount: 1
@@ -153,6 +155,7 @@ Item {
         NewBackButton {
             objectName: "commonAppBarBack"
             tapCallback: root.backCallback
+            iconSize: root.backIconSize
         }
     }
 }

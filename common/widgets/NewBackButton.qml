@@ -7,6 +7,7 @@ CustomInkWell {
 
     property var color: undefined
     property var tapCallback: null
+    property real iconSize: ScreenUtil.w(24)
 
     objectName: "newBackButton"
     onTap: {
@@ -19,8 +20,8 @@ CustomInkWell {
     ThemedImage {
         objectName: "newBackButtonIcon"
         source: "assets/images/common/icon_nav_back_new.svg"
-        width: ScreenUtil.w(24)
-        height: ScreenUtil.w(24)
+        width: root.iconSize
+        height: root.iconSize
         tint: root.color !== undefined && root.color !== null ? root.color : AppTheme.colors.textPrimary
     }
 }

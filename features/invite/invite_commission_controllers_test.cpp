@@ -63,7 +63,7 @@ TEST_F(CommissionControllerTest, OpeningLoadsEverythingOnceAndARefreshSkipsTheOv
 
     const InviteCommissionView v = c->view();
     EXPECT_EQ(v.inviteCode, "RAVU8K2Q");
-    EXPECT_EQ(v.inviteLevelName, "Lv.2") << "the invite card shows the invitation level, not a fixed Lv.1";
+    EXPECT_EQ(v.aiLevelName, "Lv.2");
     EXPECT_EQ(v.aiRate, "30%");
     EXPECT_EQ(v.contractRate, "54%");
     EXPECT_EQ(v.totalEarnings, "1.2k");

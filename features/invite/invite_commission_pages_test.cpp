@@ -55,7 +55,35 @@ TEST_P(CommissionPagesTest, CommissionPageFullWithTooltipAndEmpty)
     auto* c = Get::tryFind<InviteCommissionController>();
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(page->waitFor([&] { return c->users().size() == 20 && c->veVozPieChartData && c->rebateBasicInfo; }));
-    EXPECT_EQ(textOf("commissionInviteLevel"), "Lv.2");
+    EXPECT_EQ(textOf("commissionInviteLevel"), "Lv.1") << "the card names the level an invitation starts at";
+    EXPECT_EQ(textOf("commissionRateBadge_0"), "Lv.2");
+    // The outlines are gradients: a card runs from cyan at its left edge to green at its right,
+    // a level badge from light cyan to blue.
+    {
+        const QImage shot = page->grab();
+        const qreal dpr = shot.devicePixelRatio();
+        const auto edge = [&](const QString& name, bool right) {
+            QQuickItem* item = shown(name);
+            EXPECT_NE(item, nullptr) << name.toStdString();
+            if (!item)
+                return QColor();
+            const QPointF p = item->mapToScene(QPointF(right ? item->width() - 0.5 : 0.5, item->height() / 2));
+            return shot.pixelColor(QPoint(int(p.x() * dpr), int(p.y() * dpr)));
+        };
+        const struct
+        {
+            const char* name;
+            bool right;
+            QColor near;
+        } rows[] = {{"commissionInviteCardBorder", false, QColor("#00BDDE")},  {"commissionInviteCardBorder", true, QColor("#05C28C")},
+                    {"commissionRatesBorder", false, QColor("#00BDDE")},       {"commissionRatesBorder", true, QColor("#05C28C")},
+                    {"commissionRateBadgeBorder_0", false, QColor("#67EDFF")}, {"commissionRateBadgeBorder_0", true, QColor("#1BABF4")}};
+        for (const auto& r : rows) {
+            const QColor got = edge(r.name, r.right);
+            const int d = std::abs(got.red() - r.near.red()) + std::abs(got.green() - r.near.green()) + std::abs(got.blue() - r.near.blue());
+            EXPECT_LT(d, 60) << r.name << (r.right ? " right " : " left ") << got.name().toStdString();
+        }
+    }
     EXPECT_EQ(textOf("commissionRateValue_1"), "54%");
     expectReadable({"commissionInviteNow"});
     page->screenshot(shot("commission_page_top"));

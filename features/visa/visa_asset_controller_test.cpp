@@ -7,10 +7,12 @@
 #include "features/account/security/user_fa_repository.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/visa_feature.h"
+#include "features/visa/widgets/visa_sheet_entries.h"
 
 #include "common/base/error_zone.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
+#include "common/service/user_service.h"
 #include "tests/support/demo_session.h"
 
 #include <QSignalSpy>
@@ -167,10 +169,27 @@ TEST_F(VisaAssetControllerTest, PhysicalApplicationEventReloads)
     controller->onMessageEvent(218, QVariantMap{{"type", "email"}});
     controller->onMessageEvent(217, QVariantMap{{"cardType", "PHYSICAL"}});
     EXPECT_EQ(checks(), before);
-    installVisaFeature();
     eventBus().fire(MessageEvent{218, QVariantMap{{"cardType", "PHYSICAL"}}});
     EXPECT_TRUE(QTest::qWaitFor([&] { return checks() > before && controller->kycCheck(); }));
     EXPECT_EQ(checks(), before + 1);
+}
+
+TEST_F(VisaAssetControllerTest, PinSheetsOpenForTheSelectedCardOnly)
+{
+    QList<std::tuple<bool, QString, QString>> opened;
+    VisaPinSheets::setHandler([&](bool create, QString email, QString cardId) { opened.append({create, email, cardId}); });
+    controller->showCreatePinSheet(); // no card check yet: no card to name
+    EXPECT_TRUE(opened.isEmpty());
+
+    reload();
+    VisaAccountCardData second;
+    second.cardId = QStringLiteral("PC-7002");
+    controller->selectCard(second);
+    controller->showCreatePinSheet();
+    controller->showModifyPinSheet();
+    VisaPinSheets::setHandler({});
+    const QString email = Get::find<UserService>()->userInfo().email().value_or(QString());
+    EXPECT_EQ(opened, (QList<std::tuple<bool, QString, QString>>{{true, email, "PC-7002"}, {false, email, "PC-7002"}}));
 }
 
 TEST(VisaAssetRows, TheActivationDateIsReadAsADateOrShownAsSent)

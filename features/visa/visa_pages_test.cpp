@@ -6,6 +6,7 @@
 #include "features/visa/controller/visa_asset_tab_state.h"
 #include "features/visa/controller/visa_asset_controller.h"
 #include "common/constant/router_name.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/core/clock.h"
 #include "sandbox/src/asset/sandbox_asset.h"
@@ -191,6 +192,7 @@ TEST_P(VisaPagesTest, ProfileManagementAndLinkPages)
     ASSERT_TRUE(page->waitFor([&] { return page->text("visaProfileRowValue1") == "Mira"; }, 8000));
     EXPECT_EQ(page->text("visaProfileRowValue5"), "+65 81234567");
     EXPECT_EQ(page->text("visaAddressRowValue2"), "Singapore");
+    EXPECT_DOUBLE_EQ(page->item("newBackButtonIcon")->width(), ScreenUtil::instance().w(20));
     page->screenshot(shot("visa_profile"));
 
     ASSERT_TRUE(loadVisa("VisaManageCart.qml", {{"routeArguments", QVariantMap{{"tailNumber", "4821"}}}}));

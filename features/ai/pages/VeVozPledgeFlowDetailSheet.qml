@@ -76,7 +76,7 @@ Rectangle {
                         objectName: "flowDetailAmount"
                         textFormat: Text.PlainText
                         text: (root.record.sign || "") + (root.record.amount || "")
-                        color: root.record.positive ? AppTheme.colors.positive : AppTheme.colors.negative
+                        color: root.record.positive ? "#00BDDE" : AppTheme.colors.negative
                         font.pointSize: ScreenUtil.spFont(16)
                         font.weight: Font.DemiBold
                     }
@@ -129,14 +129,26 @@ Rectangle {
                             font.pointSize: ScreenUtil.spFont(13)
                             wrapMode: Text.WrapAnywhere
                         }
-                        Text {
+                        Row {
                             objectName: "flowFeeToggle"
                             visible: row.modelData.toggle === true
                             anchors.right: parent.right
-                            textFormat: Text.PlainText
-                            text: (root.expanded ? Lt.text("ai_stake_text_051") + " \u25B4" : Lt.text("ai_stake_text_035") + " \u25BE")
-                            color: AppTheme.colors.brand
-                            font.pointSize: ScreenUtil.spFont(12)
+                            spacing: 2
+                            Text {
+                                objectName: "flowFeeToggleText"
+                                anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
+                                text: root.expanded ? Lt.text("ai_stake_text_051") : Lt.text("ai_stake_text_035")
+                                color: AppTheme.colors.brand
+                                font.pointSize: ScreenUtil.spFont(12)
+                            }
+                            ExImage {
+                                objectName: "flowFeeToggleArrow"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 12; height: 12
+                                name: "icon_down_arrow"
+                                rotation: root.expanded ? 180 : 0
+                            }
                             TapHandler { onTapped: root.expanded = !root.expanded }
                         }
                     }

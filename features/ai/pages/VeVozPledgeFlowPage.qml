@@ -110,7 +110,8 @@ Item {
                                 objectName: "flowAmount_" + card.index
                                 textFormat: Text.PlainText
                                 text: card.modelData.sign + card.modelData.amount
-                                color: card.modelData.positive ? AppTheme.colors.positive : AppTheme.colors.negative
+                                // Incoming money is the fixed cyan, not the user's rise colour.
+                                color: card.modelData.positive ? "#00BDDE" : AppTheme.colors.negative
                                 font.pointSize: ScreenUtil.spFont(14)
                                 font.weight: Font.DemiBold
                             }

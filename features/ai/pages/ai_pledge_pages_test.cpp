@@ -7,6 +7,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
 #include "features/ai/utils/ai_pledge_figures.h"
+#include "l10n/lt_text.h"
 #include "platform/core/system_chrome.h"
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
@@ -89,6 +90,7 @@ TEST_P(AiPledgePagesTest, EachTabWithDataEmptyAndFailed)
     page().screenshot(shotName("pledge_tab2_data"));
     ASSERT_TRUE(showTab(c, 3, [c] { return c->flowRecords().size() == 10; }));
     EXPECT_EQ(page().text("flowAmount_0"), "+4") << "a numeric release reads as incoming";
+    EXPECT_EQ(page().item("flowAmount_0")->property("color").value<QColor>(), QColor("#00BDDE"));
     page().screenshot(shotName("pledge_tab3_data"));
 
     // Failed answers: the lists stay as the placeholder, with the server's message.
@@ -155,6 +157,8 @@ TEST_P(AiPledgePagesTest, EveryFlowDetailSheet)
         if (QString(k.name) == "fee") {
             page().tap("flowFeeToggle");
             ASSERT_TRUE(page().waitFor([&] { return page().shown("flowFeeTable") != nullptr; }));
+            EXPECT_EQ(page().text("flowFeeToggleText"), lt("ai_stake_text_051"));
+            EXPECT_EQ(page().item("flowFeeToggleArrow")->rotation(), 180.0) << "the arrow points up while expanded";
         }
         page().screenshot(shotName(QStringLiteral("pledge_flow_detail_%1").arg(k.name)));
     }

@@ -92,7 +92,13 @@ Rectangle {
             height: visible ? ScreenUtil.w(36) : 0
             radius: ScreenUtil.w(6)
             color: AppTheme.colors.paletteTealA10
-            AiLabelText { x: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; text: Lt.text("vevoz_revenue_analysis_team_yesterday_report"); look: "accent"; size: 13; wrapMode: Text.NoWrap }
+            Row {
+                x: ScreenUtil.w(12)
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: ScreenUtil.w(6)
+                ThemedImage { objectName: "aiIncomeTeamReportIcon"; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(16); height: width; source: "assets/image/svg/icon_ai_team.svg"; tint: AppTheme.colors.paletteTeal }
+                AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("vevoz_revenue_analysis_team_yesterday_report"); look: "accent"; size: 13; wrapMode: Text.NoWrap }
+            }
             ThemedImage { anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(12); height: width; source: "assets/image/svg/icon_ai_right_arrow.svg"; tint: AppTheme.colors.paletteTeal }
             TapHandler { onTapped: root.ctrl.openTeamDaily() }
         }
@@ -114,7 +120,7 @@ Rectangle {
                     width: column.width
                     Repeater {
                         model: legendRow.modelData
-                        AiIncomeTag { required property var modelData; width: column.width / 3; dotColor: modelData.color; label: modelData.label; value: modelData.amount }
+                        AiIncomeTag { required property var modelData; width: column.width / legendRow.modelData.length; dotColor: modelData.color; label: modelData.label; value: modelData.amount }
                     }
                 }
             }

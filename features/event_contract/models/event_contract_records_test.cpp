@@ -216,6 +216,9 @@ TEST(EventContractFormat, AmountsPricesAndDurations)
         EXPECT_EQ(eventContractFormatPriceTruncate(c.precision, c.price), QString::fromUtf8(c.shown)) << c.price;
     for (const double amount : {2048.18, 1.15, 0.29, 4.35})
         EXPECT_EQ(eventContractFormatUsdtTrunc2Plain(amount), QString::number(amount, 'f', 2)) << amount;
+    // Within the nudge below a cent counts as the cent; further below is cut.
+    EXPECT_EQ(eventContractFormatUsdtTrunc2Plain(0.9999999995), "1.00");
+    EXPECT_EQ(eventContractFormatUsdtTrunc2Plain(0.999999998), "0.99");
 
     QList<EventContractSymbolListItem> symbols(2);
     symbols[0].id = 1;

@@ -96,7 +96,7 @@ BasePage {
                         font.pointSize: ScreenUtil.spFont(14)
                         color: AppTheme.colors.textSecondary
                         text: SafeMarkup.styled(esc(modelData.lead) + " <font color='"
-                              + (modelData.highlight ? AppTheme.colors.negative : AppTheme.colors.textTertiary) + "'>"
+                              + (modelData.highlight ? AppTheme.colors.themeNormal : AppTheme.colors.textTertiary) + "'>"
                               + esc(modelData.reward) + "</font>")
                         function esc(s) {
                             return String(s || "").replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")

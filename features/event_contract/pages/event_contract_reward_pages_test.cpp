@@ -216,6 +216,17 @@ TEST_P(EventContractRewardPagesTest, AWonCouponIsPickedSpentByItsRuleAndListed)
     tapShown("ecRewardMarquee");
     ASSERT_TRUE(page->waitForStackIdle(8000));
     ASSERT_TRUE(appears("ecFundDetailRow0"));
+    // A highlighted prize is drawn in the accent colour (the theme's brand), not in red.
+    const QString accent = theme() == PageTheme::Dark ? "#00d9ff" : "#00bdde";
+    bool highlighted = false;
+    for (int i = 0; i < 10 && !highlighted; ++i) {
+        const QString body = textOf("ecFundDetailBody" + QString::number(i));
+        if (body.contains("Lucky Reward")) {
+            EXPECT_TRUE(body.contains(accent, Qt::CaseInsensitive)) << body.toStdString();
+            highlighted = true;
+        }
+    }
+    EXPECT_TRUE(highlighted);
     page->screenshot(shot("ec_reward_fund_detail"));
     Router::instance().back();
     ASSERT_TRUE(page->waitForStackIdle(8000));

@@ -16,14 +16,16 @@ Decimal cutDecimal(double value, int decimals)
     return Decimal::fromDouble(value, 40, Decimal::Rounding::Down).setScale(decimals, Decimal::Rounding::Down);
 }
 
-// The amount in whole cents, cut toward zero.
+// The amount in whole cents, cut toward zero. The nudge of 1e-9 keeps an amount such as 0.29,
+// stored just below, from losing a cent.
 qint64 cents(double amount)
 {
     if (!std::isfinite(amount))
         return 0;
-    if (std::fabs(amount) >= 9.2e16)
+    const double scaled = std::floor((std::fabs(amount) + 1e-9) * 100);
+    if (scaled >= 9.2e18)
         return std::numeric_limits<qint64>::max();
-    return std::llabs(cutDecimal(amount, 2).movePointRight(2).toInt64().value_or(0));
+    return qint64(scaled);
 }
 
 QString twoDigits(qint64 n)

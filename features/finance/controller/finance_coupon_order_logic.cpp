@@ -1,4 +1,5 @@
 #include "features/finance/controller/finance_coupon_order_logic.h"
+#include "features/finance/controller/finance_pledge_order_logic.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -152,6 +153,7 @@ FinanceOrderSummaryView FinanceCouponOrderLogic::summaryView() const
     v.value = s.stakeValueAmountFormat();
     v.daily = s.dailyProduceFormat();
     v.total = s.totalProduceFormat();
+    v.labels = finance_order::summaryLabels();
     return v;
 }
 

@@ -3,6 +3,7 @@
 // the product card, the staking overview, the earn balances and the coupon's amount step.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 /// The product card: annual and daily rate, period, and on the second form its name and tag.
@@ -43,11 +44,14 @@ struct FinanceOrderSummaryView
     Q_PROPERTY(QString qvAmount MEMBER qvAmount)
     Q_PROPERTY(QString qvValue MEMBER qvValue)
     Q_PROPERTY(QString qvPrice MEMBER qvPrice)
+    Q_PROPERTY(QStringList labels MEMBER labels)
 
 public:
     QString qty, ratio, daily, value, total, quota, minHint;
     bool needBuy = false;
     QString buyTip, valueLine, valuePrice, qvAmount, qvValue, qvPrice;
+    /// The first overview's title and row labels, top to bottom (summaryLabels).
+    QStringList labels;
     bool operator==(const FinanceOrderSummaryView&) const = default;
 };
 

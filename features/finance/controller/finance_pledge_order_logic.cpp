@@ -68,6 +68,16 @@ QString shownQvAmount(const FinanceOrderSummery& summary, const QString& ravuBal
     return wanted > held ? ravuBalance : summary.actualStakingQvAmount;
 }
 
+QStringList summaryLabels()
+{
+    return {LocalizedString::local(QStringLiteral("质押总结"), QStringLiteral("finance_pledge_summary")),
+            LocalizedString::local(QStringLiteral("质押比例"), QStringLiteral("finance_order_summary_ratio")),
+            LocalizedString::local(QStringLiteral("质押数量"), QStringLiteral("finance_order_summary_amount")),
+            LocalizedString::local(QStringLiteral("质押价值"), QStringLiteral("finance_order_summary_value")),
+            LocalizedString::local(QStringLiteral("预期每日收益"), QStringLiteral("finance_order_summary_daliy_income")),
+            LocalizedString::local(QStringLiteral("预期收益总计"), QStringLiteral("finance_order_summary_total_income"))};
+}
+
 } // namespace finance_order
 
 FinancePledgeOrderLogic::FinancePledgeOrderLogic(Form form, QObject* parent)
@@ -437,6 +447,8 @@ FinanceOrderSummaryView FinancePledgeOrderLogic::summaryView() const
     v.value = s.stakeValueAmountFormat();
     v.total = s.totalProduceFormat();
     v.quota = s.expectEquityQuota + QStringLiteral(" KVRT");
+    if (_form != Form::second)
+        v.labels = finance_order::summaryLabels();
     v.minHint = min + u' ' + lt("finance_order_min_stake_amount");
     v.needBuy = s.isNeedBuyQv;
     if (!amount.isEmpty() && !usdt) {

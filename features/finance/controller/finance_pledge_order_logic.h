@@ -24,6 +24,9 @@ namespace finance_order {
 QVariantMap autoBalanceView(const FinanceOrderSummery& summary, const QString& coin);
 /// The RAVU part of a first-form stake: the summary's, but never more than the RAVU held.
 QString shownQvAmount(const FinanceOrderSummery& summary, const QString& ravuBalance);
+/// The first overview's title and labels (ratio, quantity, value, daily, total), each with its own
+/// default text for a catalogue that lacks the key.
+QStringList summaryLabels();
 } // namespace finance_order
 
 /// The order's options: automatic re-staking when it ends, and the chosen coin.

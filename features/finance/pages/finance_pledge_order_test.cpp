@@ -213,6 +213,8 @@ TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
     // Nothing typed: one unit is priced, and none of its amounts is shown.
     EXPECT_EQ(summaryBodies().first().value("coinAmount").toString(), "1");
     EXPECT_EQ(c->summaryView().qty, "--");
+    EXPECT_EQ(c->summaryView().labels,
+              QStringList({"Staking Overview", "Staking Ratio", "Stake Qty.", "Staked Value", "Est. Daily Earnings", "Est. Total Earnings"}));
     EXPECT_TRUE(page->item("financeQvAmount")->isVisible());
     EXPECT_FALSE(page->exists("financeSpotBalance") && page->item("financeSpotBalance")->isVisible());
 
@@ -228,6 +230,10 @@ TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeAutoBalanceSheet"); }));
     ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("financeAutoBalanceFee").right(4), "0.1%");
+    // The user level is set medium in the highlight colour, not bold.
+    const QString paragraph = page->text("financeAutoBalanceParagraph");
+    EXPECT_TRUE(paragraph.contains("#00ADCB", Qt::CaseInsensitive) && paragraph.contains("font-weight:500")) << paragraph.toStdString();
+    EXPECT_FALSE(paragraph.contains("<b>"));
     page->screenshot(shot("finance_pledge_auto_balance"));
     page->tap("financeAutoBalanceClose");
     ASSERT_TRUE(page->waitFor([] { return !Router::instance().isBottomSheetOpen(); }));

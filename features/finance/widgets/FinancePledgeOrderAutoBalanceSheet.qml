@@ -16,7 +16,8 @@ Rectangle {
     function highlight(text) {
         const level = root.view.level || ""
         const safe = text.replace(/&/g, "&amp;").replace(/</g, "&lt;")
-        return level === "" ? safe : safe.split(level).join("<font color='#00ADCB'><b>" + level + "</b></font>")
+        // Medium, not bold: a weight of 500 needs rich text (styled text only knows bold).
+        return level === "" ? safe : safe.split(level).join("<font color=\"#00ADCB\"><span style=\"font-weight:500\">" + level + "</span></font>")
     }
 
     component ExplanationRow: Item {
@@ -62,7 +63,8 @@ Rectangle {
                     required property string modelData
                     width: column.width
                     wrapMode: Text.Wrap
-                    textFormat: Text.StyledText
+                    objectName: "financeAutoBalanceParagraph"
+                    textFormat: Text.RichText
                     lineHeight: 1.6
                     text: SafeMarkup.styled(root.highlight(modelData))
                     color: AppTheme.colors.textSecondary

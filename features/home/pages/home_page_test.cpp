@@ -485,8 +485,10 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     ASSERT_TRUE(picturesLoaded());
     page().screenshot(shotName("home_signed_in"));
 
+    EXPECT_TRUE(page().item("homeEyeToggle")->property("source").toString().contains("icon_eye_show"));
     page().tap("homeEyeToggle");
     EXPECT_EQ(page().text("homeTotalText"), "******");
+    EXPECT_TRUE(page().item("homeEyeToggle")->property("source").toString().contains("icon_eye_hide"));
     EXPECT_EQ(page().text("homeFiatText"), "******");
     EXPECT_TRUE(asset->hideAssetAmount()) << "one hide flag for Home and the assets tab";
     page().tap("homeEyeToggle");

@@ -68,7 +68,11 @@ Column {
                         }
                     }
                     StyledText {
+                        objectName: "hotCoinName"
                         anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, card.width - 24 - ScreenUtil.w(24) - 6)
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
                         text: card.modelData.base || "--"
                         weight: "bold"
                         pixelSize: ScreenUtil.sp(14)

@@ -127,12 +127,10 @@ Item {
                         pixelSize: ScreenUtil.sp(12)
                         color: "#808080"
                     }
-                    ThemedImage {
+                    ExImage {
                         objectName: "homeEyeToggle"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 16; height: 16
-                        source: root.hidden ? "assets/image/svg/icon_eye_hide.svg" : "assets/image/svg/icon_eye_show.svg"
-                        tint: AppTheme.colors.textSecondary
+                        name: root.hidden ? "icon_eye_hide" : "icon_eye_show"
                         MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: if (root.asset) root.asset.toggleHideAssetAmount() }
                     }
                 }
@@ -152,7 +150,7 @@ Item {
                             weight: "bold"
                             pixelSize: ScreenUtil.sp(32)
                             fontSizeMode: Text.HorizontalFit
-                            minimumPointSize: 9
+                            minimumPointSize: ScreenUtil.pxFont(ScreenUtil.sp(12))
                             lineHeight: 1.0
                             color: AppTheme.colors.textPrimary
                         }

@@ -402,8 +402,7 @@ InviteCommissionView InviteCommissionController::view() const
     v.inviteCodeShort = _formatInviteCode(code);
     v.inviteLink = link;
     v.inviteLinkShort = shortLink(link);
-    v.inviteLevelName = levelName(totalInviteVipLevel ? totalInviteVipLevel->name : std::nullopt);
-    v.aiLevelName = v.inviteLevelName;
+    v.aiLevelName = levelName(totalInviteVipLevel ? totalInviteVipLevel->name : std::nullopt);
     v.aiRate = aiRate(totalInviteVipLevel);
     v.contractLevelName = levelName(rebateBasicInfo ? rebateBasicInfo->vipLevelName : std::nullopt);
     v.contractRate = contractRate(rebateBasicInfo);

@@ -31,7 +31,6 @@ struct InviteCommissionView
     Q_PROPERTY(QString inviteCodeShort MEMBER inviteCodeShort)
     Q_PROPERTY(QString inviteLink MEMBER inviteLink)
     Q_PROPERTY(QString inviteLinkShort MEMBER inviteLinkShort)
-    Q_PROPERTY(QString inviteLevelName MEMBER inviteLevelName)
     Q_PROPERTY(QString aiLevelName MEMBER aiLevelName)
     Q_PROPERTY(QString aiRate MEMBER aiRate)
     Q_PROPERTY(QString contractLevelName MEMBER contractLevelName)
@@ -47,8 +46,7 @@ struct InviteCommissionView
 
 public:
     QString inviteCode, inviteCodeShort, inviteLink, inviteLinkShort;
-    /// The invitation level is the AI-bot level the rates card shows first.
-    QString inviteLevelName, aiLevelName, aiRate, contractLevelName, contractRate;
+    QString aiLevelName, aiRate, contractLevelName, contractRate;
     QString totalInvitations, totalEarnings;
     QString aiDirect, aiIndirect, aiTier;
     QString rebateTotal, rebateYesterday, rebateInvited;

@@ -15,6 +15,66 @@ BasePage {
     readonly property QtObject ctl: page.safeController
     readonly property var view: page.ctl ? page.ctl.view : ({})
 
+    // A 1-wide rounded outline stroked with a gradient laid over the whole box (half a unit inside
+    // each edge so the line is not clipped). Repaints only when its radius, colours or size change.
+    component GradientBorderPainter: Canvas {
+        property real strokeWidth: 1
+        property real radius: 12
+        property var colors: []
+        anchors.fill: parent
+        onRadiusChanged: requestPaint()
+        onColorsChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        onAvailableChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            if (width <= 1 || height <= 1 || colors.length === 0)
+                return
+            const g = ctx.createLinearGradient(0, 0, width, 0)
+            for (let i = 0; i < colors.length; ++i)
+                g.addColorStop(colors.length === 1 ? 0 : i / (colors.length - 1), colors[i])
+            const r = Math.min(radius, (height - 1) / 2, (width - 1) / 2)
+            ctx.strokeStyle = g
+            ctx.lineWidth = strokeWidth
+            ctx.beginPath()
+            ctx.roundedRect(0.5, 0.5, width - 1, height - 1, r, r)
+            ctx.stroke()
+        }
+    }
+    readonly property var cardGradient: ["#00BDDE", "#05C28C"]
+    readonly property var levelGradient: ["#67EDFF", "#64FFCB", "#1BABF4"]
+
+    // One row of the rates card: the level pill, the rate's name and its yield.
+    component RebateRateItem: Item {
+        id: rateItem
+        property int row: 0
+        property string levelName
+        property string label
+        property string value
+        objectName: "commissionRate_" + row
+        width: parent ? parent.width : 0
+        height: 44
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Item {
+                width: badge.implicitWidth + 16; height: 24
+                anchors.verticalCenter: parent.verticalCenter
+                GradientBorderPainter { objectName: "commissionRateBadgeBorder_" + rateItem.row; radius: 50; colors: page.levelGradient }
+                GradientText { id: badge; objectName: "commissionRateBadge_" + rateItem.row; anchors.centerIn: parent; width: implicitWidth; text: rateItem.levelName; weight: "medium"; pixelSize: ScreenUtil.sp(14); colors: page.levelGradient }
+            }
+            StyledText { width: Math.min(implicitWidth, 100); elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; text: rateItem.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            StyledText { text: Lt.text("ai_p2_text2") + ": "; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+            StyledText { objectName: "commissionRateValue_" + rateItem.row; text: rateItem.value; weight: "semiBold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.brand }
+        }
+    }
+
     component Frame: Rectangle {
         default property alias content: inner.data
         x: 16
@@ -151,8 +211,7 @@ BasePage {
                             height: card.height + 16
                             radius: 12
                             color: AppTheme.colors.bgCommonPrimary
-                            border.width: 1
-                            border.color: "#00BDDE"
+                            GradientBorderPainter { objectName: "commissionInviteCardBorder"; radius: 12; colors: page.cardGradient }
                             Column {
                                 id: card
                                 x: 12; y: 8
@@ -166,14 +225,16 @@ BasePage {
                                         ExImage { name: "icon_invite_top_level"; width: 16; height: 16; anchors.verticalCenter: parent.verticalCenter }
                                         StyledText { text: Lt.text("invite_level"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
                                     }
-                                    StyledText {
+                                    // The card advertises the level a new invitation starts at, not the user's own.
+                                    GradientText {
                                         objectName: "commissionInviteLevel"
                                         anchors.right: parent.right
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: page.view.inviteLevelName || "Lv.0"
+                                        width: implicitWidth
+                                        text: "Lv.1"
                                         weight: "medium"
                                         pixelSize: ScreenUtil.sp(20)
-                                        color: "#64FFCB"
+                                        colors: page.levelGradient
                                     }
                                 }
                                 Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
@@ -205,41 +266,13 @@ BasePage {
                             height: rates.height + 16
                             radius: 12
                             color: "transparent"
-                            border.width: 1
-                            border.color: "#05C28C"
+                            GradientBorderPainter { objectName: "commissionRatesBorder"; radius: 12; colors: page.cardGradient }
                             Column {
                                 id: rates
                                 x: 12; y: 8
                                 width: parent.width - 24
-                                Repeater {
-                                    model: [
-                                        { "level": page.view.aiLevelName || "Lv.0", "label": Lt.text("invite_vevoz_rebate"), "value": page.view.aiRate || "0%" },
-                                        { "level": page.view.contractLevelName || "Lv.0", "label": Lt.text("new_invite_contract_rebate"), "value": page.view.contractRate || "0%" }
-                                    ]
-                                    delegate: Item {
-                                        required property var modelData
-                                        required property int index
-                                        objectName: "commissionRate_" + index
-                                        width: rates.width
-                                        height: 44
-                                        Row {
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            spacing: 8
-                                            Rectangle {
-                                                width: badge.implicitWidth + 16; height: 24; radius: 12
-                                                color: "transparent"; border.width: 1; border.color: "#67EDFF"
-                                                StyledText { id: badge; anchors.centerIn: parent; text: modelData.level; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: "#64FFCB" }
-                                            }
-                                            StyledText { width: Math.min(implicitWidth, 100); elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
-                                        }
-                                        Row {
-                                            anchors.right: parent.right
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            StyledText { text: Lt.text("ai_p2_text2") + ": "; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; anchors.verticalCenter: parent.verticalCenter }
-                                            StyledText { objectName: "commissionRateValue_" + index; text: modelData.value; weight: "semiBold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.brand }
-                                        }
-                                    }
-                                }
+                                RebateRateItem { row: 0; levelName: page.view.aiLevelName || "Lv.0"; label: Lt.text("invite_vevoz_rebate"); value: page.view.aiRate || "0%" }
+                                RebateRateItem { row: 1; levelName: page.view.contractLevelName || "Lv.0"; label: Lt.text("new_invite_contract_rebate"); value: page.view.contractRate || "0%" }
                             }
                         }
                     }

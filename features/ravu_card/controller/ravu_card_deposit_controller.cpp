@@ -53,7 +53,7 @@ void RavuCardDepositController::start(const QVariantMap& arguments)
             cards.append(RavuCardCardItem::fromJson(QJsonObject::fromVariantMap(v.toMap())));
         setCards(cards);
     }
-    AppErrorZone::run(initDepositData());
+    AppErrorZone::run(_initDepositData());
 }
 
 void RavuCardDepositController::setCards(const QList<RavuCardCardItem>& cards)
@@ -68,7 +68,7 @@ void RavuCardDepositController::setCards(const QList<RavuCardCardItem>& cards)
     publish();
 }
 
-QCoro::Task<> RavuCardDepositController::initDepositData()
+QCoro::Task<> RavuCardDepositController::_initDepositData()
 {
     QPointer<RavuCardDepositController> self(this);
     {

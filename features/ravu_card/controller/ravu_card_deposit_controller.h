@@ -46,7 +46,7 @@ public:
     /// The page's arguments: "myCardList" may carry the user's cards (maps as the card list gives them).
     Q_INVOKABLE void start(const QVariantMap& arguments);
     void setCards(const QList<RavuCardCardItem>& cards);
-    QCoro::Task<> initDepositData();
+    QCoro::Task<> _initDepositData();
 
     Q_INVOKABLE QString getMaxDepositAmount() const;
     Q_INVOKABLE void switchCard();

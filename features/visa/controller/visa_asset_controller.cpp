@@ -4,6 +4,8 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/extensions/string_ext.h"
 #include "common/service/analytics_service.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
@@ -15,6 +17,7 @@
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
+#include "platform/core/injection_points.h"
 #include "platform/core/property_update.h"
 
 #include <QCoro/QCoroSignal>
@@ -81,8 +84,14 @@ void VisaAssetController::onInit()
     }
     _userId = signedInUserId();
     AppErrorZone::run(ensureOpenParamsForCurrentTab());
-    // The bus reaches it through installVisaFeature's listener (onMessageEvent).
+    msgListen();
     AppErrorZone::run(visaAllBalances());
+}
+
+void VisaAssetController::msgListen()
+{
+    _messageEventSubscription = EventBus::eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.code, e.data); });
+    InjectionPoints::report(QStringLiteral("VisaAssetController::msgListen"), true);
 }
 
 void VisaAssetController::onClose()
@@ -90,6 +99,8 @@ void VisaAssetController::onClose()
     for (const auto& c : std::as_const(_connections))
         disconnect(c);
     _connections.clear();
+    _messageEventSubscription = Subscription();
+    InjectionPoints::report(QStringLiteral("VisaAssetController::msgListen"), false);
     _userAnswers.dropAll();
     BaseController::onClose();
 }
@@ -457,7 +468,16 @@ QCoro::Task<> VisaAssetController::ensureCardBalancesLoaded(bool physical)
     const quint64 gen = _userAnswers.current();
     QPointer<VisaAssetController> self(this);
     slot.loading = true;
-    co_await loadCardBalances(physical);
+    try {
+        // A named task: GCC 12 frees a conditional's temporary task before it resumes.
+        QCoro::Task<> fetch = physical ? visaEntityBalances() : getVisaBalances();
+        co_await fetch;
+    } catch (...) {
+        // A failed fetch must not leave the kind looking busy for good.
+        if (self && _current(gen))
+            slot.loading = false;
+        throw;
+    }
     if (!self || !_current(gen))
         co_return;
     slot.loaded = true;
@@ -466,7 +486,7 @@ QCoro::Task<> VisaAssetController::ensureCardBalancesLoaded(bool physical)
     publishCards();
 }
 
-QCoro::Task<> VisaAssetController::loadCardBalances(bool physical)
+QCoro::Task<> VisaAssetController::_fetchCardBalances(bool physical)
 {
     const quint64 gen = _userAnswers.current();
     QPointer<VisaAssetController> self(this);
@@ -658,6 +678,26 @@ QCoro::Task<bool> VisaAssetController::putCardsFreeze(QString cardId, bool freez
         publishCards();
     }
     co_return true;
+}
+
+void VisaAssetController::showModifyPinSheet()
+{
+    _showPinSheet(false);
+}
+
+void VisaAssetController::showCreatePinSheet()
+{
+    _showPinSheet(true);
+}
+
+void VisaAssetController::_showPinSheet(bool create)
+{
+    const auto card = currentSelectedCard();
+    if (!card)
+        return;
+    UserService* user = Get::tryFind<UserService>();
+    const QString email = user ? user->userInfo().email().value_or(QString()) : QString();
+    VisaPinSheets::show(create, email, card->cardId.value_or(QString()));
 }
 
 void VisaAssetController::showDialogForOpenCard()

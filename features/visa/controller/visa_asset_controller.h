@@ -11,6 +11,7 @@
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/visa/models/visa_account_models.h"
+#include "platform/get/subscription.h"
 
 #include <QMap>
 #include <QPointer>
@@ -57,6 +58,8 @@ public:
 
     void onInit() override;
     void onClose() override;
+    /// Listens on the app bus for event 218 of a physical card (onMessageEvent).
+    void msgListen();
 
     // ---- reads ----------------------------------------------------------------------------------
     const std::optional<VisaKycCheckEntity>& kycCheck() const { return _kycCheck; }
@@ -122,7 +125,9 @@ public:
     QCoro::Task<> ensureCardBalancesLoaded(bool physical);
     QCoro::Task<> ensureVirtualBalancesLoaded() { return ensureCardBalancesLoaded(false); }
     QCoro::Task<> ensurePhysicalBalancesLoaded() { return ensureCardBalancesLoaded(true); }
-    QCoro::Task<> loadCardBalances(bool physical);
+    /// Fetch the virtual / physical cards' balances into their cache.
+    QCoro::Task<> getVisaBalances() { return _fetchCardBalances(false); }
+    QCoro::Task<> visaEntityBalances() { return _fetchCardBalances(true); }
     void syncSelectedCardBalanceFromCache();
     Q_INVOKABLE void updateLimitInfo(const QString& type);
     QCoro::Task<> ensureOpenParamsForCurrentTab();
@@ -145,6 +150,9 @@ public:
     /// Freezes or unfreezes with the passed freeze check's proof; nothing is sent without a card
     /// id or a proof. True when the service agreed.
     QCoro::Task<bool> putCardsFreeze(QString cardId, bool freeze, QString faResultId);
+    /// The PIN sheets for the selected card; nothing without one.
+    void showModifyPinSheet();
+    void showCreatePinSheet();
     Q_INVOKABLE void showDialogForOpenCard();
     Q_INVOKABLE void showVisaApplyVirtualCardSheet();
     /// The virtual application entry's tap: counted, then the application sheet.
@@ -207,6 +215,8 @@ Q_SIGNALS:
 
 private:
     void _followUser();
+    QCoro::Task<> _fetchCardBalances(bool physical);
+    void _showPinSheet(bool create);
     void _clearForUser();
     void _applyOpenParamsDisplayForCurrentTab();
     void _setSelectedCardFrozen(bool frozen);
@@ -246,6 +256,7 @@ private:
     RefreshController _refresh;
     std::optional<VisaKycCheckEntity> _kycCheck;
     QList<QMetaObject::Connection> _connections;
+    Subscription _messageEventSubscription;
     qint64 _userId = 0;
     ReloadGuard _userAnswers;
     /// Users the open-card prompt was tried for.

@@ -415,10 +415,10 @@ void VisaAssetTabState::runAction(const QString& key, const QString& action)
             (void)co_await controller->putCardsFreeze(cardId, !unfreeze, *proof);
         }(controller, cardId, unfreeze, card->lastFour()));
     } else if (action == QLatin1String("activate") || action == QLatin1String("modifyPin")) {
-        const auto selected = _controller->currentSelectedCard();
-        if (!selected)
-            return;
-        VisaPinSheets::show(action == QLatin1String("activate"), userEmail(), selected->cardId.value_or(QString()));
+        if (action == QLatin1String("activate"))
+            _controller->showCreatePinSheet();
+        else
+            _controller->showModifyPinSheet();
     } else if (action == QLatin1String("details")) {
         if (!cardId.isEmpty())
             AppErrorZone::run([](QString email, QString cardId) -> QCoro::Task<> {

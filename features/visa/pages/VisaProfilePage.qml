@@ -11,6 +11,7 @@ BasePage {
     appBar: Component {
         CommonAppBar {
             title: Lt.text("ravu_mine_profile")
+            backIconSize: ScreenUtil.w(20)
             backCallback: function() { Router.back() }
         }
     }

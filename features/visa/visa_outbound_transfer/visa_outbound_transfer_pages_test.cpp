@@ -8,6 +8,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "features/account/account_fixture_test.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
@@ -152,6 +153,9 @@ protected:
 TEST_P(VisaOutboundPagesTest, CodePathDebitsTheQuotedPaymentOnce)
 {
     openStart();
+    // The flow's bar: semi-bold title, a 20 back arrow.
+    EXPECT_EQ(page->item("commonAppBarTitle")->property("font").value<QFont>().weight(), QFont::DemiBold);
+    EXPECT_DOUBLE_EQ(page->item("newBackButtonIcon")->width(), ScreenUtil::instance().w(20));
     page->screenshot(shot("visa_outbound_start"));
     const Decimal before = *Decimal::parse(flow()->selectedCardAvailableUsdt());
     toConfirm("Lan", "Chen", "13911112222", true);

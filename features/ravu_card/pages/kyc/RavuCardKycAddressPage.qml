@@ -18,6 +18,12 @@ BasePage {
 
     appBar: Component { CommonAppBar { title: Lt.text("ravu_card_input_address") } }
 
+    // The country page's answer becomes the delivery country; leaving it unchosen keeps the old one.
+    function _handleSelectCountry() {
+        if (page.ctl)
+            page.ctl.selectCountry(3)
+    }
+
     Flickable {
         anchors.fill: parent
         anchors.bottomMargin: buttons.height
@@ -35,7 +41,7 @@ BasePage {
                 objectName: "ravuKycDeliveryCountry"
                 countryName: page.ctl ? page.ctl.deliveryName : ""
                 countryFlag: page.ctl ? page.ctl.deliveryFlag : ""
-                onTapped: page.ctl.selectCountry(3)
+                onTapped: page._handleSelectCountry()
             }
             StyledText { width: parent.width; topPadding: 8; text: Lt.text("ravu_card_detail_address"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
             RavuTipsMessage { width: parent.width; message: Lt.text("ravu_card_detail_address_tip") }

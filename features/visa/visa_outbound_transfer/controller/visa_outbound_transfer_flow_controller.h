@@ -286,7 +286,10 @@ public:
     QCoro::Task<> _payerNext();
     QCoro::Task<> _amountNext(QString amount);
     QCoro::Task<> _confirmNext();
-    QCoro::Task<> _confirmNextSteps();
+    /// Next Step's checks, then the passkey sheet or the code verification.
+    QCoro::Task<> _onConfirm();
+    /// The code verification page, then the order with its result id.
+    QCoro::Task<> _regular2fa();
     QCoro::Task<> _passkeyStart();
     QCoro::Task<> _quoteOnEntry();
     /// Places the order with the proof and replaces the confirm page with the status page.

@@ -705,7 +705,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_confirmNext()
     // The order stays in flight until the verification, the order and the page change are over.
     std::weak_ptr<bool> alive = _alive;
     try {
-        co_await _confirmNextSteps();
+        co_await _onConfirm();
     } catch (...) {
         if (!alive.expired())
             endOrder();
@@ -715,7 +715,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_confirmNext()
         endOrder();
 }
 
-QCoro::Task<> VisaOutboundTransferFlowController::_confirmNextSteps()
+QCoro::Task<> VisaOutboundTransferFlowController::_onConfirm()
 {
     std::weak_ptr<bool> alive = _alive;
     if (!isRemittanceQuoteReady() || !confirmPagePaymentAmount())
@@ -739,6 +739,12 @@ QCoro::Task<> VisaOutboundTransferFlowController::_confirmNextSteps()
         (void)co_await Router::instance().bottomSheet(sheet);
         co_return;
     }
+    co_await _regular2fa();
+}
+
+QCoro::Task<> VisaOutboundTransferFlowController::_regular2fa()
+{
+    std::weak_ptr<bool> alive = _alive;
     QVariantMap arguments;
     arguments.insert(QStringLiteral("amount"), _amountText.trimmed());
     const QVariant result = co_await Router::instance().toNamed(VisaOutboundTransferNav::verificationRoute, arguments);

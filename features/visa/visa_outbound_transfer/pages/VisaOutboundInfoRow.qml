@@ -47,7 +47,7 @@ Item {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: row.hint
-            color: AppTheme.colors.textTertiary
+            color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(10)
         }
     }

@@ -13,7 +13,7 @@ BasePage {
     // Unlike the start page, a typed amount and its estimate read in the primary colour.
     readonly property color _amountBaseStyle: (page.v.amountText || "").trim().length > 0 ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
 
-    appBar: Component { VisaOutboundAppBar { backAction: function() { page.flow.amountBack() } } }
+    appBar: Component { VisaOutboundTransferAppBar { backAction: function() { page.flow.amountBack() } } }
 
     Component.onCompleted: page.flow.enterAmountPage()
 

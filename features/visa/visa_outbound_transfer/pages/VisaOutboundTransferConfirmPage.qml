@@ -10,7 +10,7 @@ BasePage {
     readonly property QtObject flow: VisaOutboundServices.flow("")
     readonly property var v: page.flow ? page.flow.view : ({})
 
-    appBar: Component { VisaOutboundAppBar {} }
+    appBar: Component { VisaOutboundTransferAppBar {} }
 
     Component.onCompleted: page.flow.confirmStart()
 

@@ -14,7 +14,7 @@ BasePage {
     readonly property int step: page.v.recipientStep || 0
 
     // Back from the payee step shows the payer form again, as it was left.
-    appBar: Component { VisaOutboundAppBar { backAction: function() { if (!page.flow.recipientBack()) Router.back() } } }
+    appBar: Component { VisaOutboundTransferAppBar { backAction: function() { if (!page.flow.recipientBack()) Router.back() } } }
 
     Component.onCompleted: { page.flow.loadRecipientData(); page.fillForm() }
     onFormTickChanged: page.fillForm()

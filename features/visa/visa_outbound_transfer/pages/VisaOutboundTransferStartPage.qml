@@ -12,7 +12,7 @@ BasePage {
     readonly property QtObject flow: VisaOutboundServices.flow((page.routeParameters && page.routeParameters.cardId) || "")
     readonly property var v: page.flow ? page.flow.view : ({})
 
-    appBar: Component { VisaOutboundAppBar {} }
+    appBar: Component { VisaOutboundTransferAppBar {} }
 
     // Checks the card only; the amount is taken as typed, even none.
     function _next() { page.flow.startNext(amountBox.amountInput.text) }

@@ -10,7 +10,7 @@ BasePage {
     property var routeArguments
     readonly property QtObject status: VisaOutboundServices.statusView(page, page.routeArguments)
 
-    appBar: Component { VisaOutboundAppBar { backAction: function() { page.status.finish() } } }
+    appBar: Component { VisaOutboundTransferAppBar { backAction: function() { page.status.finish() } } }
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
