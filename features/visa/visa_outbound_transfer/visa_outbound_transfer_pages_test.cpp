@@ -133,6 +133,27 @@ protected:
             // Here a typed amount and its estimate brighten to the primary colour.
             EXPECT_EQ(colourOf("visaOutboundAmountInput"), colours().textPrimary());
             EXPECT_EQ(colourOf("visaOutboundEstimate"), colours().textPrimary());
+            // The balance, the rate and the fee note sit in the calculator box; the payee summary
+            // is its own bordered box with larger rows than the meta rows.
+            QQuickItem* calculator = page->shown("visaOutboundCalculatorBox");
+            QQuickItem* summary = page->shown("visaOutboundPayeeSummary");
+            ASSERT_TRUE(calculator && summary);
+            for (const char* name : {"visaOutboundValue_balance", "visaOutboundValue_rate", "visaOutboundFeeNote"})
+                EXPECT_TRUE(calculator->isAncestorOf(page->shown(name))) << name;
+            EXPECT_EQ(summary->property("border").value<QObject*>()->property("color").value<QColor>(), colours().dividerColor());
+            EXPECT_GT(summary->property("border").value<QObject*>()->property("width").toReal(), 0);
+            struct Look { const char* name; int size; QFont::Weight weight; };
+            for (const Look& l : {Look{"visaOutboundLabel_payee", 14, QFont::Normal}, Look{"visaOutboundValue_payee", 14, QFont::Normal},
+                                  Look{"visaOutboundLabel_payeeAccount", 14, QFont::Normal}, Look{"visaOutboundValue_payeeAccount", 14, QFont::Normal},
+                                  Look{"visaOutboundLabel_receive", 14, QFont::Normal}, Look{"visaOutboundValue_receive", 16, QFont::Medium},
+                                  Look{"visaOutboundLabel_balance", 12, QFont::Normal}, Look{"visaOutboundValue_balance", 12, QFont::Normal}}) {
+                QQuickItem* text = page->shown(l.name);
+                ASSERT_TRUE(text) << l.name;
+                const QFont f = text->property("font").value<QFont>();
+                EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(l.size)) << l.name;
+                EXPECT_EQ(f.weight(), l.weight) << l.name;
+                EXPECT_EQ(summary->isAncestorOf(text), QByteArray(l.name).contains("payee") || QByteArray(l.name).contains("receive")) << l.name;
+            }
             page->screenshot(shot("visa_outbound_amount"));
         }
         page->tap("visaOutboundAmountNext");
