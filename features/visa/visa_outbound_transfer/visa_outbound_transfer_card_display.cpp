@@ -1,6 +1,7 @@
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_card_display.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/extensions/string_ext.h"
 #include "l10n/lt_text.h"
 
 #include <QDateTime>
@@ -8,7 +9,7 @@
 
 QString VisaOutboundTransferCardDisplay::cardTitleLine(const QString& lastFour)
 {
-    return lt("visa_outbound_card_account_title").replace(QStringLiteral("%1$s"), lastFour);
+    return StringExt::format(lt("visa_outbound_card_account_title"), {lastFour});
 }
 
 QString VisaOutboundTransferCardDisplay::cardLastFour(const std::optional<VisaAccountCardData>& card)

@@ -79,6 +79,14 @@ protected:
         flow()->setRatesForTest({{"usdt", {{"cny", *Decimal::parse("7.2954")}, {"usd", *Decimal::parse("1.0002")}}}});
         ASSERT_TRUE(page->waitFor([&] { return view().cardState == "selected" && view().accountBalance != "--"; }));
     }
+    /// The balance, the rate and the fee note sit inside the shown page's calculator box.
+    void expectMetaRowsInCalculator()
+    {
+        QQuickItem* calculator = page->shown("visaOutboundCalculatorBox");
+        ASSERT_TRUE(calculator);
+        for (const char* name : {"visaOutboundValue_balance", "visaOutboundValue_rate", "visaOutboundFeeNote"})
+            EXPECT_TRUE(calculator->isAncestorOf(page->shown(name))) << name;
+    }
     /// Recipient to confirm with a ready quote.
     void toConfirm(const char* first, const char* last, const char* account, bool favourite)
     {
@@ -133,6 +141,24 @@ protected:
             // Here a typed amount and its estimate brighten to the primary colour.
             EXPECT_EQ(colourOf("visaOutboundAmountInput"), colours().textPrimary());
             EXPECT_EQ(colourOf("visaOutboundEstimate"), colours().textPrimary());
+            expectMetaRowsInCalculator();
+            // The payee summary is its own bordered box with larger rows than the meta rows.
+            QQuickItem* summary = page->shown("visaOutboundPayeeSummary");
+            ASSERT_TRUE(summary);
+            EXPECT_EQ(summary->property("border").value<QObject*>()->property("color").value<QColor>(), colours().dividerColor());
+            EXPECT_GT(summary->property("border").value<QObject*>()->property("width").toReal(), 0);
+            struct Look { const char* name; int size; QFont::Weight weight; };
+            for (const Look& l : {Look{"visaOutboundLabel_payee", 14, QFont::Normal}, Look{"visaOutboundValue_payee", 14, QFont::Normal},
+                                  Look{"visaOutboundLabel_payeeAccount", 14, QFont::Normal}, Look{"visaOutboundValue_payeeAccount", 14, QFont::Normal},
+                                  Look{"visaOutboundLabel_receive", 14, QFont::Normal}, Look{"visaOutboundValue_receive", 16, QFont::Medium},
+                                  Look{"visaOutboundLabel_balance", 12, QFont::Normal}, Look{"visaOutboundValue_balance", 12, QFont::Normal}}) {
+                QQuickItem* text = page->shown(l.name);
+                ASSERT_TRUE(text) << l.name;
+                const QFont f = text->property("font").value<QFont>();
+                EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(l.size)) << l.name;
+                EXPECT_EQ(f.weight(), l.weight) << l.name;
+                EXPECT_EQ(summary->isAncestorOf(text), QByteArray(l.name).contains("payee") || QByteArray(l.name).contains("receive")) << l.name;
+            }
             page->screenshot(shot("visa_outbound_amount"));
         }
         page->tap("visaOutboundAmountNext");
@@ -156,6 +182,7 @@ TEST_P(VisaOutboundPagesTest, CodePathDebitsTheQuotedPaymentOnce)
     // The flow's bar: semi-bold title, a 20 back arrow.
     EXPECT_EQ(page->item("commonAppBarTitle")->property("font").value<QFont>().weight(), QFont::DemiBold);
     EXPECT_DOUBLE_EQ(page->item("newBackButtonIcon")->width(), ScreenUtil::instance().w(20));
+    expectMetaRowsInCalculator();
     page->screenshot(shot("visa_outbound_start"));
     const Decimal before = *Decimal::parse(flow()->selectedCardAvailableUsdt());
     toConfirm("Lan", "Chen", "13911112222", true);

@@ -18,6 +18,8 @@ Rectangle {
     /// Decimals of a USDT amount; typed or pasted digits beyond them are cut.
     property int decimals: 8
     property alias amountInput: amount
+    /// Rows a page adds under the estimate, inside the box.
+    default property alias extraRows: column.data
     signal fiatTapped()
     readonly property real _amountInputMaxWidth: ScreenUtil.w(160)
     readonly property real _sharedAmountFontSize: VisaOutboundServices.sharedFontSize(measure.font, [amount.text, box.estimate], box._amountInputMaxWidth)

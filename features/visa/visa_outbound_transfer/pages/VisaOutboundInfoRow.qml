@@ -9,10 +9,15 @@ Item {
     property string hint
     property bool emphasised: false
     property string key
+    // Meta and confirm rows read small; the payee summary uses its larger sizes.
+    property int labelSize: 12
+    property int valueSize: 12
+    property int emphasisedSize: 15
     width: parent ? parent.width : 0
     height: Math.max(labelText.implicitHeight, valueColumn.implicitHeight)
     Text {
         id: labelText
+        objectName: "visaOutboundLabel_" + row.key
         width: row.width * 0.4
         textFormat: Text.PlainText
         text: row.label
@@ -20,7 +25,7 @@ Item {
         maximumLineCount: 2
         elide: Text.ElideRight
         color: AppTheme.colors.textSecondary
-        font.pointSize: ScreenUtil.spFont(12)
+        font.pointSize: ScreenUtil.spFont(row.labelSize)
     }
     Column {
         id: valueColumn
@@ -35,7 +40,7 @@ Item {
             textFormat: Text.PlainText
             text: row.value
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(row.emphasised ? 15 : 12)
+            font.pointSize: ScreenUtil.spFont(row.emphasised ? row.emphasisedSize : row.valueSize)
             font.weight: row.emphasised ? Font.Medium : Font.Normal
         }
         Text {

@@ -17,6 +17,9 @@ BasePage {
 
     Component.onCompleted: page.flow.enterAmountPage()
 
+    // The payee summary reads larger than the meta rows above it.
+    component PayeeSummaryRow: VisaOutboundInfoRow { labelSize: 14; valueSize: 14; emphasisedSize: 16 }
+
     Flickable {
         anchors.fill: parent
         anchors.bottomMargin: nextButton.height + 24
@@ -44,6 +47,7 @@ BasePage {
             }
             VisaOutboundAmountBox {
                 id: amountBox
+                objectName: "visaOutboundCalculatorBox"
                 flow: page.flow
                 estimate: page.v.estimate || "--"
                 fiatCode: page.v.isPayPal ? "USD" : "CNY"
@@ -51,17 +55,18 @@ BasePage {
                 tokenLogo: page.v.usdtLogo || ""
                 decimals: page.v.usdtDecimals !== undefined ? page.v.usdtDecimals : 8
                 baseColor: page._amountBaseStyle
-            }
-            VisaOutboundInfoRow { key: "balance"; label: Lt.text("my_team_account_balance"); value: page.v.accountBalance || "--" }
-            VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }
-            Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
-            Text {
-                textFormat: Text.PlainText
-                width: parent.width
-                wrapMode: Text.WordWrap
-                text: Lt.text("visa_outbound_calc_excludes_fee_hint")
-                color: AppTheme.colors.textTertiary
-                font.pointSize: ScreenUtil.spFont(10)
+                VisaOutboundInfoRow { key: "balance"; label: Lt.text("my_team_account_balance"); value: page.v.accountBalance || "--" }
+                VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }
+                Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+                Text {
+                    objectName: "visaOutboundFeeNote"
+                    textFormat: Text.PlainText
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: Lt.text("visa_outbound_calc_excludes_fee_hint")
+                    color: AppTheme.colors.textTertiary
+                    font.pointSize: ScreenUtil.spFont(10)
+                }
             }
             Text {
                 text: Lt.text("visa_outbound_payee_info")
@@ -69,9 +74,25 @@ BasePage {
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.DemiBold
             }
-            VisaOutboundInfoRow { key: "payee"; label: Lt.text("full_name"); value: page.v.payeeName || "--" }
-            VisaOutboundInfoRow { key: "payeeAccount"; label: page.v.accountLabel || ""; value: page.v.payeeAccount || "--" }
-            VisaOutboundInfoRow { key: "receive"; label: Lt.text("visa_outbound_receive_amount"); value: page.v.receiveDisplay || "-"; emphasised: value !== "-" }
+            Rectangle {
+                id: _payeeSummaryCard
+                objectName: "visaOutboundPayeeSummary"
+                width: parent.width
+                height: payeeRows.implicitHeight + 24
+                radius: 12
+                color: "transparent"
+                border.color: AppTheme.colors.dividerColor
+                Column {
+                    id: payeeRows
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    spacing: 12
+                    PayeeSummaryRow { key: "payee"; label: Lt.text("full_name"); value: page.v.payeeName || "--" }
+                    PayeeSummaryRow { key: "payeeAccount"; label: page.v.accountLabel || ""; value: page.v.payeeAccount || "--" }
+                    PayeeSummaryRow { key: "receive"; label: Lt.text("visa_outbound_receive_amount"); value: page.v.receiveDisplay || "-"; emphasised: value !== "-" }
+                }
+            }
         }
     }
 

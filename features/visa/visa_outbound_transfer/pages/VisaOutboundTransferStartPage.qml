@@ -40,6 +40,7 @@ BasePage {
             SectionTitle { text: Lt.text("visa_outbound_exchange_calculation") }
             VisaOutboundAmountBox {
                 id: amountBox
+                objectName: "visaOutboundCalculatorBox"
                 flow: page.flow
                 estimate: page.v.estimate || "--"
                 fiatCode: page.v.fiatCode || ""
@@ -49,16 +50,18 @@ BasePage {
                 fiatTappable: true
                 // The shared display-currency sheet, fiat only: the app's valuation stays.
                 onFiatTapped: page.flow.chooseDisplayFiat()
-            }
-            VisaOutboundInfoRow { key: "balance"; label: Lt.text("my_team_account_balance"); value: page.v.accountBalance || "--" }
-            VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }
-            Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
-            Text {
-                width: parent.width
-                wrapMode: Text.WordWrap
-                text: Lt.text("visa_outbound_calc_excludes_fee_hint")
-                color: AppTheme.colors.textTertiary
-                font.pointSize: ScreenUtil.spFont(10)
+                VisaOutboundInfoRow { key: "balance"; label: Lt.text("my_team_account_balance"); value: page.v.accountBalance || "--" }
+                VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }
+                Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+                Text {
+                    objectName: "visaOutboundFeeNote"
+                    textFormat: Text.PlainText
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: Lt.text("visa_outbound_calc_excludes_fee_hint")
+                    color: AppTheme.colors.textTertiary
+                    font.pointSize: ScreenUtil.spFont(10)
+                }
             }
 
             SectionTitle { text: Lt.text("visa_outbound_payout_method") }
