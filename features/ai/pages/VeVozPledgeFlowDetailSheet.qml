@@ -76,7 +76,7 @@ Rectangle {
                         objectName: "flowDetailAmount"
                         textFormat: Text.PlainText
                         text: (root.record.sign || "") + (root.record.amount || "")
-                        color: root.record.positive ? "#00BDDE" : AppTheme.colors.negative
+                        color: root.record.positive ? "#00BDDE" : AppTheme.colors.negative // fixed side colour
                         font.pointSize: ScreenUtil.spFont(16)
                         font.weight: Font.DemiBold
                     }

@@ -111,7 +111,7 @@ Item {
                                 textFormat: Text.PlainText
                                 text: card.modelData.sign + card.modelData.amount
                                 // Incoming money is the fixed cyan, not the user's rise colour.
-                                color: card.modelData.positive ? "#00BDDE" : AppTheme.colors.negative
+                                color: card.modelData.positive ? "#00BDDE" : AppTheme.colors.negative // fixed side colour
                                 font.pointSize: ScreenUtil.spFont(14)
                                 font.weight: Font.DemiBold
                             }

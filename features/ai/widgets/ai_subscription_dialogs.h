@@ -62,7 +62,7 @@ Q_SIGNALS:
 
 private:
     QVariantList _entries;
-    OnConfirm _onConfirm;
+    std::function<void(const QVariantList&, int)> _onConfirm; // the OnConfirm the opener gave
 };
 
 /// The earnings rules sheet's controller: it holds nothing; the sheet reads its texts from its values.

@@ -20,7 +20,7 @@ Column {
         Text { id: v; objectName: parent.valueName; anchors.right: parent.right; textFormat: Text.PlainText; text: parent.value; color: parent.highlight ? "#00ADCB" : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
     }
     readonly property var labels: root.view.labels || []
-    Text { text: root.labels[0] || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+    Text { textFormat: Text.PlainText; text: root.labels[0] || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
     SummaryRow { label: root.labels[1] || ""; value: root.view.ratio || "" }
     SummaryRow { label: root.labels[2] || ""; value: root.view.qty || "--" }
     SummaryRow { label: root.labels[3] || ""; value: root.view.value || "--" }

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // The staking overview of the second stake form.
 Column {
