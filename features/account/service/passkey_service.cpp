@@ -33,6 +33,18 @@ std::optional<qint64> passkeyRecordInt(const QJsonObject& o, const char* key)
     return n;
 }
 
+// The credential wrapper both ceremonies send, keys in this order, around the ceremony's own response.
+QString publicKeyCredentialText(const QString& id, const QString& rawId, OrderedJson response)
+{
+    OrderedJson credential = OrderedJson::object();
+    credential["id"] = id.toStdString();
+    credential["rawId"] = rawId.toStdString();
+    credential["response"] = std::move(response);
+    credential["clientExtensionResults"] = OrderedJson::object();
+    credential["type"] = "public-key";
+    return dumpCompactString(credential);
+}
+
 // The assertion as the back end reads it, keys in this order.
 QString passkeyCredentialText(const PasskeyAssertionResponse& r)
 {
@@ -41,13 +53,7 @@ QString passkeyCredentialText(const PasskeyAssertionResponse& r)
     response["authenticatorData"] = r.authenticatorData.toStdString();
     response["signature"] = r.signature.toStdString();
     response["userHandle"] = r.userHandle.toStdString();
-    OrderedJson credential = OrderedJson::object();
-    credential["id"] = r.id.toStdString();
-    credential["rawId"] = r.rawId.toStdString();
-    credential["response"] = std::move(response);
-    credential["clientExtensionResults"] = OrderedJson::object();
-    credential["type"] = "public-key";
-    return dumpCompactString(credential);
+    return publicKeyCredentialText(r.id, r.rawId, std::move(response));
 }
 
 // The new credential as the back end reads it, keys in this order.
@@ -60,13 +66,7 @@ QString passkeyRegistrationText(const PasskeyRegistrationResponse& r)
     response["clientDataJSON"] = r.clientDataJSON.toStdString();
     response["attestationObject"] = r.attestationObject.toStdString();
     response["transports"] = std::move(transports);
-    OrderedJson credential = OrderedJson::object();
-    credential["id"] = r.id.toStdString();
-    credential["rawId"] = r.rawId.toStdString();
-    credential["response"] = std::move(response);
-    credential["clientExtensionResults"] = OrderedJson::object();
-    credential["type"] = "public-key";
-    return dumpCompactString(credential);
+    return publicKeyCredentialText(r.id, r.rawId, std::move(response));
 }
 
 } // namespace

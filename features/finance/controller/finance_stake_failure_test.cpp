@@ -31,6 +31,23 @@ protected:
         book().hasParent = true;
     }
     SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
+    /// An unused 100 USDT staking bonus of product 1001 in the user's book, and the coupon the app holds
+    /// for it (the caller says whether that coupon names its product by id).
+    FinanceBonusModel bookUnusedBonus(const QString& id, const QString& code)
+    {
+        SandboxFinance::Bonus bonus;
+        bonus.id = id;
+        bonus.code = code;
+        bonus.productId = QStringLiteral("1001");
+        bonus.price = Decimal(100);
+        book().bonuses.prepend(bonus);
+        FinanceBonusModel coupon;
+        coupon.status = FinanceBonusStatus::unused;
+        coupon.id = bonus.id;
+        coupon.code = bonus.code;
+        coupon.price = QStringLiteral("100");
+        return coupon;
+    }
     /// A money request's transport failure reads as an unknown outcome; a refusal says the server's reason.
     static QString shownForMoney(const SubmitFailureCase& f)
     {
@@ -53,18 +70,8 @@ protected:
 
 TEST_F(FinanceStakeFailureTest, AFailedCouponStakeSaysItsOutcomeAndAsksTheBalancesAgain)
 {
-    SandboxFinance::Bonus bonus;
-    bonus.id = QStringLiteral("B7");
-    bonus.code = QStringLiteral("STAKE7");
-    bonus.productId = QStringLiteral("1001");
-    bonus.price = Decimal(100);
-    book().bonuses.prepend(bonus);
-    FinanceBonusModel coupon;
-    coupon.status = FinanceBonusStatus::unused;
-    coupon.id = bonus.id;
-    coupon.code = bonus.code;
-    coupon.productId = bonus.productId;
-    coupon.price = QStringLiteral("100");
+    FinanceBonusModel coupon = bookUnusedBonus(QStringLiteral("B7"), QStringLiteral("STAKE7"));
+    coupon.productId = QStringLiteral("1001");
     FinanceCouponOrderLogic form;
     form.readArguments(coupon.toJson().toVariantMap());
 
@@ -77,27 +84,17 @@ TEST_F(FinanceStakeFailureTest, AFailedCouponStakeSaysItsOutcomeAndAsksTheBalanc
         ASSERT_NO_FATAL_FAILURE(expectSaidOnceAndRefreshedWhenUnknown(path, summary, f));
         EXPECT_FALSE(form.isOrdering()) << "the form takes a tap again";
     }
-    EXPECT_TRUE(book().orders.isEmpty() || book().orders.first().couponCode != bonus.code);
+    EXPECT_TRUE(book().orders.isEmpty() || book().orders.first().couponCode != coupon.code);
 }
 
 // A bonus that names its product only inside "product": the summary asks for that product, the order
 // carries the bonus's own (empty) product id and its code, and the stake lands in the product.
 TEST_F(FinanceStakeFailureTest, ACouponWithoutItsOwnProductIdSummarisesTheProductAndOrdersByItsCode)
 {
-    SandboxFinance::Bonus bonus;
-    bonus.id = QStringLiteral("B8");
-    bonus.code = QStringLiteral("STAKE8");
-    bonus.productId = QStringLiteral("1001");
-    bonus.price = Decimal(100);
-    book().bonuses.prepend(bonus);
-    FinanceBonusModel coupon;
-    coupon.status = FinanceBonusStatus::unused;
-    coupon.id = bonus.id;
-    coupon.code = bonus.code;
+    FinanceBonusModel coupon = bookUnusedBonus(QStringLiteral("B8"), QStringLiteral("STAKE8"));
     FinanceProductItemModel product;
     product.id = QStringLiteral("1001");
     coupon.product = product;
-    coupon.price = QStringLiteral("100");
     FinanceCouponOrderLogic form;
     form.readArguments(coupon.toJson().toVariantMap());
 
@@ -113,7 +110,7 @@ TEST_F(FinanceStakeFailureTest, ACouponWithoutItsOwnProductIdSummarisesTheProduc
     EXPECT_EQ(sent.value("productId").toString(), "");
     EXPECT_EQ(sent.value("codeId").toString(), "B8");
     ASSERT_FALSE(book().orders.isEmpty());
-    EXPECT_EQ(book().orders.first().couponCode, bonus.code);
+    EXPECT_EQ(book().orders.first().couponCode, coupon.code);
     EXPECT_EQ(book().orders.first().productId, "1001");
 }
 
