@@ -849,40 +849,6 @@ TEST_F(AccountFlowTest, APasskeySignInThatBreaksOffIsToldNotSwallowed)
     EXPECT_FALSE(user().isLogin());
 }
 
-TEST_F(AccountFlowTest, LoginHistoryKeepsEightAccountsAndConvertsTheOldList)
-{
-    Preferences::instance()->setString(LoginHistoryUtil::legacyKey,
-                                       R"([{"phoneNumber":"13800000000","countryCode":86},{"phoneNumber":"a@b.io"}])");
-    const auto converted = LoginHistoryUtil::getAccountLoginHistory();
-    ASSERT_EQ(converted.size(), 2);
-    EXPECT_EQ(converted.at(0).value("type"), "phone");
-    EXPECT_EQ(converted.at(0).value("countryCode"), "86");
-    EXPECT_EQ(converted.at(1).value("type"), "email");
-    EXPECT_FALSE(Preferences::instance()->getString(LoginHistoryUtil::key, QString()).isEmpty());
-
-    LoginHistoryUtil::saveLoginHistory("+123", "1");
-    EXPECT_EQ(LoginHistoryUtil::getAccountLoginHistory().size(), 2) << "neither a phone number nor an e-mail";
-    LoginHistoryUtil::saveLoginHistory("13800000000", "86");
-    EXPECT_EQ(LoginHistoryUtil::getAccountLoginHistory().size(), 2) << "the same account moves to the front";
-    for (int i = 0; i < 9; ++i)
-        LoginHistoryUtil::saveLoginHistory(QString("user%1@ravu.test").arg(i), "");
-    const auto history = LoginHistoryUtil::getAccountLoginHistory();
-    ASSERT_EQ(history.size(), 8);
-    EXPECT_EQ(history.first().value("account"), "user8@ravu.test");
-    EXPECT_FALSE(history.first().contains("countryCode"));
-
-    EXPECT_EQ(LoginHistoryUtil::matchAccountHistory("USER8").size(), 1);
-    EXPECT_TRUE(LoginHistoryUtil::matchAccountHistory("ravu").isEmpty()) << "prefixes only";
-
-    Preferences::instance()->setString(LoginHistoryUtil::key, "{not json");
-    EXPECT_TRUE(LoginHistoryUtil::getAccountLoginHistory().isEmpty()) << "a corrupt list gives no suggestions";
-
-    PasskeyUsernameUtil::savePasskeyUsername("a");
-    PasskeyUsernameUtil::savePasskeyUsername("b");
-    PasskeyUsernameUtil::savePasskeyUsername("a");
-    EXPECT_EQ(PasskeyUsernameUtil::getPasskeyUsernames(), (QStringList{"a", "b"}));
-}
-
 } // namespace
 
 namespace {

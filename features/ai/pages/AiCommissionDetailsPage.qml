@@ -98,6 +98,7 @@ BasePage {
                             spacing: ScreenUtil.w(6)
                             ExImage { name: "coins"; anchors.verticalCenter: parent.verticalCenter }
                             Text {
+                                textFormat: Text.PlainText
                                 text: Lt.text("ai_bot_upgrade_now")
                                 color: AppTheme.colors.textOnBtn
                                 font.family: AppTheme.fontFamily

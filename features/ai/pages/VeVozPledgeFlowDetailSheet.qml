@@ -80,7 +80,7 @@ Rectangle {
                         font.pointSize: ScreenUtil.spFont(16)
                         font.weight: Font.DemiBold
                     }
-                    Text { text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16) }
+                    Text { textFormat: Text.PlainText; text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16) }
                 }
             }
             Item {
@@ -179,13 +179,13 @@ Rectangle {
                     Item {
                         width: parent.width
                         height: 18
-                        Text { text: Lt.text("ai_stake_text_034"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { textFormat: Text.PlainText; text: Lt.text("ai_stake_text_034"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                         Text { anchors.right: parent.right; textFormat: Text.PlainText; text: root.record.hourlyRate || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
                     }
                     Item {
                         width: parent.width
                         height: 18
-                        Text { text: Lt.text("ai_stake_text_047"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Bold }
+                        Text { textFormat: Text.PlainText; text: Lt.text("ai_stake_text_047"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Bold }
                         Text {
                             anchors.right: parent.right
                             textFormat: Text.PlainText

@@ -115,7 +115,7 @@ Item {
                                 font.pointSize: ScreenUtil.spFont(14)
                                 font.weight: Font.DemiBold
                             }
-                            Text { text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                            Text { textFormat: Text.PlainText; text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
                         }
                     }
                     Item {

@@ -238,16 +238,16 @@ BasePage {
                 x: 16
                 width: parent.width - 32
                 spacing: 8
-                Text { text: Lt.text("ai_stake_text_138"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
-                Text { width: parent.width; text: Lt.text("ai_stake_text_139"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10); wrapMode: Text.Wrap }
+                Text { textFormat: Text.PlainText; text: Lt.text("ai_stake_text_138"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+                Text { textFormat: Text.PlainText; width: parent.width; text: Lt.text("ai_stake_text_139"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10); wrapMode: Text.Wrap }
                 Rectangle {
                     width: parent.width; height: s1.implicitHeight + 20; radius: 12; color: AppTheme.colors.bg4
-                    Text { id: s1; anchors.centerIn: parent; width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; text: Lt.text("ai_stake_text_140"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.DemiBold; wrapMode: Text.Wrap }
+                    Text { textFormat: Text.PlainText; id: s1; anchors.centerIn: parent; width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; text: Lt.text("ai_stake_text_140"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.DemiBold; wrapMode: Text.Wrap }
                 }
                 ThemedImage { anchors.horizontalCenter: parent.horizontalCenter; width: 16; height: 16; source: "assets/image/svg/vevoz_stake_arrow.svg" }
                 Rectangle {
                     width: parent.width; height: s2.implicitHeight + 20; radius: 12; color: AppTheme.colors.bg4
-                    Text { id: s2; anchors.centerIn: parent; width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; text: Lt.text("ai_stake_text_142"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.DemiBold; wrapMode: Text.Wrap }
+                    Text { textFormat: Text.PlainText; id: s2; anchors.centerIn: parent; width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; text: Lt.text("ai_stake_text_142"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.DemiBold; wrapMode: Text.Wrap }
                 }
             }
 
@@ -259,7 +259,7 @@ BasePage {
                 Column {
                     width: parent.width
                     spacing: 4
-                    Text { text: Lt.text("ai_stake_text_145"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+                    Text { textFormat: Text.PlainText; text: Lt.text("ai_stake_text_145"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
                     CardPair {
                         leftTexts: [Lt.text("ai_stake_text_156"), Lt.text("ai_stake_text_157") + " 8,000 USDT"]
                         rightTexts: [Lt.text("ai_stake_text_151"), Lt.text("ai_stake_text_157") + " 2,000 USDT"]
@@ -285,7 +285,7 @@ BasePage {
                             width: parent.width
                             spacing: 6
                             ThemedImage { objectName: "pledgeGuideWarningIcon"; width: 14; height: 14; source: "assets/images/ravu_card/ic_warning.svg" }
-                            Text { width: parent.width - 20; text: Lt.text("ai_stake_text_155"); color: "#F5A623"; font.pointSize: ScreenUtil.spFont(11); wrapMode: Text.Wrap }
+                            Text { textFormat: Text.PlainText; width: parent.width - 20; text: Lt.text("ai_stake_text_155"); color: "#F5A623"; font.pointSize: ScreenUtil.spFont(11); wrapMode: Text.Wrap }
                         }
                     }
                 }

@@ -119,6 +119,7 @@ BasePage {
         backgroundColor: AppTheme.colors.btnPrimary
         onPressed: AssetServices.openRoute("/asset/vevoz/pledge/detail")
         Text {
+            textFormat: Text.PlainText
             text: Lt.text("ai_stake_text_223")
             color: pledge.labelColor
             font.pointSize: ScreenUtil.spFont(15)
@@ -163,6 +164,7 @@ BasePage {
                         strokeWidth: ScreenUtil.w(1)
                     }
                     Text {
+                        textFormat: Text.PlainText
                         id: badge
                         anchors.centerIn: parent
                         text: Lt.text("ai_stake_text_219")
@@ -171,6 +173,7 @@ BasePage {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     x: 16
                     width: parent.width - 32
                     horizontalAlignment: Text.AlignHCenter
@@ -181,6 +184,7 @@ BasePage {
                     font.weight: Font.Bold
                 }
                 Text {
+                    textFormat: Text.PlainText
                     x: 16
                     width: parent.width - 32
                     horizontalAlignment: Text.AlignHCenter
@@ -191,6 +195,7 @@ BasePage {
                     font.weight: Font.DemiBold
                 }
                 Text {
+                    textFormat: Text.PlainText
                     x: 16
                     width: parent.width - 32
                     horizontalAlignment: Text.AlignHCenter
@@ -241,6 +246,7 @@ BasePage {
                         width: parent.width
                         height: 22
                         Text {
+                            textFormat: Text.PlainText
                             text: Lt.text("ai_stake_text_241")
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(15)
@@ -290,6 +296,7 @@ BasePage {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         topPadding: 6
                         text: Lt.text("ai_stake_text_244")
                         color: AppTheme.colors.textPrimary
@@ -685,6 +692,7 @@ BasePage {
                         width: parent.width
                         spacing: 12
                         Text {
+                            textFormat: Text.PlainText
                             x: 16
                             width: parent.width - 32
                             horizontalAlignment: Text.AlignHCenter
@@ -695,6 +703,7 @@ BasePage {
                             font.weight: Font.Bold
                         }
                         Text {
+                            textFormat: Text.PlainText
                             x: 16
                             width: parent.width - 32
                             horizontalAlignment: Text.AlignHCenter

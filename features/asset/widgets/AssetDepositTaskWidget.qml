@@ -31,6 +31,7 @@ Item {
                     source: "assets/ravu_images/asset/deposit_background.png"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     x: 24
                     width: parent.width - 48
                     horizontalAlignment: Text.AlignHCenter

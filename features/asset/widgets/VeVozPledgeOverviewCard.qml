@@ -85,6 +85,7 @@ Item {
             width: parent.width
             height: 24
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("ai_stake_text_006")
                 color: AppTheme.colors.textPrimary
@@ -163,6 +164,7 @@ Item {
                     source: "assets/image/svg/icon_ai_vevoz.svg"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: Lt.text("ai_stake_text_014")
                     color: AppTheme.colors.textPrimary
@@ -180,6 +182,7 @@ Item {
             Column {
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     text: Lt.text("ai_stake_text_013")
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(11)

@@ -74,6 +74,7 @@ BasePage {
                             tint: AppTheme.colors.textTertiary
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: Lt.text("event_contract_market_closed")
                             color: AppTheme.colors.textTertiary
@@ -161,6 +162,7 @@ BasePage {
             font.pointSize: ScreenUtil.spFont(14)
         }
         Text {
+            textFormat: Text.PlainText
             id: finish
             objectName: "ecKeyboardFinish"
             anchors.right: parent.right

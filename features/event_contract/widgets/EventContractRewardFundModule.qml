@@ -42,6 +42,7 @@ Item {
             width: parent.width
             height: 22
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: parent.width / 3
                 horizontalAlignment: Text.AlignHCenter
@@ -68,6 +69,7 @@ Item {
                         source: "qrc:/assets/image/svg/event_contract_reward_rules.svg"
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text("event_contract_reward_fund_rules")
                         color: AppTheme.colors.textSecondary
@@ -93,6 +95,7 @@ Item {
                 font.weight: Font.DemiBold
             }
             Text {
+                textFormat: Text.PlainText
                 // On the amount's baseline.
                 y: balanceText.baselineOffset - baselineOffset
                 text: " USDT"

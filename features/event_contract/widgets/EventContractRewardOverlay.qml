@@ -62,6 +62,7 @@ Item {
                 width: parent.width - 32
                 spacing: 10
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: Lt.text("event_contract_reward_achievement_label")
@@ -236,6 +237,7 @@ Item {
                             radius: 8
                             color: AppTheme.colors.bgCommonSecondary
                             Text {
+                                textFormat: Text.PlainText
                                 objectName: "ecRewardPrizeTableEmpty"
                                 anchors.centerIn: parent
                                 text: Lt.text("event_contract_no_records")
@@ -250,9 +252,9 @@ Item {
                             spacing: 8
                             Row {
                                 width: parent.width
-                                Text { width: parent.width * 26 / 82; text: Lt.text("event_contract_reward_community_table_item"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
-                                Text { width: parent.width * 40 / 82; text: Lt.text("event_contract_reward_community_table_content"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
-                                Text { width: parent.width * 16 / 82; horizontalAlignment: Text.AlignRight; text: Lt.text("event_contract_reward_community_table_probability"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
+                                Text { textFormat: Text.PlainText; width: parent.width * 26 / 82; text: Lt.text("event_contract_reward_community_table_item"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
+                                Text { textFormat: Text.PlainText; width: parent.width * 40 / 82; text: Lt.text("event_contract_reward_community_table_content"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
+                                Text { textFormat: Text.PlainText; width: parent.width * 16 / 82; horizontalAlignment: Text.AlignRight; text: Lt.text("event_contract_reward_community_table_probability"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
                             }
                             Repeater {
                                 model: prizeTable.rows
@@ -269,6 +271,7 @@ Item {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "ecRewardPickHint"
                         visible: root.flow ? root.flow.hasDraw : false
                         width: parent.width
@@ -318,6 +321,7 @@ Item {
                 width: parent.width - 32
                 spacing: 12
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "ecRewardWinTitle"
                     x: 16
                     width: parent.width - 32

@@ -46,7 +46,7 @@ Rectangle {
                 font.pointSize: ScreenUtil.spFont(14)
                 onTextEdited: if (root.ctrl) root.ctrl.code = text
                 onCursorPositionChanged: if (root.ctrl) root.ctrl.edited()
-                Text { visible: !field.text; text: Lt.text("finance_bonus_claim_placeholder"); color: AppTheme.colors.textTertiary; font: field.font }
+                Text { textFormat: Text.PlainText; visible: !field.text; text: Lt.text("finance_bonus_claim_placeholder"); color: AppTheme.colors.textTertiary; font: field.font }
             }
         }
         Text {
@@ -60,7 +60,7 @@ Rectangle {
             color: "#EF454A"
             font.pointSize: ScreenUtil.spFont(12)
         }
-        Text { width: parent.width; maximumLineCount: 2; wrapMode: Text.Wrap; text: Lt.text("finance_bonus_claim_hint"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { textFormat: Text.PlainText; width: parent.width; maximumLineCount: 2; wrapMode: Text.Wrap; text: Lt.text("finance_bonus_claim_hint"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
         Item { width: 1; height: 16 }
         XTextButton {
             objectName: "financeBonusGetButton"
@@ -68,7 +68,7 @@ Rectangle {
             enabled: root.ctrl && root.ctrl.enabled
             backgroundColor: enabled ? AppTheme.colors.btnPrimary : Qt.rgba(AppTheme.colors.btnPrimary.r, AppTheme.colors.btnPrimary.g, AppTheme.colors.btnPrimary.b, 0.2)
             onPressed: root.ctrl.get()
-            Text { text: Lt.text("finance_bonus_claim_now"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14) }
+            Text { textFormat: Text.PlainText; text: Lt.text("finance_bonus_claim_now"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14) }
         }
     }
 }

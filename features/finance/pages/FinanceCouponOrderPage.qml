@@ -106,6 +106,7 @@ BasePage {
             backgroundColor: AppTheme.colors.btnPrimary
             onPressed: root.ctrl.order()
             Text {
+                textFormat: Text.PlainText
                 text: Lt.text("finance_pledge_now")
                 color: AppTheme.colors.textOnButton
                 font.pointSize: ScreenUtil.spFont(16)

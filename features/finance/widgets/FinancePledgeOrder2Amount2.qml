@@ -23,7 +23,7 @@ Column {
     Item {
         width: root.width
         height: title.implicitHeight
-        Text { id: title; text: Lt.text("finance_order_pledge_amount"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+        Text { textFormat: Text.PlainText; id: title; text: Lt.text("finance_order_pledge_amount"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
         Row {
             objectName: "financeAutoReorder"
             anchors.right: parent.right
@@ -37,7 +37,7 @@ Column {
                 color: root.ctrl && root.ctrl.autoReorder ? AppTheme.colors.brand : "transparent"
                 border.width: 1
                 border.color: root.ctrl && root.ctrl.autoReorder ? AppTheme.colors.brand : AppTheme.colors.textTertiary
-                Text { anchors.centerIn: parent; visible: root.ctrl && root.ctrl.autoReorder; text: "✓"; color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(9) }
+                Text { textFormat: Text.PlainText; anchors.centerIn: parent; visible: root.ctrl && root.ctrl.autoReorder; text: "✓"; color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(9) }
                 TapHandler { onTapped: root.ctrl.autoReorder = !root.ctrl.autoReorder }
             }
             DashedUnderlineText {
@@ -97,6 +97,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 id: all
                 objectName: "financeAmountAll"
                 anchors.verticalCenter: parent.verticalCenter
@@ -122,7 +123,7 @@ Column {
     Item {
         width: root.width
         height: earnLabel.implicitHeight
-        Text { id: earnLabel; text: Lt.text("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { textFormat: Text.PlainText; id: earnLabel; text: Lt.text("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
         Row {
             anchors.right: parent.right
             spacing: 4
@@ -142,7 +143,7 @@ Column {
         visible: !root.ravuBlock
         width: root.width
         height: spotLabel.implicitHeight
-        Text { id: spotLabel; text: Lt.text("str_finance_spot_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { textFormat: Text.PlainText; id: spotLabel; text: Lt.text("str_finance_spot_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
         Text { objectName: "financeSpotBalance"; anchors.right: parent.right; textFormat: Text.PlainText; text: root.balances.spot || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11); font.weight: Font.Medium }
     }
 
@@ -165,13 +166,13 @@ Column {
                 font.pointSize: ScreenUtil.spFont(10)
             }
         }
-        Text { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "RAVU"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+        Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "RAVU"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
     }
     Item {
         visible: root.ravuBlock
         width: root.width
         height: ravuLabel.implicitHeight
-        Text { id: ravuLabel; text: Lt.text("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { textFormat: Text.PlainText; id: ravuLabel; text: Lt.text("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
         Row {
             anchors.right: parent.right
             spacing: 4

@@ -10,7 +10,7 @@ Column {
     width: parent ? parent.width : 0
     spacing: 10
 
-    Text { text: Lt.text("finance_pledge_summary"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+    Text { textFormat: Text.PlainText; text: Lt.text("finance_pledge_summary"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
     FinancePledgeOrder3Summery.SummaryRow { label: Lt.text("finance_order_summary_amount"); value: root.view.qty || "--"; valueName: "financeSummaryQty" }
     FinancePledgeOrder3Summery.SummaryRow { label: Lt.text("finance_order_summary_value"); value: root.view.value || "--"; valueName: "financeSummaryValue" }
     Rectangle { width: root.width; height: 1; color: AppTheme.colors.dividerPrimary }

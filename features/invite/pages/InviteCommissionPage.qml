@@ -381,6 +381,7 @@ BasePage {
                             onTextChanged: if (page.ctl) page.ctl.setSearchFieldText(text)
                             onAccepted: focus = false
                             Text {
+                                textFormat: Text.PlainText
                                 visible: parent.text.length === 0
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: Lt.text("invite_search_username_uid")

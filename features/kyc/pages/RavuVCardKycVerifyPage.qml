@@ -76,7 +76,7 @@ BasePage {
                 width: parent.width
                 message: Lt.text("kyc_basic_info_tip") + "\n" + Lt.text("ravu_card_kyc_condition_tip")
             }
-            Label { text: Lt.text("kyc_verify_name") }
+            Label { textFormat: Text.PlainText; text: Lt.text("kyc_verify_name") }
             InputField {
                 id: firstField
                 objectName: "vcardFirstName"
@@ -96,7 +96,7 @@ BasePage {
                 color: AppTheme.colors.red3
             }
             Item { width: 1; height: 4 }
-            Label { text: Lt.text("kyc_verify_lastname") }
+            Label { textFormat: Text.PlainText; text: Lt.text("kyc_verify_lastname") }
             InputField {
                 id: lastField
                 objectName: "vcardLastName"
@@ -116,7 +116,7 @@ BasePage {
                 color: AppTheme.colors.red3
             }
             Item { width: 1; height: 4 }
-            Label { text: Lt.text("ravu_card_kyc_business_type") }
+            Label { textFormat: Text.PlainText; text: Lt.text("ravu_card_kyc_business_type") }
             ChoiceBox {
                 objectName: "vcardBusinessType"
                 value: page.ctl ? page.ctl.businessScene : ""
@@ -125,7 +125,7 @@ BasePage {
                 onTapped: choices.show("business", page.ctl.businessTypes, page.ctl.businessScene)
             }
             Item { width: 1; height: 4 }
-            Label { text: Lt.text("ravu_card_kyc__distribution_region") }
+            Label { textFormat: Text.PlainText; text: Lt.text("ravu_card_kyc__distribution_region") }
             ChoiceBox {
                 objectName: "vcardRegion"
                 value: page.ctl ? page.ctl.cardArea : ""
@@ -135,7 +135,7 @@ BasePage {
                                                          : choices.show("region", page.ctl.regions, page.ctl.cardArea)
             }
             Item { width: 1; height: 4 }
-            Label { text: Lt.text("email") }
+            Label { textFormat: Text.PlainText; text: Lt.text("email") }
             InputField {
                 id: emailField
                 objectName: "vcardEmail"
@@ -145,7 +145,7 @@ BasePage {
                 onTextChanged: if (page.ctl && page.ctl.email !== emailField.text) page.ctl.email = emailField.text
             }
             Item { width: 1; height: 4 }
-            Label { text: Lt.text("kyc_verify_birthday") }
+            Label { textFormat: Text.PlainText; text: Lt.text("kyc_verify_birthday") }
             ChoiceBox {
                 objectName: "vcardBirthday"
                 value: page.ctl ? page.ctl.birthdayText : ""

@@ -61,6 +61,7 @@ BasePage {
                         width: parent.width
                         spacing: 8
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
@@ -70,6 +71,7 @@ BasePage {
                             font.weight: Font.Bold
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: Lt.text("red_package_support_multiple_crypto")
@@ -91,6 +93,7 @@ BasePage {
                             radius: 24
                             color: AppTheme.colors.staticWhite
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: Lt.text("red_package_create")
                                 color: AppTheme.colors.paletteRed
@@ -116,6 +119,7 @@ BasePage {
                                 text: page.ctl ? page.ctl.codeText : ""
                                 onTextEdited: if (page.ctl) page.ctl.codeText = text
                                 Text {
+                                    textFormat: Text.PlainText
                                     visible: !codeField.text
                                     text: Lt.text("red_package_input_password")
                                     color: AppTheme.colors.textTertiary
@@ -134,6 +138,7 @@ BasePage {
                                 radius: 20
                                 color: active ? "#FF00D9FF" : "#8000D9FF"
                                 Text {
+                                    textFormat: Text.PlainText
                                     id: confirmText
                                     anchors.centerIn: parent
                                     text: Lt.text("red_package_confirm")
@@ -162,6 +167,7 @@ BasePage {
                         width: parent.width
                         height: 32
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: Lt.text("red_package_send_history")
                             color: AppTheme.colors.textPrimary
@@ -206,6 +212,7 @@ BasePage {
                     width: parent.width - 32
                     spacing: 12
                     Text {
+                        textFormat: Text.PlainText
                         text: Lt.text("red_package_rules")
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(16)
@@ -250,6 +257,7 @@ BasePage {
                     }
                     Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         wrapMode: Text.Wrap
                         text: Lt.text("red_package_disclaimer")

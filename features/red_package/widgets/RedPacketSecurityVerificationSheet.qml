@@ -31,6 +31,7 @@ Rectangle {
             width: parent.width
             height: 28
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("security_verification")
                 color: AppTheme.colors.textPrimary
@@ -38,6 +39,7 @@ Rectangle {
                 font.weight: Font.Bold
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "securitySheetClose"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
@@ -63,6 +65,7 @@ Rectangle {
                 onActionTapped: root.ctl.sendEmailCode()
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "redPacketEmailHelp"
                 text: Lt.text("tips_dont_receive_email_verification_code")
                 font.underline: true
@@ -109,6 +112,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "redPacketForgotSecurityItem"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("forgot_security_item")

@@ -67,11 +67,11 @@ BasePage {
             width: parent.width - 40
             spacing: 0
             Item { width: 1; height: 8 }
-            Text { text: Lt.text("visa_detail_1"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
+            Text { textFormat: Text.PlainText; text: Lt.text("visa_detail_1"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
             Item { width: 1; height: 24 }
             Rows { prefix: "visaProfileRow"; model: page.profile.detailRows }
             Item { width: 1; height: 32 }
-            Text { text: Lt.text("visa_address_1"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
+            Text { textFormat: Text.PlainText; text: Lt.text("visa_address_1"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
             Item { width: 1; height: 24 }
             Rows { prefix: "visaAddressRow"; model: page.profile.addressRows }
         }

@@ -66,6 +66,7 @@ Rectangle {
                         font.weight: Font.Bold
                     }
                     Label {
+                        textFormat: Text.PlainText
                         visible: !root.physical
                         width: parent.width
                         wrapMode: Text.WordWrap
@@ -73,6 +74,7 @@ Rectangle {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "visaApplyClose"
                     anchors.right: parent.right
                     text: "✕"
@@ -129,6 +131,7 @@ Rectangle {
                                     SafeSvgAsset { width: 14; height: 14; path: "assets/images/card/icon_google.svg" }
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 6
                                     text: "VISA"
                                     color: "white"
@@ -188,7 +191,7 @@ Rectangle {
             Item {
                 width: parent.width
                 height: Math.max(feeLabel.implicitHeight, feeColumn.implicitHeight)
-                Label { id: feeLabel; text: Lt.text("ravu_card_open_fee") }
+                Label { textFormat: Text.PlainText; id: feeLabel; text: Lt.text("ravu_card_open_fee") }
                 Column {
                     id: feeColumn
                     anchors.right: parent.right
@@ -216,7 +219,7 @@ Rectangle {
                 Item {
                     width: parent.width
                     height: debit.implicitHeight
-                    Label { id: debit; text: Lt.text("visa_account_4") }
+                    Label { textFormat: Text.PlainText; id: debit; text: Lt.text("visa_account_4") }
                     Value { anchors.right: parent.right; text: Lt.text("asset_tab_spot") + " " + Lt.text("account") }
                 }
                 Item {
@@ -248,6 +251,7 @@ Rectangle {
                     MouseArea { anchors.fill: topUpRow; anchors.margins: -6; onClicked: root.ctl.onTopUp() }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "visaApplyBalanceError"
                     visible: root.ctl ? root.ctl.insufficient : false
                     width: parent.width
@@ -330,7 +334,7 @@ Rectangle {
                     height: 44
                     radius: 22
                     color: AppTheme.colors.bgCommonSecondary
-                    Text { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(15) }
+                    Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(15) }
                     MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet() }
                 }
                 Rectangle {
@@ -342,6 +346,7 @@ Rectangle {
                     radius: 22
                     color: enabled ? AppTheme.colors.btnPrimary : AppTheme.colors.bgCommonSecondary
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: Lt.text("confirm")
                         color: confirm.enabled ? AppTheme.colors.textOnBtn : AppTheme.colors.textSecondary

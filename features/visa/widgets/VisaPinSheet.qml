@@ -60,6 +60,7 @@ Rectangle {
                 font.weight: Font.Bold
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "visaPinClose"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
@@ -93,6 +94,7 @@ Rectangle {
             radius: 23
             color: AppTheme.colors.btnPrimary
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: Lt.text("submint")
                 color: AppTheme.colors.textOnBtn

@@ -54,12 +54,14 @@ Rectangle {
                 width: parent.width
                 spacing: 10
                 Text {
+                    textFormat: Text.PlainText
                     text: Lt.text("ai_stake_text_172")
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(18)
                     font.weight: Font.DemiBold
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: Lt.text("ai_stake_text_173")
                     color: AppTheme.colors.textSecondary
@@ -102,6 +104,7 @@ Rectangle {
                     border.width: 1
                     border.color: AppTheme.colors.borderDefault
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "signatureHint"
                         anchors.centerIn: parent
                         visible: !root.signedNow
@@ -153,6 +156,7 @@ Rectangle {
             radius: 22
             color: AppTheme.colors.bg2
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: Lt.text("cancel")
                 color: AppTheme.colors.textPrimary
@@ -169,6 +173,7 @@ Rectangle {
             radius: 22
             color: enabledNow ? AppTheme.colors.textPrimary : AppTheme.colors.bg2
             Text {
+                textFormat: Text.PlainText
                 objectName: "riskNoticeConfirmLabel"
                 anchors.centerIn: parent
                 visible: !root.uploading

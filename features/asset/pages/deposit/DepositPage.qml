@@ -179,6 +179,7 @@ BasePage {
                 value: page.net.memo || ""
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: Lt.text("ravu_do_not_deposit_nft")
@@ -189,6 +190,7 @@ BasePage {
                 spacing: 8
                 ThemedImage { objectName: "depositFooterLogo"; width: 24; height: 24; source: "assets/ravu_images/logo.png" }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Morventa"
                     color: AppTheme.colors.textPrimary
@@ -229,8 +231,9 @@ BasePage {
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
-                    Text { text: Lt.text("deposit_network"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text { textFormat: Text.PlainText; text: Lt.text("deposit_network"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                     Text {
+                        textFormat: Text.PlainText
                         text: Lt.text("deposit_please_select_network_name")
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(15)
@@ -277,7 +280,7 @@ BasePage {
                         id: netColumn
                         width: parent.width - 40
                         spacing: 4
-                        Text { text: Lt.text("deposit_network"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { textFormat: Text.PlainText; text: Lt.text("deposit_network"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                         Text {
                             objectName: "depositNetworkName"
                             textFormat: Text.PlainText
@@ -325,7 +328,7 @@ BasePage {
                         id: addrColumn
                         width: parent.width - 40
                         spacing: 4
-                        Text { text: Lt.text("address"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { textFormat: Text.PlainText; text: Lt.text("address"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                         Text {
                             objectName: "depositAddress"
                             width: parent.width
@@ -387,7 +390,7 @@ BasePage {
                         id: memoColumn
                         width: parent.width - 40
                         spacing: 4
-                        Text { text: "MEMO"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { textFormat: Text.PlainText; text: "MEMO"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                         Text {
                             objectName: "depositMemo"
                             textFormat: Text.PlainText
@@ -455,6 +458,7 @@ BasePage {
             backgroundColor: AppTheme.colors.btnPrimary
             onPressed: page.ctl.saveImage(poster)
             Text {
+                textFormat: Text.PlainText
                 text: Lt.text("deposit_save_picture")
                 color: AppTheme.colors.textOnButton
                 font.pointSize: ScreenUtil.spFont(15)

@@ -119,6 +119,7 @@ BasePage {
         backgroundColor: AppTheme.colors.btnPrimary
         onPressed: page.ctl.openAddAddress()
         Text {
+            textFormat: Text.PlainText
             text: Lt.text("withdraw_add_address")
             color: AppTheme.colors.textOnButton
             font.pointSize: ScreenUtil.spFont(15)

@@ -107,7 +107,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 6
         visible: root.limit
-        Text { text: Lt.text("futures_tif"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+        Text { textFormat: Text.PlainText; text: Lt.text("futures_tif"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
         Item { Layout.fillWidth: true }
         Row {
             objectName: "futuresStrategy"

@@ -46,6 +46,7 @@ Rectangle {
     NumberTextInputFormatter { id: formatter; decimalDigits: root.decimals }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "futuresLastPriceInputLabel"
         x: 10
         y: root.floating ? 2 : (root.height - height) / 2

@@ -183,6 +183,7 @@ ColumnLayout {
             radius: 6
             color: AppTheme.colors.bg3
             Text {
+                textFormat: Text.PlainText
                 readonly property textStyle hint: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors)
                 x: 10
                 anchors.verticalCenter: parent.verticalCenter
@@ -222,6 +223,7 @@ ColumnLayout {
                     color: AppTheme.colors.bg3
                     opacity: 0.6
                     Text {
+                        textFormat: Text.PlainText
                         readonly property textStyle hint: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors)
                         x: 10
                         anchors.verticalCenter: parent.verticalCenter
@@ -253,6 +255,7 @@ ColumnLayout {
                     border.width: root.form.planMarket ? 1 : 0
                     border.color: AppTheme.colors.textPrimary
                     Text {
+                        textFormat: Text.PlainText
                         readonly property textStyle button: FuturesTextStyles.orderInputButtonStyle(AppTheme.colors, AppTheme.colors.textPrimary)
                         anchors.centerIn: parent
                         text: Lt.text("market_price")
@@ -327,7 +330,7 @@ ColumnLayout {
         objectName: "futuresBalanceRow"
         Layout.fillWidth: true
         spacing: 4
-        Text { text: Lt.text("available"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+        Text { textFormat: Text.PlainText; text: Lt.text("available"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
         Text {
             objectName: "futuresBalance"
             Layout.fillWidth: true
@@ -373,6 +376,7 @@ ColumnLayout {
         y: parent ? parent.height - height : 0
         color: AppTheme.colors.inputBg
         Text {
+            textFormat: Text.PlainText
             objectName: "futuresKeyboardBarDone"
             anchors.right: parent.right
             anchors.rightMargin: 16

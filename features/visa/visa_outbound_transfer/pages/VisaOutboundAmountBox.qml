@@ -42,7 +42,7 @@ Rectangle {
             box.flow.setAmount(amount.text)
     }
 
-    Text { id: measure; visible: false; font.weight: Font.Medium; font.pixelSize: 20 }
+    Text { textFormat: Text.PlainText; id: measure; visible: false; font.weight: Font.Medium; font.pixelSize: 20 }
 
     component CoinIcon: NetWorkImage {
         id: icon
@@ -67,6 +67,7 @@ Rectangle {
                 spacing: 6
                 CoinIcon { objectName: "visaOutboundTokenIcon"; anchors.verticalCenter: parent.verticalCenter; url: box.tokenLogo }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: "USDT"
                     color: AppTheme.colors.textPrimary
@@ -91,6 +92,7 @@ Rectangle {
                 Component.onCompleted: { amount.text = box.flow ? box.flow.amountText : ""; amount.accepted = amount.text }
                 onTextChanged: box._onAmountChanged()
                 Text {
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     horizontalAlignment: Text.AlignRight
                     visible: amount.text.length === 0

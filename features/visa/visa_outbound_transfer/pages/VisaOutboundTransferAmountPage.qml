@@ -40,6 +40,7 @@ BasePage {
             }
             VisaOutboundSourceTile { width: parent.width; flow: page.flow; v: page.v }
             Text {
+                textFormat: Text.PlainText
                 text: Lt.text("visa_outbound_transfer_amount")
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
@@ -69,6 +70,7 @@ BasePage {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 text: Lt.text("visa_outbound_payee_info")
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)

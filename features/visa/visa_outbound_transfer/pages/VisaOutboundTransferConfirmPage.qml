@@ -62,6 +62,7 @@ BasePage {
                 radius: 8
                 color: AppTheme.colors.inputBackground
                 Text {
+                    textFormat: Text.PlainText
                     id: notice
                     x: 12; y: 12
                     width: parent.width - 24
@@ -73,6 +74,7 @@ BasePage {
             }
             // A quote that could not be made: ask again here instead of leaving the page.
             Text {
+                textFormat: Text.PlainText
                 objectName: "visaOutboundRetryQuote"
                 visible: !!page.v.quoteFailed
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -71,6 +71,7 @@ BasePage {
                 radius: 12
                 color: AppTheme.colors.inputBackground
                 Text {
+                    textFormat: Text.PlainText
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     text: Lt.text("visa_outbound_e_wallet")

@@ -59,6 +59,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "positionMarginPlus"
                 visible: fig.plus
                 text: "+"
@@ -86,6 +87,7 @@ Item {
         spacing: 0
 
         Text {
+            textFormat: Text.PlainText
             objectName: "positionsSignedOut"
             visible: !root.pageState.signedIn
             Layout.fillWidth: true
@@ -114,6 +116,7 @@ Item {
                     color: root.pageState.hideOthers ? AppTheme.colors.textPrimary : "transparent"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: Lt.text("futures_hidden_contract_other")
                     font.pointSize: ScreenUtil.spFont(12)
                     color: AppTheme.colors.textSecondary
@@ -132,6 +135,7 @@ Item {
                 border.width: 1
                 border.color: AppTheme.colors.dividerColor
                 Text {
+                    textFormat: Text.PlainText
                     id: closeAllText
                     anchors.centerIn: parent
                     text: Lt.text("trade_allQuit")
@@ -143,6 +147,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "positionsEmpty"
             visible: root.pageState.signedIn && root.pageState.count === 0
             Layout.fillWidth: true
@@ -210,7 +215,7 @@ Item {
                             visible: card.isBonus
                             implicitWidth: bonusText.implicitWidth + 8; implicitHeight: 16; radius: 2
                             color: AppTheme.colors.cardBg1
-                            Text { id: bonusText; anchors.centerIn: parent; text: Lt.text("futures_contract_bill"); font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textSecondary }
+                            Text { textFormat: Text.PlainText; id: bonusText; anchors.centerIn: parent; text: Lt.text("futures_contract_bill"); font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textSecondary }
                         }
                         Text {
                             objectName: "positionName_" + card.index
@@ -298,9 +303,9 @@ Item {
                     Row {
                         visible: card.showTpSl
                         spacing: 6
-                        Text { text: Lt.text("futures_all_position"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                        Text { textFormat: Text.PlainText; text: Lt.text("futures_all_position"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
                         StyledText { text: card.tp; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.positive }
-                        Text { text: "/"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
+                        Text { textFormat: Text.PlainText; text: "/"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
                         StyledText { text: card.sl; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.negative }
                     }
                     RowLayout {

@@ -67,6 +67,7 @@ Item {
         radius: 3
         color: AppTheme.colors.bgCommonSecondary
         Text {
+            textFormat: Text.PlainText
             id: backText
             objectName: "futuresDemoBackText"
             anchors.centerIn: parent

@@ -42,7 +42,7 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                Text { text: Lt.text("futures_set_margin"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
+                Text { textFormat: Text.PlainText; text: Lt.text("futures_set_margin"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 6
@@ -170,7 +170,7 @@ Rectangle {
             implicitHeight: 40
             radius: 20
             color: AppTheme.colors.themeNormal
-            Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
+            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
             TapHandler { onTapped: root.sheet.tapConfirm() }
         }
     }

@@ -42,7 +42,7 @@ Rectangle {
             Layout.fillWidth: true
             ColumnLayout {
                 spacing: 4
-                Text { text: Lt.text("futures_close"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
+                Text { textFormat: Text.PlainText; text: Lt.text("futures_close"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
                 Row {
                     spacing: 6
                     Text { objectName: "closeSheetTitle"; textFormat: Text.PlainText; text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
@@ -74,6 +74,7 @@ Rectangle {
             }
             Item { Layout.fillWidth: true }
             Text {
+                textFormat: Text.PlainText
                 objectName: "closeSheetDismiss"
                 text: "✕"
                 font.pointSize: ScreenUtil.spFont(16)
@@ -210,7 +211,7 @@ Rectangle {
             implicitHeight: 40
             radius: 20
             color: AppTheme.colors.negative
-            Text { anchors.centerIn: parent; text: Lt.text("futures_close"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.white }
+            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("futures_close"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.white }
             // Leaving the quantity first shows the whole contracts the close sends.
             TapHandler { onTapped: { root.forceActiveFocus(); root.sheet.tapClose() } }
         }

@@ -67,7 +67,7 @@ Rectangle {
             implicitHeight: 40
             radius: 20
             color: AppTheme.colors.themeNormal
-            Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
+            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
             TapHandler { onTapped: root.dialog.tapCloseConfirm() }
         }
     }

@@ -73,6 +73,7 @@ PosterBoundary {
                 color: root.isLong ? AppTheme.colors.positive : AppTheme.colors.negative
             }
             Text {
+                textFormat: Text.PlainText
                 visible: root.showLeverage
                 text: "  |  "
                 font.pointSize: ScreenUtil.spFont(14)
@@ -111,6 +112,7 @@ PosterBoundary {
             visible: root.showPrice
             spacing: 10
             Text {
+                textFormat: Text.PlainText
                 text: Lt.text("futures_entry_price")
                 font.pointSize: ScreenUtil.spFont(13)
                 color: Qt.rgba(root.lightText.r, root.lightText.g, root.lightText.b, 0.6)
@@ -175,6 +177,7 @@ PosterBoundary {
                 color: AppTheme.colors.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "shareScanHint"
                 width: parent.width
                 elide: Text.ElideRight

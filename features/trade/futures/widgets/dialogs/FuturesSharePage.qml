@@ -93,6 +93,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 elide: Text.ElideRight
                 text: Lt.text("contract_share_select_remind")

@@ -57,9 +57,10 @@ Rectangle {
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
-            Text { text: Lt.text("futures_set_profit_loss"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
+            Text { textFormat: Text.PlainText; text: Lt.text("futures_set_profit_loss"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
             Item { Layout.fillWidth: true }
             Text {
+                textFormat: Text.PlainText
                 objectName: "orderStopPLClose"
                 text: "✕"
                 font.pointSize: ScreenUtil.spFont(16)
@@ -144,7 +145,7 @@ Rectangle {
             implicitHeight: 40
             radius: 20
             color: AppTheme.colors.themeNormal
-            Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
+            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
             TapHandler { onTapped: root.dialog.confirm() }
         }
     }

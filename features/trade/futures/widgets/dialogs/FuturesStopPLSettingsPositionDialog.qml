@@ -35,7 +35,7 @@ Rectangle {
             Layout.fillWidth: true
             ColumnLayout {
                 spacing: 4
-                Text { text: Lt.text("tp_and_sl"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
+                Text { textFormat: Text.PlainText; text: Lt.text("tp_and_sl"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
                 Row {
                     spacing: 6
                     Text { textFormat: Text.PlainText; text: root.dialog.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
@@ -44,7 +44,7 @@ Rectangle {
                 }
             }
             Item { Layout.fillWidth: true }
-            Text { text: "✕"; font.pointSize: ScreenUtil.spFont(16); color: AppTheme.colors.textSecondary; TapHandler { onTapped: Router.back() } }
+            Text { textFormat: Text.PlainText; text: "✕"; font.pointSize: ScreenUtil.spFont(16); color: AppTheme.colors.textSecondary; TapHandler { onTapped: Router.back() } }
         }
         // The body scrolls within the screen less 200; the title and Confirm stay.
         Flickable {
@@ -153,7 +153,7 @@ Rectangle {
             implicitHeight: 40
             radius: 20
             color: AppTheme.colors.themeNormal
-            Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
+            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
             TapHandler {
                 onTapped: {
                     // The field is left first, so what is sent is the price it shows once left.

@@ -37,6 +37,7 @@ Rectangle {
         width: parent.width - 32
 
         Text {
+            textFormat: Text.PlainText
             visible: !root.dragging
             objectName: "chartSettingTitle"
             topPadding: 16

@@ -75,6 +75,7 @@ Rectangle {
             backgroundColor: AppTheme.colors.btnPrimary
             onPressed: Router.closeDialog()
             Text {
+                textFormat: Text.PlainText
                 text: Lt.text("confirm")
                 color: AppTheme.colors.textOnBtn
                 font.family: AppTheme.fontFamily

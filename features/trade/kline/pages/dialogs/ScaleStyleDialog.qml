@@ -83,6 +83,7 @@ Rectangle {
             width: parent.width
             height: 52
             Text {
+                textFormat: Text.PlainText
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("kline_zoom_style")

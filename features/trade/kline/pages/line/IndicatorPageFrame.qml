@@ -26,6 +26,7 @@ Rectangle {
                     implicitHeight: 30
                     onTap: root.resetTapped()
                     Text {
+                        textFormat: Text.PlainText
                         id: resetText
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text("reset")
@@ -62,6 +63,7 @@ Rectangle {
         backgroundColor: AppTheme.colors.btnPrimary
         onPressed: root.confirmTapped()
         Text {
+            textFormat: Text.PlainText
             text: Lt.text("confirm")
             color: AppTheme.colors.textOnBtn
             font.family: AppTheme.fontFamily
