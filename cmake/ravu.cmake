@@ -135,6 +135,8 @@ function(ravu_add_test name)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
+  # A test batch compiles with gtest, gmock and the sanitizers: the heaviest jobs of the tree.
+  set_property(TARGET ${name} PROPERTY JOB_POOL_COMPILE ravu_heavy)
   target_link_libraries(${name} PRIVATE ${A_LIBS} ravu_deps GTest::gtest GTest::gmock Qt6::Test)
   ravu_use_pch(${name} TEST)
   # Page tests reach libApp only through its QML resources; keep it linked.

@@ -1,0 +1,18 @@
+# The job counts chosen for a machine's threads and free memory (cmake/job_counts.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/job_counts.cmake)
+set(_failed 0)
+# threads, free MB, jobs, heavy jobs
+foreach(_case "16;8192;4;1" "16;16384;10;3" "16;24576;15;4" "4;24576;4;4" "16;1000;1;1" "1;65536;1;1")
+  list(GET _case 0 _threads)
+  list(GET _case 1 _mb)
+  list(GET _case 2 _want_jobs)
+  list(GET _case 3 _want_heavy)
+  ravu_job_counts(${_threads} ${_mb} _jobs _heavy)
+  if(NOT _jobs EQUAL _want_jobs OR NOT _heavy EQUAL _want_heavy)
+    message(SEND_ERROR "${_threads} threads, ${_mb} MB free: ${_jobs} jobs (${_heavy} heavy), expected ${_want_jobs} (${_want_heavy})")
+    set(_failed 1)
+  endif()
+endforeach()
+if(NOT _failed)
+  message(STATUS "job counts: every case holds")
+endif()
