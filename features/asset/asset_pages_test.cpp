@@ -340,6 +340,10 @@ TEST_P(AssetPageTest, ValuationSheetBillTypesAndWithdrawalStepper)
     ASSERT_TRUE(page->waitForRest());
     pageBackground();
     page->screenshot(shot("asset_valuation_sheet"));
+    // The shared search box: letters and digits only, a search key.
+    page->typeText("searchBoxFieldInput", "u$s");
+    EXPECT_EQ(page->text("searchBoxFieldInput"), "us");
+    EXPECT_EQ(page->item("searchBoxField")->property("enterKeyType").toInt(), int(Qt::EnterKeySearch));
 
     ASSERT_TRUE(page->load(kAssetWidgets + "SpotBillTypeSheet.qml",
                            QVariantMap{{"choices", QVariantList{QVariantMap{{"key", "all"}, {"name", "All"}, {"selected", true}},

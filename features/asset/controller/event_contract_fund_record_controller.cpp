@@ -56,14 +56,19 @@ void EventContractFundRecordController::tapFilter(const QString& key)
         };
         pickDateFilter(_range, changed, false);
     } else if (key == QLatin1String("type")) {
-        QVariantList choices;
-        for (auto f : {EventContractFundTypeFilter::all, EventContractFundTypeFilter::bonus,
-                       EventContractFundTypeFilter::expenditure})
-            choices << choice(QString::number(int(f)), eventFilterLabel(f), f == _type);
-        pickChoiceFilter(choices, lt("asset_select_type"), [this](const QString& picked) {
-            selectBillTypeFilter(EventContractFundTypeFilter(std::clamp(picked.toInt(), 0, 2)));
-        });
+        showEventContractTypeFilterBottomSheet();
     }
+}
+
+void EventContractFundRecordController::showEventContractTypeFilterBottomSheet()
+{
+    QVariantList choices;
+    for (auto f : {EventContractFundTypeFilter::all, EventContractFundTypeFilter::bonus,
+                   EventContractFundTypeFilter::expenditure})
+        choices << choice(QString::number(int(f)), eventFilterLabel(f), f == _type);
+    pickChoiceFilter(choices, QString(), [this](const QString& picked) {
+        selectBillTypeFilter(EventContractFundTypeFilter(std::clamp(picked.toInt(), 0, 2)));
+    });
 }
 
 void EventContractFundRecordController::selectBillTypeFilter(EventContractFundTypeFilter filter)
