@@ -136,7 +136,12 @@ TEST_P(FuturesCalculatorScreen, TabsComputeFromTheStateAndShareTheSide)
     n.updateSymbolLeverList(brackets({{"20", "0.005"}, {"50", "0.01"}}));
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/calculator/FuturesCalculatorPage.qml"),
                             {{QStringLiteral("coinType"), int(KlineMarketType::uType)}}));
-    EXPECT_EQ(page().text("calculatorContractName"), QStringLiteral("BTCUSDT"));
+    EXPECT_EQ(page().text("calculatorHeaderName"), QStringLiteral("BTCUSDT Perp"));
+    EXPECT_EQ(page().text("calculatorLeverageText"), QStringLiteral("20X"));
+    // The shared leverage field steps by one and keeps within 1 to 100.
+    page().tap("calculatorLeveragePlus");
+    EXPECT_EQ(page().text("calculatorLeverageText"), QStringLiteral("21X"));
+    page().tap("calculatorLeverageMinus");
     EXPECT_EQ(page().text("calculatorLeverageText"), QStringLiteral("20X"));
     EXPECT_EQ(page().text("calculatorResultText_0"), QStringLiteral("0.00 USDT")) << "zeros from the start";
     page().typeText("calculatorRowText_0Input", QStringLiteral("1"));
