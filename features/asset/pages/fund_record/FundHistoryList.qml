@@ -8,12 +8,14 @@ Item {
     property QtObject ctl: null
     property string kind: "plain"
     property string prefix: "fund"
+    // The key the header's visibility is watched under.
+    property string visibilityKey: root.prefix + "_filter_header"
     readonly property var rows: ctl ? ctl.rows : undefined
 
     VisibilityDetector {
         id: header
         objectName: root.prefix + "FilterHeader"
-        key: root.prefix + "_filter_header"
+        key: root.visibilityKey
         width: root.width
         height: 44
         onVisibilityChanged: function(key, fraction) { if (root.ctl) root.ctl.onHeaderVisibility(fraction) }
