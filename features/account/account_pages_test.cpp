@@ -199,8 +199,10 @@ TEST_P(AccountPagesTest, RegisterForm)
     // The account field's cursor is opaque 00ADCB and its clear button 16.
     EXPECT_EQ(page->item("registerAccount")->property("cursorColor").value<QColor>(), QColor(0xFF00ADCB));
     EXPECT_EQ(page->item("registerAccountClear")->width(), 16);
+    EXPECT_EQ(page->item("registerAccountTextInput")->property("maximumLength").toInt(), 100) << "e-mail mode";
     page->typeText("registerAccountTextInput", QString(5, u'\b') + "13800138000");
     page->settle();
+    EXPECT_EQ(page->item("registerAccountTextInput")->property("maximumLength").toInt(), 30) << "phone mode";
     ASSERT_TRUE(page->item("registerCountryArrow")->isVisible());
     EXPECT_EQ(page->item("registerCountryArrow")->property("path").toString(), "assets/ravu_images/common/icon-arrow-down.svg");
     EXPECT_EQ(page->item("registerCountryArrow")->width(), 10);
