@@ -346,8 +346,9 @@ TEST_F(FundRecordControllersTest, TradeAndBillListsQueryTheirFiltersAndNameTheir
     await(other.loadPage(true));
     EXPECT_EQ(fake.calls.last().query.value("types"), spot_bill_type::typeParam(SpotBillType::other));
     EXPECT_EQ(fake.calls.last().query.value("limit"), 20);
-    EXPECT_EQ(row(other, 0).value("title").toString().toStdString(), "Claim Red Packet");
-    EXPECT_EQ(row(other, 0).value("amount").toString().toStdString(), "+20 USDT");
+    EXPECT_EQ(row(other, 0).value("title").toString().toStdString(), "USDT");
+    EXPECT_EQ(row(other, 0).value("amount").toString().toStdString(), "+20  USDT");
+    EXPECT_EQ(row(other, 0).value("status").toString().toStdString(), "Claim Red Packet");
     EXPECT_EQ(fake.calls.last().query.value("currency"), "") << "all currencies are asked as the empty text";
     const int otherCalls = int(fake.calls.size());
     other.changeFilterCurrency("");
@@ -362,6 +363,7 @@ TEST_F(FundRecordControllersTest, TradeAndBillListsQueryTheirFiltersAndNameTheir
     EXPECT_EQ(fake.calls.last().query.value("limit"), 10);
     EXPECT_EQ(row(events, 1).value("title").toString().toStdString(), "Event contract expenditure");
     EXPECT_EQ(row(events, 1).value("amount").toString().toStdString(), "-5.00 USDT");
+    EXPECT_EQ(row(events, 1).value("timeRole").toString(), "textSecondary");
     const int before = int(fake.calls.size());
     events.selectBillTypeFilter(EventContractFundTypeFilter::all);
     EXPECT_EQ(fake.calls.size(), before) << "the same type again asks nothing";

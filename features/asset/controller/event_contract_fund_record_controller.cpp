@@ -100,8 +100,10 @@ QVariantList EventContractFundRecordController::buildRows() const
 {
     QVariantList rows;
     for (const SpotBill& b : records()) {
-        rows << billRow(EventContractBillTitle::eventContractSpotBillTitle(b.type.value_or(QString()), b.remark.value_or(QString())),
-                        b.displayTime(), amountText(b), b.side, QStringLiteral("brand"), QStringLiteral("negative"));
+        QVariantMap row = billRow(EventContractBillTitle::eventContractSpotBillTitle(b.type.value_or(QString()), b.remark.value_or(QString())),
+                                  b.displayTime(), amountText(b), b.side, QStringLiteral("brand"), QStringLiteral("negative"));
+        row.insert(QStringLiteral("timeRole"), QStringLiteral("textSecondary"));
+        rows << row;
     }
     return rows;
 }

@@ -109,7 +109,13 @@ Item {
                     font.pointSize: ScreenUtil.spFont(14)
                     font.weight: Font.Medium
                 }
-                Text { textFormat: Text.PlainText; text: rowData.time || ""; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
+                Text {
+                    objectName: root.prefix + "RowTime" + rowIndex
+                    textFormat: Text.PlainText
+                    text: rowData.time || ""
+                    color: AppTheme.colors[rowData.timeRole || "textTertiary"]
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
             }
             Column {
                 id: right
@@ -160,7 +166,11 @@ Item {
                         objectName: root.prefix + "RowFrom" + rowIndex
                         textFormat: Text.PlainText
                         text: rowData.from || ""
+                        // Each account name takes up to half the column, on at most two lines.
+                        width: Math.min(implicitWidth, (tl.width - 26) / 2)
+                        wrapMode: Text.Wrap
                         maximumLineCount: 2
+                        elide: Text.ElideRight
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
                     }
@@ -175,12 +185,22 @@ Item {
                         objectName: root.prefix + "RowTo" + rowIndex
                         textFormat: Text.PlainText
                         text: rowData.to || ""
+                        // Each account name takes up to half the column, on at most two lines.
+                        width: Math.min(implicitWidth, (tl.width - 26) / 2)
+                        wrapMode: Text.Wrap
                         maximumLineCount: 2
+                        elide: Text.ElideRight
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
                     }
                 }
-                Text { textFormat: Text.PlainText; text: rowData.time || ""; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
+                Text {
+                    objectName: root.prefix + "RowTime" + rowIndex
+                    textFormat: Text.PlainText
+                    text: rowData.time || ""
+                    color: AppTheme.colors[rowData.timeRole || "textTertiary"]
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
             }
             Text {
                 id: tr
