@@ -204,8 +204,9 @@ TEST_F(FuturesDemoLoadingTest, AnAccountListThatDoesNotReadKeepsWhatIsShown)
         EXPECT_EQ(n.state().allLimitMarketEntrustList.size(), 1) << "not \"no orders\"";
         EXPECT_EQ(n.state().allStopPLEntrustList.size(), 1) << "not \"no TP/SL orders\"";
         EXPECT_EQ(n.state().positionAdlList.size(), 1) << "not \"no ranks\"";
-        if (i < broken)
+        if (i < broken) {
             EXPECT_TRUE(holdsTiers()) << "not \"no leverage tiers\"";
+        }
         sandbox().clearHttpFaults();
         sandbox().clearReceived();
     }
