@@ -137,6 +137,10 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     }
     AppThemeData::changeKlineTypeColor(true);
     ASSERT_TRUE(page->waitForRest());
+    {
+        const auto sceneY = [&](const char* name) { return page->item(name)->mapToScene(QPointF(0, 0)).y(); };
+        EXPECT_EQ(sceneY("tradeRowLabel0_1") - sceneY("tradeRowLabel0_0"), 18 + 12) << "lines 12 apart";
+    }
     page->screenshot(shot("trade_tab"));
 
     for (const auto& [tab, name] : {std::pair{3, "eventContract"}, std::pair{5, "otc"}, std::pair{6, "other"}}) {

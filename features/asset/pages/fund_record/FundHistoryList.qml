@@ -223,7 +223,8 @@ Item {
         Column {
             readonly property var rowData: parent ? parent.rowData : ({})
             readonly property int rowIndex: parent ? parent.rowIndex : -1
-            spacing: 8
+            // The fill's lines stand 12 apart.
+            spacing: 12
             Row {
                 spacing: 8
                 Text {
