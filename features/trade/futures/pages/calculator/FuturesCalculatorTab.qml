@@ -90,7 +90,9 @@ Flickable {
                             text: sideTab.modelData
                             font.pointSize: ScreenUtil.spFont(14)
                             font.weight: Font.Medium
-                            color: sideTab.selected ? AppTheme.colors.white : AppTheme.colors.textSecondary
+                            objectName: sideTab.objectName + "Label"
+                            // Dark on the light brand fill, white on the red one, so the chosen side reads.
+                            color: !sideTab.selected ? AppTheme.colors.textSecondary : calc.isShort ? AppTheme.colors.white : "#FF070808" // fixed on the side fill
                         }
                         MouseArea { anchors.fill: parent; onClicked: calc.isShort = sideTab.index === 1 }
                     }

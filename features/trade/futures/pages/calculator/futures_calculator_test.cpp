@@ -153,6 +153,7 @@ TEST_P(FuturesCalculatorScreen, TabsComputeFromTheStateAndShareTheSide)
     const auto pill = [this] { return page().item("calculatorSideIndicator")->property("color").value<QColor>(); };
     const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
     EXPECT_EQ(pill(), colours.themeNormal()) << "long: the brand colour";
+    EXPECT_EQ(page().item("calculatorShortLabel")->property("color").value<QColor>(), QColor(0x80, 0x80, 0x80)) << "the other side in grey";
     page().tap("calculatorShort");
     EXPECT_EQ(page().text("calculatorResultText_1"), QStringLiteral("-10.00 USDT"));
     EXPECT_EQ(pill(), QColor(0xFC, 0x49, 0x5C)) << "short: the fixed red";
