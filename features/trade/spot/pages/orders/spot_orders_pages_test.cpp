@@ -187,6 +187,14 @@ TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("symbolRow").size() > 1; }));
     page().settle();
     page().screenshot(shot("pair_sheet"));
+    {
+        // Each row is its 16-point text padded 16 above and below.
+        QQuickItem* row = page().item("symbolRow");
+        auto* text = row->findChild<QQuickItem*>("choiceText");
+        ASSERT_TRUE(text);
+        EXPECT_NEAR(row->height(), text->implicitHeight() + 32, 0.5);
+        EXPECT_NEAR(page().item("allPairsRow")->height(), text->implicitHeight() + 32, 0.5);
+    }
     page().typeText("symbolSearch", "eth_u");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("symbolRow").size() == 1; }));
     EXPECT_FALSE(page().item("allPairsRow")->isVisible());
