@@ -33,12 +33,12 @@ void MarketController::setSearchText(const QString& text)
 
 void MarketController::setSearchFocused(bool focused)
 {
-    updateProperty(this, _isSearchFocused, focused, &MarketController::isSearchFocusedChanged);
+    updateProperty(this, _searchFocused, focused, &MarketController::searchFocusedChanged);
 }
 
 void MarketController::jumpTabToIndex(int n)
 {
-    _tabRequest = n;
+    _tabIndex = n;
     emit tabRequested(n);
 }
 
