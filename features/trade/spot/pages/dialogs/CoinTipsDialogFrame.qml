@@ -17,7 +17,7 @@ Rectangle {
     radius: 10
     color: AppTheme.colors.pageSecondary
 
-    CoinTipsDialog {
+    DialogWidget {
         id: tips
         width: root.width
         coin: root.coin

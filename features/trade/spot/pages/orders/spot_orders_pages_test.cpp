@@ -261,7 +261,7 @@ TEST_P(SpotOrdersScreens, SheetsAndPlaceholdersRender)
     const QList<Sheet> sheets{
         {"pages/dialogs/ModifyOrderDialog.qml", "modify", {{"order", order}}, {375, 420}},
         {"pages/dialogs/OrderTypeSelectDialog.qml", "order_type", {{"orderType", 1}}, {375, 112}},
-        {"pages/dialogs/CoinTipsDialog.qml", "coin_tips", {{"coin", "auscm"}}, {311, 430}},
+        {"pages/dialogs/DialogWidget.qml", "coin_tips", {{"coin", "auscm"}}, {311, 430}},
         {"pages/dialogs/DirectionSelectDialog.qml", "direction", {{"selectSide", -1}}, {375, 102}},
         {"widgets/orders/SpotScreenDialog.qml", "deal_filter", {{"values", QVariantMap{{"screenType", "deal"}}}}, {375, 360}},
         {"widgets/orders/SpotSymbolSelectDialog.qml", "pairs", {{"selectedSymbol", "btc_usdt"}}, {375, 600}},
