@@ -312,6 +312,17 @@ TEST_P(AccountPagesTest, PhoneMerge)
     EXPECT_EQ(page->item("mergeRowPhone")->property("path").toString(), "assets/images/account/ic_security_info_mobile.svg")
         << "a drawn phone, not a text glyph";
     page->screenshot(shot("phone_merge"));
+
+    // Many numbers: the list scrolls and ends above the buttons.
+    QStringList many;
+    for (int i = 0; i < 14; ++i)
+        many << QStringLiteral("13%1****0000").arg(i);
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("PhoneMergePage.qml", {{"showMobiles", many}, {"decodedMobiles", "[]"}, {"decodedEmail", "g@ravu.test"}}));
+    auto* list = page->item("mergeList");
+    EXPECT_GT(list->property("contentHeight").toDouble(), list->height());
+    EXPECT_LE(list->mapToScene({0, list->height()}).y(), page->item("doNotMerge")->mapToScene({0, 0}).y());
 }
 
 TEST_P(AccountPagesTest, SwitchAccountSheet)
