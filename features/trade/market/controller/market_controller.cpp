@@ -28,7 +28,8 @@ void MarketController::onClose()
 void MarketController::setSearchText(const QString& text)
 {
     const QString trimmed = text.left(kSearchMaxLength).trimmed();
-    updateProperty(this, _searchText, trimmed, &MarketController::searchTextChanged);
+    if (updateProperty(this, _searchText, trimmed, &MarketController::searchTextChanged))
+        Q_EMIT searchTextValueChanged();
 }
 
 void MarketController::setSearchFocused(bool focused)

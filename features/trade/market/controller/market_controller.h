@@ -14,7 +14,7 @@ class MarketController : public BaseController
     QML_UNCREATABLE("registered by the tab shell")
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     /// The search text as the screen shows it (the same value).
-    Q_PROPERTY(QString searchTextValue READ searchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QString searchTextValue READ searchText NOTIFY searchTextValueChanged)
     Q_PROPERTY(bool searchFocused READ searchFocused WRITE setSearchFocused NOTIFY searchFocusedChanged)
     /// The last requested destination; -1 before the first.
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabRequested)
@@ -56,6 +56,7 @@ public:
 
 Q_SIGNALS:
     void searchTextChanged();
+    void searchTextValueChanged();
     void searchFocusedChanged();
     void tabRequested(int n);
     void followingTickersChanged();
