@@ -92,7 +92,7 @@ Flickable {
                             font.weight: Font.Medium
                             objectName: sideTab.objectName + "Label"
                             // Dark on the light brand fill, white on the red one, so the chosen side reads.
-                            color: !sideTab.selected ? AppTheme.colors.textSecondary : calc.isShort ? AppTheme.colors.white : "#FF070808" // fixed on the side fill
+                            color: !sideTab.selected ? AppTheme.colors.textSecondary : calc.isShort ? AppTheme.colors.white : AppTheme.colors.textBlackFixed
                         }
                         MouseArea { anchors.fill: parent; onClicked: calc.isShort = sideTab.index === 1 }
                     }
