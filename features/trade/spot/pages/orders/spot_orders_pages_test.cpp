@@ -183,6 +183,16 @@ TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
     page().tap("filterConfirm");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyOrderRow").size() == 2; }, 5000));
 
+    // The fills tab opens its own sheet, without type and status, and takes its confirmed side.
+    ASSERT_TRUE(showTab("allOrdersTab2", "historyDealRow", 3));
+    page().tap("dealOtherChip");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("spotScreenDialog"); }));
+    EXPECT_FALSE(page().item("statusAll")->isVisible());
+    page().tap("sideSell");
+    page().tap("filterConfirm");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyDealRow").size() == 1; }, 5000));
+    ASSERT_TRUE(showTab("allOrdersTab1", "historyOrderRow", 2));
+
     page().tap("historySymbolChip");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("symbolRow").size() > 1; }));
     page().settle();
