@@ -176,8 +176,7 @@ void installCommonServices()
     // update, which only rewrites the cache while the splash is showing (its pop-ups need the tab shell).
     RavuSplashPageState::setSplashAdRefresher([]() -> QCoro::Task<> {
         if (HomeController* home = HomeController::find())
-            home->checkSplashAdUpdate();
-        co_return;
+            co_await home->checkSplashAdUpdate();
     });
 
     TabShellServices shell;

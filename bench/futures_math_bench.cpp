@@ -59,7 +59,7 @@ void fill(KlineMarketType kind, int contracts, bool usdt, int positions, int cro
         symbols.append(contract(i, usdt));
         levers.append(brackets(symbols.last().symbol));
         marks.append(FuturesPriceModel{symbols.last().symbol, QStringLiteral("1010.25"), 0, CoinSelectedPrice::MARK});
-        tickers.append(FuturesTickertModel{symbols.last().symbol, {}, QStringLiteral("1010.5")});
+        tickers.append(FuturesTickertModel{.c = QStringLiteral("1010.5"), .s = symbols.last().symbol});
     }
     QList<FuturesPositionModel> list;
     for (int i = 0; i < positions; ++i)

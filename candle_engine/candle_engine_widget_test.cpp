@@ -305,6 +305,46 @@ TEST(ChartPainterTest, OrdersInsideTheRangeAndPositionsByTheirPnl)
     EXPECT_TRUE(hasColor(paint(flat), 0xFF0000FD)) << "event-contract style: its own colour";
 }
 
+TEST(ChartPainterTest, AMarkAtTheLatestPriceLeavesTheNowPriceBoxReadable)
+{
+    auto data = candles(120);
+    const double close = data->back().close;
+    auto paint = [&](bool withMarks) {
+        ChartPainterInputs in;
+        in.datas = data;
+        in.isLine = true;
+        in.showLastPrice = true;
+        in.chartColors.nowPriceBoxColor = 0xFF0000FC; // colours nothing else uses
+        in.chartColors.riseColor = 0xFF0000FE;
+        in.chartColors.fallColor = 0xFF0000FE;
+        in.chartStyle.mainStyle.showCurrentOrders = true;
+        in.chartStyle.mainStyle.showPositions = true;
+        if (withMarks) {
+            in.currentOrders = std::vector<CurrentOrderEntity>{{close, "1", OrderDirection::buy, "Limit Order"}};
+            in.positions = std::vector<PositionEntity>{{close, "PnL", "0", "1", 1, OrderDirection::buy}};
+        }
+        ChartPainter painter(std::move(in));
+        return paintOnWhite(painter);
+    };
+    auto count = [](const QImage& image, QRgb colour, int fromX) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = fromX; x < image.width(); ++x)
+                n += image.pixel(x, y) == colour;
+        return n;
+    };
+    const QImage alone = paint(false), marked = paint(true);
+    ASSERT_GT(count(alone, 0xFF0000FC, 0), 0);
+    EXPECT_EQ(count(marked, 0xFF0000FC, 0), count(alone, 0xFF0000FC, 0)) << "no mark covers the now-price box";
+    int boxLeft = alone.width();
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (alone.pixel(x, y) == 0xFF0000FC)
+                boxLeft = std::min(boxLeft, x);
+    EXPECT_EQ(count(marked, 0xFF0000FE, boxLeft), 0) << "the marks' boxes sit left of it";
+    EXPECT_GT(count(marked, 0xFF0000FE, 0), 0);
+}
+
 TEST(KChartWidgetTest, EachChartKeepsItsOwnScrollLimit)
 {
     KChartWidget small, large;

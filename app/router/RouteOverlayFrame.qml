@@ -19,6 +19,16 @@ Item {
 
     anchors.fill: parent
 
+    // A content that asks for an opening transition (openTransitionMs) fades in with its veil.
+    NumberAnimation {
+        id: openFade
+        target: frame
+        property: "opacity"
+        from: 0
+        to: 1
+        easing.type: Easing.Linear
+    }
+
     Rectangle {
         objectName: "routeOverlayScrim"
         anchors.fill: parent
@@ -79,5 +89,10 @@ Item {
         frame.content.parent = holder
         if (frame.kind === "bottomSheet")
             frame.content.width = Qt.binding(() => holder.width)
+        const ms = frame.content.openTransitionMs
+        if (ms !== undefined && ms > 0) {
+            openFade.duration = ms
+            openFade.restart()
+        }
     }
 }

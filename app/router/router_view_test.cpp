@@ -57,6 +57,11 @@ Rectangle {
 }
 )";
 
+const char* kFadingCard = R"(
+import QtQuick
+Rectangle { objectName: "fadingCard"; readonly property int openTransitionMs: 300; width: 200; height: 120; color: "white" }
+)";
+
 const char* kToast = R"(
 import QtQuick
 Text { property string message; objectName: "toastText"; text: message; anchors.centerIn: parent }
@@ -237,6 +242,26 @@ TEST_F(RouterViewTest, DialogsAndSheetsShowAboveThePagesAndCloseOnATapOutside)
     ASSERT_TRUE(page.waitFor([&] { return !page.exists("picker"); }));
     QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(current()->property("taps").toInt(), 1) << "with nothing over it the page takes taps again";
+}
+
+TEST_F(RouterViewTest, ADialogThatAsksForAnOpeningTransitionFadesInWithItsVeil)
+{
+    router().toNamed("/");
+    ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    auto plain = router().dialog(RoutePage{cardUrl, {}});
+    EXPECT_EQ(page.item("routeOverlay")->opacity(), 1) << "others appear at once";
+    router().closeDialog();
+    QCoro::waitFor(plain);
+    ASSERT_TRUE(page.waitFor([&] { return !page.exists("card"); }));
+
+    auto fading = router().dialog(RoutePage{files.write("FadingCard.qml", kFadingCard), {}});
+    ASSERT_TRUE(page.waitFor([&] { return page.exists("fadingCard"); }));
+    auto* overlay = qobject_cast<QQuickItem*>(page.item("fadingCard")->parentItem()->parentItem());
+    ASSERT_TRUE(overlay);
+    EXPECT_LT(overlay->opacity(), 1);
+    ASSERT_TRUE(page.waitFor([&] { return overlay->opacity() == 1; }));
+    router().closeDialog();
+    QCoro::waitFor(fading);
 }
 
 // On a dark page a dark sheet would melt into what is behind it: it gets an edge, and the scrim dims more.

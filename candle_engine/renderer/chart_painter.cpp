@@ -311,8 +311,19 @@ void ChartPainter::dashes(QPainter& canvas, double from, double to, double y, co
         canvas.drawLine(QPointF(x, y), QPointF(x + 3, y));
 }
 
+double ChartPainter::rightBoxLeft(double width, double y, double height) const
+{
+    const double left = mWidth - width - 5;
+    // A mark at (about) the latest price would hide it: its box moves to the left of the now-price box.
+    if (mNowPriceBox && y - height / 2 - 2 < mNowPriceBox->bottom() && y + height / 2 + 2 > mNowPriceBox->top() &&
+        left - 2 < mNowPriceBox->right())
+        return mNowPriceBox->left() - 4 - width - 2;
+    return left;
+}
+
 void ChartPainter::drawNowPrice(QPainter& canvas)
 {
+    mNowPriceBox.reset();
     if (!(in.showLastPrice || in.showCountDown || in.askPrice || in.bidPrice) || !hasData())
         return;
     const KLineEntity& last = datas->back();
@@ -333,6 +344,7 @@ void ChartPainter::drawNowPrice(QPainter& canvas)
     const double L = mWidth - W - 5;
     if (price || countDown) {
         const QRectF box(QPointF(L - 2, y - H / 2 - 2), QPointF(L + W + 2, y + H / 2 + 2));
+        mNowPriceBox = box;
         canvas.fillRect(box, argb(in.chartColors.backgroundColor));
         canvas.setPen(QPen(color, 1.0));
         canvas.setBrush(Qt::NoBrush);
@@ -395,7 +407,7 @@ void ChartPainter::_drawSingleOrder(QPainter& canvas, const CurrentOrderEntity& 
         tp.paint(canvas, QPointF(left, y - tp.height / 2));
     };
     const TextPainter price = getTextPainter(in.priceFormatter(o.price), color);
-    const double X = mWidth - price.width - 5;
+    const double X = rightBoxLeft(price.width, y, price.height);
     box(price, X);
     const TextPainter label = getTextPainter(o.typeText + QLatin1Char(' ') + o.quantityText, color);
     box(label, X - 24 - label.width);
@@ -427,7 +439,7 @@ void ChartPainter::_drawSinglePositions(QPainter& canvas, const PositionEntity& 
     const TextPainter price = make(in.priceFormatter(p.price), false, M);
     const TextPainter label = make(p.labelText + QLatin1Char(' ') + p.pnlText, true, M);
     const TextPainter amount = make(p.amountText, false, M);
-    const double P = mWidth - price.width - 5;
+    const double P = rightBoxLeft(price.width, y, price.height);
     const QRectF priceBox(QPointF(P - 2, y - price.height / 2 - 2), QPointF(P + price.width + 2, y + price.height / 2 + 2));
     canvas.setPen(Qt::NoPen);
     canvas.setBrush(argb(cc.backgroundColor));

@@ -99,10 +99,12 @@ private:
     TextPainter _eventContractOpenLineLabelPainter(const QString& text, bool white, quint32 color) const;
     void dashes(QPainter& canvas, double from, double to, double y, const QColor& color) const;
     TextPainter dateLabel(std::optional<qint64> time, std::optional<quint32> color = std::nullopt) const;
+    double rightBoxLeft(double width, double y, double height) const;
 
     ChartPainterInputs in;
     std::unique_ptr<MainRenderer> mMainRenderer;
     std::vector<std::unique_ptr<BaseChartRenderer>> mSecondaryRenderers;
     bool isMA = false, isEMA = false, isBOLL = false, isSAR = false;
     std::map<QString, int> _drawn;
+    std::optional<QRectF> mNowPriceBox; // this paint's now-price box, which an order or position box must not cover
 };

@@ -13,7 +13,7 @@ import App
 //
 // Set controllerType and controllerTag as constants (or initial properties): the controller is
 // looked up, and registered when missing, as soon as the page is built or first reads it.
-Item {
+StatelessLifecycleWidget {
     id: page
     objectName: "basePage"
 

@@ -1,6 +1,6 @@
 #include "common/base/base_controller.h"
 
-#include "common/network/api_client.h"
+#include "common/service/upload_repository.h"
 #include "common/widgets/loading.h"
 
 #include <QJsonArray>
@@ -10,11 +10,7 @@ namespace {
 
 QCoro::Task<std::optional<QJsonObject>> uploadThroughApi(QString path, int accessType, BaseController::SendProgress progress)
 {
-    QVariantMap query;
-    query.insert(QStringLiteral("accessType"), accessType);
-    const HttpHeaders noHeaders;
-    co_return co_await ApiClient::instance().upload(QStringLiteral("/v1/user/private/upload"), path, noHeaders, false,
-                                                    std::move(progress), query);
+    co_return co_await UploadRepository::uploadFile(std::move(path), accessType, false, std::move(progress));
 }
 
 BaseController::ImageUploader& uploader()

@@ -38,7 +38,7 @@ const QHash<int, QString>& ErrorInfo::info()
     InfoTable& t = infoTable();
     if (!t.built) {
         t.table = {
-            {-99, hasScreen() ? Lt::of().unknown_error_msg() : QStringLiteral("unknown exception")},
+            {-99, QString()},
             {-100, QStringLiteral("request cancel")},
             {-101, QStringLiteral("send timeout")},
             {-102, QStringLiteral("connect timeout")},
@@ -51,6 +51,9 @@ const QHash<int, QString>& ErrorInfo::info()
         };
         t.built = true;
     }
+    // The user's text is looked up when asked: an error raised before the first screen (or before a
+    // change of language) does not fix it for the rest of the run.
+    t.table.insert(-99, hasScreen() ? Lt::of().unknown_error_msg() : QStringLiteral("unknown exception"));
     return t.table;
 }
 

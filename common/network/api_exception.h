@@ -19,7 +19,8 @@ public:
     int errorCode;
     QString errorMessage;
 
-    /// Message by code, built once on first use.
+    /// Message by code, built once on first use; the -99 text is looked up at each use, so it is the
+    /// localised one once a screen is up.
     static const QHash<int, QString>& info();
     /// Test hook: builds the table again at next use.
     static void resetForTest();

@@ -178,11 +178,11 @@ TEST(ErrorInfoTest, TheUnknownTextNeedsAScreen)
     ErrorInfo::resetForTest();
     Intl::reset();
     EXPECT_EQ(ErrorInfo(-99).errorMessage, QStringLiteral("unknown exception"));
-    // Built once: a screen that comes up later does not change it.
+    // An error before the first screen does not fix the text: once a screen is up it is the user's.
     ScopedLocale locale;
-    EXPECT_EQ(ErrorInfo(-99).errorMessage, QStringLiteral("unknown exception"));
-    ErrorInfo::resetForTest();
     EXPECT_EQ(ErrorInfo(-99).errorMessage, QStringLiteral("Unknown exception"));
+    EXPECT_EQ(ErrorInfo::info().value(-99), QStringLiteral("Unknown exception"));
+    EXPECT_EQ(ErrorInfo(-100).errorMessage, QStringLiteral("request cancel"));
     ErrorInfo::resetForTest();
 }
 

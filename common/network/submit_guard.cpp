@@ -9,8 +9,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -237,12 +239,23 @@ QString SubmitGuard::amountForm(const QString& typed)
     return value ? value->toPlainString(true) : text;
 }
 
-QString SubmitGuard::clockKey(int randomDigits)
+QString SubmitGuard::clockKey(KeyClock unit)
 {
-    QString key = QString::number(Clock::instance().nowMs());
-    for (int i = 0; i < randomDigits; ++i)
-        key += QChar(u'0' + QRandomGenerator::system()->bounded(10));
-    return key;
+    // A double holds every integer up to 2^53 exactly; the microsecond clock stays below it until
+    // the year 2255.
+    constexpr qint64 kExact = (qint64(1) << 53) - 1;
+    constexpr qint64 kRandomMask = (qint64(1) << kClockKeyRandomBits) - 1;
+    static std::mutex mutex;
+    static QSet<qint64> issued;
+    const qint64 ms = Clock::instance().nowMs();
+    const qint64 clock = (unit == KeyClock::microseconds ? ms * 1000 : ms) & ~kRandomMask & kExact;
+    const std::lock_guard lock(mutex);
+    qint64 key = 0;
+    do {
+        key = clock | qint64(QRandomGenerator::system()->bounded(quint32(kRandomMask) + 1));
+    } while (issued.contains(key) && issued.size() <= kRandomMask);
+    issued.insert(key);
+    return QString::number(key);
 }
 
 void SubmitGuard::Hold::release()

@@ -105,9 +105,13 @@ public:
     /// A typed amount as it goes into a form: its canonical decimal, so "1", "1.0", "01" and "1.00"
     /// are one request. A text that is no number stays as typed (trimmed).
     static QString amountForm(const QString& typed);
-    /// A fresh key of digits: the clock in milliseconds followed by randomDigits random digits, so two
-    /// apps (or runs) tapping in the same millisecond send two keys.
-    static QString clockKey(int randomDigits);
+    enum class KeyClock { milliseconds, microseconds };
+    /// Random bits at the foot of a clock key.
+    static constexpr int kClockKeyRandomBits = 20;
+    /// A fresh key of digits: the clock in unit with its lowest kClockKeyRandomBits bits drawn at
+    /// random, so two apps (or runs) tapping at once send two keys, and never a key this run issued
+    /// before. At most 2^53 - 1: a server or a reader that takes it as a JSON number keeps it exact.
+    static QString clockKey(KeyClock unit);
 
 private:
     std::shared_ptr<State> _state;

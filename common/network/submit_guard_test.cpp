@@ -10,8 +10,10 @@
 #include "tests/support/await_task.h"
 #include "tests/support/virtual_time.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <cstdlib>
 #include <algorithm>
 #include <optional>
 #include <coroutine>
@@ -265,19 +267,32 @@ TEST(SubmitGuardTest, ACarriedKeyIsSettledByItsRecordsBeforeItCanLapse)
     }
 }
 
-TEST(SubmitGuardTest, AFreshClockKeyIsTheMillisecondWithARandomTail)
+// A fresh key reads as the clock in its unit (its random foot aside), stays exact as a JSON number,
+// and a thousand made in one millisecond are a thousand keys.
+TEST(SubmitGuardTest, AFreshClockKeyIsTheClockWithARandomFootAndExactAsANumber)
 {
     ScopedVirtualClock time;
-    const QString ms = QString::number(time.clock().nowMs());
-    QSet<QString> keys;
-    for (int i = 0; i < 20; ++i) {
-        const QString key = SubmitGuard::clockKey(6);
-        EXPECT_TRUE(key.startsWith(ms));
-        EXPECT_EQ(key.size(), ms.size() + 6);
-        EXPECT_TRUE(std::all_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); }));
-        keys.insert(key);
+    constexpr qint64 kExact = (qint64(1) << 53) - 1;
+    constexpr qint64 kFoot = qint64(1) << SubmitGuard::kClockKeyRandomBits;
+    for (const auto& [unit, perMs] : {std::pair{SubmitGuard::KeyClock::milliseconds, qint64(1)},
+                                      std::pair{SubmitGuard::KeyClock::microseconds, qint64(1000)}}) {
+        SCOPED_TRACE(perMs);
+        const qint64 now = time.clock().nowMs() * perMs;
+        QSet<QString> keys;
+        for (int i = 0; i < 1000; ++i) {
+            const QString key = SubmitGuard::clockKey(unit);
+            ASSERT_TRUE(std::all_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); })) << key.toStdString();
+            const qint64 value = key.toLongLong();
+            EXPECT_LE(value, kExact);
+            EXPECT_LT(std::llabs(value - now), kFoot) << "reads as the clock";
+            // Written into a JSON body as a number and read back: the same key.
+            const QJsonDocument doc = QJsonDocument::fromJson("{\"bizId\":" + key.toLatin1() + "}");
+            EXPECT_EQ(doc.object().value("bizId").toInteger(), value);
+            EXPECT_EQ(QString::number(qint64(doc.object().value("bizId").toDouble())), key);
+            keys.insert(key);
+        }
+        EXPECT_EQ(keys.size(), 1000) << "a thousand taps in one millisecond, a thousand keys";
     }
-    EXPECT_GT(keys.size(), 1) << "two taps in the same millisecond get two keys";
 }
 
 TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)

@@ -65,6 +65,8 @@ const QList<SubmitPath>& all()
         {"POST", QStringLiteral("/v1/earn/order/staking"), true},
         {"POST", QStringLiteral("/v1/earn/order/recycle"), true},
         {"POST", QStringLiteral("/v1/earn/order/renew"), true},
+        // the auto-reorder switch decides whether the stake goes on at maturity
+        {"POST", QStringLiteral("/v1/earn/order/update/auto-make"), true},
         {"POST", QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), true},
         // the inviter's binding is a GET; the team member's remark
         {"GET", QStringLiteral("/v1/invite/public/invite/changeParent"), false},

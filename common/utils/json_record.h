@@ -18,6 +18,8 @@
 // A record with a leniency of its own (a text that may come as a number, a reader that throws on its
 // first value of another kind) keeps its reader and lists it in the table with custom(): one reading
 // a value, or one reading the object by key (record::integerIf and the like).
+#include "platform/core/ordered_json.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -176,6 +178,24 @@ public:
                 json.insert(f.key, QJsonValue(QJsonValue::Null));
         }
         return json;
+    }
+
+    /// As write, with the keys in the table's order.
+    OrderedJson writeOrdered(const R& record, Absent absent = Absent::leftOut) const
+    {
+        OrderedJson out = OrderedJson::object();
+        for (const Field<R>& f : _fields) {
+            QJsonObject one;
+            f.put(record, one);
+            const std::string key(f.key.data(), size_t(f.key.size()));
+            const QJsonValue v = one.value(f.key);
+            // A whole number stays whole (6, not 6.0).
+            if (one.contains(f.key))
+                out[key] = v.isDouble() ? toOrderedJson(v.toVariant()) : toOrderedJson(v);
+            else if (absent == Absent::null)
+                out[key] = nullptr;
+        }
+        return out;
     }
 
 private:

@@ -3,7 +3,7 @@ import App
 
 // Reports every change of its controller (typed or written by code) to the wrapped field's change
 // callback, from mount to unmount, and keeps the field's text in step with the controller.
-Item {
+StatelessLifecycleWidget {
     id: root
 
     property QtObject controller: null

@@ -2,7 +2,8 @@ import QtQuick
 import App
 
 // Holds back new items while its list scrolls, so live data does not move rows under the finger.
-// The builder's root gets `items`; when it is a Flickable (a ListView), its scrolling is watched.
+// The builder's root gets `items`; the first Flickable at or below the root (a ListView) has its
+// scrolling watched.
 //   ScrollingNoRebuildView { items: model.rows; builder: Component { ListView { property var items; model: items } } }
 Item {
     id: root
@@ -16,6 +17,19 @@ Item {
     implicitWidth: loader.implicitWidth
     implicitHeight: loader.implicitHeight
 
+    // Breadth first, so the outermost scrolling view below the root is the one watched.
+    function findFlickable(top) {
+        const queue = [top]
+        while (queue.length > 0) {
+            const next = queue.shift()
+            if (next instanceof Flickable)
+                return next
+            for (let i = 0; i < next.children.length; ++i)
+                queue.push(next.children[i])
+        }
+        return null
+    }
+
     ScrollingNoRebuildViewState {
         id: viewState
         items: root.items
@@ -28,9 +42,10 @@ Item {
         onLoaded: {
             if ("items" in item)
                 item.items = Qt.binding(() => viewState.shownItems)
-            if (item instanceof Flickable) {
-                item.movementStarted.connect(viewState.scrollStarted)
-                item.movementEnded.connect(viewState.scrollEnded)
+            const scroller = root.findFlickable(item)
+            if (scroller) {
+                scroller.movementStarted.connect(viewState.scrollStarted)
+                scroller.movementEnded.connect(viewState.scrollEnded)
             }
         }
     }

@@ -12,6 +12,8 @@ Rectangle {
     property var inputFormatters: []
     property int maxLength: -1
     property int inputMethodHints: Qt.ImhNone
+    // The keyboard's action key (Qt.EnterKeySearch where the box searches).
+    property int textInputAction: Qt.EnterKeyDefault
     property color cursorColor: AppTheme.colors.themeNormal
     property real cornerRadius: ScreenUtil.r(4)
     property alias text: field.text
@@ -51,6 +53,7 @@ Rectangle {
             formatters: root.inputFormatters
             maxLength: root.maxLength
             inputMethodHints: root.inputMethodHints
+            enterKeyType: root.textInputAction
             cursorColor: root.cursorColor
             onChanged: (text) => {
                 root.changed(text)

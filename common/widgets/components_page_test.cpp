@@ -331,6 +331,39 @@ TEST_P(ComponentsPageTest, ListHoldsBackNewRowsWhileScrolling)
     page().screenshot(shotName("list_holding_rows"));
 }
 
+TEST_P(ComponentsPageTest, AListBelowTheBuildersRootIsWatchedToo)
+{
+    ASSERT_TRUE(loadHost("NestedList", R"(
+        Item {
+            width: 375; height: 300
+            property var rows: ["BTC"]
+            ScrollingNoRebuildView {
+                objectName: "holdingView"
+                anchors.fill: parent
+                items: parent.rows
+                builder: Component {
+                    Item {
+                        property var items: []
+                        ListView {
+                            objectName: "nestedRows"
+                            anchors.fill: parent
+                            model: parent.items
+                            delegate: TokenText { required property var modelData; height: 28; text: modelData }
+                        }
+                    }
+                }
+            }
+        })"));
+    QObject* list = page().find<QObject>("nestedRows");
+    QMetaObject::invokeMethod(list, "movementStarted");
+    page().root()->setProperty("rows", QStringList{"BTC", "ETH"});
+    page().settle();
+    EXPECT_EQ(list->property("count").toInt(), 1) << "held back while the inner list moves";
+    QMetaObject::invokeMethod(list, "movementEnded");
+    page().settle();
+    EXPECT_EQ(list->property("count").toInt(), 2);
+}
+
 INSTANTIATE_PAGE_THEMES(ComponentsPageTest);
 
 } // namespace

@@ -446,6 +446,21 @@ TEST(AccountFlowCheckTest, AMaskedNameIsComparedByItsVisibleParts)
                           Case{"a***@ravu.test", "ab\u2800cd@ravu.test", false},
                           Case{"a***@ravu.test", "ab\uFFFCcd@ravu.test", false},
                           Case{"a***@ravu.test", "ab\uFF20evil.test@ravu.test", false},
+                          // A hidden run holds only what an account can: no spacing mark, unassigned
+                          // (default-ignorable too) or private-use code point, noncharacter, or a
+                          // symbol drawn as nothing.
+                          Case{"a***@ravu.test", "ab\u0903cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\u0378cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\U000E0080cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\uE000cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\uFDD0cd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\U0001FFFEcd@ravu.test", false},
+                          Case{"a***@ravu.test", "ab\U0001D159cd@ravu.test", false},
+                          Case{"138****78", "138\U0001D159\U0001D15912378", false},
+                          // Its own letters (any script), digits and punctuation it does.
+                          Case{"a***@ravu.test", "a.b-c_d+e'f@ravu.test", true},
+                          Case{"a***@ravu.test", "andr\u00E9@ravu.test", true},
+                          Case{"a***@ravu.test", "a\u674E\u56DB@ravu.test", true},
                           // Case counts for ASCII letters only: the Kelvin sign is no "k", the long s no "s".
                           Case{"k***@ravu.test", "\u212Aate@ravu.test", false},
                           Case{"kate@ravu.test", "\u212Aate@ravu.test", false},

@@ -199,8 +199,10 @@ TEST_P(AccountPagesTest, RegisterForm)
     // The account field's cursor is opaque 00ADCB and its clear button 16.
     EXPECT_EQ(page->item("registerAccount")->property("cursorColor").value<QColor>(), QColor(0xFF00ADCB));
     EXPECT_EQ(page->item("registerAccountClear")->width(), 16);
+    EXPECT_EQ(page->item("registerAccountTextInput")->property("maximumLength").toInt(), 100) << "e-mail mode";
     page->typeText("registerAccountTextInput", QString(5, u'\b') + "13800138000");
     page->settle();
+    EXPECT_EQ(page->item("registerAccountTextInput")->property("maximumLength").toInt(), 30) << "phone mode";
     ASSERT_TRUE(page->item("registerCountryArrow")->isVisible());
     EXPECT_EQ(page->item("registerCountryArrow")->property("path").toString(), "assets/ravu_images/common/icon-arrow-down.svg");
     EXPECT_EQ(page->item("registerCountryArrow")->width(), 10);
@@ -310,6 +312,17 @@ TEST_P(AccountPagesTest, PhoneMerge)
     EXPECT_EQ(page->item("mergeRowPhone")->property("path").toString(), "assets/images/account/ic_security_info_mobile.svg")
         << "a drawn phone, not a text glyph";
     page->screenshot(shot("phone_merge"));
+
+    // Many numbers: the list scrolls and ends above the buttons.
+    QStringList many;
+    for (int i = 0; i < 14; ++i)
+        many << QStringLiteral("13%1****0000").arg(i);
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("PhoneMergePage.qml", {{"showMobiles", many}, {"decodedMobiles", "[]"}, {"decodedEmail", "g@ravu.test"}}));
+    auto* list = page->item("mergeList");
+    EXPECT_GT(list->property("contentHeight").toDouble(), list->height());
+    EXPECT_LE(list->mapToScene({0, list->height()}).y(), page->item("doNotMerge")->mapToScene({0, 0}).y());
 }
 
 TEST_P(AccountPagesTest, SwitchAccountSheet)

@@ -208,6 +208,14 @@ TEST_P(SecurityPagesTest, AccountClosing)
     auto* ctl = Get::tryFind<SecurityLogoutAccountController>();
     ASSERT_TRUE(ctl);
     EXPECT_TRUE(ctl->agree1() && ctl->agree2());
+    // The ticks are the shared checkbox with the radio pictures of the theme.
+    const QString suffix = GetParam() == PageTheme::Dark ? "_dark.svg" : ".svg";
+    EXPECT_EQ(page->item("agree1BoxPicture")->property("path").toString(), "assets/images/common/ic_radio_checked" + suffix);
+    ctl->changeAgree2(false);
+    page->settle();
+    EXPECT_EQ(page->item("agree2BoxPicture")->property("path").toString(), "assets/images/common/ic_radio_unchecked" + suffix);
+    ctl->changeAgree2(true);
+    page->settle();
     page->screenshot(shot("security_logout_account"));
     // The risk dialog: the error icon beside "Risk Warning" as its title, "Delete account" on red as its confirm.
     struct Capturing : OkDialogPresenter

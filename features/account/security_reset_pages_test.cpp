@@ -169,8 +169,15 @@ TEST_P(SecurityResetPagesTest, AuthenticatorDownloadAndTutorial)
 
     for (int i = 0; i < 6; ++i) {
         page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/GATutorialCard.qml"), {{"index", i}, {"width", 343}, {"height", 240}}));
+        ASSERT_TRUE(page->load(QUrl(QStringLiteral("qrc:/App/features/account/widgets/GATutorialCard%1.qml").arg(i + 1)),
+                               {{"width", 343}, {"height", 240}}));
         ASSERT_TRUE(page->waitForRest());
+        EXPECT_EQ(page->item("gaTutorialCard" + QString::number(i + 1))->property("index").toInt(), i);
+        // Sample values read as outlines; cards 4 to 6 carry the product picture.
+        for (const char* sample : {"gaTutorialSampleKey", "gaTutorialSampleCode"})
+            for (QObject* o : page->findAll(sample))
+                EXPECT_DOUBLE_EQ(o->property("opacity").toDouble(), 0.03) << sample;
+        EXPECT_EQ(page->item("gaTutorialProduct")->isVisible(), i >= 3) << i;
         page->screenshot(shot(QStringLiteral("security_ga_tutorial_card%1").arg(i + 1)));
         page.reset();
     }

@@ -340,6 +340,10 @@ TEST_P(AssetPageTest, ValuationSheetBillTypesAndWithdrawalStepper)
     ASSERT_TRUE(page->waitForRest());
     pageBackground();
     page->screenshot(shot("asset_valuation_sheet"));
+    // The shared search box: letters and digits only, a search key.
+    page->typeText("searchBoxFieldInput", "u$s");
+    EXPECT_EQ(page->text("searchBoxFieldInput"), "us");
+    EXPECT_EQ(page->item("searchBoxField")->property("enterKeyType").toInt(), int(Qt::EnterKeySearch));
 
     ASSERT_TRUE(page->load(kAssetWidgets + "SpotBillTypeSheet.qml",
                            QVariantMap{{"choices", QVariantList{QVariantMap{{"key", "all"}, {"name", "All"}, {"selected", true}},
@@ -438,6 +442,8 @@ TEST_P(AssetPageTest, TheTabsActionsOpenTheirRoutes)
     Router::instance().setRoutes(RouterName::routerNames());
     ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return asset->hasBalance() && shows("overviewAction_transfer"); }));
+    // An action is at least 70 high under its 4 top margin.
+    EXPECT_GE(page->item("overviewAction_transfer")->height(), 74.0);
     struct Case
     {
         int tab;

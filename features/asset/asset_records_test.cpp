@@ -1,3 +1,4 @@
+#include "platform/core/ordered_json.h"
 // The asset records as the endpoints send them, the bill texts, and the amount and share texts
 // of the asset screens (valuation currency, precision, mask, the ring's extremes).
 #include "common/extensions/date_time_ext.h"
@@ -61,6 +62,11 @@ TEST(AssetRecords, FutureAssetBonusFlagsAndUnderlyingType)
         EXPECT_EQ(f.needShowBonusInvalidTip(), c.invalidTip) << c.json;
         EXPECT_EQ(f.underlyingType, c.underlying) << c.json;
     }
+    EXPECT_EQ(QString::fromUtf8(dumpCompact(FutureAsset::fromJson(obj(R"({"profit":"1","coin":"USDT"})")).toJson())),
+              R"({"coin":"USDT","walletBalance":null,"convertBtcAmount":null,"convertUsdtAmount":null,)"
+              R"("openOrderMarginFrozen":null,"isolatedMargin":null,"crossedMargin":null,"availableBalance":null,)"
+              R"("bonus":null,"coupon":null,"eventAmount":null,"amount":null,"totalAmount":null,"notProfit":null,)"
+              R"("profit":"1","underlyingType":2})");
 }
 
 TEST(AssetRecords, PledgeOverviewReadsNumbersAsTextAndFindsItsData)
@@ -93,6 +99,10 @@ TEST(AssetRecords, TransitionCurrencyReadsIntegersLenientlyAndSplitsPlates)
     EXPECT_FALSE(TransitionCurrencyModel::fromJson(obj(R"({"plates":"   "})")).plates.has_value());
     EXPECT_EQ(TransitionCurrencyModel::fromJson(obj(R"({"plates":["x",1]})")).plates, QStringList({"x", "1"}));
     EXPECT_EQ(m.toJson().size(), 17);
+    EXPECT_EQ(QString::fromUtf8(dumpCompact(m.toJson())),
+              R"({"currencyId":6,"id":null,"currency":null,"displayName":null,"fullName":null,"logo":null,"cmcLink":null,)"
+              R"("weight":12,"maxPrecision":12,"depositStatus":null,"withdrawStatus":null,"convertEnabled":null,)"
+              R"("transferEnabled":null,"isChainExist":null,"qvcardEnabled":null,"plates":["a","b","c"],"transitionStartTime":"17"})");
 }
 
 TEST(SpotBills, SecondLineIsTheBillsOwnInfoNotAFixedAccountPair)

@@ -42,6 +42,7 @@
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -324,6 +325,15 @@ TEST_P(DepositTransferPageTest, TheSelectionPageAndTheCurrencyList)
     advance(SelectDepositCurrencyController::searchDebounceMs);
     ASSERT_TRUE(page->waitFor([&] { return !shows("depositLetterBar"); }));
     ASSERT_TRUE(page->waitForRest());
+    // Group headers span the list edge to edge, the letter bar shown or not.
+    int headers = 0;
+    for (int i = 0; page->exists(QString("depositCurrencyItem%1").arg(i)); ++i) {
+        if (!shows(QString("depositCurrencyHeader%1").arg(i)))
+            continue;
+        ++headers;
+        EXPECT_EQ(page->item(QString("depositCurrencyHeader%1").arg(i))->width(), page->window()->width()) << i;
+    }
+    EXPECT_GT(headers, 0);
     page->screenshot(shot("deposit_currency_search"));
 
     open("/ravu/select/net", QVariantMap{{"currencyId", 2}, {"type", "back"}});
@@ -349,12 +359,12 @@ TEST_P(DepositTransferPageTest, TheSelectionPageAndTheCurrencyList)
         << "the records button of the bar opens the records";
 }
 
-// Both coin lists are there to be searched: the typing field has the keys as soon as the page opens.
-TEST_P(DepositTransferPageTest, TheCoinListsSearchFieldsTakeTheKeysOnArrival)
+// The deposit coin list opens with its search field taking the keys; the withdrawal one waits for a tap.
+TEST_P(DepositTransferPageTest, TheDepositCoinListsSearchFieldTakesTheKeysOnArrival)
 {
-    const struct { const char* route; const char* box; } cases[] = {
-        {"/deposit/selectCurrency", "depositCurrencySearch"},
-        {"/withdraw/selectCurrency", "withdrawCurrencySearch"},
+    const struct { const char* route; const char* box; bool focused; } cases[] = {
+        {"/deposit/selectCurrency", "depositCurrencySearch", true},
+        {"/withdraw/selectCurrency", "withdrawCurrencySearch", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.route);
@@ -365,7 +375,12 @@ TEST_P(DepositTransferPageTest, TheCoinListsSearchFieldsTakeTheKeysOnArrival)
             auto* inner = box->findChild<QQuickItem*>(QStringLiteral("searchBoxFieldInput"));
             return inner ? inner : box;
         };
-        EXPECT_TRUE(page->waitFor([&] { return input()->hasActiveFocus(); }, 3000));
+        if (c.focused) {
+            EXPECT_TRUE(page->waitFor([&] { return input()->hasActiveFocus(); }, 3000));
+        } else {
+            ASSERT_TRUE(page->waitForRest());
+            EXPECT_FALSE(input()->hasActiveFocus());
+        }
     }
 }
 

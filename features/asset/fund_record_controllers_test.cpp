@@ -5,6 +5,7 @@
 #include "common/network/network_fixture_test.h"
 #include "common/service/currency_service.h"
 #include "features/asset/controller/fund_record_controllers.h"
+#include "features/asset/models/transfer/account_type.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/otc/controller/otc_controllers.h"
 #include "features/otc/otc_feature.h"
@@ -345,8 +346,9 @@ TEST_F(FundRecordControllersTest, TradeAndBillListsQueryTheirFiltersAndNameTheir
     await(other.loadPage(true));
     EXPECT_EQ(fake.calls.last().query.value("types"), spot_bill_type::typeParam(SpotBillType::other));
     EXPECT_EQ(fake.calls.last().query.value("limit"), 20);
-    EXPECT_EQ(row(other, 0).value("title").toString().toStdString(), "Claim Red Packet");
-    EXPECT_EQ(row(other, 0).value("amount").toString().toStdString(), "+20 USDT");
+    EXPECT_EQ(row(other, 0).value("title").toString().toStdString(), "USDT");
+    EXPECT_EQ(row(other, 0).value("amount").toString().toStdString(), "+20  USDT");
+    EXPECT_EQ(row(other, 0).value("status").toString().toStdString(), "Claim Red Packet");
     EXPECT_EQ(fake.calls.last().query.value("currency"), "") << "all currencies are asked as the empty text";
     const int otherCalls = int(fake.calls.size());
     other.changeFilterCurrency("");
@@ -361,6 +363,7 @@ TEST_F(FundRecordControllersTest, TradeAndBillListsQueryTheirFiltersAndNameTheir
     EXPECT_EQ(fake.calls.last().query.value("limit"), 10);
     EXPECT_EQ(row(events, 1).value("title").toString().toStdString(), "Event contract expenditure");
     EXPECT_EQ(row(events, 1).value("amount").toString().toStdString(), "-5.00 USDT");
+    EXPECT_EQ(row(events, 1).value("timeRole").toString(), "textSecondary");
     const int before = int(fake.calls.size());
     events.selectBillTypeFilter(EventContractFundTypeFilter::all);
     EXPECT_EQ(fake.calls.size(), before) << "the same type again asks nothing";
@@ -457,6 +460,43 @@ TEST_F(FundRecordControllersTest, WithdrawalDetailRowsPerKindAndStatus)
     EXPECT_FALSE(d.canCancel());
 }
 
+TEST_F(FundRecordControllersTest, DepositDetailRowsPerTypeAndSource)
+{
+    FundRecordDetailController d;
+    const auto rowsOf = [&](const char* json) {
+        d.setRecord(QJsonDocument::fromJson(json).object().toVariantMap());
+        QStringList out;
+        for (const DetailInfoModel& m : d.detailRows())
+            out << m.label + '=' + m.value + (m.copyable ? "[copy]" : "") + (m.link.isEmpty() ? "" : "[link]");
+        return out;
+    };
+    const QString time = IntExtension::formatDate(1700000000000);
+    const QString spot = account_type::getDisplayAccountName(account_type::fromString("SPOT"));
+    const QString futures = account_type::getDisplayAccountName(account_type::fromString("FUTURES"));
+    const struct
+    {
+        const char* json;
+        QStringList rows;
+    } cases[] = {
+        {R"({"type":0,"status":3,"chain":"TRC20","address":"T1","transactionId":"abc",
+             "completeTradeLink":"https://x/tx/abc","createdTimes":1700000000000})",
+         {"Network=TRC20", "Type=On-Chain Deposit", "Status=" + LtRuntime::textByKey("transferred_in"), "Deposit Account=" + spot,
+          "Address=T1[copy]", "TxID=abc[copy][link]", "Time=" + time}},
+        // An empty chain and no hash read "-", and the "-" is still offered to copy.
+        {R"({"type":0,"status":1,"chain":"","sourceType":1,"transferToAccount":"FUTURES","createdTimes":1700000000000})",
+         {"Network=-", "Type=On-Chain Deposit", "Status=In Progress", "Deposit Account=" + futures,
+          "Source=Buy crypto via third-party", "Address=[copy]", "TxID=-[copy]", "Time=" + time}},
+        // Any other type, and none, is an internal transfer: no network, address or hash.
+        {R"({"type":1,"status":3,"chain":"TRC20","transactionId":"abc","createdTimes":1700000000000})",
+         {"Type=Internal Transfer", "Status=" + LtRuntime::textByKey("transferred_in"), "Deposit Account=" + spot, "Time=" + time}},
+        {R"({"sourceType":1,"createdTimes":1700000000000})",
+         {"Type=Internal Transfer", "Status=In Progress", "Deposit Account=" + spot,
+          "Source=Buy crypto via third-party", "Time=" + time}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rowsOf(c.json), c.rows) << c.json;
+}
+
 TEST_F(FundRecordControllersTest, CurrencySheetMarksTheChosenRowAndSearchHidesAllAssets)
 {
     auto* currencies = Get::put(new CurrencyService(), {}, true);
@@ -485,8 +525,17 @@ TEST_F(FundRecordControllersTest, CurrencySheetMarksTheChosenRowAndSearchHidesAl
     rows = sheet.rows();
     ASSERT_EQ(rows.size(), 1) << "a search hides All Assets";
     EXPECT_EQ(rows.first().toMap().value("currency"), "usdt");
-    sheet.setSearchText("ü-x");
-    EXPECT_EQ(sheet.searchText(), "x") << "only ASCII letters and digits";
+    // The trimmed input at once, the input as typed once 300 ms pass without a change.
+    sheet.setSearchText(" b");
+    EXPECT_EQ(sheet.searchText(), "b");
+    advance(SelectCurrencyController::searchDebounceMs);
+    EXPECT_EQ(sheet.searchText(), " b");
+    // The clear button drops what was pending.
+    sheet.setSearchText(" b ");
+    sheet.clearSearch();
+    advance(SelectCurrencyController::searchDebounceMs);
+    EXPECT_EQ(sheet.searchText(), "");
+    EXPECT_EQ(sheet.rows().size(), 3);
     sheet.setSearchText("zzz");
     EXPECT_TRUE(sheet.rows().isEmpty());
 }

@@ -17,6 +17,7 @@
 #include "platform/router/router.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QUuid>
 
 namespace {
@@ -97,6 +98,19 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     ASSERT_TRUE(page->waitFor([&] { return shows("depositDetailAmount"); }, 5000));
     EXPECT_EQ(page->text("depositDetailAmount"), "+77 USDT");
     ASSERT_TRUE(page->waitForRest());
+    {
+        // An on-chain deposit: its rows in order, grey labels, values wrapping to three lines, 16 between rows.
+        QStringList labels;
+        for (int i = 0; page->exists(QString("detailRowLabel%1").arg(i)); ++i)
+            labels << page->text(QString("detailRowLabel%1").arg(i));
+        EXPECT_EQ(labels, QStringList({"Network", "Type", "Status", "Deposit Account", "Address", "TxID", "Time"}));
+        EXPECT_EQ(page->text("detailRowValue1"), "On-Chain Deposit");
+        EXPECT_EQ(page->item("detailRowLabel0")->property("color").value<QColor>(), AppThemeData::instance().color("textTertiary"));
+        EXPECT_EQ(page->item("detailRowValue0")->property("maximumLineCount").toInt(), 3);
+        EXPECT_EQ(page->item("detailRowCopy5")->width(), 16);
+        EXPECT_TRUE(page->item("detailRowCopy5")->isVisible()) << "the hash row always offers its copy";
+        EXPECT_EQ(page->item("detailRow1")->y() - (page->item("detailRow0")->y() + page->item("detailRow0")->height()), 16);
+    }
     page->screenshot(shot("deposit_detail"));
     Router::instance().back();
 
@@ -123,6 +137,10 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     }
     AppThemeData::changeKlineTypeColor(true);
     ASSERT_TRUE(page->waitForRest());
+    {
+        const auto sceneY = [&](const char* name) { return page->item(name)->mapToScene(QPointF(0, 0)).y(); };
+        EXPECT_EQ(sceneY("tradeRowLabel0_1") - sceneY("tradeRowLabel0_0"), 18 + 12) << "lines 12 apart";
+    }
     page->screenshot(shot("trade_tab"));
 
     for (const auto& [tab, name] : {std::pair{3, "eventContract"}, std::pair{5, "otc"}, std::pair{6, "other"}}) {
@@ -151,6 +169,10 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     ASSERT_TRUE(page->waitFor([&] { return shows("selectCurrencyCheck_all"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("currency_sheet"));
+    // The search box: 64 short of the screen while idle, a search key, letters and digits only.
+    EXPECT_EQ(page->item("selectCurrencySearch")->width(), page->window()->width() - 64);
+    EXPECT_EQ(page->item("selectCurrencySearch")->findChild<QQuickItem*>("searchBoxField")->property("enterKeyType").toInt(),
+              int(Qt::EnterKeySearch));
     page->tap("selectCurrencyRow_all");
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
 

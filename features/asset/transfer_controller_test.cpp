@@ -323,11 +323,13 @@ TEST_F(TransferControllerTest, TwoTapsOnConfirmSendOneTransfer)
     ASSERT_EQ(source.sent.size(), 1);
     EXPECT_EQ(source.sent[0].amount, "12");
     EXPECT_EQ(source.sent[0].to, "FUTURES_U");
-    // The tap's clock, then a random tail: another app tapping in the same millisecond sends another key.
-    const QString tapped = QString::number(clock().nowMs() - TransferController::refreshDelayMs);
-    EXPECT_TRUE(source.sent[0].bizId.startsWith(tapped)) << source.sent[0].bizId.toStdString();
-    EXPECT_EQ(source.sent[0].bizId.size(), tapped.size() + 6);
+    // The tap's clock with a random foot (another app tapping in the same millisecond sends another
+    // key), exact as a JSON number.
+    const qint64 tapped = clock().nowMs() - TransferController::refreshDelayMs;
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+$")).match(source.sent[0].bizId).hasMatch());
+    EXPECT_LT(std::llabs(source.sent[0].bizId.toLongLong() - tapped), qint64(1) << SubmitGuard::kClockKeyRandomBits)
+        << source.sent[0].bizId.toStdString();
+    EXPECT_LE(source.sent[0].bizId.toLongLong(), (qint64(1) << 53) - 1);
     EXPECT_EQ(controller->availableAmountText(), "88.000000");
     EXPECT_EQ(controller->amount(), "");
     EXPECT_FALSE(controller->submitting());

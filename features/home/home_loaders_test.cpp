@@ -416,7 +416,7 @@ PromotionDialogState* openState()
 
 } // namespace
 
-TEST_F(HomeSandboxTest, TheWithdrawalPopUpWaitsUntilTheResultPageHasClosedAndStillFollowsItsLink)
+TEST_F(HomeSandboxTest, TheWithdrawalPopUpOpensOverTheResultPageAndFollowsItsLinkOnlyWhileThePageIsThere)
 {
     signIn();
     Router::instance().reset();
@@ -428,21 +428,22 @@ TEST_F(HomeSandboxTest, TheWithdrawalPopUpWaitsUntilTheResultPageHasClosedAndSti
     Router::instance().toNamed("/withdraw/result");
     auto page = std::make_unique<QObject>();
     auto shown = home_promotion::showHomeBannerTemplatePopup(page.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PromotionDialog::isWaiting(); }, 5000));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(openState(), nullptr) << "the result stays uncovered";
-
-    // Leaving the result (its page object goes with it) lets the pop-up open over the screen beneath.
-    Router::instance().back();
-    page.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openState() != nullptr; }, 5000));
-    EXPECT_EQ(Router::instance().currentRoute(), "/");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openState() != nullptr; }, 5000)) << "the page that offers it shows it";
     openState()->shown();
     openState()->tapCard(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Router::instance().currentRoute() == "/ravu/ai/home"; }, 5000))
-        << "its link is followed without the page";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Router::instance().currentRoute() == "/ravu/ai/home"; }, 5000));
     Router::instance().back(); // the link's page closes, and with it the pop-up's road
     await(std::move(shown));
+    EXPECT_EQ(Router::instance().currentRoute(), "/withdraw/result") << "the link opened over the result page";
+
+    // The page closed while the pop-up was open: its link is not followed.
+    auto again = home_promotion::showHomeBannerTemplatePopup(page.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openState() != nullptr; }, 5000));
+    openState()->shown();
+    page.reset();
+    openState()->tapCard(0);
+    await(std::move(again));
+    EXPECT_EQ(Router::instance().currentRoute(), "/withdraw/result");
     Router::instance().reset();
 }
 

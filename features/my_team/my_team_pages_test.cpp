@@ -493,6 +493,7 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     const qint64 held = d->aiCurrentList()->orderCount.value_or(-1);
     ASSERT_GT(held, 0);
     EXPECT_EQ(page->text("myTeamAiTab1"), QString("AI Daily(%1)").arg(held));
+    EXPECT_FALSE(page->shown("myTeamPerformanceEmpty"));
     page->screenshot(shot("my_team_detail_ai_daily"));
     d->openFilter();
     ASSERT_TRUE(page->waitFor([&] { return page->shown("teamCategorySheet") != nullptr; }));
@@ -510,6 +511,13 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
         return lastQuery("/v1/invite/public/team/getDemandOrderListByUserIdV2").queryItemValue("currency") == d->currencyOptions().at(last);
     }));
     ASSERT_TRUE(page->waitFor([&] { return !page->exists("teamCategorySheet"); }));
+    // A coin the member holds no order in: the empty picture stands where the rows were.
+    ASSERT_TRUE(allAnswered("/v1/invite/public/team/getDemandOrderListByUserIdV2"));
+    ASSERT_TRUE(page->waitFor([&] { return d->currentRows().isEmpty(); })) << d->currencyOptions().at(last).toStdString();
+    EXPECT_EQ(page->text("myTeamAiTab1"), "AI Daily(0)");
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("myTeamPerformanceEmpty") != nullptr; }));
+    ASSERT_TRUE(page->waitForRest());
+    page->screenshot(shot("my_team_detail_ai_daily_empty"));
     d->openFilter();
     ASSERT_TRUE(page->waitFor([&] { return page->shown("teamCategorySheet") != nullptr; }));
     ASSERT_TRUE(page->waitForStackIdle());

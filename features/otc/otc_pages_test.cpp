@@ -139,8 +139,10 @@ TEST_F(OtcTest, BuyingChecksAvailabilityAndIdentityAndOpensOnlyAnHttpsAddressOnc
     await(c.getSupportCoin());
     EXPECT_EQ(c.buyStatus(), 0);
     opened.clear();
+    const bool heldBefore = c.kycAuthInfo().has_value();
     await(c.otcTrade());
     EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(c.kycAuthInfo().has_value(), heldBefore) << "a tap while buying is unavailable fetches nothing";
 
     // A server address that is not https never leaves the app.
     sandbox().addRoute("GET", OtcRepository::addressPath, [](const SandboxRequest&) {
@@ -150,6 +152,7 @@ TEST_F(OtcTest, BuyingChecksAvailabilityAndIdentityAndOpensOnlyAnHttpsAddressOnc
     await(c.getSupportCoin());
     await(c.otcTrade());
     EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(c.kycAuthInfo().has_value()) << "the buy tap keeps the verification record it fetched";
 }
 
 TEST_F(OtcTest, APurchasePageNoBrowserTakesSaysSo)
@@ -320,16 +323,25 @@ TEST_P(OtcPageTest, PurchasePageAndItsPickers)
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
     EXPECT_TRUE(page->text("otcBuyLabel").endsWith("AUD")) << page->text("otcBuyLabel").toStdString();
     EXPECT_TRUE(page->waitFor([&] { return ctl->fiatPicker() == nullptr; })) << "the fiat picker ends with its sheet";
+    // With no sheet open the picker comes after the next frame.
     page->tap("otcCryptoBox");
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcCryptoRow1"); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { clock().runFrame(); return page->exists("otcCryptoRow1"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("crypto_picker"));
     OtcSimpleSelectCoinController* crypto = ctl->cryptoPicker();
     page->tap("otcCryptoRow1");
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
     EXPECT_EQ(ctl->selectedCrypto(), crypto->showList().at(1));
-    page->tap("otcCryptoBox");
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcCryptoRow1"); }, 5000));
+    // Over an open sheet: that one closes, and the picker waits 300 ms for it to leave.
+    page->tap("otcFiatBox");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcFiatRow0"); }, 5000));
+    ctl->openCryptoPicker();
+    advance(299);
+    clock().runFrame();
+    page->settle();
+    EXPECT_FALSE(page->exists("otcCryptoRow1"));
+    advance(1);
+    ASSERT_TRUE(page->waitFor([&] { clock().runFrame(); return page->exists("otcCryptoRow1"); }, 5000));
     EXPECT_EQ(ctl->cryptoPicker(), crypto) << "the crypto picker is kept and not loaded again";
     Router::instance().closeBottomSheet();
 }

@@ -19,6 +19,7 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "tests/support/demo_session.h"
+#include "sandbox/src/deposit/sandbox_deposit.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -266,8 +267,9 @@ TEST_F(VisaApplyFlowTest, CodeCountdownRunsSixtySecondsOfTheClock)
 
 TEST_F(VisaApplyFlowTest, NewUserSavesTheCardholderAppliesAndPaysFromSpot)
 {
-    // A new account with every factor bound and no cardholder.
+    // A new account with every factor bound, no cardholder and a first deposit of 10,000 USDT in spot.
     ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
+    SandboxDeposit::of(sandbox()).credit(user().getUserId(), QStringLiteral("usdt"), Decimal(10000));
     sandbox().addRoute("GET", "/v1/user/fa", [](const SandboxRequest&) {
         return SandboxReply::ok(QJsonArray{QJsonObject{{"type", "EMAIL"}, {"bind", 1}, {"enable", 1}},
                                            QJsonObject{{"type", "MOBILE"}, {"bind", 1}, {"enable", 1}},

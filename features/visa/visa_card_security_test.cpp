@@ -8,6 +8,7 @@
 
 #include "common/network/api_client.h"
 #include "tests/support/demo_session.h"
+#include "sandbox/src/deposit/sandbox_deposit.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -140,6 +141,7 @@ TEST_F(VisaCardSecurityTest, RefusedPinRequestAsksForAFreshCheckBeforeTheRetry)
 TEST_F(VisaCardSecurityTest, VirtualCardIsPaidFromSpotAndPhysicalOneIssuedAfterReview)
 {
     signInFresh();
+    SandboxDeposit::of(sandbox()).credit(user().getUserId(), QStringLiteral("usdt"), Decimal(10000));
     // No cardholder yet: nothing is applied for.
     EXPECT_FALSE(await(VisaRepository::postCardApplies("P-VIR-IOS")));
     ASSERT_TRUE(await(VisaRepository::postCardHoldersAdd(holder())));

@@ -407,6 +407,10 @@ void FileSecureStore::load()
     // was put in by hand (the sealed file and its key removed, or the older folder replaced whole).
     const bool sealedBefore = entryExists(_keyPath) || entryExists(sealedMarkPath());
     const Loaded loaded = loadFile(from, from == _legacyPath && !sealedBefore);
+    // A home sealed by a build that made no mark gets it now, not at its next write: until then a
+    // plain file planted in the older folder, the sealed one and its key removed, would be taken in.
+    if (loaded == Loaded::sealed)
+        markSealed();
     if (loaded == Loaded::sealed && !_legacyPath.isEmpty() && QFile::exists(_legacyPath)) {
         // Left by a run stopped between sealing and removing it: its secrets are sealed already.
         if (QFile::remove(_legacyPath))
@@ -422,6 +426,14 @@ void FileSecureStore::load()
     if (from != _path && !QFile::remove(from))
         qCWarning(lcSecure) << "cannot remove the older plain secure-store file" << from;
     qCInfo(lcSecure) << "sealed the plain secure-store file of an older build";
+}
+
+void FileSecureStore::markSealed()
+{
+    // The mark that this home has sealed, kept in the sealed file's own folder: a plain file planted in
+    // the older folder, or that folder replaced, cannot undo it.
+    if (!entryExists(sealedMarkPath()) && !ensureOwnerOnlyFile(sealedMarkPath()))
+        qCWarning(lcSecure) << "cannot mark the secure-store folder as sealed";
 }
 
 FileSecureStore::Loaded FileSecureStore::loadFile(const QString& path, bool plainAllowed)
@@ -586,10 +598,7 @@ bool FileSecureStore::save(const QHash<QString, QString>& values)
                                                        {kSealedKey, QString::fromLatin1(sealed->toBase64())}})
                                  .toJson(QJsonDocument::Compact);
 
-    // The mark that this home has sealed, kept in the sealed file's own folder: a plain file planted in
-    // the older folder, or that folder replaced, cannot undo it.
-    if (!entryExists(sealedMarkPath()) && !ensureOwnerOnlyFile(sealedMarkPath()))
-        qCWarning(lcSecure) << "cannot mark the secure-store folder as sealed";
+    markSealed();
 
     QSaveFile file(_path);
     if (!file.open(QIODevice::WriteOnly)) {

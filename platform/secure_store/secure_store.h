@@ -86,6 +86,8 @@ private:
     /// The sealed file's values, or nothing (the file is then set aside or the store blocked).
     std::optional<QHash<QString, QString>> unseal(const QString& path, const QJsonObject& file);
     void setAside(const QString& path, const char* why);
+    /// Marks the sealed file's folder as sealed once.
+    void markSealed();
     bool save(const QHash<QString, QString>& values);
 
     QString _path;

@@ -335,6 +335,7 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
         olderPlaceWithTheSealedFileRemoved,
         olderPlaceEmptiedSealedFile,
         olderPlaceWithTheSealedFileAndKeyRemoved,
+        sealedBeforeTheMarkThenReadOnly,
         olderFolderReplaced,
         linkAtTheSealedPlace,
         linkAtTheOlderPlace,
@@ -354,6 +355,9 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
                           Case{"a plain file at the older place, the sealed one emptied", Swap::olderPlaceEmptiedSealedFile, ""},
                           Case{"a plain file at the older place, the sealed one and its key removed",
                                Swap::olderPlaceWithTheSealedFileAndKeyRemoved, "not sealed"},
+                          Case{"a home sealed before the mark existed, opened to read only, then the sealed one and its "
+                               "key removed and a plain file at the older place",
+                               Swap::sealedBeforeTheMarkThenReadOnly, "not sealed"},
                           Case{"the older folder replaced by one holding a plain file, the sealed one removed",
                                Swap::olderFolderReplaced, "not sealed"},
                           Case{"a link where the sealed file goes", Swap::linkAtTheSealedPlace, "unreadable"},
@@ -385,6 +389,14 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
             break;
         case Swap::olderPlaceWithTheSealedFileAndKeyRemoved:
             // The sealed file's folder keeps the mark of the first seal: the key is not the only one.
+            ASSERT_TRUE(QFile::remove(storePath()));
+            ASSERT_TRUE(QFile::remove(keyPath()));
+            writeFile(legacyPath(), hostile);
+            break;
+        case Swap::sealedBeforeTheMarkThenReadOnly:
+            // Sealed by a build that made no mark; this build only reads it before the swap.
+            ASSERT_TRUE(QFile::remove(storePath() + ".sealed-once"));
+            EXPECT_EQ(FileSecureStore().read("deviceId"), std::optional<QString>("dev-1"));
             ASSERT_TRUE(QFile::remove(storePath()));
             ASSERT_TRUE(QFile::remove(keyPath()));
             writeFile(legacyPath(), hostile);
@@ -437,7 +449,7 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
             EXPECT_EQ(bytesOf(root.path() + "/elsewhere.json"), hostile) << "nothing is written through the link";
         }
         if (c.swap == Swap::olderPlaceWithTheSealedFileRemoved || c.swap == Swap::olderPlaceWithTheSealedFileAndKeyRemoved
-            || c.swap == Swap::olderFolderReplaced) {
+            || c.swap == Swap::sealedBeforeTheMarkThenReadOnly || c.swap == Swap::olderFolderReplaced) {
             EXPECT_FALSE(QFile::exists(legacyPath())) << "moved aside, not left to be taken later";
             EXPECT_TRUE(store.write("deviceId", "dev-2")) << "the store goes on";
             EXPECT_EQ(FileSecureStore().read("deviceId"), std::optional<QString>("dev-2"));

@@ -113,7 +113,7 @@ TEST_F(FuturesJourneyTest, PickOpenWithTpSlCloseHalfAndChangeLeverage)
     const qint64 was = sandboxFuturesEngine().leverage(Engine::Account::Ordinary, QLatin1String(kSymbol), Engine::Side::Long);
     revealAndTap(QStringLiteral("futuresLeverageButton"));
     ASSERT_TRUE(waitShown(QStringLiteral("switchLeverSheet")));
-    tap(QStringLiteral("switchLeverMinus"));
+    tap(QStringLiteral("switchLeverInputMinus"));
     tap(QStringLiteral("switchLeverConfirm"));
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return sandboxFuturesEngine().leverage(Engine::Account::Ordinary, QLatin1String(kSymbol), Engine::Side::Long) == was - 1;

@@ -30,9 +30,9 @@ QString WsChannel::requestData(const QString& method) const
 
 size_t qHash(const WsChannel& channel, size_t seed)
 {
-    // The event key already joins name and parameters; collisions of unequal channels are allowed.
-    return qHashMulti(seed, channel.eventKey(), channel.params().has_value(), channel.listenKey().has_value(),
-                      channel.listenKey().value_or(QString()));
+    const auto& [name, params, listenKey] = channel.props();
+    return qHashMulti(seed, name, params.has_value(), params.value_or(QStringList()), listenKey.has_value(),
+                      listenKey.value_or(QString()));
 }
 
 // ---- AppWebSocketChannel ---------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <tuple>
 #include <vector>
 
 /// A server channel: event name, parameters and listen key. A value; equal channels share one
@@ -50,10 +51,12 @@ public:
     QString requestSubscribeData() const { return requestData(QStringLiteral("subscribe")); }
     QString requestUnsubscribeData() const { return requestData(QStringLiteral("unsubscribe")); }
 
-    bool operator==(const WsChannel& other) const
+    /// What equality and the hash read: event name, parameters and listen key.
+    std::tuple<const QString&, const std::optional<QStringList>&, const std::optional<QString>&> props() const
     {
-        return _eventName == other._eventName && _params == other._params && _listenKey == other._listenKey;
+        return {_eventName, _params, _listenKey};
     }
+    bool operator==(const WsChannel& other) const { return props() == other.props(); }
 
 private:
     QString requestData(const QString& method) const;

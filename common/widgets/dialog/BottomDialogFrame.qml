@@ -111,6 +111,14 @@ Rectangle {
             visible: root.variant === "padding"
             width: parent.width
             height: visible ? ScreenUtil.h(54) : 0
+            // Always draggable: pulling the header down closes the sheet.
+            DragHandler {
+                objectName: "bottomDialogPaddingDrag"
+                target: null
+                yAxis.enabled: true
+                xAxis.enabled: false
+                onTranslationChanged: if (translation.y > 60) Router.closeBottomSheet()
+            }
             TokenText {
                 objectName: "bottomDialogPaddingTitle"
                 x: ScreenUtil.w(16)

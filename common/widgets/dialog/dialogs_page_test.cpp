@@ -184,6 +184,20 @@ TEST_P(DialogsPageTest, BottomDialogGivesWhatItsContentClosesWithAndNothingWhenD
     page().screenshot(shotName("bottom_dialog_padding"));
     page().tap("bottomDialogClose");
     EXPECT_EQ(QCoro::waitFor(padded), QVariant());
+    // Pulling its header down closes it too.
+    auto dragged = showBottomDialogWithPadding(RoutePage{content, {}}, "Nickname");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("bottomDialogPaddingHeader"); }));
+    ASSERT_TRUE(page().waitForRest());
+    {
+        QQuickItem* header = page().item("bottomDialogPaddingHeader");
+        const QPoint start = header->mapToScene(QPointF(header->width() / 3, header->height() / 2)).toPoint();
+        QTest::mousePress(page().window(), Qt::LeftButton, {}, start);
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(page().window(), start + QPoint(0, i * 10), 8);
+        QTest::mouseRelease(page().window(), Qt::LeftButton, {}, start + QPoint(0, 100));
+    }
+    ASSERT_TRUE(page().waitFor([&] { return dragged.isReady(); }));
+    EXPECT_EQ(QCoro::waitFor(dragged), QVariant());
 
     auto custom = showBottomDialogWithCustom(RoutePage{content, {}});
     ASSERT_TRUE(page().waitFor([&] { return page().exists("bottomDialogCustomHandle"); }));

@@ -193,10 +193,14 @@ bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount)
         telling += c.isLetterOrNumber() ? 1 : 0;
     if (telling < 2)
         return false;
-    // A hidden run stands for characters of one account: no space, and not the "@" the mask shows.
+    // A hidden run stands for characters of one account, so it takes only what an account holds:
+    // letters, decimal digits and the punctuation of an e-mail address or a phone number; never a
+    // space, the "@" the mask shows, a mark, an unassigned, private-use or noncharacter code point, or
+    // a sign drawn as nothing. Listing what may pass leaves nothing of that kind to list.
+    static const QString kHiddenRun = QStringLiteral("[\\p{L}\\p{Nd}._%+\\-'!#$&*/=?^`{|}~()]+");
     QString pattern;
     for (qsizetype i = 0; i < visible.size(); ++i)
-        pattern += (i > 0 ? QStringLiteral("[^\\s@]+") : QString()) + QRegularExpression::escape(visible[i]);
+        pattern += (i > 0 ? kHiddenRun : QString()) + QRegularExpression::escape(visible[i]);
     const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern));
     return whole.match(typed).hasMatch();
 }

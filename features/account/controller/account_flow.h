@@ -55,7 +55,8 @@ QCoro::Task<std::optional<SendCodeResp>> sendCode(SendCodeReq req, bool withoutS
 
 /// Whether a two-factor check answered for the account typed: a check that names another account
 /// belongs to someone else. A masked name is compared by its visible parts, its hidden runs within
-/// one account (no space, no second "@"); a check that names nobody, or shows only stars,
+/// one account (letters, digits and an address's or a number's punctuation only: no space, no
+/// second "@", no mark or unassigned code point); a check that names nobody, or shows only stars,
 /// punctuation or a single letter, cannot be told apart and is refused.
 bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount);
 

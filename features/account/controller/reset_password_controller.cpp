@@ -28,6 +28,10 @@ const bool kResetPasswordControllerRegistered =
 
 const QString kCaptchaTag = QStringLiteral("reset");
 
+} // namespace
+
+namespace reset_password {
+
 // The server's reason when it gives one, else the shared failure text: a 5xx or a lost answer has
 // no message of its own. The typed account is not signed in, so a 401 signs nobody out.
 ApiErrorCallback snackBarOnError()
@@ -48,7 +52,7 @@ FaCheckItemOptions asNobody()
     return o;
 }
 
-} // namespace
+} // namespace reset_password
 
 // ---- account step ---------------------------------------------------------------------------------
 
@@ -95,7 +99,7 @@ QCoro::Task<std::optional<QJsonObject>> ResetPasswordController::forgotPassword(
     Loading::show(LoadingMaskType::clear);
     std::optional<QJsonObject> data;
     try {
-        data = co_await UserFaRepository::shared().forgotPassword(userName, snackBarOnError());
+        data = co_await UserFaRepository::shared().forgotPassword(userName, reset_password::snackBarOnError());
     } catch (const std::exception& e) {
         logger.e(QStringLiteral("forgotPassword: ") + QString::fromUtf8(e.what()));
     }
@@ -157,7 +161,7 @@ QCoro::Task<QVariantMap> ResetPasswordController::handleSendCode(QString userNam
     QVariantMap out;
     try {
         const std::optional<FaCheckItemResp> check =
-            co_await UserFaRepository::shared().getFaCheckItemResp(userName, FaBizType::RESET_PASSWD, passToken, asNobody());
+            co_await UserFaRepository::shared().getFaCheckItemResp(userName, FaBizType::RESET_PASSWD, passToken, reset_password::asNobody());
         if (!*alive) {
             // The form closed meanwhile: no code goes out for it.
         } else if (check && !account_flow::checkIsFor(*check, userName)) {
@@ -182,167 +186,4 @@ QCoro::Task<QVariantMap> ResetPasswordController::handleSendCode(QString userNam
     }
     Loading::dismiss();
     co_return out;
-}
-
-// ---- verification step ----------------------------------------------------------------------------
-
-void ResetPasswordVerificationController::onInit()
-{
-    BaseController::onInit();
-}
-
-CaptchaController* ResetPasswordVerificationController::captchaController() const
-{
-    return ResetPasswordController::captcha();
-}
-
-void ResetPasswordVerificationController::setArguments(const QVariantMap& arguments)
-{
-    _passToken = arguments.value(QStringLiteral("passToken")).toString();
-    LoginVerificationController::setArguments(arguments);
-}
-
-QCoro::Task<> ResetPasswordVerificationController::getFaCheckItem(QString passToken)
-{
-    const std::shared_ptr<bool> alive = _alive;
-    if (!_faCheckItem) {
-        auto check = co_await UserFaRepository::shared().getFaCheckItemResp(_userName, FaBizType::RESET_PASSWD, passToken,
-                                                                            asNobody());
-        if (!*alive)
-            co_return;
-        if (check && !account_flow::checkIsFor(*check, _userName)) {
-            logger.e(QStringLiteral("reset getFaCheckItem: the check names another account"));
-            check.reset();
-        }
-        _faCheckItem = std::move(check);
-    }
-    if (_faCheckItem) {
-        _countryCode = _faCheckItem->countryCode.value_or(QString());
-        applyCheck(*_faCheckItem);
-    }
-}
-
-QCoro::Task<std::optional<QString>> ResetPasswordVerificationController::handleFaVerify(QString emailCode,
-                                                                                        QString mobileCode,
-                                                                                        QString googleCode)
-{
-    const std::shared_ptr<bool> alive = _alive;
-    Loading::show(LoadingMaskType::clear);
-    const QString checkId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
-    const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(
-        checkId, static_cast<int>(FaBizType::RESET_PASSWD), emailCode, mobileCode, googleCode);
-    Loading::dismiss();
-    if (!*alive || !result)
-        co_return std::nullopt;
-    QString id = result->faResultId.value_or(QString());
-    if (id.isEmpty() && _faCheckItem)
-        id = _faCheckItem->faResultId.value_or(QString());
-    co_return id;
-}
-
-void ResetPasswordVerificationController::submit(const QString& emailCode, const QString& mobileCode,
-                                                 const QString& googleCode)
-{
-    if ((_emailItem && emailCode.size() != 6) || (_mobileItem && mobileCode.size() != 6)
-        || (_googleItem && googleCode.size() != 6))
-        return;
-    account_flow::start([](ResetPasswordVerificationController* self, std::shared_ptr<bool> alive, QString e, QString m,
-                           QString g) -> QCoro::Task<> {
-        const std::optional<QString> resultId = co_await self->handleFaVerify(e, m, g);
-        if (!*alive || !resultId)
-            co_return;
-        const QString userName = self->userName();
-        Get::remove<ResetPasswordConfirmController>();
-        Get::put(new ResetPasswordConfirmController());
-        QVariantMap args;
-        args.insert(QString::fromLatin1("userName"), userName);
-        args.insert(QString::fromLatin1("faResultId"), *resultId);
-        (void)co_await Navigation::to(QString::fromLatin1("/reset/confirm"), args);
-    }(this, _alive, emailCode, mobileCode, googleCode));
-}
-
-// ---- new password step ----------------------------------------------------------------------------
-
-ResetPasswordConfirmController::ResetPasswordConfirmController(QObject* parent) : BaseController(parent) {}
-
-ResetPasswordConfirmController::~ResetPasswordConfirmController()
-{
-    *_alive = false;
-}
-
-void ResetPasswordConfirmController::onInit()
-{
-    BaseController::onInit();
-}
-
-void ResetPasswordConfirmController::setArguments(const QVariantMap& arguments)
-{
-    logger.d(QStringLiteral("reset confirm: arguments ") + arguments.keys().join(QLatin1Char(',')));
-    _faResultId = arguments.value(QStringLiteral("faResultId")).toString();
-}
-
-bool ResetPasswordConfirmController::validate(const QString& password, const QString& confirm)
-{
-    if (password.isEmpty())
-        _passwordError = lt(QStringLiteral("placeholder_input_new_password"));
-    else if (!ValidateUtil::isValidPassword(password))
-        _passwordError = lt(QStringLiteral("error_message_password_format"));
-    else
-        _passwordError.clear();
-    if (confirm.isEmpty())
-        _confirmError = lt(QStringLiteral("placeholder_input_confirm_password"));
-    else if (!ValidateUtil::isValidPassword(confirm))
-        _confirmError = lt(QStringLiteral("error_message_password_format"));
-    else if (ValidateUtil::isValidPassword(password) && password != confirm)
-        _confirmError = lt(QStringLiteral("error_message_confirm_password_format"));
-    else
-        _confirmError.clear();
-    _isEnable = _passwordError.isEmpty() && _confirmError.isEmpty();
-    Q_EMIT changed();
-    return _isEnable;
-}
-
-void ResetPasswordConfirmController::submit(const QString& password, const QString& confirm)
-{
-    if (!validate(password, confirm))
-        return;
-    account_flow::start([](ResetPasswordConfirmController* self, std::shared_ptr<bool> alive,
-                           QString password) -> QCoro::Task<> {
-        const bool done = co_await self->resetPassword(password);
-        if (!*alive || !done)
-            co_return;
-        CommonSnackBar::showSuccess(lt(QString::fromLatin1("tips_successfully_reset")));
-        Router::instance().popUntil(kLoginRoute);
-    }(this, _alive, confirm));
-}
-
-QCoro::Task<bool> ResetPasswordConfirmController::resetPassword(QString password)
-{
-    const auto hold = _submit.tryHold();
-    if (!hold)
-        co_return false;
-    Loading::show(LoadingMaskType::clear);
-    bool done = false;
-    try {
-        if (!_faResultId.isEmpty()) {
-            const std::optional<PublicKey> key = co_await AuthorizeRepository::getPublicKey();
-            if (key) {
-                const std::optional<QString> encrypted =
-                    account_flow::encryptPassword(password, key->publicKey.value_or(QString()), "resetPassword");
-                if (!encrypted) {
-                    // Never send a reset without its password.
-                    CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
-                } else {
-                    const QString passwdId = key->passwdId.value_or(QString());
-                    const ApiErrorCallback onError = snackBarOnError();
-                    const auto data = co_await UserFaRepository::shared().resetPassword(*encrypted, passwdId, _faResultId, onError);
-                    done = data.has_value();
-                }
-            }
-        }
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("resetPassword: ") + QString::fromUtf8(e.what()));
-    }
-    Loading::dismiss();
-    co_return done;
 }

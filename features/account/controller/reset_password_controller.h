@@ -1,10 +1,11 @@
 #pragma once
-// Password reset: the account step, the verification step (the sign-in verification with the
-// reset's check and code type) and the new-password step.
+// Password reset: the account step. The verification step and the new-password step have their
+// own files; this header brings them along.
 #include "common/base/base_controller.h"
 #include "common/network/submit_guard.h"
-#include "features/account/controller/login_verification_controller.h"
+#include "common/network/api_client.h"
 #include "features/account/models/fa_models.h"
+#include "features/account/security/user_fa_repository.h"
 
 #include <QCoro/QCoroTask>
 #include <QVariantMap>
@@ -49,59 +50,12 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-class ResetPasswordVerificationController : public LoginVerificationController
-{
-    Q_OBJECT
-public:
-    using LoginVerificationController::LoginVerificationController;
-    void onInit() override;
-    bool isResetFlow() const override { return true; }
-    CaptchaController* captchaController() const override;
-    void setArguments(const QVariantMap& arguments) override;
-    QCoro::Task<> getFaCheckItem(QString passToken) override;
-    void submit(const QString& emailCode, const QString& mobileCode, const QString& googleCode) override;
-    /// The result id of the typed codes, or nothing.
-    QCoro::Task<std::optional<QString>> handleFaVerify(QString emailCode, QString mobileCode, QString googleCode);
+namespace reset_password {
+/// The server's reason when it gives one, else the shared failure text.
+ApiErrorCallback snackBarOnError();
+/// The typed account's check, without the signed-in session.
+FaCheckItemOptions asNobody();
+} // namespace reset_password
 
-protected:
-    MsgType resendMsgType() const override { return MsgType::findLoginPwd; }
-    QString analyticsPrefix() const override { return QStringLiteral("reset_code_"); }
-
-private:
-    QString _passToken;
-};
-
-class ResetPasswordConfirmController : public BaseController
-{
-    Q_OBJECT
-    Q_PROPERTY(bool isEnable READ isEnable NOTIFY changed)
-    Q_PROPERTY(QString passwordError READ passwordError NOTIFY changed)
-    Q_PROPERTY(QString confirmError READ confirmError NOTIFY changed)
-
-public:
-    explicit ResetPasswordConfirmController(QObject* parent = nullptr);
-    ~ResetPasswordConfirmController() override;
-    void onInit() override;
-
-    bool isEnable() const { return _isEnable; }
-    QString passwordError() const { return _passwordError; }
-    QString confirmError() const { return _confirmError; }
-    const QString& faResultId() const { return _faResultId; }
-
-    Q_INVOKABLE void setArguments(const QVariantMap& arguments);
-    /// Validates both fields (each change validates the whole form).
-    Q_INVOKABLE bool validate(const QString& password, const QString& confirm);
-    Q_INVOKABLE void submit(const QString& password, const QString& confirm);
-    QCoro::Task<bool> resetPassword(QString password);
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    QString _faResultId;
-    bool _isEnable = false;
-    QString _passwordError;
-    QString _confirmError;
-    SubmitGuard _submit;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-};
+#include "features/account/controller/reset_password_confirm_controller.h"
+#include "features/account/controller/reset_password_verification_controller.h"

@@ -27,6 +27,7 @@ std::optional<bool> lenientBool(const QJsonValue& v)
 } // namespace kyc_json
 
 using namespace kyc_json;
+using namespace json_record;
 
 namespace {
 

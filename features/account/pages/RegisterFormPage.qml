@@ -112,7 +112,7 @@ BasePage {
                     objectName: "registerAccount"
                     width: parent.width - (chip.visible ? chip.width + 12 : 0)
                     hintText: Lt.text("email_address_or_mobile_number") + " (" + Lt.text("exclude_country_code") + ")"
-                    maxLength: page.ctl && page.ctl.isPhoneMode ? 15 : 50
+                    maxLength: page.ctl && page.ctl.isPhoneMode ? 30 : 100
                     field.readOnly: page.ctl ? page.ctl.isFromThirdLogin : false
                     textColor: page.ctl && page.ctl.isFromThirdLogin ? "#808080" : AppTheme.colors.white78
                     cursorColor: AppTheme.colors.paletteTeal

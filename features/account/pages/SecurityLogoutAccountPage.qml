@@ -1,6 +1,7 @@
 import QtQuick
 import App
 import App.features.account
+import App.features.trade
 
 // "/security/logoutAccount": what to settle before closing the account, what closing means, and
 // the two agreements that unlock "Delete account".
@@ -61,36 +62,29 @@ BasePage {
     component Tick: Item {
         id: tick
         property bool checked: false
-        property alias text: tickText.text
+        property string text
         signal toggled(bool value)
         width: parent.width
-        height: tickRow.implicitHeight
-        Row {
-            id: tickRow
-            width: parent.width
-            spacing: 8
-            Rectangle {
-                objectName: tick.objectName + "Box"
-                width: 16
-                height: 16
-                y: 2
-                radius: 8
-                color: tick.checked ? AppTheme.colors.themeNormal : "transparent"
-                border.width: 1
-                border.color: tick.checked ? AppTheme.colors.themeNormal : AppTheme.colors.textSecondary
-            }
-            StyledText {
-                id: tickText
-                width: parent.width - 24
+        height: box.implicitHeight
+        CustomCheckbox {
+            id: box
+            objectName: tick.objectName + "Box"
+            width: tick.width
+            initialValue: tick.checked
+            checkedPicture: AppThemeData.asset("assets/images/common/ic_radio_checked.svg")
+            uncheckedPicture: AppThemeData.asset("assets/images/common/ic_radio_unchecked.svg")
+            labelComponent: StyledText {
+                objectName: tick.objectName + "Text"
+                width: tick.width - 24
                 wrapMode: Text.Wrap
+                text: tick.text
                 pixelSize: ScreenUtil.sp(13)
                 color: AppTheme.colors.textPrimary
             }
+            onChanged: (value) => tick.toggled(value)
         }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: tick.toggled(!tick.checked)
-        }
+        // Follows the controller: a new value draws the tick again, also after a tap.
+        Binding { target: box; property: "value"; value: tick.checked }
     }
 
     Flickable {

@@ -2,8 +2,8 @@ import QtQuick
 import App
 import App.features.account
 
-// One of the six cards of the authenticator tutorial (index 0 to 5). Sample values are drawn at
-// 3% opacity, so they read as outlines only.
+// The frame and content of the six tutorial cards GATutorialCard1 to GATutorialCard6 (index 0 to 5).
+// Sample values are drawn at 3% opacity, so they read as outlines only.
 Rectangle {
     id: card
     property int index: 0
@@ -22,7 +22,15 @@ Rectangle {
         color: Qt.rgba(0.5, 0.5, 0.5, 0.03)
         border.width: 1
         border.color: AppTheme.colors.dividerPrimary
-        StyledText { x: 10; anchors.verticalCenter: parent.verticalCenter; text: parent.text; color: AppTheme.colors.textTertiary; pixelSize: ScreenUtil.sp(13) }
+        StyledText {
+            objectName: "gaTutorialSampleKey"
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.text
+            color: AppTheme.colors.textPrimary
+            opacity: 0.03
+            pixelSize: ScreenUtil.sp(13)
+        }
     }
     component Entry: Column {
         width: parent.width
@@ -30,7 +38,7 @@ Rectangle {
         StyledText { text: "ravuEx"; weight: "bold"; color: card.green; pixelSize: ScreenUtil.sp(13) }
         Row {
             spacing: 10
-            StyledText { text: "482 913"; weight: "bold"; pixelSize: ScreenUtil.sp(22); color: AppTheme.colors.textPrimary; opacity: 0.9 }
+            StyledText { objectName: "gaTutorialSampleCode"; text: "482 913"; weight: "bold"; pixelSize: ScreenUtil.sp(22); color: AppTheme.colors.textPrimary; opacity: 0.03 }
             Rectangle { width: 16; height: 16; radius: 8; y: 6; color: "transparent"; border.width: 2; border.color: card.green }
         }
     }
@@ -110,14 +118,14 @@ Rectangle {
             }
         }
     }
-    StyledText {
+    SafeSvgAsset {
+        objectName: "gaTutorialProduct"
         visible: card.index >= 3
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 12
-        text: "RAVU"
-        weight: "bold"
-        pixelSize: ScreenUtil.sp(12)
-        color: AppTheme.colors.textTertiary
+        width: 32
+        height: 32
+        path: "assets/images/account/ga_tutorial_product.svg"
     }
 }

@@ -29,15 +29,22 @@ Column {
         delegate: Item {
             width: pager.width
             height: pager.height
-            GATutorialCard {
+            Loader {
                 x: 4
                 width: parent.width - 8
                 height: parent.height
-                index: swiper.current
+                sourceComponent: [card1, card2, card3, card4, card5, card6][swiper.current]
             }
         }
         onCurrentIndexChanged: if (swiper.ctl) swiper.ctl.pageSettled(pager.currentIndex)
     }
+
+    Component { id: card1; GATutorialCard1 {} }
+    Component { id: card2; GATutorialCard2 {} }
+    Component { id: card3; GATutorialCard3 {} }
+    Component { id: card4; GATutorialCard4 {} }
+    Component { id: card5; GATutorialCard5 {} }
+    Component { id: card6; GATutorialCard6 {} }
 
     Item {
         width: swiper.width
@@ -45,12 +52,14 @@ Column {
         Row {
             anchors.centerIn: parent
             spacing: 24
-            StyledText {
+            SafeSvgAsset {
                 objectName: "gaTutorialPrev"
+                anchors.verticalCenter: parent.verticalCenter
                 opacity: swiper.current > 0 ? 1 : 0
-                text: "<"
-                pixelSize: ScreenUtil.sp(18)
-                color: AppTheme.colors.textPrimary
+                width: 20
+                height: 20
+                path: "assets/image/svg/icon_contract_left.svg"
+                colorFilter: AppTheme.colors.textPrimary
                 MouseArea { anchors.fill: parent; anchors.margins: -8; enabled: swiper.current > 0; onClicked: pager.decrementCurrentIndex() }
             }
             StyledText {
@@ -60,12 +69,14 @@ Column {
                 pixelSize: ScreenUtil.sp(14)
                 color: AppTheme.colors.textSecondary
             }
-            StyledText {
+            SafeSvgAsset {
                 objectName: "gaTutorialNext"
+                anchors.verticalCenter: parent.verticalCenter
                 opacity: swiper.current < 5 ? 1 : 0
-                text: ">"
-                pixelSize: ScreenUtil.sp(18)
-                color: AppTheme.colors.textPrimary
+                width: 20
+                height: 20
+                path: "assets/image/svg/icon_contract_right.svg"
+                colorFilter: AppTheme.colors.textPrimary
                 MouseArea { anchors.fill: parent; anchors.margins: -8; enabled: swiper.current < 5; onClicked: pager.incrementCurrentIndex() }
             }
         }

@@ -7,23 +7,24 @@ import App.features.trade
 // The VeVoz sub-tab of the favourites: the user's AI orders and, when there are fewer than four
 // (or none), the recommended products under a divider line. Reloads whenever it is shown. The
 // favourites tab loads it by name and it holds its own controller, made and removed with it.
-Item {
+VisibilityDetector {
     id: root
 
     readonly property StarVevozSubTabController controller: binding.controller
-    property bool shown: false
 
     readonly property int orderCount: root.controller ? root.controller.aiOrders.count : 0
     readonly property bool showProducts: root.orderCount < 4
 
     objectName: "marketStarVevozSubTab"
+    key: "market_page_star_vevoz_sravu_tab"
 
     PageControllerBinding {
         id: binding
         typeName: "StarVevozSubTabController"
     }
 
-    Binding { target: root.controller; property: "visible"; value: root.shown && root.visible; when: root.controller !== null }
+    // Reloads each time the sub-tab is fully on screen.
+    Binding { target: root.controller; property: "visible"; value: root.visibleFraction >= 1; when: root.controller !== null }
 
     ListView {
         id: list
@@ -37,14 +38,14 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         header: Column {
             width: list.width
-            spacing: ScreenUtil.h(16)
             // Orders arriving later grow the header; keep it in view rather than above the top.
             onHeightChanged: if (!list.moving) list.positionViewAtBeginning()
-            Item { width: 1; height: 1 }
             // A handful of orders at most before the products: laid out in full, not scrolled apart.
             Column {
                 objectName: "marketStarVevozOrders"
+                visible: root.orderCount > 0
                 width: list.width
+                topPadding: ScreenUtil.h(16)
                 spacing: ScreenUtil.h(16)
                 Repeater {
                     model: root.controller ? root.controller.aiOrders : null
@@ -65,6 +66,7 @@ Item {
                     }
                 }
             }
+            Item { visible: root.showProducts; width: 1; height: ScreenUtil.h(10) }
             // "No investments yet · Recommended products" between two hairlines.
             RowLayout {
                 objectName: "marketStarVevozDivider"
@@ -76,6 +78,7 @@ Item {
                     Layout.maximumWidth: ScreenUtil.sw(0.6)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
                     text: Lt.text("team_v1_text32")
                     color: AppTheme.colors.textSecondary
                     font.family: AppTheme.fontFamily
@@ -84,7 +87,8 @@ Item {
                 }
                 Rectangle { Layout.fillWidth: true; height: ScreenUtil.h(0.5); color: AppTheme.colors.dividerColor }
             }
-            Item { width: 1; height: 1 }
+            // The first product card, 16 below the line as each card is below the one before.
+            Item { visible: root.showProducts; width: 1; height: ScreenUtil.h(16) }
         }
         footer: Item { width: 1; height: ScreenUtil.h(32) }
         delegate: VevozProductCard {

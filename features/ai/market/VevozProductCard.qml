@@ -221,9 +221,10 @@ Rectangle {
             }
             Cell {
                 alignEnd: true
+                objectName: "vevozOrdersCount"
                 label: Lt.text("ai_p2_text8")
                 info: Lt.text("ai_p2_text40")
-                value: Lt.words([root.ordersCountText, Lt.text("ai_p2_text32")])
+                value: root.ordersCountText + Lt.text("ai_p2_text32")
             }
         }
         RowLayout {

@@ -16,6 +16,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
@@ -63,8 +64,8 @@ protected:
         AiPageTest::TearDown();
     }
     QVariantMap topProperties() { return Router::instance().stack().last().page.properties; }
-    /// A USDT deposit of 500 five days back in the user's bills: the order form then counts the user as
-    /// having deposited.
+    /// A USDT deposit of 500 five days back in the user's bills and its coins in spot: the order form then
+    /// counts the user as having deposited.
     void addDeposit(qint64 id)
     {
         SandboxAsset::Bill deposit;
@@ -74,6 +75,7 @@ protected:
         deposit.amount = Decimal::fromString("500");
         deposit.timestamp = sandbox.server().nowMs() - 5 * 86'400'000LL;
         SandboxAsset::of(sandbox.server()).addBill(userId(), deposit);
+        SandboxSpotTrading::of(sandbox.server()).creditUser(userId(), deposit.currency, deposit.amount);
     }
     /// Scrolls the subscription page so the item is at the top.
     void scrollTo(const QString& objectName)

@@ -417,15 +417,9 @@ QCoro::Task<RepoResult<ProductListEntity>> AiRepository::convert(QString convert
 
 QString AiRepository::nextEarningsWithdrawBizId()
 {
-    // Microseconds, and never the same twice in one run, so two quick withdrawals stay apart.
-    static qint64 lastBizId = 0;
-    // The clock's milliseconds with a random sub-millisecond tail: two apps tapping in the same
-    // millisecond send two keys, and the number still reads as microseconds.
-    qint64 bizId = SubmitGuard::clockKey(3).toLongLong();
-    if (bizId <= lastBizId)
-        bizId = lastBizId + 1;
-    lastBizId = bizId;
-    return QString::number(bizId);
+    // Microseconds to within a second, with a random foot: never the same twice in one run, so two
+    // quick withdrawals stay apart, and two apps tapping at once send two keys.
+    return SubmitGuard::clockKey(SubmitGuard::KeyClock::microseconds);
 }
 
 QCoro::Task<RepoResult<AiAssessmentInfoEntity>> AiRepository::AiEarningsWithdraw(QString withdrawAmount, int withdrawType,

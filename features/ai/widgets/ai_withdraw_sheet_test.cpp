@@ -25,6 +25,7 @@
 #include "tests/support/snack_texts.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QJsonObject>
 #include <QTest>
 #include <QUrlQuery>
@@ -197,6 +198,15 @@ TEST_F(AiWithdrawSheetTest, AWithdrawalOfUnknownOutcomeIsRepeatedUnderItsOwnKey)
         EXPECT_EQ(bizId(1), bizId(0));
         EXPECT_EQ(bookings(bizId(0)), 1);
         EXPECT_EQ(successes, 1);
+        {
+            // The key goes as a JSON number a double holds exactly: read back as one, it is the digits sent.
+            const QByteArray body = sandbox().requests(path).at(0).body;
+            const auto sentDigits = QRegularExpression(QStringLiteral("\"bizId\":(\\d+)")).match(QString::fromUtf8(body)).captured(1);
+            const QJsonValue asNumber = QJsonDocument::fromJson(body).object().value("bizId");
+            EXPECT_TRUE(asNumber.isDouble());
+            EXPECT_LE(asNumber.toInteger(), (qint64(1) << 53) - 1);
+            EXPECT_EQ(QString::number(qint64(asNumber.toDouble())), sentDigits);
+        }
         Get::remove<AiWithdrawController>();
 
         // Answered: the next withdrawal, even of the same amount, is a new one.

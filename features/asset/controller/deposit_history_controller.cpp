@@ -100,7 +100,7 @@ QVariantList DepositHistoryController::buildRows() const
     for (const DepositHistory& d : records()) {
         const bool done = d.status == 3;
         // Status colours, apart from the rise/fall pair the user may swap.
-        rows << row(lt("asset_bill_type_deposit") + QLatin1Char(' ') + upper(d.currency), d.displayTime(),
+        rows << row(lt("do_charge") + QLatin1Char(' ') + upper(d.currency), d.displayTime(),
                     QStringLiteral("+") + grouped(d.amount), done ? QStringLiteral("paletteCyan") : QStringLiteral("red3"),
                     d.displayStatus(), QStringLiteral("textTertiary"));
     }

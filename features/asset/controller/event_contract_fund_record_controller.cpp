@@ -56,14 +56,19 @@ void EventContractFundRecordController::tapFilter(const QString& key)
         };
         pickDateFilter(_range, changed, false);
     } else if (key == QLatin1String("type")) {
-        QVariantList choices;
-        for (auto f : {EventContractFundTypeFilter::all, EventContractFundTypeFilter::bonus,
-                       EventContractFundTypeFilter::expenditure})
-            choices << choice(QString::number(int(f)), eventFilterLabel(f), f == _type);
-        pickChoiceFilter(choices, lt("asset_select_type"), [this](const QString& picked) {
-            selectBillTypeFilter(EventContractFundTypeFilter(std::clamp(picked.toInt(), 0, 2)));
-        });
+        showEventContractTypeFilterBottomSheet();
     }
+}
+
+void EventContractFundRecordController::showEventContractTypeFilterBottomSheet()
+{
+    QVariantList choices;
+    for (auto f : {EventContractFundTypeFilter::all, EventContractFundTypeFilter::bonus,
+                   EventContractFundTypeFilter::expenditure})
+        choices << choice(QString::number(int(f)), eventFilterLabel(f), f == _type);
+    pickChoiceFilter(choices, QString(), [this](const QString& picked) {
+        selectBillTypeFilter(EventContractFundTypeFilter(std::clamp(picked.toInt(), 0, 2)));
+    });
 }
 
 void EventContractFundRecordController::selectBillTypeFilter(EventContractFundTypeFilter filter)
@@ -95,8 +100,10 @@ QVariantList EventContractFundRecordController::buildRows() const
 {
     QVariantList rows;
     for (const SpotBill& b : records()) {
-        rows << billRow(EventContractBillTitle::eventContractSpotBillTitle(b.type.value_or(QString()), b.remark.value_or(QString())),
-                        b.displayTime(), amountText(b), b.side, QStringLiteral("brand"), QStringLiteral("negative"));
+        QVariantMap row = billRow(EventContractBillTitle::eventContractSpotBillTitle(b.type.value_or(QString()), b.remark.value_or(QString())),
+                                  b.displayTime(), amountText(b), b.side, QStringLiteral("brand"), QStringLiteral("negative"));
+        row.insert(QStringLiteral("timeRole"), QStringLiteral("textSecondary"));
+        rows << row;
     }
     return rows;
 }

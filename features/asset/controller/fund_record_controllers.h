@@ -310,6 +310,8 @@ public:
     QVariantList filters() const override;
 
     void selectBillTypeFilter(EventContractFundTypeFilter filter);
+    /// The type sheet, without a title: all, bonus, expenditure; the current one checked.
+    void showEventContractTypeFilterBottomSheet();
     QString typesQueryParam() const;
     /// A row's amount: the side's sign, the amount cut to two decimals with grouping, and the bill's currency.
     static QString amountText(const SpotBill& bill);
@@ -497,6 +499,10 @@ Q_SIGNALS:
 private:
     QString _kind = QStringLiteral("deposit");
     QJsonObject _json;
+
+    /// A deposit's rows: an on-chain deposit with network, address and hash, any other type as an
+    /// internal transfer.
+    QList<DetailInfoModel> getDataSource(const DepositHistory& record) const;
 
     /// Announces each shown value that moved on its own signal, then changed().
     void publish();

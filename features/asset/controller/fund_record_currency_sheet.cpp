@@ -13,6 +13,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/tag_debouncer.h"
 #include "l10n/lt.h"
 #include "platform/vendors/clipboard/clipboard.h"
 #include "features/asset/fund_records/event_contract_bill_title.h"
@@ -47,11 +48,31 @@ void SelectCurrencyController::setCurrency(const QString& c)
 
 void SelectCurrencyController::setSearchText(const QString& text)
 {
-    QString kept;
-    for (QChar ch : text.trimmed())
-        if (ch.unicode() < 128 && ch.isLetterOrNumber())
-            kept.append(ch);
-    _search = kept.left(20);
+    const QString tag = QString::fromLatin1(searchDebounceTag);
+    applySearch(text.trimmed());
+    // Nothing left to set later (the clear button's own change among them): no pending search either.
+    if (text == _search) {
+        TagDebouncer::instance().cancel(tag);
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    TagDebouncer::instance().debounce(tag, searchDebounceMs, [this, alive, text] {
+        if (!alive.expired())
+            applySearch(text);
+    });
+}
+
+void SelectCurrencyController::clearSearch()
+{
+    TagDebouncer::instance().cancel(QString::fromLatin1(searchDebounceTag));
+    applySearch(QString());
+}
+
+void SelectCurrencyController::applySearch(const QString& text)
+{
+    if (_search == text)
+        return;
+    _search = text;
     Q_EMIT rowsChanged();
 }
 

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 #include <optional>
 
 /// The shared currency sheet: the currency service's coins with "All Assets" first.
@@ -25,8 +26,12 @@ public:
     QString currency() const { return _currency; }
     void setCurrency(const QString& c);
     QString searchText() const { return _search; }
-    /// Trimmed; only ASCII letters and digits reach it from the box.
+    /// The input trimmed at once, then the input as typed 300 ms after the last change.
     void setSearchText(const QString& text);
+    /// The clear button: drops the pending search and shows every row.
+    Q_INVOKABLE void clearSearch();
+    static constexpr const char* searchDebounceTag = "search_select_currency";
+    static constexpr qint64 searchDebounceMs = 300;
     QVariantList rows() const;
     /// Closes the sheet with the row's currency ("" for All Assets).
     Q_INVOKABLE void pick(const QString& currency);
@@ -38,5 +43,7 @@ Q_SIGNALS:
     void rowsChanged();
 
 private:
+    void applySearch(const QString& text);
     QString _currency, _search;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -244,16 +244,30 @@ QList<DetailInfoModel> FundRecordDetailController::detailRows() const
                 {lt("date"), b.displayTime()},
                 {lt("withdraw_address_note"), remark.isEmpty() ? QStringLiteral("-") : remark}};
     }
-    const DepositHistory d = DepositHistory::fromJson(_json);
-    const QString tx = d.transactionId.value_or(QString());
+    return getDataSource(DepositHistory::fromJson(_json));
+}
+
+QList<DetailInfoModel> FundRecordDetailController::getDataSource(const DepositHistory& d) const
+{
+    const QString status = d.status == 3 ? lt("transferred_in") : lt("status_in_progress");
     const QString account = account_type::getDisplayAccountName(account_type::fromString(d.depositAccountKey()));
-    return {{lt("deposit_network"), d.chain.value_or(QStringLiteral("-"))},
-            {lt("deposit_account"), account},
-            {lt("status"), statusText()},
-            {lt("deposit_address"), d.address.value_or(QString()), {}, true},
-            {lt("transaction_hash"), StringNullExtension::ifNullOrEmpty(tx), d.completeTradeLink.value_or(QString()),
-             !tx.isEmpty()},
-            {lt("date"), d.displayTime()}};
+    const bool onChain = d.type == 0;
+    const auto orDash = [](const std::optional<QString>& t) { return t.value_or(QString()).isEmpty() ? QStringLiteral("-") : *t; };
+    QList<DetailInfoModel> rows;
+    if (onChain)
+        rows.append({lt("deposit_network"), orDash(d.chain)});
+    rows.append({lt("type"), onChain ? lt("deposit_by_chain_title") : lt("withdraw_type_internal")});
+    rows.append({lt("status"), status});
+    rows.append({lt("deposit_account"), account});
+    if (d.sourceType == 1)
+        rows.append({lt("otc_source"), lt("buy_crypto_third_party_buy")});
+    if (onChain) {
+        rows.append({lt("deposit_address"), d.address.value_or(QString()), {}, true});
+        // The copy icon copies what is shown, "-" included.
+        rows.append({lt("transaction_hash"), orDash(d.transactionId), d.completeTradeLink.value_or(QString()), true});
+    }
+    rows.append({lt("time"), d.displayTime()});
+    return rows;
 }
 
 QVariantList FundRecordDetailController::infoRows() const

@@ -63,8 +63,11 @@ QVariantList OtherHistoryController::buildRows() const
     QVariantList rows;
     for (const SpotBill& b : records()) {
         const SpotBillType kind = spot_bill_type::fromOtherType(b.type);
-        rows << billRow(spot_bill_type::displayOtherName(kind, b.remark), b.displayTime(),
-                        b.displayAmountPre() + QLatin1Char(' ') + upper(b.currency), b.side);
+        // The coin over the time; the amount, two spaces and the coin over the bill's kind.
+        QVariantMap row = billRow(upper(b.currency), b.displayTime(), b.displayAmountPre() + QStringLiteral("  ") + upper(b.currency),
+                                  b.side);
+        row.insert(QStringLiteral("status"), spot_bill_type::displayOtherName(kind, b.remark));
+        rows << row;
     }
     return rows;
 }

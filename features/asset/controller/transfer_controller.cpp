@@ -616,7 +616,7 @@ QCoro::Task<bool> TransferController::transfer()
         if (*alive && !(typed > _available)) {
             // Issued only now: a transfer not sent leaves an earlier unanswered key as it was.
             // The clock with a random tail: two apps tapping in the same millisecond send two keys.
-            request.bizId = _submit.key(form, [] { return SubmitGuard::clockKey(6); });
+            request.bizId = _submit.key(form, [] { return SubmitGuard::clockKey(SubmitGuard::KeyClock::milliseconds); });
             std::optional<RepoResult<>> result;
             try {
                 result = co_await TransferDataSource::instance().transfer(request);

@@ -166,9 +166,9 @@ FutureAsset FutureAsset::fromJson(const QJsonObject& j)
     return futureAssetFields.read(j);
 }
 
-QJsonObject FutureAsset::toJson() const
+OrderedJson FutureAsset::toJson() const
 {
-    return futureAssetFields.write(*this, json_record::Absent::null);
+    return futureAssetFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 SpotAssets SpotAssets::fromJson(const QJsonObject& j)

@@ -3,6 +3,7 @@
 // stays absent. Money stays in the server's decimal texts; screens parse them as Decimal.
 #include "common/market/market_rows.h"
 #include "common/models/token_model.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -65,7 +66,8 @@ struct FutureAsset
     /// A positive bonus with no margin in use at all.
     bool needShowBonusInvalidTip() const;
     static FutureAsset fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The sixteen keys in the table's order, absent ones as null.
+    OrderedJson toJson() const;
     bool operator==(const FutureAsset&) const = default;
 };
 

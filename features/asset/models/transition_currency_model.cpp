@@ -71,10 +71,10 @@ TransitionCurrencyModel TransitionCurrencyModel::fromJson(const QJsonObject& j)
     return m;
 }
 
-QJsonObject TransitionCurrencyModel::toJson() const
+OrderedJson TransitionCurrencyModel::toJson() const
 {
-    QJsonObject o = coinFields.write(*this, json_record::Absent::null);
-    o.insert("plates", plates ? QJsonValue(QJsonArray::fromStringList(*plates)) : QJsonValue(QJsonValue::Null));
-    o.insert("transitionStartTime", valueOrNull(transitionStartTime));
+    OrderedJson o = coinFields.writeOrdered(*this, json_record::Absent::null);
+    o["plates"] = plates ? toOrderedJson(QJsonArray::fromStringList(*plates)) : OrderedJson(nullptr);
+    o["transitionStartTime"] = toOrderedJson(valueOrNull(transitionStartTime));
     return o;
 }

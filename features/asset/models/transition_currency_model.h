@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ordered_json.h"
 // A delisted currency that can still be withdrawn. Integers are read leniently (numbers are cut,
 // texts parsed); plates come as a list or as one comma-separated text.
 #include <QJsonObject>
@@ -16,5 +17,6 @@ struct TransitionCurrencyModel
     std::optional<QString> transitionStartTime;
 
     static TransitionCurrencyModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The seventeen keys in the table's order, absent ones as null.
+    OrderedJson toJson() const;
 };

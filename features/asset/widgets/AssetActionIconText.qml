@@ -15,7 +15,10 @@ Column {
     property color iconColor: AppTheme.colors.textPrimary
     signal tapped()
 
-    topPadding: 4
+    // At least 70 high under its 4 top margin, the box and caption centred in it.
+    readonly property real _extra: Math.max(0, 70 - (box.height + spacing + label.implicitHeight))
+    topPadding: 4 + _extra / 2
+    bottomPadding: _extra / 2
     spacing: 4
     width: Math.max(box.width, label.implicitWidth)
 

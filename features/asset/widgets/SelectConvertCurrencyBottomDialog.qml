@@ -20,6 +20,8 @@ Item {
         property string icon
         property string label
         property bool selected: false
+        // A fiat logo shows the default currency picture while it loads.
+        property bool fiat: false
         signal tapped()
         width: root.width
         height: 52
@@ -34,7 +36,8 @@ Item {
             placeholder: ThemedImage {
                 width: 24
                 height: 24
-                source: ImageLoader.emptyCoin(rowLogo).source
+                source: row.fiat && rowLogo.status === Image.Loading ? ImageLoader.defaultCurrency().source
+                                                                      : ImageLoader.emptyCoin(rowLogo).source
             }
         }
         Text {
@@ -58,44 +61,19 @@ Item {
         TapHandler { onTapped: row.tapped() }
     }
 
-    Rectangle {
+    SearchBox {
         id: search
+        objectName: "convertCurrencySearch"
         x: 16
         y: 8
         width: root.width - 32
-        height: 40
-        radius: 8
-        color: AppTheme.colors.inputBackground
-        TextInput {
-            id: input
-            objectName: "convertCurrencySearch"
-            x: 12
-            width: parent.width - 48
-            anchors.verticalCenter: parent.verticalCenter
-            color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(14)
-            maximumLength: 20
-            validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9]{0,20}/ }
-            inputMethodHints: Qt.ImhNoPredictiveText
-            onTextEdited: controller.onSearchChanged(text)
-            Text {
-                visible: input.text.length === 0
-                text: Lt.text("search")
-                color: AppTheme.colors.textTertiary
-                font: input.font
-            }
-        }
-        Text {
-            objectName: "convertCurrencyClear"
-            visible: input.text.length > 0
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            text: "×"
-            color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(16)
-            TapHandler { onTapped: { input.text = ""; controller.clearSearch() } }
-        }
+        maxLength: 20
+        // ASCII letters and digits only.
+        inputFormatters: [{ formatText: (old, t) => t.replace(/[^A-Za-z0-9]/g, "") }]
+        inputMethodHints: Qt.ImhNoPredictiveText
+        textInputAction: Qt.EnterKeySearch
+        onChanged: (text) => controller.onSearchChanged(text)
+        onCleared: controller.clearSearch()
     }
 
     Flickable {
@@ -142,6 +120,7 @@ Item {
                 Row2 {
                     required property var modelData
                     objectName: "fiatRow_" + modelData.symbol
+                    fiat: true
                     icon: modelData.logo
                     label: modelData.symbol
                     selected: modelData.selected

@@ -4,7 +4,7 @@ import App.features.common
 
 // The "Select Trading Pair" sheet's content: a search box and the pairs (All Pairs first while no
 // keyword is typed, when asked for). A tap closes the sheet with the row's value.
-Rectangle {
+StatelessLifecycleWidget {
     id: root
 
     property string selectedSymbol
@@ -14,7 +14,12 @@ Rectangle {
 
     objectName: "selectSymbolBottomDialog"
     implicitHeight: ScreenUtil.sh(0.85)
-    color: AppTheme.colors.dialogBackground
+
+    Rectangle {
+        objectName: "selectSymbolBottomDialogBackground"
+        anchors.fill: parent
+        color: AppTheme.colors.dialogBackground
+    }
 
     SelectSymbolSheetState {
         id: sheet

@@ -2,7 +2,6 @@
 
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
-#include "common/service/popup_gate.h"
 #include "l10n/lt.h"
 #include "platform/core/property_update.h"
 #include "platform/preferences/preferences.h"
@@ -23,19 +22,12 @@ QString todayText()
         .arg(d.day(), 2, 10, QLatin1Char('0'));
 }
 
-int waiting = 0; // pop-ups held back by a result page
-
 QString idText(const OpenScreenListItem& card)
 {
     return card.id ? QString::number(*card.id) : QString();
 }
 
 } // namespace
-
-bool PromotionDialog::isWaiting()
-{
-    return waiting > 0;
-}
 
 void PromotionDialog::_checkAndClearDailyCache()
 {
@@ -113,14 +105,6 @@ QCoro::Task<std::optional<QString>> PromotionDialog::show(QList<OpenScreenListIt
     }
     if (cards.isEmpty())
         co_return std::nullopt;
-    if (PopupGate::held()) {
-        logger.d(QStringLiteral("promotion pop-up: waits until the result page has closed"));
-        ++waiting;
-        co_await PopupGate::waitUntilClear();
-        --waiting;
-        if (_isShowing)
-            co_return std::nullopt;
-    }
     const QList<OpenScreenListItem> kept = _filterCards(cards, applyFrequencyLimits);
     if (kept.isEmpty())
         co_return std::nullopt;

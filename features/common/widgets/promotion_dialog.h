@@ -27,8 +27,6 @@ public:
     static QCoro::Task<std::optional<QString>> show(QList<OpenScreenListItem> cards, QString adCode,
                                                     bool applyFrequencyLimits = true, std::function<void()> onClose = {});
     static bool isShowing() { return _isShowing; }
-    /// A pop-up waits for a money flow's result page to close.
-    static bool isWaiting();
 
     /// The cards that may be shown now (limits read from the preferences when applied).
     static QList<OpenScreenListItem> _filterCards(const QList<OpenScreenListItem>& cards, bool applyFrequencyLimits);

@@ -63,11 +63,11 @@ QCoro::Task<RepoResult<QJsonValue>> FinanceOrderRepository::fetchFinanceOrderRec
     co_return co_await finance_answer::moneySubmit(QStringLiteral("/v1/earn/order/recycle"), body);
 }
 
-QCoro::Task<std::optional<ApiResponse>> FinanceOrderRepository::fetchFinanceOrderAutoReOrder(bool autoMake, QString orderId)
+QCoro::Task<RepoResult<QJsonValue>> FinanceOrderRepository::fetchFinanceOrderAutoReOrder(bool autoMake, QString orderId)
 {
     OrderedJson body = OrderedJson::object();
     body["orderId"] = orderId.toStdString();
     body["autoMake"] = autoMake;
-    co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/order/update/auto-make"),
-                                                     QJsonValue(dumpCompactString(body)), true);
+    co_return co_await finance_answer::moneySubmit(QStringLiteral("/v1/earn/order/update/auto-make"),
+                                                   QJsonValue(dumpCompactString(body)));
 }

@@ -22,5 +22,6 @@ public:
     static QCoro::Task<std::optional<QList<FinanceOrderIncomeModel>>> fetchOrderIncomeList(QString orderId);
     static QCoro::Task<RepoResult<QJsonValue>> financeOrderReOrder(QString orderId);
     static QCoro::Task<RepoResult<QJsonValue>> fetchFinanceOrderRecycle(QString orderId);
-    static QCoro::Task<std::optional<ApiResponse>> fetchFinanceOrderAutoReOrder(bool autoMake, QString orderId);
+    /// A submit as the stake's moves are: refused with the earn text, or of unknown outcome.
+    static QCoro::Task<RepoResult<QJsonValue>> fetchFinanceOrderAutoReOrder(bool autoMake, QString orderId);
 };

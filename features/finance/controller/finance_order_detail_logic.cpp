@@ -217,14 +217,6 @@ QList<FinanceOrderListContentItem> incomeItems(const std::optional<QList<Finance
     return rows;
 }
 
-bool actionTaken(const std::optional<ApiResponse>& envelope)
-{
-    if (envelope && envelope->code == 0)
-        return true;
-    CommonSnackBar::showError(envelope ? FinanceApiResponse::financeErrorMsg(*envelope) : lt("finance_order_op_error"));
-    return false;
-}
-
 QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId, std::function<void()> refresh)
 {
     auto hold = guard.tryHold();
@@ -401,13 +393,25 @@ QCoro::Task<> FinanceOrderDetailLogic::onAutoReorder()
 {
     if (!_order)
         co_return;
+    auto hold = _autoReorder.tryHold();
+    if (!hold)
+        co_return;
     QPointer<FinanceOrderDetailLogic> self(this);
     const bool wasOn = _order->autoMarket;
-    const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::fetchFinanceOrderAutoReOrder(!wasOn, _order->id);
+    const RepoResult<QJsonValue> answer = co_await FinanceOrderRepository::fetchFinanceOrderAutoReOrder(!wasOn, _order->id);
     if (!self)
         co_return;
-    if (!finance_order_detail::actionTaken(envelope)) {
-        // The switch shows the record's state: redraw it as it was.
+    if (!answer && answer.error().unknown()) {
+        // It may have been taken (the client said so): the switch takes no tap until the order,
+        // read again, shows which position the server holds.
+        co_await onRefresh();
+        co_return;
+    }
+    hold.release();
+    if (!answer) {
+        if (!answer.error().shown)
+            CommonSnackBar::showError(answer.error().serverText.value_or(lt("finance_order_op_error")));
+        // Not taken: the switch shows the record's state again.
         Q_EMIT orderChanged();
         co_return;
     }

@@ -61,9 +61,6 @@ QList<FinanceOrderListContentItem> incomeItems(const std::optional<QList<Finance
 QVariantList listContent(const FinanceOrderModel& order);
 /// The yield section's rows; none while the payments are unknown.
 QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& incomes);
-/// Shows why an order action was refused (the server's text, or a general one when no answer came);
-/// true when the server took it.
-bool actionTaken(const std::optional<ApiResponse>& envelope);
 /// Stakes an ended order's amount again as a new order, one request at a time (guard); true when the server took
 /// it (its success shown) and owner is still there. Without an answer the client has said the failure
 /// (the outcome is unknown) and refresh shows what became of the order.
@@ -78,6 +75,9 @@ class FinanceOrderDetailLogic : public BaseController
     Q_PROPERTY(bool showButtons READ showButtons NOTIFY orderChanged)
     Q_PROPERTY(bool reordered READ reordered NOTIFY reorderedChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    /// The auto-reorder switch takes no tap while its request is out, or while the order is read
+    /// again after an answer that did not tell whether it was taken.
+    Q_PROPERTY(bool autoReorderBusy READ autoReorderBusy NOTIFY autoReorderBusyChanged)
     Q_PROPERTY(QObject* refreshController READ refreshController CONSTANT)
 
 public:
@@ -93,6 +93,7 @@ public:
     bool showButtons() const { return _order && _order->status == FinanceOrderStatus::pendingRedemption; }
     bool reordered() const { return _reordered; }
     bool busy() const { return _redeem.busy() || _reorder.busy(); }
+    bool autoReorderBusy() const { return _autoReorder.busy(); }
     RefreshController* refreshController() { return &_refresh; }
 
     QCoro::Task<> onRefresh();
@@ -112,6 +113,7 @@ Q_SIGNALS:
     void headerChanged();
     void reorderedChanged();
     void busyChanged();
+    void autoReorderBusyChanged();
 
 private:
     void setOrder(std::optional<FinanceOrderModel> order);
@@ -125,5 +127,6 @@ private:
     FinanceOrderDetailHeader _announcedHeader;
     SubmitGuard _redeem{[this] { Q_EMIT busyChanged(); }};
     SubmitGuard _reorder{[this] { Q_EMIT busyChanged(); }};
+    SubmitGuard _autoReorder{[this] { Q_EMIT autoReorderBusyChanged(); }};
     RefreshController _refresh;
 };

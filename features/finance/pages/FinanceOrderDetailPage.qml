@@ -90,6 +90,7 @@ BasePage {
                                     required property var modelData
                                     width: section.width
                                     row: modelData
+                                    enabled: modelData.type !== "switcher" || !(root.ctrl && root.ctrl.autoReorderBusy)
                                     onAct: (action) => root.ctrl.act(action)
                                     onTip: (title, text) => root.ctrl.showTip(title, text)
                                 }

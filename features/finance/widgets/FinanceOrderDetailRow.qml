@@ -58,6 +58,7 @@ Item {
         Rectangle {
             objectName: "financeDetailSwitch"
             visible: root.type === "switcher"
+            opacity: root.enabled ? 1 : 0.4
             width: 32
             height: 25
             radius: 12.5

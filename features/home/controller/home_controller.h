@@ -333,7 +333,7 @@ public:
     /// The home pop-ups ("app_poppup_new"), then the open-screen record and its splash files.
     QCoro::Task<> _getOpenScreen();
     /// The splash page asks for fresh open-screen material.
-    void checkSplashAdUpdate();
+    QCoro::Task<> checkSplashAdUpdate();
     /// The promotion dialog, only while the tab shell is the current route.
     QCoro::Task<> showHomePageDialogs(QList<OpenScreenListItem> items);
 

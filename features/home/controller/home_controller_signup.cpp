@@ -118,9 +118,9 @@ QCoro::Task<> HomeController::getInviteProfileInfo()
     co_await SimpleShareDialog::show(BaseInviteController::getInviteNewLink(*code));
 }
 
-void HomeController::checkSplashAdUpdate()
+QCoro::Task<> HomeController::checkSplashAdUpdate()
 {
-    run(_getOpenScreen());
+    co_await _getOpenScreen();
 }
 
 QCoro::Task<> HomeController::_getOpenScreen()

@@ -7,6 +7,7 @@
 #include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/user_service.h"
+#include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
@@ -520,6 +521,9 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     EXPECT_TRUE(page().waitFor([&] { return page().text("homeFiatText") == "≈86,592.77 EUR"; }, 5000))
         << page().text("homeFiatText").toStdString() << ", once the EUR rates are in";
     page().settle();
+    // The fear-and-greed knob is in the theme's text colour, so it shows on the dark card too.
+    EXPECT_EQ(page().item("homeFearGreedGauge")->property("thumbColor").value<QColor>(),
+              AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light).textPrimary());
     page().screenshot(shotName("home_signed_in_btc_eur"));
     CurrencyService* currency = Get::find<CurrencyService>();
     currency->setCurrentCryptoCurrency(CryptoCurrency::usdt);

@@ -209,9 +209,8 @@ QCoro::Task<> showHomeBannerTemplatePopup(QPointer<QObject> context)
         if (!context)
             co_return;
     }
-    // The pop-up waits until the result page has closed, so its link is followed without the page.
     const std::optional<QString> link = co_await PromotionDialog::show(cards, QStringLiteral("withdraw_success"), false);
-    if (!link)
+    if (!link || !context)
         co_return;
     co_await handleHomePromotionPopupLinkUrl(*link, context);
 }

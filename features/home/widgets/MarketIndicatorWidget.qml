@@ -81,6 +81,7 @@ Column {
                     ArcProgressBar {
                         objectName: "homeFearGreedGauge"
                         anchors.fill: parent
+                        thumbColor: AppTheme.colors.textPrimary
                         value: root.home ? root.home.market.fearGreedValue : 0
                     }
                     StyledText {

@@ -109,6 +109,7 @@ Rectangle {
                 anchors.fill: parent
                 visible: pageState.isCacheChecked && pageState.cachedImage.length > 0
                 source: visible ? "file://" + pageState.cachedImage : ""
+                onSourceChanged: if (visible) pageState.debugLog("使用缓存图片: " + pageState.cachedImage)
                 fillMode: pageState.foldable ? Image.PreserveAspectFit : Image.PreserveAspectCrop
                 MouseArea {
                     objectName: "splashAdTap"
@@ -122,6 +123,8 @@ Rectangle {
                 anchors.fill: parent
                 visible: !(pageState.isCacheChecked && pageState.cachedImage.length > 0)
                 name: "ic_splash_def"
+                onVisibleChanged: if (visible) pageState.debugLog("使用默认图片")
+                Component.onCompleted: if (visible) pageState.debugLog("使用默认图片")
             }
         }
 
@@ -146,6 +149,7 @@ Rectangle {
                     objectName: "splashCountdown"
                     anchors.verticalCenter: parent.verticalCenter
                     text: (page.controller ? page.controller.splashCountdown : 3) + "s"
+                    onTextChanged: pageState.debugLog("倒计时: " + (page.controller ? page.controller.splashCountdown : 3))
                     pixelSize: ScreenUtil.sp(13)
                     color: "white"
                 }

@@ -58,6 +58,11 @@ QCoro::Task<> refreshAd(std::function<QCoro::Task<>()> refresher)
 
 RavuSplashPageState::RavuSplashPageState(QObject* parent) : QObject(parent) {}
 
+void RavuSplashPageState::debugLog(const QString& line) const
+{
+    logger.d(line);
+}
+
 RavuSplashPageState::~RavuSplashPageState()
 {
     *_alive = false;

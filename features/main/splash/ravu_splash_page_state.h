@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE void toNextPage();
     Q_INVOKABLE void onSkipTap();
     Q_INVOKABLE void onAdTap();
+    /// A debug line of the page's build (which picture, the countdown) in the app's console.
+    Q_INVOKABLE void debugLog(const QString& line) const;
 
 Q_SIGNALS:
     void cacheChanged();

@@ -2,6 +2,7 @@
 // readers, and that a failed request and an unreadable answer both give no record.
 #include "features/my_team/api/my_team_repository.h"
 #include "features/ai/repository/ai_repository.h"
+#include "platform/decimal/decimal.h"
 
 #include "common/models/user_info.h"
 #include "common/network/api_client.h"
@@ -185,4 +186,28 @@ TEST_F(MyTeamRepositoryTest, SandboxTeamPagesAndGuardsItsMembers)
     EXPECT_FALSE(await(R::getUserMemberOrderDataNew({{"userId", 1}, {"user_id", sandbox_my_team::kFirstMemberUid}}, false)))
         << "the caller is the session, whatever the query claims";
     EXPECT_GT(int(SnackBarState::instance().calls().size()), shows);
+}
+
+// One member, one set of figures: the member list's yesterday earnings and performances are what the
+// member's detail routes answer.
+TEST_F(MyTeamRepositoryTest, AMembersRowAndItsDetailTellTheSameFigures)
+{
+    using R = MyTeamRepository;
+    const std::optional<MyTeamMemberBeanData> page = await(AiRepository::getTeamMembers(false, {{"pageNum", 1}, {"pageSize", 10}}));
+    ASSERT_TRUE(page && page->content->size() >= 3);
+    const auto num = [](const QString& text) { return Decimal::parse(text).value_or(Decimal(-1)); };
+    for (const MyTeamMemberBeanDataContent& row : page->content->mid(0, 3)) {
+        const qint64 uid = row.uid.value_or(0);
+        SCOPED_TRACE(uid);
+        const QVariantMap who = member(uid);
+        const std::optional<TeamDertailEntity> personal = await(R::userTeamDetailNew(who));
+        const std::optional<YesProfitEntity> team = await(R::userTeamYejiDetail(who));
+        const std::optional<TeamYesContributeInfoEntity> yesterday = await(R::getTeamYesContributeInfo(who));
+        ASSERT_TRUE(personal && team && yesterday);
+        EXPECT_EQ(num(personal->totalPerformance.text()), num(row.selfPerformance.text())) << "Personal Performance";
+        EXPECT_EQ(num(team->teamDemandUSD.text()) + num(team->teamFixUSD.text()), num(row.teamPerformance.text())) << "Team Results";
+        EXPECT_EQ(num(yesterday->yesContributeTotalProfit.text()), num(row.contributionProfit.text())) << "yesterday's earnings";
+        EXPECT_EQ(num(yesterday->yesContributePersonProfit.text()) + num(yesterday->yesContributeTeamProfit.text()),
+                  num(yesterday->yesContributeTotalProfit.text()));
+    }
 }

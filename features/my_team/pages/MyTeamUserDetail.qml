@@ -297,6 +297,22 @@ BasePage {
                         }
                     }
                 }
+                // A list without orders (a coin chosen that the member does not hold, say) shows the empty picture.
+                Item {
+                    objectName: "myTeamPerformanceEmpty"
+                    visible: page.ctl && !page.ctl.isTeamResults
+                             && (page.ctl.performanceTabIndex === 0 ? page.ctl.regularRows : page.ctl.currentRows).length === 0
+                    width: body.width
+                    height: ScreenUtil.w(74) + 48
+                    Image {
+                        anchors.centerIn: parent
+                        width: ScreenUtil.w(80)
+                        height: ScreenUtil.w(74)
+                        sourceSize: Qt.size(width * 3, height * 3)
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/assets/images/my_team/my_team_no_data.svg"
+                    }
+                }
             }
 
             // Level Statistics

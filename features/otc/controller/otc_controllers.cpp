@@ -121,9 +121,12 @@ QCoro::Task<> OtcSelectCryptoController::otcTrade()
         co_await showOkDialog(nullptr, std::move(o));
         co_return;
     }
-    const std::optional<KycAuthInfoResp> info = co_await KycRepository::getRealAuthInfo();
+    std::optional<KycAuthInfoResp> fetched = co_await KycRepository::getRealAuthInfo();
     if (!*alive)
         co_return;
+    // Refreshed on every tap while buying is available.
+    _kycAuthInfo = std::move(fetched);
+    const std::optional<KycAuthInfoResp> info = _kycAuthInfo;
     if (_kycStatus == 1) {
         const UserKycAuthStatus status = KycStatusService::getKycAuthStatus(info);
         if (status == UserKycAuthStatus::unverified) {
@@ -174,7 +177,9 @@ void OtcSelectCryptoController::select(OtcSupportCoinCurrencyUI& choice, const O
 
 void OtcSelectCryptoController::openCryptoPicker()
 {
-    Router::instance().closeBottomSheet();
+    const bool sheetWasOpen = Router::instance().isBottomSheetOpen();
+    if (sheetWasOpen)
+        Router::instance().closeBottomSheet();
     if (!_cryptoPicker) {
         _cryptoPicker = new OtcSimpleSelectCoinController(this);
         _cryptoPicker->onSelected = [this](const OtcSupportCoinCurrencyUI& item) { select(_crypto, item); };
@@ -183,12 +188,24 @@ void OtcSelectCryptoController::openCryptoPicker()
     RoutePage page;
     page.component = kCryptoPickerUrl;
     page.properties.insert(QString::fromUtf8("controller"), QVariant::fromValue(static_cast<QObject*>(_cryptoPicker)));
-    AppErrorZone::run([](RoutePage p) -> QCoro::Task<> {
-        BottomDialogOptions o;
-        o.fixedHeight = 500;
-        o.isScrollControlled = true;
-        co_await showBottomDialog(p, LtRuntime::textByKey(QString::fromUtf8("asset_select_currency")), o);
-    }(page));
+    const std::shared_ptr<bool> alive = _alive;
+    AppErrorZone::run([](RoutePage p, bool waitForClose, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        // A sheet on its way out first finishes leaving; the new one comes after the next frame.
+        if (waitForClose)
+            co_await Clock::instance().delay(300);
+        if (!*alive)
+            co_return;
+        Clock::instance().afterNextFrame([p, alive] {
+            if (!*alive)
+                return;
+            AppErrorZone::run([](RoutePage p) -> QCoro::Task<> {
+                BottomDialogOptions o;
+                o.fixedHeight = 500;
+                o.isScrollControlled = true;
+                co_await showBottomDialog(p, LtRuntime::textByKey(QString::fromUtf8("asset_select_currency")), o);
+            }(p));
+        });
+    }(page, sheetWasOpen, alive));
 }
 
 void OtcSelectCryptoController::openFiatPicker()

@@ -4,6 +4,7 @@
 #include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/otc/controller/otc_coin_pickers.h"
+#include "features/account/models/kyc_auth_info_resp.h"
 #include "features/otc/models/otc_models.h"
 
 #include <QCoro/QCoroTask>
@@ -54,6 +55,8 @@ public:
     QString buyLabel() const;
     bool buying() const { return _buying; }
     QString displayName() const { return _displayName; }
+    /// The identity-verification record as the last buy tap fetched it; none before.
+    const std::optional<KycAuthInfoResp>& kycAuthInfo() const { return _kycAuthInfo; }
 
     /// Opens an address outside the app; the default hands it to the URL launcher.
     std::function<void(const QUrl&)> openExternal;
@@ -70,6 +73,7 @@ private:
     OtcSupportCoinCurrencyUI _crypto, _fiat;
     QString _displayName;
     bool _buying = false;
+    std::optional<KycAuthInfoResp> _kycAuthInfo;
     OtcSimpleSelectCoinController* _cryptoPicker = nullptr;
     QPointer<OtcSelectCoinController> _fiatPicker;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -117,6 +117,7 @@ struct Account
     QString headImg;
     int nickTimes = 3;
     int imgTimes = 3;
+    bool signedUp = false; ///< made by a sign-up, so it starts with nothing
 };
 
 struct Check
@@ -335,6 +336,13 @@ std::optional<qint64> sandboxTokenUserId(SandboxServer& server, const QString& t
     if (it == s->sessions.constEnd() || !s->byId(it->userId))
         return std::nullopt;
     return it->userId;
+}
+
+bool sandboxIsSignedUpUser(SandboxServer& server, qint64 userId)
+{
+    const std::shared_ptr<AccountsState> s = statesByServer().value(&server).lock();
+    const Account* a = s ? s->byId(userId) : nullptr;
+    return a && a->signedUp;
 }
 
 bool sandboxIsDemoUser(SandboxServer& server, qint64 userId)
@@ -622,6 +630,7 @@ void installAccountRoutes(SandboxServer& server)
         }
         a.password = *password;
         a.balances = {{"USDT", 1, "0", "0", "0"}};
+        a.signedUp = true;
         s->accounts.append(a);
         s->log(QStringLiteral("account %1 registered as user %2").arg(name).arg(a.userId));
         return SandboxReply::ok(issueToken(*s, s->accounts.last()));
@@ -731,6 +740,7 @@ void installAccountRoutes(SandboxServer& server)
         a.email = QStringLiteral("new%1@ravu.test").arg(a.userId);
         a.password = QStringLiteral("Newuser123");
         a.balances = {{"USDT", 1, "0", "0", "0"}};
+        a.signedUp = true;
         s->accounts.append(a);
         s->log(QStringLiteral("account %1 registered as user %2").arg(a.email).arg(a.userId));
         return SandboxReply::ok(issueToken(*s, s->accounts.last()));

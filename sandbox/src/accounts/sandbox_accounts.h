@@ -43,6 +43,8 @@ SandboxHandler sandboxSignedIn(SandboxServer& server,
 std::optional<qint64> sandboxTokenUserId(SandboxServer& server, const QString& token);
 /// Whether userId is the demo account of server.
 bool sandboxIsDemoUser(SandboxServer& server, qint64 userId);
+/// Whether userId was made by a sign-up (not one of the seeded accounts): it starts holding nothing.
+bool sandboxIsSignedUpUser(SandboxServer& server, qint64 userId);
 /// Takes a two-factor result id granted for a check of that business; the user it was granted to.
 std::optional<qint64> sandboxTakeFaResult(SandboxServer& server, const QString& faResultId, int bizType);
 /// The name the profile shows for the user (the nickname, else the e-mail's name), or "".

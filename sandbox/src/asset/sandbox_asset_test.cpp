@@ -2,6 +2,7 @@
 // entries are what the AI and card services answer, before and after money moves between them.
 // The rate table prices coins as the market does.
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/deposit/sandbox_deposit.h"
 #include "sandbox/src/finance/sandbox_finance.h"
 #include "sandbox/src/sandbox_http_fixture_test.h"
 
@@ -184,4 +185,31 @@ TEST_F(SandboxBalancesTest, WithdrawalRecordsNeverTellATimeStillToCome)
         else
             EXPECT_LE(row.value("auditTimes").toInteger(), now) << row.value("id").toString().toStdString();
     }
+}
+
+// What an account holds and whether it has deposited are one story: a sign-up holds nothing and is
+// asked for a first deposit; its first deposit is both in spot and on record; the demo holds and has.
+TEST_F(SandboxBalancesTest, ASignUpHoldsNothingUntilItsFirstDepositAndTheDemoHasDeposited)
+{
+    const auto spotTotal = [this] {
+        const QJsonObject total = call("GET", "/v1/spot/balance/balance/total").value("data").toObject();
+        return num(total.value("assets").toObject().value("SPOT").toObject().value("totalUsdtAmount"));
+    };
+    const auto deposited = [this] { return call("GET", "/v1/spot/balance/fund/first/deposit/exist").value("data"); };
+    EXPECT_GT(spotTotal(), 0);
+    EXPECT_EQ(deposited(), QJsonValue(true));
+
+    const QJsonObject session = call("GET", "/sandbox/signup/session").value("data").toObject();
+    token = session.value("accessToken").toString().toUtf8();
+    ASSERT_FALSE(token.isEmpty());
+    EXPECT_EQ(spotTotal(), 0) << "a sign-up starts with nothing";
+    EXPECT_EQ(deposited(), QJsonValue(false));
+    EXPECT_EQ(call("GET", "/v1/spot/balance/balances").value("data").toObject().value("assets").toArray().size(), 0)
+        << "and no coin of anyone else's";
+
+    const qint64 user = session.value("userVO").toObject().value("userId").toVariant().toLongLong();
+    ASSERT_GT(user, 0);
+    SandboxDeposit::of(*server).credit(user, QStringLiteral("usdt"), Decimal(250));
+    EXPECT_NEAR(spotTotal(), 250, 1e-9);
+    EXPECT_EQ(deposited(), QJsonValue(true));
 }

@@ -123,11 +123,32 @@ Team makeTeam(int size, qint64 now)
     return t;
 }
 
+/// A member's own figures, made in one place: the member list and the member's detail routes all
+/// read them, so the row and the detail page show the same yesterday's earnings and performances.
+struct MemberFigures
+{
+    double direct = 0, indirect = 0, peer = 0, extreme = 0; ///< yesterday's contribution, by kind
+    double self = 0, team = 0;                              ///< personal and team performance
+    double contribution() const { return money(direct + indirect + peer + extreme); }
+};
+MemberFigures figuresOf(const Member& m)
+{
+    const qint64 u = m.uid;
+    MemberFigures f;
+    f.direct = money(unit(u, 2) * 300);
+    f.indirect = money(unit(u, 3) * 120);
+    f.peer = money(unit(u, 4) * 40);
+    f.extreme = money(unit(u, 5) * 80);
+    f.self = money(unit(u, 16) * 5000);
+    f.team = money(unit(u, 17) * 50000);
+    return f;
+}
+
 QJsonObject memberJson(const Team& t, const Member& m)
 {
     const qint64 u = m.uid;
-    const double direct = money(unit(u, 2) * 300), indirect = money(unit(u, 3) * 120), peer = money(unit(u, 4) * 40),
-                 extreme = money(unit(u, 5) * 80);
+    const MemberFigures f = figuresOf(m);
+    const double direct = f.direct, indirect = f.indirect, peer = f.peer, extreme = f.extreme;
     const bool isDirect = m.referralType == QLatin1String("DIRECT");
     return QJsonObject{{"uid", u},
                        {"username", m.username},
@@ -136,7 +157,7 @@ QJsonObject memberJson(const Team& t, const Member& m)
                        {"levelName", QStringLiteral("VIP%1").arg(m.level)},
                        {"referralType", m.referralType},
                        {"vipDiff", m.vipDiff},
-                       {"contributionProfit", money(direct + indirect + peer + extreme)},
+                       {"contributionProfit", f.contribution()},
                        {"contributionProfitDiff", money((unit(u, 6) - 0.4) * 20)},
                        {"contributionProfitDiffPercent", money((unit(u, 7) - 0.4) * 30)},
                        {"extremeContributionProfit", extreme},
@@ -154,8 +175,8 @@ QJsonObject memberJson(const Team& t, const Member& m)
                        {"previousLevel", m.previousLevel},
                        {"previousLevelName", QStringLiteral("VIP%1").arg(m.previousLevel)},
                        {"teamNum", m.teamNum},
-                       {"selfPerformance", money(unit(u, 16) * 5000)},
-                       {"teamPerformance", money(unit(u, 17) * 50000)}};
+                       {"selfPerformance", f.self},
+                       {"teamPerformance", f.team}};
 }
 
 QJsonObject teamOrderJson(const Team& t, const Order& o)
@@ -390,21 +411,25 @@ void registerSandboxMyTeam(SandboxServer& server)
 
     // One member's figures.
     memberGet(QStringLiteral("/v1/invite/team/person/performance"), [](Team&, const Member& m, const SandboxRequest&) {
-        const double total = money(unit(m.uid, 20) * 20000);
-        return SandboxReply::ok(QJsonObject{{"totalPerformance", total}, {"demandFund", money(total * 0.4)},
+        const double total = figuresOf(m).self, demand = money(total * 0.4);
+        return SandboxReply::ok(QJsonObject{{"totalPerformance", total}, {"demandFund", demand},
                                             {"yesTodayPerformance", money(total / 50)}, {"yesTotalPerformance", money(total / 40)},
-                                            {"userId", m.uid}, {"fixFund", money(total * 0.6)}});
+                                            {"userId", m.uid}, {"fixFund", money(total - demand)}});
     });
-    memberGet(QStringLiteral("/v1/invite/public/user-team/profit/yes/profit"), [](Team&, const Member& m, const SandboxRequest&) {
+    // The team's performance, split into its AI Daily and fixed-term parts.
+    const auto teamDemand = [](const Member& m) { return money(figuresOf(m).team * 0.35); };
+    memberGet(QStringLiteral("/v1/invite/public/user-team/profit/yes/profit"), [teamDemand](Team&, const Member& m, const SandboxRequest&) {
         return SandboxReply::ok(QJsonObject{{"yesterdayTeamProfitUSD", money(unit(m.uid, 21) * 90)},
                                             {"yesterdayTeamDemandUSD", money(unit(m.uid, 22) * 3000)},
                                             {"comparedToyYesterdayProfitUSD", money((unit(m.uid, 23) - 0.5) * 20)},
                                             {"yesterdayTeamFixUSD", money(unit(m.uid, 24) * 6000)},
-                                            {"teamDemandUSD", money(unit(m.uid, 25) * 9000)}, {"teamFixUSD", money(unit(m.uid, 26) * 15000)}});
+                                            {"teamDemandUSD", teamDemand(m)}, {"teamFixUSD", money(figuresOf(m).team - teamDemand(m))}});
     });
     memberGet(QStringLiteral("/v1/invite/team/yes/contribute/info"), [](Team&, const Member& m, const SandboxRequest&) {
-        const double person = money(unit(m.uid, 27) * 12), team = money(unit(m.uid, 28) * 30);
-        return SandboxReply::ok(QJsonObject{{"yesContributeTotalProfit", money(person + team)}, {"yesContributePersonProfit", person},
+        // Yesterday's earnings of the member list: the referral parts are the member's own, the rest the team's.
+        const MemberFigures f = figuresOf(m);
+        const double person = money(f.direct + f.indirect), team = money(f.peer + f.extreme);
+        return SandboxReply::ok(QJsonObject{{"yesContributeTotalProfit", f.contribution()}, {"yesContributePersonProfit", person},
                                             {"yesContributeTeamProfit", team}, {"beforeYesterdayProfit", money(unit(m.uid, 29) * 40)}});
     });
     srv->addRoute("GET", QStringLiteral("/v1/invite/vip/get/*"), [teamOf, guest, notInTeam](const SandboxRequest& r) {

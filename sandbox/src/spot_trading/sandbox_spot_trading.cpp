@@ -58,7 +58,14 @@ SandboxSpotTrading::Account& SandboxSpotTrading::account(const QString& user)
     auto it = _accounts.find(user);
     if (it == _accounts.end()) {
         Account a;
-        a.coins = defaultFunds();
+        // A sign-up holds nothing until it deposits, so its Overview asks for a first deposit; the seeded
+        // accounts and bare test tokens start with the default funds.
+        const std::optional<qint64> id = sandboxTokenUserId(_server, user);
+        if (!id || !sandboxIsSignedUpUser(_server, *id))
+            a.coins = defaultFunds();
+        if (id)
+            for (const auto& [coin, amount] : _pendingCredits.take(*id))
+                a.coins[coin].total += amount;
         it = _accounts.insert(user, a);
     }
     return *it;
@@ -66,9 +73,14 @@ SandboxSpotTrading::Account& SandboxSpotTrading::account(const QString& user)
 
 void SandboxSpotTrading::creditUser(qint64 userId, const QString& coin, const Decimal& amount)
 {
+    bool booked = false;
     for (auto it = _accounts.begin(); it != _accounts.end(); ++it)
-        if (sandboxTokenUserId(_server, it.key()) == userId)
+        if (sandboxTokenUserId(_server, it.key()) == userId) {
             it->coins[coin.toLower()].total += amount;
+            booked = true;
+        }
+    if (!booked)
+        _pendingCredits[userId][coin.toLower()] += amount;
 }
 
 void SandboxSpotTrading::setBalance(const QString& user, const QString& coin, const Decimal& total)
@@ -76,7 +88,11 @@ void SandboxSpotTrading::setBalance(const QString& user, const QString& coin, co
     account(user).coins[coin.toLower()].total = total;
 }
 
-void SandboxSpotTrading::reset() { _accounts.clear(); }
+void SandboxSpotTrading::reset()
+{
+    _accounts.clear();
+    _pendingCredits.clear();
+}
 
 QString SandboxSpotTrading::userOf(const SandboxRequest& r)
 {

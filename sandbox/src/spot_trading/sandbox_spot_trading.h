@@ -1,6 +1,6 @@
 #pragma once
 // The sandbox's spot matching: a balance book per user (keyed by the bearer token, seeded with
-// default funds), limit orders that rest and fill when the simulated price crosses them, market
+// default funds, empty for a newly signed-up account), limit orders that rest and fill when the simulated price crosses them, market
 // orders that fill at once, a 0.1 % fee in the received currency, order history and deals, and
 // "order", "trade" and "balance" pushes on the private spot socket under the user's listen key.
 //
@@ -55,13 +55,14 @@ public:
     static inline const QString kPartName = QStringLiteral("sandboxSpotTrading");
     static SandboxSpotTrading& of(SandboxServer& server) { return sandboxPartOf<SandboxSpotTrading>(server); }
 
-    /// What every new user starts with.
+    /// What the seeded accounts start with.
     static std::map<QString, Holding> defaultFunds();
-    /// The book of a user (created with the default funds).
+    /// The book of a user (created with the default funds, or empty for a signed-up account).
     Account& account(const QString& user);
     /// The sessions (bearer tokens) that hold a book.
     QStringList knownUsers() const { return _accounts.keys(); }
-    /// Adds to the coin in the book of every session the user holds (a user signed in twice has two).
+    /// Adds to the coin in the book of every session the user holds (a user signed in twice has two);
+    /// a user whose session has no book yet finds it there when the book is made.
     void creditUser(qint64 userId, const QString& coin, const Decimal& amount);
     void setBalance(const QString& user, const QString& coin, const Decimal& total);
     void reset();
@@ -83,6 +84,7 @@ private:
 
     SandboxServer& _server;
     QHash<QString, Account> _accounts;
+    QHash<qint64, std::map<QString, Decimal>> _pendingCredits; ///< by user id, for a book not made yet
     qint64 _nextOrderId = 7000000001;
     qint64 _nextDealId = 9000000001;
 };

@@ -111,10 +111,10 @@ void WithdrawFormController::onClose()
         TagDebouncer::instance().cancel(QString::fromLatin1(tag));
     TagDebouncer::instance().cancel(_v2 ? QStringLiteral("withdraw_v2_internal_user_exist")
                                         : QStringLiteral("withdraw_v1_internal_user_exist"));
-    if (_matchToken)
-        _matchToken->cancel();
-    if (_checkTypeToken)
-        _checkTypeToken->cancel();
+    if (_matchAddressToken)
+        _matchAddressToken->cancel();
+    if (_checkAddressTypeToken)
+        _checkAddressTypeToken->cancel();
     *_alive = false;
     BaseController::onClose();
 }

@@ -400,7 +400,7 @@ private:
     std::optional<FaCheckItemResp> _faCheckItem;
     QList<UserFaModel> _userFaList;
     std::optional<WithdrawAddress> _withdrawAddress;
-    std::shared_ptr<CancelToken> _matchToken, _checkTypeToken;
+    std::shared_ptr<CancelToken> _matchAddressToken, _checkAddressTypeToken;
     /// The address the running match asks about (none when no match runs).
     std::optional<QString> _matchInFlight;
     std::optional<WithdrawOrder> _frozen;

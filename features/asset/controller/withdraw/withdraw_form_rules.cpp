@@ -54,12 +54,12 @@ void WithdrawFormController::onAddressOrTokenChanged()
 {
     if (_v2)
         _method = WithdrawVerificationMethod::regular;
-    if (_matchToken) {
-        _matchToken->cancel();
-        _matchToken.reset();
+    if (_matchAddressToken) {
+        _matchAddressToken->cancel();
+        _matchAddressToken.reset();
     }
     if (!_chainAddress.isEmpty() && _token && _token->id) {
-        _matchToken = CancelToken::create();
+        _matchAddressToken = CancelToken::create();
         _matchInFlight = _chainAddress;
         AppErrorZone::run(getMatchAddressNetwork(*_token->id, _chainAddress));
     } else {
@@ -72,7 +72,7 @@ void WithdrawFormController::onAddressOrTokenChanged()
 QCoro::Task<> WithdrawFormController::getMatchAddressNetwork(qint64 tokenId, QString address)
 {
     std::shared_ptr<bool> alive = _alive;
-    const auto result = co_await WithdrawRepository::getMatchWithdrawAddressNetwork(tokenId, address, _matchToken);
+    const auto result = co_await WithdrawRepository::getMatchWithdrawAddressNetwork(tokenId, address, _matchAddressToken);
     if (!*alive)
         co_return;
     if (!_token || _token->id != tokenId || _chainAddress != address)
@@ -93,20 +93,20 @@ void WithdrawFormController::applyMatchRule()
 
 void WithdrawFormController::startAddressTypeCheck()
 {
-    if (_checkTypeToken) {
-        _checkTypeToken->cancel();
-        _checkTypeToken.reset();
+    if (_checkAddressTypeToken) {
+        _checkAddressTypeToken->cancel();
+        _checkAddressTypeToken.reset();
     }
     if (_chainAddress.isEmpty() || !_chainNetwork || !_chainNetwork->network.id)
         return;
-    _checkTypeToken = CancelToken::create();
+    _checkAddressTypeToken = CancelToken::create();
     AppErrorZone::run(checkChainAddressType(*_chainNetwork->network.id, _chainAddress, _memo));
 }
 
 QCoro::Task<> WithdrawFormController::checkChainAddressType(qint64 networkId, QString address, QString memo)
 {
     std::shared_ptr<bool> alive = _alive;
-    const auto answer = co_await WithdrawRepository::checkWithdrawAddressInternalType(networkId, address, memo, _checkTypeToken);
+    const auto answer = co_await WithdrawRepository::checkWithdrawAddressInternalType(networkId, address, memo, _checkAddressTypeToken);
     if (!*alive || !_chainNetwork || _chainNetwork->network.id != networkId || _chainAddress != address || _memo != memo)
         co_return;
     _isInternalChainAddress = answer;

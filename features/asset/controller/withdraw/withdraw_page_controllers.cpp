@@ -406,8 +406,10 @@ QCoro::Task<> SelectWithdrawCurrencyController::loadList()
             _rows = shown(*_assets, _searchText);
             Q_EMIT changed();
         }
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("withdraw currencies: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        // The overlay goes; the failure is the app's error handler's to report.
+        Loading::dismiss();
+        throw;
     }
     Loading::dismiss();
 }

@@ -154,7 +154,6 @@ BasePage {
         anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.rightMargin: 20
         anchors.bottom: parent.bottom
         clip: true
         model: ctl.model
@@ -172,7 +171,10 @@ BasePage {
             required property int index
             objectName: "depositCurrencyItem" + index
             width: list.width
+            // Group headers run the full width; rows leave room for the letter bar while it shows.
+            readonly property real rowWidth: list.width - (ctl.isSearchList ? 0 : 20)
             Rectangle {
+                objectName: "depositCurrencyHeader" + item.index
                 visible: item.header
                 width: parent.width
                 height: visible ? 28 : 0
@@ -188,6 +190,7 @@ BasePage {
             }
             CoinRow {
                 visible: item.kind === "currency"
+                width: item.rowWidth
                 height: visible ? 56 : 0
                 name: item.name
                 fullName: item.fullName
@@ -198,7 +201,7 @@ BasePage {
             Column {
                 objectName: "depositRecentSection"
                 visible: item.kind === "history"
-                width: parent.width
+                width: item.rowWidth
                 Item {
                     width: parent.width
                     height: 36
@@ -252,7 +255,7 @@ BasePage {
             Column {
                 objectName: "depositHotSection"
                 visible: item.kind === "hot"
-                width: parent.width
+                width: item.rowWidth
                 Text {
                     x: 16
                     height: 32
@@ -266,7 +269,7 @@ BasePage {
                     model: item.kind === "hot" ? item.coins : []
                     CoinRow {
                         required property var modelData
-                        width: item.width
+                        width: item.rowWidth
                         name: modelData.name
                         fullName: modelData.fullName
                         logo: modelData.logo

@@ -6,5 +6,6 @@ import App.features.asset
 FundHistoryList {
     objectName: "depositHistoryTab"
     prefix: "deposit"
+    visibilityKey: "fund_record_deposit_tab"
     kind: "plain"
 }

@@ -6,5 +6,6 @@ import App.features.asset
 FundHistoryList {
     objectName: "eventContractHistoryTab"
     prefix: "eventContract"
+    visibilityKey: "fund_record_event_contract_tab"
     kind: "plain"
 }

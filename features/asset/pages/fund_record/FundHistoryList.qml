@@ -8,12 +8,14 @@ Item {
     property QtObject ctl: null
     property string kind: "plain"
     property string prefix: "fund"
+    // The key the header's visibility is watched under.
+    property string visibilityKey: root.prefix + "_filter_header"
     readonly property var rows: ctl ? ctl.rows : undefined
 
     VisibilityDetector {
         id: header
         objectName: root.prefix + "FilterHeader"
-        key: root.prefix + "_filter_header"
+        key: root.visibilityKey
         width: root.width
         height: 44
         onVisibilityChanged: function(key, fraction) { if (root.ctl) root.ctl.onHeaderVisibility(fraction) }
@@ -107,7 +109,13 @@ Item {
                     font.pointSize: ScreenUtil.spFont(14)
                     font.weight: Font.Medium
                 }
-                Text { textFormat: Text.PlainText; text: rowData.time || ""; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
+                Text {
+                    objectName: root.prefix + "RowTime" + rowIndex
+                    textFormat: Text.PlainText
+                    text: rowData.time || ""
+                    color: AppTheme.colors[rowData.timeRole || "textTertiary"]
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
             }
             Column {
                 id: right
@@ -158,7 +166,11 @@ Item {
                         objectName: root.prefix + "RowFrom" + rowIndex
                         textFormat: Text.PlainText
                         text: rowData.from || ""
+                        // Each account name takes up to half the column, on at most two lines.
+                        width: Math.min(implicitWidth, (tl.width - 26) / 2)
+                        wrapMode: Text.Wrap
                         maximumLineCount: 2
+                        elide: Text.ElideRight
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
                     }
@@ -173,12 +185,22 @@ Item {
                         objectName: root.prefix + "RowTo" + rowIndex
                         textFormat: Text.PlainText
                         text: rowData.to || ""
+                        // Each account name takes up to half the column, on at most two lines.
+                        width: Math.min(implicitWidth, (tl.width - 26) / 2)
+                        wrapMode: Text.Wrap
                         maximumLineCount: 2
+                        elide: Text.ElideRight
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
                     }
                 }
-                Text { textFormat: Text.PlainText; text: rowData.time || ""; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
+                Text {
+                    objectName: root.prefix + "RowTime" + rowIndex
+                    textFormat: Text.PlainText
+                    text: rowData.time || ""
+                    color: AppTheme.colors[rowData.timeRole || "textTertiary"]
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
             }
             Text {
                 id: tr
@@ -201,7 +223,8 @@ Item {
         Column {
             readonly property var rowData: parent ? parent.rowData : ({})
             readonly property int rowIndex: parent ? parent.rowIndex : -1
-            spacing: 8
+            // The fill's lines stand 12 apart.
+            spacing: 12
             Row {
                 spacing: 8
                 Text {

@@ -12,6 +12,7 @@ Column {
     property real copySize: 20
     property color labelColor: AppTheme.colors.textTertiary
     property color copyTint: AppTheme.colors.textSecondary // transparent: the picture's own colours
+    property real rowMinHeight: 30
     spacing: 10
     Repeater {
         model: root.rows
@@ -20,7 +21,7 @@ Column {
             required property int index
             objectName: "detailRow" + index
             width: root.width
-            height: Math.max(30, value.implicitHeight)
+            height: Math.max(root ? root.rowMinHeight : 0, label.implicitHeight, value.implicitHeight, copy.visible ? copy.height : 0)
             Text {
                 id: label
                 objectName: "detailRowLabel" + index

@@ -6,5 +6,6 @@ import App.features.asset
 FundHistoryList {
     objectName: "otherHistoryTab"
     prefix: "other"
+    visibilityKey: "fund_record_other_tab"
     kind: "plain"
 }

@@ -22,12 +22,15 @@ Item {
         SearchBox {
             id: search
             objectName: "selectCurrencySearch"
-            width: root.width - (search.field.activeFocus ? 96 : 32)
+            width: root.width - (search.field.activeFocus ? 160 : 64)
             maxLength: 20
+            // ASCII letters and digits only.
+            inputFormatters: [{ formatText: (old, t) => t.replace(/[^A-Za-z0-9]/g, "") }]
             inputMethodHints: Qt.ImhNoPredictiveText
+            textInputAction: Qt.EnterKeySearch
             Behavior on width { NumberAnimation { duration: 200 } }
             onChanged: function(text) { sheet.searchText = text }
-            onCleared: sheet.searchText = ""
+            onCleared: sheet.clearSearch()
         }
         Text {
             objectName: "selectCurrencyCancel"

@@ -41,12 +41,15 @@ BasePage {
                 spacing: 4
                 AutoSizeText {
                     objectName: "withdrawDetailAmount"
+                    // Shrinks to keep the amount and its currency on one line.
+                    width: Math.min(implicitWidth, content.width - currencyText.implicitWidth - 4)
                     text: detail.amountText
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(24)
                     font.weight: Font.Bold
                 }
                 Text {
+                    id: currencyText
                     textFormat: Text.PlainText
                     text: (page.routeArguments && page.routeArguments.currency ? page.routeArguments.currency : "").toUpperCase()
                     color: AppTheme.colors.textPrimary

@@ -20,10 +20,16 @@ BasePage {
                 Row {
                     spacing: 6
                     NetWorkImage {
+                        id: barLogo
                         width: 20
                         height: 20
                         radius: 10
                         url: page.logo
+                        placeholder: ThemedImage {
+                            width: 20
+                            height: 20
+                            source: ImageLoader.emptyCoin(barLogo, 20, 20).source
+                        }
                     }
                     Text {
                         text: Lt.text("withdraw_select_network")

@@ -51,8 +51,6 @@ BasePage {
             maxLength: 20
             hideClear: true
             onTextChanged: page.ctl.editSearch(text)
-            // Typing starts at once: the list is there to be searched.
-            Component.onCompleted: Qt.callLater(() => field.inputItem.forceActiveFocus())
         }
         RavuTipsWidget {
             objectName: "withdrawCurrencyBanner"
@@ -102,10 +100,16 @@ BasePage {
                             anchors.centerIn: parent
                             spacing: 4
                             NetWorkImage {
+                                id: chipLogo
                                 width: 16
                                 height: 16
                                 radius: 8
                                 url: modelData.logo
+                                placeholder: ThemedImage {
+                                    width: 16
+                                    height: 16
+                                    source: ImageLoader.emptyCoin(chipLogo, 16, 16).source
+                                }
                             }
                             Text {
                                 textFormat: Text.PlainText
@@ -158,6 +162,12 @@ BasePage {
                 height: 32
                 radius: 16
                 url: modelData.logo
+                objectName: "withdrawCurrencyRowLogo" + index
+                placeholder: ThemedImage {
+                    width: 32
+                    height: 32
+                    source: ImageLoader.emptyCoin(logo, 32, 32).source
+                }
             }
             Column {
                 anchors.left: logo.right
@@ -166,9 +176,12 @@ BasePage {
                 width: parent.width * 0.45
                 spacing: 2
                 Row {
+                    width: parent.width
                     spacing: 6
                     Text {
                         objectName: "withdrawCurrencyRowName" + index
+                        width: Math.min(implicitWidth, parent.width - (pausedTag.visible ? pausedTag.implicitWidth + 6 : 0))
+                        elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: modelData.displayName
                         color: AppTheme.colors.textPrimary
@@ -176,6 +189,7 @@ BasePage {
                         font.weight: Font.Medium
                     }
                     Text {
+                        id: pausedTag
                         visible: modelData.suspended
                         text: Lt.text("status_pause")
                         color: AppTheme.colors.accentError

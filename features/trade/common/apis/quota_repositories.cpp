@@ -1,5 +1,7 @@
 #include "features/trade/common/apis/quota_repositories.h"
 
+#include "common/market/record_readers.h"
+
 #include "common/service/market_data/market_repositories.h"
 #include "common/utils/safe_convert.h"
 #include "features/trade/common/apis/config_repositories.h"
@@ -94,16 +96,80 @@ QCoro::Task<std::optional<QList<SpotSymbolStar>>> QuotaRepository::getOptionalLi
     co_return out;
 }
 
+namespace {
+using TickerNumber = double FuturesTickertModel::*;
+using TickerText = QString FuturesTickertModel::*;
+using TickerFlag = bool FuturesTickertModel::*;
+enum class TickerRule { number, text, flag };
+struct TickerKey
+{
+    const char* key;
+    TickerRule rule;
+    TickerNumber number = nullptr;
+    TickerText text = nullptr;
+    TickerFlag flag = nullptr;
+};
+constexpr TickerKey tickerNum(const char* k, TickerNumber m) { return {k, TickerRule::number, m, nullptr, nullptr}; }
+constexpr TickerKey tickerTxt(const char* k, TickerText m) { return {k, TickerRule::text, nullptr, m, nullptr}; }
+constexpr TickerKey tickerFlg(const char* k, TickerFlag m) { return {k, TickerRule::flag, nullptr, nullptr, m}; }
+
+using TM = FuturesTickertModel;
+// In the record's order.
+const TickerKey kTickerKeys[] = {
+    tickerNum("Tz8Low24", &TM::Tz8Low24), tickerNum("FundingLongR", &TM::FundingLongR), tickerNum("At", &TM::At), tickerNum("Prz24", &TM::Prz24),
+    tickerNum("Tz8Turnover24", &TM::Tz8Turnover24), tickerNum("High24", &TM::High24), tickerNum("FundingPredictedR", &TM::FundingPredictedR),
+    tickerNum("SzAsk1", &TM::SzAsk1), tickerNum("SzBid1", &TM::SzBid1), tickerTxt("Sym", &TM::Sym), tickerNum("Low24", &TM::Low24),
+    tickerNum("SzAsk", &TM::SzAsk), tickerNum("Turnover24", &TM::Turnover24), tickerNum("Volume24", &TM::Volume24),
+    tickerNum("Tz8Prz24", &TM::Tz8Prz24), tickerNum("SettPrz", &TM::SettPrz), tickerNum("PrzAsk1", &TM::PrzAsk1),
+    tickerNum("OpenInterest", &TM::OpenInterest), tickerNum("PrzBid1", &TM::PrzBid1), tickerNum("LastPrz", &TM::LastPrz),
+    tickerNum("SEQ", &TM::SEQ), tickerNum("SzBid", &TM::SzBid), tickerNum("Tz8High24", &TM::Tz8High24), tickerNum("Volume", &TM::Volume),
+    tickerFlg("my_mark_price", &TM::myMarkPrice), tickerTxt("a", &TM::a), tickerTxt("c", &TM::c), tickerTxt("h", &TM::h), tickerTxt("l", &TM::l),
+    tickerTxt("o", &TM::o), tickerTxt("r", &TM::r), tickerTxt("s", &TM::s), tickerNum("t", &TM::t), tickerTxt("v", &TM::v),
+    tickerFlg("isCollection", &TM::isCollection), tickerNum("p", &TM::p), tickerNum("P", &TM::P),
+    tickerTxt("priceChangePercent", &TM::priceChangePercent)};
+} // namespace
+
 FuturesTickertModel FuturesTickertModel::fromMap(const QJsonObject& j)
 {
-    const QJsonValue c = j.value(QStringLiteral("c"));
-    return FuturesTickertModel{j.value(QStringLiteral("s")).toString(), j.value(QStringLiteral("r")).toVariant().toString(),
-                               c.isString() ? c.toString() : c.isDouble() ? QString::number(c.toDouble(), 'g', 17) : QString()};
+    FuturesTickertModel m;
+    for (const TickerKey& k : kTickerKeys) {
+        switch (k.rule) {
+        case TickerRule::number: m.*k.number = record::number(j, k.key).value_or(0.0); break;
+        case TickerRule::text: m.*k.text = record::text(j, k.key).value_or(QString()); break;
+        case TickerRule::flag: m.*k.flag = record::boolean(j, k.key).value_or(false); break;
+        }
+    }
+    record::text(j, "contractType");
+    return m;
+}
+
+QJsonObject FuturesTickertModel::toMap() const
+{
+    QJsonObject out;
+    for (const TickerKey& k : kTickerKeys) {
+        switch (k.rule) {
+        case TickerRule::number: out.insert(QLatin1String(k.key), this->*k.number); break;
+        case TickerRule::text: out.insert(QLatin1String(k.key), this->*k.text); break;
+        case TickerRule::flag: out.insert(QLatin1String(k.key), this->*k.flag); break;
+        }
+    }
+    return out;
 }
 
 FuturesTickertModel FuturesTickertModel::fromTicker(const FuturesTicker& t)
 {
-    return FuturesTickertModel{t.s.value_or(QString()), t.r.value_or(QString()), t.c.value_or(QString())};
+    // The same record as fromMap of the ticker's map form would give.
+    FuturesTickertModel m;
+    m.s = t.s.value_or(QString());
+    m.t = t.t ? double(*t.t) : 0.0;
+    m.r = t.r.value_or(QString());
+    m.o = t.o.value_or(QString());
+    m.l = t.l.value_or(QString());
+    m.h = t.h.value_or(QString());
+    m.c = t.c.value_or(QString());
+    m.a = t.a.value_or(QString());
+    m.v = t.v.value_or(QString());
+    return m;
 }
 
 QCoro::Task<QStringList> FuturesQuotaRepository::getFuturesOptionalListService(QString api)

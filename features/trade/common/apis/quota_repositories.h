@@ -35,15 +35,34 @@ public:
 
 struct FuturesTicker;
 
-/// A futures 24-hour ticker as the ticker cache keeps it, keyed by "s": the fields the screens read.
+/// A futures 24-hour ticker as the ticker cache and the trading state keep it, keyed by "s". The
+/// figures of the second naming (Tz8Low24 … Volume) and the markers are kept to be written back.
 struct FuturesTickertModel
 {
-    QString s;
+    double Tz8Low24 = 0, FundingLongR = 0, At = 0, Prz24 = 0, Tz8Turnover24 = 0, High24 = 0, FundingPredictedR = 0,
+           SzAsk1 = 0, SzBid1 = 0;
+    QString Sym{};
+    double Low24 = 0, SzAsk = 0, Turnover24 = 0, Volume24 = 0, Tz8Prz24 = 0, SettPrz = 0, PrzAsk1 = 0,
+           OpenInterest = 0, PrzBid1 = 0, LastPrz = 0, SEQ = 0, SzBid = 0, Tz8High24 = 0, Volume = 0;
+    /// "my_mark_price".
+    bool myMarkPrice = false;
+    QString a{};
+    /// The last price "c" as text.
+    QString c{};
+    QString h{}, l{}, o{};
     /// The 24-hour change rate "r" as text.
-    QString r;
-    /// The last price "c" as text (a number sent in its place is taken by its text form).
-    QString c;
+    QString r{};
+    QString s{};
+    double t = 0;
+    QString v{};
+    bool isCollection = false;
+    double p = 0, P = 0;
+    QString priceChangePercent{};
+
+    /// Missing keys take their defaults; a value of the wrong JSON type throws RecordParseError.
     static FuturesTickertModel fromMap(const QJsonObject& json);
+    /// The 38 kept keys, each as stored.
+    QJsonObject toMap() const;
     /// A socket ticker, without a detour through an object: every ticker frame takes this path.
     static FuturesTickertModel fromTicker(const FuturesTicker& ticker);
 };

@@ -30,7 +30,7 @@ QCoro::Task<> TradeRepository::_start(quint64 generation, QString symbol)
     std::weak_ptr<int> alive = _alive;
     std::optional<QList<TradeModel>> trades;
     try {
-        trades = co_await _load(symbol);
+        trades = co_await _getTrade(tradeCount, symbol);
     } catch (const std::exception&) {
         co_return;
     }
@@ -60,7 +60,7 @@ void SpotTradeRepository::didReceiveTradeData(const SpotTrade& trade, const QStr
     _live(toTradeRecordModel(trade), symbol);
 }
 
-QCoro::Task<std::optional<QList<TradeModel>>> SpotTradeRepository::_load(QString symbol)
+QCoro::Task<std::optional<QList<TradeModel>>> SpotTradeRepository::_getTrade(int /*count: tradeRecent always asks for 30*/, QString symbol)
 {
     SpotRepository repo;
     const auto list = co_await repo.tradeRecent(symbol);

@@ -25,7 +25,9 @@ public:
     const std::optional<QString>& symbol() const { return _symbol; }
 
 protected:
-    virtual QCoro::Task<std::optional<QList<TradeModel>>> _load(QString symbol) = 0;
+    /// How many latest trades the snapshot asks for; a kind whose back end has its own default may ignore it.
+    static constexpr int tradeCount = 30;
+    virtual QCoro::Task<std::optional<QList<TradeModel>>> _getTrade(int count, QString symbol) = 0;
     virtual void _subscribe(const QString& symbol) = 0;
     virtual void _unsubscribe() = 0;
     void _live(const TradeModel& trade, const QString& symbol);
@@ -46,7 +48,7 @@ public:
     void didReceiveTradeData(const SpotTrade& trade, const QString& symbol) override;
 
 protected:
-    QCoro::Task<std::optional<QList<TradeModel>>> _load(QString symbol) override;
+    QCoro::Task<std::optional<QList<TradeModel>>> _getTrade(int count, QString symbol) override;
     void _subscribe(const QString& symbol) override;
     void _unsubscribe() override;
 

@@ -29,26 +29,6 @@ std::optional<QString> decimalText(const std::optional<QString>& v, const Decima
     return v ? StringExt::toDecimalString(*v, f) : std::nullopt;
 }
 
-// The aggregator's figures come as it writes them. Plain numbers are made readable: sizes cut to
-// their scale ("1.3T", "21M"), prices grouped; any other wording of its own stays as it came.
-std::optional<QString> sizeFigure(const std::optional<QString>& v)
-{
-    if (!v || !StringExt::isNumber(*v))
-        return v;
-    const Decimal x = Decimal::fromString(*v);
-    static const Decimal trillion = Decimal::fromString(QStringLiteral("1000000000000"));
-    if (x.abs() >= trillion && !AppInfoManager::instance().languageIsChinese()) {
-        DecimalFormat f;
-        f.scale = 1;
-        return StringExt::toDecimalString(x.movePointLeft(12), f).value_or(*v) + u'T';
-    }
-    return NumExt::toAbbreviationString(x, 2);
-}
-
-std::optional<QString> priceFigure(const std::optional<QString>& v)
-{
-    return v && StringExt::isNumber(*v) ? StringExt::toDecimalString(*v) : v;
-}
 } // namespace
 
 CoinIntroductionPageState::CoinIntroductionPageState(QObject* parent)
@@ -229,14 +209,14 @@ QVariantList CoinIntroductionPageState::rows() const
         break;
     case CoinInfoType::byCoingecko:
         out << infoRow("k_line_introduction_market_rank", v(m.marketRank))
-            << infoRow("k_line_introduction_market_cap", v(sizeFigure(m.marketCap)))
+            << infoRow("k_line_introduction_market_cap", v(m.marketCap))
             << infoRow("k_line_introduction_market_advantage", v(m.marketAdvantage))
             << infoRow("k_line_introduction_vol_div_market", v(m.volDivMarket))
-            << infoRow("k_line_introduction_total_supply", v(sizeFigure(m.totalSupply)))
-            << infoRow("k_line_introduction_max_supply", v(sizeFigure(m.maxSupply)))
-            << infoRow("k_line_introduction_full_diluted_valuation", v(sizeFigure(m.fullyDilutedValuation)))
-            << infoRow("k_line_introduction_high_all_time", v(priceFigure(m.highAllTime)))
-            << infoRow("k_line_introduction_low_all_time", v(priceFigure(m.lowAllTime)));
+            << infoRow("k_line_introduction_total_supply", v(m.totalSupply))
+            << infoRow("k_line_introduction_max_supply", v(m.maxSupply))
+            << infoRow("k_line_introduction_full_diluted_valuation", v(m.fullyDilutedValuation))
+            << infoRow("k_line_introduction_high_all_time", v(m.highAllTime))
+            << infoRow("k_line_introduction_low_all_time", v(m.lowAllTime));
         break;
     case CoinInfoType::byEtf: {
         const auto config = m.symbol ? SpotMarketConfigRepository::instance().getSpotMarketConfig(*m.symbol) : std::nullopt;

@@ -98,15 +98,15 @@ TEST_P(CoinIntroductionScreens, TheViewsShowTheirFigures)
     // The description's markup is sanitised: its text and bold stay, its script and outside link go.
     EXPECT_EQ(page().text("coinIntroText"), "<p>XRP Ledger on the sandbox.</p>");
 
-    // The aggregator sends bare numbers: sizes read at their scale, prices grouped, its words as sent.
+    // The aggregator's texts are shown as it sends them.
     CoinIntroductionPageState* btc = open("btc", false);
     ASSERT_TRUE(page().waitFor([&] { return btc->hasModel() && btc->infoType() == Type::byCoingecko; }, 8000));
     page().settle();
-    const char* shown[] = {"1", "1.3T", "Settlement layer", "0.031", "21M", "21M", "1.3T", "73,750", "0.05"};
+    const char* shown[] = {"1", "1300000000000", "Settlement layer", "0.031", "21000000", "21000000", "1300000000000", "73750", "0.05"};
     ASSERT_EQ(btc->rows().size(), int(std::size(shown)));
     for (int i = 0; i < int(std::size(shown)); ++i)
         EXPECT_EQ(value(btc, i), shown[i]) << i;
-    EXPECT_EQ(page().text("coinIntroValue_1"), "1.3T");
+    EXPECT_EQ(page().text("coinIntroValue_1"), "1300000000000");
     page().screenshot(shot("coin_info_aggregator_btc"));
 }
 

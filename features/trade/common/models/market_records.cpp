@@ -78,6 +78,16 @@ FuturesTicker FuturesTicker::fromJson(const QJsonObject& json)
     return t;
 }
 
+QJsonObject FuturesTicker::toMap() const
+{
+    QJsonObject out;
+    for (const auto& [key, value] : {std::pair{"s", &s}, std::pair{"r", &r}, std::pair{"o", &o}, std::pair{"l", &l},
+                                     std::pair{"h", &h}, std::pair{"c", &c}, std::pair{"a", &a}, std::pair{"v", &v}})
+        out.insert(QLatin1String(key), record::orNull(*value));
+    out.insert(QLatin1String("t"), record::orNull(t));
+    return out;
+}
+
 FuturesMarkIndexPrice FuturesMarkIndexPrice::fromJson(const QJsonObject& json, MarkIndexKind kind)
 {
     FuturesMarkIndexPrice p;

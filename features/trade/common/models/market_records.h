@@ -52,6 +52,8 @@ struct FuturesTicker
     std::optional<qint64> t;
     std::optional<QString> r, o, l, h, c, a, v;
     static FuturesTicker fromJson(const QJsonObject& json);
+    /// "s", "r", "o", "l", "h", "c", "a", "v", "t"; absent ones as null.
+    QJsonObject toMap() const;
 };
 
 enum class MarkIndexKind { markPrice, indexPrice };

@@ -16,9 +16,17 @@ Rectangle {
     readonly property alias text: fieldState.text
     readonly property bool editing: field.hasFocus
     property alias font: field.font
+    property alias textColor: field.color
     property var formatters: [{ formatText: (old, t) => NumberInputFilter.format(t, "", 0) }]
 
     signal valueChanged(string value)
+
+    // The owner's value shown again (a slider moved, another side chosen): suffixed unless being edited.
+    function setValue(value) {
+        const shown = String(value) + (field.hasFocus ? "" : fieldState.suffix)
+        if (fieldState.text !== shown)
+            fieldState.text = shown
+    }
 
     objectName: "focusAmountField"
     implicitWidth: ScreenUtil.w(160)
@@ -31,11 +39,14 @@ Rectangle {
         onValueChanged: (v) => root.valueChanged(v)
     }
 
-    component StepIcon: CustomInkWell {
+    component StepIcon: Item {
         id: stepIcon
         property string path
+        signal tap()
         width: 11 + 2 * ScreenUtil.w(16)
         height: parent ? parent.height : 40
+        // Every tap counts, the second of a quick pair too (a mouse area would take it as a double click).
+        TapHandler { onTapped: stepIcon.tap() }
         SafeSvgAsset {
             anchors.centerIn: parent
             width: 11

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // Bordered input box with a floating label and a unit (futures order dialogs). Disabled, the label
 // is a hint that never floats and the unit is hidden but keeps its space.
@@ -21,6 +22,10 @@ Rectangle {
     // set by a tap on the field, cleared by a tap outside
     property bool focused: false
     readonly property bool floating: root.enabled && (field.hasFocus || field.text.length > 0)
+
+    // The futures order input and hint styles; the floating label is the hint at 9.
+    readonly property textStyle inputStyle: FuturesTextStyles.orderInputStyle(AppTheme.colors)
+    readonly property textStyle hintStyle: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors)
 
     signal changed(string text)
 
@@ -54,9 +59,10 @@ Rectangle {
             horizontalAlignment: field.horizontalAlignment
             textFormat: Text.PlainText
             text: root.label
-            color: AppTheme.colors.textTertiary
-            font.family: AppTheme.fontFamily
-            font.pointSize: root.floating ? ScreenUtil.spFont(9) : ScreenUtil.spFont(14)
+            color: root.hintStyle.color
+            font.family: root.hintStyle.font.family
+            font.weight: root.hintStyle.font.weight
+            font.pointSize: root.floating ? ScreenUtil.spFont(9) : root.hintStyle.font.pointSize
             visible: root.label.length > 0 && (root.floating || field.text.length === 0)
             elide: Text.ElideRight
         }
@@ -73,9 +79,8 @@ Rectangle {
             readOnly: !root.enabled
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             formatters: root.formatters
-            font.family: AppTheme.fontFamily
-            font.weight: Font.Medium
-            font.pointSize: ScreenUtil.spFont(14)
+            font: root.inputStyle.font
+            color: root.inputStyle.color
             onChanged: (t) => {
                 root.changed(t)
                 field.inputItem.cursorPosition = field.text.length

@@ -1,6 +1,8 @@
 // The amount fields as a user drives them: minus and plus between the bounds, typed values held in
 // range and snapped to the step, the suffix only while not editing; the futures input box enabled
 // and disabled.
+#include "common/theme/app_theme_data.h"
+#include "common/theme/text_styles.h"
 #include "common/widgets/widgets_fixture_test.h"
 #include "features/trade/common/widgets/focus_amount_field.h"
 #include "tests/support/page_harness.h"
@@ -117,6 +119,17 @@ TEST_P(AmountFieldsPageTest, StepsTypesAndShowsTheDisabledBox)
     EXPECT_TRUE(page().root()->property("log").toStringList().contains("price 123.5"));
     auto* disabled = page().item("disabled");
     EXPECT_FALSE(disabled->property("floating").toBool());
+    {
+        // The order input style (primary) and the order hint style (regular, secondary), of one size.
+        const AppColors& c = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        QQuickItem* input = page().item("futuresInputViewFieldInput");
+        EXPECT_EQ(input->property("color").value<QColor>(), c.textPrimary());
+        QQuickItem* hint = disabled->findChild<QQuickItem*>("futuresInputViewLabel");
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->property("color").value<QColor>(), c.textSecondary());
+        EXPECT_NEAR(fontPixelSize(hint->property("font").value<QFont>()), fontPixelSize(input->property("font").value<QFont>()), 0.5);
+        EXPECT_EQ(hint->property("font").value<QFont>().weight(), QFont::Normal);
+    }
     page().settle();
     page().screenshot(shotName("trade_amount_fields"));
 }

@@ -138,6 +138,38 @@ QList<T> pagedItems(const Request::Response& r, Reader reader)
     return out;
 }
 
+// The elements of an account list the trade screens show (positions, open and TP/SL orders, ranks):
+// a list, or a page object's "items" list; data null (which arrives as an empty object) is an empty
+// page. Any other shape did not read: the screen keeps what it shows rather than taking "none".
+QJsonArray accountListItems(const Request::Response& r)
+{
+    if (r && r->isArray())
+        return r->toArray();
+    if (r && r->isObject()) {
+        const QJsonObject o = r->toObject();
+        if (o.isEmpty())
+            return {};
+        const QJsonValue items = o.value(QStringLiteral("items"));
+        if (items.isArray())
+            return items.toArray();
+        if (items.isNull())
+            return {};
+    }
+    throw RecordParseError("the answer is not a list");
+}
+
+template<class T, class Reader>
+QList<T> accountList(const Request::Response& r, Reader reader)
+{
+    QList<T> out;
+    for (const QJsonValue& v : accountListItems(r)) {
+        if (!v.isObject())
+            throw RecordParseError("a list element is not an object");
+        out.append(reader(v.toObject()));
+    }
+    return out;
+}
+
 QStringList textList(const Request::Response& r)
 {
     QStringList out;
@@ -579,23 +611,33 @@ QCoro::Task<RepoResult<QList<FuturesPositionModel>>> FuturesRepository::allPosit
     if (!r)
         co_return RepoError::failedOne();
     try {
-        co_return listPayload<FuturesPositionModel>(r, &FuturesPositionModel::fromMap).value_or(QList<FuturesPositionModel>());
+        if (r->isArray())
+            co_return *listPayload<FuturesPositionModel>(r, &FuturesPositionModel::fromMap);
+        co_return accountList<FuturesPositionModel>(r, &FuturesPositionModel::fromMap);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesRepo) << "position list unreadable:" << e.what();
         co_return RepoError::failedOne();
     }
 }
 
-QCoro::Task<QList<FuturesCoinAdlModel>> FuturesRepository::getPositionAdl()
+QCoro::Task<RepoResult<QList<FuturesCoinAdlModel>>> FuturesRepository::getPositionAdl()
 {
     FuturesQuery a36{{QStringLiteral("welfareAccountVersion"), true}};
     const auto r = co_await getAt(_futuresTrade() + QStringLiteral("/position/adl"), a36, true);
-    QList<FuturesCoinAdlModel> out;
-    for (const QJsonValue& v : _readPagedItems(r)) {
-        if (const auto o = _asStringKeyMap(v)) // elements that are not objects are dropped
-            out.append(FuturesCoinAdlModel::fromMap(*o));
+    // As the positions: no answer, or one of another shape, leaves the shown ranks standing.
+    if (!r)
+        co_return RepoError::failedOne();
+    try {
+        QList<FuturesCoinAdlModel> out;
+        for (const QJsonValue& v : accountListItems(r)) {
+            if (const auto o = _asStringKeyMap(v)) // elements that are not objects are dropped
+                out.append(FuturesCoinAdlModel::fromMap(*o));
+        }
+        co_return out;
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesRepo) << "ranks unreadable:" << e.what();
+        co_return RepoError::failedOne();
     }
-    co_return out;
 }
 
 QCoro::Task<QList<FuturesCouponModel>> FuturesRepository::validCoupons(QString symbol)
@@ -847,7 +889,7 @@ QCoro::Task<RepoResult<QList<FuturesOrderModel>>> FuturesRepository::entrustList
     if (!r)
         co_return RepoError::failedOne();
     try {
-        co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+        co_return accountList<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesRepo) << "open orders unreadable:" << e.what();
         co_return RepoError::failedOne();
@@ -865,7 +907,7 @@ QCoro::Task<RepoResult<QList<FuturesOrderModel>>> FuturesRepository::stopProfitL
     if (!r)
         co_return RepoError::failedOne();
     try {
-        co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+        co_return accountList<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesRepo) << "TP/SL orders unreadable:" << e.what();
         co_return RepoError::failedOne();

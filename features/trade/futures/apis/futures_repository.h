@@ -107,10 +107,12 @@ public:
     QCoro::Task<Request::Response> updatePositionType(QString positionSide, QString positionType, QString symbol);
     QCoro::Task<std::optional<bool>> modifyMargin(QString margin, QString positionSide, QString symbol, QString type);
     QCoro::Task<std::optional<bool>> closeAllPositions(std::optional<QString> symbol = std::nullopt);
-    /// Failed (quietly) when no answer came, the answer did not read or an element did not: a list
-    /// that cannot be read is not an empty one. Data of another shape reads as an empty list.
+    /// Failed (quietly) when no answer came, the answer did not read, an element did not, or the data
+    /// is neither a list, a page object with an "items" list, nor null: a list that cannot be read is
+    /// not an empty one.
     QCoro::Task<RepoResult<QList<FuturesPositionModel>>> allPositionList();
-    QCoro::Task<QList<FuturesCoinAdlModel>> getPositionAdl();
+    /// Failed as allPositionList is; elements that are not objects are dropped.
+    QCoro::Task<RepoResult<QList<FuturesCoinAdlModel>>> getPositionAdl();
     QCoro::Task<QList<FuturesCouponModel>> validCoupons(QString symbol);
 
     // --- FuturesRepositoryTrade

@@ -223,7 +223,7 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
          R"({"symbol":"btc_usdt","margin":"1.5","positionSide":"LONG","type":"ADD"})"},
         {"close all of one", run<std::optional<bool>>([=] { return repo(K::uType).closeAllPositions(S); }), "POST",
          "/v1/future-u/trade/position/close-all", QString(), R"({"isPredict":"true","isDelivery":"true","symbol":"btc_usdt"})"},
-        {"ranks", run<QList<FuturesCoinAdlModel>>([=] { return repo(K::uType).getPositionAdl(); }), "GET",
+        {"ranks", run<RepoResult<QList<FuturesCoinAdlModel>>>([=] { return repo(K::uType).getPositionAdl(); }), "GET",
          "/v1/future-u/trade/position/adl", QStringLiteral("welfareAccountVersion=true"), nullptr},
         {"coupons", run<QList<FuturesCouponModel>>([=] { return repo(K::uType).validCoupons(S); }), "GET",
          "/v1/future-u/user/welfare/future-coupon", QStringLiteral("symbol=btc_usdt"), nullptr},
@@ -620,8 +620,9 @@ TEST_F(FuturesRepositoryTest, ReadersTakeWhatTheirRowSays)
 
     answer("/v1/future-u/trade/position/adl", json{{"items", json::array({json{{"symbol", "btc_usdt"}}, 3, nullptr})}});
     const auto adl = await(repo.getPositionAdl());
-    ASSERT_EQ(adl.size(), 1);
-    EXPECT_EQ(adl.first().symbol, QStringLiteral("btc_usdt"));
+    ASSERT_TRUE(adl.ok());
+    ASSERT_EQ(adl->size(), 1);
+    EXPECT_EQ(adl->first().symbol, QStringLiteral("btc_usdt"));
 
     for (const auto& [data, expected] : std::vector<std::pair<json, std::optional<bool>>>{
              {json{{"allowTrade", true}}, true}, {json{{"allowTrade", "true"}}, false}, {json::object(), false}, {json::array(), std::nullopt}}) {

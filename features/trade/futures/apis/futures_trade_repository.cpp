@@ -14,7 +14,7 @@ void FuturesTradeRepository::didReceiveFuturesTradeData(const FuturesTrade& trad
     _live(toTradeRecordModel(trade), symbol);
 }
 
-QCoro::Task<std::optional<QList<TradeModel>>> FuturesTradeRepository::_load(QString symbol)
+QCoro::Task<std::optional<QList<TradeModel>>> FuturesTradeRepository::_getTrade(int /*count: the back end's default applies*/, QString symbol)
 {
     FuturesRepository repo(_marketType);
     const auto list = co_await repo.deal(symbol);

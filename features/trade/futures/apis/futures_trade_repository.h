@@ -18,7 +18,7 @@ public:
     void didReceiveFuturesTradeData(const FuturesTrade& trade, const QString& symbol) override;
 
 protected:
-    QCoro::Task<std::optional<QList<TradeModel>>> _load(QString symbol) override;
+    QCoro::Task<std::optional<QList<TradeModel>>> _getTrade(int count, QString symbol) override;
     void _subscribe(const QString& symbol) override;
     void _unsubscribe() override;
 

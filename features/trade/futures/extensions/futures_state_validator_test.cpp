@@ -32,7 +32,7 @@ protected:
         m.takerFee = 0.0005;
         n.updateAllSymbolList({m});
         n.updateSymbol(m);
-        n.updateTicker(FuturesTickertModel{q("btc_usdt"), {}, q("20000")});
+        n.updateTicker(FuturesTickertModel{.c = q("20000"), .s = q("btc_usdt")});
         n.updateMarkPrice(FuturesPriceModel{q("btc_usdt"), q("20000"), 0, CoinSelectedPrice::MARK});
         n.apply({.orderType = FuturesOrderType::LIMIT, .unitType = UnitType::cont});
     }

@@ -23,7 +23,7 @@ protected:
         m.minStepPrice = 0.5;
         m.initLeverage = 10;
         n.updateSymbol(m);
-        n.updateTicker(FuturesTickertModel{q("btc_usdt"), {}, q("20000")});
+        n.updateTicker(FuturesTickertModel{.c = q("20000"), .s = q("btc_usdt")});
         n.updateUnitType(UnitType::cont);
     }
     void TearDown() override

@@ -1,4 +1,5 @@
 #include "common/market/futures_symbol_model.h"
+#include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/models/futures_market_records.h"
 #include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/common/models/market_records.h"
@@ -107,6 +108,32 @@ TEST(FuturesLeverageTest, CompactAndFullForms)
     EXPECT_EQ(LeverageBracket::fromJson(obj(R"({"bracket":1})")).toJson(),
               QByteArray(R"({"symbol":null,"bracket":1,"maxNominalValue":null,"maintMarginRate":null,)"
                          R"("startMarginRate":null,"maxStartMarginRate":null,"maxLeverage":null,"minLeverage":null})"));
+}
+
+TEST(FuturesRecordsTest, TheTickerKeepsEveryKeyAndRefusesAValueOfTheWrongKind)
+{
+    const QJsonObject sent = obj(R"({"Tz8Low24":1.5,"FundingLongR":0.01,"At":2,"Prz24":3,"Tz8Turnover24":4,"High24":5,
+        "FundingPredictedR":6,"SzAsk1":7,"SzBid1":8,"Sym":"BTCUSDT","Low24":9,"SzAsk":10,"Turnover24":11,"Volume24":12,
+        "Tz8Prz24":13,"SettPrz":14,"PrzAsk1":15,"OpenInterest":16,"PrzBid1":17,"LastPrz":18,"SEQ":19,"SzBid":20,
+        "Tz8High24":21,"Volume":22,"my_mark_price":true,"a":"100","c":"65000.5","h":"66000","l":"64000","o":"64500",
+        "r":"0.0123","s":"btc_usdt","t":1700000000000,"v":"12.5","isCollection":true,"p":23,"P":24,
+        "priceChangePercent":"1.23","contractType":"PERPETUAL"})");
+    const FuturesTickertModel m = FuturesTickertModel::fromMap(sent);
+    EXPECT_EQ(m.c, QStringLiteral("65000.5"));
+    EXPECT_EQ(m.myMarkPrice, true);
+    EXPECT_DOUBLE_EQ(m.P, 24);
+    QJsonObject kept = sent;
+    kept.remove(QStringLiteral("contractType"));
+    EXPECT_EQ(m.toMap(), kept) << "38 keys written back as stored";
+    EXPECT_EQ(FuturesTickertModel::fromMap({}).toMap().size(), 38);
+    for (const char* wrong : {R"({"c":123.4})", R"({"s":1})", R"({"t":"1"})", R"({"contractType":1})",
+                              R"({"isCollection":"true"})", R"({"Volume":"22"})"})
+        EXPECT_THROW(FuturesTickertModel::fromMap(obj(wrong)), RecordParseError) << wrong;
+    // A socket ticker gives what its map form would.
+    const FuturesTicker event = FuturesTicker::fromJson(obj(R"({"s":"btc_usdt","t":5,"c":"1","r":"0.1","v":"2"})"));
+    EXPECT_EQ(FuturesTickertModel::fromTicker(event).toMap(), FuturesTickertModel::fromMap(event.toMap()).toMap());
+    EXPECT_EQ(event.toMap().value(QStringLiteral("t")).toDouble(), 5);
+    EXPECT_TRUE(event.toMap().value(QStringLiteral("o")).isNull());
 }
 
 TEST(FuturesRecordsTest, StateRecordsTakeDefaultsAndKeepTypes)

@@ -108,8 +108,9 @@ void appendAccountLoads(std::vector<QCoro::Task<>>& loads, KlineMarketType kind,
             co_return;
         const quint64 asked = UserSession::session();
         auto list = co_await FuturesRepository(kind).getPositionAdl();
-        if (!alive.expired() && UserSession::stillCurrent(asked))
-            n.updatePositionAdlList(std::move(list));
+        // A failed read keeps the ranks shown.
+        if (list && !alive.expired() && UserSession::stillCurrent(asked))
+            n.updatePositionAdlList(std::move(*list));
     }));
     loads.push_back(loadAccountPositions(kind, alive, log));
     loads.push_back(loadAccountOrders(kind, alive, log));

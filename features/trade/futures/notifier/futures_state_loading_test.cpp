@@ -145,8 +145,9 @@ TEST_F(FuturesDemoLoadingTest, ADemoContractLoadsEveryFieldAndFollowsItsMarkPric
     EXPECT_TRUE(n.state().allMarkPriceMap.contains(QStringLiteral("sim_btc_usdt")));
 }
 
-// A positions, open-orders, TP/SL-orders or leverage-tiers answer that does not read says nothing of
-// them: what the screen shows stays; an answer that reads replaces it.
+// A positions, open-orders, TP/SL-orders, ranks or leverage-tiers answer that does not read, or whose
+// data is of another shape, says nothing of them: what the screen shows stays; an answer that reads
+// (data null included: none) replaces it.
 TEST_F(FuturesDemoLoadingTest, AnAccountListThatDoesNotReadKeepsWhatIsShown)
 {
     signIn();
@@ -169,29 +170,59 @@ TEST_F(FuturesDemoLoadingTest, AnAccountListThatDoesNotReadKeepsWhatIsShown)
         return std::any_of(n.state().allLeverList.begin(), n.state().allLeverList.end(),
                            [](const FuturesLeverageResult& r) { return r.symbol == QStringLiteral("zzz_usdt"); });
     };
-    for (const auto& [what, fault] : brokenAnswerCases()) {
+    const QString ranks = QStringLiteral("/v1/future-u/trade/position/adl");
+    FuturesCoinAdlModel rank;
+    rank.symbol = QStringLiteral("btc_usdt");
+    auto cases = brokenAnswerCases();
+    const size_t broken = cases.size();
+    const auto withData = [](const char* data) {
+        SandboxHttpFault f = SandboxHttpFault::withStatus(200);
+        f.body = QByteArray(R"({"code":0,"msg":"","data":)") + data + "}";
+        return f;
+    };
+    cases.emplace_back("a text for data", withData(R"("surprise")"));
+    cases.emplace_back("a number for data", withData("3.5"));
+    cases.emplace_back("an object without items for data", withData(R"({"total":3})"));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& [what, fault] = cases[i];
         SCOPED_TRACE(what);
         n.updateAllPositionList({held});
         n.updateAllLimitMarketEntrustList({resting});
         n.updateAllStopPLEntrustList({stop});
+        n.updatePositionAdlList({rank});
         n.updateAllLeverList({tiers});
-        for (const QString& path : {positions, orders, stops, brackets})
+        for (const QString& path : {positions, orders, stops, ranks})
             sandbox().injectHttpFault(path, fault);
+        // The tiers' answer is a list of records: only the broken answers are faults for it.
+        if (i < broken)
+            sandbox().injectHttpFault(brackets, fault);
         await(loader.loadAccountData());
         EXPECT_GE(sandbox().answered(positions), 1);
         EXPECT_GE(sandbox().answered(stops), 1);
+        EXPECT_GE(sandbox().answered(ranks), 1);
         EXPECT_EQ(n.state().allPositionList.size(), 1) << "not \"no positions\"";
         EXPECT_EQ(n.state().allLimitMarketEntrustList.size(), 1) << "not \"no orders\"";
         EXPECT_EQ(n.state().allStopPLEntrustList.size(), 1) << "not \"no TP/SL orders\"";
-        EXPECT_TRUE(holdsTiers()) << "not \"no leverage tiers\"";
+        EXPECT_EQ(n.state().positionAdlList.size(), 1) << "not \"no ranks\"";
+        if (i < broken) {
+            EXPECT_TRUE(holdsTiers()) << "not \"no leverage tiers\"";
+        }
         sandbox().clearHttpFaults();
         sandbox().clearReceived();
     }
-    // The account holds none: a readable answer says so.
+    // The account holds none: a readable answer says so, and so does data null.
     await(loader.loadAccountData());
     EXPECT_TRUE(n.state().allPositionList.isEmpty());
     EXPECT_TRUE(n.state().allLimitMarketEntrustList.isEmpty());
     EXPECT_TRUE(n.state().allStopPLEntrustList.isEmpty());
+    n.updateAllPositionList({held});
+    n.updatePositionAdlList({rank});
+    for (const QString& path : {positions, ranks})
+        sandbox().injectHttpFault(path, withData("null"));
+    await(loader.loadAccountData());
+    EXPECT_TRUE(n.state().allPositionList.isEmpty());
+    EXPECT_TRUE(n.state().positionAdlList.isEmpty());
+    sandbox().clearHttpFaults();
     EXPECT_FALSE(holdsTiers()) << "the tiers read replace the ones held";
 }
 

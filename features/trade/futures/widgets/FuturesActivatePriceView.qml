@@ -50,8 +50,8 @@ Column {
         DropListView {
             id: kindBox
             objectName: "futuresActivatePriceKind"
-            // Wide enough for "Latest" in the selector's own padding.
-            width: 64
+            // A longer kind name elides inside the selector.
+            width: 52
             height: 36
             showArrow: false
             textToken: "regular12textPrimary"

@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
-// "Unit Settings" of a futures market: four units, closed with the chosen unit's code.
+// "Unit Settings" of a futures market: four units; a tap makes that unit the market's and closes.
 Rectangle {
     id: root
     objectName: "futuresUnitSettingsSheet"
-    property var rows: []
-    property int current: -1
+    property alias marketType: unitState.marketType
+    FuturesUnitSettingsDialogState { id: unitState }
     implicitWidth: 375
     implicitHeight: column.implicitHeight + 40
     color: AppTheme.colors.pageSecondary
@@ -41,7 +42,7 @@ Rectangle {
                 width: rowsScroll.width
                 spacing: 12
                 Repeater {
-                    model: root.rows
+                    model: unitState.rows
                     delegate: SelectableContainerTx {
                         id: option
                         required property var modelData
@@ -49,8 +50,8 @@ Rectangle {
                         objectName: "futuresUnit_" + modelData.code
                         Layout.fillWidth: true
                         Layout.preferredHeight: texts.implicitHeight + 24
-                        selected: modelData.code === root.current
-                        onTap: Router.back({"code": modelData.code})
+                        selected: modelData.code === unitState.unitType
+                        onTap: unitState.choose(modelData.code)
                         Column {
                             id: texts
                             x: 12

@@ -1,5 +1,6 @@
 #include "common/constant/router_name.h"
 #include "common/theme/screen_util.h"
+#include "common/utils/local_data_store.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/alert.h"
@@ -10,6 +11,7 @@
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/widgets/futures_head_market_widget_state.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
+#include "tests/support/await_task.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -288,13 +290,27 @@ TEST_P(FuturesHeadScreen, TheMenuSheetDrawsEachEntryWithItsOwnIcon)
 
 TEST_P(FuturesHeadScreen, TheUnitSheetAndTheContractTabLoad)
 {
-    futuresStateProvider(KlineMarketType::uType).updateSymbol(contract("btc_usdt"));
+    auto& n = futuresStateProvider(KlineMarketType::uType);
+    n.updateSymbol(contract("btc_usdt"));
+    n.updateUnitType(UnitType::usdtValue);
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesUnitSettingsSheet.qml"),
-                            {{QStringLiteral("rows"), futuresUnitRows(KlineMarketType::uType)},
-                             {QStringLiteral("current"), int(UnitType::usdtValue)},
-                             {QStringLiteral("width"), 375}}));
-    EXPECT_TRUE(page().exists("futuresUnit_" + QString::number(int(UnitType::cont))));
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 375}}));
+    const auto selected = [&](UnitType u) {
+        return page().item("futuresUnit_" + QString::number(int(u)))->property("selected").toBool();
+    };
+    EXPECT_TRUE(selected(UnitType::usdtValue));
+    EXPECT_FALSE(selected(UnitType::cont));
     page().screenshot(shot("futures_unit_sheet"));
+    // The sheet follows the state's unit while it is open.
+    n.updateUnitType(UnitType::cont);
+    EXPECT_TRUE(page().waitFor([&] { return selected(UnitType::cont) && !selected(UnitType::usdtValue); }));
+    // A tap stores the unit for the user, makes it the state's and returns the slider to 0.
+    n.updateSliderValue(40);
+    page().tap("futuresUnit_" + QString::number(int(UnitType::amount)));
+    ASSERT_TRUE(page().waitFor([&] { return n.state().unitType == UnitType::amount; }));
+    EXPECT_EQ(n.state().sliderValue, 0);
+    EXPECT_EQ(await(LocalDataStore::getInt(appLocalKey(KlineMarketType::uType, 0))), std::optional<qint64>(int(UnitType::amount)));
+    n.updateUnitType(UnitType::usdtValue);
     // On a short screen the four rows scroll within 80 % of it, the last one reachable.
     ScreenUtil::instance().configure(375, 300);
     QQuickItem* rows = page().item("futuresUnitRowsScroll");

@@ -737,10 +737,18 @@ TEST_P(FuturesOrderEntryScreen, EveryQuickTapOnTheLeverageSteppersCounts)
         }
         page().settle();
     };
-    quickPair("switchLeverPlus");
+    // The shared amount field: the leverage with its suffix, in the rise colour for a long opener.
+    EXPECT_EQ(page().text("switchLeverInputText"), "10X");
+    EXPECT_EQ(page().item("switchLeverInputText")->property("color").value<QColor>(),
+              AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).positive());
+    quickPair("switchLeverInputPlus");
     EXPECT_EQ(sheet.leverage(), 12);
-    quickPair("switchLeverMinus");
+    EXPECT_EQ(page().text("switchLeverInputText"), "12X");
+    quickPair("switchLeverInputMinus");
     EXPECT_EQ(sheet.leverage(), 10);
+    sheet.updateLeverValue(20); // the slider's report
+    page().settle();
+    EXPECT_EQ(page().text("switchLeverInputText"), "20X");
 }
 
 TEST_P(FuturesOrderEntryScreen, TheMarginModeSheetSwitchesBothSidesWithoutPositions)

@@ -40,10 +40,10 @@ QCoro::Task<> chooseFuturesUnit(KlineMarketType kind, UnitType unit)
 {
     auto* user = Get::tryFind<UserService>();
     const qint64 uid = user ? user->getUserId() : 0;
+    co_await LocalDataStore::setInt(appLocalKey(kind, uid), UnitTypeEx::code(unit));
     auto& n = futuresStateProvider(kind);
     n.updateUnitType(unit);
     n.updateSliderValue(0);
-    co_await LocalDataStore::setInt(appLocalKey(kind, uid), UnitTypeEx::code(unit));
 }
 
 namespace {
@@ -51,15 +51,59 @@ QCoro::Task<> runSheet(KlineMarketType kind)
 {
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesUnitSettingsSheet.qml"));
-    page.properties.insert(QStringLiteral("rows"), futuresUnitRows(kind));
-    page.properties.insert(QStringLiteral("current"), UnitTypeEx::code(futuresStateProvider(kind).state().unitType));
-    const QVariantMap m = co_await bottomSheetAnswer(page);
-    if (m.contains(QStringLiteral("code")))
-        co_await chooseFuturesUnit(kind, UnitTypeEx::fromInt(m.value(QStringLiteral("code")).toLongLong()));
+    page.properties.insert(QStringLiteral("marketType"), int(kind));
+    // The sheet makes the choice itself and closes when it is done.
+    co_await bottomSheetAnswer(page);
 }
 } // namespace
 
 void showUnitSettingDialog(KlineMarketType kind)
 {
     AppErrorZone::run(runSheet(kind));
+}
+
+FuturesUnitSettingsDialogState::FuturesUnitSettingsDialogState(QObject* parent) : QObject(parent)
+{
+    watch();
+}
+
+void FuturesUnitSettingsDialogState::setMarketType(int kind)
+{
+    if (int(_kind) == kind)
+        return;
+    _kind = KlineMarketType(kind);
+    watch();
+    Q_EMIT marketTypeChanged();
+}
+
+void FuturesUnitSettingsDialogState::watch()
+{
+    _subs.clear();
+    futuresStateProvider(_kind).selectEach(_subs, {FuturesStateField::unitType, FuturesStateField::symbolM},
+                                           [this](const FuturesState&) { refresh(); });
+    refresh();
+}
+
+void FuturesUnitSettingsDialogState::refresh()
+{
+    const int unit = UnitTypeEx::code(futuresStateProvider(_kind).state().unitType);
+    if (unit != _unitType) {
+        _unitType = unit;
+        Q_EMIT unitTypeChanged();
+    }
+    const QVariantList rows = futuresUnitRows(_kind);
+    if (rows != _rows) {
+        _rows = rows;
+        Q_EMIT rowsChanged();
+    }
+}
+
+void FuturesUnitSettingsDialogState::choose(int code)
+{
+    AppErrorZone::run([](KlineMarketType kind, int code, std::weak_ptr<bool> alive) -> QCoro::Task<> {
+        co_await chooseFuturesUnit(kind, UnitTypeEx::fromInt(code));
+        // Closes the sheet when it is still there to close.
+        if (!alive.expired() && Router::instance().isBottomSheetOpen())
+            Router::instance().closeBottomSheet();
+    }(_kind, code, _alive));
 }

@@ -4,9 +4,16 @@
 #include "common/market/futures_enums.h"
 #include "common/market/kline_market_type.h"
 
+#include "platform/get/subscription.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
 
 /// The units offered, in order: quantity, USDT value, USDT cost, contracts.
 QList<UnitType> futuresUnitChoices();
@@ -16,3 +23,36 @@ QVariantList futuresUnitRows(KlineMarketType kind);
 QCoro::Task<> chooseFuturesUnit(KlineMarketType kind, UnitType unit);
 /// Opens the sheet and returns at once.
 void showUnitSettingDialog(KlineMarketType kind);
+
+/// The sheet's view of the market kind's state: its rows and the unit chosen now, live.
+class FuturesUnitSettingsDialogState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY marketTypeChanged)
+    Q_PROPERTY(int unitType READ unitType NOTIFY unitTypeChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+
+public:
+    explicit FuturesUnitSettingsDialogState(QObject* parent = nullptr);
+    int marketType() const { return int(_kind); }
+    void setMarketType(int kind);
+    int unitType() const { return _unitType; }
+    QVariantList rows() const { return _rows; }
+    /// A tapped row, the chosen one too: stores it, makes it the unit, resets the slider, then closes.
+    Q_INVOKABLE void choose(int code);
+
+Q_SIGNALS:
+    void marketTypeChanged();
+    void unitTypeChanged();
+    void rowsChanged();
+
+private:
+    void watch();
+    void refresh();
+    KlineMarketType _kind = KlineMarketType::uType;
+    int _unitType = -1;
+    QVariantList _rows;
+    std::vector<Subscription> _subs;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};

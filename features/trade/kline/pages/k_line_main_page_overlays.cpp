@@ -64,7 +64,9 @@ QCoro::Task<std::optional<T>> KLineMainPageState::whileCurrent(QCoro::Task<T> fe
     try {
         out = co_await std::move(fetch);
     } catch (const std::exception& e) {
-        logger.e(QStringLiteral("kline: ") + QLatin1String(what) + QStringLiteral(" failed: ") + QString::fromUtf8(e.what()));
+        // The landscape page keeps its failures quiet.
+        if (!_fullscreen)
+            logger.e(QStringLiteral("kline: ") + QLatin1String(what) + QStringLiteral(" failed: ") + QString::fromUtf8(e.what()));
         co_return std::nullopt;
     }
     if (!self || !_symbolAnswers.isCurrent(generation))
@@ -92,10 +94,11 @@ QCoro::Task<> KLineMainPageState::loadSpotOpenOrder(QString bizType)
     if (!answer)
         co_return;
     const std::optional<QList<SpotOrderInfo>>& list = *answer;
-    if (!list) {
+    if (!list && !_fullscreen) {
         _openOrders.reset();
     } else {
-        _openOrders = MiniKlineWidgetState::openOrderLines(*list, symbol, quantityPrecision(),
+        // The landscape page counts an absent answer as no orders.
+        _openOrders = MiniKlineWidgetState::openOrderLines(list.value_or(QList<SpotOrderInfo>()), symbol, quantityPrecision(),
                                                            LtRuntime::textByKey(QStringLiteral("k_line_limit_entrust")));
     }
     Q_EMIT overlaysChanged();
@@ -104,7 +107,8 @@ QCoro::Task<> KLineMainPageState::loadSpotOpenOrder(QString bizType)
 
 QCoro::Task<> KLineMainPageState::loadSpotTrade(QString bizType)
 {
-    return loadOverlay(KlineChartData::spotFillMarks(bizType, _symbol), "fills", _historyOrders);
+    // The landscape page takes the rows as served, the upright page checks their symbol.
+    return loadOverlay(KlineChartData::spotFillMarks(bizType, _symbol, _fullscreen), "fills", _historyOrders);
 }
 
 QCoro::Task<> KLineMainPageState::loadFuturesOpenOrder()
@@ -114,12 +118,13 @@ QCoro::Task<> KLineMainPageState::loadFuturesOpenOrder()
     in.symbol = _symbol;
     in.config = _futuresConfig;
     in.unit = overlayUnit();
+    in.asServed = _fullscreen;
     return loadOverlay(KlineChartData::futuresOpenOrderLines(in), "futures open orders", _openOrders);
 }
 
 QCoro::Task<> KLineMainPageState::loadFuturesTrade()
 {
-    return loadOverlay(KlineChartData::futuresFillMarks(_marketType, _symbol), "futures fills", _historyOrders);
+    return loadOverlay(KlineChartData::futuresFillMarks(_marketType, _symbol, _fullscreen), "futures fills", _historyOrders);
 }
 
 QCoro::Task<> KLineMainPageState::loadFuturesPosition()
@@ -165,6 +170,7 @@ QCoro::Task<> KLineMainPageState::calculatePositionPnl()
         in.lastPrice = KlinePageFeeds::decimalOf(_headerModel ? _headerModel->price : std::nullopt);
         in.markPrice = KlinePageFeeds::decimalOf(_headerModel ? _headerModel->markPrice : std::nullopt);
         in.labelText = LtRuntime::textByKey(QStringLiteral("k_line_futures_pnl"));
+        in.asServed = _fullscreen;
         _positionEntities = KlinePageFeeds::positionEntities(*_positions, in);
     }
     Q_EMIT overlaysChanged();

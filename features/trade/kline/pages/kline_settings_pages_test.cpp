@@ -130,6 +130,11 @@ TEST_P(KlineSettingsPageTest, ListAndColourOnlyPages)
     ASSERT_TRUE(load("pages/line/RsiPage.qml"));
     time.advance(0);
     EXPECT_EQ(page().text("line_rsi2ValueFieldInput"), "12");
+    const QColor text = AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light).textPrimary();
+    const QList<QObject*> heads = page().findAll("listHeadText");
+    ASSERT_EQ(heads.size(), 3);
+    for (QObject* head : heads)
+        EXPECT_EQ(head->property("color").value<QColor>(), text) << head->property("text").toString().toStdString();
     page().screenshot(shotName("indicator_rsi_page"));
 }
 

@@ -75,7 +75,7 @@ std::optional<double> number(const FuturesOrder& o, const char* key)
 }
 } // namespace
 
-QCoro::Task<std::optional<std::vector<HistoryOrderEntity>>> spotFillMarks(QString bizType, QString symbol)
+QCoro::Task<std::optional<std::vector<HistoryOrderEntity>>> spotFillMarks(QString bizType, QString symbol, bool asServed)
 {
     const auto [start, end] = fillsWindow();
     SpotRepository repo;
@@ -84,13 +84,13 @@ QCoro::Task<std::optional<std::vector<HistoryOrderEntity>>> spotFillMarks(QStrin
         co_return std::nullopt;
     std::vector<HistoryOrderEntity> marks;
     for (const SpotTradeInfo& t : page->items.value_or(QList<SpotTradeInfo>())) {
-        if (t.time && t.symbol.value_or(symbol).compare(symbol, Qt::CaseInsensitive) == 0)
+        if (t.time && (asServed || t.symbol.value_or(symbol).compare(symbol, Qt::CaseInsensitive) == 0))
             marks.push_back({*t.time, sideOf(t.orderSide.value_or(QString()))});
     }
     co_return marks;
 }
 
-QCoro::Task<std::optional<std::vector<HistoryOrderEntity>>> futuresFillMarks(KlineMarketType kind, QString symbol)
+QCoro::Task<std::optional<std::vector<HistoryOrderEntity>>> futuresFillMarks(KlineMarketType kind, QString symbol, bool asServed)
 {
     const auto window = fillsWindow();
     const std::optional<qint64> start = window.first, end = window.second;
@@ -103,7 +103,7 @@ QCoro::Task<std::optional<std::vector<HistoryOrderEntity>>> futuresFillMarks(Kli
     for (const FuturesOrder& o : page->items.value_or(QList<FuturesOrder>())) {
         const QString state = o.text("state");
         const qint64 updated = integer(o, "updatedTime");
-        if (o.text("symbol").compare(symbol, Qt::CaseInsensitive) != 0 || updated <= 0
+        if ((!asServed && o.text("symbol").compare(symbol, Qt::CaseInsensitive) != 0) || updated <= 0
             || (state != QLatin1String("FILLED") && state != QLatin1String("PARTIALLY_FILLED")))
             continue;
         marks.push_back({updated, sideOf(o.text("orderSide"))});
@@ -115,7 +115,7 @@ std::vector<CurrentOrderEntity> futuresOrderLines(const QList<FuturesOrder>& ord
 {
     QList<FuturesOrder> mine;
     for (const FuturesOrder& o : orders) {
-        if (o.text("symbol").compare(in.symbol, Qt::CaseInsensitive) == 0)
+        if (in.asServed || o.text("symbol").compare(in.symbol, Qt::CaseInsensitive) == 0)
             mine.append(o);
     }
     std::stable_sort(mine.begin(), mine.end(),

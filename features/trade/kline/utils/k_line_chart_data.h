@@ -36,9 +36,11 @@ std::optional<double> readNumber(const std::optional<QString>& text);
 std::pair<qint64, qint64> fillsWindow();
 
 /// Buy/sell marks of the pair's fills in the window; none when the answer holds no list.
-QCoro::Task<std::optional<std::vector<HistoryOrderEntity>>> spotFillMarks(QString bizType, QString symbol);
+/// asServed: take the rows as the server returned them, without checking their symbol again.
+QCoro::Task<std::optional<std::vector<HistoryOrderEntity>>> spotFillMarks(QString bizType, QString symbol, bool asServed = false);
 /// Buy/sell marks of the contract's filled and partly filled orders in the window.
-QCoro::Task<std::optional<std::vector<HistoryOrderEntity>>> futuresFillMarks(KlineMarketType kind, QString symbol);
+QCoro::Task<std::optional<std::vector<HistoryOrderEntity>>> futuresFillMarks(KlineMarketType kind, QString symbol,
+                                                                           bool asServed = false);
 
 /// How open futures orders become price lines.
 struct FuturesLineInputs
@@ -47,6 +49,8 @@ struct FuturesLineInputs
     QString symbol;
     std::optional<FuturesSymbolModel> config;
     UnitType unit = UnitType::usdtValue;
+    /// The orders as the server returned them, without checking their symbol again.
+    bool asServed = false;
 };
 /// The five newest orders of the symbol (plain orders first, then by creation time): a conditional
 /// order (type "ENTRUST") at its stop price, any other at its price; the quantity in the user's unit

@@ -141,7 +141,7 @@ std::vector<PositionEntity> positionEntities(const QList<FuturesPosition>& posit
     const int decimals = !in.config ? 0 : int(usdt ? in.config->quoteCoinDisplayPrecision : in.config->baseCoinDisplayPrecision);
     const std::optional<Decimal> reference = referencePrice(in);
     for (const FuturesPosition& p : positions) {
-        if (!p.symbol || p.symbol->compare(in.symbol, Qt::CaseInsensitive) != 0)
+        if (!in.asServed && (!p.symbol || p.symbol->compare(in.symbol, Qt::CaseInsensitive) != 0))
             continue;
         const std::optional<Decimal> entry = decimalOf(p.entryPrice);
         const std::optional<qint64> contracts = wholeNumber(p.positionSize);

@@ -66,6 +66,8 @@ struct PnlInputs
     std::optional<qint64> priceCode;
     std::optional<Decimal> lastPrice, markPrice;
     QString labelText;
+    /// The positions as the server returned them, without checking their symbol again.
+    bool asServed = false;
 };
 
 /// A price text as an exact decimal; none for no text or one that is not a number.

@@ -144,6 +144,9 @@ TEST(KlinePositionPnl, TakenAtThePagesOwnPriceOfTheStoredKind)
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].pnlText, "+0.00");
     EXPECT_EQ(marks[0].pnlSign, 0);
+    // The landscape page draws the positions as the server returned them.
+    in.asServed = true;
+    EXPECT_EQ(positionEntities(positions, in).size(), 2u);
 }
 
 TEST(KlineDepthRows, AnOlderRecalculationNeverReplacesANewerOne)

@@ -19,6 +19,9 @@ public:
     ~AllMarketTickers();
 
     bool following() const { return _spot || _future; }
+    /// The two all-tickers subscriptions; null while not subscribed.
+    const WsChannelSubscriptionPtr& spotTickersSubscription() const { return _spot; }
+    const WsChannelSubscriptionPtr& futureTickersSubscription() const { return _future; }
     /// The list reports whether it is shown; the feeds run while it is and the app is in front.
     void setShown(bool shown);
     /// Subscribes afresh (dropping any earlier subscription).

@@ -28,17 +28,18 @@ void MarketController::onClose()
 void MarketController::setSearchText(const QString& text)
 {
     const QString trimmed = text.left(kSearchMaxLength).trimmed();
-    updateProperty(this, _searchText, trimmed, &MarketController::searchTextChanged);
+    if (updateProperty(this, _searchText, trimmed, &MarketController::searchTextChanged))
+        Q_EMIT searchTextValueChanged();
 }
 
 void MarketController::setSearchFocused(bool focused)
 {
-    updateProperty(this, _isSearchFocused, focused, &MarketController::isSearchFocusedChanged);
+    updateProperty(this, _searchFocused, focused, &MarketController::searchFocusedChanged);
 }
 
 void MarketController::jumpTabToIndex(int n)
 {
-    _tabRequest = n;
+    _tabIndex = n;
     emit tabRequested(n);
 }
 

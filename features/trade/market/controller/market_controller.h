@@ -13,9 +13,11 @@ class MarketController : public BaseController
     QML_ELEMENT
     QML_UNCREATABLE("registered by the tab shell")
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
-    Q_PROPERTY(bool isSearchFocused READ isSearchFocused WRITE setSearchFocused NOTIFY isSearchFocusedChanged)
-    /// The last tab request; -1 before the first.
-    Q_PROPERTY(int tabRequest READ tabRequest NOTIFY tabRequested)
+    /// The search text as the screen shows it (the same value).
+    Q_PROPERTY(QString searchTextValue READ searchText NOTIFY searchTextValueChanged)
+    Q_PROPERTY(bool searchFocused READ searchFocused WRITE setSearchFocused NOTIFY searchFocusedChanged)
+    /// The last requested destination; -1 before the first.
+    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabRequested)
     Q_PROPERTY(bool followingTickers READ followingTickers NOTIFY followingTickersChanged)
     Q_PROPERTY(int searchMaxLength READ searchMaxLength CONSTANT)
 
@@ -32,18 +34,20 @@ public:
     const QString& searchText() const { return _searchText; }
     /// Keeps the text without its leading and trailing blanks.
     void setSearchText(const QString& text);
-    bool isSearchFocused() const { return _isSearchFocused; }
+    bool searchFocused() const { return _searchFocused; }
     void setSearchFocused(bool focused);
 
     /// n selects market tab n − 1 (tab 0 for n = 0); 0 and 1 also pick the favourites' sub-tab.
     Q_INVOKABLE void jumpTabToIndex(int n);
-    int tabRequest() const { return _tabRequest; }
+    int tabIndex() const { return _tabIndex; }
 
     /// The market page reports whether it is shown; the app's foreground state is followed here.
     Q_INVOKABLE void setPageVisible(bool visible);
     void onWidgetCreateOrVisible();
     void onWidgetInvisible();
     bool followingTickers() const { return _tickers.following(); }
+    const WsChannelSubscriptionPtr& spotTickersSubscription() const { return _tickers.spotTickersSubscription(); }
+    const WsChannelSubscriptionPtr& futureTickersSubscription() const { return _tickers.futureTickersSubscription(); }
 
     /// The market page tab a request selects, and the favourites sub-tab (−1: unchanged).
     Q_INVOKABLE int pageTabForRequest(int n) const { return n >= 1 ? n - 1 : 0; }
@@ -52,13 +56,14 @@ public:
 
 Q_SIGNALS:
     void searchTextChanged();
-    void isSearchFocusedChanged();
+    void searchTextValueChanged();
+    void searchFocusedChanged();
     void tabRequested(int n);
     void followingTickersChanged();
 
 private:
     QString _searchText;
-    bool _isSearchFocused = false;
-    int _tabRequest = -1;
+    bool _searchFocused = false;
+    int _tabIndex = -1;
     AllMarketTickers _tickers;
 };

@@ -229,6 +229,7 @@ Rectangle {
                     model: [Lt.text("market_data_total_marketcap"), Lt.text("market_data_marketcap_detail"),
                             Lt.text("market_data_trading_volume")]
                     delegate: CustomInkWell {
+                        id: panelButton
                         required property string modelData
                         required property int index
                         readonly property bool selected: root.controller !== null
@@ -239,18 +240,20 @@ Rectangle {
                         height: ScreenUtil.h(24)
                         onTap: root.controller.selectPanel(index)
                         Rectangle {
+                            objectName: "panelButtonFill" + panelButton.index
                             anchors.fill: parent
                             radius: 4
-                            color: parent.selected ? root.accent : "transparent"
+                            color: panelButton.selected ? root.accent : "transparent"
                             border.width: 1
-                            border.color: parent.selected ? root.accent : AppTheme.colors.borderDefault
+                            border.color: panelButton.selected ? root.accent : AppTheme.colors.borderDefault
                         }
                         Text {
                             id: buttonLabel
+                            objectName: "panelButtonLabel" + panelButton.index
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
-                            text: modelData
-                            color: parent.selected ? "#FFFFFF" : AppTheme.colors.textSecondary
+                            text: panelButton.modelData
+                            color: panelButton.selected ? "#FFFFFF" : AppTheme.colors.textSecondary
                             font.family: AppTheme.fontFamily
                             font.weight: Font.Medium
                             font.pointSize: ScreenUtil.spFont(10)

@@ -38,7 +38,6 @@ BasePage {
                 id: content
                 x: root.margin
                 width: flick.width - 2 * root.margin
-                topPadding: ScreenUtil.h(8)
 
                 // Top row: sentiment (4 parts) and dominance (6 parts).
                 Row {
@@ -81,6 +80,7 @@ BasePage {
                         Column {
                             visible: root.ctrl !== null && root.ctrl.hasFearGreedIndex
                             anchors.horizontalCenter: parent.horizontalCenter
+                            // Off the card's border: at 0 the title sits on the line.
                             y: ScreenUtil.h(10)
                             width: parent.width - ScreenUtil.w(16)
                             spacing: ScreenUtil.h(4)
@@ -291,7 +291,6 @@ BasePage {
                                        ? index * (histogram.width - width) / (histogram.buckets.length - 1) * 1 : 0
                                     width: Math.max(countLabel.implicitWidth, rangeLabel.implicitWidth, ScreenUtil.w(12))
                                     anchors.bottom: parent.bottom
-                                    spacing: ScreenUtil.h(2)
                                     TokenText {
                                         id: countLabel
                                         anchors.horizontalCenter: parent.horizontalCenter
@@ -308,10 +307,11 @@ BasePage {
                                     }
                                     Text {
                                         id: rangeLabel
+                                        objectName: "bucketLabel" + index
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         color: AppTheme.colors.textSecondary
                                         font.family: AppTheme.fontFamily
-                                        // Eleven ranges share one row: a smaller size keeps them apart.
+                                        // Eleven ranges share one row: at 10 they run into each other.
                                         font.pointSize: ScreenUtil.spFont(8)
                                         textFormat: Text.PlainText
                                         text: modelData.x1 === undefined || modelData.x1 === null ? "" : String(modelData.x1)
@@ -333,7 +333,6 @@ BasePage {
                             cut: 5
                             radius: 12
                         }
-                        Item { width: 1; height: ScreenUtil.h(6) }
                         Item {
                             width: parent.width
                             height: risingText.implicitHeight

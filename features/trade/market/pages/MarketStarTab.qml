@@ -77,7 +77,6 @@ ColumnLayout {
         Loader {
             id: vevozSubTab
             source: RouterName.pageUrl("MarketStarVevozSubTab")
-            Binding { target: vevozSubTab.item; property: "shown"; value: tab.shown && tab.starSubTab === 2; when: vevozSubTab.item !== null }
         }
     }
 }

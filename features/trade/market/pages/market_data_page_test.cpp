@@ -54,6 +54,24 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     EXPECT_EQ(page().text("risingTotal"), "Rising " + c->gainersTotal());
     EXPECT_EQ(page().text("fallingTotal"), "Falling " + c->losersTotal());
     EXPECT_NEAR(page().item("bucketBar" + QString::number(4))->height(), 100, 0.01) << "the largest bucket is 100 high";
+    {
+        // Count, bar and label stack without gaps, the labels stay apart, and the totals sit right
+        // under the split bar; the top row starts at the top of the page.
+        auto bottom = [](QQuickItem* i) { return i->mapToScene({0, i->height()}).y(); };
+        auto top = [](QQuickItem* i) { return i->mapToScene({0, 0}).y(); };
+        QQuickItem* label = page().item("bucketLabel4");
+        QQuickItem* bar = page().item("bucketBar4");
+        EXPECT_EQ(label->property("color").value<QColor>(),
+                  AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light).textSecondary());
+        for (int i = 0; i + 1 < 11; ++i) {
+            QQuickItem* a = page().item("bucketLabel" + QString::number(i));
+            QQuickItem* b = page().item("bucketLabel" + QString::number(i + 1));
+            EXPECT_LT(a->mapToScene({a->width(), 0}).x(), b->mapToScene({0, 0}).x()) << "labels " << i << " and " << i + 1;
+        }
+        EXPECT_NEAR(top(label), bottom(bar), 0.5);
+        EXPECT_NEAR(top(page().item("risingTotal")), bottom(page().item("gainersLosersBar")), 0.5);
+        EXPECT_NEAR(top(page().item("fearGreedCard")), top(page().item("marketDataFlick")), 0.5);
+    }
     EXPECT_EQ(page().item("singlePanelLatest")->property("text").toString(), c->totalMarketCapPanel().latestText);
     auto* chart = page().find<MarketCapChart>("singleChartChart");
     EXPECT_EQ(chart->seriesData().first().points.size(), 25);
@@ -89,6 +107,17 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     page().settle();
     EXPECT_EQ(stacked->tooltipText().count('\n'), 2) << "one line per coin";
     page().screenshot(shotName("market_data_breakdown"));
+    // The chosen panel's button is filled in the accent with a white label; the others are bare.
+    const AppColors& colours = AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    for (int i = 0; i < 3; ++i) {
+        const bool chosen = i == 1;
+        QQuickItem* fill = page().item("panelButtonFill" + QString::number(i));
+        EXPECT_EQ(fill->property("color").value<QColor>().rgba(), chosen ? 0xFF00ADCBu : 0u) << i;
+        EXPECT_EQ(fill->property("border").value<QObject*>()->property("color").value<QColor>(),
+                  chosen ? QColor(0xFF00ADCBu) : colours.borderDefault()) << i;
+        EXPECT_EQ(page().item("panelButtonLabel" + QString::number(i))->property("color").value<QColor>(),
+                  chosen ? QColor(Qt::white) : colours.textSecondary()) << i;
+    }
 
     page().tap("panelButton2");
     EXPECT_TRUE(c->showTradingVolume());

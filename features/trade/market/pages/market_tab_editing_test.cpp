@@ -287,6 +287,16 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
     ASSERT_TRUE(page().waitFor([&] { return star->aiProducts()->count() == 3; }, 5000));
     EXPECT_EQ(star->aiOrders()->count(), 0);
     EXPECT_TRUE(page().item("marketStarVevozDivider")->isVisible());
+    {
+        // No orders: 10 above the line, the count run into "times", the wrapper under its key.
+        QQuickItem* divider = page().item("marketStarVevozDivider");
+        QQuickItem* list = page().item("marketStarVevozList");
+        ASSERT_TRUE(page().waitFor([&] { return !list->property("moving").toBool(); }));
+        EXPECT_NEAR(divider->mapToScene({0, 0}).y() - list->mapToScene({0, 0}).y(), ScreenUtil::instance().h(10), 0.5);
+        EXPECT_EQ(page().item("marketStarVevozSubTab")->property("key").toString(), "market_page_star_vevoz_sravu_tab");
+        const QString count = page().item("vevozOrdersCount")->property("value").toString();
+        EXPECT_TRUE(count.endsWith("times") && !count.contains(' ') && count.size() > 5) << count.toStdString();
+    }
     // A new app language (the language setting's event 228) reloads the products.
     const qsizetype productLoads = sandbox.server().requests("/v1/invest/product/list").size();
     eventBus().fire(MessageEvent{228, QVariant()});

@@ -69,14 +69,17 @@ QString stateOf(HistoryPageType page)
 
 QString curEntrustTitle(FuturesEntrustTabType t)
 {
-    return t == FuturesEntrustTabType::stopPL ? lt("tp_and_sl") : lt("k_line_limit_entrust");
+    return t == FuturesEntrustTabType::limit ? lt("k_line_limit_entrust") : title(t);
 }
 
 QString title(FuturesEntrustTabType t)
 {
     switch (t) {
+    case FuturesEntrustTabType::all: return {};
     case FuturesEntrustTabType::limit: return lt("futures_current_limit");
     case FuturesEntrustTabType::stopPL: return lt("tp_and_sl");
+    case FuturesEntrustTabType::plan: return lt("futures_trigger");
+    case FuturesEntrustTabType::tracking: return lt("futures_tracking");
     case FuturesEntrustTabType::liqEntrust: return lt("futures_force_entrust");
     case FuturesEntrustTabType::takeover: return lt("position_takeover");
     case FuturesEntrustTabType::deleverage: return lt("futures_auto_deleveraging");
@@ -144,7 +147,10 @@ QCoro::Task<std::optional<QJsonArray>> fetchHistoryPage(KlineMarketType kind, Hi
         co_return co_await repo.takerOverListHistory(lastId, symbol, false);
     case FuturesEntrustTabType::deleverage:
         co_return co_await repo.autoDeleverageHistory(f.endTime, pageNo, f.startTime, symbol);
+    case FuturesEntrustTabType::all:
     case FuturesEntrustTabType::limit:
+    case FuturesEntrustTabType::plan:
+    case FuturesEntrustTabType::tracking:
     case FuturesEntrustTabType::liqEntrust:
         break;
     }
@@ -165,3 +171,14 @@ std::pair<qint64, qint64> defaultRange(qint64 nowMs, int days)
 }
 
 } // namespace futures_history
+
+namespace FuturesEntrustTabTypeEx {
+FuturesEntrustTabType fromInt(int v)
+{
+    using T = FuturesEntrustTabType;
+    for (const T t : {T::all, T::limit, T::stopPL, T::plan, T::tracking, T::liqEntrust, T::takeover, T::deleverage})
+        if (value(t) == v)
+            return t;
+    return T::limit;
+}
+} // namespace FuturesEntrustTabTypeEx

@@ -13,10 +13,18 @@
 #include <QVariantMap>
 #include <optional>
 
+/// The order kinds of the Orders and History tabs, in their order; each member's number is its value.
+enum class FuturesEntrustTabType { all = -1, limit = 0, stopPL = 1, plan = 2, tracking = 3, liqEntrust = 4, takeover = 5, deleverage = 6 };
+
+namespace FuturesEntrustTabTypeEx {
+inline int value(FuturesEntrustTabType t) { return int(t); }
+/// The member whose value is v; limit when none is.
+FuturesEntrustTabType fromInt(int v);
+} // namespace FuturesEntrustTabTypeEx
+
 namespace futures_history {
 
-/// The order kinds of the Orders and History tabs.
-enum class FuturesEntrustTabType { limit, stopPL, liqEntrust, takeover, deleverage };
+using ::FuturesEntrustTabType;
 
 /// Caption on the Orders tab ("Limit Order", "TP/SL").
 QString curEntrustTitle(FuturesEntrustTabType t);

@@ -11,7 +11,8 @@ using namespace FuturesRiskRules;
 FuturesLiquidatePriceMath::FuturesLiquidatePriceMath(KlineMarketType market, Decimal orderMargin,
                                                      LongShortDirection side, FuturesPositionModel position,
                                                      FuturesSymbolModel symbol, std::optional<qint64> zhang)
-    : _market(market), _side(side), _position(std::move(position)), _symbol(std::move(symbol)),
+    : _market(market), _state(futuresStateProvider(market).state()), _side(side), _position(std::move(position)),
+      _symbol(std::move(symbol)),
       _orderMargin(std::move(orderMargin)), _zhang(zhang)
 {
     _usdt = FuturesSymbolModelEx::isRUVUased(_symbol);
@@ -23,14 +24,12 @@ FuturesLiquidatePriceMath::FuturesLiquidatePriceMath(KlineMarketType market, Dec
 
 const FuturesLiquidatePriceMath::Inputs& FuturesLiquidatePriceMath::inputs() const
 {
-    const quint64 revision = futuresStateProvider(_market).revision();
-    if (_inputs && _inputs->revision == revision)
+    if (_inputs)
         return *_inputs;
     Inputs in;
-    in.revision = revision;
-    in.zhang = Decimal(_zhang ? *_zhang : FuturesSateNotifierEx::getZhang(state(), _side));
-    in.price = StringDecimal::decimal(state().orderType == FuturesOrderType::MARKET ? state().tickerM.c
-                                                                                   : state().priceInputValue);
+    in.zhang = Decimal(_zhang ? *_zhang : FuturesSateNotifierEx::getZhang(_state, _side));
+    in.price = StringDecimal::decimal(_state.orderType == FuturesOrderType::MARKET ? _state.tickerM.c
+                                                                                   : _state.priceInputValue);
     const Decimal& q = in.zhang;
     const Decimal& p = in.price;
     in.average = _usdt ? safeQuotient((_s0 * _e0 + q * p), (_s0 + q))
@@ -94,7 +93,7 @@ QString FuturesLiquidatePriceMath::_mathLiquidatePrice_cross() const
     const FuturesPositionMath others(_market, FuturesPositionModel{}, _symbol);
     const Decimal mm = others.accountMaintain() + maintain(q, _inputPrice(), *rate);
     const Decimal u = others.accountProfitOfOthers();
-    const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(state(), FuturesSymbolModelEx::coinUnit(_symbol));
+    const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(_state, FuturesSymbolModelEx::coinUnit(_symbol));
     if (!b)
         return kNoPrice;
     const Decimal balance = StringDecimal::decimal(b->walletBalance) - StringDecimal::decimal(b->isolatedMargin)
@@ -105,6 +104,6 @@ QString FuturesLiquidatePriceMath::_mathLiquidatePrice_cross() const
 
 QString FuturesLiquidatePriceMath::mathLiquidatePrice() const
 {
-    return FuturesSateNotifierEx::getLeverType(state(), _side) == LeverageType::ISOLATED ? _mathLiquidatePrice_isolated()
+    return FuturesSateNotifierEx::getLeverType(_state, _side) == LeverageType::ISOLATED ? _mathLiquidatePrice_isolated()
                                                                                         : _mathLiquidatePrice_cross();
 }

@@ -29,8 +29,9 @@ public:
 private:
     Decimal maintain(const Decimal& q, const Decimal& x, const Decimal& rate) const;
 
-    const FuturesState& state() const { return futuresStateProvider(_market).state(); }
     KlineMarketType _market;
+    /// The market kind's futures state as it was when this math was made.
+    const FuturesState _state;
     LongShortDirection _side;
     FuturesPositionModel _position;
     FuturesSymbolModel _symbol;
@@ -38,10 +39,9 @@ private:
     std::optional<qint64> _zhang;
     bool _usdt = false;
     Decimal _s0, _e0, _m0, _par;
-    /// The order's contracts, price and resulting entry, read once per record of the state.
+    /// The order's contracts, price and resulting entry, worked out on first use.
     struct Inputs
     {
-        quint64 revision = 0;
         Decimal zhang, price, average;
     };
     const Inputs& inputs() const;

@@ -163,7 +163,7 @@ TEST_F(FuturesMathTest, RemovableMarginKeepsTheLeastMargin)
     s.liquidationFee = q("0");
     n.updateAllSymbolList({s});
     // Least margin: max(MM + V − 0.98·V, IM) = max(0.2 + 0.4, 2) = 2.
-    n.updateTicker(FuturesTickertModel{q("aaa_usdt"), {}, q("210")});
+    n.updateTicker(FuturesTickertModel{.c = q("210"), .s = q("aaa_usdt")});
     mark("aaa_usdt", "210");
     FuturesPositionMath m(KlineMarketType::uType, p);
     EXPECT_EQ(m._getMinPositionMargin(), d("2"));
@@ -254,7 +254,7 @@ TEST_F(FuturesMathTest, OrderFormDerivedValues)
     btc.minStepPrice = 0.5;
     btc.takerFee = 0.0005;
     n.updateSymbol(btc);
-    n.updateTicker(FuturesTickertModel{q("btc_usdt"), {}, q("20500")});
+    n.updateTicker(FuturesTickertModel{.c = q("20500"), .s = q("btc_usdt")});
     n.updateMarkPrice(FuturesPriceModel{q("btc_usdt"), q("20000"), 0, CoinSelectedPrice::MARK});
     const FuturesState& s = n.state();
     EXPECT_EQ(FuturesSateNotifierEx::getMathPrice(s, LongShortDirection::LONG), q("21000.00"));
@@ -337,9 +337,9 @@ TEST_F(FuturesMathTest, FiguresFollowEveryReplacedListAndPrice)
 
     // A push of every ticker moves the least profit at once: the short loses most at the higher of
     // the mark (220) and the latest price.
-    n.updateAllCoinTickerList({FuturesTickertModel{q("aaa_usdt"), {}, q("230")}});
+    n.updateAllCoinTickerList({FuturesTickertModel{.c = q("230"), .s = q("aaa_usdt")}});
     const Decimal atLatest = FuturesPositionMath(KlineMarketType::uType, cross).mathMinPNL_cross();
-    n.updateAllCoinTickerList({FuturesTickertModel{q("aaa_usdt"), {}, q("205")}});
+    n.updateAllCoinTickerList({FuturesTickertModel{.c = q("205"), .s = q("aaa_usdt")}});
     const Decimal atMark = FuturesPositionMath(KlineMarketType::uType, cross).mathMinPNL_cross();
     EXPECT_TRUE(atMark.isNegative());
     EXPECT_EQ(atLatest * Decimal(2), atMark * Decimal(3)) << "-30 against -20 per contract";
@@ -355,7 +355,7 @@ TEST_F(FuturesMathTest, BonusPositionsCountInEveryCrossSumButTheLiquidation)
                              position("aaa_usdt", "LONG", "5", "100", "3", true)});
     mark("aaa_usdt", "190");
     mark("btc_usdt", "19900");
-    n.updateAllCoinTickerList({FuturesTickertModel{q("aaa_usdt"), {}, q("195")}, FuturesTickertModel{q("btc_usdt"), {}, q("19950")}});
+    n.updateAllCoinTickerList({FuturesTickertModel{.c = q("195"), .s = q("aaa_usdt")}, FuturesTickertModel{.c = q("19950"), .s = q("btc_usdt")}});
     // Maintenance 0.2 + 0.42 + 10; profit at the mark −1 + 4 − 10; the smaller of mark and latest −1 + 3 − 10.
     const struct
     {
@@ -433,7 +433,7 @@ TEST_F(FuturesMathTest, FiguresReadFromTheIndexEqualThoseOfTheContractGiven)
                              position("btc_usdt", "SHORT", "7", "19999.75", "2.5", true)});
     mark("aaa_usdt", "190.3");
     mark("btc_usdt", "19900.7");
-    n.updateAllCoinTickerList({FuturesTickertModel{q("aaa_usdt"), {}, q("195.01")}, FuturesTickertModel{q("btc_usdt"), {}, q("20100")}});
+    n.updateAllCoinTickerList({FuturesTickertModel{.c = q("195.01"), .s = q("aaa_usdt")}, FuturesTickertModel{.c = q("20100"), .s = q("btc_usdt")}});
     FuturesSateNotifier& c = futuresStateProvider(KlineMarketType::cType);
     c.updateAllSymbolList({contract("btc_usd", false, 100, 1), contract("eth_usd", false, 10, 2)});
     c.updateAllLeverList({brackets("btc_usd", {{"1", "0.004"}, {"10", "0.01"}}), brackets("eth_usd", {{"100", "0.005"}})});
@@ -521,7 +521,7 @@ TEST_F(FuturesMathTest, CrossSumsOncePerTickMatchThePerPositionWalk)
     mark("aaa_usdt", "190.3");
     mark("btc_usdt", "19900.7");
     mark("ccc_usdt", "3.1");
-    n.updateAllCoinTickerList({FuturesTickertModel{q("aaa_usdt"), {}, q("195.01")}, FuturesTickertModel{q("btc_usdt"), {}, q("20100")}});
+    n.updateAllCoinTickerList({FuturesTickertModel{.c = q("195.01"), .s = q("aaa_usdt")}, FuturesTickertModel{.c = q("20100"), .s = q("btc_usdt")}});
 
     FuturesSateNotifier& c = futuresStateProvider(KlineMarketType::cType);
     c.updateAllSymbolList({contract("btc_usd", false, 100, 1), contract("eth_usd", false, 10, 2)});
@@ -540,7 +540,7 @@ TEST_F(FuturesMathTest, CrossSumsOncePerTickMatchThePerPositionWalk)
                              position("btc_usd", "LONG", "6", "19000", "0.02", true)});
     for (const char* s : {"btc_usd", "btc_usd_0628", "eth_usd"})
         mark(s, std::strcmp(s, "eth_usd") == 0 ? "1490.3" : "20300.7", KlineMarketType::cType);
-    c.updateAllCoinTickerList({FuturesTickertModel{q("btc_usd"), {}, q("20250")}, FuturesTickertModel{q("eth_usd"), {}, q("1510.5")}});
+    c.updateAllCoinTickerList({FuturesTickertModel{.c = q("20250"), .s = q("btc_usd")}, FuturesTickertModel{.c = q("1510.5"), .s = q("eth_usd")}});
 
     for (const CoinSelectedPrice kind : {CoinSelectedPrice::MARK, CoinSelectedPrice::NEW}) {
         priceTypeProvider().set(kind);

@@ -91,10 +91,10 @@ FuturesPositionMath::FuturesPositionMath(KlineMarketType market, FuturesPosition
 {
     if (symbolM) {
         _symbolRecords.append(std::move(*symbolM));
-        _symbol = &_symbolRecords.constFirst();
-        _usdt = FuturesSymbolModelEx::isRUVUased(*_symbol);
-        _coinUnit = FuturesSymbolModelEx::coinUnit(*_symbol);
-        _par = par(*_symbol);
+        _symbolM = &_symbolRecords.constFirst();
+        _usdt = FuturesSymbolModelEx::isRUVUased(*_symbolM);
+        _coinUnit = FuturesSymbolModelEx::coinUnit(*_symbolM);
+        _par = par(*_symbolM);
     } else {
         // The index read the contract's figures with the same functions when its list came.
         const FuturesRiskIndex& x = index();
@@ -103,10 +103,10 @@ FuturesPositionMath::FuturesPositionMath(KlineMarketType market, FuturesPosition
         // Kept by a share of the index's list, not a copy of the record.
         if (!records.isEmpty() && c.model >= records.constData() && c.model < records.constData() + records.size()) {
             _symbolRecords = records;
-            _symbol = c.model;
+            _symbolM = c.model;
         } else {
             _symbolRecords.append(*c.model); // the index's empty contract
-            _symbol = &_symbolRecords.constFirst();
+            _symbolM = &_symbolRecords.constFirst();
         }
         _usdt = c.usdt;
         _coinUnit = c.coinUnit;
@@ -119,7 +119,7 @@ FuturesPositionMath::FuturesPositionMath(KlineMarketType market, FuturesPosition
     if (_contractsGeneration != 0) {
         // row()'s answer for this record, found once. Prices are looked up by the exact
         // symbol: the row's must be the contract's.
-        _row = r && r->model->symbol == _symbol->symbol ? r : nullptr;
+        _row = r && r->model->symbol == _symbolM->symbol ? r : nullptr;
         _rowGeneration = x.positionsGeneration();
     }
     if (r) {
@@ -154,7 +154,7 @@ const FuturesRiskIndex::Position* FuturesPositionMath::row() const
         _rowGeneration = x.positionsGeneration();
         _row = x.find(_position);
         // Prices are looked up by the exact symbol: the row's must be the contract's.
-        if (_row && _row->model->symbol != _symbol->symbol)
+        if (_row && _row->model->symbol != _symbolM->symbol)
             _row = nullptr;
     }
     return _row;
@@ -205,7 +205,7 @@ Decimal FuturesPositionMath::accountMaintain(bool* missing) const { return index
 
 Decimal FuturesPositionMath::accountProfitOfOthers() const
 {
-    return index().crossProfit(margin(true), priceTypeProvider()(), &_symbol->symbol);
+    return index().crossProfit(margin(true), priceTypeProvider()(), &_symbolM->symbol);
 }
 
 Decimal FuturesPositionMath::mathMaintainMargins() const
@@ -226,7 +226,7 @@ Decimal FuturesPositionMath::mathFloatProfit_isolated(std::optional<Decimal> inp
     const bool isLong = FuturesPositionModelEx::isLong(_position);
     const Decimal& z = zhang ? *zhang : _s;
     if (inputPrice || _usdt) {
-        const Decimal p = inputPrice ? *inputPrice : price(_symbol->symbol, priceType.value_or(priceTypeProvider()()));
+        const Decimal p = inputPrice ? *inputPrice : price(_symbolM->symbol, priceType.value_or(priceTypeProvider()()));
         return floatProfit(_usdt, isLong, z, _par, _e, p);
     }
     // Coin-margined at a known price: both reciprocals are kept, each taken once.
@@ -234,8 +234,8 @@ Decimal FuturesPositionMath::mathFloatProfit_isolated(std::optional<Decimal> inp
         _inverseEntry = safeQuotient(Decimal(1), _e);
     const CoinSelectedPrice kind = priceType.value_or(priceTypeProvider()());
     const FuturesRiskIndex& x = index();
-    return floatProfit(false, isLong, z, _par, _e, x.price(_symbol->symbol, kind), *_inverseEntry,
-                       x.inversePrice(_symbol->symbol, kind));
+    return floatProfit(false, isLong, z, _par, _e, x.price(_symbolM->symbol, kind), *_inverseEntry,
+                       x.inversePrice(_symbolM->symbol, kind));
 }
 
 Decimal FuturesPositionMath::mathFloatProfit_cross(bool containOwn) const
@@ -246,11 +246,11 @@ Decimal FuturesPositionMath::mathFloatProfit_cross(bool containOwn) const
             const CoinSelectedPrice kind = priceTypeProvider()();
             std::optional<Decimal>& slot = f->othersProfit[std::size_t(kind)];
             if (!slot)
-                slot = index().crossProfit(margin(false), kind, &_symbol->symbol);
+                slot = index().crossProfit(margin(false), kind, &_symbolM->symbol);
             return *slot;
         }
     }
-    return index().crossProfit(margin(false), priceTypeProvider()(), containOwn ? nullptr : &_symbol->symbol);
+    return index().crossProfit(margin(false), priceTypeProvider()(), containOwn ? nullptr : &_symbolM->symbol);
 }
 
 Decimal FuturesPositionMath::mathMinPNL_cross() const { return index().crossMinProfit(margin(false)); }
@@ -322,7 +322,7 @@ QString FuturesPositionMath::isolatedPrice(const std::optional<Decimal>& margins
     const bool isLong = FuturesPositionModelEx::isLong(_position);
     const auto p = isolatedLiquidation(_usdt, isLong, _s, _par, _e, margins ? *margins : _m,
                                        _mathMaintainMargins_isolated());
-    return p ? formatPrice(*p, _symbol->pricePrecision, isLong) : kNoPrice;
+    return p ? formatPrice(*p, _symbolM->pricePrecision, isLong) : kNoPrice;
 }
 
 QString FuturesPositionMath::forcePriceCross() const
@@ -343,7 +343,7 @@ QString FuturesPositionMath::crossPrice() const
     // A liquidation counts the position's own account only: a bonus position's margin is not
     // the ordinary one's.
     const FuturesRiskIndex& x = index();
-    const FuturesRiskIndex::Holding h = x.crossHolding(_symbol->symbol, _position.welfareAccount, _usdt);
+    const FuturesRiskIndex::Holding h = x.crossHolding(_symbolM->symbol, _position.welfareAccount, _usdt);
     const Decimal &l = h.longSize, &sh = h.shortSize;
     if (l == sh)
         return kNoPrice;
@@ -361,15 +361,15 @@ QString FuturesPositionMath::crossPrice() const
     const Decimal el = _usdt ? (safeQuotient(h.longCost, l)) : (safeQuotient(l, h.longCost));
     const Decimal es = _usdt ? (safeQuotient(h.shortCost, sh)) : (safeQuotient(sh, h.shortCost));
     const auto p = crossLiquidation(_usdt, _par, l, el, sh, es, balance, mm);
-    return p ? formatPrice(*p, _symbol->pricePrecision, l > sh) : kNoPrice;
+    return p ? formatPrice(*p, _symbolM->pricePrecision, l > sh) : kNoPrice;
 }
 
 Decimal FuturesPositionMath::_getMinPositionMargin() const
 {
     const Decimal mm = mathMaintainMargins();
-    const Decimal f = StringDecimal::decimal(_symbol->liquidationFee);
+    const Decimal f = StringDecimal::decimal(_symbolM->liquidationFee);
     const Decimal im = StringDecimal::decimal(FuturesPositionModelEx::startMargins(
-        _position, _usdt, DoubleDecimal::shortestText(_symbol->contractSize)));
+        _position, _usdt, DoubleDecimal::shortestText(_symbolM->contractSize)));
     const bool isLong = FuturesPositionModelEx::isLong(_position);
     const Decimal one(1);
     // Keeps the isolated liquidation price at 0.98 / (1 + f) of the entry for a long and

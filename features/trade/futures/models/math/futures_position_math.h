@@ -66,7 +66,7 @@ public:
     Decimal accountMaintain(bool* missing = nullptr) const;
     Decimal accountProfitOfOthers() const;
 
-    const FuturesSymbolModel& symbolM() const { return *_symbol; }
+    const FuturesSymbolModel& symbolM() const { return *_symbolM; }
     bool isUsdtMargined() const { return _usdt; }
 
 private:
@@ -87,9 +87,9 @@ private:
     FuturesPositionModel _position;
     // The contract: a one-record list of the one given, or a share of the index's list (no copy
     // of the record, and a later list leaves this one's record alive). Never changed, so the
-    // record stays where _symbol points through copies of this math.
+    // record stays where _symbolM points through copies of this math.
     QList<FuturesSymbolModel> _symbolRecords;
-    const FuturesSymbolModel* _symbol = nullptr;
+    const FuturesSymbolModel* _symbolM = nullptr;
     bool _usdt = false;
     QString _coinUnit;
     Decimal _s, _e, _m, _par;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // What every calculator tab shows: the contract, the long/short switch, the leverage field and
 // slider, the tab's rows and its results. Figures come from FuturesCalculatorState.
@@ -36,28 +37,10 @@ Flickable {
         width: root.width - 32
         spacing: 16
 
-        Row {
-            objectName: "calculatorHeaderSymbol"
-            spacing: 0
-            Text {
-                id: contractNameText
-                objectName: "calculatorContractName"
-                textFormat: Text.PlainText
-                text: calc.contractName
-                font.pointSize: ScreenUtil.spFont(18)
-                font.weight: Font.DemiBold
-                color: AppTheme.colors.textPrimary
-            }
-            Text {
-                objectName: "calculatorContractKind"
-                height: contractNameText.height
-                verticalAlignment: Text.AlignBottom
-                bottomPadding: 3
-                textFormat: Text.PlainText
-                text: calc.contractKind
-                font.pointSize: ScreenUtil.spFont(12)
-                color: AppTheme.colors.textSecondary
-            }
+        CalculatorHeaderSymbol {
+            symbolName: calc.contractName
+            contractType: " " + calc.contractKind
+            maxWidth: column.width
         }
 
         // Long/short switch over the side all three tabs share.
@@ -68,7 +51,18 @@ Flickable {
             height: 36
             radius: height / 2
             color: AppTheme.colors.cardBg1
+            // A light shadow under the pill.
             Rectangle {
+                objectName: "calculatorSideShadow"
+                width: indicator.width
+                height: indicator.height
+                x: indicator.x
+                y: indicator.y + 1
+                radius: indicator.radius
+                color: "#1A000000" // fixed shadow tint
+            }
+            Rectangle {
+                id: indicator
                 objectName: "calculatorSideIndicator"
                 width: parent.width / 2 - 4
                 height: parent.height - 4
@@ -96,7 +90,9 @@ Flickable {
                             text: sideTab.modelData
                             font.pointSize: ScreenUtil.spFont(14)
                             font.weight: Font.Medium
-                            color: sideTab.selected ? AppTheme.colors.white : AppTheme.colors.textSecondary
+                            objectName: sideTab.objectName + "Label"
+                            // Dark on the light brand fill, white on the red one, so the chosen side reads.
+                            color: !sideTab.selected ? AppTheme.colors.textSecondary : calc.isShort ? AppTheme.colors.white : AppTheme.colors.textBlackFixed
                         }
                         MouseArea { anchors.fill: parent; onClicked: calc.isShort = sideTab.index === 1 }
                     }
@@ -104,48 +100,24 @@ Flickable {
             }
         }
 
-        // Leverage field: minus, the value with "X", plus.
-        Rectangle {
+        // Leverage field: minus, the value with "X", plus; whole numbers from 1 to 100.
+        FocusAmountField {
+            id: leverField
             objectName: "calculatorLeverage"
             Layout.fillWidth: true
-            height: 40
-            radius: 8
-            color: AppTheme.colors.cardBg1
-            Text {
-                objectName: "calculatorLeverageMinus"
-                width: 48; height: parent.height
-                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-                text: "−"
-                font.pointSize: ScreenUtil.spFont(18)
-                color: AppTheme.colors.textPrimary
-                MouseArea { anchors.fill: parent; onClicked: calc.setLeverage(calc.leverage - 1) }
+            step: "1"
+            minimum: "1"
+            maximum: "100"
+            initialValue: String(calc.leverage)
+            suffix: "X"
+            onValueChanged: (v) => {
+                const n = parseInt(v)
+                calc.setLeverage(isNaN(n) ? 1 : n)
             }
-            AppTextField {
-                id: leverField
-                objectName: "calculatorLeverageText"
-                anchors.fill: parent
-                anchors.leftMargin: 48
-                anchors.rightMargin: 48
-                horizontalAlignment: TextInput.AlignHCenter
-                inputMethodHints: Qt.ImhDigitsOnly
-                font.pointSize: ScreenUtil.spFont(14)
-                font.weight: Font.Medium
-                text: hasFocus ? String(calc.leverage) : calc.leverage + "X"
-                onEditingComplete: {
-                    const v = parseInt(leverField.text)
-                    calc.setLeverage(isNaN(v) ? 1 : v)
-                    leverField.text = Qt.binding(() => leverField.hasFocus ? String(calc.leverage) : calc.leverage + "X")
-                }
-            }
-            Text {
-                objectName: "calculatorLeveragePlus"
-                anchors.right: parent.right
-                width: 48; height: parent.height
-                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-                text: "+"
-                font.pointSize: ScreenUtil.spFont(18)
-                color: AppTheme.colors.textPrimary
-                MouseArea { anchors.fill: parent; onClicked: calc.setLeverage(calc.leverage + 1) }
+            // The slider moved: its leverage shows in the field.
+            Connections {
+                target: calc
+                function onChanged() { leverField.setValue(calc.leverage) }
             }
         }
         AppSliderBar {

@@ -136,7 +136,12 @@ TEST_P(FuturesCalculatorScreen, TabsComputeFromTheStateAndShareTheSide)
     n.updateSymbolLeverList(brackets({{"20", "0.005"}, {"50", "0.01"}}));
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/calculator/FuturesCalculatorPage.qml"),
                             {{QStringLiteral("coinType"), int(KlineMarketType::uType)}}));
-    EXPECT_EQ(page().text("calculatorContractName"), QStringLiteral("BTCUSDT"));
+    EXPECT_EQ(page().text("calculatorHeaderName"), QStringLiteral("BTCUSDT Perp"));
+    EXPECT_EQ(page().text("calculatorLeverageText"), QStringLiteral("20X"));
+    // The shared leverage field steps by one and keeps within 1 to 100.
+    page().tap("calculatorLeveragePlus");
+    EXPECT_EQ(page().text("calculatorLeverageText"), QStringLiteral("21X"));
+    page().tap("calculatorLeverageMinus");
     EXPECT_EQ(page().text("calculatorLeverageText"), QStringLiteral("20X"));
     EXPECT_EQ(page().text("calculatorResultText_0"), QStringLiteral("0.00 USDT")) << "zeros from the start";
     page().typeText("calculatorRowText_0Input", QStringLiteral("1"));
@@ -148,6 +153,7 @@ TEST_P(FuturesCalculatorScreen, TabsComputeFromTheStateAndShareTheSide)
     const auto pill = [this] { return page().item("calculatorSideIndicator")->property("color").value<QColor>(); };
     const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
     EXPECT_EQ(pill(), colours.themeNormal()) << "long: the brand colour";
+    EXPECT_EQ(page().item("calculatorShortLabel")->property("color").value<QColor>(), QColor(0x80, 0x80, 0x80)) << "the other side in grey";
     page().tap("calculatorShort");
     EXPECT_EQ(page().text("calculatorResultText_1"), QStringLiteral("-10.00 USDT"));
     EXPECT_EQ(pill(), QColor(0xFC, 0x49, 0x5C)) << "short: the fixed red";

@@ -47,7 +47,7 @@ Item {
                 objectName: "historyCellStatus"
                 visible: root.showStatus
                 anchors.right: parent.right
-                anchors.rightMargin: 14
+                anchors.rightMargin: 18
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: root.status
@@ -55,11 +55,12 @@ Item {
                 color: AppTheme.colors.textTertiary
             }
             SafeSvgAsset {
+                objectName: "historyCellArrow"
                 visible: root.showStatus
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: 10; height: 10
-                path: "assets/images/common/icon_setting_arrow.svg"
+                width: 14; height: 14
+                path: "assets/images/common/ic_arrow_right.svg"
                 colorFilter: AppTheme.colors.textTertiary
             }
         }

@@ -39,7 +39,7 @@ Item {
             Text {
                 objectName: "tpSlCellStatus"
                 anchors.right: parent.right
-                anchors.rightMargin: 14
+                anchors.rightMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: root.status
@@ -47,11 +47,11 @@ Item {
                 color: AppTheme.colors.textTertiary
             }
             SafeSvgAsset {
+                objectName: "tpSlCellArrow"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: 10; height: 10
-                path: "assets/images/common/icon_setting_arrow.svg"
-                colorFilter: AppTheme.colors.textTertiary
+                width: 16; height: 16
+                path: "assets/images/icon_arrow_right.svg"
             }
         }
         Row {

@@ -439,8 +439,12 @@ HistoryRow tpSlCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType 
                     const FuturesOrderModel& o)
 {
     const QString unitText = FuturesTypeEx::amountsUnit(kind, c, unit);
-    const QString qty = o.closeType == QLatin1String("ALL") ? lt("futures_all_position")
-                                                            : showAmount(kind, c, unit, o.origQty, atPrice);
+    // The contract's own margin kind decides the arithmetic, not the list's market kind.
+    const QString qty = o.closeType == QLatin1String("ALL")
+        ? lt("futures_all_position")
+        : DecimalEx::formatString(UnitConverter::showAmounts(FuturesSymbolModelEx::isRUVUased(c), StringDecimal::decimal(sizeText(c)),
+                                                             StringDecimal::decimal(atPrice), unit, wholeContracts(o.origQty)),
+                                  quantityDigits(kind, c, unit));
     const QString qtyTitle = lt("futures_trust_amount") + u'(' + unitText + u')';
     HistoryRow r = emptyRow();
     if (hasTp(o)) {

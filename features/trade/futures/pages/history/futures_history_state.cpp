@@ -170,7 +170,7 @@ QString FuturesHistoryListState::typeTitle() const
 {
     if (_page == HistoryPageType::capital)
         return futures_history::BalanceBillsTypeEx::title(_filter.billType);
-    return _page == HistoryPageType::current ? curEntrustTitle(_filter.kind) : title(_filter.kind);
+    return _page == HistoryPageType::current ? futures_history::curEntrustTitle(_filter.kind) : futures_history::title(_filter.kind);
 }
 
 QString FuturesHistoryListState::rowKind() const

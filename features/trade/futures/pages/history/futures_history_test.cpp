@@ -91,6 +91,32 @@ TEST(FuturesHistoryQueries, BillTypesTitlesAndTheOfferedLists)
     EXPECT_EQ(kindsOf(HistoryPageType::history).size(), 5);
 }
 
+TEST(FuturesHistoryQueries, OrderKindsAreFoundByTheirValueAndTitled)
+{
+    const struct
+    {
+        int value;
+        K kind;
+        const char* title;
+        const char* current;
+    } cases[] = {{-1, K::all, "", ""},
+                 {0, K::limit, "Limit | Market", "Limit Order"},
+                 {1, K::stopPL, "TP/SL", "TP/SL"},
+                 {2, K::plan, "Conditional Order", "Conditional Order"},
+                 {3, K::tracking, "Trailing Stop Order", "Trailing Stop Order"},
+                 {4, K::liqEntrust, "Liq. Order", "Liq. Order"},
+                 {5, K::takeover, "Pos. Takeover", "Pos. Takeover"},
+                 {6, K::deleverage, "ADL", "ADL"},
+                 {7, K::limit, "Limit | Market", "Limit Order"},
+                 {-2, K::limit, "Limit | Market", "Limit Order"}};
+    for (const auto& c : cases) {
+        const K k = FuturesEntrustTabTypeEx::fromInt(c.value);
+        EXPECT_EQ(k, c.kind) << c.value;
+        EXPECT_EQ(title(k), QString::fromUtf8(c.title)) << c.value;
+        EXPECT_EQ(curEntrustTitle(k), QString::fromUtf8(c.current)) << c.value;
+    }
+}
+
 TEST(FuturesHistoryRows, OrderRowsByKindUnitAndSide)
 {
     auto o = FuturesOrderModel::fromMap(obj(R"({"symbol": "btc_usdt", "state": "FILLED", "orderSide": "SELL",
@@ -369,14 +395,14 @@ protected:
         return nullptr;
     }
     // A text of the first row the list draws, found by objectName inside that row's delegate.
-    QString drawn(const char* listName, const char* objectName)
+    QString drawn(const char* listName, const char* objectName, const char* property = "text")
     {
         auto* view = qobject_cast<QQuickItem*>(below(page().find<QObject>(QString::fromLatin1(listName)), QStringLiteral("historyListView")));
         QQuickItem* row = nullptr;
         if (!view || !QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0)) || !row)
             return QStringLiteral("(no row)");
         QObject* text = below(row, QString::fromLatin1(objectName));
-        return text ? text->property("text").toString() : QStringLiteral("(no %1)").arg(QString::fromLatin1(objectName));
+        return text ? text->property(property).toString() : QStringLiteral("(no %1)").arg(QString::fromLatin1(objectName));
     }
     // The first drawn row shows its record's title text and line value (by role, not by position).
     /// The first row's title and figures as drawn, against the sandbox's first record worked out by
@@ -475,6 +501,7 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
     expectFirstRowDrawn("futuresHistoryHistory", "BTCUSDT Perp", "historyCellName", "historyLineValue_",
                         {"65,000.50 USDT", "780.01 USDT", "780.01 USDT"});
     EXPECT_EQ(drawn("futuresHistoryHistory", "historyCellStatus"), history->rows().first().status);
+    EXPECT_EQ(drawn("futuresHistoryHistory", "historyCellArrow", "path"), "assets/images/common/ic_arrow_right.svg");
     history->loadMore();
     ASSERT_TRUE(page().waitFor([&] { return history->rows().size() == 40; }));
     EXPECT_EQ(asked("/v1/future-u/trade/order/list").last().query.queryItemValue(QStringLiteral("page")), QStringLiteral("2"));
@@ -520,6 +547,9 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
         page().settle();
         page().screenshot(shot(QString::fromLatin1(k.shotName)));
         expectFirstRowDrawn("futuresHistoryHistory", k.name, k.nameObject, k.valuePrefix, k.lines);
+        if (k.kind == K::stopPL) {
+            EXPECT_EQ(drawn("futuresHistoryHistory", "tpSlCellArrow", "path"), "assets/images/icon_arrow_right.svg");
+        }
     }
     EXPECT_EQ(asked("/v1/future-u/trade/order/list").last().query.queryItemValue(QStringLiteral("forceClose")), QStringLiteral("true"));
     history->loadMore();
@@ -648,7 +678,7 @@ TEST_P(FuturesHistoryScreen, HiddenOrdersIgnoreThePricesAndReadTheNewestWhenShow
     // Five contracts of 0.001 BTC.
     const auto amount = [&] { return drawn("futuresHistoryOrders", "orderLineValue_0_2"); };
     const auto priceTo = [&](const char* price) {
-        n.updateAllCoinTickerList({FuturesTickertModel{symbol, QStringLiteral("0"), QString::fromLatin1(price)}});
+        n.updateAllCoinTickerList({FuturesTickertModel{.c = QString::fromLatin1(price), .r = QStringLiteral("0"), .s = symbol}});
         n.updateAllMarkPriceList({FuturesPriceModel{symbol, QString::fromLatin1(price), 0, CoinSelectedPrice::MARK}});
     };
     priceTo("40000");

@@ -25,32 +25,51 @@ Item {
         id: column
         width: parent.width
         spacing: 0
-        Row {
-            Layout.leftMargin: 16
+        // The sub-tabs scroll sideways when they outgrow the width.
+        Flickable {
+            id: subTabs
+            objectName: "ordersSubTabs"
+            Layout.fillWidth: true
             Layout.topMargin: 8
-            spacing: 8
-            Repeater {
-                model: [Lt.text("k_line_limit_entrust") + "(" + root.pageState.limitCount + ")",
-                        Lt.text("futures_tp_sl") + "(" + root.pageState.stopPLCount + ")"]
-                delegate: Rectangle {
-                    required property string modelData
-                    required property int index
-                    objectName: "ordersSubTab_" + index
-                    readonly property bool selected: root.pageState.subTab === index
-                    implicitWidth: label.implicitWidth + 20
-                    implicitHeight: 26
-                    radius: 13
-                    color: selected ? AppTheme.colors.cardBg1 : "transparent"
-                    Text {
-                        id: label
-                        anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        text: parent.modelData
-                        font.pointSize: ScreenUtil.spFont(12)
-                        font.weight: parent.selected ? Font.Medium : Font.Normal
-                        color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+            Layout.preferredHeight: subTabRow.implicitHeight
+            contentWidth: subTabRow.implicitWidth + 32
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Row {
+                id: subTabRow
+                x: 16
+                spacing: 8
+                Repeater {
+                    model: [Lt.text("k_line_limit_entrust") + "(" + root.pageState.limitCount + ")",
+                            Lt.text("futures_tp_sl") + "(" + root.pageState.stopPLCount + ")"]
+                    delegate: Rectangle {
+                        required property string modelData
+                        required property int index
+                        objectName: "ordersSubTab_" + index
+                        readonly property bool selected: root.pageState.subTab === index
+                        implicitWidth: label.implicitWidth + 20
+                        implicitHeight: 26
+                        radius: 13
+                        color: selected ? AppTheme.colors.cardBg1 : "transparent"
+                        Text {
+                            id: label
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            text: parent.modelData
+                            font.pointSize: ScreenUtil.spFont(12)
+                            font.weight: parent.selected ? Font.Medium : Font.Normal
+                            color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                        }
+                        TapHandler {
+                            onTapped: {
+                                root.pageState.subTab = parent.index
+                                // Back to the start when the limit orders are chosen again.
+                                if (parent.index === 0)
+                                    subTabs.contentX = 0
+                            }
+                        }
                     }
-                    TapHandler { onTapped: root.pageState.subTab = parent.index }
                 }
             }
         }
@@ -103,6 +122,13 @@ Item {
                 cellIndex: index
                 onCancelTapped: root.pageState.cancel(index)
             }
+        }
+        // Room to scroll the last cells up: a blank square as wide as the screen.
+        Item {
+            objectName: "ordersTrailingSpace"
+            visible: root.pageState.rows.length > 0
+            Layout.preferredWidth: root.width
+            Layout.preferredHeight: root.width
         }
     }
 }

@@ -103,7 +103,7 @@ Item {
                         implicitWidth: viewText.implicitWidth + 20
                         implicitHeight: 26
                         radius: 13
-                        color: selected ? AppTheme.colors.bgCommonTertiary : AppTheme.colors.bgCommonSecondary
+                        color: selected ? AppTheme.colors.btnSecondary : "transparent"
                         Text {
                             id: viewText
                             anchors.centerIn: parent

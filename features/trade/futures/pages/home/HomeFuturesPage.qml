@@ -81,7 +81,13 @@ Item {
 
     Component {
         id: usdtPage
-        Item {
+        // The contract's minimum order over the keyboard while the quantity is typed: the futures
+        // hint on USDT-margined pages, the spot one (none on a futures page) on the others.
+        TradeFloatingWidget {
+            objectName: "futuresFloatingBody"
+            marketType: frame.marketType === 2 ? "uType" : "futures"
+            futuresHint: Component { FuturesContractInputHintWidget {} }
+            futuresHintShown: FutruesContractInputHintModel.barShown
             HomeFuturesPageList {
                 id: body
                 objectName: "contractTabBody"
@@ -101,7 +107,7 @@ Item {
                 x: 16
                 y: 8
                 width: parent ? parent.width - 32 : 0
-                implicitHeight: Math.max(orderForm.implicitHeight, 360)
+                implicitHeight: orderForm.implicitHeight
                 // The user's layout: the form on the right of the book unless chosen left.
                 readonly property bool formOnLeft: body.body.formOnLeft
                 FuturesTradeFormStackWidget {
@@ -143,17 +149,6 @@ Item {
                         onFinished: body.body.onSymbolOpened()
                     }
                 }
-            }
-            // The contract's minimum order over the keyboard while the quantity is typed.
-            Loader {
-                objectName: "futuresMinHintBar"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: ScreenUtil.w(40)
-                active: FutruesContractInputHintModel.barShown
-                visible: active
-                sourceComponent: FuturesContractInputHintWidget {}
             }
         }
     }

@@ -19,12 +19,6 @@
 
 Q_LOGGING_CATEGORY(lcFuturesOrders, "ravu.futures.orders")
 
-namespace FuturesEntrustTabTypeEx {
-FuturesEntrustTabType fromInt(int v)
-{
-    return v >= 0 && v <= 6 ? FuturesEntrustTabType(v) : FuturesEntrustTabType::limit;
-}
-} // namespace FuturesEntrustTabTypeEx
 
 FuturesCurrentDelegationPageWidgetState::FuturesCurrentDelegationPageWidgetState(QObject* parent) : QObject(parent)
 {

@@ -2,6 +2,7 @@
 // The Orders tab: open limit/market orders and TP/SL orders of the market kind, filtered by "Hide
 // Other Symbols", with each order's cancel and the cancel-all of the shown sub-tab.
 #include "common/network/submit_guard.h"
+#include "features/trade/futures/controller/history/futures_history_query.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/get/subscription.h"
 
@@ -14,12 +15,6 @@
 
 class FuturesRepository;
 
-enum class FuturesEntrustTabType { all = -1, limit = 0, stopPL = 1, plan = 2, tracking = 3, liqEntrust = 4, takeover = 5, deleverage = 6 };
-
-namespace FuturesEntrustTabTypeEx {
-/// The member whose value is v; limit when none is.
-FuturesEntrustTabType fromInt(int v);
-} // namespace FuturesEntrustTabTypeEx
 
 class FuturesCurrentDelegationPageWidgetState : public QObject
 {

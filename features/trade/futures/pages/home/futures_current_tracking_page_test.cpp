@@ -1,6 +1,7 @@
 #include "common/base/error_zone.h"
 #include "common/log/console_capture_test.h"
 #include "common/network/submit_failure.h"
+#include "common/theme/app_theme_data.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/tag_debouncer.h"
 #include "common/service/event_bus.h"
@@ -284,7 +285,7 @@ TEST_F(FuturesCopyTradeTest, TheTpSlChangeKeepsTheOrdersOwnPricesForEmptyFields)
     }
 }
 
-TEST_F(FuturesCopyTradeTest, ConfirmSendsOnceWhileItIsPendingAndOnlyWhileTheFormAllowsIt)
+TEST_F(FuturesCopyTradeTest, ConfirmSendsOnceAfterQuickTapsAndOnlyWhileTheFormAllowsIt)
 {
     FuturesCopyTradeDialogState dialog;
     dialog.setup(K::uType, order("btc_usdt", "LONG", "880001"));
@@ -301,10 +302,16 @@ TEST_F(FuturesCopyTradeTest, ConfirmSendsOnceWhileItIsPendingAndOnlyWhileTheForm
 
     dialog.setConfirmEnabled(true);
     QSignalSpy closed(&dialog, &FuturesCopyTradeDialogState::closed);
+    // Quick taps wait out 500 ms after the last one, then send one change.
     dialog.tapStopPLConfirm();
+    advance(300);
     dialog.tapStopPLConfirm();
+    advance(499);
+    EXPECT_TRUE(TagDebouncer::instance().isPending(q("copy-trade-stopPL")));
+    EXPECT_TRUE(sent("update-profit-stop").isEmpty()) << "nothing leaves before the quiet time is over";
+    advance(1);
     ASSERT_TRUE(waitFor([&] { return closed.count() == 1; }));
-    EXPECT_EQ(sent("update-profit-stop").size(), 1) << "the second tap came while the first was on its way";
+    EXPECT_EQ(sent("update-profit-stop").size(), 1) << "two quick taps, one change";
     EXPECT_EQ(confirms, 1);
 }
 
@@ -391,6 +398,10 @@ TEST_P(FuturesCopyTradeScreens, ThePageInBothViewsAndEmpty)
     EXPECT_TRUE(page().item(q("trackingCloseAll_0"))->isVisible());
     EXPECT_FALSE(page().item(q("trackingDetails_0"))->isVisible());
     EXPECT_FALSE(page().item(q("trackingNickname_0"))->isVisible());
+    // The chosen view's pill: bold on a fill of its own, the other bare.
+    const AppColors& c = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    EXPECT_EQ(page().item(q("trackingView_1"))->property("color").value<QColor>(), c.btnSecondary());
+    EXPECT_EQ(page().item(q("trackingView_0"))->property("color").value<QColor>().alpha(), 0);
     page().screenshot(shot(q("futures_copy_trade_summary")));
 
     page().tap(q("trackingView_0"));

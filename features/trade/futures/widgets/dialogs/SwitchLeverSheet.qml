@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import App
 import App.features.trade
@@ -42,42 +41,22 @@ Rectangle {
             currentIndex: root.controller ? root.controller.tabIndex : 0
             onTapped: (i) => root.controller.tabIndex = i
         }
-        RowLayout {
+        FocusAmountField {
+            id: leverField
+            objectName: "switchLeverInput"
             Layout.fillWidth: true
             Layout.topMargin: root.controller && !root.controller.cross ? 16 : 12
-            Layout.preferredHeight: 40
-            spacing: 0
-            Rectangle {
-                objectName: "switchLeverMinus"
-                Layout.preferredWidth: 40; Layout.fillHeight: true
-                color: AppTheme.colors.bgCommonSecondary
-                Text { anchors.centerIn: parent; text: "−"; font.pointSize: ScreenUtil.spFont(16); color: AppTheme.colors.textPrimary }
-                // Every tap counts, the second of a quick pair too.
-                TapHandler { onTapped: root.controller.updateLeverValue(root.controller.leverage - 1) }
-            }
-            Rectangle {
-                Layout.fillWidth: true; Layout.fillHeight: true
-                color: AppTheme.colors.bgCommonSecondary
-                TextField {
-                    id: leverField
-                    objectName: "switchLeverInput"
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    validator: IntValidator { bottom: 1; top: root.controller ? root.controller.maxLeverage : 1 }
-                    text: root.controller ? root.controller.leverage + (activeFocus ? "" : "X") : ""
-                    font.pointSize: ScreenUtil.spFont(14)
-                    font.weight: Font.Medium
-                    color: root.controller && root.controller.longColour ? AppTheme.colors.positive : AppTheme.colors.negative
-                    background: Item {}
-                    onTextEdited: if (text.length > 0) root.controller.updateLeverValue(parseInt(text))
-                }
-            }
-            Rectangle {
-                objectName: "switchLeverPlus"
-                Layout.preferredWidth: 40; Layout.fillHeight: true
-                color: AppTheme.colors.bgCommonSecondary
-                Text { anchors.centerIn: parent; text: "+"; font.pointSize: ScreenUtil.spFont(16); color: AppTheme.colors.textPrimary }
-                TapHandler { onTapped: root.controller.updateLeverValue(root.controller.leverage + 1) }
+            step: "1"
+            minimum: "1"
+            maximum: root.controller ? String(root.controller.maxLeverage) : "1"
+            initialValue: root.controller ? String(root.controller.leverage) : "1"
+            suffix: "X"
+            textColor: root.controller && root.controller.longColour ? AppTheme.colors.positive : AppTheme.colors.negative
+            onValueChanged: (value) => root.controller.updateLeverValue(parseInt(value))
+            Connections {
+                target: root.controller
+                // A slid leverage or the other side's shows in the field.
+                function onChanged() { leverField.setValue(root.controller.leverage) }
             }
         }
         // The shared node slider with its five leverages under the track; whole leverages reported.

@@ -1,5 +1,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_copy_trade_dialog_state.h"
 
+#include "common/widgets/tag_debouncer.h"
+
 #include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
 #include "common/widgets/common_snack_bar.h"
@@ -163,7 +165,12 @@ void FuturesCopyTradeDialogState::tapStopPLConfirm()
         EventBus::eventBus().fire(FuturesStopPLConfirmEvent{});
         return;
     }
-    runFuturesAction(this, &FuturesCopyTradeDialogState::fetchCreate);
+    // Quick taps send one change, 500 ms after the last of them.
+    std::weak_ptr<int> alive = _alive;
+    TagDebouncer::instance().debounce(QStringLiteral("copy-trade-stopPL"), 500, [this, alive] {
+        if (!alive.expired())
+            runFuturesAction(this, &FuturesCopyTradeDialogState::fetchCreate);
+    });
 }
 
 QCoro::Task<bool> FuturesCopyTradeDialogState::fetchCreate()

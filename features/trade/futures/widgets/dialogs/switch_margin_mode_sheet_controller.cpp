@@ -30,7 +30,7 @@ SwitchMarginModeSheetController::SwitchMarginModeSheetController(KlineMarketType
     : QObject(parent), _kind(kind), _symbol(std::move(symbol))
 {
     const QString type = position && !position->positionType.isEmpty() ? position->positionType : _symbol.initPositionType;
-    _from = type == QLatin1String("CROSSED") ? LeverageType::CROSS : LeverageType::ISOLATED;
+    _fromLeverType = type == QLatin1String("CROSSED") ? LeverageType::CROSS : LeverageType::ISOLATED;
 }
 
 void SwitchMarginModeSheetController::choose(int mode)
@@ -41,7 +41,7 @@ void SwitchMarginModeSheetController::choose(int mode)
 
 QCoro::Task<bool> SwitchMarginModeSheetController::fetchUpdate(LeverageType mode)
 {
-    if (mode == _from) {
+    if (mode == _fromLeverType) {
         marginModeSheetCloseHook()();
         co_return true;
     }

@@ -17,7 +17,7 @@ public:
     SwitchMarginModeSheetController(KlineMarketType kind, LongShortDirection direction, std::optional<FuturesPositionModel> position,
                                     FuturesSymbolModel symbol, QObject* parent = nullptr);
 
-    bool crossSelected() const { return _from == LeverageType::CROSS; }
+    bool crossSelected() const { return _fromLeverType == LeverageType::CROSS; }
     /// A card tap: 0 cross, 1 isolated.
     Q_INVOKABLE void choose(int mode);
     /// True when the mode is now the chosen one.
@@ -28,7 +28,7 @@ public:
 private:
     KlineMarketType _kind;
     FuturesSymbolModel _symbol;
-    LeverageType _from = LeverageType::CROSS;
+    LeverageType _fromLeverType = LeverageType::CROSS;
 };
 
 void showSwitchMarginModeSheet(KlineMarketType kind, LongShortDirection direction);

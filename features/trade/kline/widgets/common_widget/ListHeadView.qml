@@ -9,7 +9,8 @@ Item {
     implicitHeight: head.implicitHeight + 3
 
     component Head: Text {
-        color: AppTheme.colors.textSecondary
+        objectName: "listHeadText"
+        color: AppTheme.colors.textPrimary
         font.family: AppTheme.fontFamily
         font.pixelSize: 13
         y: 3

@@ -43,7 +43,9 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.bottomMargin: ScreenUtil.bottomSafeInset
+        // The lists stay above the keyboard and the home indicator.
+        anchors.bottomMargin: Math.max(Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0,
+                                       ScreenUtil.bottomSafeInset)
         spacing: 0
 
         Rectangle {

@@ -8,6 +8,8 @@ Rectangle {
     id: root
     objectName: "coinTipsDialogFrame"
     property string coin: "xfr"
+    // The route frame fades it and its veil in over this long.
+    readonly property int openTransitionMs: 300
     readonly property real screenWidth: Window.width > 0 ? Window.width : ScreenUtil.screenWidth
 
     width: root.screenWidth - 80
@@ -15,7 +17,7 @@ Rectangle {
     radius: 10
     color: AppTheme.colors.pageSecondary
 
-    CoinTipsDialog {
+    DialogWidget {
         id: tips
         width: root.width
         coin: root.coin

@@ -18,6 +18,7 @@ Item {
         Repeater {
             model: DirectionData.items()
             delegate: SelectableContainer {
+                id: option
                 required property var modelData
                 required property int index
                 objectName: "direction" + index
@@ -32,7 +33,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     textFormat: Text.PlainText
                     text: modelData.title
-                    color: parent.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
+                    color: option.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(16)
                     font.weight: Font.Medium
                 }

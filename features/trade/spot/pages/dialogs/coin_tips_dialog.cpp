@@ -59,8 +59,13 @@ QCoro::Task<> showCoinTips(QString key)
     (void)co_await Navigation::await(QStringLiteral("coin tips"), Router::instance().dialog(page, options));
 }
 
+void showTips(const QString& key)
+{
+    AppErrorZone::run(showCoinTips(key));
+}
+
 void showTipPopup(const QString& symbol)
 {
     for (const QString& key : coin_tips::keysToShow(symbol, coin_tips::today()))
-        AppErrorZone::run(showCoinTips(key));
+        showTips(key);
 }

@@ -24,5 +24,7 @@ QDate today();
 
 /// Opens the notice for a key as a centred dialog that a tap outside does not close.
 QCoro::Task<> showCoinTips(QString key);
+/// Opens the notice for a key without waiting for it.
+void showTips(const QString& key);
 /// Checks the symbol and opens each notice due.
 void showTipPopup(const QString& symbol);

@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/widgets/date_scroll_view/date_range_picker.h"
+#include "common/widgets/dialog/bottom_sheets.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/spot/pages/dialogs/coin_tips_dialog.h"
@@ -9,9 +10,11 @@
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
 #include "platform/core/property_update.h"
 #include "platform/preferences/preferences.h"
+#include "l10n/lt_text.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QJSValue>
 #include <QPointer>
 
 // ---- modify ------------------------------------------------------------------------------------
@@ -261,6 +264,22 @@ void SpotScreenDialogState::setLastDayState()
     };
     _last7 = is(7), _last30 = is(30), _last90 = is(90);
     Q_EMIT changed();
+}
+
+void spotScreenSelect(QVariantMap filters, std::function<void(const QVariantMap&)> onConfirm)
+{
+    BottomDialogOptions options;
+    options.isScrollControlled = true;
+    RoutePage content{QUrl(QStringLiteral("qrc:/App/features/trade/spot/widgets/orders/SpotScreenDialog.qml")),
+                      {{QStringLiteral("values"), filters}}};
+    AppErrorZone::run([](QCoro::Task<QVariant> shown, std::function<void(const QVariantMap&)> confirm) -> QCoro::Task<> {
+        QVariant result = co_await std::move(shown);
+        // The sheet closes from QML, which may hand its map over as a script value.
+        if (result.metaType() == QMetaType::fromType<QJSValue>())
+            result = result.value<QJSValue>().toVariant();
+        if (result.typeId() == QMetaType::QVariantMap && confirm)
+            confirm(result.toMap());
+    }(showBottomDialog(content, lt("select_other"), options), std::move(onConfirm)));
 }
 
 // ---- coin notice -------------------------------------------------------------------------------

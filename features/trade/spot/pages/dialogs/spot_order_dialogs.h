@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
 
 /// Which sections the filter sheet shows: everything for the order history, no order type and
@@ -178,6 +179,10 @@ private:
     qint64 _start = 0, _end = 0;
     bool _last7 = false, _last30 = false, _last90 = false;
 };
+
+/// Opens "Other Filters" on a tab's filters (the keys of SpotScreenDialogState::values); onConfirm
+/// receives the confirmed filters. Dismissing the sheet hands nothing back.
+void spotScreenSelect(QVariantMap filters, std::function<void(const QVariantMap&)> onConfirm);
 
 /// The coin notice's stored "not again today".
 class SpotCoinTips : public QObject

@@ -183,10 +183,28 @@ TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
     page().tap("filterConfirm");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyOrderRow").size() == 2; }, 5000));
 
+    // The fills tab opens its own sheet, without type and status, and takes its confirmed side.
+    ASSERT_TRUE(showTab("allOrdersTab2", "historyDealRow", 3));
+    page().tap("dealOtherChip");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("spotScreenDialog"); }));
+    EXPECT_FALSE(page().item("statusAll")->isVisible());
+    page().tap("sideSell");
+    page().tap("filterConfirm");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyDealRow").size() == 1; }, 5000));
+    ASSERT_TRUE(showTab("allOrdersTab1", "historyOrderRow", 2));
+
     page().tap("historySymbolChip");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("symbolRow").size() > 1; }));
     page().settle();
     page().screenshot(shot("pair_sheet"));
+    {
+        // Each row is its 16-point text padded 16 above and below.
+        QQuickItem* row = page().item("symbolRow");
+        auto* text = row->findChild<QQuickItem*>("choiceText");
+        ASSERT_TRUE(text);
+        EXPECT_NEAR(row->height(), text->implicitHeight() + 32, 0.5);
+        EXPECT_NEAR(page().item("allPairsRow")->height(), text->implicitHeight() + 32, 0.5);
+    }
     page().typeText("symbolSearch", "eth_u");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("symbolRow").size() == 1; }));
     EXPECT_FALSE(page().item("allPairsRow")->isVisible());
@@ -253,7 +271,7 @@ TEST_P(SpotOrdersScreens, SheetsAndPlaceholdersRender)
     const QList<Sheet> sheets{
         {"pages/dialogs/ModifyOrderDialog.qml", "modify", {{"order", order}}, {375, 420}},
         {"pages/dialogs/OrderTypeSelectDialog.qml", "order_type", {{"orderType", 1}}, {375, 112}},
-        {"pages/dialogs/CoinTipsDialog.qml", "coin_tips", {{"coin", "auscm"}}, {311, 430}},
+        {"pages/dialogs/DialogWidget.qml", "coin_tips", {{"coin", "auscm"}}, {311, 430}},
         {"pages/dialogs/DirectionSelectDialog.qml", "direction", {{"selectSide", -1}}, {375, 102}},
         {"widgets/orders/SpotScreenDialog.qml", "deal_filter", {{"values", QVariantMap{{"screenType", "deal"}}}}, {375, 360}},
         {"widgets/orders/SpotSymbolSelectDialog.qml", "pairs", {{"selectedSymbol", "btc_usdt"}}, {375, 600}},

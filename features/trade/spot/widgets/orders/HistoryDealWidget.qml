@@ -20,11 +20,7 @@ Item {
 
     Connections {
         target: root.state
-        function onFilterRequested() {
-            BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/widgets/orders/SpotScreenDialog.qml",
-                { values: root.state.filterValues() }, Lt.text("select_other"), { isScrollControlled: true },
-                (r) => { if (r !== undefined && r !== null) root.state.applyFilter(r) })
-        }
+        function onFilterRequested() { root.state.openFilterSheet() }
     }
 
     Row {

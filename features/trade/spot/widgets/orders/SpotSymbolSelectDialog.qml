@@ -87,8 +87,11 @@ Rectangle {
         property bool ticked: false
         signal chosen()
         width: root.width
-        height: 48
+        // Padded 16 all round.
+        implicitHeight: choiceText.implicitHeight + 32
         Text {
+            id: choiceText
+            objectName: "choiceText"
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
@@ -114,7 +117,7 @@ Rectangle {
         anchors.top: search.bottom
         anchors.topMargin: 16
         visible: pickerState.isSearchEmpty
-        height: visible ? 48 : 0
+        height: visible ? implicitHeight : 0
         label: Lt.text("spot_all_symbol")
         ticked: pickerState.selectedSymbol.length === 0
         onChosen: Router.closeBottomSheet({ symbol: "" })

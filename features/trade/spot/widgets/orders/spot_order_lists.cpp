@@ -18,6 +18,7 @@
 #include "features/trade/common/utils/spot_trade_prefs.h"
 #include "features/trade/common/widgets/date_filter_view.h"
 #include "features/trade/spot/apis/spot_trade_ws_repository.h"
+#include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "features/trade/spot/widgets/orders/spot_order_rows.h"
 #include "l10n/lt.h"
@@ -441,6 +442,15 @@ void SpotHistoryListState::openFilter()
 {
     if (_screen)
         _screen->openScreen(_tabIndex);
+}
+
+void SpotHistoryListState::openFilterSheet()
+{
+    QPointer<SpotHistoryListState> self(this);
+    spotScreenSelect(filterValues(), [self](const QVariantMap& filters) {
+        if (self)
+            self->applyFilter(filters);
+    });
 }
 
 void SpotHistoryListState::setSymbol(const QString& symbol)

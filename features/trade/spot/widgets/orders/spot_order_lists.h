@@ -205,6 +205,8 @@ public:
     Q_INVOKABLE void setSymbol(const QString& symbol);
     /// Asks the shared controller for this tab's filter sheet.
     Q_INVOKABLE void openFilter();
+    /// Shows the filter sheet on this tab's filters; Confirm applies them.
+    Q_INVOKABLE void openFilterSheet();
     /// Takes the sheet's filters (startTime, endTime, side, symbol, and the subclass's own) and reloads.
     Q_INVOKABLE virtual void applyFilter(const QVariantMap& data);
     /// The sheet's initial values.
