@@ -1,0 +1,513 @@
+#include "tests/support/page_audit.h"
+#include "tests/support/label_contrast.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QUrl>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace page_audit {
+
+namespace {
+
+// Which kinds fail the test and which only print. A kind fails once it is clean over every screen;
+// a kind with findings still open reports, so that CI stays green while they are mended.
+constexpr bool kFails[kKindCount] = {
+    /* Cut          */ true,
+    /* Overlap      */ true,
+    /* TextContrast */ true,
+    /* IconContrast */ true,
+    /* Picture      */ true,
+    /* Veil         */ true,
+};
+
+struct Exception
+{
+    const char* screen;
+    const char* item; // objectName, or the start of the text
+    Kind kind;
+    const char* reason;
+};
+
+// The one table of findings the design asks for. Each names its screen and quotes why.
+const std::vector<Exception> kExceptions = {
+};
+
+// Texts below this ratio on what is under them are hard to read; icons below the icon ratio at
+// their strongest pixel are as good as absent.
+constexpr double kTextContrast = 3.0;
+constexpr double kIconContrast = 1.3;
+
+struct Shown
+{
+    QQuickItem* item = nullptr;
+    QRectF rect;    // painted box in the window
+    QRectF visible; // the part of it not clipped away
+    int order = 0;  // paint order
+    double opacity = 1;
+};
+
+bool isText(QQuickItem* it)
+{
+    return it->inherits("QQuickText") || it->inherits("QQuickTextInput") || it->inherits("QQuickTextEdit");
+}
+
+bool isThemedImage(QQuickItem* it) { return it->inherits("ThemedImage"); }
+bool isImage(QQuickItem* it) { return it->inherits("QQuickImage") || isThemedImage(it); }
+
+bool isAncestor(const QQuickItem* maybeAncestor, const QQuickItem* item)
+{
+    for (const QQuickItem* p = item ? item->parentItem() : nullptr; p; p = p->parentItem())
+        if (p == maybeAncestor)
+            return true;
+    return false;
+}
+
+// The control a text belongs to when several texts of one control share its box (a field's
+// placeholder and its text, a button's icon and label).
+const QQuickItem* owningControl(const QQuickItem* it)
+{
+    static const char* const kControls[] = {"QQuickTextField", "QQuickTextArea", "QQuickComboBox", "QQuickSpinBox",
+                                            "QQuickButton",    "QQuickTabButton", "QQuickCheckBox", "QQuickRadioButton",
+                                            "QQuickSwitch"};
+    for (const QQuickItem* p = it; p; p = p->parentItem())
+        for (const char* c : kControls)
+            if (p->inherits(c))
+                return p;
+    return nullptr;
+}
+
+bool layered(const QQuickItem* it)
+{
+    for (const QQuickItem* p = it; p; p = p->parentItem()) {
+        const QObject* layer = p->property("layer").value<QObject*>();
+        if (layer && layer->property("enabled").toBool())
+            return true;
+    }
+    return false;
+}
+
+QString describe(const QQuickItem* it)
+{
+    if (!it->objectName().isEmpty())
+        return it->objectName();
+    const QString text = it->property("text").toString().simplified();
+    if (!text.isEmpty())
+        return QStringLiteral("\"%1\"").arg(text.left(48));
+    const QString source = it->property("source").toString();
+    if (!source.isEmpty())
+        return QStringLiteral("%1 %2").arg(QString::fromLatin1(it->metaObject()->className()), source.section(u'/', -1));
+    // Unnamed: the nearest named ancestor says where it is.
+    for (const QQuickItem* p = it->parentItem(); p; p = p->parentItem())
+        if (!p->objectName().isEmpty())
+            return QStringLiteral("%1 in %2").arg(QString::fromLatin1(it->metaObject()->className()), p->objectName());
+    return QString::fromLatin1(it->metaObject()->className());
+}
+
+// The box a text's glyphs take inside its item, by its alignment.
+QRectF textBox(QQuickItem* it)
+{
+    const double cw = it->property("contentWidth").toDouble();
+    const double ch = it->property("contentHeight").toDouble();
+    const int h = it->property("effectiveHorizontalAlignment").isValid()
+        ? it->property("effectiveHorizontalAlignment").toInt()
+        : it->property("horizontalAlignment").toInt();
+    const int v = it->property("verticalAlignment").toInt();
+    double x = 0, y = 0;
+    if (h & Qt::AlignRight)
+        x = it->width() - cw;
+    else if (h & Qt::AlignHCenter)
+        x = (it->width() - cw) / 2;
+    if (v & Qt::AlignBottom)
+        y = it->height() - ch;
+    else if (v & Qt::AlignVCenter)
+        y = (it->height() - ch) / 2;
+    return QRectF(x, y, cw, ch);
+}
+
+// The box an image's pixels take inside its item.
+QRectF imageBox(QQuickItem* it)
+{
+    const QRectF box(0, 0, it->width(), it->height());
+    if (isThemedImage(it)) {
+        const QSizeF natural = it->property("naturalSize").toSizeF();
+        if (natural.isEmpty() || box.isEmpty())
+            return box;
+        const QString fit = it->property("fit").toString();
+        const double sx = box.width() / natural.width(), sy = box.height() / natural.height();
+        QSizeF size = natural * std::min(sx, sy);
+        if (fit == u"fill")
+            size = box.size();
+        else if (fit == u"cover")
+            size = natural * std::max(sx, sy);
+        else if (fit == u"fitWidth")
+            size = natural * sx;
+        else if (fit == u"scaleDown" && !it->property("loadedPath").toString().endsWith(u".svg"))
+            size = natural * std::min(1.0, std::min(sx, sy));
+        return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    }
+    const double pw = it->property("paintedWidth").toDouble(), ph = it->property("paintedHeight").toDouble();
+    if (pw <= 0 || ph <= 0)
+        return box;
+    const QSizeF size(std::min(pw, box.width()), std::min(ph, box.height()));
+    return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+struct Walk
+{
+    QQuickWindow* window = nullptr;
+    std::vector<Shown> texts, images, rects, veils, dims;
+    int order = 0;
+
+    void visit(QQuickItem* it, QRectF clip, double opacity)
+    {
+        if (!it->isVisible())
+            return;
+        opacity *= it->opacity();
+        if (opacity <= 0.001)
+            return;
+        const QRectF own = it->mapRectToScene(QRectF(0, 0, it->width(), it->height()));
+        if (it->clip() || it->inherits("QQuickFlickable"))
+            clip = clip.intersected(own);
+        if (clip.isEmpty())
+            return;
+        QList<QQuickItem*> children = it->childItems();
+        std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+        auto child = children.begin();
+        for (; child != children.end() && (*child)->z() < 0; ++child)
+            visit(*child, clip, opacity);
+        record(it, own, clip, opacity);
+        for (; child != children.end(); ++child)
+            visit(*child, clip, opacity);
+    }
+
+    void record(QQuickItem* it, const QRectF& own, const QRectF& clip, double opacity)
+    {
+        const int at = order++;
+        auto shown = [&](const QRectF& local) {
+            const QRectF r = it->mapRectToScene(local);
+            return Shown{it, r, r.intersected(clip), at, opacity};
+        };
+        if (isText(it)) {
+            const QColor c = it->property("color").value<QColor>();
+            if (!it->property("text").toString().trimmed().isEmpty() && c.alphaF() * opacity > 0.02)
+                texts.push_back(shown(textBox(it)));
+        } else if (isImage(it)) {
+            images.push_back(shown(imageBox(it)));
+        } else if (it->inherits("QQuickRectangle")) {
+            const QColor c = it->property("color").value<QColor>();
+            const bool gradient = it->property("gradient").value<QObject*>() != nullptr;
+            if (c.alphaF() * opacity > 0.02 || gradient)
+                rects.push_back(Shown{it, own, own.intersected(clip), at, gradient ? opacity : c.alphaF() * opacity});
+            // A veil: a dark see-through layer across the window's width over much of its height.
+            const QColor over = label_contrast::over(c, Qt::white);
+            const double a = c.alphaF() * opacity;
+            const QSizeF win = window->size();
+            if (!gradient && a >= 0.25 && a <= 0.97 && label_contrast::luminance(over) < 0.6
+                && own.width() >= win.width() * 0.95 && own.height() >= win.height() * 0.5)
+                veils.push_back(Shown{it, own, own.intersected(clip), at, a});
+        }
+        if (it->parentItem() && it->parentItem()->inherits("QQuickOverlay") && !it->inherits("QQuickPopupItem"))
+            dims.push_back(Shown{it, own, own.intersected(clip), at, opacity});
+    }
+};
+
+bool fullyShown(const Shown& s) { return s.visible.width() >= s.rect.width() - 1 && s.visible.height() >= s.rect.height() - 1; }
+
+// Something drawn after s, not one of its ancestors, that covers point p; with opaqueOnly, only a
+// fill that hides what is under it.
+bool covered(const Walk& w, const Shown& s, QPointF p, bool opaqueOnly)
+{
+    for (const Shown& r : w.rects) {
+        if (r.order <= s.order || isAncestor(r.item, s.item) || isAncestor(s.item, r.item))
+            continue;
+        if (opaqueOnly && r.opacity < 0.99)
+            continue;
+        if (r.visible.contains(p))
+            return true;
+    }
+    return false;
+}
+
+
+// The colour that most of the ring just outside r shows: the ground under a text or an icon.
+std::optional<QColor> ground(const QImage& img, const QRectF& r, double scale, const QRectF& within)
+{
+    const QRectF ring = r.adjusted(-2, -2, 2, 2).intersected(within.adjusted(-0.5, -0.5, 0.5, 0.5));
+    const int x0 = int(std::floor(ring.left() * scale)), x1 = int(std::ceil(ring.right() * scale)) - 1;
+    const int y0 = int(std::floor(ring.top() * scale)), y1 = int(std::ceil(ring.bottom() * scale)) - 1;
+    if (x1 <= x0 || y1 <= y0)
+        return std::nullopt;
+    std::map<int, std::pair<int, std::array<long, 3>>> buckets;
+    auto add = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+            return;
+        const QRgb p = img.pixel(x, y);
+        const int key = (qRed(p) >> 3) << 10 | (qGreen(p) >> 3) << 5 | (qBlue(p) >> 3);
+        auto& b = buckets[key];
+        ++b.first;
+        b.second[0] += qRed(p);
+        b.second[1] += qGreen(p);
+        b.second[2] += qBlue(p);
+    };
+    for (int x = x0; x <= x1; ++x) {
+        add(x, y0);
+        add(x, y1);
+    }
+    for (int y = y0 + 1; y < y1; ++y) {
+        add(x0, y);
+        add(x1, y);
+    }
+    if (buckets.empty())
+        return std::nullopt;
+    const auto best = std::max_element(buckets.begin(), buckets.end(),
+                                       [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
+    const int n = best->second.first;
+    return QColor(int(best->second.second[0] / n), int(best->second.second[1] / n), int(best->second.second[2] / n));
+}
+
+struct PictureSize
+{
+    QSize pixels;
+    double ratio = 1; // the file's own @Nx
+};
+
+PictureSize rasterSize(const QString& path)
+{
+    static std::mutex m;
+    static QHash<QString, PictureSize> cache;
+    std::lock_guard lock(m);
+    if (auto found = cache.constFind(path); found != cache.constEnd())
+        return *found;
+    PictureSize size{QImageReader(path).size(), 1};
+    static const QRegularExpression at(QStringLiteral("@(\\d)x\\.[a-zA-Z]+$"));
+    if (const auto match = at.match(path); match.hasMatch())
+        size.ratio = match.captured(1).toDouble();
+    cache.insert(path, size);
+    return size;
+}
+
+QString localPath(const QQuickItem* it)
+{
+    QUrl url = it->property("source").toUrl();
+    if (const QQmlContext* context = qmlContext(it); context && url.isRelative())
+        url = context->resolvedUrl(url);
+    if (url.scheme() == u"qrc")
+        return u':' + url.path();
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    return {};
+}
+
+QString hex(const QColor& c) { return c.name(QColor::HexRgb).toUpper(); }
+
+void checkTexts(const Walk& w, const QImage& img, double scale, std::vector<Finding>& out)
+{
+    for (const Shown& t : w.texts) {
+        if (!fullyShown(t) || covered(w, t, t.visible.center(), true))
+            continue;
+        QQuickItem* it = t.item;
+        if (it->inherits("QQuickText")) {
+            const double box = it->width(), needs = it->implicitWidth();
+            if (it->property("truncated").toBool())
+                out.push_back({Kind::Cut, describe(it),
+                               QStringLiteral("cut: box %1x%2, the whole text needs %3 wide")
+                                   .arg(box, 0, 'f', 0)
+                                   .arg(it->height(), 0, 'f', 0)
+                                   .arg(needs, 0, 'f', 0)});
+            else if (it->property("contentWidth").toDouble() > box + 1.5)
+                out.push_back({Kind::Cut, describe(it),
+                               QStringLiteral("runs out of its box: painted %1 wide in a box %2 wide")
+                                   .arg(it->property("contentWidth").toDouble(), 0, 'f', 0)
+                                   .arg(box, 0, 'f', 0)});
+        }
+        if (layered(it) || covered(w, t, t.visible.center(), false))
+            continue;
+        const std::optional<QColor> under = ground(img, t.rect, scale, QRectF(QPointF(), w.window->size()));
+        if (!under)
+            continue;
+        QColor c = it->property("color").value<QColor>();
+        c.setAlphaF(c.alphaF() * t.opacity);
+        const double r = label_contrast::ratio(label_contrast::over(c, *under), *under);
+        if (r < kTextContrast)
+            out.push_back({Kind::TextContrast, describe(it),
+                           QStringLiteral("contrast %1:1 (%2 on %3)").arg(r, 0, 'f', 2).arg(hex(c), hex(*under))});
+    }
+}
+
+void checkImages(const Walk& w, const QImage& img, double scale, std::vector<Finding>& out)
+{
+    for (const Shown& s : w.images) {
+        QQuickItem* it = s.item;
+        const bool themed = isThemedImage(it);
+        const int status = it->property("status").toInt();
+        const QString source = it->property("source").toUrl().toString();
+        // QQuickImageBase: Null 0, Ready 1, Loading 2, Error 3; ThemedImage: Null 0, Ready 1, Error 2.
+        const bool failed = themed ? status == 2 || (status == 0 && !source.isEmpty()) : status == 3 || (status == 0 && !source.isEmpty());
+        if (failed && !s.visible.isEmpty()) {
+            out.push_back({Kind::Picture, describe(it), QStringLiteral("failed to load %1").arg(source)});
+            continue;
+        }
+        if (status != 1 || s.rect.width() < 3 || s.rect.height() < 3 || !fullyShown(s))
+            continue;
+        // Blown up past its pixels (vectors scale freely).
+        const QString path = themed ? it->property("loadedPath").toString() : localPath(it);
+        if (!path.isEmpty() && !path.endsWith(u".svg", Qt::CaseInsensitive)) {
+            const QSizeF px = themed ? it->property("naturalSize").toSizeF() : QSizeF(rasterSize(path).pixels);
+            if (!px.isEmpty() && (s.rect.width() * scale > px.width() * 1.1 || s.rect.height() * scale > px.height() * 1.1))
+                out.push_back({Kind::Picture, describe(it),
+                               QStringLiteral("blurred: %1x%2 pixels drawn %3x%4")
+                                   .arg(px.width())
+                                   .arg(px.height())
+                                   .arg(s.rect.width() * scale, 0, 'f', 0)
+                                   .arg(s.rect.height() * scale, 0, 'f', 0)});
+        }
+        if (covered(w, s, s.visible.center(), false) || layered(it))
+            continue;
+        const std::optional<QColor> under = ground(img, s.rect, scale, QRectF(QPointF(), w.window->size()));
+        if (!under)
+            continue;
+        double strongest = 1;
+        const QRect px = QRectF(s.rect.topLeft() * scale, s.rect.size() * scale).toAlignedRect().intersected(img.rect());
+        for (int y = px.top(); y <= px.bottom(); ++y)
+            for (int x = px.left(); x <= px.right(); ++x)
+                strongest = std::max(strongest, label_contrast::ratio(QColor(img.pixel(x, y)), *under));
+        if (strongest < kIconContrast)
+            out.push_back({Kind::IconContrast, describe(it),
+                           QStringLiteral("barely differs from the ground: strongest pixel %1:1 on %2")
+                               .arg(strongest, 0, 'f', 2)
+                               .arg(hex(*under))});
+    }
+}
+
+void checkOverlaps(const Walk& w, std::vector<Finding>& out)
+{
+    auto hidden = [&](const Shown& s, QPointF p) { return covered(w, s, p, true); };
+    auto pair = [&](const Shown& a, const Shown& b, bool image) {
+        if (a.item == b.item || isAncestor(a.item, b.item) || isAncestor(b.item, a.item))
+            return;
+        const QQuickItem* ca = owningControl(a.item);
+        if (ca && ca == owningControl(b.item))
+            return;
+        const QRectF r = a.visible.intersected(b.visible);
+        if (r.width() <= 2 || r.height() <= std::max(2.0, 0.3 * std::min(a.visible.height(), b.visible.height())))
+            return;
+        // A text laid on a picture much larger than itself stands on a backdrop, not over an icon.
+        if (image) {
+            const QRectF in = b.visible.intersected(a.visible);
+            const double ta = a.visible.width() * a.visible.height(), ia = b.visible.width() * b.visible.height();
+            if (in.width() * in.height() >= 0.9 * ta && ia >= 3 * ta)
+                return;
+        }
+        if (hidden(a, r.center()) || hidden(b, r.center()))
+            return;
+        out.push_back({Kind::Overlap, describe(a.item) + QStringLiteral(" / ") + describe(b.item),
+                       QStringLiteral("boxes overlap by %1x%2 at (%3, %4)")
+                           .arg(r.width(), 0, 'f', 0)
+                           .arg(r.height(), 0, 'f', 0)
+                           .arg(r.x(), 0, 'f', 0)
+                           .arg(r.y(), 0, 'f', 0)});
+    };
+    for (size_t i = 0; i < w.texts.size(); ++i) {
+        if (w.texts[i].visible.isEmpty())
+            continue;
+        for (size_t j = i + 1; j < w.texts.size(); ++j)
+            if (!w.texts[j].visible.isEmpty())
+                pair(w.texts[i], w.texts[j], false);
+        for (const Shown& img : w.images)
+            if (!img.visible.isEmpty() && img.item->property("status").toInt() == 1)
+                pair(w.texts[i], img, true);
+    }
+}
+
+void checkVeils(const Walk& w, std::vector<Finding>& out)
+{
+    const QRectF window(QPointF(), w.window->size());
+    auto check = [&](const Shown& v) {
+        if (v.visible.contains(window.adjusted(1, 1, -1, -1)))
+            return;
+        out.push_back({Kind::Veil, describe(v.item),
+                       QStringLiteral("veil covers (%1, %2)-(%3, %4) of the %5x%6 window")
+                           .arg(v.visible.left(), 0, 'f', 0)
+                           .arg(v.visible.top(), 0, 'f', 0)
+                           .arg(v.visible.right(), 0, 'f', 0)
+                           .arg(v.visible.bottom(), 0, 'f', 0)
+                           .arg(window.width(), 0, 'f', 0)
+                           .arg(window.height(), 0, 'f', 0)});
+    };
+    for (const Shown& v : w.veils)
+        check(v);
+    for (const Shown& d : w.dims)
+        check(d);
+}
+
+} // namespace
+
+const char* kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Cut: return "cut";
+    case Kind::Overlap: return "overlap";
+    case Kind::TextContrast: return "text-contrast";
+    case Kind::IconContrast: return "icon-contrast";
+    case Kind::Picture: return "picture";
+    case Kind::Veil: return "veil";
+    }
+    return "?";
+}
+
+std::vector<Finding> audit(QQuickWindow* window, const QImage& image)
+{
+    std::vector<Finding> out;
+    if (!window || !window->contentItem() || image.isNull())
+        return out;
+    Walk w;
+    w.window = window;
+    w.visit(window->contentItem(), QRectF(QPointF(), window->size()), 1.0);
+    const double scale = window->width() > 0 ? double(image.width()) / window->width() : 1.0;
+    checkTexts(w, image, scale, out);
+    checkImages(w, image, scale, out);
+    checkOverlaps(w, out);
+    checkVeils(w, out);
+    return out;
+}
+
+bool excepted(const Finding& finding, const QStringList& screens)
+{
+    for (const Exception& e : kExceptions) {
+        if (e.kind != finding.kind || !*e.screen || !screens.contains(QLatin1String(e.screen)))
+            continue;
+        const QString item = QString::fromUtf8(e.item);
+        if (finding.item == item || finding.item.startsWith(u'"' + item) || finding.item.contains(item))
+            return true;
+    }
+    return false;
+}
+
+bool fails(Kind kind) { return kFails[int(kind)]; }
+
+Mode mode()
+{
+    const QByteArray v = qgetenv("RAVU_PAGE_AUDIT");
+    if (v == "off")
+        return Mode::Off;
+    if (v == "report")
+        return Mode::Report;
+    return Mode::Enforce;
+}
+
+} // namespace page_audit
