@@ -8,7 +8,7 @@ Item {
     property bool depositActive: false
     property real progressPercent: 0.09
     readonly property var stops: [0.1, 0.5, 0.9]
-    readonly property var pictures: ["icon_home_zhuce", "icon_home_rujin", "icon_home_add"]
+    readonly property var pictures: ["icon_home_add", "icon_home_rujin", "icon_home_zhuce"]
     readonly property var labels: ["home_step_register", "home_step_deposit", "home_step_trade"]
 
     objectName: "homeProgressSteps"
@@ -16,12 +16,12 @@ Item {
 
     Repeater {
         model: 3
-        ThemedImage {
+        ExImage {
             required property int index
             x: root.width * root.stops[index] - 16
             y: 0
             width: 32; height: 32
-            source: "assets/image/svg/" + root.pictures[index] + ".svg"
+            name: root.pictures[index]
         }
     }
     Rectangle {
