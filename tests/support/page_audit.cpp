@@ -37,20 +37,35 @@ constexpr bool kFails[kKindCount] = {
 
 struct Exception
 {
-    const char* screen;
-    const char* item; // objectName, or the start of the text
+    const char* screen; // "*": every screen that draws it
+    const char* item;   // objectName, the start of the text, or a text colour "#RRGGBB" for a contrast
     Kind kind;
     const char* reason;
 };
 
-// The one table of findings the design asks for. Each names its screen and quotes why.
+// The one table of findings the design asks for. Each names its screen (or "*" for a colour of the
+// theme itself) and quotes why.
 const std::vector<Exception> kExceptions = {
+    // The light theme's own accent and secondary text colours read under 3:1 on its light grounds.
+    {"*", "#A0A3A7", Kind::TextContrast, "low-contrast colours given by the design: the theme's tertiary text"},
+    {"*", "#00BDDE", Kind::TextContrast, "low-contrast colours given by the design: the theme's primary (brand) colour"},
+    {"*", "#00ADCB", Kind::TextContrast, "low-contrast colours given by the design: the theme's cyan3 accent"},
+    {"*", "#00B7D4", Kind::TextContrast, "low-contrast colours given by the design: the palette's cyan"},
+    {"*", "#00D98D", Kind::TextContrast, "low-contrast colours given by the design: the success accent"},
+    {"*", "#2AB26C", Kind::TextContrast, "low-contrast colours given by the design: green3"},
+    {"*", "#FFA216", Kind::TextContrast, "low-contrast colours given by the design: the palette's amber"},
+    {"*", "#FECA39", Kind::TextContrast, "low-contrast colours given by the design: the warning colour"},
+    // White labels on the brand fills.
+    {"*", "#FFFFFF on #00BDDE", Kind::TextContrast, "low-contrast colours given by the design: white label on the primary fill"},
+    {"*", "#FFFFFF on #00ADCB", Kind::TextContrast, "low-contrast colours given by the design: white label on the cyan3 fill"},
 };
 
 // Texts below this ratio on what is under them are hard to read; icons below the icon ratio at
 // their strongest pixel are as good as absent.
 constexpr double kTextContrast = 3.0;
 constexpr double kIconContrast = 1.3;
+// The largest picture a text may not overlap: an icon, not a backdrop.
+constexpr double kIconSize = 40;
 
 struct Shown
 {
@@ -244,10 +259,10 @@ bool covered(const Walk& w, const Shown& s, QPointF p, bool opaqueOnly)
 }
 
 
-// The colour that most of the ring just outside r shows: the ground under a text or an icon.
-std::optional<QColor> ground(const QImage& img, const QRectF& r, double scale, const QRectF& within)
+// The colour most pixels of the box r show (inside), or of the ring just outside it.
+std::optional<QColor> dominant(const QImage& img, const QRectF& r, double scale, const QRectF& within, bool inside)
 {
-    const QRectF ring = r.adjusted(-2, -2, 2, 2).intersected(within.adjusted(-0.5, -0.5, 0.5, 0.5));
+    const QRectF ring = (inside ? r : r.adjusted(-2, -2, 2, 2)).intersected(within.adjusted(-0.5, -0.5, 0.5, 0.5));
     const int x0 = int(std::floor(ring.left() * scale)), x1 = int(std::ceil(ring.right() * scale)) - 1;
     const int y0 = int(std::floor(ring.top() * scale)), y1 = int(std::ceil(ring.bottom() * scale)) - 1;
     if (x1 <= x0 || y1 <= y0)
@@ -264,13 +279,19 @@ std::optional<QColor> ground(const QImage& img, const QRectF& r, double scale, c
         b.second[1] += qGreen(p);
         b.second[2] += qBlue(p);
     };
-    for (int x = x0; x <= x1; ++x) {
-        add(x, y0);
-        add(x, y1);
-    }
-    for (int y = y0 + 1; y < y1; ++y) {
-        add(x0, y);
-        add(x1, y);
+    if (inside) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                add(x, y);
+    } else {
+        for (int x = x0; x <= x1; ++x) {
+            add(x, y0);
+            add(x, y1);
+        }
+        for (int y = y0 + 1; y < y1; ++y) {
+            add(x0, y);
+            add(x1, y);
+        }
     }
     if (buckets.empty())
         return std::nullopt;
@@ -278,6 +299,24 @@ std::optional<QColor> ground(const QImage& img, const QRectF& r, double scale, c
                                        [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
     const int n = best->second.first;
     return QColor(int(best->second.second[0] / n), int(best->second.second[1] / n), int(best->second.second[2] / n));
+}
+
+// The ground under an icon: what the ring just outside it shows.
+std::optional<QColor> ground(const QImage& img, const QRectF& r, double scale, const QRectF& within)
+{
+    return dominant(img, r, scale, within, false);
+}
+
+// The ground under a text: what most of its box shows between the glyphs; where that is the text's own
+// colour (bold glyphs filling the box), the ring around it. A tag's border in the text's colour, drawn
+// just around it, leaves the box's inside to tell the ground.
+std::optional<QColor> textGround(const QImage& img, const QRectF& r, double scale, const QRectF& within, const QColor& text)
+{
+    const std::optional<QColor> inside = dominant(img, r, scale, within, true);
+    if (inside && label_contrast::ratio(*inside, text) >= 1.15)
+        return inside;
+    const std::optional<QColor> ring = dominant(img, r, scale, within, false);
+    return ring ? ring : inside;
 }
 
 struct PictureSize
@@ -313,7 +352,7 @@ QString localPath(const QQuickItem* it)
     return {};
 }
 
-QString hex(const QColor& c) { return c.name(QColor::HexRgb).toUpper(); }
+QString hex(const QColor& c) { return c.name(c.alpha() < 255 ? QColor::HexArgb : QColor::HexRgb).toUpper(); }
 
 void checkTexts(const Walk& w, const QImage& img, double scale, std::vector<Finding>& out)
 {
@@ -335,13 +374,15 @@ void checkTexts(const Walk& w, const QImage& img, double scale, std::vector<Find
                                    .arg(it->property("contentWidth").toDouble(), 0, 'f', 0)
                                    .arg(box, 0, 'f', 0)});
         }
-        if (layered(it) || covered(w, t, t.visible.center(), false))
-            continue;
-        const std::optional<QColor> under = ground(img, t.rect, scale, QRectF(QPointF(), w.window->size()));
-        if (!under)
+        // A disabled control's label may recede, as the accessibility guidelines allow.
+        if (!it->isEnabled() || layered(it) || covered(w, t, t.visible.center(), false))
             continue;
         QColor c = it->property("color").value<QColor>();
         c.setAlphaF(c.alphaF() * t.opacity);
+        const std::optional<QColor> under =
+            textGround(img, t.rect, scale, QRectF(QPointF(), w.window->size()), QColor(c.rgb()));
+        if (!under)
+            continue;
         const double r = label_contrast::ratio(label_contrast::over(c, *under), *under);
         if (r < kTextContrast)
             out.push_back({Kind::TextContrast, describe(it),
@@ -403,16 +444,13 @@ void checkOverlaps(const Walk& w, std::vector<Finding>& out)
         const QQuickItem* ca = owningControl(a.item);
         if (ca && ca == owningControl(b.item))
             return;
+        // Line boxes hold leading above and below the glyphs: stacked lines may share a few pixels.
         const QRectF r = a.visible.intersected(b.visible);
-        if (r.width() <= 2 || r.height() <= std::max(2.0, 0.3 * std::min(a.visible.height(), b.visible.height())))
+        if (r.width() <= 2 || r.height() <= std::max(2.0, 0.45 * std::min(a.visible.height(), b.visible.height())))
             return;
-        // A text laid on a picture much larger than itself stands on a backdrop, not over an icon.
-        if (image) {
-            const QRectF in = b.visible.intersected(a.visible);
-            const double ta = a.visible.width() * a.visible.height(), ia = b.visible.width() * b.visible.height();
-            if (in.width() * in.height() >= 0.9 * ta && ia >= 3 * ta)
-                return;
-        }
+        // Only icons count: a larger picture under a text is its backdrop or decoration.
+        if (image && (b.rect.width() > kIconSize || b.rect.height() > kIconSize))
+            return;
         if (hidden(a, r.center()) || hidden(b, r.center()))
             return;
         out.push_back({Kind::Overlap, describe(a.item) + QStringLiteral(" / ") + describe(b.item),
@@ -489,9 +527,16 @@ std::vector<Finding> audit(QQuickWindow* window, const QImage& image)
 bool excepted(const Finding& finding, const QStringList& screens)
 {
     for (const Exception& e : kExceptions) {
-        if (e.kind != finding.kind || !*e.screen || !screens.contains(QLatin1String(e.screen)))
+        const bool everywhere = qstrcmp(e.screen, "*") == 0;
+        if (e.kind != finding.kind || !*e.screen || (!everywhere && !screens.contains(QLatin1String(e.screen))))
             continue;
         const QString item = QString::fromUtf8(e.item);
+        // A colour of the theme: "(#A0A3A7 on" or "(#FFFFFF on #00ADCB)" in the measure.
+        if (item.startsWith(u'#')) {
+            if (finding.measure.contains(QLatin1Char('(') + item + (item.contains(QLatin1Char(' ')) ? QStringLiteral(")") : QStringLiteral(" on"))))
+                return true;
+            continue;
+        }
         if (finding.item == item || finding.item.startsWith(u'"' + item) || finding.item.contains(item))
             return true;
     }

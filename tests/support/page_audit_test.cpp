@@ -80,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PageAuditFaults,
 TEST(PageAudit, FindsNothingWhereNothingIsShownBroken)
 {
     // No texts at all; faults that are hidden or fully transparent; faults scrolled out of a
-    // viewport; a clipped list whose last row is cut by the clip.
-    for (const char* scene : {"empty", "hidden", "scrolled", "clippedList"}) {
+    // viewport; a clipped list whose last row is cut by the clip; a tag bordered in its own colour, a
+    // disabled label and the theme's own tertiary colour (an exception).
+    for (const char* scene : {"empty", "hidden", "scrolled", "clippedList", "tags"}) {
         PageHarness page;
         ASSERT_TRUE(page.load(fixture("Quiet.qml"), {{"scene", scene}}));
         EXPECT_TRUE(page.auditFindings().empty()) << scene << ":\n" << listed(page.auditFindings()).toStdString();

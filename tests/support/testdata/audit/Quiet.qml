@@ -1,7 +1,8 @@
 import QtQuick
 
 // What must give no finding: no texts at all, hidden faults, faults scrolled out of view and a list
-// whose clip cuts its last row.
+// whose clip cuts its last row; a tag bordered in its text's colour, a disabled label, and a
+// colour the theme itself gives.
 Rectangle {
     property string scene: "empty"
     color: "white"
@@ -31,6 +32,17 @@ Rectangle {
                 }
             }
         }
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: scene === "tags"
+        Rectangle { x: 16; y: 20; width: tag.implicitWidth + 4; height: tag.implicitHeight + 2; color: "white"
+                    border.color: "#00897B"; radius: 2
+            Text { id: tag; anchors.centerIn: parent; text: "Pledged"; font.pixelSize: 10; color: "#00897B" } }
+        Rectangle { x: 16; y: 60; width: 200; height: 40; color: "#333333"; enabled: false
+            Text { anchors.centerIn: parent; text: "Confirm"; font.pixelSize: 14; color: "#070808" } }
+        Text { x: 16; y: 120; text: "Coming soon"; font.pixelSize: 14; color: "#A0A3A7" }
     }
 
     ListView {
