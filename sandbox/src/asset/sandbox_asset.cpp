@@ -347,10 +347,8 @@ void SandboxAsset::installRoutes()
                                                        {"transitionStartTime", "2026-11-01 00:00:00"}}});
     });
 
-    // Money came in to an account that holds any: only an empty one still has its first deposit to make.
-    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/first/deposit/exist"), sandboxSignedIn(_server, [this](const SandboxRequest& r, qint64 id) {
-        const bool holds = Decimal::fromString(totals(r, id).value("totalUsdtAmount").toString()).isPositive();
-        return SandboxReply::ok(QJsonValue(book(id).firstDeposit || holds));
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/first/deposit/exist"), sandboxSignedIn(_server, [this](const SandboxRequest&, qint64 id) {
+        return SandboxReply::ok(QJsonValue(book(id).firstDeposit));
     }));
 
     // Other templates stay with the home page's banners, when they are served.
