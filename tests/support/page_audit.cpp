@@ -142,15 +142,19 @@ QRectF textBox(QQuickItem* it)
         ? it->property("effectiveHorizontalAlignment").toInt()
         : it->property("horizontalAlignment").toInt();
     const int v = it->property("verticalAlignment").toInt();
-    double x = 0, y = 0;
+    // Paddings keep the glyphs off the item's edges (room for an icon laid inside the box).
+    const double l = it->property("leftPadding").toDouble(), r = it->property("rightPadding").toDouble();
+    const double t = it->property("topPadding").toDouble(), b = it->property("bottomPadding").toDouble();
+    const double w = it->width() - l - r, hh = it->height() - t - b;
+    double x = l, y = t;
     if (h & Qt::AlignRight)
-        x = it->width() - cw;
+        x = l + w - cw;
     else if (h & Qt::AlignHCenter)
-        x = (it->width() - cw) / 2;
+        x = l + (w - cw) / 2;
     if (v & Qt::AlignBottom)
-        y = it->height() - ch;
+        y = t + hh - ch;
     else if (v & Qt::AlignVCenter)
-        y = (it->height() - ch) / 2;
+        y = t + (hh - ch) / 2;
     return QRectF(x, y, cw, ch);
 }
 
@@ -361,7 +365,8 @@ void checkTexts(const Walk& w, const QImage& img, double scale, std::vector<Find
             continue;
         QQuickItem* it = t.item;
         if (it->inherits("QQuickText")) {
-            const double box = it->width(), needs = it->implicitWidth();
+            const double box = it->width() - it->property("leftPadding").toDouble() - it->property("rightPadding").toDouble();
+            const double needs = it->implicitWidth() - it->property("leftPadding").toDouble() - it->property("rightPadding").toDouble();
             if (it->property("truncated").toBool())
                 out.push_back({Kind::Cut, describe(it),
                                QStringLiteral("cut: box %1x%2, the whole text needs %3 wide")
@@ -435,7 +440,23 @@ void checkImages(const Walk& w, const QImage& img, double scale, std::vector<Fin
     }
 }
 
-void checkOverlaps(const Walk& w, std::vector<Finding>& out)
+// The share of r's pixels that stand out from its commonest colour: glyphs or an icon drawn there.
+double inkShare(const QImage& img, const QRectF& r, double scale)
+{
+    const QRectF within(QPointF(), QSizeF(img.width() / scale, img.height() / scale));
+    const std::optional<QColor> ground = dominant(img, r, scale, within, true);
+    const QRect px = QRectF(r.topLeft() * scale, r.size() * scale).toAlignedRect().intersected(img.rect());
+    if (!ground || px.isEmpty())
+        return 0;
+    int ink = 0;
+    for (int y = px.top(); y <= px.bottom(); ++y)
+        for (int x = px.left(); x <= px.right(); ++x)
+            if (label_contrast::ratio(QColor(img.pixel(x, y)), *ground) >= 1.5)
+                ++ink;
+    return double(ink) / (px.width() * px.height());
+}
+
+void checkOverlaps(const Walk& w, const QImage& img, double scale, std::vector<Finding>& out)
 {
     auto hidden = [&](const Shown& s, QPointF p) { return covered(w, s, p, true); };
     auto pair = [&](const Shown& a, const Shown& b, bool image) {
@@ -452,6 +473,9 @@ void checkOverlaps(const Walk& w, std::vector<Finding>& out)
         if (image && (b.rect.width() > kIconSize || b.rect.height() > kIconSize))
             return;
         if (hidden(a, r.center()) || hidden(b, r.center()))
+            return;
+        // Boxes that meet where neither draws (a floating label's leading over its field) do not overprint.
+        if (inkShare(img, r, scale) < 0.1)
             return;
         out.push_back({Kind::Overlap, describe(a.item) + QStringLiteral(" / ") + describe(b.item),
                        QStringLiteral("boxes overlap by %1x%2 at (%3, %4)")
@@ -519,7 +543,7 @@ std::vector<Finding> audit(QQuickWindow* window, const QImage& image)
     const double scale = window->width() > 0 ? double(image.width()) / window->width() : 1.0;
     checkTexts(w, image, scale, out);
     checkImages(w, image, scale, out);
-    checkOverlaps(w, out);
+    checkOverlaps(w, image, scale, out);
     checkVeils(w, out);
     return out;
 }
