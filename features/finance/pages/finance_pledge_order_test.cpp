@@ -182,6 +182,8 @@ TEST_P(FinancePledgeOrderTest, AStakeRefusedForWantOfAnInviterShowsTheInviteBoxA
     page->tap("financeStakeNow");
     ASSERT_TRUE(page->waitFor([&] { return page->item("financeInviteBox")->isVisible(); }, 8000));
     EXPECT_EQ(sandbox().requests("/v1/earn/order/staking").size(), 1);
+    ASSERT_TRUE(page->waitForRest());
+    page->screenshot(shot("finance_pledge_order2_invite_box_again"));
 }
 
 TEST_P(FinancePledgeOrderTest, NotNowLeavesOnlyTheOrderScreenThatAsked)
