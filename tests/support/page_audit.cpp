@@ -58,6 +58,18 @@ const std::vector<Exception> kExceptions = {
     // White labels on the brand fills.
     {"*", "#FFFFFF on #00BDDE", Kind::TextContrast, "low-contrast colours given by the design: white label on the primary fill"},
     {"*", "#FFFFFF on #00ADCB", Kind::TextContrast, "low-contrast colours given by the design: white label on the cyan3 fill"},
+    {"*", "exImage_keyboard_double_arrow_right", Kind::IconContrast,
+     "low-contrast colours given by the design: the double arrow is tinted borderDefault"},
+    {"widget_gallery", "exImage_coins", Kind::IconContrast,
+     "the design tints the coins icon textOnBtn, for a button: the gallery shows it on the page"},
+    {"widget_gallery_pictures_animations_shadows_full", "exImage_coins", Kind::IconContrast,
+     "the design tints the coins icon textOnBtn, for a button: the gallery shows it on the page"},
+    {"network_status", "6F1B2C3D", Kind::Cut, "the design cuts the device id with an ellipsis"},
+    {"pledge_tab3_data", "Release Remaining Funds", Kind::Cut, "the design ends long flow titles with an ellipsis"},
+    {"scan_login_confirm", "scanAuthorizeLabel", Kind::Cut,
+     "the design elides the buttons (\"each one line with an ellipsis\"); the test lengthens the label fourfold"},
+    {"security_ga_tutorial", "Google Authenticator Setup Instructions", Kind::Cut,
+     "the design puts the app bar title \"on one line with an ellipsis\""},
 };
 
 // Texts below this ratio on what is under them are hard to read; icons below the icon ratio at
@@ -567,7 +579,16 @@ bool excepted(const Finding& finding, const QStringList& screens)
     return false;
 }
 
-bool fails(Kind kind) { return kFails[int(kind)]; }
+bool fails(Kind kind)
+{
+    switch (mode()) {
+    case Mode::Off:
+    case Mode::Report: return false;
+    case Mode::Fail: return true;
+    case Mode::Switches: break;
+    }
+    return kFails[int(kind)];
+}
 
 Mode mode()
 {
@@ -576,7 +597,9 @@ Mode mode()
         return Mode::Off;
     if (v == "report")
         return Mode::Report;
-    return Mode::Enforce;
+    if (v == "fail")
+        return Mode::Fail;
+    return Mode::Switches;
 }
 
 } // namespace page_audit

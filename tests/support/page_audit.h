@@ -37,9 +37,10 @@ std::vector<Finding> audit(QQuickWindow* window, const QImage& image);
 bool excepted(const Finding& finding, const QStringList& screens);
 
 /// Whether a finding of this kind fails the test (else it is only printed with the "page-audit:"
-/// prefix). RAVU_PAGE_AUDIT=report makes every kind report; =off skips the audit.
+/// prefix): the kind's switch, unless RAVU_PAGE_AUDIT says otherwise: =report prints every kind,
+/// =fail fails on every kind, =off skips the audit.
 bool fails(Kind kind);
-enum class Mode { Off, Report, Enforce };
+enum class Mode { Off, Report, Switches, Fail };
 Mode mode();
 
 } // namespace page_audit

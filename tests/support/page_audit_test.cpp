@@ -91,7 +91,8 @@ TEST(PageAudit, FindsNothingWhereNothingIsShownBroken)
 
 TEST(PageAudit, AScreenshotOrTheEndOfThePageFailsTheTestNamingPageItemAndMeasure)
 {
-    qunsetenv("RAVU_PAGE_AUDIT");
+    // Every kind fails here, whatever the switches say while findings are still being mended.
+    qputenv("RAVU_PAGE_AUDIT", "fail");
     const auto atShot = [] {
         PageHarness page;
         page.load(fixture("Cut.qml"));

@@ -627,7 +627,7 @@ void PageHarness::checkAudit(const QImage& image)
         if (_audited.contains(line))
             continue;
         _audited.insert(line);
-        if (mode == page_audit::Mode::Enforce && page_audit::fails(f.kind))
+        if (page_audit::fails(f.kind))
             failing << line;
         else
             std::fprintf(stderr, "page-audit: %s\t%s\t%s\t%s\t%s\n", page_audit::kindName(f.kind),
