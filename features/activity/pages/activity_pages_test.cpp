@@ -176,6 +176,14 @@ TEST_P(ActivityPagesTest, ChooserSheetEmptyForAGuestProduct)
     ASSERT_TRUE(page().waitFor([&] { return !chooser->isLoading(); }, 5000));
     page().settle();
     EXPECT_TRUE(page().item("chooseCouponsAvailableEmpty")->isVisible());
+    {
+        // The link to every reward stands at the foot of the page, under the centred block.
+        QQuickItem* block = page().item("chooseCouponsAvailableEmpty");
+        QQuickItem* link = page().item("chooseCouponsAvailableEmptyLink");
+        EXPECT_TRUE(link->isVisible());
+        EXPECT_EQ(link->y() + link->height() + 16, link->parentItem()->height());
+        EXPECT_GT(link->y(), block->y() + block->height());
+    }
     EXPECT_EQ(chooser->availableTabText(), "Available Coupons (0)");
     page().screenshot(shotName("choose_coupons_empty"));
 }

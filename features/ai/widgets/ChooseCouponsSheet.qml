@@ -270,13 +270,18 @@ BasePage {
                 }
                 TapHandler { onTapped: root.ctl.openActivityCenter() }
             }
-            StyledText {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: Lt.text("choose_coupons_view_all_rewards")
-                pixelSize: ScreenUtil.sp(12)
-                color: AppTheme.colors.themeNormalText
-                TapHandler { onTapped: root.ctl.openAllRewards() }
-            }
+        }
+        // The empty page's link sits at its foot, apart from the centred block.
+        StyledText {
+            objectName: couponPage.available ? "chooseCouponsAvailableEmptyLink" : "chooseCouponsClaimableEmptyLink"
+            visible: !!root.ctl && !root.ctl.isLoading && couponPage.cards.length === 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16
+            text: Lt.text("choose_coupons_view_all_rewards")
+            pixelSize: ScreenUtil.sp(12)
+            color: AppTheme.colors.themeNormalText
+            TapHandler { onTapped: root.ctl.openAllRewards() }
         }
     }
 
