@@ -72,6 +72,9 @@ const std::vector<Exception> kExceptions = {
      "the design elides the buttons (\"each one line with an ellipsis\"); the test lengthens the label fourfold"},
     {"security_ga_tutorial", "Google Authenticator Setup Instructions", Kind::Cut,
      "the design puts the app bar title \"on one line with an ellipsis\""},
+    {"futures_info_tab_token", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
+    {"kline_futures_info", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
+    {"kline_futures_info_rules", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
 };
 
 // Texts below this ratio on what is under them are hard to read; icons below the icon ratio at
