@@ -180,8 +180,10 @@ BasePage {
                     YesterdayItem { objectName: "myTeamTypeItem"; label: page.f.typeLabel || ""; value: page.f.typeValue || "0.00"; comparison: page.f.typeCompare || "" }
                     Item {
                         width: parent.width
-                        height: lv.height
-                        StyledText { text: Lt.text("my_team_level_8"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                        // The label's height too: with no levels the row would be 0 high, and a column
+                        // leaves a 0-high item unplaced, over its first line.
+                        height: Math.max(levelLabel.height, lv.height)
+                        StyledText { id: levelLabel; text: Lt.text("my_team_level_8"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                         Row {
                             id: lv
                             anchors.right: parent.right
