@@ -70,7 +70,7 @@ BasePage {
                     }
                 }
             }
-            MouseArea { anchors.fill: parent; onClicked: picker.open() }
+            MouseArea { anchors.fill: parent; onClicked: page.openPicker() }
         }
         StyledText { anchors.horizontalCenter: parent.horizontalCenter; topPadding: 4; text: Lt.text("kyc_upload_address"); color: AppTheme.colors.textSecondary }
         Item { width: 1; height: 24 }
@@ -138,11 +138,13 @@ BasePage {
             }
         }
     }
-    KycPickerSheet {
-        id: picker
-        showCancel: true
-        centred: true
-        onCamera: page.ctl.pickAddressPhoto(true)
-        onAlbum: page.ctl.pickAddressPhoto(false)
+    // The shared camera-or-album choice, with its Cancel row and centred rows, in a bottom dialog
+    // 0.3 of the screen high; it closes before the pick starts.
+    function openPicker() {
+        BottomSheets.showBottomDialog("qrc:/App/common/widgets/SelectPickerMedia.qml", { "showCancel": true, "centred": true },
+                                      Lt.text("kyc_select_picture"), { "fixedHeight": ScreenUtil.screenHeight * 0.3 }, function (choice) {
+            if (page.ctl && (choice === "camera" || choice === "album"))
+                page.ctl.pickAddressPhoto(choice === "camera")
+        })
     }
 }
