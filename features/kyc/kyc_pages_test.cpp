@@ -389,8 +389,12 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     EXPECT_TRUE(page->item("kycAdvancedNext")->isEnabled()) << "follows the controller's values, not the fields";
     page->screenshot(shot("kyc_advanced_info"));
 
+    // Under the navigator, so the kind list opens in the app's bottom dialog.
     page = std::make_unique<PageHarness>();
-    ASSERT_TRUE(open("AdvancedUploadPicPage.qml"));
+    Router::instance().setRoutes({GetPage("/kyc/advancedUploadPicPage", QUrl(kKycPages + "AdvancedUploadPicPage.qml"))});
+    Router::instance().toNamed("/kyc/advancedUploadPicPage");
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("kycAdvancedSubmit"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->item("kycAdvancedSubmit")->isEnabled());
     const QString placeholder = GetParam() == PageTheme::Dark ? "kyc_add_adress_pic_dark.svg" : "kyc_add_adress_pic.svg";
@@ -401,13 +405,17 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     EXPECT_TRUE(page->waitFor(placeholderShown)) << "no picture yet";
     EXPECT_EQ(page->text("kycAddressKindText"), LtRuntime::textByKey("kyc_bill_life"));
     page->tap("kycAddressKind");
+    ASSERT_TRUE(page->waitFor([&] { return Router::instance().isBottomSheetOpen() && page->exists("kycAddressKindLabel0"); }));
+    ASSERT_TRUE(page->waitForRest());
+    EXPECT_EQ(page->item("kycAddressKind0")->height(), 56);
     EXPECT_EQ(page->item("kycAddressKindLabel0")->property("color").value<QColor>(), QColor(0x00, 0xAD, 0xCB));
     EXPECT_TRUE(page->item("kycAddressKindCheck0")->isVisible());
     EXPECT_FALSE(page->item("kycAddressKindCheck1")->isVisible());
     page->screenshot(shot("kyc_advanced_upload_kinds"));
     page->tap("kycAddressKind2");
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
     EXPECT_EQ(page->text("kycAddressKindText"), LtRuntime::textByKey("kyc_address_verify"));
-    EXPECT_NE(page->item("kycAddressKindLabel0")->property("color").value<QColor>(), QColor(0x00, 0xAD, 0xCB));
+    page->waitForRest();
     page->screenshot(shot("kyc_advanced_upload"));
     // A picture address that cannot be loaded keeps the placeholder, and still counts as a picture.
     flow->setAddrIdPic(sandbox().baseUrl().toString() + "/static/kyc-missing.png");
