@@ -134,11 +134,14 @@ BasePage {
                             }
                         }
                         StyledText { objectName: "myTeamDetailUid"; text: "UID:" + (page.m.uid || ""); pixelSize: ScreenUtil.sp(12); color: "#FFFFFFFF" }
-                        Image {
+                        ThemedImage {
+                            objectName: "myTeamDetailCopy"
                             anchors.verticalCenter: parent.verticalCenter
                             width: 12
                             height: 12
-                            source: "qrc:/assets/images/my_team/my_team_copy_img.svg"
+                            source: "assets/image/svg/icon_ai_copy.svg"
+                            // The icon's own colour is close to the card picture's blue; white, like the UID.
+                            tint: AppTheme.colors.white
                             TapHandler { onTapped: page.ctl.copyUid(page.m.uid || "") }
                         }
                     }
