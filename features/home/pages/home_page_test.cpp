@@ -156,6 +156,11 @@ TEST_P(HomePageTest, SkeletonUntilTheShortcutsAnswer)
     EXPECT_EQ(cards->property("flickableDirection").toInt(), 1) << "horizontal";
     EXPECT_GT(cards->property("contentWidth").toDouble(), cards->width());
     EXPECT_EQ(page().findAll("exImage_icon_def_line").size(), 2);
+    // The summary header's three lines fall in length.
+    const QList<QQuickItem*> lines = page().item("ravuHomeSkeletonSummary")->childItems();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_GT(lines[0]->width(), lines[1]->width());
+    EXPECT_GT(lines[1]->width(), lines[2]->width());
     page().screenshot(shotName("home_skeleton"));
     EXPECT_EQ(sandbox.server().releaseHeld(shortcuts), 1);
     ASSERT_TRUE(page().waitFor([&] { return !page().item("homeSkeleton")->isVisible(); }, 5000));

@@ -22,10 +22,12 @@ Flickable {
         Item {
             width: parent.width
             height: 70
+            // Three lines, each shorter than the one above.
             Column {
+                objectName: "ravuHomeSkeletonSummary"
                 spacing: 10
-                Bar { width: 140; height: 14 }
-                Bar { width: 200; height: 28 }
+                Bar { width: 200; height: 14 }
+                Bar { width: 150; height: 28 }
                 Bar { width: 100; height: 12 }
             }
             Bar { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 76; height: 28 }
