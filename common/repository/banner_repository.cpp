@@ -6,7 +6,8 @@ QCoro::Task<std::optional<BannerListModel>> BannerRepository::getBannerList()
 {
     QVariantMap query;
     query.insert(QStringLiteral("type"), 2);
-    const auto data = co_await quietGet(QStringLiteral("/v1/app/public/banner/listByApp"), query, false);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/app/public/banner/listByApp"),
+                                                         ApiClient::GetOptions::withoutLoading(query));
     if (!data)
         co_return std::nullopt;
     co_return BannerListModel::fromJson(*data);

@@ -76,7 +76,9 @@ ExImage buildWith(const ExImageEntry& e, const AppColors& colors, const ExImageA
     switch (e.tint.kind) {
     case ExTintKind::none: break;
     case ExTintKind::role: img.tint = colors.color(e.tint.role); break;
-    case ExTintKind::caller: img.tint = args.color.value_or(QColor()); break;
+    // Every design call gives the colour; a caller that leaves it out gets the entry's role, never the
+    // file's own dark strokes on a dark page.
+    case ExTintKind::caller: img.tint = args.color.value_or(colors.color(e.tint.role)); break;
     case ExTintKind::whiteWhenDark: img.tint = isDarkMode() ? QColor(Qt::white) : QColor(); break;
     }
     return img;

@@ -7,6 +7,8 @@ Item {
 
     property string iconPath
     property string message
+    /// A bold line above the message; none when empty.
+    property string title
     property color backgroundColor: "#FF3D3D3D"
     property real maxWidth: ScreenUtil.w(300)
 
@@ -17,8 +19,10 @@ Item {
     readonly property real textRoom: Math.min(root.maxWidth, ScreenUtil.w(300)) - 32 - root.iconSide - root.iconGap
 
     objectName: "basicSnackBar"
-    implicitWidth: 32 + root.iconSide + root.iconGap + messageText.width
-    implicitHeight: 20 + Math.max(root.iconSide, messageText.height)
+    readonly property real titleHeight: root.title.length > 0 ? titleText.height + 2 : 0
+
+    implicitWidth: 32 + root.iconSide + root.iconGap + Math.max(messageText.width, root.title.length > 0 ? titleText.width : 0)
+    implicitHeight: 20 + Math.max(root.iconSide, root.titleHeight + messageText.height)
 
     // Black at 12 %, 4w right and 5w down, blurred by 12, spread 1.
     BoxShadow {
@@ -58,10 +62,24 @@ Item {
     }
 
     StyledText {
+        id: titleText
+        objectName: "basicSnackBarTitle"
+        visible: root.title.length > 0
+        x: 16 + root.iconSide + root.iconGap
+        y: 10
+        width: Math.min(implicitWidth, Math.max(0, root.textRoom))
+        text: root.title
+        color: "#FFFFFFFF"
+        weight: "semiBold"
+        pixelSize: ScreenUtil.sp(14)
+        elide: Text.ElideRight
+    }
+
+    StyledText {
         id: messageText
         objectName: "basicSnackBarMessage"
         x: 16 + root.iconSide + root.iconGap
-        y: 10
+        y: 10 + root.titleHeight
         width: Math.min(implicitWidth, Math.max(0, root.textRoom))
         text: root.message
         color: "#FFFFFFFF"

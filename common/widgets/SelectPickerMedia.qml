@@ -15,7 +15,9 @@ Rectangle {
 
     objectName: "selectPickerMedia"
     width: parent ? parent.width : 375
-    height: column.implicitHeight + 16
+    // The bottom dialog's frame sizes its content by the implicit height.
+    implicitHeight: column.implicitHeight + 16
+    height: implicitHeight
     radius: 12
     color: AppTheme.colors.pageSecondary
 
@@ -30,12 +32,11 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             x: root.centred ? (parent.width - width) / 2 : 16
             spacing: 8
-            ThemedImage {
+            ExImage {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
-                source: option.icon
-                tint: AppTheme.colors.textPrimary
+                name: option.icon
             }
             StyledText {
                 anchors.verticalCenter: parent.verticalCenter
@@ -52,13 +53,13 @@ Rectangle {
         width: parent.width
         Option {
             objectName: "pickerCamera"
-            icon: "assets/images/account/face_scan.svg"
+            icon: "icon_select_dialog_carme"
             key: "upload_photograph"
             onChosen: { Router.closeBottomSheet("camera"); root.camera() }
         }
         Option {
             objectName: "pickerAlbum"
-            icon: "assets/image/svg/ic_preferences.svg"
+            icon: "icon_select_dialog_image"
             key: "upload_album"
             onChosen: { Router.closeBottomSheet("album"); root.album() }
         }

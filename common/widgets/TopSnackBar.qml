@@ -10,6 +10,8 @@ Item {
     property int toastId: 0
     property string message
     property string iconPath
+    property string title
+    property color backgroundColor: "#FF3D3D3D"
 
     readonly property bool current: SnackBarState.toastId === root.toastId
     readonly property string phase: root.current ? SnackBarState.phase : "hidden"
@@ -54,6 +56,8 @@ Item {
         y: (root.height - height) / 2 + root.slide * height
         iconPath: root.iconPath
         message: root.message
+        title: root.title
+        backgroundColor: root.backgroundColor
         onTap: SnackBarState.tapIcon(root.toastId)
     }
 }

@@ -96,8 +96,9 @@ double SnackBarState::sideMargin() const
 
 void SnackBarState::post(const SnackBarMessage& message)
 {
-    // A dropped text neither shows nor cancels the toast waiting in the debounce.
-    if (isDropped(message.text))
+    // A dropped text neither shows nor cancels the toast waiting in the debounce; a titled toast
+    // says what its generic text is about.
+    if (message.title.isEmpty() ? isDropped(message.text) : message.text.isEmpty())
         return;
     logger.d(QStringLiteral("CommonSnackBar.show [") + kindText(message.kind) + QLatin1Char(']'));
     TagDebouncer::instance().debounce(QString::fromLatin1(debounceTag), debounceMs, [this, message]() { present(message); });
@@ -111,13 +112,18 @@ void SnackBarState::present(const SnackBarMessage& message)
     _current = message;
     ++_serial;
     _history.append(message);
-    _entryId = overlay.show(kToastComponent, {{QStringLiteral("toastId"), _serial},
-                                              {QStringLiteral("message"), message.text},
-                                              {QStringLiteral("iconPath"), message.icon}});
+    QVariantMap properties{{QStringLiteral("toastId"), _serial},
+                           {QStringLiteral("message"), message.text},
+                           {QStringLiteral("iconPath"), message.icon},
+                           {QStringLiteral("title"), message.title}};
+    if (message.background.isValid())
+        properties.insert(QStringLiteral("backgroundColor"), message.background);
+    _entryId = overlay.show(kToastComponent, properties);
     setPhase(Phase::entering);
-    _phaseTimer = Timer::singleShot(entranceMs, [this]() {
+    const qint64 shownFor = message.shownMs > 0 ? message.shownMs : displayMs;
+    _phaseTimer = Timer::singleShot(entranceMs, [this, shownFor]() {
         setPhase(Phase::shown);
-        _phaseTimer = Timer::singleShot(displayMs, [this]() { startExit(); });
+        _phaseTimer = Timer::singleShot(shownFor, [this]() { startExit(); });
     });
     Q_EMIT shown(kindName(), message.text);
 }
@@ -219,6 +225,16 @@ void CommonSnackBar::showInfo(const QString& text)
 void CommonSnackBar::showTopSnackBar(const QString& text, const QString& iconPath)
 {
     const SnackBarMessage m{kindOfIcon(iconPath), text, iconPath};
+    SnackBarState::instance().recordCall(m);
+    SnackBarState::instance().post(m);
+}
+
+void CommonSnackBar::showTitledError(const QString& title, const QString& message)
+{
+    SnackBarMessage m{SnackBarKind::error, message, QString()};
+    m.title = title;
+    m.background = QColor::fromRgba(0xFFEF454A);
+    m.shownMs = 2000;
     SnackBarState::instance().recordCall(m);
     SnackBarState::instance().post(m);
 }

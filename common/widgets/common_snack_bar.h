@@ -9,6 +9,7 @@
 // its icon is tapped. Timing runs on the app clock.
 #include "platform/core/clock.h"
 
+#include <QColor>
 #include <QJSEngine>
 #include <QList>
 #include <QObject>
@@ -22,6 +23,12 @@ struct SnackBarMessage
     SnackBarKind kind = SnackBarKind::info;
     QString text;
     QString icon;
+    /// A bold line above the text; then the text is shown even when it is a generic one.
+    QString title{};
+    /// The box's fill; the standard dark grey when invalid.
+    QColor background{};
+    /// How long the toast stays after its entrance; the standard time when 0.
+    qint64 shownMs = 0;
 
     bool operator==(const SnackBarMessage&) const = default;
 };
@@ -125,6 +132,8 @@ public:
     static void showInfo(const QString& text);
     /// Shows text with the icon at iconPath (none when empty), unless the text is dropped.
     static void showTopSnackBar(const QString& text, const QString& iconPath);
+    /// A red toast without icon: the title in bold over the message, white, shown for 2 s.
+    static void showTitledError(const QString& title, const QString& message);
 
     /// True for the texts showError never shows, in the current language.
     static bool isSuppressedError(const QString& text);

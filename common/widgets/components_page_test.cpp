@@ -286,6 +286,9 @@ TEST_P(ComponentsPageTest, ImagesFollowTheTheme)
     page().settle();
     EXPECT_EQ(page().item("homeTab")->property("loadedPath").toString(),
               dark ? "assets/image/light/tab_home_1.png" : "assets/image/dark/tab_home_1.png");
+    // Back to the theme the window is painted for, as the page ends in it.
+    updateTheme(dark ? Brightness::dark : Brightness::light);
+    page().settle();
 }
 
 TEST_P(ComponentsPageTest, ListHoldsBackNewRowsWhileScrolling)

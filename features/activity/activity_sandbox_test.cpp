@@ -117,7 +117,21 @@ TEST_F(ActivitySandboxTest, ActivityCentreLoadsClaimsAndLeavesOddTasksOut)
     // Offline: the red snack bar and no request.
     connectivity.setKinds({ConnectivityKind::none});
     await(centre->claimTask("7001"));
-    EXPECT_TRUE(snackShown("Network Error"));
+    const auto titled = [] {
+        for (const SnackBarMessage& m : SnackBarState::instance().history())
+            if (!m.title.isEmpty())
+                return m;
+        return SnackBarMessage{};
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !titled().title.isEmpty(); }, 3000));
+    {
+        // Titled, white on red, for 2 s.
+        const SnackBarMessage shown = titled();
+        EXPECT_EQ(shown.title, "Network Error");
+        EXPECT_EQ(shown.text, "Please try again");
+        EXPECT_EQ(shown.background, QColor::fromRgba(0xFFEF454A));
+        EXPECT_EQ(shown.shownMs, 2000);
+    }
     EXPECT_EQ(count("/v1/activity/act/info/receive"), 0);
 
     // Online: the claim, then tasks, new-user state and totals again, but not the invite window.

@@ -113,9 +113,11 @@ TEST(KycFaceVerification, RegionTypesAndRequestFromRouteValues)
         EXPECT_EQ(f.kitConfig().ocrRegionType, c.region);
     }
     KycFaceVerificationController f;
-    f.start({{"selectIdIndex", "1"}, {"backImg", "b"}, {"countryId", "abc"}});
+    f.start({{"selectIdIndex", "1"}, {"backImg", "b"}, {"countryId", "abc"},
+             {"selectedCountry", R"({"countryId":3,"shortName":"SG"})"}});
     const QJsonObject body = f.basicRequest().toJson();
     EXPECT_FALSE(body.contains("backImg"));
+    EXPECT_FALSE(body.contains("country")) << "this sender leaves the short name out";
     EXPECT_EQ(body.value("cardType"), 1);
     EXPECT_EQ(body.value("countryId"), "0");
     EXPECT_EQ(body.value("kycProviderEnum"), "TONGDUN");

@@ -8,8 +8,10 @@
 #include "features/kyc/kyc_fixture_test.h"
 #include "common/theme/screen_util.h"
 #include "common/theme/themed_image.h"
+#include "platform/router/router.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QPointer>
 #include <QTest>
 
@@ -210,6 +212,28 @@ TEST_P(KycPagesTest, PhotoSlotsEmptyUploadingAndFilled)
     ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("kycStepBadge"), "2/3");
     EXPECT_EQ(page->text("kycExampleHeading"), LtRuntime::textByKey("ravu_prepare_id"));
+    {
+        // One good example, three bad ones, each its own picture, drawn at its size and never enlarged.
+        const struct { const char* name; double width, height; } pictures[] = {
+            {"icon_kyc_new_card_bg1", 150, 106}, {"icon_kyc_center_right", 20, 20}, {"icon_kyc_new_card_bg2", 80, 56},
+            {"icon_kyc_new_card_bg3", 80, 56},   {"icon_kyc_new_card_bg4", 80, 56},
+        };
+        QSet<QString> loaded;
+        for (const auto& p : pictures) {
+            SCOPED_TRACE(p.name);
+            QQuickItem* item = page->item(QStringLiteral("exImage_") + p.name);
+            EXPECT_EQ(item->width(), p.width);
+            EXPECT_EQ(item->height(), p.height);
+            const QSizeF natural = item->property("naturalSize").toSizeF();
+            EXPECT_GE(natural.width(), p.width);
+            EXPECT_GE(natural.height(), p.height);
+            loaded.insert(item->property("loadedPath").toString());
+        }
+        EXPECT_EQ(loaded.size(), 5);
+        QQuickItem* box = page->item("exImage_icon_kyc_new_card_bg2")->parentItem()->parentItem();
+        EXPECT_EQ(box->property("radius").toDouble(), 8);
+        EXPECT_EQ(box->property("border").value<QObject*>()->property("color").value<QColor>(), QColor::fromRgba(0x4DFC495C));
+    }
     page->screenshot(shot("kyc_upload_example"));
 
     page = std::make_unique<PageHarness>();
@@ -218,6 +242,12 @@ TEST_P(KycPagesTest, PhotoSlotsEmptyUploadingAndFilled)
     EXPECT_TRUE(page->item("kycFrontSlotUpload")->isVisible());
     EXPECT_TRUE(page->item("kycBackSlotSizeNote")->isVisible());
     EXPECT_FALSE(page->item("kycUploadConfirm")->isEnabled());
+    {
+        // The placeholder card at its own size, its clear middle taller than the chip laid on it.
+        QQuickItem* placeholder = page->item("kycBackSlotPlaceholder");
+        EXPECT_EQ(placeholder->size(), QSizeF(160, 100));
+        EXPECT_EQ(page->item("kycBackSlotUpload")->height(), 36);
+    }
     page->screenshot(shot("kyc_upload_empty"));
 
     QTemporaryDir dir;
@@ -238,12 +268,26 @@ TEST_P(KycPagesTest, PhotoSlotsEmptyUploadingAndFilled)
     EXPECT_TRUE(page->item("kycFrontSlotDelete")->isVisible());
     EXPECT_TRUE(page->item("kycUploadConfirm")->isEnabled());
     page->screenshot(shot("kyc_upload_filled"));
-    EXPECT_FALSE(page->item("kycPickerSheet")->isVisible());
+    EXPECT_FALSE(Router::instance().isBottomSheetOpen());
     page->tap("kycFrontSlotDelete");
     EXPECT_TRUE(ctl->frontImg().isEmpty());
+    // The shared camera-or-album choice in the app's bottom dialog, without its Cancel row.
+    page = std::make_unique<PageHarness>();
+    Router::instance().setRoutes({GetPage("/kyc/basicUploadPicPage", QUrl(kKycPages + "KycUploadPicPage.qml"))});
+    Router::instance().toNamed("/kyc/basicUploadPicPage");
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("kycUploadPicPage"); }, 5000));
+    ASSERT_TRUE(page->waitForStackIdle());
     page->tap("kycFrontSlotUpload");
-    EXPECT_TRUE(page->item("kycPickerSheet")->isVisible());
+    ASSERT_TRUE(page->waitFor([&] { return Router::instance().isBottomSheetOpen() && page->exists("selectPickerMedia"); }));
+    EXPECT_TRUE(page->item("pickerCamera")->isVisible());
+    EXPECT_FALSE(page->item("pickerCancel")->isVisible());
+    ASSERT_TRUE(page->waitForRest());
+    EXPECT_LE(page->item("pickerAlbum")->mapToScene(QPointF(0, 56)).y(), page->item("pickerAlbum")->window()->height())
+        << "both rows on screen";
     page->screenshot(shot("kyc_upload_picker"));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("KycUploadHandPicPage.qml", {{"frontImg", "https://x/front.png"}, {"backImg", "https://x/back.png"}}));
@@ -345,8 +389,12 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     EXPECT_TRUE(page->item("kycAdvancedNext")->isEnabled()) << "follows the controller's values, not the fields";
     page->screenshot(shot("kyc_advanced_info"));
 
+    // Under the navigator, so the kind list opens in the app's bottom dialog.
     page = std::make_unique<PageHarness>();
-    ASSERT_TRUE(open("AdvancedUploadPicPage.qml"));
+    Router::instance().setRoutes({GetPage("/kyc/advancedUploadPicPage", QUrl(kKycPages + "AdvancedUploadPicPage.qml"))});
+    Router::instance().toNamed("/kyc/advancedUploadPicPage");
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("kycAdvancedSubmit"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->item("kycAdvancedSubmit")->isEnabled());
     const QString placeholder = GetParam() == PageTheme::Dark ? "kyc_add_adress_pic_dark.svg" : "kyc_add_adress_pic.svg";
@@ -357,13 +405,17 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     EXPECT_TRUE(page->waitFor(placeholderShown)) << "no picture yet";
     EXPECT_EQ(page->text("kycAddressKindText"), LtRuntime::textByKey("kyc_bill_life"));
     page->tap("kycAddressKind");
+    ASSERT_TRUE(page->waitFor([&] { return Router::instance().isBottomSheetOpen() && page->exists("kycAddressKindLabel0"); }));
+    ASSERT_TRUE(page->waitForRest());
+    EXPECT_EQ(page->item("kycAddressKind0")->height(), 56);
     EXPECT_EQ(page->item("kycAddressKindLabel0")->property("color").value<QColor>(), QColor(0x00, 0xAD, 0xCB));
     EXPECT_TRUE(page->item("kycAddressKindCheck0")->isVisible());
     EXPECT_FALSE(page->item("kycAddressKindCheck1")->isVisible());
     page->screenshot(shot("kyc_advanced_upload_kinds"));
     page->tap("kycAddressKind2");
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
     EXPECT_EQ(page->text("kycAddressKindText"), LtRuntime::textByKey("kyc_address_verify"));
-    EXPECT_NE(page->item("kycAddressKindLabel0")->property("color").value<QColor>(), QColor(0x00, 0xAD, 0xCB));
+    page->waitForRest();
     page->screenshot(shot("kyc_advanced_upload"));
     // A picture address that cannot be loaded keeps the placeholder, and still counts as a picture.
     flow->setAddrIdPic(sandbox().baseUrl().toString() + "/static/kyc-missing.png");
@@ -383,6 +435,7 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     ASSERT_TRUE(open("KycResetReviewingPage.qml"));
     ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("kycResetNoticeTitle"), LtRuntime::textByKey("kyc_reset_reviewing_title"));
+    EXPECT_GE(page->item("exImage_review_ing")->property("naturalSize").toSizeF().width(), 120) << "sharp at its 120";
     page->screenshot(shot("kyc_reset_reviewing"));
 
     page = std::make_unique<PageHarness>();

@@ -104,16 +104,18 @@ TEST(ChatMedia, PicksAreCheckedByCountKindAndSize)
                   webm = file("clip.webm", 10), doc = file("notes.pdf", 10);
     EXPECT_EQ(ChatMedia::check({png, mov}).files.size(), 2);
     EXPECT_EQ(ChatMedia::check({png, mov}).files.at(1).elemType, ChatElemType::video);
-    const struct { QStringList paths; const char* error; } refused[] = {
-        {QStringList(7, png), "You can select up to 6 files at a time"},
-        {{png, bigPng}, "The file is too large"},
-        {{webm}, "This video format is not supported"},
-        {{doc}, "This file type is not supported"},
+    // Too many files stop the pick; a refused file stays behind with its reason and the others go.
+    const struct { QStringList paths; qsizetype files; const char* error; QStringList refused; } cases[] = {
+        {QStringList(7, png), 0, "You can select up to 6 files at a time", {}},
+        {{png, bigPng}, 1, "", {"The file is too large"}},
+        {{webm, png}, 1, "", {"This video format is not supported"}},
+        {{doc, bigPng}, 0, "", {"This file type is not supported", "The file is too large"}},
     };
-    for (const auto& c : refused) {
+    for (const auto& c : cases) {
         const ChatMedia::Checked r = ChatMedia::check(c.paths);
-        EXPECT_TRUE(r.files.isEmpty());
+        EXPECT_EQ(r.files.size(), c.files);
         EXPECT_EQ(r.error, QString::fromUtf8(c.error));
+        EXPECT_EQ(r.refused, c.refused);
     }
     // A large picture is scaled to fit 1920 pixels and sent as JPEG.
     QImage image(4000, 1000, QImage::Format_RGB32);

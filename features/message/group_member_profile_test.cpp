@@ -173,7 +173,7 @@ TEST_F(GroupMemberProfileTest, ASavedRemarkRenamesTheOpenChat)
     EXPECT_EQ(await(chat.getFriendList()).data.first().remark, QStringLiteral("Desk lead")) << "kept by the service";
 
     ASSERT_TRUE(await(profile.applyRemark(QString())));
-    EXPECT_EQ(FriendRemarkCache::getRemark(alice), QString()) << "a cleared remark";
+    EXPECT_EQ(FriendRemarkCache::getRemark(alice), QStringLiteral("Alice Tan")) << "a cleared remark keeps the nickname";
     EXPECT_EQ(profile.name(), QStringLiteral("Alice Tan"));
     ASSERT_TRUE(waitFor([&] { return kitEvents == 2 && open.title() == QStringLiteral("Alice Tan"); }));
 

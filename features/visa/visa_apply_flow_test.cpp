@@ -3,6 +3,7 @@
 // dialling code it keeps; the verification sheets handing a single-use proof to the freeze and
 // PIN requests; and an application whose outcome is not known.
 #include "features/account/account_fixture_test.h"
+#include "features/ai/repository/ai_repository.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_cardholder_info_controller.h"
@@ -96,6 +97,33 @@ TEST_F(VisaApplyFlowTest, ApplicationSheetOrdersProductsChargesAndSubmits)
     EXPECT_TRUE(QTest::qWaitFor([&] { return codes() == QList<int>{231}; }, 2000)); // delivered after the poster returns
     EXPECT_TRUE(await(c->postCardApplies()));
     EXPECT_EQ(Router::instance().currentRoute(), "/ravu/visa/submit/success");
+}
+
+// The sheet's missing pieces go out together: the card products do not wait behind the AI
+// position. A plain "no" to the application leaves the sheet where it was and says nothing.
+TEST_F(VisaApplyFlowTest, TheSheetLoadsSideBySideAndAPlainNoLeavesItOpen)
+{
+    sandbox().injectHttpFault(AiRepository::accountInfoPath, SandboxHttpFault::heldAnswer(1));
+    auto* c = Get::put(new VisaApplyVirtualCardController(false));
+    auto ready = c->_ensureSheetDataReady();
+    EXPECT_TRUE(waitFor([&] { return !sandbox().requests(VisaRepository::openParamsPath).isEmpty(); }))
+        << "the open parameters are asked while the AI account is unanswered";
+    EXPECT_EQ(sandbox().answered(AiRepository::accountInfoPath), 0);
+    sandbox().releaseHeld(AiRepository::accountInfoPath);
+    await(std::move(ready));
+    EXPECT_EQ(c->products().size(), 2);
+
+    SnackBarState::instance().resetForTest();
+    const QString before = Router::instance().currentRoute();
+    const int checks = sandbox().answered(VisaRepository::checkPath);
+    sandbox().addRoute("POST", VisaRepository::cardAppliesPath,
+                       [](const SandboxRequest&) { return SandboxReply::ok(QJsonValue(false)); });
+    EXPECT_FALSE(await(c->postCardApplies()));
+    advance(SnackBarState::debounceMs);
+    EXPECT_TRUE(shownErrors().isEmpty());
+    EXPECT_EQ(Router::instance().currentRoute(), before);
+    EXPECT_EQ(sandbox().answered(VisaRepository::checkPath), checks) << "no card tab reload";
+    EXPECT_FALSE(c->applying());
 }
 
 TEST_F(VisaApplyFlowTest, PhysicalFeeIsWaivedOnlyWhenAPositiveThresholdIsReached)

@@ -85,8 +85,16 @@ TEST_F(VisaRepositoryTest, FlagsQueriesAndDefaults)
     EXPECT_TRUE(last(VisaRepository::cardAppliesPath).body.isEmpty());
     EXPECT_TRUE(await(VisaRepository::postCardApplies("P-7")));
     EXPECT_EQ(last(VisaRepository::cardAppliesPath).query.toString(), "productCode=P-7&cardType=VIRTUAL");
-    answer("POST", VisaRepository::physicalAppliesPath, "yes");
-    EXPECT_FALSE(await(VisaRepository::visaCardEntityApplies()));
+    // A plain false turns the application down; any other answer may have been booked.
+    for (const auto& [data, unknown] : {std::pair{QJsonValue(false), false}, std::pair{QJsonValue("yes"), true},
+                                        std::pair{QJsonValue(QJsonValue::Null), true}}) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{data}).toJson(QJsonDocument::Compact).toStdString());
+        answer("POST", VisaRepository::physicalAppliesPath, data);
+        const auto applied = await(VisaRepository::visaCardEntityApplies());
+        ASSERT_FALSE(applied);
+        EXPECT_EQ(applied.error().unknown(), unknown);
+        EXPECT_EQ(applied.error().refused(), !unknown);
+    }
     // Activation succeeds whatever data holds.
     answer("POST", VisaRepository::physicalActivePath, QJsonValue(QJsonValue::Null));
     EXPECT_TRUE(await(VisaRepository::visaPhysicalActive("48392017", "123456", "r-4")));
@@ -180,6 +188,10 @@ TEST_F(VisaRepositoryTest, RemittanceRequestsAndSilentLists)
     sandbox().addRoute("GET", VisaRepository::remittancePayersPath,
                        [](const SandboxRequest&) { return SandboxReply::fail(500, QStringLiteral("busy")); });
     EXPECT_TRUE(await(VisaRepository::visaRemittanceListPayers()).isEmpty());
+    // So is a refused quote: the confirm page shows its own warning.
+    sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath,
+                       [](const SandboxRequest&) { return SandboxReply::fail(400, QStringLiteral("amount too small")); });
+    EXPECT_FALSE(await(VisaRepository::visaRemittanceCreateQuote(nullptr, QJsonObject{{"amount", 1}})));
     advance(SnackBarState::debounceMs);
     EXPECT_TRUE(SnackBarState::instance().history().isEmpty());
 }

@@ -91,7 +91,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: "Verify"
                     pixelSize: ScreenUtil.sp(14)
-                    color: "white"
+                    color: AppTheme.colors.textOnButton
                 }
                 MouseArea {
                     anchors.fill: parent

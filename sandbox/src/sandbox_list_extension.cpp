@@ -1,5 +1,6 @@
 #include "sandbox/src/sandbox_list_extension.h"
 
+#include "sandbox/src/coin_logos/sandbox_coin_logos.h"
 #include "sandbox/src/sandbox_server.h"
 
 using json = nlohmann::ordered_json;
@@ -10,7 +11,8 @@ void sandboxExtendList(SandboxServer& server, const QString& path, const std::st
     const SandboxHandler earlier = server.route("GET", path);
     if (!earlier)
         return;
-    server.addRoute("GET", path, [earlier, suffix, listKey, extra](const SandboxRequest& r) {
+    const SandboxServer* s = &server;
+    server.addRoute("GET", path, [earlier, suffix, listKey, extra, s](const SandboxRequest& r) {
         SandboxRequest inner = r;
         const QString asked = r.query.queryItemValue(QStringLiteral("version"));
         inner.query.removeAllQueryItems(QStringLiteral("version"));
@@ -27,7 +29,10 @@ void sandboxExtendList(SandboxServer& server, const QString& path, const std::st
             data["version"] = (v.is_string() ? v.get<std::string>() : v.dump()) + suffix;
         }
         if (data.contains(listKey) && data[listKey].is_array()) {
-            for (const auto& e : extra)
+            // The added coins' logos are the sandbox's, as the earlier entries' are.
+            json added = extra;
+            sandboxPointLogosAt(*s, added);
+            for (const auto& e : added)
                 data[listKey].push_back(e);
         }
         return reply;

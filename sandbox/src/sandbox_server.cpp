@@ -391,6 +391,7 @@ SandboxReply SandboxServer::dispatch(const SandboxRequest& request)
     withArgs.pathArgs = args;
     const SandboxHandler handler = found->handler; // the handler may add or remove routes
     try {
+        const std::shared_ptr<void> scope = _requestScope ? _requestScope(withArgs) : nullptr;
         return handler(withArgs);
     } catch (const std::exception& e) {
         return SandboxReply::fail(500, QStringLiteral("sandbox: handler failed: %1").arg(QString::fromUtf8(e.what())),

@@ -56,6 +56,9 @@ public:
     /// The file is read at every request, so edits show at once; false when it is missing or not JSON now.
     bool addFixture(const QByteArray& method, const QString& path, const QString& jsonFile);
     bool removeRoute(const QByteArray& method, const QString& path);
+    /// Runs before each routed handler and holds what it returns until the handler is done (an
+    /// area's state scoped to the caller's account). One at a time; a later one replaces it.
+    void setRequestScope(std::function<std::shared_ptr<void>(const SandboxRequest&)> scope) { _requestScope = std::move(scope); }
     /// The handler of exactly that method and path (empty when none), so a later route can extend it.
     SandboxHandler route(const QByteArray& method, const QString& path) const;
     QString fixturesDir() const { return _options.fixturesDir; }
@@ -212,4 +215,5 @@ private:
     QTimer _tickTimer;
     std::function<qint64()> _now;
     std::function<void(const QString&)> _log;
+    std::function<std::shared_ptr<void>(const SandboxRequest&)> _requestScope;
 };

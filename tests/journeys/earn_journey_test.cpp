@@ -33,7 +33,7 @@ protected:
 TEST_F(EarnJourneyTest, ANewcomersFirstStakeBindsTheReferrerAndCompletes)
 {
     SandboxFinance& earn = SandboxFinance::of(sandbox());
-    ASSERT_FALSE(earn.book(kDemo).hasParent) << "the demo account starts without an inviter";
+    ASSERT_FALSE(earn.hasParent(kDemo)) << "the demo account starts without an inviter";
     const qsizetype orders = earn.book(kDemo).orders.size();
 
     startRunner();
@@ -62,7 +62,7 @@ TEST_F(EarnJourneyTest, ANewcomersFirstStakeBindsTheReferrerAndCompletes)
     ASSERT_TRUE(waitShown(QStringLiteral("financePledgeSuccessDialog"))) << shownNames().toStdString();
     EXPECT_EQ(requests("POST", QStringLiteral("/v1/earn/welfare/rebate/bind")), 1);
     EXPECT_EQ(requests("POST", QStringLiteral("/v1/earn/order/staking")), 1);
-    EXPECT_TRUE(earn.book(kDemo).hasParent);
+    EXPECT_TRUE(earn.hasParent(kDemo));
     ASSERT_EQ(earn.book(kDemo).orders.size(), orders + 1);
     const SandboxFinance::Order& made = earn.book(kDemo).orders.first();
     EXPECT_EQ(made.coin, coin);

@@ -175,6 +175,10 @@ void PageHarness::destroyPage()
 {
     if (_root)
         checkFonts();
+    if (_root && _window && _window->isExposed())
+        checkAudit();
+    _lastShot.clear();
+    _audited.clear();
     if (_root) {
         const bool rootIsWindow = _root.data() == _window.data();
         delete _root.data();
@@ -530,6 +534,8 @@ QString PageHarness::screenshot(const QString& path)
     if (image.isNull() || !image.save(target, "PNG"))
         ADD_FAILURE() << "could not save a screenshot to " << target.toStdString();
     checkFonts();
+    _lastShot = QFileInfo(target).fileName();
+    checkAudit(image);
     return target;
 }
 
@@ -569,6 +575,67 @@ void PageHarness::checkFonts()
     if (!faults.isEmpty())
         ADD_FAILURE() << "texts outside the app's fonts (" << allowed.join(u", ").toStdString() << ") in "
                       << _url.toString().toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+namespace {
+// The names an exception may give for the page: the shot without its theme and ".png", and the QML
+// file without ".qml".
+QStringList screenNames(const QString& shot, const QUrl& url)
+{
+    QStringList names;
+    QString base = shot;
+    base.remove(QRegularExpression(QStringLiteral("(_light|_dark)?\\.png$")));
+    if (!base.isEmpty())
+        names << base;
+    names << QFileInfo(url.path()).completeBaseName();
+    return names;
+}
+
+QString auditLine(const page_audit::Finding& f)
+{
+    return QStringLiteral("%1: %2: %3").arg(QString::fromLatin1(page_audit::kindName(f.kind)), f.item, f.measure);
+}
+} // namespace
+
+std::vector<page_audit::Finding> PageHarness::auditFindings()
+{
+    std::vector<page_audit::Finding> kept;
+    if (!_window)
+        return kept;
+    const QStringList screens = screenNames(_lastShot, _url);
+    // A test that reads the findings deals with them: the end of the page does not report them again.
+    for (page_audit::Finding& f : page_audit::audit(_window, grab()))
+        if (!page_audit::excepted(f, screens)) {
+            _audited.insert(auditLine(f));
+            kept.push_back(std::move(f));
+        }
+    return kept;
+}
+
+void PageHarness::checkAudit(const QImage& image)
+{
+    const page_audit::Mode mode = page_audit::mode();
+    if (mode == page_audit::Mode::Off || !_window)
+        return;
+    const QStringList screens = screenNames(_lastShot, _url);
+    const QString where = _lastShot.isEmpty() ? _url.toString() : _lastShot + QStringLiteral(" (") + _url.fileName() + u')';
+    QStringList failing;
+    for (const page_audit::Finding& f : page_audit::audit(_window, image.isNull() ? grab() : image)) {
+        if (page_audit::excepted(f, screens))
+            continue;
+        const QString line = auditLine(f);
+        if (_audited.contains(line))
+            continue;
+        _audited.insert(line);
+        if (page_audit::fails(f.kind))
+            failing << line;
+        else
+            std::fprintf(stderr, "page-audit: %s\t%s\t%s\t%s\t%s\n", page_audit::kindName(f.kind),
+                         qPrintable(screens.first()), qPrintable(where), qPrintable(f.item), qPrintable(f.measure));
+    }
+    if (!failing.isEmpty())
+        ADD_FAILURE() << "the page audit finds what a user would see as broken on " << where.toStdString() << ":\n  "
+                      << failing.join(QStringLiteral("\n  ")).toStdString();
 }
 
 void PageHarness::expectWarning(const QRegularExpression& pattern)

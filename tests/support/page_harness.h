@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/page_audit.h"
 
 /// Thrown when a test asks for something the page does not have (an absent objectName, a hidden item
 /// to tap). gtest reports it as a failure of the test and stops the test there.
@@ -138,6 +141,11 @@ public:
     void checkFonts();
     /// The families texts may resolve to: the app's bundled fonts.
     static QStringList appFontFamilies();
+    /// What the page audit finds on the window as drawn now, less the exceptions it allows.
+    std::vector<page_audit::Finding> auditFindings();
+    /// Reports, as one test failure naming the page, what the audit finds that was not reported yet on
+    /// this page (kinds that only report go to stderr). Screenshots and the end of the page call it.
+    void checkAudit(const QImage& image = {});
 
 private:
     friend struct PageHarnessMessageSink;
@@ -154,6 +162,8 @@ private:
     bool _ownWindow = false;
     QColor _windowColor;
     QUrl _url;
+    QString _lastShot;
+    QSet<QString> _audited;
     std::vector<std::function<void(QQmlEngine&)>> _beforeLoad;
 
     mutable std::mutex _mutex;

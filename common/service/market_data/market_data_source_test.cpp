@@ -104,6 +104,21 @@ TEST_F(SymbolSourcesTest, SpotGetShowsTheCacheFirstAndLoadsOnce)
     EXPECT_EQ(MarketCache::getSpotSymbolList().first().value("symbol").toString().isEmpty(), false);
 }
 
+// A fresh install that starts offline still lists the main spot pairs, from the packaged copies.
+TEST_F(SymbolSourcesTest, AFreshInstallReadsThePackagedSpotLists)
+{
+    KeyValueStorage::instance().remove(MarketCache::spotSymbolListKey);
+    KeyValueStorage::instance().remove(MarketCache::spotTickerListKey);
+    QStringList symbols, tickers;
+    for (const QJsonObject& o : MarketCache::getSpotSymbolList())
+        symbols << o.value("symbol").toString();
+    for (const SpotSymbolTicker& t : MarketCache::getSpotTickerList())
+        tickers << t.s.value_or(QString());
+    const QStringList pairs{"btc_usdt", "eth_usdt", "sol_usdt", "xrp_usdt"};
+    EXPECT_EQ(symbols, pairs);
+    EXPECT_EQ(tickers, pairs);
+}
+
 TEST_F(SymbolSourcesTest, AFailedSpotTickerCallKeepsTheCachedDataAndDropsTheStoredTickers)
 {
     MarketCache::saveSpotSymbolList({spot("cached_usdt", 1)});

@@ -66,7 +66,9 @@ Item {
     // Drawn over the (empty) list, which still takes the pull-down.
     Loader {
         objectName: "refreshPagingEmpty"
-        anchors.horizontalCenter: parent.horizontalCenter
+        // As wide as the view: the placeholder centres its message in the width it is given.
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.top: parent.top
         active: root.status === "noItemsFound"
         sourceComponent: root.emptyComponent !== null ? root.emptyComponent : defaultEmpty

@@ -108,8 +108,12 @@ bool NodeSliderBarState::nodeReached(int i) const
 
 int NodeSliderBarState::tapIndex(double x) const
 {
+    // The node is drawn as its square turned into a diamond, whose tips reach half a diagonal from
+    // its centre: a tap anywhere on what is drawn takes the node (a tap on a tip of the last one read
+    // 96 % on a phone-wide slider).
+    const double half = _nodeSize / std::sqrt(2.0);
     for (int i = 0; i < 5; ++i) {
-        if (x >= nodeLeft(i) && x <= nodeLeft(i) + _nodeSize)
+        if (std::abs(x - nodeCenterX(i)) <= half)
             return i;
     }
     return -1;

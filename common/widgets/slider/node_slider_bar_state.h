@@ -66,7 +66,7 @@ public:
     Q_INVOKABLE double nodeLeft(int i) const;
     /// Node i is reached at amount >= maxValue / 4 * i.
     Q_INVOKABLE bool nodeReached(int i) const;
-    /// The node whose square holds x (ends included), or -1.
+    /// The node whose drawn diamond spans x (ends included), or -1.
     Q_INVOKABLE int tapIndex(double x) const;
     double valueFromPosition(double dx) const;
 

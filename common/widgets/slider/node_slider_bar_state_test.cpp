@@ -2,6 +2,7 @@
 #include "tests/support/virtual_time.h"
 
 #include <QSignalSpy>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +45,25 @@ TEST_F(NodeSliderTest, ATapInsideANodeSnapsToItsCentreAndReportsTwice)
 
     s.tapDown(30); // in the gap: no snapping
     EXPECT_NEAR(s.value(), 26.0 / 200, 1e-9);
+}
+
+// A tap anywhere on a drawn node, its diamond's tips included, reads that node's percent exactly.
+TEST_F(NodeSliderTest, ATapOnAnyPartOfADrawnNodeReadsItsPercentExactly)
+{
+    for (const double width : {208.0, 151.0, 343.0}) {
+        s.setWidth(width);
+        const double tip = 8 / std::sqrt(2.0) - 1e-9; // half the diamond's width
+        for (int i = 0; i < 5; ++i) {
+            for (const double off : {-tip, -4.0, 0.0, 4.0, tip}) {
+                s.tapDown(s.nodeCenterX(i) + off);
+                s.tapUp();
+                EXPECT_EQ(s.amount(), 25 * i) << "width " << width << ", node " << i << ", offset " << off;
+                EXPECT_DOUBLE_EQ(s.value(), 0.25 * i);
+            }
+        }
+        // Just past a tip is the track.
+        EXPECT_EQ(s.tapIndex(s.nodeCenterX(4) - 8 / std::sqrt(2.0) - 0.01), -1);
+    }
 }
 
 TEST_F(NodeSliderTest, DraggingPastTheEndsClampsAndEndsOnce)

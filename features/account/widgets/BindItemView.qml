@@ -71,7 +71,8 @@ Rectangle {
                 objectName: "bindItemStatus"
                 visible: root.statusText.length > 0
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, root.width * 0.5)
+                // Its whole text: the title takes what is left (most of the row is kept for it).
+                width: Math.min(implicitWidth, root.width * 0.7)
                 elide: Text.ElideRight
                 text: root.statusText
                 pixelSize: ScreenUtil.sp(14)

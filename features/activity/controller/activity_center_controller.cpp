@@ -198,7 +198,7 @@ QCoro::Task<> ActivityCenterController::claimTask(QString taskId)
         co_return;
     if (!connected) {
         const Lt& lt = Lt::of();
-        CommonSnackBar::showError(lt.ravu_network_error() + QStringLiteral(": ") + lt.ravu_network_unstable());
+        CommonSnackBar::showTitledError(lt.ravu_network_error(), lt.ravu_network_unstable());
         co_return;
     }
     bool ok = false;

@@ -163,6 +163,16 @@ TEST_P(ActivityPagesTest, ChooserSheetWithBothTabs)
     QQuickItem* pages = page().item("chooseCouponsPages");
     ASSERT_TRUE(page().waitFor([&] { return pages->property("contentX").toDouble() == pages->width(); }, 3000)) << "slid to the pending page";
     page().settle();
+    {
+        // Each ticket: a 98-wide stub and the body beside it, both cut with notches of radius 8.
+        QQuickItem* stub = qobject_cast<QQuickItem*>(page().findAll("couponStub").value(0));
+        QQuickItem* body = qobject_cast<QQuickItem*>(page().findAll("couponBody").value(0));
+        ASSERT_TRUE(stub && body);
+        EXPECT_EQ(stub->width(), 98);
+        EXPECT_EQ(body->x(), 98);
+        EXPECT_EQ(body->property("radius").toDouble(), 8);
+        EXPECT_EQ(body->property("color").value<QColor>(), QColor(Qt::white));
+    }
     page().screenshot(shotName("choose_coupons_pending"));
 }
 
@@ -176,6 +186,14 @@ TEST_P(ActivityPagesTest, ChooserSheetEmptyForAGuestProduct)
     ASSERT_TRUE(page().waitFor([&] { return !chooser->isLoading(); }, 5000));
     page().settle();
     EXPECT_TRUE(page().item("chooseCouponsAvailableEmpty")->isVisible());
+    {
+        // The link to every reward stands at the foot of the page, under the centred block.
+        QQuickItem* block = page().item("chooseCouponsAvailableEmpty");
+        QQuickItem* link = page().item("chooseCouponsAvailableEmptyLink");
+        EXPECT_TRUE(link->isVisible());
+        EXPECT_EQ(link->y() + link->height() + 16, link->parentItem()->height());
+        EXPECT_GT(link->y(), block->y() + block->height());
+    }
     EXPECT_EQ(chooser->availableTabText(), "Available Coupons (0)");
     page().screenshot(shotName("choose_coupons_empty"));
 }

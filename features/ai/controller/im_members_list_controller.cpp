@@ -245,6 +245,8 @@ QCoro::Task<bool> GroupMembersMangerSheetController::kick()
         co_return false;
     }
     eventBus().fire(MessageEvent{207, QVariantMap{{QStringLiteral("userID"), userID}}});
+    // Two steps back: the confirmation, then the sheet.
+    Router::instance().closeDialog(QStringLiteral("confirm"));
     if (self)
         Q_EMIT self->closeRequested();
     co_return true;
@@ -272,12 +274,16 @@ void GroupMembersMangerSheetController::remove()
         o.title = LtRuntime::textByKey(QStringLiteral("im_text_14"));
         o.content = LtRuntime::textByKey(QStringLiteral("im_kick_member_uid")) + self->_member.userID;
         o.negativeText = LtRuntime::textByKey(QStringLiteral("cancel"));
-        o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
-        const std::optional<QString> choice = co_await showBasicDialog(LtRuntime::textByKey(QStringLiteral("trade_confirm")), o);
-        if (!self || choice != QStringLiteral("confirm"))
-            co_return;
-        const SubmitGuard::Hold hold = self->_submit.tryHold();
-        if (hold)
-            co_await self->kick();
+        // The dialog stays up while the removal runs, and after a refusal.
+        o.positiveOnPressed = [self] {
+            AppErrorZone::run([](QPointer<GroupMembersMangerSheetController> self) -> QCoro::Task<> {
+                if (!self)
+                    co_return;
+                const SubmitGuard::Hold hold = self->_submit.tryHold();
+                if (hold)
+                    co_await self->kick();
+            }(self));
+        };
+        (void)co_await showBasicDialog(LtRuntime::textByKey(QStringLiteral("trade_confirm")), o);
     }(this));
 }

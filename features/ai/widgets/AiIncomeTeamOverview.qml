@@ -39,7 +39,7 @@ Column {
                     required property var modelData
                     width: users.width
                     height: ScreenUtil.w(22)
-                    ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(18); height: width; source: "assets/image/svg/" + parent.modelData.icon + ".svg" }
+                    ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(18); height: width; source: "assets/image/svg/" + parent.modelData.icon + ".svg"; tint: AppTheme.colors.textSecondary }
                     AiLabelText { x: ScreenUtil.w(26); width: parent.width * 0.6; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData.label; size: 13; look: "secondary"; elide: Text.ElideRight; wrapMode: Text.NoWrap }
                     AiLabelText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData.value; size: 13; bold: true; wrapMode: Text.NoWrap }
                 }

@@ -75,18 +75,25 @@ BasePage {
                     source: root.imageDir + (!card.coupon.selectable ? "icon_check_circle_unselect.png"
                                              : card.coupon.selected ? "icon_check_fill.png" : "icon_check_circle_default.png")
                 }
-                Rectangle {
+                Item {
+                    id: ticket
                     width: cardColumn.width - (card.available ? 24 : 0)
                     height: Math.max(88, body.implicitHeight + 16)
-                    radius: 8
-                    color: "#FFFFFF"
-                    clip: true
-                    Rectangle {
+                    // The ticket: the stub and the body, each cut by its clipper, leave a half-circle
+                    // notch at the top and the bottom of their seam, whatever lies under the card.
+                    CouponRightClipper {
+                        objectName: "couponBody"
+                        x: 98
+                        width: ticket.width - 98
+                        height: ticket.height
+                        radius: 8
+                    }
+                    Item {
+                        objectName: "couponStub"
                         width: 98
                         height: parent.height
-                        radius: 8
-                        color: "#00C8F6"
                         clip: true
+                        CouponLeftClipper { anchors.fill: parent; radius: 8 }
                         ThemedImage {
                             objectName: "couponBackTop"
                             width: 70
@@ -117,19 +124,6 @@ BasePage {
                                 pixelSize: ScreenUtil.sp(12)
                                 color: AppTheme.colors.bg0
                             }
-                        }
-                    }
-                    // The notches at the seam between the stub and the body.
-                    Repeater {
-                        model: 2
-                        Rectangle {
-                            required property int index
-                            x: 98 - 8
-                            y: index === 0 ? -8 : parent.height - 8
-                            width: 16
-                            height: 16
-                            radius: 8
-                            color: AppTheme.colors.dividerPrimary
                         }
                     }
                     Column {
@@ -270,13 +264,18 @@ BasePage {
                 }
                 TapHandler { onTapped: root.ctl.openActivityCenter() }
             }
-            StyledText {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: Lt.text("choose_coupons_view_all_rewards")
-                pixelSize: ScreenUtil.sp(12)
-                color: AppTheme.colors.themeNormalText
-                TapHandler { onTapped: root.ctl.openAllRewards() }
-            }
+        }
+        // The empty page's link sits at its foot, apart from the centred block.
+        StyledText {
+            objectName: couponPage.available ? "chooseCouponsAvailableEmptyLink" : "chooseCouponsClaimableEmptyLink"
+            visible: !!root.ctl && !root.ctl.isLoading && couponPage.cards.length === 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16
+            text: Lt.text("choose_coupons_view_all_rewards")
+            pixelSize: ScreenUtil.sp(12)
+            color: AppTheme.colors.themeNormalText
+            TapHandler { onTapped: root.ctl.openAllRewards() }
         }
     }
 

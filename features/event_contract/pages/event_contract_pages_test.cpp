@@ -8,7 +8,9 @@
 #include "common/service/user_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "features/event_contract/controller/event_contract_chart.h"
 #include "features/event_contract/controller/event_contract_controller.h"
+#include "features/event_contract/controller/event_contract_rewards.h"
 #include "features/event_contract/controller/event_contract_entry_controller.h"
 #include "common/base/error_zone.h"
 #include "common/service/event_bus.h"
@@ -177,10 +179,25 @@ TEST_P(EventContractPagesTest, TheContractTabHostsTheEventContractTabWhileSigned
     ASSERT_TRUE(pump([&] { return shownIn("ecSymbol") && shownIn("ecSymbol")->property("text") == "BTC/USDT"; }));
     EXPECT_EQ(EventContractController::findActive(), Get::tryFind<EventContractController>(EventContractController::contractTabTag))
         << "the live pushes go to the embedded page";
-    tab.screenshot(shot("contract_tab_event_contract"));
-
     auto* embedded = Get::tryFind<EventContractController>(EventContractController::contractTabTag);
     ASSERT_NE(embedded, nullptr);
+    // The shot shows the tab loaded: the snapshot price, the first candles, the reward fund, its
+    // counters and marquee, and the coupons.
+    const auto loaded = [&] {
+        sandbox().tick(); // the price comes with the next push
+        const EventContractRewards* rewards = embedded->rewards();
+        return embedded->indexPriceText() != u"--" && !embedded->chart()->klineLoading()
+            && embedded->chart()->klineCandleCount() > 0 && !rewards->rewardFundBalanceText().startsWith(u"0.00")
+            && !rewards->rewardCounterValues().value(0).startsWith(u"0/") && !rewards->marqueeEntries().isEmpty()
+            && embedded->couponCount() > 0;
+    };
+    ASSERT_TRUE(pump(loaded)) << embedded->indexPriceText().toStdString() << " "
+                              << embedded->chart()->klineCandleCount() << " "
+                              << embedded->rewards()->rewardFundBalanceText().toStdString() << " "
+                              << embedded->rewards()->rewardCounterValues().join(u' ').toStdString() << " "
+                              << embedded->rewards()->marqueeEntries().size() << " " << embedded->couponCount();
+    tab.screenshot(shot("contract_tab_event_contract"));
+
     EXPECT_TRUE(embedded->pageOnScreen());
     const auto followsPrices = [&] { return sandbox().subscriptions(SandboxSocketKind::EventContract).contains("PRICE"); };
     ASSERT_TRUE(pump(followsPrices)) << "shown, the page follows the prices";

@@ -95,6 +95,9 @@ Item {
                 objectName: "ecRewardTileLabel" + root.tileIndex
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                // One line, whole: a long prize name shrinks to the tile instead of losing its amount.
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: ScreenUtil.spFont(8)
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: root.flow ? root.flow.revealedLabel : ""

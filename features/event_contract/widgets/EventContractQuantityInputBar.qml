@@ -26,6 +26,8 @@ Rectangle {
         anchors.rightMargin: ScreenUtil.w(8)
         anchors.verticalCenter: parent.verticalCenter
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+        // Digits and one point, as every amount field takes them: a keyboard with letters types none.
+        validator: PercisionLimitingDecimalInputFormatter { decimalPlaces: 2 }
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(15)
         clip: true

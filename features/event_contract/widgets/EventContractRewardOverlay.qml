@@ -178,14 +178,15 @@ Item {
                             font.pointSize: ScreenUtil.spFont(16)
                             font.weight: Font.DemiBold
                         }
-                        Image {
+                        ThemedImage {
                             objectName: "ecRewardPickClose"
                             visible: root.flow ? root.flow.canClose : false
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             width: 20
                             height: 20
-                            source: "qrc:/assets/image/svg/icon_close.svg"
+                            source: "assets/image/svg/icon_close.svg"
+                            tint: AppTheme.colors.textSecondary
                             MouseArea {
                                 anchors.fill: parent
                                 anchors.margins: -8
@@ -404,14 +405,15 @@ Item {
                     }
                 }
             }
-            Image {
+            ThemedImage {
                 objectName: "ecRewardWinClose"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: 12
                 width: 20
                 height: 20
-                source: "qrc:/assets/image/svg/icon_close.svg"
+                source: "assets/image/svg/icon_close.svg"
+                tint: AppTheme.colors.textSecondary
                 MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.flow.closeWin() }
             }
         }

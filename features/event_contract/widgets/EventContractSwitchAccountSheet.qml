@@ -37,9 +37,13 @@ EventContractSheetFrame {
                 anchors.left: radio.right
                 anchors.leftMargin: ScreenUtil.w(8)
                 anchors.right: available.left
+                anchors.rightMargin: ScreenUtil.w(8)
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: row.modelData.name
+                // A long account name takes a second line beside the balance.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)

@@ -86,21 +86,31 @@ Column {
     }
 
     // Payout rate and expected bonus, HIGHER left and LOWER right.
+    // One side of an estimate line, kept within half the row: a long figure shrinks rather than
+    // running into the other side's.
     component Estimate: Row {
+        id: estimate
         property string label
         property string value
         property string valueName
+        readonly property real maxWidth: (root.width - ScreenUtil.w(8)) / 2
         spacing: ScreenUtil.w(4)
         Text {
+            id: estimateLabel
             textFormat: Text.PlainText
-            text: parent.label
+            text: estimate.label
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)
         }
         Text {
-            objectName: parent.valueName
+            objectName: estimate.valueName
+            anchors.baseline: estimateLabel.baseline
+            width: Math.max(0, Math.min(implicitWidth, estimate.maxWidth - estimateLabel.width - estimate.spacing))
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: ScreenUtil.spFont(8)
+            elide: Text.ElideRight
             textFormat: Text.PlainText
-            text: parent.value
+            text: estimate.value
             color: AppTheme.colors.positive
             font.pointSize: ScreenUtil.spFont(12)
             font.weight: Font.Bold

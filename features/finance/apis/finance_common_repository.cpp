@@ -83,8 +83,11 @@ QCoro::Task<RepoResult<QJsonValue>> finance_answer::moneySubmit(QString path, QJ
     const auto envelope = co_await ApiClient::instance().rawPost(std::move(path), std::move(body), true, std::move(options));
     if (!envelope)
         co_return *failure;
-    if (envelope->code != 0)
-        co_return RepoError::refusedWith(FinanceApiResponse::financeErrorMsg(*envelope));
+    if (envelope->code != 0) {
+        RepoError refused = RepoError::refusedWith(FinanceApiResponse::financeErrorMsg(*envelope));
+        refused.code = envelope->code;
+        co_return refused;
+    }
     co_return envelope->data;
 }
 

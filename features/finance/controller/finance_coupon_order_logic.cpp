@@ -112,8 +112,13 @@ QCoro::Task<> FinanceCouponOrderLogic::orderNow()
     if (!self)
         co_return;
     hold.release();
-    if (!stakeTaken(staked, [this] { AppErrorZone::run(fetchCouponOrderSummery(_coin)); }))
+    if (!stakeTaken(staked, [this] { AppErrorZone::run(fetchCouponOrderSummery(_coin)); })) {
+        if (inviterAsked(staked) && _userLevel && _userLevel->hasParent) {
+            _userLevel->hasParent = false;
+            Q_EMIT userLevelChanged();
+        }
         co_return;
+    }
     Q_EMIT ordered();
     const ResponseUserLevel level = _userLevel.value_or(ResponseUserLevel{});
     showFinancePledgeOrderSuccess(level.inviteCode.value_or(QString()), level.link.value_or(QString()),

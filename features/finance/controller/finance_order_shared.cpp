@@ -170,6 +170,13 @@ bool stakeTaken(const RepoResult<QJsonValue>& result, const std::function<void()
     return false;
 }
 
+bool inviterAsked(const RepoResult<QJsonValue>& result)
+{
+    // "Invitation code cannot be empty".
+    constexpr qint64 kInviterMissing = 92007;
+    return !result && result.error().refused() && result.error().code == kInviterMissing;
+}
+
 void showFinanceTip(const QString& title, const QString& content, bool oneButton)
 {
     OkDialogOptions o;

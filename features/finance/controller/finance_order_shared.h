@@ -89,6 +89,10 @@ void orderPastInviteGate(bool inviterBound, const QString& inviteCode, ShakeCont
 /// (perhaps of unknown outcome) runs refresh to show what became of it; a refusal shows the server's text.
 bool stakeTaken(const RepoResult<QJsonValue>& result, const std::function<void()>& refresh);
 
+/// Whether a stake was refused for want of an inviter: the server still asks for a code, so the
+/// form shows its invite box again whatever the user record said.
+bool inviterAsked(const RepoResult<QJsonValue>& result);
+
 /// The "Auto Reinvest" explanation of the stake forms' amount steps.
 void showAutoReorderTip();
 

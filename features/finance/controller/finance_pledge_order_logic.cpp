@@ -332,8 +332,13 @@ QCoro::Task<> FinancePledgeOrderLogic::submit()
     if (!self)
         co_return;
     hold.release();
-    if (!stakeTaken(staked, [this] { AppErrorZone::run(fetchSymbolBalance(_orderConfig.symbol)); }))
+    if (!stakeTaken(staked, [this] { AppErrorZone::run(fetchSymbolBalance(_orderConfig.symbol)); })) {
+        if (inviterAsked(staked) && _userLevel && _userLevel->hasParent) {
+            _userLevel->hasParent = false;
+            Q_EMIT userLevelChanged();
+        }
         co_return;
+    }
     const QString orderId = staked->toObject().value(QLatin1String("orderId")).toString();
     _validation->setText({});
     _summeryTimer.cancel();

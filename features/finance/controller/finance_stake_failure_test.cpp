@@ -28,7 +28,7 @@ protected:
         AccountSandboxTest::SetUp();
         signInDemo();
         Get::put(new FinanceService(), {}, true);
-        book().hasParent = true;
+        SandboxFinance::of(sandbox()).bindParent(user().getUserId());
     }
     SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
     /// An unused 100 USDT staking bonus of product 1001 in the user's book, and the coupon the app holds

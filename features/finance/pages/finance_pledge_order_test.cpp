@@ -78,7 +78,7 @@ TEST_P(FinancePledgeOrderTest, TheGateAndTheChecksStopInOrder)
     ASSERT_TRUE(page->waitFor([&] { return !SnackBarState::instance().calls().isEmpty(); }));
     EXPECT_EQ(shownErrors(), QStringList{"The invitation code does not exist"});
 
-    book().hasParent = true;
+    SandboxFinance::of(sandbox()).bindParent(user().getUserId());
     await(c->fetchUserInfo());
     EXPECT_TRUE(page->waitFor([&] { return !page->item("financeInviteBox")->isVisible(); }));
 
@@ -146,7 +146,7 @@ TEST_P(FinancePledgeOrderTest, StakesAfterBindingTheInviteCode)
     ASSERT_EQ(book().orders.size(), orders + 1);
     EXPECT_EQ(book().orders.first().productId, "1002");
     EXPECT_EQ(book().orders.first().coinAmount, Decimal(100));
-    EXPECT_TRUE(book().hasParent);
+    EXPECT_TRUE(SandboxFinance::of(sandbox()).hasParent(user().getUserId()));
     EXPECT_EQ(book().balances["USDT"], Decimal::fromString("720.5"));
     ASSERT_TRUE(page->waitFor([&] { return c->balanceView().coin == "720.50 USDT"; }));
     // The code ends in the copy picture, not in a character the fonts may lack.
@@ -163,6 +163,27 @@ TEST_P(FinancePledgeOrderTest, StakesAfterBindingTheInviteCode)
     ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
     EXPECT_FALSE(page->item("financeInviteBox")->isVisible());
     page->screenshot(shot("finance_pledge_order2_bound"));
+}
+
+// The user record said an inviter was bound, yet the stake is refused for want of one: the invite
+// box comes back so the user can give the code the server asks for.
+TEST_P(FinancePledgeOrderTest, AStakeRefusedForWantOfAnInviterShowsTheInviteBoxAgain)
+{
+    SandboxFinance::of(sandbox()).bindParent(user().getUserId());
+    FinancePledgeOrderLogic2* c = open({{"productId", "1002"}, {"coin", "USDT"}});
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(page->waitFor([&] { return !page->item("financeInviteBox")->isVisible(); }));
+    sandbox().addRoute("POST", QStringLiteral("/v1/earn/order/staking"), [](const SandboxRequest&) {
+        return SandboxReply::fail(92007, QStringLiteral("Invitation code cannot be empty"));
+    });
+    page->typeText("financeAmountField", "100");
+    advance(FinancePledgeOrderLogic2::summaryDelayMs);
+    ASSERT_TRUE(summaryAnswered("100"));
+    page->tap("financeStakeNow");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("financeInviteBox")->isVisible(); }, 8000));
+    EXPECT_EQ(sandbox().requests("/v1/earn/order/staking").size(), 1);
+    ASSERT_TRUE(page->waitForRest());
+    page->screenshot(shot("finance_pledge_order2_invite_box_again"));
 }
 
 TEST_P(FinancePledgeOrderTest, NotNowLeavesOnlyTheOrderScreenThatAsked)
@@ -200,7 +221,7 @@ TEST_P(FinancePledgeOrderTest, NotNowLeavesOnlyTheOrderScreenThatAsked)
 
 TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
 {
-    book().hasParent = true;
+    SandboxFinance::of(sandbox()).bindParent(user().getUserId());
     book().balances["RAVU"] = Decimal(5);
     Router::instance().toNamed("/finance/pledge/order", QVariantMap{{"productId", "1001"}});
     FinancePledgeOrderLogic* c = nullptr;

@@ -25,6 +25,7 @@
 #include "features/home/models/home_models.h"
 #include "features/message/models/official_info.h"
 #include "common/models/open_screen_list_item.h"
+#include "common/models/visa_splash_ad_data.h"
 #include "platform/core/clock.h"
 #include "platform/core/property_update.h"
 #include "platform/get/subscription.h"
@@ -257,6 +258,8 @@ public:
     static bool inInviteWindow(const ActivityInviteTimeData& window, qint64 nowMs);
     const std::optional<ActivityInviteTimeData>& activityInviteTime() const { return _activityInviteTime; }
     const std::optional<ActivityCheckData>& newUserInfo() const { return _newUserInfo; }
+    /// The last open-screen record the service gave.
+    const std::optional<VisaSplashAdData>& openScreenAd() const { return _openScreenAd; }
     const QList<ActivityTaskItem>& myActivityTasks() const { return _myActivityTasks; }
     /// Follows the links the system opens the app with, and registers the home links ("/planet",
     /// "/otc", invites, ...) with the URL router for links inside the app.
@@ -405,6 +408,7 @@ private:
     Subscription _unreadSubscription;
     std::optional<ActivityInviteTimeData> _activityInviteTime;
     std::optional<ActivityCheckData> _newUserInfo;
+    std::optional<VisaSplashAdData> _openScreenAd;
     QList<ActivityTaskItem> _myActivityTasks;
     FirstDepositState _firstDeposit;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

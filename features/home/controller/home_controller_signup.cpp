@@ -154,6 +154,7 @@ QCoro::Task<> HomeController::_getOpenScreen()
     }
     if (!record)
         co_return;
+    _openScreenAd = record;
     auto* host = LocalizationHost::instance();
     const QString tag = host ? QString(host->localeName()).replace(QLatin1Char('_'), QLatin1Char('-')) : QString();
     co_await home_promotion::storeOpenScreen(home_promotion::openScreenValues(*record, tag));

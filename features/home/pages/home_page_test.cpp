@@ -1,6 +1,7 @@
 // The home tab against the in-process sandbox, in both themes: the skeleton, a visitor's page, a
 // signed-in user's page with the unfolded balance chart, and the page when every list fails.
 #include <QJsonDocument>
+#include <QMap>
 #include <QJsonObject>
 #include "common/models/authorize_token.h"
 #include "common/network/websocket/market_web_sockets.h"
@@ -150,6 +151,17 @@ TEST_P(HomePageTest, SkeletonUntilTheShortcutsAnswer)
     ASSERT_TRUE(page().waitFor([&] { return !sandbox.server().requests(shortcuts).isEmpty(); }, 5000));
     page().settle();
     EXPECT_TRUE(page().item("homeSkeleton")->isVisible());
+    // The sketch scrolls, its card pair scrolls sideways, and each card carries the default line picture.
+    EXPECT_TRUE(page().item("ravuHomeSkeleton")->property("interactive").toBool());
+    QQuickItem* cards = page().item("ravuHomeSkeletonCards");
+    EXPECT_EQ(cards->property("flickableDirection").toInt(), 1) << "horizontal";
+    EXPECT_GT(cards->property("contentWidth").toDouble(), cards->width());
+    EXPECT_EQ(page().findAll("exImage_icon_def_line").size(), 2);
+    // The summary header's three lines fall in length.
+    const QList<QQuickItem*> lines = page().item("ravuHomeSkeletonSummary")->childItems();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_GT(lines[0]->width(), lines[1]->width());
+    EXPECT_GT(lines[1]->width(), lines[2]->width());
     page().screenshot(shotName("home_skeleton"));
     EXPECT_EQ(sandbox.server().releaseHeld(shortcuts), 1);
     ASSERT_TRUE(page().waitFor([&] { return !page().item("homeSkeleton")->isVisible(); }, 5000));
@@ -165,6 +177,17 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
     EXPECT_TRUE(page().exists("homeGuestFace"));
     EXPECT_TRUE(page().item("homeGuestFace")->isVisible());
     EXPECT_FALSE(page().item("homeFundedFace")->isVisible());
+    {
+        // The three steps from left to right: add, deposit, trade, each a 32 square.
+        QQuickItem* steps = page().item("homeProgressSteps");
+        QMap<double, QString> byX;
+        for (QQuickItem* child : steps->childItems())
+            if (child->objectName().startsWith("exImage_")) {
+                EXPECT_EQ(child->size(), QSizeF(32, 32));
+                byX.insert(child->x(), child->objectName().mid(8));
+            }
+        EXPECT_EQ(byX.values(), (QStringList{"icon_home_add", "icon_home_rujin", "icon_home_zhuce"}));
+    }
     EXPECT_FALSE(page().item("marketIndicatorWidget")->isVisible()) << "indicators are for signed-in users";
     EXPECT_FALSE(page().item("homeSupportButton")->isVisible());
     // Under a status bar the bar's row starts 10 below it.

@@ -1,7 +1,6 @@
 #include "features/home/repository/function_repository.h"
 
 #include "common/network/api_client.h"
-#include "common/network/quiet_get.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -15,7 +14,14 @@ FunctionRepository& FunctionRepository::instance()
 QCoro::Task<std::optional<QList<HomeFunctionItem>>> FunctionRepository::getFunctionList()
 {
     const QVariantMap query{{QStringLiteral("version"), QStringLiteral("new")}};
-    const auto data = co_await quietGet(QStringLiteral("/v1/app/public/vajra-district/list"), query);
+    // The client says a failed request itself; the overlay stays off.
+    ApiClient::Data data;
+    try {
+        data = co_await ApiClient::instance().get(QStringLiteral("/v1/app/public/vajra-district/list"),
+                                                  ApiClient::GetOptions::withoutLoading(query));
+    } catch (...) {
+        co_return std::nullopt;
+    }
     if (!data)
         co_return std::nullopt;
     const QJsonValue list = data->value(QStringLiteral("data"));

@@ -8,24 +8,25 @@ Item {
     property bool depositActive: false
     property real progressPercent: 0.09
     readonly property var stops: [0.1, 0.5, 0.9]
-    readonly property var pictures: ["icon_home_zhuce", "icon_home_rujin", "icon_home_add"]
+    readonly property var pictures: ["icon_home_add", "icon_home_rujin", "icon_home_zhuce"]
     readonly property var labels: ["home_step_register", "home_step_deposit", "home_step_trade"]
 
     objectName: "homeProgressSteps"
-    implicitHeight: 32 + 6 + 9 + 6 + 16
+    // Three rows stacked: pictures 32, track and dots 9, labels 16.
+    implicitHeight: 32 + 9 + 16
 
     Repeater {
         model: 3
-        ThemedImage {
+        ExImage {
             required property int index
             x: root.width * root.stops[index] - 16
             y: 0
             width: 32; height: 32
-            source: "assets/image/svg/" + root.pictures[index] + ".svg"
+            name: root.pictures[index]
         }
     }
     Rectangle {
-        y: 38 + 2.5
+        y: 32 + 2.5
         width: root.width
         height: 4
         radius: 2
@@ -40,14 +41,14 @@ Item {
     }
     Repeater {
         model: 3
-        ThemedImage {
+        ExImage {
             required property int index
             objectName: "homeProgressDot" + index
             readonly property bool reached: root.progressPercent >= root.stops[index]
             x: root.width * root.stops[index] - 4.5
-            y: 38
+            y: 32
             width: 9; height: 9
-            source: reached ? "assets/image/svg/icon_home_pp_thru.svg" : "assets/image/svg/icon_home_pp_thru_un.svg"
+            name: reached ? "icon_home_pp_thru" : "icon_home_pp_thru_un"
         }
     }
     Repeater {
@@ -55,7 +56,7 @@ Item {
         StyledText {
             required property int index
             x: root.width * root.stops[index] - 40
-            y: 53
+            y: 41
             width: 80
             height: 16
             horizontalAlignment: Text.AlignHCenter

@@ -391,11 +391,12 @@ BasePage {
                             }
                         }
                     }
+                    // Column heads wrap in their narrow columns rather than lose their unit.
                     Row {
                         width: parent.width
-                        StyledText { width: parent.width * 0.4; text: Lt.text("invite_username_uid"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; elide: Text.ElideRight }
-                        StyledText { width: parent.width * 0.3; horizontalAlignment: Text.AlignHCenter; text: Lt.text("invite_total_contract_trading_amount"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; elide: Text.ElideRight }
-                        StyledText { width: parent.width * 0.3; horizontalAlignment: Text.AlignRight; text: Lt.text("invite_vevoz_custody_usdt"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; elide: Text.ElideRight }
+                        StyledText { width: parent.width * 0.4; text: Lt.text("invite_username_uid"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; wrapMode: Text.Wrap }
+                        StyledText { width: parent.width * 0.3; horizontalAlignment: Text.AlignHCenter; text: Lt.text("invite_total_contract_trading_amount"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; wrapMode: Text.Wrap }
+                        StyledText { width: parent.width * 0.3; horizontalAlignment: Text.AlignRight; text: Lt.text("invite_vevoz_custody_usdt"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; wrapMode: Text.Wrap }
                     }
                     Rectangle {
                         objectName: "commissionSegments"

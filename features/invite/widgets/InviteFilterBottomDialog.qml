@@ -101,6 +101,9 @@ Item {
                                     anchors.centerIn: parent
                                     width: chip.width - 8
                                     horizontalAlignment: Text.AlignHCenter
+                                    // A long name takes a second line of its 45-high cell.
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 2
                                     elide: Text.ElideRight
                                     text: chip.modelData.isAll ? Lt.text("all") : (chip.modelData.name || "")
                                     weight: chip.selected ? "medium" : "regular"

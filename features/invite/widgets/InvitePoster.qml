@@ -57,6 +57,7 @@ PosterBoundary {
                       + AppTheme.colors.brand + "'>" + Lt.text("share_text_2") + "</font>")
                 weight: "bold"
                 pixelSize: ScreenUtil.sp(24)
+                color: AppTheme.colors.textPrimary
             }
             Item { width: 1; height: 4 }
             StyledText {

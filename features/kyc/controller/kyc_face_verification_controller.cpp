@@ -14,6 +14,7 @@
 #include "features/kyc/kyc_flow.h"
 #include "platform/core/ordered_json.h"
 #include "platform/core/property_update.h"
+#include "platform/router/router.h"
 
 #include <QCoro/QCoroSignal>
 #include <QPointer>
@@ -49,7 +50,6 @@ void KycFaceVerificationController::start(const QVariantMap& p)
     _cardImg = param(p, "cardImg");
     _birthday = param(p, "birthday");
     _livenessToken = param(p, "livenessToken");
-    _localFrontPath = param(p, "localFrontPath");
     const QString selected = param(p, "selectedCountry");
     if (!selected.isEmpty()) {
         if (const std::optional<QJsonObject> country = parseJsonObject(selected.toUtf8())) {
@@ -98,9 +98,8 @@ KycBasicVerifyRequestModel KycFaceVerificationController::basicRequest() const
     if (_selectIdIndex == 0)
         m.backImg = _backImg;
     m.birthday = _birthday;
-    m.frontImgBase64 = kyc_flow::fileBase64(_localFrontPath);
-    if (_country.shortName)
-        m.country = *_country.shortName;
+    // The front photo as the route holds it now, not as it was at start.
+    m.frontImgBase64 = kyc_flow::fileBase64(Router::instance().parametersMap().value(QStringLiteral("localFrontPath")).toString());
     return m;
 }
 

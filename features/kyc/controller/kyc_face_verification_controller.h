@@ -56,7 +56,7 @@ private:
     void setBusy(bool on);
 
     QString _kycBackTo, _fromVisa, _fromOTC, _realName, _cardId, _countryCode, _frontImg, _backImg, _cardImg, _birthday,
-        _livenessToken, _localFrontPath;
+        _livenessToken;
     int _selectIdIndex = 0;
     qint64 _cardType = 1;
     qint64 _countryId = 0;

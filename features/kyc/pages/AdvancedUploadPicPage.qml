@@ -47,7 +47,7 @@ BasePage {
                 height: 16
                 source: "assets/images/common/ic_arrow_down.svg"
             }
-            MouseArea { anchors.fill: parent; onClicked: kindSheet.visible = true }
+            MouseArea { anchors.fill: parent; onClicked: page.openKinds() }
         }
         Item { width: 1; height: 0 } // with the column's spacing: the picture 16 lower
         Rectangle {
@@ -70,7 +70,7 @@ BasePage {
                     }
                 }
             }
-            MouseArea { anchors.fill: parent; onClicked: picker.open() }
+            MouseArea { anchors.fill: parent; onClicked: page.openPicker() }
         }
         StyledText { anchors.horizontalCenter: parent.horizontalCenter; topPadding: 4; text: Lt.text("kyc_upload_address"); color: AppTheme.colors.textSecondary }
         Item { width: 1; height: 24 }
@@ -89,60 +89,24 @@ BasePage {
         onPressed: page.ctl.submitAdvanced()
         StyledText { text: Lt.text("submit"); weight: "semiBold"; color: AppTheme.colors.textOnButton }
     }
-    Item {
-        id: kindSheet
-        objectName: "kycAddressKindSheet"
-        anchors.fill: parent
-        visible: false
-        z: 100
-        Rectangle { anchors.fill: parent; color: AppTheme.colors.paletteBlackA40; MouseArea { anchors.fill: parent; onClicked: kindSheet.visible = false } }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: parent.height / 2
-            radius: 12
-            color: AppTheme.colors.bgCommonPrimary
-            MouseArea { anchors.fill: parent }
-            StyledText { x: 16; y: 16; text: Lt.text("kyc_select_address"); weight: "semiBold"; color: AppTheme.colors.textPrimary }
-            ListView {
-                y: 48
-                width: parent.width
-                height: parent.height - 48
-                clip: true
-                model: page.ctl ? page.ctl.addressIdList : []
-                delegate: Item {
-                    objectName: "kycAddressKind" + index
-                    width: ListView.view.width
-                    height: 56
-                    readonly property bool chosen: page.ctl && page.ctl.addrIdIndex === index
-                    StyledText {
-                        x: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Lt.text(modelData)
-                        objectName: "kycAddressKindLabel" + index
-                        color: parent.chosen ? "#00ADCB" : AppTheme.colors.textPrimary
-                    }
-                    ThemedImage {
-                        objectName: "kycAddressKindCheck" + index
-                        visible: parent.chosen
-                        anchors.right: parent.right
-                        anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 12
-                        height: 12
-                        source: "assets/image/svg/icon_sheet_select.svg"
-                        tint: AppTheme.colors.white78
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: { page.ctl.addrIdIndex = index; kindSheet.visible = false } }
-                }
-            }
-        }
+    // The address-proof kind in the app's bottom dialog, half the screen high, not draggable.
+    function openKinds() {
+        BottomSheets.showBottomDialog("qrc:/App/features/kyc/widgets/KycAddressKindSheet.qml",
+                                      { "kinds": page.ctl ? page.ctl.addressIdList : [], "chosen": page.ctl ? page.ctl.addrIdIndex : -1 },
+                                      Lt.text("kyc_select_address"),
+                                      { "fixedHeight": ScreenUtil.screenHeight / 2, "isScrollControlled": true, "enableDrag": false },
+                                      function (index) {
+            if (page.ctl && typeof index === "number" && index >= 0)
+                page.ctl.addrIdIndex = index
+        })
     }
-    KycPickerSheet {
-        id: picker
-        showCancel: true
-        centred: true
-        onCamera: page.ctl.pickAddressPhoto(true)
-        onAlbum: page.ctl.pickAddressPhoto(false)
+    // The shared camera-or-album choice, with its Cancel row and centred rows, in a bottom dialog
+    // 0.3 of the screen high; it closes before the pick starts.
+    function openPicker() {
+        BottomSheets.showBottomDialog("qrc:/App/common/widgets/SelectPickerMedia.qml", { "showCancel": true, "centred": true },
+                                      Lt.text("kyc_select_picture"), { "fixedHeight": ScreenUtil.screenHeight * 0.3 }, function (choice) {
+            if (page.ctl && (choice === "camera" || choice === "album"))
+                page.ctl.pickAddressPhoto(choice === "camera")
+        })
     }
 }

@@ -37,7 +37,6 @@ BasePage {
         x: 16
         y: 80
         width: parent.width - 32
-        spacing: 16
 
         ExImage {
             objectName: "kycSubmittedImage"
@@ -46,6 +45,7 @@ BasePage {
             width: 120
             height: 120
         }
+        Item { width: 1; height: 24 }
         StyledText {
             objectName: "kycSubmittedTitle"
             width: parent.width
@@ -59,6 +59,7 @@ BasePage {
         StyledText {
             objectName: "kycSubmittedReason"
             visible: page.ctl ? page.ctl.reviewFailedReason !== "" : false
+            topPadding: 12
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -71,6 +72,7 @@ BasePage {
             readonly property string full: page.ctl ? (page.ctl.displayState, page.ctl.description()) : ""
             readonly property string link: Lt.text("online_service")
             readonly property int at: page.failed ? description.full.indexOf(description.link) : -1
+            topPadding: 16
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -84,6 +86,7 @@ BasePage {
                                       + description.full.substring(description.at + description.link.length))
             onLinkActivated: page.ctl.openOnlineService()
         }
+        Item { width: 1; height: 24; visible: page.shownState === 2 }
         Rectangle {
             objectName: "kycResetEntry"
             visible: page.shownState === 2
@@ -122,6 +125,7 @@ BasePage {
                             width: ScreenUtil.w(16)
                             height: ScreenUtil.w(16)
                             name: "arrow_right_small"
+                            args: ({ color: AppTheme.colors.textPrimary })
                         }
                     }
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.applyReset() }

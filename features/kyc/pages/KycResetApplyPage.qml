@@ -62,7 +62,8 @@ BasePage {
                     color: AppTheme.colors.textSecondary
                 }
             }
-            Item { width: 1; height: 12 }
+            // 24 under the box: the column's 12 on both sides of this.
+            Item { width: 1; height: 0 }
             StyledText { text: Lt.text("kyc_reset_apply_material_title"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
             Item {
                 width: parent.width
@@ -107,6 +108,8 @@ BasePage {
                             weight: "semiBold"
                             color: AppTheme.colors.textPrimary
                         }
+                        // 20 under the label with the column's 8 on both sides.
+                        Item { width: 1; height: 4 }
                         StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("kyc_reset_apply_upload_support"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                         StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: Lt.text("kyc_reset_apply_upload_limit"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                     }

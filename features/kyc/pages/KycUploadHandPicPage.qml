@@ -71,7 +71,7 @@ BasePage {
                     placeholder: "id_card_front_new"
                     localPath: page.ctl ? page.ctl.localHandPath : ""
                     progress: page.ctl ? page.ctl.handProgress : 0
-                    onUpload: picker.open()
+                    onUpload: page.openPicker()
                     onRemove: page.ctl.deletePic(2)
                 }
             }
@@ -92,9 +92,12 @@ BasePage {
         label: Lt.text("next")
         onPressed: page.ctl.nextFromHandPage((page.routeParameters || {})["fromAdvanced"] || "false")
     }
-    KycPickerSheet {
-        id: picker
-        onCamera: page.ctl.pickPhoto(2, true)
-        onAlbum: page.ctl.pickPhoto(2, false)
+    // The shared camera-or-album choice in the app's bottom dialog; it closes before the pick starts.
+    function openPicker() {
+        BottomSheets.showBottomDialog("qrc:/App/common/widgets/SelectPickerMedia.qml", { "showCancel": false, "centred": false },
+                                      Lt.text("kyc_select_picture"), {}, function (choice) {
+            if (page.ctl && (choice === "camera" || choice === "album"))
+                page.ctl.pickPhoto(2, choice === "camera")
+        })
     }
 }

@@ -68,7 +68,7 @@ BasePage {
                         width: parent.width
                         localPath: slotType === 0 ? page.ctl.localFrontPath : page.ctl.localBackPath
                         progress: slotType === 0 ? page.ctl.frontProgress : page.ctl.backProgress
-                        onUpload: { page.pickingSlot = slotType; picker.open() }
+                        onUpload: page.openPicker(slotType)
                         onRemove: page.ctl.deletePic(slotType)
                     }
                     KycRequirementList {
@@ -90,9 +90,17 @@ BasePage {
         label: Lt.text("confirm")
         onPressed: page.ctl.confirmDocumentPhotos((page.routeParameters || {})["fromAdvanced"] || "false")
     }
-    KycPickerSheet {
-        id: picker
-        onCamera: page.ctl.pickPhoto(page.pickingSlot, true)
-        onAlbum: page.ctl.pickPhoto(page.pickingSlot, false)
+    // The shared camera-or-album choice in the app's bottom dialog; it closes before the pick starts.
+    function openPicker(slot) {
+        page.pickingSlot = slot
+        BottomSheets.showBottomDialog("qrc:/App/common/widgets/SelectPickerMedia.qml", { "showCancel": false, "centred": false },
+                                      Lt.text("kyc_select_picture"), {}, function (choice) {
+            if (!page.ctl)
+                return
+            if (choice === "camera")
+                page.ctl.pickPhoto(slot, true)
+            else if (choice === "album")
+                page.ctl.pickPhoto(slot, false)
+        })
     }
 }

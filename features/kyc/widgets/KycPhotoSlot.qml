@@ -34,8 +34,9 @@ Item {
             anchors.centerIn: parent
             visible: !root.picked
             name: root.placeholder
-            width: parent.width * 0.6
-            height: parent.height * 0.6
+            // Natural size: the card's clear middle then sits wholly under the Upload chip.
+            width: 160
+            height: 100
         }
     }
     Rectangle {

@@ -21,6 +21,8 @@ BasePage {
         width: parent.width - 32
         spacing: 16
         ExImage { anchors.horizontalCenter: parent.horizontalCenter; name: page.imageName; width: 120; height: 120 }
+        // 24 under the picture with the column's 16.
+        Item { width: 1; height: 8 }
         StyledText {
             objectName: "kycResetNoticeTitle"
             width: parent.width

@@ -42,27 +42,21 @@ Checked check(const QStringList& paths)
         const QFileInfo info(path);
         const QString ext = info.suffix().toLower();
         if (imageExtensions().contains(ext)) {
-            if (info.size() > kMaxImageBytes) {
-                out.error = lt("im_media_file_too_large");
-                break;
-            }
-            out.files.append(Pick{path, ChatElemType::image});
+            if (info.size() > kMaxImageBytes)
+                out.refused.append(lt("im_media_file_too_large"));
+            else
+                out.files.append(Pick{path, ChatElemType::image});
         } else if (videoExtensions().contains(ext)) {
-            if (info.size() > kMaxVideoBytes) {
-                out.error = lt("im_media_video_too_large");
-                break;
-            }
-            out.files.append(Pick{path, ChatElemType::video});
+            if (info.size() > kMaxVideoBytes)
+                out.refused.append(lt("im_media_video_too_large"));
+            else
+                out.files.append(Pick{path, ChatElemType::video});
         } else if (otherVideoExtensions().contains(ext)) {
-            out.error = lt("im_media_video_format_unsupported");
-            break;
+            out.refused.append(lt("im_media_video_format_unsupported"));
         } else {
-            out.error = lt("im_media_file_type_unsupported");
-            break;
+            out.refused.append(lt("im_media_file_type_unsupported"));
         }
     }
-    if (!out.error.isEmpty())
-        out.files.clear();
     return out;
 }
 

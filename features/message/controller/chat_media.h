@@ -24,7 +24,10 @@ struct Pick
 struct Checked
 {
     QList<Pick> files;
+    /// Why the whole pick goes nowhere (too many files); then files is empty.
     QString error;
+    /// Why each refused file stays behind, in pick order; the others still go.
+    QStringList refused;
 };
 
 Checked check(const QStringList& paths);

@@ -182,7 +182,14 @@ QCoro::Task<bool> ChatProfileState::applyRemark(QString remark)
     const QString nickName = _nickName;
     QPointer<ChatProfileState> self(this);
     QCoro::Task<ChatResult> setting = ChatSdk::instance().setFriendRemark(userID, remark);
-    const ChatResult r = co_await setting;
+    ChatResult r;
+    try {
+        r = co_await setting;
+    } catch (const std::exception& e) {
+        if (self && !_closed)
+            CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("fail")) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        co_return false;
+    }
     if (!r.ok()) {
         if (self && !_closed)
             CommonSnackBar::showError(r.desc);
@@ -190,8 +197,8 @@ QCoro::Task<bool> ChatProfileState::applyRemark(QString remark)
     }
     CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("SUCCESS")));
     if (!userID.isEmpty()) {
-        // The cache holds the remark as saved; a cleared one leaves the name to the nickname.
-        FriendRemarkCache::updateRemark(userID, remark);
+        // A cleared remark stores the nickname, so readers of the cache show the name the chat shows.
+        FriendRemarkCache::updateRemark(userID, remark.isEmpty() ? nickName : remark);
         ChatKitEvents::bus().fire(MessageEvent{ChatKitEvents::remarkChanged, QVariant()});
     }
     if (self && !_closed) {

@@ -49,6 +49,9 @@ QCoro::Task<int> MessageChatController::sendPickedFiles(QStringList paths)
         CommonSnackBar::showError(checked.error);
         co_return 0;
     }
+    // A refused file says why; the others are sent all the same.
+    for (const QString& reason : checked.refused)
+        CommonSnackBar::showError(reason);
     QPointer<MessageChatController> self(this);
     int sent = 0;
     for (const ChatMedia::Pick& pick : checked.files) {

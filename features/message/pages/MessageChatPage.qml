@@ -418,13 +418,15 @@ BasePage {
         }
     }
 
-    // The message's long-press menu, as a sheet over the page.
+    // The message's long-press menu, as a sheet over the whole window: the app bar is dimmed and
+    // out of reach while it is up.
     Rectangle {
         id: messageMenu
         objectName: "messageMenu"
         property var entries: []
+        parent: page.Window.contentItem ? page.Window.contentItem : page
         visible: false
-        z: 5
+        z: 1000
         anchors.fill: parent
         color: AppTheme.colors.paletteBlackA40
         CustomMessageMenu {

@@ -134,11 +134,14 @@ BasePage {
                             }
                         }
                         StyledText { objectName: "myTeamDetailUid"; text: "UID:" + (page.m.uid || ""); pixelSize: ScreenUtil.sp(12); color: "#FFFFFFFF" }
-                        Image {
+                        ThemedImage {
+                            objectName: "myTeamDetailCopy"
                             anchors.verticalCenter: parent.verticalCenter
                             width: 12
                             height: 12
-                            source: "qrc:/assets/images/my_team/my_team_copy_img.svg"
+                            source: "assets/image/svg/icon_ai_copy.svg"
+                            // The icon's own colour is close to the card picture's blue; white, like the UID.
+                            tint: AppTheme.colors.white
                             TapHandler { onTapped: page.ctl.copyUid(page.m.uid || "") }
                         }
                     }
@@ -180,8 +183,10 @@ BasePage {
                     YesterdayItem { objectName: "myTeamTypeItem"; label: page.f.typeLabel || ""; value: page.f.typeValue || "0.00"; comparison: page.f.typeCompare || "" }
                     Item {
                         width: parent.width
-                        height: lv.height
-                        StyledText { text: Lt.text("my_team_level_8"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                        // The label's height too: with no levels the row would be 0 high, and a column
+                        // leaves a 0-high item unplaced, over its first line.
+                        height: Math.max(levelLabel.height, lv.height)
+                        StyledText { id: levelLabel; text: Lt.text("my_team_level_8"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                         Row {
                             id: lv
                             anchors.right: parent.right

@@ -153,9 +153,11 @@ Item {
                         delegate: Item {
                             objectName: "myTeamStage" + index
                             width: parent ? parent.width : 0
-                            height: 30
+                            // As tall as a wrapped label, so the next stage starts below it.
+                            height: Math.max(30, stageLabel.height, stageFigures.height)
                             Rectangle { y: 4; width: 10; height: 10; radius: 5; color: modelData.color }
                             StyledText {
+                                id: stageLabel
                                 x: 16
                                 width: parent.width - 16 - 60
                                 wrapMode: Text.Wrap
@@ -164,6 +166,7 @@ Item {
                                 color: AppTheme.colors.textSecondary
                             }
                             Column {
+                                id: stageFigures
                                 anchors.right: parent.right
                                 spacing: 2
                                 StyledText { anchors.right: parent.right; text: modelData.count; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }

@@ -17,7 +17,16 @@ Column {
 
     StyledText { text: Lt.text("my_team_text_33"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
     Item { width: 1; height: 10 }
-    StyledText { width: parent.width; elide: Text.ElideRight; text: Lt.text("ai_text_record_limit_90"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+    // One line, whole: the type shrinks to the panel's width rather than losing the sentence's end.
+    StyledText {
+        objectName: "teamDateLimitNote"
+        width: parent.width
+        fontSizeMode: Text.HorizontalFit
+        minimumPointSize: ScreenUtil.pxFont(9)
+        text: Lt.text("ai_text_record_limit_90")
+        pixelSize: ScreenUtil.sp(12)
+        color: AppTheme.colors.textPrimary
+    }
     Item { width: 1; height: 20 }
     Row {
         spacing: 8

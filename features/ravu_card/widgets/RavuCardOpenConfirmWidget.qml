@@ -104,7 +104,7 @@ BasePage {
         }
         Line { visible: !sheet.view.physical; title: ""; value: sheet.view.firstAmountUsdt || "" }
         Line { objectName: "ravuConfirmTotal"; title: Lt.text("ravu_card_total_fee"); value: sheet.view.total || ""; unit: sheet.view.digitCurrency || ""; big: true }
-        TipsMessage { width: parent.width; level: "warning"; message: Lt.text("ravu_card_pay_tips") }
+        TipsMessage { width: parent.width; level: "warn"; message: Lt.text("ravu_card_pay_tips") }
         Row {
             width: parent.width
             spacing: 12

@@ -124,6 +124,7 @@ Item {
                 width: 16
                 height: 16
                 source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "share_copy.png"
+                tint: AppTheme.colors.textPrimary
             }
         }
         CustomInkWell {

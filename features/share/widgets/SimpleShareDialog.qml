@@ -123,7 +123,7 @@ Item {
                         pixelSize: ScreenUtil.sp(12)
                         color: AppTheme.colors.textPrimary
                     }
-                    ThemedImage { width: 16; height: 16; source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "share_copy.png" }
+                    ThemedImage { width: 16; height: 16; source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "share_copy.png"; tint: AppTheme.colors.textPrimary }
                 }
                 CustomInkWell {
                     objectName: "simpleShareCopy"

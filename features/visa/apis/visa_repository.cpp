@@ -53,8 +53,9 @@ QByteArray orderedBody(const QJsonObject& fields, const QStringList& order)
     return dumpCompact(body);
 }
 
-/// An application: done when its answer says true. A success that does not read as true may still
-/// have been booked (its fee charged): that reads as an unknown outcome, said once.
+/// An application: done when its answer says true. A plain false is the service turning it down:
+/// the sheet stays as it was and nothing is said. Any other answer may still have been booked (its
+/// fee charged): that reads as an unknown outcome, said once.
 QCoro::Task<RepoResult<>> apply(QString path, QVariantMap query, QStringList queryOrder = {})
 {
     auto failure = std::make_shared<RepoError>();
@@ -62,6 +63,8 @@ QCoro::Task<RepoResult<>> apply(QString path, QVariantMap query, QStringList que
                                         std::move(queryOrder));
     if (!data)
         co_return *failure;
+    if (data->value(QLatin1String("data")) == QJsonValue(false))
+        co_return RepoError::refusedWith(std::nullopt, true);
     if (!VisaRepository::isTrue(data))
         co_return RepoError::ofUnreadableAnswer(path);
     co_return RepoResult<>::done();
@@ -98,16 +101,6 @@ std::optional<T> read(const ApiClient::Data& data, const QString& path)
 {
     return readAnswer<T>(data, [](const QJsonObject& json) { return T::fromJson(json); },
                          QStringLiteral("Card answer of unexpected shape (") + path + QStringLiteral("): "));
-}
-
-/// Quiet about transport noise, but a refusal's own reason is shown (an expired quote, a limit).
-ApiErrorCallback reasonOnly()
-{
-    return [](const ApiException& e) {
-        if (const auto reason = submit_failure::serverText(e))
-            CommonSnackBar::showError(*reason);
-        return true;
-    };
 }
 
 /// `base` + "/" + the id as one segment; empty for an id that cannot be one.
@@ -313,7 +306,8 @@ QCoro::Task<std::optional<VisaRemittanceQuote>> VisaRepository::visaRemittanceCr
     static const QStringList order{"payeeAccountId", "payerId", "payCurrency", "receiveCurrency", "amount", "amountType"};
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(orderedBody(request, order));
     o.cancelToken = std::move(token);
-    o.errorCallback = reasonOnly();
+    // The confirm page says a refused quote itself and offers Retry.
+    o.errorCallback = hideApiError;
     const auto data = visaOutboundUnwrapData(co_await signedInPost(remittanceQuotesPath, std::move(o)));
     if (!data)
         co_return std::nullopt;

@@ -77,12 +77,14 @@ Item {
                 Column {
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width / 2
+                    // The type takes what the amount column leaves.
+                    width: parent.width - 32 - billRight.width - 12
                     spacing: 4
                     Text { objectName: "visaBillType" + index; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: bizType; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
                     Text { textFormat: Text.PlainText; text: time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                 }
                 Column {
+                    id: billRight
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter

@@ -270,7 +270,7 @@ TEST_F(VisaOutboundFlowTest, OneOrderPerQuoteDebitsTheQuotedPayment)
     EXPECT_EQ(flow->selectedCardAvailableUsdt(), DecimalNumberFormatExtension::formatDown(before, 2));
 }
 
-TEST_F(VisaOutboundFlowTest, RefusedStepsShowTheServersReasonAndTheQuoteCanBeAskedAgain)
+TEST_F(VisaOutboundFlowTest, RefusedStepsSayWhyAndTheQuoteCanBeAskedAgain)
 {
     const QString generic = QStringLiteral("Operation failed, please try again later");
     const SandboxHandler payers = sandbox().route("POST", VisaRepository::remittancePayersPath);
@@ -291,7 +291,8 @@ TEST_F(VisaOutboundFlowTest, RefusedStepsShowTheServersReasonAndTheQuoteCanBeAsk
     EXPECT_EQ(toasts(), QStringList{generic});
     sandbox().addRoute("POST", VisaRepository::remittancePayersPath, payers);
 
-    // A quote the service refuses: its reason, "--" and Next Step off, then Retry in place.
+    // A quote the service refuses: the page's own warning (the quote call itself says nothing),
+    // "--" and Next Step off, then Retry in place.
     const SandboxHandler quotes = sandbox().route("POST", VisaRepository::remittanceQuotesPath);
     sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath,
                        [](const SandboxRequest&) { return SandboxReply::fail(5000, QStringLiteral("Quote service busy")); });
@@ -299,7 +300,7 @@ TEST_F(VisaOutboundFlowTest, RefusedStepsShowTheServersReasonAndTheQuoteCanBeAsk
     flow->setAmountText("50");
     flow->confirmStart();
     ASSERT_TRUE(waitFor([&] { return flow->view().quoteFailed; }));
-    EXPECT_EQ(toasts(), QStringList{"Quote service busy"});
+    EXPECT_EQ(toasts(), QStringList{generic});
     EXPECT_EQ(flow->view().paymentAmount, "--");
     EXPECT_FALSE(flow->view().canConfirm);
     sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath, quotes);

@@ -17,6 +17,7 @@
 #include "platform/core/clock.h"
 #include "platform/router/overlay_host.h"
 #include "tests/support/demo_session.h"
+#include "tests/support/label_contrast.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -396,6 +397,13 @@ TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
     page->tap("visaOutboundRecentEdit");
     ASSERT_TRUE(page->waitFor([&] { return page->item("visaOutboundRecentDelete0")->isVisible(); }));
     reveal("visaOutboundRecentDelete0");
+    {
+        // The bins are drawn in the text colour, so they read on the page in both themes.
+        QQuickItem* bin = page->item("visaOutboundRecentDelete0");
+        const QColor tint = bin->property("tint").value<QColor>();
+        EXPECT_EQ(tint, colours().textPrimary());
+        EXPECT_GE(label_contrast::ratio(tint, bin->window()->color()), 3.0);
+    }
     page->tap("visaOutboundRecentDelete0");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundConfirmYes"); }));
     page->waitForStackIdle();

@@ -46,6 +46,7 @@ Rectangle {
                 width: 16
                 height: 16
                 path: "assets/ravu_images/common/copy.svg"
+                colorFilter: AppTheme.colors.textPrimary
                 MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.ctl.copyCardNumber() }
             }
         }

@@ -23,6 +23,8 @@
 #include "platform/router/router.h"
 
 #include <QCoro/QCoroSignal>
+#include <exception>
+#include <vector>
 
 namespace {
 
@@ -241,12 +243,25 @@ QCoro::Task<> VisaApplyVirtualCardController::_load()
         }
         publishState();
         const bool cached = _syncOpenParamsFromCache();
+        // The missing pieces load side by side; each writes only its own field.
+        std::vector<QCoro::Task<>> loads;
         if (!haveInvest)
-            co_await getAiAccountInfo();
-        if (*alive && !haveSpot)
-            co_await getVisaBalances();
-        if (*alive && !cached)
-            co_await visaGetOpenParams();
+            loads.push_back(getAiAccountInfo());
+        if (!haveSpot)
+            loads.push_back(getVisaBalances());
+        if (!cached)
+            loads.push_back(visaGetOpenParams());
+        std::exception_ptr failure;
+        for (auto& load : loads) {
+            try {
+                co_await load;
+            } catch (...) {
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+        if (failure)
+            std::rethrow_exception(failure);
     } catch (...) {
         finish();
         throw;

@@ -254,8 +254,7 @@ QJsonObject SandboxAiLedger::orderInfo(const Order& o) const
     for (const auto& [day, y] : o.dailyYields)
         rates.insert(QString::number(day), y.toDouble());
     const bool flexible = p && p->type == 0;
-    // Flexible orders climb a tier every 7 days, up to tier 4.
-    const int grade = flexible ? std::min(4, 1 + elapsed / 7) : 1;
+    const int grade = gradeOf(o);
     const double rate = p ? p->dailyRate.toDouble() : 0;
     QJsonObject j{{"dailyReturnRate", rate},
                   {"orderDailyYieldRates", rates},
@@ -292,6 +291,13 @@ QJsonObject SandboxAiLedger::orderInfo(const Order& o) const
     return j;
 }
 
+int SandboxAiLedger::gradeOf(const Order& o) const
+{
+    // Flexible orders climb a tier every 7 days, up to tier 4.
+    const Product* p = product(o.productId);
+    return p && p->type == 0 ? std::min(4, 1 + int(o.dailyYields.size()) / 7) : 1;
+}
+
 QJsonObject SandboxAiLedger::orderListItem(const Order& o) const
 {
     const Product* p = product(o.productId);
@@ -306,6 +312,7 @@ QJsonObject SandboxAiLedger::orderListItem(const Order& o) const
                        {"quantity", o.quantity.toDouble()},
                        {"orderStatus", o.status},
                        {"dailyReturnRate", rate},
+                       {"grade", gradeOf(o)},
                        {"yearReturnRate", Decimal::fromDouble(rate * 365, 2).toDouble()},
                        {"overPeriod", int(o.dailyYields.size())},
                        {"hostingPeriod", p ? p->hostingPeriod : 0},
@@ -314,7 +321,8 @@ QJsonObject SandboxAiLedger::orderListItem(const Order& o) const
                        {"unfrozenBalance", o.unfrozenBalance},
                        {"sourceType", o.sourceType.isEmpty() ? QJsonValue() : QJsonValue(o.sourceType)},
                        {"sourceId", o.sourceId},
-                       {"createDate", QDateTime::fromMSecsSinceEpoch(o.createTime, QTimeZone::utc()).toString("yyyy-MM-dd")},
+                       // The time it was placed, as the expiry beside it is written.
+                       {"createDate", QDateTime::fromMSecsSinceEpoch(o.createTime, QTimeZone::utc()).toString("yyyy-MM-ddTHH:mm:ss")},
                        {"expirationDate", QDateTime::fromMSecsSinceEpoch(o.createTime + qint64(p ? p->hostingPeriod : 0) * kDayMs,
                                                                          QTimeZone::utc()).toString("yyyy-MM-ddTHH:mm:ss")}};
 }

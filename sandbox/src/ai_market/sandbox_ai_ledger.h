@@ -100,8 +100,6 @@ public:
         /// The subscription coupons (trial cash and funding) with a "used" flag, made on first ask.
         QList<QJsonObject> coupons;
         bool couponsMade = false;
-        /// The inviter code bound from the subscription page ("" until then).
-        QString inviter;
         /// The earnings pools (USDQ): ordinary earnings and the trial fund's.
         Decimal earningsPool, trialPool;
         /// Exchanges and mintings, newest first (times in milliseconds).
@@ -184,6 +182,8 @@ private:
                     const QString& sourceType = {});
     void addBill(Book& b, int type, const QString& currency, const Decimal& amount, const Order& o);
     QJsonObject orderListItem(const Order& o) const;
+    /// The earnings tier of an order: a flexible one climbs a tier every 7 days (up to 4), any other is 1.
+    int gradeOf(const Order& o) const;
     QJsonArray contractDays(const Order& o, qint64 since, int pageSize) const;
     void installPledgeRoutes();
     void installProfitRoutes();

@@ -160,16 +160,15 @@ void SandboxAiLedger::installSubscriptionRoutes()
                                             {"aiTextCfgDetailDTOList", entries}});
     });
 
-    // The inviter: a code bound here is the user's; the demo account keeps the app services' answer;
-    // any other signed-in user (a fresh sign-up) has none until it binds one.
+    // The inviter: the account's one binding (whichever product bound it); the demo account keeps
+    // the app services' answer until it binds one; any other signed-in user (a fresh sign-up) has
+    // none until it binds one.
     const SandboxHandler father = srv.route("GET", QStringLiteral("/v1/invite/public/invite/direct/father_v2"));
     srv.addRoute("GET", QStringLiteral("/v1/invite/public/invite/direct/father_v2"), [this, father](const SandboxRequest& r) {
         const std::optional<qint64> user = sandboxSessionUserId(_server, r);
-        // One binding per account: a code bound for earn is the inviter here too.
-        if (user && book(*user).inviter.isEmpty())
-            book(*user).inviter = sandbox_invite::boundParent(_server, *user);
-        if (user && (!sandboxIsDemoUser(_server, *user) || !book(*user).inviter.isEmpty()))
-            return SandboxReply::ok(QJsonObject{{"fatherInvCode", book(*user).inviter}});
+        const QString bound = user ? sandbox_invite::boundParent(_server, *user) : QString();
+        if (user && (!sandboxIsDemoUser(_server, *user) || !bound.isEmpty()))
+            return SandboxReply::ok(QJsonObject{{"fatherInvCode", bound}});
         return father ? father(r) : SandboxReply::ok(QJsonObject{{"fatherInvCode", QString()}});
     });
     const SandboxHandler bind = srv.route("GET", QStringLiteral("/v1/invite/public/invite/changeParent"));
@@ -178,10 +177,8 @@ void SandboxAiLedger::installSubscriptionRoutes()
         static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9]{8}$"));
         const bool ok = code.isEmpty() || valid.match(code).hasMatch();
         if (ok && !code.isEmpty())
-            if (const std::optional<qint64> user = sandboxSessionUserId(_server, r)) {
-                book(*user).inviter = code;
+            if (const std::optional<qint64> user = sandboxSessionUserId(_server, r))
                 sandbox_invite::bindParent(_server, *user, code);
-            }
         return bind && !sandboxSessionUserId(_server, r) ? bind(r) : SandboxReply::ok(QJsonValue(ok));
     });
 }

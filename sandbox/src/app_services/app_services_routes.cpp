@@ -6,6 +6,9 @@
 #include "sandbox/src/sandbox_server.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -124,11 +127,15 @@ void installAppServicesRoutes(SandboxServer& server)
     SandboxServer* s = &server;
     auto popups = std::make_shared<PopupState>();
 
-    server.addRoute("GET", QStringLiteral("/v1/message/public/popup/get"), [popups](const SandboxRequest&) {
+    server.addRoute("GET", QStringLiteral("/v1/message/public/popup/get"), [popups, s](const SandboxRequest&) {
+        // The maintenance is always the coming one: tomorrow, as the server's clock reads it.
+        const QString tomorrow = QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(s->nowMs() + 86'400'000LL, QTimeZone::utc()),
+                                                       QStringLiteral("MMM d"));
+        const QString maintenance = QStringLiteral("Spot and futures trading will pause for 30 minutes on %1 at 02:00 UTC "
+                                                   "for a system upgrade. Deposits and withdrawals are not affected.")
+                                        .arg(tomorrow);
         const QList<std::pair<QString, QJsonObject>> all = {
-            {"/", popupEntry(301, "Platform maintenance notice",
-                             "Spot and futures trading will pause for 30 minutes on Dec 20 at 02:00 UTC for a system upgrade. "
-                             "Deposits and withdrawals are not affected.",
+            {"/", popupEntry(301, "Platform maintenance notice", maintenance,
                              "Learn more", "Got it", "https://www.example-ravu.com/support/announcement/301")},
             {"/ravu/ai/home", popupEntry(302, "AI strategy upgrade",
                                          "Strategy v3 is live: lower drawdown and faster rebalancing for all new subscriptions.",
@@ -231,6 +238,23 @@ void installAppServicesRoutes(SandboxServer& server)
         uploads->insert(name, StoredUpload{userId, uploads->size(), bytes, type});
         return SandboxReply::ok(QJsonArray{s->baseUrl().toString() + QStringLiteral("/static/upload/") + name});
     });
+    // The open-screen and pop-up pictures the configuration names (fixtures/static), in English for
+    // a language drawn in none of its own.
+    for (const QString& kind : {QStringLiteral("splash"), QStringLiteral("popup")}) {
+        server.addRoute("GET", QStringLiteral("/static/%1/*").arg(kind), [kind](const SandboxRequest& r) {
+            static const QRegularExpression name(QStringLiteral("^([a-z_]{1,40}_)([a-z]{2,8})\\.png$"));
+            const QRegularExpressionMatch m = name.match(r.pathArgs.value(0));
+            if (!m.hasMatch())
+                return SandboxReply::raw(404, "not found");
+            const QDir dir(QStringLiteral(RAVU_SANDBOX_FIXTURES "/static/") + kind);
+            for (const QString& lang : {m.captured(2), QStringLiteral("en")}) {
+                QFile f(dir.filePath(m.captured(1) + lang + QStringLiteral(".png")));
+                if (f.open(QIODevice::ReadOnly))
+                    return SandboxReply::raw(200, f.readAll(), "image/png");
+            }
+            return SandboxReply::raw(404, "not found");
+        });
+    }
     server.addRoute("GET", QStringLiteral("/static/upload/**"), [uploads](const SandboxRequest& r) {
         const QString name = r.path.section(QStringLiteral("/static/upload/"), 1);
         const auto it = uploads->constFind(name);

@@ -73,8 +73,6 @@ SandboxAsset::Book& SandboxAsset::book(qint64 userId)
         b.accountUsdt = {{"FINANCE", Decimal::fromString("820.5")},
                          {"ravu_CARD", Decimal::fromString("150")},
                          {"VISA", Decimal::fromString("325.4")}};
-        b.futuresWallet = Decimal::fromString("2500");
-        b.futuresUnrealized = Decimal::fromString("-12.3456");
         b.futuresBonus = Decimal::fromString("5");
         b.futuresBonusUsed = Decimal::fromString("15");
         b.futuresOpen = true;
@@ -158,13 +156,8 @@ Decimal SandboxAsset::spotUsdt(const SandboxRequest& r) const
 SandboxAsset::Futures SandboxAsset::futures(qint64 userId)
 {
     Futures f;
-    if (!sandboxIsDemoUser(_server, userId)) {
-        const Book& b = book(userId);
-        f.wallet = b.futuresWallet;
-        f.unrealised = b.futuresUnrealized;
-        f.available = f.equity().isNegative() ? Decimal() : f.equity();
-        return f;
-    }
+    // The user's own futures account, the one the futures trade screen reads.
+    const SandboxFuturesAccountScope scope(sandboxFuturesAccountOf(_server, userId));
     using Engine = SandboxFuturesEngine;
     const Engine& e = sandboxFuturesEngine();
     const QString usdt = QStringLiteral("usdt");
@@ -185,10 +178,7 @@ SandboxAsset::Futures SandboxAsset::futures(qint64 userId)
 
 void SandboxAsset::moveFutures(qint64 userId, const Decimal& delta)
 {
-    if (!sandboxIsDemoUser(_server, userId)) {
-        book(userId).futuresWallet += delta;
-        return;
-    }
+    const SandboxFuturesAccountScope scope(sandboxFuturesAccountOf(_server, userId));
     using Engine = SandboxFuturesEngine;
     Engine& e = sandboxFuturesEngine();
     const QString usdt = QStringLiteral("usdt");

@@ -38,7 +38,7 @@ public:
         /// "FINANCE", "ravu_CARD" and "VISA" (the first virtual card's balance; the overview's card
         /// entry is the card service's whole account, the AI entry the AI ledger's).
         std::map<QString, Decimal> accountUsdt;
-        Decimal futuresWallet, futuresUnrealized, futuresBonus;
+        Decimal futuresBonus;
         Decimal futuresBonusUsed; ///< trial bonus spent on fees and losses so far
         bool futuresOpen = false;
         bool pledgeSigned = false;

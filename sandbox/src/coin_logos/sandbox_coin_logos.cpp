@@ -29,11 +29,13 @@ const QRegularExpression& cdnLogo()
     return re;
 }
 
-void pointLogosAt(const SandboxServer& server, json& node)
+} // namespace
+
+void sandboxPointLogosAt(const SandboxServer& server, json& node)
 {
     if (node.is_array()) {
         for (json& item : node)
-            pointLogosAt(server, item);
+            sandboxPointLogosAt(server, item);
         return;
     }
     if (!node.is_object())
@@ -44,12 +46,10 @@ void pointLogosAt(const SandboxServer& server, json& node)
             if (m.hasMatch())
                 it.value() = sandboxCoinLogoUrl(server, m.captured(1)).toStdString();
         } else {
-            pointLogosAt(server, it.value());
+            sandboxPointLogosAt(server, it.value());
         }
     }
 }
-
-} // namespace
 
 QString sandboxCoinLogoUrl(const SandboxServer& server, const QString& code)
 {
@@ -99,7 +99,7 @@ void registerSandboxCoinLogos(SandboxServer& server)
         server.addRoute("GET", path, [earlier, s](const SandboxRequest& r) {
             SandboxReply reply = earlier(r);
             if (reply.json)
-                pointLogosAt(*s, *reply.json);
+                sandboxPointLogosAt(*s, *reply.json);
             return reply;
         });
     }

@@ -1,6 +1,7 @@
 #include "sandbox/src/coin_logos/sandbox_coin_logos.h"
 
 #include "sandbox/src/sandbox_http_fixture_test.h"
+#include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 #include "ravu_source_dir.h"
 
 #include <QFile>
@@ -50,6 +51,32 @@ TEST_F(SandboxCoinLogosTest, EveryListedCoinNamesALogoTheSandboxAnswers)
     }
     EXPECT_EQ(send("GET", sandboxCoinLogoUrl(*server, QStringLiteral("ZZZ"))).status, 404);
     EXPECT_EQ(send("GET", QStringLiteral("/sandbox/coin/..%2Ffonts.png")).status, 404);
+}
+
+// Coins another area adds to the catalogue later (the spot listings' VNOTE, NOVA and BTC3S) name the
+// sandbox's logos too, and the pictures the configuration and the AI assets name are served: the
+// earnings coin's lettered logo, the open screen's and the pop-up's (English for another language).
+TEST_F(SandboxCoinLogosTest, LaterCoinsAndTheNamedPicturesAreServed)
+{
+    registerSandboxSpotListings(*server);
+    const QJsonArray list = currencies(QStringLiteral("/v1/spot/balance/public/currencies"));
+    QStringList added;
+    for (const QJsonValue& c : list) {
+        const QString code = c.toObject().value("currency").toString();
+        if (code != "VNOTE" && code != "NOVA" && code != "BTC3S")
+            continue;
+        added << code;
+        EXPECT_EQ(c.toObject().value("logo").toString(), sandboxCoinLogoUrl(*server, code)) << code.toStdString();
+    }
+    EXPECT_EQ(added.size(), 3);
+    for (const QString& path : {sandboxCoinLogoUrl(*server, QStringLiteral("BTC3S")), sandboxCoinLogoUrl(*server, QStringLiteral("USDQ")),
+                                QStringLiteral("/static/splash/earn_season_en.png"), QStringLiteral("/static/splash/earn_season_cn.png"),
+                                QStringLiteral("/static/popup/invite_bonus_en.png")}) {
+        const SandboxHttpAnswer picture = send("GET", path);
+        ASSERT_EQ(picture.status, 200) << path.toStdString();
+        EXPECT_FALSE(QImage::fromData(picture.body, "PNG").isNull()) << path.toStdString();
+    }
+    EXPECT_EQ(send("GET", QStringLiteral("/static/popup/..%2Fsplash%2Fearn_season_en.png")).status, 404);
 }
 
 // The purchase's fiat currencies draw the coins with signs the preferences' currency list draws, each

@@ -155,6 +155,10 @@ SandboxFinance::Book& SandboxFinance::book(qint64 userId)
 
 Decimal SandboxFinance::balance(qint64 userId, const QString& coin) { return book(userId).balances[coin.toUpper()]; }
 
+bool SandboxFinance::hasParent(qint64 userId) const { return !sandbox_invite::boundParent(_server, userId).isEmpty(); }
+
+void SandboxFinance::bindParent(qint64 userId) { sandbox_invite::bindParent(_server, userId, kInviteCode); }
+
 bool SandboxFinance::transfer(qint64 userId, const QString& coin, const Decimal& amount)
 {
     Decimal& held = book(userId).balances[coin.toUpper()];
@@ -183,6 +187,17 @@ void SandboxFinance::syncLedger(qint64 userId)
     SandboxAsset::of(_server).setAccount(userId, QStringLiteral("FINANCE"), accountUsdt(userId));
 }
 
+Decimal SandboxFinance::dailyYieldUsdt(const Order& o) const
+{
+    const Decimal total = o.coinAmount * priceOf(o.coin) + o.qvAmount * priceOf(QStringLiteral("RAVU"));
+    return (total * Decimal::fromString("0.0015")).divide(Decimal(1), 4, R::Down);
+}
+
+Decimal SandboxFinance::dailyYieldQty(const Order& o) const
+{
+    return dailyYieldUsdt(o).divide(priceOf(QStringLiteral("ROZIVU")), 8, R::Down);
+}
+
 QJsonObject SandboxFinance::orderJson(const Order& o) const
 {
     const EarnProduct* p = productOf(o.productId);
@@ -192,10 +207,12 @@ QJsonObject SandboxFinance::orderJson(const Order& o) const
     const Decimal coinValue = o.coinAmount * coinPrice;
     const Decimal qvValue = o.qvAmount * qvPrice;
     const Decimal total = coinValue + qvValue;
-    const Decimal coinRatio = total.isZero() ? Decimal() : (coinValue * Decimal(100)).divide(total, 2, R::Down);
+    // Whole percents that make 100 together, as the order's detail shows them.
+    const Decimal coinRatio = total.isZero() ? Decimal() : (coinValue * Decimal(100)).divide(total, 0, R::HalfUp);
     const qint64 day = 86'400'000LL;
     const bool queued = o.status == QLatin1String("HOLD");
-    const Decimal revenue = queued ? Decimal() : total * Decimal::fromString("0.0015") * Decimal(7);
+    // The yield so far is the sum of its daily rows (the income route's), so the two never differ.
+    const Decimal revenue = queued ? Decimal() : dailyYieldUsdt(o) * Decimal(kYieldDays);
     QJsonObject j{{"autoMarket", o.autoMarket},
                   {"coin", o.coin},
                   {"coinAmount", text(o.coinAmount)},
@@ -206,7 +223,7 @@ QJsonObject SandboxFinance::orderJson(const Order& o) const
                   {"newDailyRate", o.status == QLatin1String("PROCESS") && product.floatingRate > 0 ? QStringLiteral("0.18") : QStringLiteral("null")},
                   {"estimatedRedemptionQv", text(o.qvAmount)},
                   {"id", o.id},
-                  {"revenueQuantity", text(revenue.divide(priceOf(QStringLiteral("ROZIVU")), 8, R::Down))},
+                  {"revenueQuantity", text(queued ? Decimal() : dailyYieldQty(o) * Decimal(kYieldDays))},
                   {"settlementTime", isoTime(o.createTime + day * product.stakeDays)},
                   {"settlementQvAmount", text(o.qvAmount)},
                   {"settlementQvPrice", text(qvPrice, 4)},
@@ -353,7 +370,7 @@ void SandboxFinance::installRoutes()
         return SandboxReply::ok(QJsonObject{{"uid", id},
                                             {"inviteCode", code},
                                             {"link", QStringLiteral("https://ravu.example/register?inviteCode=") + code},
-                                            {"hasParent", book(id).hasParent || !sandbox_invite::boundParent(_server, id).isEmpty()}});
+                                            {"hasParent", hasParent(id)}});
     }));
 
     srv.addRoute("POST", QStringLiteral("/v1/earn/welfare/rebate/bind"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
@@ -362,8 +379,7 @@ void SandboxFinance::installRoutes()
             return SandboxReply::fail(92007, QStringLiteral("Invitation code cannot be empty"));
         if (code != kInviteCode)
             return SandboxReply::fail(92009, QStringLiteral("The invitation code does not exist"));
-        book(id).hasParent = true;
-        sandbox_invite::bindParent(_server, id, code);
+        bindParent(id);
         return SandboxReply::ok(true);
     }));
 
@@ -403,7 +419,7 @@ void SandboxFinance::installRoutes()
             return SandboxReply::fail(21001, QStringLiteral("Staking transactions have been closed."));
         if (amount <= Decimal())
             return SandboxReply::fail(21004, QStringLiteral("Staking amount required."));
-        if (!b.hasParent)
+        if (!hasParent(id))
             return SandboxReply::fail(92007, QStringLiteral("Invitation code cannot be empty"));
         if (coin == QLatin1String("ROZIVU") || coin == QLatin1String("KVRT"))
             return SandboxReply::fail(130006, QStringLiteral("Staking asset cannot be QV or DUDI."));
@@ -462,16 +478,16 @@ void SandboxFinance::installRoutes()
         return nullptr;
     };
 
-    srv.addRoute("GET", QStringLiteral("/v1/earn/order/detail/income/*"), sandboxSignedIn(srv, [findOrder](const SandboxRequest& r, qint64 id) {
+    srv.addRoute("GET", QStringLiteral("/v1/earn/order/detail/income/*"), sandboxSignedIn(srv, [this, findOrder](const SandboxRequest& r, qint64 id) {
         const Order* o = findOrder(id, r.pathArgs.value(0));
         if (!o)
             return SandboxReply::fail(21001, QStringLiteral("order not found"));
         QJsonArray list;
         if (o->status != QLatin1String("HOLD"))
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < kYieldDays; ++i)
                 list.append(QJsonObject{{"orderId", o->id},
-                                        {"income", QStringLiteral("1.2%1").arg(i)},
-                                        {"incomeVal", QStringLiteral("0.12%1").arg(i)},
+                                        {"income", text(dailyYieldQty(*o))},
+                                        {"incomeVal", text(dailyYieldUsdt(*o), 4)},
                                         {"qvPrice", "0.25"},
                                         {"createTime", isoTime(o->createTime + 86'400'000LL * (i + 2))}});
         return SandboxReply::ok(list);
@@ -572,7 +588,7 @@ void SandboxFinance::installRoutes()
             productId = bonus->productId;
         if (!productOf(productId))
             return SandboxReply::fail(21001, QStringLiteral("Staking transactions have been closed."));
-        if (!b.hasParent)
+        if (!hasParent(id))
             return SandboxReply::fail(92007, QStringLiteral("Invitation code cannot be empty"));
         const QString coin = q.value("coin").toString(QStringLiteral("USDT")).toUpper();
         const Decimal half = bonus->price.divide(Decimal(2), 8, R::Down);

@@ -55,7 +55,6 @@ public:
     {
         std::map<QString, Decimal> balances;
         bool accountOpen = false;
-        bool hasParent = false;
         QList<Order> orders; ///< newest first
         QList<Bonus> bonuses;
         QStringList claimedCodes;
@@ -70,6 +69,11 @@ public:
     /// leave the coin below zero. For transfers to and from "FINANCE".
     bool transfer(qint64 userId, const QString& coin, const Decimal& amount);
     Decimal balance(qint64 userId, const QString& coin);
+    /// Whether the account has bound an inviter, through earn or any other product: one binding per
+    /// account, the one every route reads.
+    bool hasParent(qint64 userId) const;
+    /// Binds the earn invitation code as the account's inviter (as the bind route does).
+    void bindParent(qint64 userId);
     /// The earn account in USDT as the asset total counts it: the balances and what the user's
     /// stakes still hold (staking, queued or matured and not yet redeemed).
     Decimal accountUsdt(qint64 userId);
@@ -82,6 +86,11 @@ private:
     void syncLedger(qint64 userId);
     Decimal priceOf(const QString& coin) const;
     QJsonObject orderJson(const Order& o) const;
+    /// One day's yield of a stake (in USDT, and in the ROZIVU it is paid in); the order has earned
+    /// kYieldDays of them, each a row of its income list.
+    Decimal dailyYieldUsdt(const Order& o) const;
+    Decimal dailyYieldQty(const Order& o) const;
+    static constexpr int kYieldDays = 3;
     QJsonObject summaryJson(const QString& productId, const QString& coin, const Decimal& amount,
                             const Decimal& ravuBalance, bool coupon, const Decimal& usdtAmount) const;
 

@@ -2,15 +2,60 @@
 
 #include "sandbox/src/futures/sandbox_futures_orders.h"
 
+#include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QJsonObject>
 #include <QUrlQuery>
 
-SandboxFuturesEngine& sandboxFuturesEngine()
+namespace {
+qint64& accountInScope()
+{
+    static qint64 account = 0;
+    return account;
+}
+int& epochCounter()
+{
+    static int epoch = 0;
+    return epoch;
+}
+/// Which account each listen key was given to (keys of no account are the demo's).
+std::map<QString, qint64>& keyAccounts()
+{
+    static std::map<QString, qint64> keys;
+    return keys;
+}
+SandboxFuturesEngine& demoEngine()
 {
     static SandboxFuturesEngine engine;
     return engine;
+}
+} // namespace
+
+qint64 sandboxFuturesAccount() { return accountInScope(); }
+
+qint64 sandboxFuturesAccountOf(SandboxServer& server, qint64 userId)
+{
+    return sandboxIsDemoUser(server, userId) ? 0 : userId;
+}
+
+SandboxFuturesAccountScope::SandboxFuturesAccountScope(qint64 account) : _was(std::exchange(accountInScope(), account)) {}
+
+SandboxFuturesAccountScope::~SandboxFuturesAccountScope() { accountInScope() = _was; }
+
+int sandboxFuturesEpoch() { return epochCounter(); }
+
+SandboxFuturesEngine& sandboxFuturesEngine()
+{
+    static std::map<qint64, SandboxFuturesEngine> others;
+    static int epoch = 0;
+    SandboxFuturesEngine& demo = demoEngine();
+    SandboxFuturesEngine& e = sandboxFuturesAccountState(demo, others, epoch);
+    // One market for every account: the contracts and prices are the demo engine's, which the
+    // market's steps keep current.
+    if (&e != &demo)
+        e.takeMarketFrom(demo);
+    return e;
 }
 
 const std::vector<SandboxFuturesApi>& sandboxFuturesApis()
@@ -67,6 +112,14 @@ void registerOrderEntrustList(SandboxServer& server)
 
 void registerSandboxFutures(SandboxServer& server)
 {
+    ++epochCounter();
+    keyAccounts().clear();
+    accountInScope() = 0;
+    // Each request works on the caller's own futures account.
+    server.setRequestScope([&server](const SandboxRequest& r) -> std::shared_ptr<void> {
+        const std::optional<qint64> user = sandboxSessionUserId(server, r);
+        return std::make_shared<SandboxFuturesAccountScope>(user ? sandboxFuturesAccountOf(server, *user) : 0);
+    });
     sandboxFuturesEngine().reset();
     // The coming listing opens a day after this server started.
     sandboxFuturesEngine().setContracts(SandboxFuturesEngine::defaultContracts(server.nowMs()));
@@ -107,14 +160,21 @@ void registerSandboxFutures(SandboxServer& server)
 
 QString sandboxFuturesListenKey(const QByteArray& authorization, bool demo)
 {
-    return (demo ? QStringLiteral("lk-sim-") : QStringLiteral("lk-")) + QString::number(qHash(authorization));
+    const QString key = (demo ? QStringLiteral("lk-sim-") : QStringLiteral("lk-")) + QString::number(qHash(authorization));
+    keyAccounts()[key] = sandboxFuturesAccount();
+    return key;
 }
 
 int sandboxFuturesPushUser(SandboxServer& server, const QString& event, const nlohmann::ordered_json& data,
                            std::optional<bool> demo)
 {
     const bool toDemo = demo ? *demo : QString::fromStdString(data.value("symbol", std::string())).startsWith(QLatin1String("sim_"));
-    return server.pushFuturesUser(event, data, [toDemo](const QString& key) { return key.startsWith(QLatin1String("lk-sim-")) == toDemo; });
+    // Only to the keys of the account in scope: another account's channel never hears it.
+    const qint64 account = sandboxFuturesAccount();
+    return server.pushFuturesUser(event, data, [toDemo, account](const QString& key) {
+        const auto it = keyAccounts().find(key);
+        return key.startsWith(QLatin1String("lk-sim-")) == toDemo && (it == keyAccounts().end() ? 0 : it->second) == account;
+    });
 }
 
 void pushSandboxFuturesBalances(SandboxServer& server)

@@ -2,7 +2,9 @@
 // The futures account engine of a running sandbox and the public bracket lists it answers.
 #include "sandbox/src/futures/sandbox_futures_engine.h"
 
+#include <map>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class SandboxServer;
@@ -26,8 +28,51 @@ const std::vector<SandboxFuturesApi>& sandboxFuturesApis();
 /// A one-page list as the futures list routes answer it.
 nlohmann::ordered_json sandboxFuturesPage(nlohmann::ordered_json items);
 
-/// The engine of the process's sandbox (one per process, reset with the server).
+/// The engine of the futures account in scope (see below): the demo account's, or an account's
+/// own (its wallets, positions and leverage; the contracts and prices are the demo engine's, the
+/// one the market moves). Reset with the server.
 SandboxFuturesEngine& sandboxFuturesEngine();
+
+/// Each signed-in account has a futures account of its own. The one in scope is the caller's while a
+/// request is handled; 0 stands for the demo account's, which also serves a caller that is no
+/// account of the sandbox (and the market's periodic steps and pushes).
+qint64 sandboxFuturesAccount();
+/// The futures account of a user: 0 for the demo account.
+qint64 sandboxFuturesAccountOf(SandboxServer& server, qint64 userId);
+/// Puts an account's futures in scope until it goes.
+class SandboxFuturesAccountScope
+{
+public:
+    explicit SandboxFuturesAccountScope(qint64 account);
+    ~SandboxFuturesAccountScope();
+    SandboxFuturesAccountScope(const SandboxFuturesAccountScope&) = delete;
+    SandboxFuturesAccountScope& operator=(const SandboxFuturesAccountScope&) = delete;
+
+private:
+    qint64 _was;
+};
+/// Bumped by each reset: an account's state made before it is forgotten.
+int sandboxFuturesEpoch();
+/// The state of the account in scope: demo for 0, else the account's own, made on first use (by
+/// make, when given) and forgotten at a reset.
+template <class T, class Make = std::nullptr_t>
+T& sandboxFuturesAccountState(T& demo, std::map<qint64, T>& others, int& epoch, Make make = nullptr)
+{
+    const qint64 account = sandboxFuturesAccount();
+    if (epoch != sandboxFuturesEpoch()) {
+        others.clear();
+        epoch = sandboxFuturesEpoch();
+    }
+    if (account == 0)
+        return demo;
+    auto it = others.find(account);
+    if (it == others.end()) {
+        it = others.emplace(account, T{}).first;
+        if constexpr (!std::is_same_v<Make, std::nullptr_t>)
+            make(it->second);
+    }
+    return it->second;
+}
 void registerSandboxFutures(SandboxServer& server);
 /// The REST families of every market kind and the pushed price topics (called by the above).
 void registerSandboxFuturesRest(SandboxServer& server);

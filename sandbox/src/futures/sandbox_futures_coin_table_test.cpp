@@ -81,10 +81,10 @@ TEST_F(SandboxCoinTableTest, TheCoinTableListsTheEnginesCoinContractsInTheUsdtRo
     EXPECT_TRUE(get(path, {{QStringLiteral("version"), QStringLiteral("0")}})["symbols"].size() == rows.size());
 }
 
-// The USDT list rows name their price step as the contracts' detail rows do (one unit of the last
-// price digit), so a screen reading the list no longer sees a step of 0; the one list-only contract
-// without a step keeps the step-less rule in reach.
-TEST_F(SandboxCoinTableTest, TheUsdtListRowsNameTheirPriceStep)
+// Every USDT list row opens: its contract's detail answers, with the price step the row names (one
+// unit of the last price digit), so a screen reading the list no longer sees a step of 0; the one
+// contract without a step names none in either, which keeps the step-less rule in reach.
+TEST_F(SandboxCoinTableTest, EveryUsdtListRowOpensWithTheRowsPriceStep)
 {
     const json rows = get(QStringLiteral("/v1/future-u/market/v2/public/symbol/list"))["symbols"];
     ASSERT_TRUE(rows.is_array());
@@ -92,18 +92,18 @@ TEST_F(SandboxCoinTableTest, TheUsdtListRowsNameTheirPriceStep)
     for (const json& row : rows) {
         const std::string symbol = row.value("symbol", std::string());
         SCOPED_TRACE(symbol);
+        const json detail = get(QStringLiteral("/v1/future-u/market/public/symbol/detail"),
+                                {{QStringLiteral("symbol"), QString::fromStdString(symbol)}});
+        ASSERT_TRUE(detail.is_object()) << "a listed contract does not open";
+        // The form reads the detail row, the TP/SL sheets and trading rules the list row.
+        EXPECT_EQ(detail.value("pricePrecision", -1), row.value("pricePrecision", -2));
         if (!row.contains("minStepPrice")) {
             stepless << QString::fromStdString(symbol);
+            EXPECT_FALSE(detail.contains("minStepPrice"));
             continue;
         }
         EXPECT_EQ(dec(row["minStepPrice"]), Decimal::fromUnscaled(1, row.value("pricePrecision", -1)));
-        const json detail = get(QStringLiteral("/v1/future-u/market/public/symbol/detail"),
-                                {{QStringLiteral("symbol"), QString::fromStdString(symbol)}});
-        if (detail.is_object()) {
-            // The form reads the detail row, the TP/SL sheets and trading rules the list row.
-            EXPECT_EQ(detail.value("pricePrecision", -1), row.value("pricePrecision", -2));
-            EXPECT_EQ(dec(detail["minStepPrice"]), dec(row["minStepPrice"]));
-        }
+        EXPECT_EQ(dec(detail["minStepPrice"]), dec(row["minStepPrice"]));
     }
     EXPECT_EQ(stepless, QStringList{QStringLiteral("xrp_usdt")});
 }

@@ -24,8 +24,10 @@ struct CopyOrder
 
 std::vector<CopyOrder>& copyOrders()
 {
-    static std::vector<CopyOrder> orders;
-    return orders;
+    static std::vector<CopyOrder> demo;
+    static std::map<qint64, std::vector<CopyOrder>> others;
+    static int epoch = 0;
+    return sandboxFuturesAccountState(demo, others, epoch);
 }
 
 using sandbox_text::str;

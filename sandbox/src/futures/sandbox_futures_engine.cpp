@@ -89,10 +89,26 @@ std::vector<SandboxFuturesEngine::Contract> SandboxFuturesEngine::defaultContrac
     later.base = QStringLiteral("new");
     later.onboardDate = nowMs + 24 * 3600 * 1000;
     out.push_back(later);
+    // The USDT perpetual the list rows name without a price step: its detail names none either.
+    Contract xrp = out.front();
+    xrp.symbol = QStringLiteral("xrp_usdt");
+    xrp.base = QStringLiteral("xrp");
+    xrp.contractSize = d("10");
+    xrp.pricePrecision = 4;
+    xrp.stepless = true;
+    out.push_back(xrp);
     return out;
 }
 
 void SandboxFuturesEngine::setContracts(std::vector<Contract> contracts) { _contracts = std::move(contracts); }
+
+void SandboxFuturesEngine::takeMarketFrom(const SandboxFuturesEngine& market)
+{
+    _contracts = market._contracts;
+    _mark = market._mark;
+    _index = market._index;
+    _pinned = market._pinned;
+}
 
 const SandboxFuturesEngine::Contract* SandboxFuturesEngine::contract(const QString& symbol) const
 {
@@ -544,7 +560,8 @@ nlohmann::ordered_json SandboxFuturesEngine::contractJson(const Contract& c) con
     j["initLeverage"] = leverage(Account::Ordinary, c.symbol, Side::Long);
     j["initPositionType"] = isolatedMode(c.symbol) ? "ISOLATED" : "CROSSED";
     j["onboardDate"] = c.onboardDate;
-    j["minStepPrice"] = str(Decimal::fromUnscaled(1, c.pricePrecision));
+    if (!c.stepless)
+        j["minStepPrice"] = str(Decimal::fromUnscaled(1, c.pricePrecision));
     j["takerFee"] = "0.0005";
     j["makerFee"] = "0.0002";
     j["liquidationFee"] = "0.0125";

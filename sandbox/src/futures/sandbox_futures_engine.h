@@ -41,6 +41,7 @@ public:
         int pricePrecision = 2;
         qint64 initLeverage = 20;
         qint64 onboardDate = 0; ///< opening time, ms
+        bool stepless = false;  ///< names no price step (a price keeps its last digit)
         std::vector<Bracket> brackets;
         QString marginCoin() const { return usdtMargined ? quote : base; }
         /// Demo trading (the "sim_" contracts) keeps wallets of its own: the ledger's name of the
@@ -75,6 +76,8 @@ public:
     /// The default contracts of every market kind.
     static std::vector<Contract> defaultContracts(qint64 nowMs);
     void setContracts(std::vector<Contract> contracts);
+    /// The contracts and prices of another engine (the market every account trades in).
+    void takeMarketFrom(const SandboxFuturesEngine& market);
     const std::vector<Contract>& contracts() const { return _contracts; }
     const Contract* contract(const QString& symbol) const;
 

@@ -170,8 +170,10 @@ void install(SandboxServer& srv, const QString& api)
 
 SandboxFuturesHistory& sandboxFuturesHistory()
 {
-    static SandboxFuturesHistory history;
-    return history;
+    static SandboxFuturesHistory demo;
+    static std::map<qint64, SandboxFuturesHistory> others;
+    static int epoch = 0;
+    return sandboxFuturesAccountState(demo, others, epoch);
 }
 
 SandboxReply SandboxFuturesHistory::orderList(const QString& api, const SandboxRequest& r, const std::vector<json>& moreOpen)

@@ -32,8 +32,10 @@ struct OrderBook
 
 OrderBook& orderBook()
 {
-    static OrderBook b;
-    return b;
+    static OrderBook demo;
+    static std::map<qint64, OrderBook> others;
+    static int epoch = 0;
+    return sandboxFuturesAccountState(demo, others, epoch);
 }
 
 const Engine::Contract* contractOf(const SandboxFuturesApi& b, const QString& symbol)

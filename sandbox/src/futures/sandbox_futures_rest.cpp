@@ -3,6 +3,7 @@
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_history.h"
 
+#include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 
@@ -34,10 +35,19 @@ struct FuturesBook
     bool opened = true;
 };
 
+/// The account in scope's book of a family: the demo account's is open, another account opens its own.
 FuturesBook& book(const QString& api)
 {
-    static std::map<QString, FuturesBook> books;
-    return books[api];
+    static std::map<QString, FuturesBook> demo;
+    static std::map<qint64, std::map<QString, FuturesBook>> others;
+    static int epoch = 0;
+    std::map<QString, FuturesBook>& books = sandboxFuturesAccountState(demo, others, epoch);
+    const auto it = books.find(api);
+    if (it != books.end())
+        return it->second;
+    FuturesBook b;
+    b.opened = sandboxFuturesAccount() == 0;
+    return books.emplace(api, std::move(b)).first->second;
 }
 
 json ticker(SandboxServer& srv, const SandboxFuturesEngine::Contract& c)
@@ -236,11 +246,18 @@ void installMarketRoutes(SandboxServer& srv, const SandboxFuturesApi& b)
         return SandboxReply::okJson(json{{"level", 0}, {"takerFee", "0.0005"}, {"makerFee", "0.0002"}});
     });
     const QString api = b.api;
-    srv.addRoute("GET", user + QStringLiteral("/account/info"), [api](const SandboxRequest&) {
-        return SandboxReply::okJson(json{{"accountId", 1001}, {"allowTrade", book(api).opened}});
+    // Another account's USDT futures are open when its assets say so (the transfer reads the same
+    // flag), so the two screens never disagree.
+    const bool assetsKeepIt = ownsLists(b);
+    const auto opened = [&srv, api, assetsKeepIt]() -> bool& {
+        const qint64 account = sandboxFuturesAccount();
+        return account != 0 && assetsKeepIt ? SandboxAsset::of(srv).book(account).futuresOpen : book(api).opened;
+    };
+    srv.addRoute("GET", user + QStringLiteral("/account/info"), [opened](const SandboxRequest&) {
+        return SandboxReply::okJson(json{{"accountId", 1001}, {"allowTrade", opened()}});
     });
-    srv.addRoute("POST", user + QStringLiteral("/account/open"), [api](const SandboxRequest&) {
-        book(api).opened = true;
+    srv.addRoute("POST", user + QStringLiteral("/account/open"), [opened](const SandboxRequest&) {
+        opened() = true;
         return SandboxReply::okJson(true);
     });
     if (b.sim) {

@@ -55,8 +55,10 @@ std::optional<T> takeById(std::vector<T>& list, qint64 id)
 
 std::map<QString, RestingBook>& books()
 {
-    static std::map<QString, RestingBook> b;
-    return b;
+    static std::map<QString, RestingBook> demo;
+    static std::map<qint64, std::map<QString, RestingBook>> others;
+    static int epoch = 0;
+    return sandboxFuturesAccountState(demo, others, epoch);
 }
 
 qint64& nextId()

@@ -235,6 +235,8 @@ void sandbox_invite::bindParent(SandboxServer& server, qint64 userId, const QStr
 
 void registerSandboxInvite(SandboxServer& server)
 {
+    // A reset forgets every binding with the rest of the state.
+    sandboxPartOwner(server).setProperty(kBoundParents, QVariant());
     auto state = std::make_shared<InviteState>();
     SandboxServer* srv = &server;
     // Each handler gets the caller's book, or 401 without a session.

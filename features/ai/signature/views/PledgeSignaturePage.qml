@@ -25,7 +25,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 22
             height: 22
-            source: "assets/image/svg/icon_nav_back.svg"
+            source: "assets/images/common/icon_nav_back.svg"
             tint: AppTheme.colors.textPrimary
             TapHandler { onTapped: pageState._onCancel() }
         }

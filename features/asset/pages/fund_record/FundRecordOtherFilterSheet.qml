@@ -35,8 +35,10 @@ Item {
                     border.width: modelData.key === root.selectedKey ? 1 : 0
                     border.color: AppTheme.colors.btnPrimary
                     Text {
+                        // Side insets only: a two-line name needs the option's full height.
                         anchors.fill: parent
-                        anchors.margins: 4
+                        anchors.leftMargin: 4
+                        anchors.rightMargin: 4
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         wrapMode: Text.Wrap

@@ -123,6 +123,7 @@ BasePage {
                         width: 18
                         height: 18
                         source: "assets/image/svg/icon_sheet_select.svg"
+                        tint: AppTheme.colors.textPrimary
                     }
                     TapHandler { onTapped: page.ctl.choose(modelData.index) }
                 }

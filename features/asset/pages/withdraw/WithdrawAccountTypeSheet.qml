@@ -35,6 +35,7 @@ Column {
                 width: 18
                 height: 18
                 source: "assets/image/svg/icon_sheet_select.svg"
+                tint: AppTheme.colors.textPrimary
             }
             TapHandler {
                 onTapped: {

@@ -88,7 +88,7 @@ BasePage {
                 objectName: "ravuApplyFailHint"
                 visible: !!page.view.failHintKey
                 width: parent.width
-                level: "warning"
+                level: "warn"
                 message: page.view.failHintKey ? Lt.text(page.view.failHintKey) : ""
             }
             Rectangle {

@@ -245,6 +245,7 @@ BasePage {
                             width: 12
                             height: 12
                             source: "assets/image/svg/icon_sheet_select.svg"
+                            tint: AppTheme.colors.textPrimary
                         }
                         MouseArea {
                             anchors.fill: parent

@@ -87,6 +87,7 @@ Rectangle {
                             width: 14; height: 14
                             path: side.chosen ? "assets/image/svg/icon_contract_new_checkbox_sel.svg"
                                               : "assets/image/svg/icon_contract_new_checkbox_unsel.svg"
+                            colorFilter: side.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                         }
                         Text {
                             textFormat: Text.PlainText

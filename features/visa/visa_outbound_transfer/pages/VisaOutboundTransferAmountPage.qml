@@ -51,7 +51,7 @@ BasePage {
                 objectName: "visaOutboundCalculatorBox"
                 flow: page.flow
                 estimate: page.v.estimate || "--"
-                fiatCode: page.v.isPayPal ? "USD" : "CNY"
+                fiatCode: page.v.fiatCode || ""
                 fiatLogo: page.v.fiatLogo || ""
                 tokenLogo: page.v.usdtLogo || ""
                 decimals: page.v.usdtDecimals !== undefined ? page.v.usdtDecimals : 8

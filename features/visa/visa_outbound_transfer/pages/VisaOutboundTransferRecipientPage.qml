@@ -407,6 +407,7 @@ BasePage {
                             width: 20
                             height: 20
                             source: "assets/images/visa/icon_delete_bin_line.svg"
+                            tint: AppTheme.colors.textPrimary
                             MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.flow.deleteRecent(index) }
                         }
                         Rectangle {

@@ -153,7 +153,8 @@ Rectangle {
                 EmptyDataWidget {
                     objectName: "giftDetailEmpty"
                     visible: root.pageState.bills.length === 0
-                    Layout.alignment: Qt.AlignHCenter
+                    // The row's width: the placeholder centres its picture and message in it.
+                    Layout.fillWidth: true
                 }
                 Repeater {
                     model: root.pageState.bills

@@ -4,7 +4,9 @@
 #include "features/trade/futures/notifier/futures_user_events.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
+#include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/futures/sandbox_futures.h"
+#include "common/service/user_service.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/account/login/authorize_controller.h"
 #include "tests/support/await_task.h"
@@ -342,6 +344,17 @@ TEST_F(FuturesPageListTest, ALateOutcomeOfTheLastAccountLeavesTheNextAccountsLis
     for (const bool failure : {false, true}) {
         SCOPED_TRACE(failure ? "a failure" : "an answer");
         ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
+        {
+            // The fresh account trades futures too, in an account of its own with a position of its own.
+            const qint64 fresh = Get::find<UserService>()->getUserId();
+            ASSERT_GT(fresh, 0);
+            SandboxAsset::of(sandbox()).book(fresh).futuresOpen = true;
+            const SandboxFuturesAccountScope scope(fresh);
+            auto& own = sandboxFuturesEngine();
+            own.setWallet(SandboxFuturesEngine::Account::Ordinary, q("usdt"), Decimal(100000));
+            ASSERT_TRUE(own.open(SandboxFuturesEngine::Account::Ordinary, q("btc_usdt"), SandboxFuturesEngine::Side::Long, Decimal(2),
+                                 own.markPrice(q("btc_usdt")), true));
+        }
         ASSERT_TRUE(waitFor([&] { return shown(); }));
         ASSERT_TRUE(sandboxSettled(sandbox())) << "the last account's own loads are in";
         sandbox().clearReceived();

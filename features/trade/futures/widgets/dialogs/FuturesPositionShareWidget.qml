@@ -158,11 +158,12 @@ PosterBoundary {
             size: 64
             qrData: root.inviteLink
         }
+        // Narrow gaps beside the code so the one-line scan hint fits a phone-wide poster.
         Column {
             anchors.left: qr.right
-            anchors.leftMargin: 12
+            anchors.leftMargin: 8
             anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Text {

@@ -16,6 +16,12 @@ Item {
         y: 3
     }
     Head { id: head; width: root.share * 2; text: Lt.text("index_line") }
-    Head { x: root.share * 2; width: root.share; horizontalAlignment: Text.AlignRight; text: Lt.text("reference_value") }
+    // Ends where its share ends; a label wider than the share takes room from the first column's.
+    Head {
+        width: Math.max(root.share, implicitWidth)
+        x: root.share * 3 - width
+        horizontalAlignment: Text.AlignRight
+        text: Lt.text("reference_value")
+    }
     Head { x: root.share * 3 + 20; width: root.share; horizontalAlignment: Text.AlignRight; text: Lt.text("color") }
 }

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Shapes
+
+// The coupon stub's ticket shape: its rectangle with rounded left corners, less two circles of the
+// notch radius centred on its top-right and bottom-right corners, filled in the stub's colour. The
+// shape follows the item's size. (Drawn as a fill: the software scene graph has no masks.)
+Shape {
+    id: root
+
+    property real radius: 8
+    property real cornerRadius: 8
+    property color color: "#FF00C8F6"
+
+    ShapePath {
+        strokeWidth: -1
+        fillColor: root.color
+        startX: root.cornerRadius
+        startY: 0
+        PathLine { x: root.width - root.radius; y: 0 }
+        PathArc { x: root.width; y: root.radius; radiusX: root.radius; radiusY: root.radius; direction: PathArc.Counterclockwise }
+        PathLine { x: root.width; y: root.height - root.radius }
+        PathArc { x: root.width - root.radius; y: root.height; radiusX: root.radius; radiusY: root.radius; direction: PathArc.Counterclockwise }
+        PathLine { x: root.cornerRadius; y: root.height }
+        PathArc { x: 0; y: root.height - root.cornerRadius; radiusX: root.cornerRadius; radiusY: root.cornerRadius }
+        PathLine { x: 0; y: root.cornerRadius }
+        PathArc { x: root.cornerRadius; y: 0; radiusX: root.cornerRadius; radiusY: root.cornerRadius }
+    }
+}

@@ -1,0 +1,120 @@
+#include "ravu_source_dir.h"
+#include "tests/support/page_harness.h"
+
+#include <QImage>
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+using ::testing::HasSubstr;
+using page_audit::Kind;
+
+namespace {
+
+QUrl fixture(const char* name)
+{
+    return QUrl::fromLocalFile(QStringLiteral(RAVU_SOURCE_DIR "/tests/support/testdata/audit/") + QLatin1String(name));
+}
+
+QString listed(const std::vector<page_audit::Finding>& findings)
+{
+    QStringList lines;
+    for (const auto& f : findings)
+        lines << QStringLiteral("%1: %2: %3").arg(QLatin1String(page_audit::kindName(f.kind)), f.item, f.measure);
+    return lines.join(u"\n");
+}
+
+struct FaultCase
+{
+    const char* file;
+    Kind kind;
+    const char* item; // what the finding names
+};
+
+// Each fixture page has the fault until its "mended" property is set.
+const FaultCase kFaults[] = {
+    {"Cut.qml", Kind::Cut, "elidedLabel"},
+    {"Cut.qml", Kind::Cut, "spillingLabel"},
+    {"Cut.qml", Kind::Cut, "droppedLine"},
+    {"Overlap.qml", Kind::Overlap, "remark / uid"},
+    {"Overlap.qml", Kind::Overlap, "copyCaption / copyIcon"},
+    {"Contrast.qml", Kind::TextContrast, "warningText"},
+    {"Contrast.qml", Kind::IconContrast, "binIcon"},
+    {"Picture.qml", Kind::Picture, "missingPicture"},
+    {"Picture.qml", Kind::Picture, "blownUpPicture"},
+    {"Veil.qml", Kind::Veil, "winDim"},
+};
+
+class PageAuditFaults : public ::testing::TestWithParam<const char*>
+{};
+
+} // namespace
+
+TEST_P(PageAuditFaults, FindsEachFaultAndNothingOnceMended)
+{
+    const char* file = GetParam();
+    PageHarness page;
+    if (qstrcmp(file, "Picture.qml") == 0)
+        page.expectWarning("no_such_picture.png"); // the missing picture's own load warning
+    ASSERT_TRUE(page.load(fixture(file)));
+    const auto found = page.auditFindings();
+    int expected = 0;
+    for (const FaultCase& c : kFaults) {
+        if (qstrcmp(c.file, file) != 0)
+            continue;
+        ++expected;
+        const bool hit = std::any_of(found.begin(), found.end(),
+                                     [&](const auto& f) { return f.kind == c.kind && f.item.contains(QLatin1String(c.item)); });
+        EXPECT_TRUE(hit) << page_audit::kindName(c.kind) << " of " << c.item << " not found; found:\n"
+                         << listed(found).toStdString();
+    }
+    EXPECT_EQ(int(found.size()), expected) << listed(found).toStdString();
+
+    ASSERT_TRUE(page.load(fixture(file), {{"mended", true}}));
+    EXPECT_TRUE(page.auditFindings().empty()) << listed(page.auditFindings()).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PageAuditFaults,
+                         ::testing::Values("Cut.qml", "Overlap.qml", "Contrast.qml", "Picture.qml", "Veil.qml"),
+                         [](const auto& info) { return QFileInfo(QString::fromLatin1(info.param)).baseName().toStdString(); });
+
+TEST(PageAudit, FindsNothingWhereNothingIsShownBroken)
+{
+    // No texts at all; faults that are hidden or fully transparent; faults scrolled out of a
+    // viewport; a clipped list whose last row is cut by the clip; a tag bordered in its own colour, a
+    // disabled label and the theme's own tertiary colour (an exception).
+    for (const char* scene : {"empty", "hidden", "scrolled", "clippedList", "tags"}) {
+        PageHarness page;
+        ASSERT_TRUE(page.load(fixture("Quiet.qml"), {{"scene", scene}}));
+        EXPECT_TRUE(page.auditFindings().empty()) << scene << ":\n" << listed(page.auditFindings()).toStdString();
+    }
+}
+
+TEST(PageAudit, AScreenshotOrTheEndOfThePageFailsTheTestNamingPageItemAndMeasure)
+{
+    // Every kind fails here, whatever the switches say while findings are still being mended.
+    qputenv("RAVU_PAGE_AUDIT", "fail");
+    const auto atShot = [] {
+        PageHarness page;
+        page.load(fixture("Cut.qml"));
+        page.screenshot(QStringLiteral("audit_cut_light.png"));
+    };
+    EXPECT_NONFATAL_FAILURE(atShot(), "audit_cut_light.png");
+    EXPECT_NONFATAL_FAILURE(atShot(), "elidedLabel");
+    EXPECT_NONFATAL_FAILURE(atShot(), "box 50x");
+    // Without a shot, the end of the page audits it.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            PageHarness page;
+            page.load(fixture("Veil.qml"));
+        },
+        "Veil.qml");
+
+    // The report mode prints and lets the test pass.
+    qputenv("RAVU_PAGE_AUDIT", "report");
+    {
+        PageHarness page;
+        page.load(fixture("Veil.qml"));
+        page.screenshot(QStringLiteral("audit_veil_light.png"));
+    }
+    qunsetenv("RAVU_PAGE_AUDIT");
+}
