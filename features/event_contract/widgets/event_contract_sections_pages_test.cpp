@@ -71,6 +71,9 @@ TEST_P(EventContractSectionsPagesTest, HeaderChartAndPanelSheetsChangeWhatThePag
     tapShown("ecSwitchAccount");
     ASSERT_TRUE(appears("ecAccountAvailable1"));
     EXPECT_TRUE(shown("ecAccountChecked0"));
+    // "Confirm" is white on black in both themes.
+    EXPECT_EQ(shown("ecAccountConfirm")->property("color").value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(shown("ecAccountConfirmText")->property("color").value<QColor>(), QColor(Qt::white));
     page->screenshot(shot("event_contract_switch_account_sheet"));
     tapShown("ecAccountRow1");
     ASSERT_TRUE(appears("ecAccountChecked1"));
