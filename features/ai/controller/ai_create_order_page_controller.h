@@ -252,6 +252,8 @@ public:
     QStringList radarAxes() const;
     AiOrderOverviewTexts overviewTexts() const;
     QString placingStatus() const { return _placingStatus; }
+    /// The placing dialog's first status: minting for a mint product, else adapting the strategy.
+    void startPlacingStatus();
 
     // ---- coupon figures ----
     bool isCashCouponSelected() const;

@@ -41,6 +41,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -167,6 +168,21 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     payInUsdt(order);
     EXPECT_EQ(order->tradeSignals().size(), 20);
     page().screenshot(shotName("ai_order_fixed_evaluation"));
+    {
+        // The form's look: the banner's arrow, the amount row's order (input, coin, Max) and the
+        // full-width primary "Submit Hosting".
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        EXPECT_EQ(page().item("aiBindInviteArrow")->property("status").toInt(), ThemedImage::Ready);
+        const auto xOf = [this](const char* name) { return page().item(name)->mapToScene(QPointF()).x(); };
+        EXPECT_LT(xOf("aiOrderAmountInput"), xOf("aiOrderCoin"));
+        EXPECT_LT(xOf("aiOrderCoin"), xOf("aiOrderMax"));
+        QQuickItem* submit = page().item("aiOrderSubmit");
+        EXPECT_EQ(submit->height(), 40);
+        EXPECT_EQ(submit->width(), page().window()->width() - 32);
+        EXPECT_EQ(submit->findChild<QQuickItem*>("xTextButtonBackground")->property("color").value<QColor>(), colors.btnPrimary());
+        EXPECT_EQ(page().item("aiOrderSubmitLabel")->property("color").value<QColor>(), colors.textOnBtn());
+        EXPECT_EQ(page().text("aiOrderSubmitLabel"), "Submit Hosting");
+    }
     auto* guidance = Get::find<OrderGuidanceController>();
     EXPECT_EQ(guidance->totalSteps(), 6);
     for (int i = 0; i < 5; ++i)
@@ -201,7 +217,7 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
         QQuickItem* radar = page().item("aiOrderRadar");
         QQuickItem* box = page().item("aiOrderRadarBox");
         ASSERT_TRUE(radar && box);
-        EXPECT_EQ(QSizeF(radar->width(), radar->height()), QSizeF(290, 230)) << "the radar's own area";
+        EXPECT_EQ(QSizeF(radar->width(), radar->height()), QSizeF(230, 290)) << "the radar's own area";
         EXPECT_EQ(box->property("border").value<QObject*>()->property("width").toReal(), 1.0);
         EXPECT_EQ(radar->property("axes").toStringList().size(), 6);
         const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
@@ -239,6 +255,8 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { created += e.code == 227; });
     order = openOrderPage("1");
     ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
+    order->startPlacingStatus();
+    EXPECT_EQ(order->placingStatus(), "Confirming custody funds, adapting VeVoz strategy...") << "no mint for a flexible product";
     payInUsdt(order, "10");
     order->setAmountText("150");
     order->amountChange();
@@ -269,6 +287,27 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     EXPECT_EQ(created, 1);
     Router::instance().closeDialog("details");
     ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/commissionDetails"; }, 5000));
+}
+
+// A product of no kind: nothing under the app bar, and no way to submit it.
+TEST_P(AiHomePagesTest, AProductWithoutATypeShowsOnlyTheAppBar)
+{
+    signInDemoWithInviter();
+    sandbox.server().addRoute("GET", QString(AiRepository::productDetailTemplate).replace("%1$s", "2"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"id", 2}, {"productName", "AI 30D"}, {"productType", QJsonValue::Null}});
+    });
+    dropPage();
+    Get::remove<AiCreateOrderPageController>();
+    auto* c = new AiCreateOrderPageController();
+    c->readArguments(QVariantMap{{"mProductId", "2"}});
+    Get::put(c);
+    ASSERT_TRUE(page().load(pages + "AiCreateOrderPage.qml"));
+    ASSERT_TRUE(page().waitFor([c] { return c->loadState() == 1 && c->productName() == "AI 30D"; }, 8000));
+    page().settle();
+    EXPECT_FALSE(page().exists("aiOrderSubmit"));
+    EXPECT_FALSE(page().exists("aiOrderFlick"));
+    EXPECT_TRUE(page().exists("aiOrderShare")) << "the app bar stays";
+    page().screenshot(shotName("ai_order_no_type"));
 }
 
 TEST_P(AiHomePagesTest, AFundingCouponThenATrialCoupon)
@@ -588,6 +627,8 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         EXPECT_LE(last->mapToItem(body, QPointF(0, last->height())).y(), body->height() + 1) << "the last row is reached";
         page().screenshot(shotName("ai_sheet_coin_long"));
     }
+    ASSERT_TRUE(order->isMintProduct());
+    order->startPlacingStatus();
     for (const Shot& s : shots) {
         ASSERT_TRUE(orderAlive) << s.file;
         ASSERT_TRUE(page().load(widgets + s.file, s.props, sheet)) << s.file;
@@ -598,6 +639,8 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
             // The earnings rules, with the rate by holding week for the flexible product.
             EXPECT_EQ(page().text("aiProfitRulesText"), lt("ai_text_flexible_profit_rules"));
             EXPECT_TRUE(page().item("aiProfitRulesWeekly")->isVisible());
+        } else if (file == "AiPlacingOrderDialog.qml") {
+            EXPECT_EQ(page().text("aiPlacingStatus"), "Confirming custody funds, minting USDQ assets");
         } else if (file == "AddBalanceDialog.qml") {
             EXPECT_EQ(page().text("aiAddBalanceText_0"), "Deposit");
             EXPECT_EQ(page().text("aiAddBalanceText_1"), "Transfer");
@@ -650,21 +693,55 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         EXPECT_EQ(page().item("aiGuidanceStepArea")->height(), step == 5 ? 330 : 580) << step;
         EXPECT_EQ(page().item("aiSheetHandle")->width(), 40);
         if (step == 4) {
-            // The video box: 343 by 473 on its own dark ground.
+            // The video box: 343 by 473 on its own dark ground. This process plays no video, so the
+            // spinner gives way to the player's empty view at a square ratio.
             QQuickItem* video = page().item("aiGuidanceVideo");
             EXPECT_EQ(video->property("color").value<QColor>(), QColor("#060813"));
             EXPECT_NEAR(video->height() / video->width(), 473.0 / 343.0, 0.01);
+            EXPECT_TRUE(guidance->videoReady());
+            EXPECT_FALSE(page().item("aiGuidanceVideoBusy")->isVisible());
+            QQuickItem* view = page().item("aiGuidanceVideoView");
+            EXPECT_TRUE(view->isVisible());
+            EXPECT_EQ(view->width(), video->width());
+            EXPECT_EQ(view->height(), video->width()) << "ratio 1";
+            EXPECT_EQ(guidance->videoPlayer()->volume(), 0.0) << "set up muted";
+            EXPECT_FALSE(guidance->videoPlayer()->isLooping());
+            EXPECT_TRUE(guidance->videoUrl().endsWith("/video/ai_video.mp4"));
+            // A portrait clip fits the box's height.
+            guidance->videoPlayer()->reportInitialized(QSizeF(720, 1280));
+            EXPECT_NEAR(view->width() / view->height(), 720.0 / 1280.0, 0.01);
+            EXPECT_NEAR(view->height(), video->height(), 0.5);
+            // The sound switch: 0.5, then 0 again, on the player too.
+            page().tap("aiGuidanceSound");
+            EXPECT_EQ(guidance->volume(), 0.5);
+            EXPECT_EQ(guidance->videoPlayer()->volume(), 0.5);
+            page().tap("aiGuidanceSound");
+            EXPECT_EQ(guidance->volume(), 0.0);
+            // A tap while the player says it is not playing asks it to play; while it plays, pauses.
+            QSignalSpy plays(guidance->videoPlayer(), &OrderGuidanceVideoPlayer::playRequested);
+            QSignalSpy pauses(guidance->videoPlayer(), &OrderGuidanceVideoPlayer::pauseRequested);
+            guidance->setPlaying(false);
+            page().tap("aiGuidanceVideo");
+            EXPECT_EQ(plays.size(), 1);
+            EXPECT_TRUE(guidance->isPlaying());
+            guidance->videoPlayer()->reportPlaying(true);
+            page().tap("aiGuidanceVideo");
+            EXPECT_EQ(pauses.size(), 1);
+            EXPECT_FALSE(guidance->isPlaying());
+            EXPECT_TRUE(page().item("aiGuidancePlayMark")->isVisible());
+            guidance->videoPlayer()->reportPlaying(false);
+            page().settle();
         }
         page().screenshot(shotName(QString("ai_sheet_guidance_%1").arg(step + 1).toLatin1().constData()));
     }
-    // The guide can be left at any step, with no result: nothing is bound.
+    // The navigator's dismissal leaves the guide at any step, with no result: nothing is bound.
     {
         guidance->setCurrentStep(2);
         QCoro::Task<QVariant> shown = Router::instance().bottomSheet(RoutePage{QUrl(widgets + "OrderGuidanceDialog.qml"), {}});
         ASSERT_TRUE(Router::instance().isBottomSheetOpen());
         ASSERT_TRUE(page().load(widgets + "OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, sheet));
         page().settle();
-        page().tap("aiGuidanceClose");
+        Router::instance().closeBottomSheet();
         ASSERT_TRUE(page().waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
         EXPECT_FALSE(await(std::move(shown)).isValid());
     }

@@ -80,7 +80,9 @@ Item {
                 required property var modelData
                 required property int index
                 objectName: "aiYieldTick_" + index
-                x: chart.xOf(modelData.index) - width / 2 + width / 4
+                // A quarter of its width to the right, but never past the chart's edges (the last
+                // date would run over the card's border).
+                x: Math.max(0, Math.min(chart.width - width, chart.xOf(modelData.index) - width / 2 + width / 4))
                 y: chart.plotHeight + 8
                 textFormat: Text.PlainText
                 text: modelData.label
