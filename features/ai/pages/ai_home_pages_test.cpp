@@ -639,6 +639,18 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
             // The earnings rules, with the rate by holding week for the flexible product.
             EXPECT_EQ(page().text("aiProfitRulesText"), lt("ai_text_flexible_profit_rules"));
             EXPECT_TRUE(page().item("aiProfitRulesWeekly")->isVisible());
+            // 500 high, a 60-high header with the bold 14 title and its close icon, rules at line height
+            // 2, six weeks of 32-high rows.
+            EXPECT_EQ(page().root()->property("height").toReal(), 500);
+            EXPECT_EQ(page().item("aiProfitRulesHeader")->height(), 60);
+            EXPECT_EQ(page().text("aiProfitRulesTitle"), "AI Daily Earnings Rules");
+            EXPECT_EQ(page().item("aiProfitRulesTitle")->property("font").value<QFont>().weight(), QFont::Bold);
+            EXPECT_TRUE(page().exists("aiProfitRulesClose"));
+            EXPECT_EQ(page().item("aiProfitRulesText")->property("lineHeight").toReal(), 2.0);
+            EXPECT_EQ(page().item("aiProfitRulesWeek_5")->height(), 32);
+            EXPECT_FALSE(page().exists("aiProfitRulesWeek_6"));
+            EXPECT_EQ(page().item("aiProfitRulesWeeklyHead")->property("color").value<QColor>(),
+                      AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).inputBackground());
         } else if (file == "AiPlacingOrderDialog.qml") {
             EXPECT_EQ(page().text("aiPlacingStatus"), "Confirming custody funds, minting USDQ assets");
         } else if (file == "AddBalanceDialog.qml") {

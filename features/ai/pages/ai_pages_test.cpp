@@ -305,6 +305,10 @@ TEST_P(AiPagesTest, InPledgeModeATapOnAnOrderSelectsItAndOutsideItOpensTheOrder)
     ai->togglePledgeMode(true);
     page().settle();
     reveal();
+    // The fixed-period order is the pledge order card; the flexible one stays an order row.
+    EXPECT_TRUE(page().shown("aiOrderRow_900102")->property("isSelectMode").toBool());
+    EXPECT_FALSE(page().shown("aiOrderRow_900101")->property("isSelectMode").isValid());
+    page().screenshot(shotName("ai_asset_tab_pledge_mode"));
     ASSERT_TRUE(page().tapShown("aiOrderRow_900102"));
     page().settle();
     EXPECT_EQ(ai->selectedPledgeCount(), 1);
