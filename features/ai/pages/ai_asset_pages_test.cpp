@@ -268,6 +268,20 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
     EXPECT_EQ(page().text("aiWithdrawReceived"), "83.82");
     EXPECT_TRUE(page().item("aiWithdrawNow")->isEnabled());
     page().screenshot(shotName("ai_withdraw"));
+    {
+        // The tiers up to the applied one are green (a fixed green, not the rise colour), the rest grey;
+        // the line runs green into the applied dot and grey out of it.
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        const QColor green(0xFF00D548);
+        EXPECT_EQ(page().item("aiWithdrawTierDot0")->property("color").value<QColor>(), green);
+        EXPECT_EQ(page().item("aiWithdrawTierDot1")->property("color").value<QColor>(), green);
+        EXPECT_EQ(page().item("aiWithdrawTierLineIn1")->property("color").value<QColor>(), green);
+        EXPECT_FALSE(page().item("aiWithdrawTierLineIn0")->isVisible()) << "no line above the first tier";
+        if (w->feeTiers().size() > 2) {
+            EXPECT_EQ(page().item("aiWithdrawTierLineOut1")->property("color").value<QColor>(), colors.textSecondary());
+            EXPECT_EQ(page().item("aiWithdrawTierDot2")->property("color").value<QColor>(), colors.textSecondary());
+        }
+    }
 
     ASSERT_TRUE(page().load(pages + "AIExchangePage.qml"));
     auto* x = Get::tryFind<AIExchangePageController>();
