@@ -240,4 +240,8 @@ TEST_F(AiInvestmentHubTest, CapitalFlowAndConversionListsSendTheirWindows)
     EXPECT_EQ(q.queryItemValue("limit"), "500");
     EXPECT_EQ(q.queryItemValue("startTime").toLongLong(), conv->range().startTime);
     EXPECT_TRUE(conv->rows().first().toMap().value("fromCurrency") == "MVT");
+    const qsizetype conversionLoads = sandbox().requests(AiRepository::convertListPath).size();
+    eventBus().fire(MessageEvent{229, {}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sandbox().requests(AiRepository::convertListPath).size(), conversionLoads) << "order events are the order lists' concern";
 }
