@@ -21,6 +21,7 @@ Rectangle {
 
     component Option: Item {
         id: option
+        // The ExImages entry of the row's picture.
         property string icon
         property string key
         signal chosen()
@@ -30,12 +31,12 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             x: root.centred ? (parent.width - width) / 2 : 16
             spacing: 8
-            ThemedImage {
+            ExImage {
+                objectName: option.objectName + "Icon"
                 anchors.verticalCenter: parent.verticalCenter
+                name: option.icon
                 width: 24
                 height: 24
-                source: option.icon
-                tint: AppTheme.colors.textPrimary
             }
             StyledText {
                 anchors.verticalCenter: parent.verticalCenter
@@ -52,13 +53,13 @@ Rectangle {
         width: parent.width
         Option {
             objectName: "pickerCamera"
-            icon: "assets/images/account/face_scan.svg"
+            icon: "icon_select_dialog_carme"
             key: "upload_photograph"
             onChosen: { Router.closeBottomSheet("camera"); root.camera() }
         }
         Option {
             objectName: "pickerAlbum"
-            icon: "assets/image/svg/ic_preferences.svg"
+            icon: "icon_select_dialog_image"
             key: "upload_album"
             onChosen: { Router.closeBottomSheet("album"); root.album() }
         }
