@@ -493,6 +493,15 @@ TEST_P(AiPagesTest, TheStrategySheets)
     ASSERT_TRUE(page().load(widgets + "share/AiOrderSharePosterSheet.qml", {{"sheetState", QVariant::fromValue<QObject*>(&income)}}));
     page().settle();
     EXPECT_EQ(page().text("posterHeadline"), "VeVoz helped me achieve $12.34 steady earnings");
+    // The narrow income poster still carries the whole code and the whole slogan.
+    ASSERT_TRUE(page().waitFor([&] { return page().text("posterInviteCode").endsWith("RAVU8K2Q"); }));
+    page().settle();
+    for (const char* name : {"posterInviteCode", "posterStripLine"}) {
+        QQuickItem* line = page().item(name);
+        ASSERT_TRUE(line) << name;
+        EXPECT_FALSE(line->property("truncated").toBool()) << name;
+        EXPECT_LE(line->property("paintedWidth").toReal(), line->width() + 0.5) << name;
+    }
     page().screenshot(shotName("ai_sheet_income_poster"));
     AiOrderShareSheetState orderPoster(true, QStringLiteral("900101"), QString());
     ASSERT_TRUE(page().load(widgets + "share/AiOrderSharePosterSheet.qml", {{"sheetState", QVariant::fromValue<QObject*>(&orderPoster)}}));
