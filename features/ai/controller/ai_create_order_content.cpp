@@ -434,14 +434,25 @@ QVariantList AiCreateOrderPageController::signalRows() const
 
 // ---- yields ----
 
+ai_figures::YieldOwner AiCreateOrderPageController::yieldsOwner()
+{
+    // Each series is announced on its own signal, so the chart redraws when the benchmarks come in.
+    const QPointer<AiCreateOrderPageController> self(this);
+    return {[self] { return !self.isNull(); },
+            [self] {
+                if (self)
+                    self->publishYields();
+            }};
+}
+
 QCoro::Task<> AiCreateOrderPageController::_applyDailyYieldRatesFromProductDetail(ProductListItems product)
 {
-    return _yields.load(product.dailyYieldRates.json(), ai_figures::yieldOwner(this));
+    return _yields.load(product.dailyYieldRates.json(), yieldsOwner());
 }
 
 QCoro::Task<> AiCreateOrderPageController::_fetchBenchmarkYieldRates()
 {
-    return _yields.fetchBenchmarks(ai_figures::yieldOwner(this));
+    return _yields.fetchBenchmarks(yieldsOwner());
 }
 
 namespace {

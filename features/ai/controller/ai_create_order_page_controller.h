@@ -549,6 +549,8 @@ private:
 
     /// Announces each shown value that moved on its own signal, then yieldsChanged().
     void publishYields();
+    /// The yield series' owner: alive while this is, publishing on each change.
+    ai_figures::YieldOwner yieldsOwner();
     /// The values as QML last saw them (none before the first announcement).
     struct AnnouncedYields
     {

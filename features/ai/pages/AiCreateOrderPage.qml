@@ -596,13 +596,26 @@ BasePage {
                                 }
                             }
                             AiLabelText { objectName: "aiOrderRecentPerformance"; text: Lt.text("ai_p2_text1"); bold: true; size: 15 }
-                            AiYield30dLineChartWidget {
-                                objectName: "aiOrderYieldChart"
+                            // The chart in a full-width bordered box.
+                            Rectangle {
+                                objectName: "aiOrderYieldBox"
                                 width: parent.width
-                                days: root.ctrl.yieldDates
-                                orderYields: root.ctrl.productYields
-                                btcYields: root.ctrl.btcYields
-                                ethYields: root.ctrl.ethYields
+                                height: yieldChart.height + ScreenUtil.w(24)
+                                radius: ScreenUtil.w(8)
+                                color: "transparent"
+                                border.width: 1
+                                border.color: AppTheme.colors.dividerColor
+                                AiYield30dLineChartWidget {
+                                    id: yieldChart
+                                    objectName: "aiOrderYieldChart"
+                                    x: ScreenUtil.w(12)
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width - ScreenUtil.w(24)
+                                    days: root.ctrl.yieldDates
+                                    orderYields: root.ctrl.productYields
+                                    btcYields: root.ctrl.btcYields
+                                    ethYields: root.ctrl.ethYields
+                                }
                             }
                             AiSignalChartWidget {
                                 width: parent.width
@@ -807,13 +820,6 @@ BasePage {
                                 width: parent.width
                                 text: Lt.text("ai_text_rate_disclaimer")
                                 size: 12
-                            }
-                            AiDialogButton {
-                                objectName: "aiOrderRulesButton"
-                                width: parent.width
-                                accent: false
-                                text: Lt.message("ai_text_profit_rules_title", [root.ctrl.productName])
-                                onPressed: root.ctrl.openRulesSheet()
                             }
                         }
                     }

@@ -224,6 +224,12 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
         EXPECT_EQ(radar->property("labelColor").value<QColor>(), colors.textSecondary()) << "titles";
         EXPECT_EQ(radar->property("valueColor").value<QColor>(), colors.textPrimary()) << "values";
     }
+    // The chart draws once the benchmarks are in (in its bordered box), not the empty view.
+    ASSERT_TRUE(page().waitFor([this, order] {
+        return page().item("aiOrderYieldChart")->property("count").toInt() == int(order->yieldDates().size());
+    }, 3000)) << page().item("aiOrderYieldChart")->property("ethYields").toList().size() << " ETH days shown";
+    EXPECT_EQ(page().item("aiOrderYieldBox")->property("border").value<QObject*>()->property("width").toReal(), 1.0);
+    page().settle();
     page().screenshot(shotName("ai_order_fixed_radar_and_yields"));
     scrollTo("aiOrderSignal_1");
     // A day header, then the signal in columns: local time, side, AI-formatted prices, signed margin.
