@@ -87,6 +87,7 @@ TEST_P(RavuCardFundsPagesTest, TopUpWithoutACard)
     ASSERT_TRUE(open("pages/deposit/RavuCardDepositResultPage.qml"));
     EXPECT_TRUE(page->text("ravuDepositResultDesc").contains(LtRuntime::textByKey("ravu_card_transfer_result_description_highlight")));
     EXPECT_FALSE(page->text("ravuDepositResultDesc").contains("<a ")) << "the highlight is coloured, not a link";
+    EXPECT_EQ(page->text("appToolbarTitleText"), "Deposit") << "the simple toolbar";
     EXPECT_EQ(page->item("ravuDepositResultGotIt")->property("backgroundColor").value<QColor>(),
               AppThemeData::instance().currentColors()->primary()) << "Got It in the primary colour";
     page->screenshot(shot("ravu_card_deposit_result"));
@@ -137,6 +138,15 @@ TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
     EXPECT_EQ(page->item("ravuTransferRateBox")->property("level").toString(), "warn");
     EXPECT_TRUE(page->text("ravuTransferRate").startsWith(LtRuntime::textByKey("exchange_rate") + QChar(0xFF1A)));
     EXPECT_TRUE(page->text("ravuTransferFeeRate").startsWith(LtRuntime::textByKey("ravu_card_transfer_fee_rate") + QChar(0xFF1A)));
+    {
+        // The form row's title: medium 12 in the primary text colour, 8 above its field.
+        QQuickItem* title = page->item("ravuTransferRemarkTitle");
+        QQuickItem* field = page->item("ravuTransferRemarkField");
+        EXPECT_EQ(title->property("font").value<QFont>().weight(), QFont::Medium);
+        EXPECT_DOUBLE_EQ(title->property("pixelSize").toDouble(), ScreenUtil::instance().sp(12));
+        EXPECT_EQ(title->property("color").value<QColor>(), AppThemeData::instance().currentColors()->textPrimary());
+        EXPECT_DOUBLE_EQ(field->mapToScene({0, 0}).y() - title->mapToScene({0, title->height()}).y(), 8);
+    }
     page->setText("ravuTransferRemarkField", "rent");
     EXPECT_EQ(page->item("ravuTransferRemark")->property("text").toString(), "rent");
     {

@@ -13,7 +13,7 @@ BasePage {
 
     objectName: "ravuCardDepositResultPage"
 
-    appBar: Component { CommonAppBar { title: Lt.text("do_charge") } }
+    appBar: Component { AppToolbar { title: Lt.text("do_charge") } }
 
     Column {
         x: 24
