@@ -234,6 +234,7 @@ TEST_P(EventContractRewardPagesTest, AWonCouponIsPickedSpentByItsRuleAndListed)
         const QString body = textOf("ecFundDetailBody" + QString::number(i));
         if (body.contains("Lucky Reward")) {
             EXPECT_TRUE(body.contains(accent, Qt::CaseInsensitive)) << body.toStdString();
+            EXPECT_FALSE(body.contains(" <font")) << "the reward follows the lead directly";
             highlighted = true;
         }
     }

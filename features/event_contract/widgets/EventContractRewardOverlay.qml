@@ -188,7 +188,7 @@ Item {
                             font.pointSize: ScreenUtil.spFont(16)
                             font.weight: Font.DemiBold
                         }
-                        Image {
+                        ThemedImage {
                             objectName: "ecRewardPickClose"
                             visible: root.flow ? root.flow.canClose : false
                             anchors.right: parent.right
@@ -196,6 +196,7 @@ Item {
                             width: 20
                             height: 20
                             source: "qrc:/assets/image/svg/icon_close.svg"
+                            tint: AppTheme.colors.textPrimary
                             MouseArea {
                                 anchors.fill: parent
                                 anchors.margins: -8
@@ -415,7 +416,7 @@ Item {
                     }
                 }
             }
-            Image {
+            ThemedImage {
                 objectName: "ecRewardWinClose"
                 anchors.right: parent.right
                 anchors.top: parent.top
@@ -423,6 +424,8 @@ Item {
                 width: 20
                 height: 20
                 source: "qrc:/assets/image/svg/icon_close.svg"
+                // Black artwork: tinted so it shows on the dark panel too.
+                tint: AppTheme.colors.textPrimary
                 MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.flow.closeWin() }
             }
         }
