@@ -573,6 +573,15 @@ TEST_P(AiHomePagesTest, TheHomePageStates)
     home = Get::put(new AiHomePageController());
     ASSERT_TRUE(page().load(pages + "AiHomePage.qml"));
     EXPECT_TRUE(page().item("loadStateSkeleton")->isVisible());
+    // Ten shimmering placeholder bars, 76 high, in the loading colours of the theme.
+    EXPECT_EQ(page().findAll("loadStateSkeletonBar").size(), 10);
+    EXPECT_EQ(page().item("loadStateSkeletonBar")->height(), 76);
+    {
+        QQuickItem* bar = page().item("loadStateSkeletonBar");
+        const QRectF r = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        EXPECT_NEAR(r.left(), 16, 0.5);
+        EXPECT_NEAR(r.right(), page().window()->width() - 16, 0.5);
+    }
     page().screenshot(shotName("ai_home_loading"));
     ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 1; }, 8000));
     dropPage();
