@@ -82,7 +82,6 @@ BasePage {
                         }
                     }
                 }
-                Item { width: 1; height: ScreenUtil.h(8) }
 
                 EventContractPairHeader {
                     x: ScreenUtil.w(16)
