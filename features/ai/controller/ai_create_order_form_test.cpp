@@ -8,6 +8,8 @@
 #include "features/ai/widgets/radarChart/radar_chart_widget.h"
 #include "features/ai/widgets/ai_subscription_dialogs.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <cmath>
 #include <QImage>
@@ -344,6 +346,21 @@ TEST(AiCharts, SparklineRangesAndSignSplit)
     const QList<ai_spark::Series> split = ai_spark::splitLineData({{0, 1}, {1, -1}});
     EXPECT_NEAR(split.at(0).points.last().x(), 0.5, 1e-9);
     EXPECT_EQ(split.at(1).points.first(), split.at(0).points.last());
+}
+
+TEST(AiCharts, SparklineMovesToNewPointsOverAQuarterSecond)
+{
+    SpotGridTradeListItemKline chart;
+    chart.setPoints({1.0, 2.0, 3.0});
+    EXPECT_FALSE(chart.isAnimating()) << "a chart's first points draw at once";
+    chart.setPoints({3.0, 2.0, 1.0});
+    ASSERT_TRUE(chart.isAnimating());
+    QElapsedTimer clock;
+    clock.start();
+    while (chart.isAnimating() && clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(chart.isAnimating());
+    EXPECT_GE(clock.elapsed(), 200);
 }
 
 TEST(AiCharts, RadarGeometry)
