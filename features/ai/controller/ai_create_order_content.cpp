@@ -68,10 +68,17 @@ void AiCreateOrderPageController::openAccountSheet()
     logEvent(QStringLiteral("vevoz_account_select_click"), {{QStringLiteral("vevoz_id"), _productId}});
     QPointer<AiCreateOrderPageController> self(this);
     Get::remove<SwitchPaymentAccountController>();
-    auto* sheet = Get::put(new SwitchPaymentAccountController(accountRows(), [self](const QVariantList&, int type) {
-        if (self)
-            self->chooseAccounts(type <= 0, type != 0);
-    }));
+    auto* sheet = Get::put(new SwitchPaymentAccountController(
+        accountRows(),
+        [self](const QVariantList&, int type) {
+            if (self)
+                self->chooseAccounts(type <= 0, type != 0);
+        },
+        // The sheet ticks the page's own entries: a tick left unconfirmed is there when it reopens.
+        [self](int index, bool selected) {
+            if (self && index >= 0 && index < self->_accountList.size())
+                self->_accountList[index].isSelected = selected;
+        }));
     const QVariantMap props{{"ctrl", QVariant::fromValue<QObject*>(sheet)}};
     AppErrorZone::run(runSheet(ai_subscription::accountSheetUrl, props, [sheet = QPointer<SwitchPaymentAccountController>(sheet)](const QVariant&) {
         if (sheet && Get::tryFind<SwitchPaymentAccountController>() == sheet.data())

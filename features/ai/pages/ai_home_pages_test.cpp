@@ -481,6 +481,22 @@ TEST_P(AiHomePagesTest, TheSubscriptionCardAddsBalanceGuardsReinvestAndTakesNest
         Router::instance().back();
         ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/"; }, 5000));
     }
+
+    // The account sheet ticks the page's own entries: closed without "Confirm", the choice stays and the
+    // sheet reopens with the tick as left.
+    ASSERT_EQ(order->payAccountType(), 0);
+    order->openAccountSheet();
+    ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() != nullptr; }, 5000));
+    Get::find<SwitchPaymentAccountController>()->toggle(1);
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() == nullptr; }, 5000));
+    EXPECT_EQ(order->payAccountType(), 0);
+    EXPECT_TRUE(order->accountRows().value(1).toMap().value("selected").toBool());
+    order->openAccountSheet();
+    ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() != nullptr; }, 5000));
+    EXPECT_TRUE(Get::find<SwitchPaymentAccountController>()->entries().value(1).toMap().value("selected").toBool());
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() == nullptr; }, 5000));
 }
 
 TEST_P(AiHomePagesTest, AnAcceptedOrderWhoseRecordDoesNotReadIsStillAnOrder)
@@ -552,6 +568,29 @@ TEST_P(AiHomePagesTest, TheHomePageStates)
     for (const char* name : {"aiHomeStar", "aiHomeBot", "aiHomeIntro_0", "aiChipIcon", "aiCardTipIcon"})
         EXPECT_EQ(page().shown(name) ? page().shown(name)->property("status").toInt() : -1, ThemedImage::Ready) << name;
     EXPECT_EQ(page().item("aiHomeRecommendTitle")->property("color").value<QColor>(), QColor("#D09217"));
+    {
+        // A long tag text wraps inside a quarter of the screen; the holders' count is not held in.
+        QQuickItem* tag = page().shown("aiCardTag1");
+        ASSERT_NE(tag, nullptr);
+        const qreal oneLine = tag->height();
+        const QVariant tagText = tag->property("text");
+        const QString longText = QStringLiteral("Withdraw whenever you like, any day of the week");
+        tag->setProperty("text", longText);
+        page().settle();
+        EXPECT_GT(tag->height(), oneLine);
+        const auto labelWidth = [](QQuickItem* chip) { return chip->findChild<QQuickItem*>("aiChipLabel")->width(); };
+        EXPECT_LE(labelWidth(tag), page().window()->width() / 4.0 + 0.5);
+        QQuickItem* count = page().shown("aiCardTag2");
+        ASSERT_NE(count, nullptr);
+        const QVariant countText = count->property("text");
+        count->setProperty("text", longText);
+        page().settle();
+        EXPECT_EQ(count->height(), oneLine);
+        EXPECT_GT(labelWidth(count), page().window()->width() / 4.0);
+        count->setProperty("text", countText);
+        tag->setProperty("text", tagText);
+        page().settle();
+    }
     QQuickItem* banners = page().item("aiHomeBannerView");
     EXPECT_EQ(banners->property("highlightMoveDuration").toInt(), 800);
     if (home->bannerCount() > 1) {

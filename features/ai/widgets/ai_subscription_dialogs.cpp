@@ -351,8 +351,9 @@ void OrderGuidanceController::complete()
     }(this));
 }
 
-SwitchPaymentAccountController::SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, QObject* parent)
-    : QObject(parent), _entries(std::move(accounts)), _onConfirm(std::move(onConfirm))
+SwitchPaymentAccountController::SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, OnToggle onToggle,
+                                                               QObject* parent)
+    : QObject(parent), _entries(std::move(accounts)), _onConfirm(std::move(onConfirm)), _onToggle(std::move(onToggle))
 {
 }
 
@@ -361,8 +362,11 @@ void SwitchPaymentAccountController::toggle(int index)
     if (index < 0 || index >= _entries.size())
         return;
     QVariantMap e = _entries.at(index).toMap();
-    e.insert(QStringLiteral("selected"), !e.value(QStringLiteral("selected")).toBool());
+    const bool selected = !e.value(QStringLiteral("selected")).toBool();
+    e.insert(QStringLiteral("selected"), selected);
     _entries[index] = e;
+    if (_onToggle)
+        _onToggle(int(index), selected);
     Q_EMIT entriesChanged();
 }
 

@@ -50,7 +50,10 @@ class SwitchPaymentAccountController : public QObject
 
 public:
     using OnConfirm = std::function<void(const QVariantList& entries, int accountType)>;
-    SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, QObject* parent = nullptr);
+    /// A tick lands on the opener's own entry at once; only "Confirm" changes its choice.
+    using OnToggle = std::function<void(int index, bool selected)>;
+    SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, OnToggle onToggle = {},
+                                   QObject* parent = nullptr);
     QVariantList entries() const { return _entries; }
     bool canConfirm() const { return accountType(_entries).has_value(); }
     Q_INVOKABLE void toggle(int index);
@@ -65,6 +68,7 @@ Q_SIGNALS:
 private:
     QVariantList _entries;
     std::function<void(const QVariantList&, int)> _onConfirm; // the OnConfirm the opener gave
+    OnToggle _onToggle;
 };
 
 /// The earnings rules sheet's controller: it holds nothing; the sheet reads its texts from its values.
