@@ -156,6 +156,9 @@ TEST_P(AiAssetPagesTest, AFreshAccountIsOfferedTheAccountAndThenTheGuide)
     page().settle();
     EXPECT_TRUE(page().item("aiOrderGuide")->isVisible());
     EXPECT_TRUE(page().item("aiOrderGuideEntry0")->isVisible()) << "the back end's guide entries follow the button";
+    // Drawn as the asset pages' list entry: half-unit borders on the card and on its picture frame.
+    for (const char* name : {"aiOrderGuideEntry0", "aiOrderGuideFrame0"})
+        EXPECT_DOUBLE_EQ(page().item(name)->property("border").value<QObject*>()->property("width").toDouble(), 0.5) << name;
     page().screenshot(shotName("ai_asset_tab_new_user"));
     page().tap("aiOrderGuideStart");
     ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/home"; }, 8000));
