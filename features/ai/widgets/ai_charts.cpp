@@ -1,5 +1,7 @@
 #include "features/ai/widgets/ai_charts.h"
 
+#include "common/theme/screen_util.h"
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -62,7 +64,7 @@ QList<Series> splitLineData(const QList<QPointF>& points)
 SpotGridTradeListItemKline::SpotGridTradeListItemKline(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    setImplicitHeight(41);
+    setImplicitHeight(ScreenUtil::instance().h(41));
     connect(this, &SpotGridTradeListItemKline::changed, this, [this] { update(); });
 }
 
