@@ -23,6 +23,7 @@ Rectangle {
 
     component Option: Item {
         id: option
+        // The ExImages entry of the row's picture.
         property string icon
         property string key
         signal chosen()
@@ -33,10 +34,11 @@ Rectangle {
             x: root.centred ? (parent.width - width) / 2 : 16
             spacing: 8
             ExImage {
+                objectName: option.objectName + "Icon"
                 anchors.verticalCenter: parent.verticalCenter
+                name: option.icon
                 width: 24
                 height: 24
-                name: option.icon
             }
             StyledText {
                 anchors.verticalCenter: parent.verticalCenter

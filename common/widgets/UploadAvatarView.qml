@@ -145,7 +145,7 @@ Item {
             color: AppTheme.colors.textSecondary
             TapHandler {
                 onTapped: {
-                    cropper.clear()
+                    cropper.cancel()
                     root.cropCancelled()
                 }
             }

@@ -80,6 +80,12 @@ void AvatarCropper::clear()
     Q_EMIT sourceChanged();
 }
 
+void AvatarCropper::cancel()
+{
+    qCInfo(lcCropper) << ">>>>>croppedFile:" << "null";
+    clear();
+}
+
 QString AvatarCropper::crop(double x, double y, double side) const
 {
     if (_sourcePath.isEmpty())

@@ -33,6 +33,8 @@ public:
     /// empty when nothing could be written.
     Q_INVOKABLE QString crop(double x, double y, double side) const;
     Q_INVOKABLE void clear();
+    /// The crop given up: logged as such, and the picture dropped.
+    Q_INVOKABLE void cancel();
 
 Q_SIGNALS:
     void sourceChanged();

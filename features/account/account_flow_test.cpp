@@ -313,6 +313,33 @@ TEST_F(AccountFlowTest, AFailedProfileLoadLeavesNobodySignedIn)
     EXPECT_TRUE(LoginHistoryUtil::getAccountLoginHistory().isEmpty());
 }
 
+TEST_F(AccountFlowTest, TheUserRepositoryReadsAnswersByTheirDataOnly)
+{
+    // The invitation check: only a true "data" is a code; a failed request is -1.
+    QJsonValue answer;
+    sandbox().addRoute("GET", "/v1/user/checkRecommendCode/*", [&](const SandboxRequest&) { return SandboxReply::ok(answer); });
+    const struct { QJsonValue data; int result; } codes[] = {
+        {true, 1}, {false, 0}, {QJsonValue(), 0}, {QJsonObject{{"exists", true}}, 0}};
+    for (const auto& c : codes) {
+        answer = c.data;
+        EXPECT_EQ(run(UserRepository::checkRecommendCode("ABC")), c.result) << int(c.data.type());
+    }
+    sandbox().injectHttpFault("/v1/user/checkRecommendCode/ABC", SandboxHttpFault::withStatus(500));
+    EXPECT_EQ(run(UserRepository::checkRecommendCode("ABC")), -1);
+
+    // No countries is a list without entries, not a failure.
+    sandbox().addRoute("GET", "/v1/user/country/countryInfos", [](const SandboxRequest&) { return SandboxReply::ok(); });
+    EXPECT_TRUE(run(UserRepository::listCountries(false)).has_value());
+
+    // Revoking and closing count any successful answer, also a false one; closing without a proof sends {}.
+    sandbox().addRoute("GET", "/v1/uaa/authorize/token/revoke", [](const SandboxRequest&) { return SandboxReply::ok(false); });
+    EXPECT_TRUE(run(UserRepository::revokeToken("token-1")));
+    EXPECT_EQ(sandboxHeader(sandbox().requests("/v1/uaa/authorize/token/revoke").last().headers, "Authorization"), "token-1");
+    sandbox().addRoute("DELETE", "/v1/user/close", [](const SandboxRequest&) { return SandboxReply::ok(false); });
+    EXPECT_TRUE(run(UserRepository::closeUser()));
+    EXPECT_EQ(sandbox().requests("/v1/user/close").last().body, "{}");
+}
+
 TEST_F(AccountFlowTest, SignUpThenResetThePasswordAndSignInWithTheNewOne)
 {
     signUp("new.user@ravu.test", "Abcdefg1");

@@ -3,6 +3,7 @@
 #include "features/account/account_fixture_test.h"
 
 #include "common/config/flavors.h"
+#include "common/theme/app_theme_data.h"
 #include "common/theme/themed_image.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
@@ -18,7 +19,9 @@
 #include "platform/router/router.h"
 #include "tests/support/submit_failure_cases.h"
 
+#include <QColor>
 #include <QFile>
+#include <QFont>
 #include <QHash>
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -208,6 +211,12 @@ TEST_P(GuestPagesTest, NetworkStatusPage)
 {
     ASSERT_TRUE(load("NetworkStatusPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("networkLine0"); }));
+    // Until measured, a line shows an 18-wide ring of stroke 2 in cyan3.
+    QQuickItem* spinner = page->item("networkLineSpinner0");
+    ASSERT_TRUE(spinner);
+    EXPECT_EQ(spinner->property("size").toReal(), 18);
+    EXPECT_EQ(spinner->property("lineWidth").toReal(), 2);
+    EXPECT_EQ(spinner->property("color").value<QColor>(), AppThemeData::instance().currentColors()->cyan3());
     ASSERT_TRUE(page->waitFor([&] { return page->exists("networkLineLatency0") && page->item("networkLineLatency0")->isVisible(); },
                               10000));
     EXPECT_TRUE(page->text("networkLineLatency0").endsWith("ms") ||
@@ -236,6 +245,18 @@ TEST_P(GuestPagesTest, TestBuildPagesStayEmptyInProduction)
     page.reset();
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("UserProfilePage.qml"));
+    // White semi-bold 16 labels on the selected-tab colour, in both themes.
+    const AppColors& colours = *AppThemeData::instance().currentColors();
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QString::number(i);
+        QQuickItem* fill = page->item("userProfileButton" + n)->findChild<QQuickItem*>("xTextButtonBackground");
+        QQuickItem* label = page->item("userProfileButtonLabel" + n);
+        ASSERT_TRUE(fill && label) << i;
+        EXPECT_EQ(fill->property("color").value<QColor>(), colours.navigationTabSelectedColor()) << i;
+        EXPECT_EQ(label->property("color").value<QColor>(), QColor(Qt::white)) << i;
+        EXPECT_EQ(label->property("font").value<QFont>().weight(), QFont::DemiBold) << i;
+        EXPECT_EQ(page->item("userProfileButton" + n)->height(), 40) << i;
+    }
     page->tap("userProfileButton4");
     EXPECT_TRUE(page->text("userProfileInfo").startsWith("isLogin: false"));
     page->screenshot(shot("user_profile_dev"));
@@ -250,6 +271,12 @@ TEST_P(GuestPagesTest, SmallPieces)
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(page->load(QUrl(QStringLiteral("qrc:/App/common/widgets/SelectPickerMedia.qml")), {{"showCancel", false}}, {{375, 200}, true}));
     EXPECT_FALSE(page->item("pickerCancel")->isVisible());
+    // The camera and album rows draw the chooser's own pictures.
+    for (const char* name : {"pickerCameraIcon", "pickerAlbumIcon"}) {
+        ASSERT_TRUE(page->waitFor([&] { return page->item(name)->property("status").toInt() == int(ThemedImage::Ready); })) << name;
+        EXPECT_EQ(page->item(name)->property("name").toString(),
+                  QString(name) == "pickerCameraIcon" ? "icon_select_dialog_carme" : "icon_select_dialog_image");
+    }
     page->screenshot(shot("select_picker_media"));
     page.reset();
     page = std::make_unique<PageHarness>();
@@ -404,6 +431,7 @@ TEST_P(SignedInPagesTest, EditProfileRowsAndSheets)
     EXPECT_TRUE(page->item("defaultAvatar1Check")->isVisible());
     page->screenshot(shot("select_profile_default"));
     page->tap("selectProfileTab1");
+    ASSERT_TRUE(page->waitFor([&] { return page->root()->property("pagePosition").toReal() == 1.0; })) << "the upload tab slides in";
     EXPECT_FALSE(page->root()->property("canConfirm").toBool()) << "Upload has no picture yet";
     for (const char* name : {"uploadAvatarPlaceholder", "uploadAvatarAdd"})
         EXPECT_EQ(page->item(name)->property("status").toInt(), ThemedImage::Ready) << name;

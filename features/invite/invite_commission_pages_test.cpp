@@ -19,6 +19,8 @@
 #include "sandbox/src/invite/sandbox_invite_rebate.h"
 #include "tests/support/page_harness.h"
 
+#include <QColor>
+#include <QFile>
 #include <QQuickItem>
 
 namespace {
@@ -172,6 +174,20 @@ TEST_P(CommissionPagesTest, RebatePageSignedOutInAndOnTheWayUp)
     await(c->loadBasicInfo());
     ASSERT_TRUE(page->waitFor([&] { return shown("rebateProgress") != nullptr; }));
     page->screenshot(shot("rebate_page_upgrade"));
+    {
+        // The strip's picture behind it, the brand button, the dashed underline and the highlight's own size.
+        EXPECT_TRUE(QFile::exists(":/assets/image/svg/icon_new_invite_lv.svg"));
+        EXPECT_TRUE(shown("rebateLevelStripPicture")->property("source").toString().endsWith("icon_new_invite_lv.svg"));
+        EXPECT_EQ(page->find<QQuickItem>("rebateInviteNow")->property("color").value<QColor>(),
+                  AppThemeData::instance().currentColors()->brand());
+        QQuickItem* dashes = page->find<QQuickItem>("rebateRateUnderline");
+        ASSERT_NE(dashes, nullptr);
+        for (const auto& [property, value] : {std::pair{"dash", 3.0}, std::pair{"gap", 3.0}, std::pair{"thickness", 1.0}})
+            EXPECT_DOUBLE_EQ(dashes->property(property).toDouble(), value) << property;
+        const QString subtitle = page->find<QQuickItem>("rebateSubtitle")->property("text").toString();
+        EXPECT_TRUE(subtitle.contains("font-weight:600") && subtitle.contains("font-size:"))
+            << subtitle.toStdString();
+    }
     reveal("rebateScroll", "rebateRecordSection");
     page->screenshot(shot("rebate_page_records"));
     // Thin lines part the four scrolled columns: three per row, header included.
@@ -250,14 +266,41 @@ TEST_P(CommissionPagesTest, RingsGrowInOnlyWhileShown)
     EXPECT_EQ(ring->property("sweep").toDouble(), 1.0);
 }
 
+// The thin ring (hole at 80 % of a radius that keeps 10 free in the 150-high area) and the legend
+// cards of both charts: rebate cards round by 8 with Count and Percentage 4 apart, commission cards by 4.
+TEST_P(CommissionPagesTest, RingAndLegendCardsKeepTheirSizes)
+{
+    const QVariantMap slice{{"value", 3}, {"color", "#FF00D9FF"}, {"name", "Level 1"}, {"count", "Count 3"},
+                            {"legend", "Percentage 75%"}, {"tooltip", "Count 3 (75%)"}};
+    for (const bool rebate : {true, false}) {
+        PageHarness pie;
+        ASSERT_TRUE(pie.load(QUrl("qrc:/App/features/invite/widgets/InviteCommissionPieChartWidget.qml"),
+                             {{"width", 343}, {"rebateCards", rebate},
+                              {"chart", QVariantMap{{"empty", false}, {"total", "4"}, {"slices", QVariantList{slice, slice}}}}}));
+        QQuickItem* ring = pie.item("pieRing");
+        EXPECT_DOUBLE_EQ(ring->width(), 130) << rebate;
+        EXPECT_DOUBLE_EQ(ring->property("holeRadius").toDouble(), 52) << rebate;
+        EXPECT_DOUBLE_EQ(ring->property("thickness").toDouble(), 13) << rebate;
+        EXPECT_DOUBLE_EQ(ring->property("selectedExtra").toDouble(), 0) << "a tapped slice does not pull out";
+        QQuickItem* card = pie.item("pieLegend_0");
+        EXPECT_DOUBLE_EQ(card->property("radius").toDouble(), rebate ? 8 : 4) << rebate;
+        QQuickItem* legend = pie.item("pieLegendText_0");
+        if (rebate) {
+            QQuickItem* count = pie.item("pieLegendCount_0");
+            EXPECT_DOUBLE_EQ(legend->y() + legend->property("topPadding").toDouble() - (count->y() + count->height()), 4);
+        }
+        EXPECT_DOUBLE_EQ(legend->property("topPadding").toDouble(), rebate ? 4 : 7);
+    }
+}
+
 TEST_P(CommissionPagesTest, FilterSheetCountsAbsentIdsAsAllAndResets)
 {
     InviteFilterModel status;
     status.title = QStringLiteral("Status");
-    status.list = {InviteFilterItem{-1, QStringLiteral("Everything"), true}, InviteFilterItem{3, QStringLiteral("Claimed"), false}};
+    status.list = QList<InviteFilterItem>{InviteFilterItem{-1, QStringLiteral("Everything"), true}, InviteFilterItem{3, QStringLiteral("Claimed"), false}};
     InviteFilterModel untitled;
     untitled.selectedId = 7;
-    untitled.list = {InviteFilterItem{-1, QString(), true}, InviteFilterItem{7, QStringLiteral("Trading"), false}};
+    untitled.list = QList<InviteFilterItem>{InviteFilterItem{-1, QString(), true}, InviteFilterItem{7, QStringLiteral("Trading"), false}};
 
     auto sheet = InviteFilterBottomDialog::show({status, untitled});
     ASSERT_TRUE(page->waitFor([&] { return shown("inviteFilterBottomDialog") != nullptr; }) && page->waitForStackIdle());

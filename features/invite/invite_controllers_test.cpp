@@ -318,12 +318,12 @@ protected:
         InviteControllersTest::SetUp();
         signInDemo();
         list = start<RewardDetailPageController>();
-        EXPECT_TRUE(waitFor([&] { return list->rewardCount() == 20 && list->codeFilter.list.size() == 4; }));
+        EXPECT_TRUE(waitFor([&] { return list->rewardCount() == 20 && list->codeFilter.list && list->codeFilter.list->size() == 4; }));
     }
     QString lastQuery() { return sent("/v1/invite/fund-retention-rebate/list").last().query.toString(); }
     void choose(InviteFilterModel& f, int id)
     {
-        for (const auto& item : f.list)
+        for (const auto& item : *f.list)
             if (item.id == id) {
                 f.selectedId = id;
                 f.selectedName = item.name;
@@ -350,7 +350,7 @@ protected:
 TEST_F(RewardListTest, FiltersAndCursor)
 {
     EXPECT_EQ(lastQuery(), "pageIndex=1&pageSize=20");
-    EXPECT_EQ(list->statusFilter.list.at(1).name, "Pending Claim");
+    EXPECT_EQ(list->statusFilter.list->at(1).name, "Pending Claim");
 
     list->onLoad();
     ASSERT_TRUE(waitFor([&] { return list->rewardCount() == 40; }));
@@ -365,9 +365,9 @@ TEST_F(RewardListTest, FiltersAndCursor)
     // Pending Claim of the code RAVUTG01, deposit rewards: the code goes by its text.
     choose(list->statusFilter, 0);
     choose(list->typeFilter, 1);
-    for (const auto& item : list->codeFilter.list)
+    for (const auto& item : *list->codeFilter.list)
         if (item.name == "RAVUTG01")
-            choose(list->codeFilter, item.id);
+            choose(list->codeFilter, item.id.value_or(-1));
     apply();
     ASSERT_TRUE(waitFor([&] { return lastQuery().contains("inviteCode=RAVUTG01"); }));
     EXPECT_EQ(lastQuery(), "inviteCode=RAVUTG01&pageIndex=1&pageSize=20&status=0&type=1") << "no cursor after a filter";

@@ -6,6 +6,7 @@
 #include "common/service/url_router_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -115,6 +116,13 @@ TEST_P(InvitePagesTest, OlderHubClaimsFromTheRewardTabAndShowsEachTab)
     hubList->setProperty("contentY", std::min(700.0, hubList->property("contentHeight").toDouble() - hubList->height()));
     ASSERT_TRUE(page->waitFor([&] { return shown("inviteRecordTab") != nullptr; }));
     page->screenshot(shot("invite_old_records"));
+    // The record cells' labels wrap rather than lose their end.
+    for (QObject* o : page->findAll("unitLabel")) {
+        auto* label = qobject_cast<QQuickItem*>(o);
+        if (label->isVisible()) {
+            EXPECT_FALSE(label->property("truncated").toBool()) << label->property("text").toString().toStdString();
+        }
+    }
     roundedAtTopOnly("inviteTabHeaderBar");
 }
 
@@ -147,6 +155,34 @@ TEST_P(InvitePagesTest, SettingsAddsACodeSetsItDefaultAndEditsARemark)
     ASSERT_TRUE(page->waitFor([&] { return list->itemCount() == 4; }));
     EXPECT_DOUBLE_EQ(sent("/v1/invite/invite-code").last().json()["selfCommissionRate"].toDouble(), 0.75);
     EXPECT_TRUE(list->getItemAt(3)->isDefault.value_or(false));
+    {
+        // Scrolled to its end, the last card's copy and edit icons sit clear of the pinned button.
+        auto* codes = page->find<QQuickItem>("pagingList");
+        ASSERT_TRUE(page->waitFor([&] { return shown("inviteCodeItem_3") != nullptr; }));
+        // The cards settle their wrapped links first; scroll to the end of what they then take.
+        const auto end = [&] {
+            return std::max(codes->property("originY").toDouble(),
+                            codes->property("originY").toDouble() + codes->property("contentHeight").toDouble()
+                                + codes->property("bottomMargin").toDouble() - codes->height());
+        };
+        ASSERT_TRUE(page->waitFor([&] {
+            codes->setProperty("contentY", end());
+            idle();
+            return codes->property("contentY").toDouble() == end();
+        }));
+        ASSERT_TRUE(page->waitForRest());
+        codes->setProperty("contentY", end());
+        page->screenshot(shot("invite_code_list_end"));
+        QQuickItem* button = page->find<QQuickItem>("addInviteCodeButton");
+        const double buttonTop = button->mapToScene(QPointF(0, 0)).y();
+        for (const char* icon : {"codeLinkCopy", "codeRemarkEdit"}) {
+            QQuickItem* last = shown("inviteCodeItem_3")->findChild<QQuickItem*>(icon);
+            ASSERT_NE(last, nullptr) << icon;
+            EXPECT_LE(last->mapToScene(QPointF(0, last->height())).y(), buttonTop) << icon;
+        }
+        EXPECT_GE(codes->property("bottomMargin").toDouble(), 120.0);
+        codes->setProperty("contentY", codes->property("originY"));
+    }
 
     list->requestSetAsDefault(0);
     ASSERT_TRUE(page->waitFor([&] { return list->getItemAt(0) && list->getItemAt(0)->isDefault.value_or(false); }));
@@ -165,27 +201,27 @@ TEST_P(InvitePagesTest, RewardListFiltersPagesAndShowsEmpty)
     openRoute("/home/invitePageOld");
     openRoute("/home/inviteRewardDetailPage");
     auto* rewards = RewardDetailPageController::find();
-    ASSERT_TRUE(page->waitFor([&] { return rewards->rewardCount() == 20 && rewards->codeFilter.list.size() == 4; }));
+    ASSERT_TRUE(page->waitFor([&] { return rewards->rewardCount() == 20 && rewards->codeFilter.list && rewards->codeFilter.list->size() == 4; }));
     page->screenshot(shot("invite_reward_list"));
 
     tapShown("rewardFilter");
     ASSERT_TRUE(page->waitFor([&] { return shown("inviteFilterBottomDialog") != nullptr; }));
     idle();
     ASSERT_TRUE(chooseChip("filterChip_0_0")); // Pending Claim
-    const qint64 codeId = rewards->codeFilter.list.at(2).id;
+    const qint64 codeId = rewards->codeFilter.list->at(2).id.value_or(-1);
     ASSERT_TRUE(chooseChip(QStringLiteral("filterChip_1_%1").arg(codeId)));
     page->screenshot(shot("invite_reward_filter"));
     tapShown("filterConfirm");
     ASSERT_TRUE(page->waitFor([&] { return rewards->statusFilter.selectedId == 0 && rewards->loadsInFlight() == 0; }));
     const QString q = sent("/v1/invite/fund-retention-rebate/list").last().query.toString();
-    EXPECT_TRUE(q.contains("status=0") && q.contains("inviteCode=" + rewards->codeFilter.selectedName)) << q.toStdString();
+    EXPECT_TRUE(q.contains("status=0") && q.contains("inviteCode=" + rewards->codeFilter.selectedName.value_or(QString()))) << q.toStdString();
     rewards->onLoad();
     ASSERT_TRUE(page->waitFor([&] { return rewards->loadsInFlight() == 0; }));
     EXPECT_TRUE(sent("/v1/invite/fund-retention-rebate/list").last().query.toString().contains("fromId="));
 
     // Claimed rewards of the fund-retention kind under the unused code: none.
     rewards->statusFilter.selectedId = 1;
-    for (const auto& item : rewards->codeFilter.list)
+    for (const auto& item : *rewards->codeFilter.list)
         if (item.name == "RAVUX7ME") {
             rewards->codeFilter.selectedId = item.id;
             rewards->codeFilter.selectedName = item.name;
@@ -207,6 +243,14 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     tapShown("inviteCodeCopy");
     EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), "RAVU8K2Q");
     page->screenshot(shot("invite_page"));
+    {
+        // The backdrop picture sits on the bottom edge of the layer stack; the button is 50 high, scaled.
+        QQuickItem* backdrop = shown("invitePageBackdrop");
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_DOUBLE_EQ(backdrop->y() + backdrop->height(), backdrop->parentItem()->height());
+        EXPECT_DOUBLE_EQ(backdrop->width(), backdrop->parentItem()->width());
+        EXPECT_DOUBLE_EQ(shown("saveImageAlbum")->height(), ScreenUtil::instance().h(50));
+    }
     // Its near-black label sits on light cyan in both themes.
     EXPECT_GT(shown("saveImageAlbum")->property("backgroundColor").value<QColor>().lightnessF(), 0.9);
     expectReadable({"saveImageAlbum"});
@@ -456,14 +500,14 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     tapShown("tabHeaderLink");
     ASSERT_TRUE(at("/home/inviteRewardDetailPage"));
     auto* rewards = RewardDetailPageController::find();
-    ASSERT_TRUE(page->waitFor([&] { return rewards->rewardCount() == 20 && rewards->codeFilter.list.size() == 4; }));
+    ASSERT_TRUE(page->waitFor([&] { return rewards->rewardCount() == 20 && rewards->codeFilter.list && rewards->codeFilter.list->size() == 4; }));
     EXPECT_EQ(textOf("pendingCount"), QString::number(pending - 1));
     EXPECT_GT(shown("pendingHeader")->y(), 0) << "under the totals card";
     EXPECT_EQ(textOf("rewardSumValue"), lowered + " ROZIVU");
     qint64 code = -1;
-    for (const auto& item : rewards->codeFilter.list)
+    for (const auto& item : *rewards->codeFilter.list)
         if (item.name == "RAVUTG01")
-            code = item.id;
+            code = item.id.value_or(-1);
     tapShown("rewardFilter");
     ASSERT_TRUE(page->waitFor([&] { return shown("inviteFilterBottomDialog") != nullptr; }));
     idle();

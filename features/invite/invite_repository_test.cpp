@@ -1,5 +1,6 @@
 // The invite records (strict reads, whole percents, poster texts of a language), the link
 // builders, and the repository's requests and answers against the sandbox.
+#include "common/models/token_model.h"
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/invite_test_support.h"
 #include "features/share/apis/share_repository.h"
@@ -111,13 +112,41 @@ TEST(InviteModels, PosterTextsFollowTheLanguage)
 TEST(InviteModels, FiltersSurviveTheirMapForm)
 {
     InviteFilterModel m{QStringLiteral("Reward Status"), 1, QStringLiteral("Claimed"),
-                        {{-1, QStringLiteral("All"), true}, {0, QStringLiteral("Pending Claim")}, {1, QStringLiteral("Claimed")}}};
+                        QList<InviteFilterItem>{{-1, QStringLiteral("All"), true}, {0, QStringLiteral("Pending Claim")}, {1, QStringLiteral("Claimed")}}};
     const InviteFilterModel back = InviteFilterModel::fromJson(m.toJson());
     EXPECT_EQ(back.selectedId, 1);
-    EXPECT_EQ(back.selectedName, "Claimed");
-    ASSERT_EQ(back.list.size(), 3);
-    EXPECT_FALSE(back.list.first().isAll) << "the map form does not bring isAll back";
-    EXPECT_EQ(InviteFilterModel::fromJson({}).selectedId, -1);
+    EXPECT_EQ(back.selectedName, QStringLiteral("Claimed"));
+    ASSERT_TRUE(back.list.has_value());
+    ASSERT_EQ(back.list->size(), 3);
+    EXPECT_FALSE(back.list->first().isAll) << "the map form does not bring isAll back";
+
+    // Nulls stay null, and a section without entries writes no "list" and reads none back.
+    const InviteFilterModel bare = InviteFilterModel::fromJson({});
+    EXPECT_FALSE(bare.selectedId || bare.title || bare.selectedName || bare.list);
+    EXPECT_EQ(bare.chosenId(), -1) << "an absent choice counts as All";
+    EXPECT_FALSE(bare.toJson().contains("list"));
+    EXPECT_TRUE(bare.toJson().value("selectedId").isNull());
+    const InviteFilterModel nullList = InviteFilterModel::fromJson({{"list", QVariant::fromValue(nullptr)}});
+    EXPECT_FALSE(nullList.list.has_value());
+    const InviteFilterModel unnamed = InviteFilterModel::fromJson({{"list", QVariantList{QVariantMap{{"id", QVariant::fromValue(nullptr)}}}}});
+    ASSERT_TRUE(unnamed.list && unnamed.list->size() == 1);
+    EXPECT_FALSE(unnamed.list->first().id || unnamed.list->first().name);
+    // A script hands whole numbers back as doubles.
+    EXPECT_EQ(InviteFilterModel::fromJson({{"selectedId", 7.0}}).selectedId, 7);
+
+    // A value of another kind fails the read.
+    const QList<QVariantMap> wrong{
+        {{"title", 3}},
+        {{"selectedId", "1"}},
+        {{"selectedId", 1.5}},
+        {{"selectedName", true}},
+        {{"list", "x"}},
+        {{"list", QVariantList{1}}},
+        {{"list", QVariantList{QVariantMap{{"id", "2"}}}}},
+        {{"list", QVariantList{QVariantMap{{"name", 2}}}}},
+    };
+    for (const QVariantMap& map : wrong)
+        EXPECT_THROW(InviteFilterModel::fromJson(map), JsonTypeError) << map.firstKey().toStdString();
 }
 
 using InviteLinks = InviteSandboxTest;

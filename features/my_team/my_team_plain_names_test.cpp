@@ -108,6 +108,20 @@ TEST_P(MyTeamPlainNamesTest, AMarkupRemarkShowsAsTextInTheMemberAndOrderLists)
         return false;
     }));
     page->screenshot(shot("my_team_member_markup_name"));
+    // The long name elides before the "View" button instead of running under it.
+    for (QObject* o : page->findAll("myTeamMemberName")) {
+        auto* row = qobject_cast<QQuickItem*>(o);
+        if (!row->isVisible())
+            continue;
+        QQuickItem* entry = row;
+        while (entry && entry->objectName() != "myTeamItemsWidget")
+            entry = entry->parentItem();
+        ASSERT_NE(entry, nullptr);
+        QQuickItem* view = entry->findChild<QQuickItem*>("myTeamViewButton");
+        QQuickItem* edit = entry->findChild<QQuickItem*>("myTeamEditRemark");
+        ASSERT_TRUE(view && edit);
+        EXPECT_LE(edit->mapToScene(QPointF(edit->width(), 0)).x(), view->mapToScene(QPointF(0, 0)).x());
+    }
 
     // The order cell of that member's orders shows the remark the same way.
     s->selectTab(true);
@@ -116,6 +130,18 @@ TEST_P(MyTeamPlainNamesTest, AMarkupRemarkShowsAsTextInTheMemberAndOrderLists)
     for (QQuickItem* t : textsReading(name))
         EXPECT_EQ(t->property("textFormat").toInt(), 0) << "plain text";
     page->screenshot(shot("my_team_order_markup_name"));
+    // Each row's label ends before its value group ("UID:…" and the copy icon) begins.
+    int rows = 0;
+    for (QObject* o : page->findAll("myTeamOrderLeft")) {
+        auto* left = qobject_cast<QQuickItem*>(o);
+        QQuickItem* right = left->parentItem()->findChild<QQuickItem*>("myTeamOrderRight");
+        if (!left->isVisible() || !right)
+            continue;
+        ++rows;
+        EXPECT_LT(left->mapToScene(QPointF(left->width(), 0)).x(), right->mapToScene(QPointF(0, 0)).x())
+            << left->property("text").toString().toStdString();
+    }
+    EXPECT_GT(rows, 0);
     waitForAProbeFetch();
     EXPECT_EQ(pixel.fetches, 0) << "the markup name fetched nothing";
 }

@@ -25,6 +25,8 @@
 #include "sandbox/src/my_team/sandbox_my_team.h"
 #include "tests/support/page_harness.h"
 
+#include <QColor>
+#include <QImage>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -68,6 +70,25 @@ TEST_P(TeamLevelPagesTest, LevelPageFromTheAiTeamPageShowsTheDemoFigures)
     EXPECT_EQ(s->barSegments().size(), 3);
     page->settle();
     page->screenshot(shot("team_level_loaded"));
+    {
+        // The frosted card lets the header's blurred gradient through near its top, fading further down;
+        // the wordmark is drawn from a source three times its size.
+        QQuickItem* frost = page->find<QQuickItem>("myTeamUserLevelCardFrost");
+        ASSERT_NE(frost, nullptr);
+        const QImage shotImage = page->grab();
+        const qreal ratio = shotImage.devicePixelRatio();
+        const auto at = [&](double fy) {
+            const QPointF p = frost->mapToScene(QPointF(frost->width() * 0.1, frost->height() * fy));
+            return shotImage.pixelColor(int(p.x() * ratio), int(p.y() * ratio));
+        };
+        const QColor high = at(0.03), low = at(0.97);
+        EXPECT_GT(std::abs(high.green() - low.green()) + std::abs(high.red() - low.red()) + std::abs(high.blue() - low.blue()), 12)
+            << high.name().toStdString() << " " << low.name().toStdString();
+        QQuickItem* logo = page->find<QQuickItem>("myTeamUserLevelLogo");
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->property("status").toInt(), 1);
+        EXPECT_GE(logo->property("sourceSize").toSizeF().height(), 3 * logo->height());
+    }
 
     // The table scrolls sideways.
     auto* table = page->find<QQuickItem>("myTeamUserLevelTable");
@@ -312,9 +333,20 @@ TEST_P(TeamLevelPagesTest, ReleaseRecordKeepsItsTypeAndRangeForTheNextOpening)
     EXPECT_EQ(page->item("teamDateQuick30")->property("on").toBool(), true) << "opens on the stored last 30 days";
     EXPECT_EQ(page->item("teamDateQuick7")->property("on").toBool(), false);
     page->screenshot(shot("team_date_panel"));
+    {
+        // Fixed colours, the same in both themes; the quick labels may shrink to 12.
+        const std::initializer_list<std::tuple<const char*, const char*, QString>> fixed{
+            {"dateFilterTitle", "color", "#ff070808"}, {"teamDateConfirm", "color", "#ff070808"},
+            {"teamDateConfirm", "textColor", "#ffffffff"}, {"teamDateReset", "color", "#fff2f3f4"},
+            {"teamDateReset", "textColor", "#ff808080"}};
+        for (const auto& [name, property, argb] : fixed)
+            EXPECT_EQ(page->item(name)->property(property).value<QColor>().name(QColor::HexArgb), argb) << name << " " << property;
+        QQuickItem* label = page->item("teamDateQuickLabel30");
+        EXPECT_EQ(label->property("fontSizeMode").toInt(), 1) << "fits its width";
+    }
     ASSERT_TRUE(page->tapShown("teamDateQuick7"));
     ASSERT_TRUE(page->tapShown("teamDateConfirm"));
-    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamDateTimeFilterView") == nullptr; }));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("dateTimeFilterView") == nullptr; }));
     EXPECT_TRUE(isLastNDay(7, s->startTime(), s->endTime()));
     ASSERT_TRUE(page->tapShown("myTeamReleaseDate"));
     ASSERT_TRUE(page->waitFor([&] { return page->shown("teamDateQuick7") != nullptr; }));

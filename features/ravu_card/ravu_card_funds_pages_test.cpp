@@ -1,6 +1,9 @@
 // The top-up, payee book and remittance screens in both themes against the sandbox as the demo
 // account: top-up with a card and without, its result, the book full and empty, the remittance
 // and its result.
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "common/theme/screen_util.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/ravu_card/apis/ravu_card_payee_repository.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
@@ -11,8 +14,10 @@
 #include "features/ravu_card/controller/ravu_card_transfer_controller.h"
 #include "features/ravu_card/ravu_card_fixture_test.h"
 #include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
 
 #include <QJsonArray>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +87,9 @@ TEST_P(RavuCardFundsPagesTest, TopUpWithoutACard)
     ASSERT_TRUE(open("pages/deposit/RavuCardDepositResultPage.qml"));
     EXPECT_TRUE(page->text("ravuDepositResultDesc").contains(LtRuntime::textByKey("ravu_card_transfer_result_description_highlight")));
     EXPECT_FALSE(page->text("ravuDepositResultDesc").contains("<a ")) << "the highlight is coloured, not a link";
+    EXPECT_EQ(page->text("appToolbarTitleText"), "Deposit") << "the simple toolbar";
+    EXPECT_EQ(page->item("ravuDepositResultGotIt")->property("backgroundColor").value<QColor>(),
+              AppThemeData::instance().currentColors()->primary()) << "Got It in the primary colour";
     page->screenshot(shot("ravu_card_deposit_result"));
 }
 
@@ -125,6 +133,28 @@ TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
               "Bank of Zhongzhou, Shanghai Branch(" + LtRuntime::textByKey("ravu_card_payee_card_tail_number").replace("%1$s", "3445") + ")");
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_transfer"));
+    // The rate lines in a warning notice with the full-width colon; the remark is the card form's row;
+    // Submit ends the scrolling column.
+    EXPECT_EQ(page->item("ravuTransferRateBox")->property("level").toString(), "warn");
+    EXPECT_TRUE(page->text("ravuTransferRate").startsWith(LtRuntime::textByKey("exchange_rate") + QChar(0xFF1A)));
+    EXPECT_TRUE(page->text("ravuTransferFeeRate").startsWith(LtRuntime::textByKey("ravu_card_transfer_fee_rate") + QChar(0xFF1A)));
+    {
+        // The form row's title: medium 12 in the primary text colour, 8 above its field.
+        QQuickItem* title = page->item("ravuTransferRemarkTitle");
+        QQuickItem* field = page->item("ravuTransferRemarkField");
+        EXPECT_EQ(title->property("font").value<QFont>().weight(), QFont::Medium);
+        EXPECT_DOUBLE_EQ(title->property("pixelSize").toDouble(), ScreenUtil::instance().sp(12));
+        EXPECT_EQ(title->property("color").value<QColor>(), AppThemeData::instance().currentColors()->textPrimary());
+        EXPECT_DOUBLE_EQ(field->mapToScene({0, 0}).y() - title->mapToScene({0, title->height()}).y(), 8);
+    }
+    page->setText("ravuTransferRemarkField", "rent");
+    EXPECT_EQ(page->item("ravuTransferRemark")->property("text").toString(), "rent");
+    {
+        QQuickItem* up = page->item("ravuTransferSubmit");
+        while (up && up->objectName() != "ravuTransferScroll")
+            up = up->parentItem();
+        EXPECT_NE(up, nullptr) << "Submit scrolls with the form";
+    }
     page->setText("ravuTransferAmountField", "9");
     ASSERT_TRUE(page->waitFor([&] { return page->item("ravuTransferBelowMinimum")->isVisible(); }));
     EXPECT_FALSE(ctl->isSubmitEnabled());
@@ -171,12 +201,32 @@ TEST_P(RavuCardFundsPagesTest, DocumentsAndSignatureScreens)
     auto* upload = Get::find<ravuCardPayeeCreateUploadLogic>();
     EXPECT_FALSE(upload->canSubmit());
     EXPECT_FALSE(page->item("ravuPayeeSignDelete")->isVisible());
-    ASSERT_TRUE(page->tapShown("ravuPayeeFront"));
-    ASSERT_TRUE(page->waitFor([&] { return page->item("ravuPayeeSourceSheet")->isVisible(); }));
+    EXPECT_EQ(page->item("ravuPayeeUploadTip")->property("level").toString(), "warn");
     ASSERT_TRUE(answeredAndAtRest());
-    EXPECT_GT(page->item("ravuPayeeSourceSheet")->z(), page->item("ravuPayeeUploadConfirm")->parentItem()->z())
-        << "the source sheet covers the Confirm bar";
-    page->screenshot(shot("ravu_card_payee_upload_sheet"));
+    page->screenshot(shot("ravu_card_payee_upload"));
+    ASSERT_TRUE(page->tapShown("ravuPayeeFront"));
+    // The shared source chooser in the app's framed sheet, titled, 30 % of the screen high, with its
+    // options centred and Cancel shown.
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isBottomSheetOpen(); }));
+    const std::optional<RouteInfo> top = Router::instance().top();
+    ASSERT_TRUE(top);
+    ASSERT_EQ(top->page.component, bottomDialogFrameUrl);
+    const QVariantMap frame = top->page.properties;
+    EXPECT_EQ(frame.value("contentUrl").toUrl(), QUrl("qrc:/App/common/widgets/SelectPickerMedia.qml"));
+    EXPECT_EQ(frame.value("title").toString(), LtRuntime::textByKey("kyc_select_picture"));
+    EXPECT_NEAR(frame.value("fixedHeight").toDouble(), 0.3 * ScreenUtil::instance().screenHeight(), 0.5);
+    const QVariantMap chooser = frame.value("contentProperties").toMap();
+    EXPECT_TRUE(chooser.value("centred").toBool());
+    EXPECT_TRUE(chooser.value("showCancel").toBool());
+    {
+        PageHarness sheet;
+        ASSERT_TRUE(sheet.load(bottomDialogFrameUrl, frame));
+        ASSERT_TRUE(sheet.waitFor([&] { return sheet.exists("pickerCamera") && sheet.exists("pickerAlbum"); }));
+        sheet.settle();
+        sheet.screenshot(shot("ravu_card_payee_upload_sheet"));
+    }
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
     reopen();
     Get::remove<ravuCardPayeeCreateUploadLogic>();
 

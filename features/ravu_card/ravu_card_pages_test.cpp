@@ -14,6 +14,8 @@
 #include "l10n/lt_runtime.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 
+#include <QColor>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,6 +159,15 @@ TEST_P(RavuCardPagesTest, MyCardsFullAndEmpty)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuMineHint"); }));
     ASSERT_TRUE(answeredAndAtRest());
     EXPECT_EQ(page->text("commonAppBarTitle"), "My QV Card");
+    const bool dark = GetParam() == PageTheme::Dark;
+    const QString brand = dark ? "#00d9ff" : "#00adcb";
+    {
+        QQuickItem* menu = page->item("ravuMineMenu");
+        QQuickItem* list = page->item("ravuMineList");
+        EXPECT_EQ(list->mapToScene({0, 0}).y() - menu->mapToScene({0, menu->height()}).y(), 8) << "8 between menu and list";
+        EXPECT_TRUE(page->item("ravuMineHint")->findChild<QQuickItem*>("ravuMineHintText")->property("text").toString().toLower().contains(brand))
+            << "the e-mail in the brand colour of the theme";
+    }
     page->screenshot(shot("ravu_card_mine_full"));
     page.reset();
     page = std::make_unique<PageHarness>();
@@ -171,6 +182,7 @@ TEST_P(RavuCardPagesTest, MyCardsFullAndEmpty)
     QQuickItem* message = page->item("emptyDataMessage");
     QQuickItem* apply = page->item("ravuMineApply");
     EXPECT_EQ(apply->mapToScene({0, 0}).y() - message->mapToScene({0, message->height()}).y(), 16) << "the button 16 under the text";
+    EXPECT_EQ(apply->property("color").value<QColor>(), QColor(dark ? "#00d9ff" : "#000000"));
     page->screenshot(shot("ravu_card_mine_empty"));
     Get::remove<RavuCardMineLogic>();
 }

@@ -1,6 +1,7 @@
 // The card's record screens in the app's navigator as the demo account, in both themes: the fund
 // flows of both tabs with their filter sheets (Reset, Confirm, the query that follows), each detail
 // group, the transaction history with its day chips, the card and date sheets, and its details.
+#include "common/theme/screen_util.h"
 #include "common/constant/router_name.h"
 #include "common/service/currency_service.h"
 #include "common/theme/app_fonts.h"
@@ -68,6 +69,24 @@ protected:
         if (auto* title = page->shown(prefix + "GroupTitle0")) {
             EXPECT_EQ(title->property("font").value<QFont>().weight(), transaction ? QFont::Bold : QFont::Medium) << name.toStdString();
         }
+        // Each label takes the row less what its value actually takes (12 apart), so it elides only
+        // when the row is full.
+        QList<QQuickItem*> todo{page->window()->contentItem()};
+        int labels = 0;
+        while (!todo.isEmpty()) {
+            QQuickItem* label = todo.takeLast();
+            todo.append(label->childItems());
+            if (!label->isVisible() || !label->objectName().startsWith(prefix + "Label_"))
+                continue;
+            const QString key = label->objectName().mid(prefix.size() + 6);
+            QQuickItem* value = label->parentItem()->findChild<QQuickItem*>(prefix + "Value_" + key, Qt::FindDirectChildrenOnly);
+            if (!value || !value->isVisible())
+                continue;
+            ++labels;
+            EXPECT_NEAR(label->width() + value->width() + ScreenUtil::instance().w(12), label->parentItem()->width(), 0.5)
+                << name.toStdString() << ": " << key.toStdString();
+        }
+        EXPECT_GT(labels, 0) << name.toStdString();
         page->screenshot(shot(name));
         back();
     }

@@ -15,6 +15,8 @@ Item {
     property bool enableLoadMore: true
     property bool enableRefresh: true
     property real padding: 0
+    /// Free room below the last row, so a row can scroll clear of a button pinned over the list.
+    property real bottomSpace: 0
     readonly property ListView listView: list
 
     objectName: "pagingListWidget"
@@ -43,6 +45,7 @@ Item {
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragOverBounds
             spacing: 12
+            bottomMargin: root.bottomSpace
             model: root.controller ? root.controller.model : null
             delegate: CustomInkWell {
                 id: row

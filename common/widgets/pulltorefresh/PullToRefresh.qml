@@ -49,7 +49,7 @@ Item {
             if (root.enablePullDown)
                 root.controller.setCanRefresh(pulled >= root.headerHeight)
             const over = root.flickable.contentY + root.flickable.height
-                         - (root.flickable.originY + root.flickable.contentHeight)
+                         - (root.flickable.originY + root.flickable.contentHeight + root.flickable.bottomMargin)
             if (root.enablePullUp)
                 root.controller.setCanLoading(over >= root.headerHeight && root.flickable.contentHeight > 0)
         }

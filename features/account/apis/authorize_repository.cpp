@@ -1,4 +1,5 @@
 #include "features/account/apis/authorize_repository.h"
+#include "features/account/apis/user_repository.h"
 
 #include "common/network/interceptors/common_interceptor.h"
 #include "platform/core/url_path.h"
@@ -121,20 +122,10 @@ QCoro::Task<bool> ApiAuthorizeApi::revokeToken()
     QString access;
     if (UserService* user = Get::tryFind<UserService>())
         access = user->authToken().accessToken().value_or(QString());
-    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
-    o.headers.set("Authorization", access.toUtf8());
-    // A 401 of another request may sign the user out while this is on its way; the answer still counts.
-    CommonInterceptor::outlivesSignIn(o.headers);
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/revoke"), std::move(o));
-    co_return data.has_value();
+    co_return co_await UserRepository::revokeToken(access);
 }
 
 QCoro::Task<std::optional<UserInfo>> ApiAuthorizeApi::getUserInfo(const QString& accessToken)
 {
-    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
-    o.headers.set("Authorization", accessToken.toUtf8());
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/getUserInfo"), std::move(o));
-    if (!data || data->isEmpty())
-        co_return std::nullopt;
-    co_return UserInfo::fromJson(*data);
+    co_return co_await UserRepository::getUserInfo(accessToken);
 }

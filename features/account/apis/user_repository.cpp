@@ -31,13 +31,59 @@ QCoro::Task<std::optional<QJsonObject>> putProfileField(QString path, QString ke
 
 } // namespace
 
+QCoro::Task<std::optional<UserInfo>> UserRepository::getUserInfo(QString accessToken)
+{
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
+    o.headers.set("Authorization", accessToken.toUtf8());
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/getUserInfo"), std::move(o));
+    // An empty record would stand for a signed-out user while the token is live.
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    co_return UserInfo::fromJson(*data);
+}
+
+QCoro::Task<bool> UserRepository::revokeToken(QString accessToken)
+{
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
+    o.headers.set("Authorization", accessToken.toUtf8());
+    // A 401 of another request may sign the user out while this is on its way; the answer still counts.
+    CommonInterceptor::outlivesSignIn(o.headers);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/revoke"), std::move(o));
+    co_return data.has_value();
+}
+
+QCoro::Task<std::optional<QString>> UserRepository::getGoogleSecret(ApiErrorCallback onError)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = true;
+    o.errorCallback = std::move(onError);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/getGoogleSecret"), std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    const QJsonValue key = data->value(QLatin1String("googleSecretKey"));
+    if (!key.isString())
+        co_return std::nullopt;
+    co_return key.toString();
+}
+
+QCoro::Task<bool> UserRepository::closeUser(QString faResultId)
+{
+    QJsonObject body;
+    if (!faResultId.isEmpty())
+        body.insert(QStringLiteral("faResultId"), faResultId);
+    ApiClient::DeleteOptions o = ApiClient::DeleteOptions::withoutLoading(QJsonValue(body));
+    const auto answer = co_await ApiClient::instance().delete_(QStringLiteral("/v1/user/close"), std::move(o));
+    co_return answer.has_value();
+}
+
 QCoro::Task<std::optional<RegisterCountryResp>> UserRepository::listCountries(bool isShowLoading)
 {
     ApiClient::GetOptions o;
     o.isShowLoading = isShowLoading;
     o.queryParameters.insert(QStringLiteral("userBehaviorEnum"), QStringLiteral("REG"));
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/country/countryInfos"), std::move(o));
-    if (!data || data->isEmpty())
+    // A null data reads as no countries, not as a failure.
+    if (!data)
         co_return std::nullopt;
     co_return RegisterCountryResp::fromJson(*data);
 }
@@ -91,9 +137,8 @@ QCoro::Task<int> UserRepository::checkRecommendCode(QString code)
     const auto data = co_await ApiClient::instance().get(path, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return -1;
-    const QJsonValue v = data->value(QStringLiteral("data"));
-    const bool exists = v.isBool() ? v.toBool() : data->value(QStringLiteral("exists")).toBool();
-    co_return exists ? 1 : 0;
+    // Only a true "data" says the code exists; anything else, or nothing, is no.
+    co_return data->value(QStringLiteral("data")).toBool(false) ? 1 : 0;
 }
 
 QCoro::Task<bool> UserRepository::checkCode(QString userName, QString countryCode, QString dynamicCode)

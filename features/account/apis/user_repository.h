@@ -5,6 +5,7 @@
 #include "common/network/api_client.h"
 #include "features/account/models/authorize_models.h"
 #include "features/account/models/country_info.h"
+#include "common/models/user_info.h"
 
 #include <QCoro/QCoroTask>
 #include <optional>
@@ -12,6 +13,18 @@
 class UserRepository
 {
 public:
+    /// GET "/v1/user/getUserInfo" with the access token as it is (no "Bearer ") as Authorization.
+    /// An answer without data is no user: nothing.
+    static QCoro::Task<std::optional<UserInfo>> getUserInfo(QString accessToken);
+    /// GET "/v1/uaa/authorize/token/revoke" with the access token as Authorization: true whenever
+    /// the request succeeded. A sign-out by a 401 elsewhere does not cancel it.
+    static QCoro::Task<bool> revokeToken(QString accessToken);
+    /// GET "/v1/user/getGoogleSecret" behind the loading overlay: the authenticator secret, nothing
+    /// when the answer has none; onError sees a failure first.
+    static QCoro::Task<std::optional<QString>> getGoogleSecret(ApiErrorCallback onError = {});
+    /// DELETE "/v1/user/close" with the two-factor result that proves the owner asked for it (an
+    /// empty object without one): true whenever the request succeeded.
+    static QCoro::Task<bool> closeUser(QString faResultId = {});
     /// GET "/v1/user/country/countryInfos" with "userBehaviorEnum" "REG".
     static QCoro::Task<std::optional<RegisterCountryResp>> listCountries(bool isShowLoading);
     /// POST "/v1/user/msg/doSendCode?codeType=<req.codeType>"; withoutSession for a code to an

@@ -1,4 +1,5 @@
 #include "features/account/controller/security_ga_controllers.h"
+#include "features/account/apis/user_repository.h"
 
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
@@ -220,16 +221,12 @@ void SecurityGASecretKeyController::setArguments(const QVariantMap& arguments)
 QCoro::Task<> SecurityGASecretKeyController::_getGoogleSecret()
 {
     const std::shared_ptr<bool> alive = this->alive();
-    ApiClient::GetOptions o;
-    o.isShowLoading = true;
     // Without the secret nothing can be bound: its failure is said like a tap's.
-    o.errorCallback = submit_failure::sayAsSubmit;
-    const std::optional<QJsonObject> data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/getGoogleSecret"), std::move(o));
-    if (!*alive || !data)
+    const std::optional<QString> key = co_await UserRepository::getGoogleSecret(submit_failure::sayAsSubmit);
+    if (!*alive || !key)
         co_return;
-    const QString key = data->value(QLatin1String("googleSecretKey")).toString();
-    if (!key.isEmpty()) {
-        _secretKey = key;
+    if (!key->isEmpty()) {
+        _secretKey = *key;
         Q_EMIT secretChanged();
     }
 }

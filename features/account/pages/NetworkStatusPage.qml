@@ -38,6 +38,9 @@ BasePage {
             width: Math.min(implicitWidth, parent.width * 0.6)
             horizontalAlignment: Text.AlignRight
             text: info.value
+            // A long value first shrinks to 12, then ends in an ellipsis.
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: ScreenUtil.spFont(12)
             elide: Text.ElideRight
             maximumLineCount: 1
             color: AppTheme.colors.textSecondary
@@ -156,11 +159,14 @@ BasePage {
                         color: AppTheme.colors.textPrimary
                         TapHandler { onDoubleTapped: page.ctl.showLineHost(line.index) }
                     }
-                    LoadingIndicatorWidget {
+                    CircularProgressIndicator {
+                        objectName: "networkLineSpinner" + line.index
                         x: 136
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !line.modelData.measured
                         size: 18
+                        lineWidth: 2
+                        color: AppTheme.colors.cyan3
                     }
                     StyledText {
                         objectName: "networkLineLatency" + line.index

@@ -32,7 +32,7 @@ BasePage {
         spacing: 10
         Repeater {
             model: ["Register", "Login", "Logout", "Scan", "User Information"]
-            Rectangle {
+            XTextButton {
                 id: button
                 required property string modelData
                 required property int index
@@ -40,23 +40,22 @@ BasePage {
                 width: parent.width
                 height: 40
                 radius: 20
-                color: AppTheme.colors.navigationTabSelectedColor
+                backgroundColor: AppTheme.colors.navigationTabSelectedColor
+                // White on the tab colour in both themes (the theme's on-button text turns dark).
                 StyledText {
-                    anchors.centerIn: parent
+                    objectName: "userProfileButtonLabel" + button.index
                     text: button.modelData
                     weight: "semiBold"
                     pixelSize: ScreenUtil.sp(16)
-                    color: AppTheme.colors.textOnBtn
+                    color: AppTheme.colors.staticWhite
                 }
-                TapHandler {
-                    onTapped: {
-                        switch (button.index) {
-                        case 0: page.ctl.registerUser(); break
-                        case 1: page.ctl.login(); break
-                        case 2: page.ctl.logout(); break
-                        case 3: page.ctl.scan(); break
-                        default: page.ctl.userInformationTapped(); break
-                        }
+                onPressed: {
+                    switch (button.index) {
+                    case 0: page.ctl.registerUser(); break
+                    case 1: page.ctl.login(); break
+                    case 2: page.ctl.logout(); break
+                    case 3: page.ctl.scan(); break
+                    default: page.ctl.userInformationTapped(); break
                     }
                 }
             }

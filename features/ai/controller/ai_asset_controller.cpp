@@ -627,7 +627,13 @@ QCoro::Task<> AIAssetController::loadEdgePoolOverview()
 {
     QPointer<AIAssetController> self(this);
     const quint64 epoch = _userEpoch;
-    const auto overview = co_await quietly(AiRepository::getEdgePoolOverview());
+    std::optional<QJsonObject> overview;
+    try {
+        overview = co_await AiRepository::getEdgePoolOverview();
+    } catch (...) {
+        // An answer that cannot be read leaves the amount as it was.
+        co_return;
+    }
     if (!self || _stale(epoch))
         co_return;
     const QJsonValue amount = overview ? overview->value(QLatin1String("amount")) : QJsonValue();

@@ -147,6 +147,10 @@ TEST_F(AIAssetControllerTest, TheAccountCheckLoadsEverythingOnceASecond)
     EXPECT_EQ(c->teamMembers().size(), 11) << "a page of ten and the end row's copy";
     EXPECT_TRUE(c->hasMoreMembers());
     EXPECT_EQ(c->edgePoolAmountText(), "25,800.75");
+    // An overview without an amount shows 0.
+    sandbox().addRoute("GET", AiRepository::edgePoolOverviewPath, [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{}); });
+    await(c->loadEdgePoolOverview());
+    EXPECT_EQ(c->edgePoolAmountText(), "0");
     EXPECT_EQ(c->teamLevelText(), "4");
     ASSERT_EQ(daily.size(), 1);
     EXPECT_EQ(daily.first().first().toString(), "12.50");

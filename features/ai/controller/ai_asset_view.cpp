@@ -147,6 +147,20 @@ QVariantList AIAssetController::holdingGroups(bool poolPage) const
                 row.insert(QStringLiteral("pledged"), masked(e && e->usedPledgeAmount ? *e->usedPledgeAmount + QStringLiteral(" USDT") : QStringLiteral("--")));
                 row.insert(QStringLiteral("remaining"),
                            masked((e && e->availablePledgeAmount ? *e->availablePledgeAmount : QStringLiteral("0")) + QStringLiteral(" USDT")));
+                // What the pledge order card reads of the order, and its two pledge rows.
+                row.insert(QStringLiteral("summary"),
+                           QVariantMap{{QStringLiteral("productName"), o.productName.value_or(QString())},
+                                       {QStringLiteral("icon"), o.icon.value_or(QString())},
+                                       {QStringLiteral("quantity"), o.quantity.value_or(0)},
+                                       {QStringLiteral("overPeriod"), o.overPeriod.value_or(0)},
+                                       {QStringLiteral("hostingPeriod"), o.hostingPeriod.value_or(0)},
+                                       {QStringLiteral("yearReturnRate"), o.yearReturnRate.value_or(0)},
+                                       {QStringLiteral("paidProfit"), o.paidProfit.value_or(0)},
+                                       {QStringLiteral("orderId"), orderId},
+                                       {QStringLiteral("productId"), QString::number(o.productId.value_or(0))}});
+                row.insert(QStringLiteral("extraRows"),
+                           QVariantList{QVariantMap{{QStringLiteral("label"), lt("ai_stake_text_041")}, {QStringLiteral("value"), row.value(QStringLiteral("pledged"))}},
+                                        QVariantMap{{QStringLiteral("label"), lt("ai_stake_text_027")}, {QStringLiteral("value"), row.value(QStringLiteral("remaining"))}}});
             }
             orders << row;
         }
@@ -225,13 +239,15 @@ QVariantList AIAssetController::assetSections() const
             rows << QVariantMap{{QStringLiteral("currency"), coin.toUpper()},
                                 {QStringLiteral("fullName"), r.fullName.value_or(QString())},
                                 {QStringLiteral("logo"), r.currencyLogo.value_or(QString())},
-                                {QStringLiteral("amount"), masked(formatDownOrZeroStr(amount, precision, true))},
-                                {QStringLiteral("usd"), masked(QStringLiteral("≈ $") + formatDownOrZeroStr(r.usdtAmount.value_or(QStringLiteral("0")), 2))},
+                                // Shown as they are; the section and its rows mask them while amounts are hidden.
+                                {QStringLiteral("amount"), formatDownOrZeroStr(amount, precision, true)},
+                                {QStringLiteral("usd"), QStringLiteral("≈ $") + formatDownOrZeroStr(r.usdtAmount.value_or(QStringLiteral("0")), 2)},
                                 {QStringLiteral("exchange"), exchange && coin.compare(QLatin1String("usdq"), Qt::CaseInsensitive) == 0}};
         }
         out << QVariantMap{{QStringLiteral("shown"), true},
                            {QStringLiteral("title"), lt(key)},
-                           {QStringLiteral("total"), _hideAssetAmount ? mask : aiFormatCut2(d.totalUsdtAmount) + QStringLiteral(" (USDT)")},
+                           {QStringLiteral("total"), aiFormatCut2(d.totalUsdtAmount)},
+                           {QStringLiteral("showExchange"), exchange},
                            {QStringLiteral("rows"), rows}};
     }
     return out;
@@ -239,7 +255,12 @@ QVariantList AIAssetController::assetSections() const
 
 void AIAssetController::tapShortcut(const QString& name)
 {
-    qCInfo(lcAiAsset) << "_AIAssetTabState [Assets AI] onTap: name=" << name;
+    // The log names the cell by the label the user tapped.
+    const char* labelKey = name == QLatin1String("vevoz")      ? "ai_text_text_42e20f"
+                           : name == QLatin1String("exchange") ? "ai_text_exchange"
+                           : name == QLatin1String("transfer") ? "do_transfer"
+                                                               : "vevoz_revenue_analysis_earnings_analysis";
+    qCInfo(lcAiAsset).noquote() << QStringLiteral("_AIAssetTabState [Assets AI] onTap: name=") + lt(labelKey);
     if (name == QLatin1String("vevoz")) {
         AnalyticsService::instance().logEvent(QStringLiteral("asset_ai_vevoz_click"));
     }

@@ -199,19 +199,12 @@ void AICapitalFlowListPageController::onInit()
 {
     BaseController::onInit();
     _kind = 0;
-    // Another screen moved AI money: the list follows.
-    _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == ai_dated_list::kMoneyMovedCode)
-            reload();
-    });
-    InjectionPoints::report(QStringLiteral("AICapitalFlowListPageController::onMessageEvent"), true);
+    // The bills reload on start, a pull and a filter change only.
     reload();
 }
 
 void AICapitalFlowListPageController::onClose()
 {
-    InjectionPoints::report(QStringLiteral("AICapitalFlowListPageController::onMessageEvent"), false);
-    _events = Subscription();
     BaseController::onClose();
 }
 

@@ -90,18 +90,12 @@ AIConvertmentListPageController::AIConvertmentListPageController(QObject* parent
 void AIConvertmentListPageController::onInit()
 {
     BaseController::onInit();
-    _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == ai_dated_list::kMoneyMovedCode)
-            reload();
-    });
-    InjectionPoints::report(QStringLiteral("AIConvertmentListPageController::onMessageEvent"), true);
+    // The records reload on start, a pull and a date change only.
     reload();
 }
 
 void AIConvertmentListPageController::onClose()
 {
-    InjectionPoints::report(QStringLiteral("AIConvertmentListPageController::onMessageEvent"), false);
-    _events = Subscription();
     BaseController::onClose();
 }
 

@@ -68,10 +68,17 @@ void AiCreateOrderPageController::openAccountSheet()
     logEvent(QStringLiteral("vevoz_account_select_click"), {{QStringLiteral("vevoz_id"), _productId}});
     QPointer<AiCreateOrderPageController> self(this);
     Get::remove<SwitchPaymentAccountController>();
-    auto* sheet = Get::put(new SwitchPaymentAccountController(accountRows(), [self](const QVariantList&, int type) {
-        if (self)
-            self->chooseAccounts(type <= 0, type != 0);
-    }));
+    auto* sheet = Get::put(new SwitchPaymentAccountController(
+        accountRows(),
+        [self](const QVariantList&, int type) {
+            if (self)
+                self->chooseAccounts(type <= 0, type != 0);
+        },
+        // The sheet ticks the page's own entries: a tick left unconfirmed is there when it reopens.
+        [self](int index, bool selected) {
+            if (self && index >= 0 && index < self->_accountList.size())
+                self->_accountList[index].isSelected = selected;
+        }));
     const QVariantMap props{{"ctrl", QVariant::fromValue<QObject*>(sheet)}};
     AppErrorZone::run(runSheet(ai_subscription::accountSheetUrl, props, [sheet = QPointer<SwitchPaymentAccountController>(sheet)](const QVariant&) {
         if (sheet && Get::tryFind<SwitchPaymentAccountController>() == sheet.data())
@@ -434,14 +441,25 @@ QVariantList AiCreateOrderPageController::signalRows() const
 
 // ---- yields ----
 
+ai_figures::YieldOwner AiCreateOrderPageController::yieldsOwner()
+{
+    // Each series is announced on its own signal, so the chart redraws when the benchmarks come in.
+    const QPointer<AiCreateOrderPageController> self(this);
+    return {[self] { return !self.isNull(); },
+            [self] {
+                if (self)
+                    self->publishYields();
+            }};
+}
+
 QCoro::Task<> AiCreateOrderPageController::_applyDailyYieldRatesFromProductDetail(ProductListItems product)
 {
-    return _yields.load(product.dailyYieldRates.json(), ai_figures::yieldOwner(this));
+    return _yields.load(product.dailyYieldRates.json(), yieldsOwner());
 }
 
 QCoro::Task<> AiCreateOrderPageController::_fetchBenchmarkYieldRates()
 {
-    return _yields.fetchBenchmarks(ai_figures::yieldOwner(this));
+    return _yields.fetchBenchmarks(yieldsOwner());
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include "features/ai/widgets/radarChart/radar_chart_widget.h"
 #include "features/ai/widgets/ai_subscription_dialogs.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <cmath>
 #include <QImage>
@@ -346,6 +348,21 @@ TEST(AiCharts, SparklineRangesAndSignSplit)
     EXPECT_EQ(split.at(1).points.first(), split.at(0).points.last());
 }
 
+TEST(AiCharts, SparklineMovesToNewPointsOverAQuarterSecond)
+{
+    SpotGridTradeListItemKline chart;
+    chart.setPoints({1.0, 2.0, 3.0});
+    EXPECT_FALSE(chart.isAnimating()) << "a chart's first points draw at once";
+    chart.setPoints({3.0, 2.0, 1.0});
+    ASSERT_TRUE(chart.isAnimating());
+    QElapsedTimer clock;
+    clock.start();
+    while (chart.isAnimating() && clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(chart.isAnimating());
+    EXPECT_GE(clock.elapsed(), 200);
+}
+
 TEST(AiCharts, RadarGeometry)
 {
     EXPECT_DOUBLE_EQ(ai_radar::radius(QSizeF(300, 200), 12), 76);
@@ -385,7 +402,7 @@ TEST(AiCharts, RadarPainterDrawsNothingWithoutAxesAndWritesTheSize)
     EXPECT_EQ(data.size, QSizeF(300, 200));
     EXPECT_EQ(image.pixel(150, 100), qRgba(0, 0, 0, 0)) << "no axes: not even a ring";
     data.axes = {{"a", 0, 10}, {"b", 0, 10}, {"c", 0, 10}, {"d", 0, 10}, {"e", 0, 10}, {"f", 0, 10}};
-    data.polygons = {PolygonDataSets{{10, 10, 10, 10, 10, 10}}};
+    data.dataSets = {PolygonDataSets{{10, 10, 10, 10, 10, 10}}};
     RadarPainter(data).paint(&painter, image.size());
     painter.end();
     // R = 100 - 28 = 72 with the default label size: the first vertex's dot straight up.
@@ -402,7 +419,7 @@ TEST(AiCharts, RadarPainterDrawsNothingWithoutAxesAndWritesTheSize)
     QPainterPath path;
     path.moveTo(0, 2.5);
     path.lineTo(40, 2.5);
-    data.equidistantLineStyle.color = Qt::black;
+    data.ringStyle.color = Qt::black;
     RadarPainter::drawDashedPath(&dashes, path, RadarPainter(data).equidistantLinePaint());
     dashes.end();
     for (int x : {0, 4, 10, 14})

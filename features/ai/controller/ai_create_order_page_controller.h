@@ -252,6 +252,8 @@ public:
     QStringList radarAxes() const;
     AiOrderOverviewTexts overviewTexts() const;
     QString placingStatus() const { return _placingStatus; }
+    /// The placing dialog's first status: minting for a mint product, else adapting the strategy.
+    void startPlacingStatus();
 
     // ---- coupon figures ----
     bool isCashCouponSelected() const;
@@ -547,6 +549,8 @@ private:
 
     /// Announces each shown value that moved on its own signal, then yieldsChanged().
     void publishYields();
+    /// The yield series' owner: alive while this is, publishing on each change.
+    ai_figures::YieldOwner yieldsOwner();
     /// The values as QML last saw them (none before the first announcement).
     struct AnnouncedYields
     {

@@ -263,6 +263,11 @@ QCoro::Task<> AiCreateOrderPageController::getUserInviteFather(bool openGuidance
         showOrderGuidanceDialog(true);
 }
 
+void AiCreateOrderPageController::startPlacingStatus()
+{
+    setPlacingStatus(_isMintProduct ? lt("ai_confirm_custody_mint_usdq") : lt("ai_confirm_custody_matching"));
+}
+
 void AiCreateOrderPageController::showOrderGuidanceDialog(bool needBind)
 {
     Router::instance().closeBottomSheet();
@@ -395,7 +400,7 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     QPointer<AiCreateOrderPageController> self(this);
     // One order at a time, from the placing dialog to its last step.
     auto hold = _submit.tryHold();
-    setPlacingStatus(_isMintProduct ? lt("ai_confirm_custody_mint_usdq") : lt("ai_confirm_custody_matching"));
+    startPlacingStatus();
     ai_subscription::openPlacingDialog(this);
     const QString quantity = _amountText;
     const QString productIdText = _productDetail.id.text();

@@ -1,5 +1,9 @@
 #include "features/ai/controller/ai_exchange_page_controller.h"
 
+#include "platform/core/clock.h"
+#include <QGuiApplication>
+#include <QInputMethod>
+
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
@@ -125,6 +129,9 @@ void AIExchangePageController::exchangeNow()
     if (!canSubmit())
         return;
     AppErrorZone::run([](QPointer<AIExchangePageController> self) -> QCoro::Task<> {
+        co_await _waitForKeyboardToHide();
+        if (!self)
+            co_return;
         Router& router = Router::instance();
         router.closeBottomSheet();
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/ConfirmExchangeSheet.qml")),
@@ -136,6 +143,31 @@ void AIExchangePageController::exchangeNow()
         const QVariant choice = co_await router.bottomSheet(page);
         if (self && choice.toString() == QLatin1String("confirm"))
             co_await self->convert();
+    }(this));
+}
+
+QCoro::Task<> AIExchangePageController::_waitForKeyboardToHide()
+{
+    QInputMethod* keyboard = QGuiApplication::inputMethod();
+    if (keyboard)
+        keyboard->hide();
+    const auto up = [keyboard] { return keyboard && keyboard->keyboardRectangle().height() > 0; };
+    co_await Clock::instance().delay(50);
+    for (int i = 0; i < 12 && up(); ++i)
+        co_await Clock::instance().delay(50);
+    co_await Clock::instance().delay(50);
+}
+
+void AIExchangePageController::showFaq()
+{
+    AppErrorZone::run([](QPointer<AIExchangePageController> self) -> QCoro::Task<> {
+        co_await _waitForKeyboardToHide();
+        if (!self)
+            co_return;
+        Router::instance().closeBottomSheet();
+        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiExchangeFaqSheet.qml")),
+                             {{QStringLiteral("entries"), self->faqList()}}};
+        (void)co_await Router::instance().bottomSheet(page);
     }(this));
 }
 

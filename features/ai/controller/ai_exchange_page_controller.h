@@ -39,8 +39,12 @@ public:
     QCoro::Task<> aicfgtype();
     Q_INVOKABLE void amountChange(const QString& text);
     Q_INVOKABLE void fillMax();
-    /// Exchange Now: the confirmation sheet, then the exchange.
+    /// Exchange Now: the keyboard away, the confirmation sheet, then the exchange.
     Q_INVOKABLE void exchangeNow();
+    /// The help icon: the keyboard away, then the questions and answers in a sheet.
+    Q_INVOKABLE void showFaq();
+    /// Waits 50 ms, then while the keyboard is up up to 12 times 50 ms more, then 50 ms.
+    static QCoro::Task<> _waitForKeyboardToHide();
     QCoro::Task<bool> convert();
     Q_INVOKABLE void openHistory();
     /// Test seam: the price table as loaded.

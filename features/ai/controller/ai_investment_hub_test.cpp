@@ -226,6 +226,11 @@ TEST_F(AiInvestmentHubTest, CapitalFlowAndConversionListsSendTheirWindows)
     flow->chooseKind(0);
     ASSERT_TRUE(QTest::qWaitFor([flow] { return flow->loadsEnded() >= 3; }, 5000));
     EXPECT_FALSE(last(AiRepository::billsPath).hasQueryItem("bizType")) << "All again sends no kind";
+    // Orders that may have changed are the order lists' concern: the bills stay as loaded.
+    const qsizetype billLoads = sandbox().requests(AiRepository::billsPath).size();
+    eventBus().fire(MessageEvent{229, {}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sandbox().requests(AiRepository::billsPath).size(), billLoads);
 
     auto* conv = new AIConvertmentListPageController();
     Get::put(conv);
@@ -235,4 +240,8 @@ TEST_F(AiInvestmentHubTest, CapitalFlowAndConversionListsSendTheirWindows)
     EXPECT_EQ(q.queryItemValue("limit"), "500");
     EXPECT_EQ(q.queryItemValue("startTime").toLongLong(), conv->range().startTime);
     EXPECT_TRUE(conv->rows().first().toMap().value("fromCurrency") == "MVT");
+    const qsizetype conversionLoads = sandbox().requests(AiRepository::convertListPath).size();
+    eventBus().fire(MessageEvent{229, {}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sandbox().requests(AiRepository::convertListPath).size(), conversionLoads) << "order events are the order lists' concern";
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The team invite posters: the user's invite code and link, and three banners made from
 // yesterday's team figures (total earnings, performance growth, total performance). The figures
-// load for signed-out users too; the code only for a signed-in one.
+// load for signed-out users too; the code only for a signed-in one. What the sheets share comes
+// from ShareInviteController: the page dots follow its dotIndex (the dot indicator's position) and
+// its ShareComponentFlag says whether the share sheet is open.
 #include "features/share/controller/share_invite_controller.h"
 
 #include <QJsonObject>

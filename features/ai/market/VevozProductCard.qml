@@ -154,9 +154,10 @@ Rectangle {
         }
 
         Label {
+            objectName: "vevozProductSubtitle"
             Layout.topMargin: ScreenUtil.h(6)
             Layout.fillWidth: true
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: root.descriptionText + (root.isFlexible ? " | " + Lt.text("ai_text_flexible_withdrawal") : "")
         }

@@ -132,6 +132,17 @@ struct Any
     static QJsonValue write(const type& t) { return t.has_value() ? t.json() : QJsonValue(); }
 };
 
+/// A JSON number kept as it came, so its text form is the number's own.
+struct NumberAny
+{
+    using type = AiAny;
+    static type read(const QJsonValue& v, AiReadMode mode, const char* key)
+    {
+        return readable(v, mode, key, v.isDouble(), "a number") ? AiAny(v) : AiAny();
+    }
+    static QJsonValue write(const type& t) { return t.has_value() ? t.json() : QJsonValue(); }
+};
+
 struct Text : Optional<QString>
 {
     static type read(const QJsonValue& v, AiReadMode mode, const char* key);

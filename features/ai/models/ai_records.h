@@ -238,7 +238,7 @@ struct AIOrderSummaryModel
 };
 
 #define AI_FIELDS_AIOrderTypeSummary(F)                                                                       \
-    F(ak::Required<ak::Any>, totalQuantity) F(ak::Required<ak::Integer>, orderCount)                            \
+    F(ak::Required<ak::NumberAny>, totalQuantity) F(ak::Required<ak::Integer>, orderCount)                            \
     F(ak::Required<ak::Integer>, productType) F(ak::Required<ak::ListOf<AIOrderSummaryModel>>, orderInfoList)
 struct AIOrderTypeSummary
 {

@@ -137,6 +137,15 @@ TEST(AiRecordKinds, NestedRecordsAndClientSideFields)
         obj(R"({"data":[{"totalQuantity":0,"orderCount":0,"productType":1,"orderInfoList":[]}]})"));
     ASSERT_EQ(none.data->size(), 1);
     EXPECT_TRUE(none.data->at(0).orderInfoList->isEmpty());
+    // A group's total is a number: a text or an object there is a malformed summary.
+    for (const char* total : {R"("12")", R"({})"})
+        EXPECT_THROW(AIOrderSummary::fromJson(obj((QByteArray(R"({"data":[{"totalQuantity":)") + total
+                                                   + R"(,"orderCount":0,"productType":1,"orderInfoList":[]}]})")
+                                                      .constData())),
+                     AiFormatError) << total;
+    EXPECT_EQ(AIOrderSummary::fromJson(obj(R"({"data":[{"totalQuantity":12.5,"orderCount":0,"productType":1,"orderInfoList":[]}]})"))
+                  .data->at(0).totalQuantity.text(),
+              "12.5");
 }
 
 TEST(AiRecordKinds, LabelsOfBillsContractsAndOrders)

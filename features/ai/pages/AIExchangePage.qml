@@ -38,163 +38,175 @@ BasePage {
 
     function showFaq() {
         amount.focus = false
-        faq.visible = true
+        root.ctrl.showFaq()
     }
 
-    Column {
-        x: root.margin
-        y: root.margin
-        width: parent.width - 2 * root.margin
-        spacing: ScreenUtil.w(8)
+    Flickable {
+        id: body
+        objectName: "aiExchangeBody"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: bodyColumn.implicitHeight + 2 * root.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        Rectangle {
-            width: parent.width
-            height: spend.implicitHeight + ScreenUtil.w(24)
-            radius: ScreenUtil.w(12)
-            color: AppTheme.colors.bgCommonSecondary
-            Column {
-                id: spend
-                x: ScreenUtil.w(12)
-                y: ScreenUtil.w(12)
-                width: parent.width - ScreenUtil.w(24)
-                spacing: ScreenUtil.w(10)
-                Item {
-                    width: parent.width
-                    height: spentLabel.implicitHeight
-                    AiLabelText { id: spentLabel; text: Lt.text("ai_text_text_4ab855"); look: "secondary"; size: 12 }
-                    AiLabelText {
-                        objectName: "aiExchangeBalance"
-                        anchors.right: parent.right
-                        text: Lt.text("withdraw_ai_account") + ": " + (root.ctrl ? root.ctrl.balanceText : "0.00") + " USDQ"
-                        look: "secondary"
-                        size: 12
-                    }
-                }
-                Item {
-                    width: parent.width
-                    height: ScreenUtil.w(32)
-                    Row {
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: ScreenUtil.w(8)
-                        AiCurrencyIcon { objectName: "aiExchangeFromIcon"; anchors.verticalCenter: parent.verticalCenter; currency: "USDQ" }
-                        AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: "USDQ"; size: 16; bold: true }
-                    }
-                    TextInput {
-                        id: amount
-                        objectName: "aiExchangeAmount"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width * 0.6
-                        horizontalAlignment: TextInput.AlignRight
-                        inputMethodHints: Qt.ImhDigitsOnly
-                        color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(18)
-                        text: root.ctrl ? root.ctrl.amountText : ""
-                        onTextEdited: root.ctrl.amountChange(text)
-                        Text {
-                            visible: parent.text.length === 0
+        Column {
+            id: bodyColumn
+            x: root.margin
+            y: root.margin
+            width: parent.width - 2 * root.margin
+            spacing: ScreenUtil.w(8)
+
+            Rectangle {
+                width: parent.width
+                height: spend.implicitHeight + ScreenUtil.w(24)
+                radius: ScreenUtil.w(12)
+                color: AppTheme.colors.bgCommonSecondary
+                Column {
+                    id: spend
+                    x: ScreenUtil.w(12)
+                    y: ScreenUtil.w(12)
+                    width: parent.width - ScreenUtil.w(24)
+                    spacing: ScreenUtil.w(10)
+                    Item {
+                        width: parent.width
+                        height: spentLabel.implicitHeight
+                        AiLabelText { id: spentLabel; text: Lt.text("ai_text_text_4ab855"); look: "secondary"; size: 12 }
+                        AiLabelText {
+                            objectName: "aiExchangeBalance"
                             anchors.right: parent.right
-                            text: "0.00"
-                            color: AppTheme.colors.textSecondary
+                            text: Lt.text("withdraw_ai_account") + ": " + (root.ctrl ? root.ctrl.balanceText : "0.00") + " USDQ"
+                            look: "secondary"
+                            size: 12
+                        }
+                    }
+                    Item {
+                        width: parent.width
+                        height: ScreenUtil.w(32)
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: ScreenUtil.w(8)
+                            AiCurrencyIcon { objectName: "aiExchangeFromIcon"; anchors.verticalCenter: parent.verticalCenter; currency: "USDQ" }
+                            AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: "USDQ"; size: 16; bold: true }
+                        }
+                        TextInput {
+                            id: amount
+                            objectName: "aiExchangeAmount"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width * 0.6
+                            horizontalAlignment: TextInput.AlignRight
+                            inputMethodHints: Qt.ImhDigitsOnly
+                            color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(18)
+                            text: root.ctrl ? root.ctrl.amountText : ""
+                            onTextEdited: root.ctrl.amountChange(text)
+                            Text {
+                                visible: parent.text.length === 0
+                                anchors.right: parent.right
+                                text: "0.00"
+                                color: AppTheme.colors.textSecondary
+                                font.pointSize: ScreenUtil.spFont(18)
+                            }
+                        }
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        spacing: ScreenUtil.w(8)
+                        AiLabelText { objectName: "aiExchangeError"; text: root.ctrl ? root.ctrl.errorText : ""; look: "fall"; size: 11 }
+                        AiLabelText {
+                            objectName: "aiExchangeMax"
+                            text: Lt.text("ai_text_max")
+                            look: "accent"
+                            size: 12
+                            TapHandler { onTapped: root.ctrl.fillMax() }
                         }
                     }
                 }
-                Row {
+            }
+
+            Rectangle {
+                width: parent.width
+                height: gain.implicitHeight + ScreenUtil.w(24)
+                radius: ScreenUtil.w(12)
+                color: AppTheme.colors.bgCommonSecondary
+                // The down-arrow badge on the card's top edge: spent turns into gained.
+                Rectangle {
+                    objectName: "aiExchangeArrowBadge"
+                    z: 1
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: -height / 2
+                    width: ScreenUtil.w(28)
+                    height: ScreenUtil.w(28)
+                    radius: width / 2
+                    color: AppTheme.colors.pageSecondary
+                    border.width: 2
+                    border.color: AppTheme.colors.bgCommonSecondary
+                    ExImage { anchors.centerIn: parent; width: ScreenUtil.w(16); height: ScreenUtil.w(16); name: "icon_arrow_down" }
+                }
+                Column {
+                    id: gain
+                    x: ScreenUtil.w(12)
+                    y: ScreenUtil.w(12)
+                    width: parent.width - ScreenUtil.w(24)
+                    spacing: ScreenUtil.w(10)
+                    AiLabelText { text: Lt.text("ai_text_gain"); look: "secondary"; size: 12 }
+                    Item {
+                        width: parent.width
+                        height: ScreenUtil.w(32)
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: ScreenUtil.w(8)
+                            AiCurrencyIcon { objectName: "aiExchangeToIcon"; anchors.verticalCenter: parent.verticalCenter; currency: "MVT" }
+                            AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: "MVT"; size: 16; bold: true }
+                        }
+                        AiLabelText {
+                            objectName: "aiExchangeEstimate"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.ctrl && root.ctrl.estimateText !== "" ? root.ctrl.estimateText : "0.00"
+                            look: root.ctrl && root.ctrl.estimateText !== "" ? "primary" : "secondary"
+                            size: 18
+                        }
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: ScreenUtil.w(32)
+                AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_text_exchange_1"); look: "secondary"; size: 12 }
+                AiLabelText {
+                    objectName: "aiExchangeRate"
                     anchors.right: parent.right
-                    spacing: ScreenUtil.w(8)
-                    AiLabelText { objectName: "aiExchangeError"; text: root.ctrl ? root.ctrl.errorText : ""; look: "fall"; size: 11 }
-                    AiLabelText {
-                        objectName: "aiExchangeMax"
-                        text: Lt.text("ai_text_max")
-                        look: "accent"
-                        size: 12
-                        TapHandler { onTapped: root.ctrl.fillMax() }
-                    }
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "1MVT≈" + (root.ctrl ? root.ctrl.rateText : "0.00") + " USDT"
+                    size: 12
                 }
             }
-        }
 
-        Rectangle {
-            width: parent.width
-            height: gain.implicitHeight + ScreenUtil.w(24)
-            radius: ScreenUtil.w(12)
-            color: AppTheme.colors.bgCommonSecondary
-            // The down-arrow badge on the card's top edge: spent turns into gained.
-            Rectangle {
-                objectName: "aiExchangeArrowBadge"
-                z: 1
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: -height / 2
-                width: ScreenUtil.w(28)
-                height: ScreenUtil.w(28)
-                radius: width / 2
-                color: AppTheme.colors.pageSecondary
-                border.width: 2
-                border.color: AppTheme.colors.bgCommonSecondary
-                ExImage { anchors.centerIn: parent; width: ScreenUtil.w(16); height: ScreenUtil.w(16); name: "icon_arrow_down" }
-            }
-            Column {
-                id: gain
-                x: ScreenUtil.w(12)
-                y: ScreenUtil.w(12)
-                width: parent.width - ScreenUtil.w(24)
-                spacing: ScreenUtil.w(10)
-                AiLabelText { text: Lt.text("ai_text_gain"); look: "secondary"; size: 12 }
-                Item {
-                    width: parent.width
-                    height: ScreenUtil.w(32)
-                    Row {
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: ScreenUtil.w(8)
-                        AiCurrencyIcon { objectName: "aiExchangeToIcon"; anchors.verticalCenter: parent.verticalCenter; currency: "MVT" }
-                        AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: "MVT"; size: 16; bold: true }
-                    }
-                    AiLabelText {
-                        objectName: "aiExchangeEstimate"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.ctrl && root.ctrl.estimateText !== "" ? root.ctrl.estimateText : "0.00"
-                        look: root.ctrl && root.ctrl.estimateText !== "" ? "primary" : "secondary"
-                        size: 18
-                    }
+            // With the column's spacing on both sides, 42 above "Exchange Now".
+            Item { objectName: "aiExchangeNowGap"; width: 1; height: ScreenUtil.w(42) - 2 * parent.spacing }
+
+            Item {
+                width: parent.width
+                height: ScreenUtil.w(48)
+                AuthButton {
+                    objectName: "aiExchangeNow"
+                    anchors.fill: parent
+                    text: Lt.text("ai_text_exchange_1_2_3_4_5")
+                    active: root.ctrl ? root.ctrl.canSubmit : false
+                    onPressed: root.ctrl.exchangeNow()
                 }
-            }
-        }
-
-        Item {
-            width: parent.width
-            height: ScreenUtil.w(32)
-            AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_text_exchange_1"); look: "secondary"; size: 12 }
-            AiLabelText {
-                objectName: "aiExchangeRate"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                text: "1MVT≈" + (root.ctrl ? root.ctrl.rateText : "0.00") + " USDT"
-                size: 12
-            }
-        }
-
-        Item { width: 1; height: ScreenUtil.w(30) }
-
-        Item {
-            width: parent.width
-            height: ScreenUtil.w(48)
-            AuthButton {
-                objectName: "aiExchangeNow"
-                anchors.fill: parent
-                text: Lt.text("ai_text_exchange_1_2_3_4_5")
-                active: root.ctrl ? root.ctrl.canSubmit : false
-                onPressed: root.ctrl.exchangeNow()
-            }
-            Rectangle {
-                anchors.right: parent.right
-                y: -height / 2
-                width: fee.implicitWidth + ScreenUtil.w(12)
-                height: fee.implicitHeight + ScreenUtil.w(4)
-                radius: height / 2
-                color: AppTheme.colors.paletteGreen
-                Text { id: fee; anchors.centerIn: parent; text: Lt.text("ai_text_fee_tip"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(10) }
+                Rectangle {
+                    anchors.right: parent.right
+                    y: -height / 2
+                    width: fee.implicitWidth + ScreenUtil.w(12)
+                    height: fee.implicitHeight + ScreenUtil.w(4)
+                    radius: height / 2
+                    color: AppTheme.colors.paletteGreen
+                    Text { id: fee; anchors.centerIn: parent; text: Lt.text("ai_text_fee_tip"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(10) }
+                }
             }
         }
     }
@@ -229,44 +241,6 @@ BasePage {
                 onTapped: {
                     amount.focus = false
                     Qt.inputMethod.hide()
-                }
-            }
-        }
-    }
-
-    Rectangle {
-        id: faq
-        objectName: "aiExchangeFaqSheet"
-        visible: false
-        anchors.fill: parent
-        color: "#80000000"
-        TapHandler { onTapped: faq.visible = false }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: Math.min(parent.height * 0.7, faqColumn.implicitHeight + ScreenUtil.w(32))
-            radius: 16
-            color: AppTheme.colors.pageSecondary
-            Flickable {
-                anchors.fill: parent
-                anchors.margins: ScreenUtil.w(16)
-                contentHeight: faqColumn.implicitHeight
-                clip: true
-                Column {
-                    id: faqColumn
-                    width: parent.width
-                    spacing: ScreenUtil.w(10)
-                    AiLabelText { text: Lt.text("ai_text_text_50d52d"); size: 16; bold: true }
-                    Repeater {
-                        model: root.ctrl ? root.ctrl.faqList : []
-                        delegate: Column {
-                            required property var modelData
-                            width: faqColumn.width
-                            spacing: 4
-                            AiLabelText { width: parent.width; text: modelData.title; bold: true; size: 14 }
-                            AiLabelText { width: parent.width; text: modelData.content; look: "secondary"; size: 13 }
-                        }
-                    }
                 }
             }
         }

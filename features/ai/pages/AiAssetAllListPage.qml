@@ -10,29 +10,43 @@ Column {
     readonly property real margin: ScreenUtil.w(16)
     readonly property var sections: root.ai ? root.ai.assetSections : []
 
-    bottomPadding: ScreenUtil.w(24)
-    topPadding: ScreenUtil.w(16)
-    spacing: ScreenUtil.w(10)
+    bottomPadding: root.sections.length === 0 ? 0 : ScreenUtil.w(24)
+    topPadding: root.sections.length === 0 ? 0 : ScreenUtil.w(16)
 
-    EmptyDataWidget {
-        objectName: "aiAllAssetsEmpty"
+    // Nothing held: the placeholder alone, centred in 70 % of the screen's height.
+    Item {
+        objectName: "aiAllAssetsEmptyBox"
         visible: root.sections.length === 0
-        topSpace: ScreenUtil.screenHeight * 0.2
+        width: root.width
+        height: visible ? ScreenUtil.screenHeight * 0.7 : 0
+        EmptyDataWidget {
+            objectName: "aiAllAssetsEmpty"
+            anchors.centerIn: parent
+        }
     }
 
+    // Every entry is followed by a 10-high gap, also one that shows nothing.
     Repeater {
         model: root.sections
-        delegate: AssetSection2 {
+        delegate: Column {
+            id: entry
             required property var modelData
             required property int index
-            objectName: "aiAssetSection_" + index
-            visible: modelData.shown === true
-            x: root.margin
-            width: root.width - 2 * root.margin
-            sectionTitle: modelData.title || ""
-            totalText: modelData.total || ""
-            detailItems: modelData.rows || []
-            onExchangeTap: if (root.ai) root.ai.openExchange()
+            width: root.width
+            AssetSection2 {
+                objectName: "aiAssetSection_" + entry.index
+                visible: entry.modelData.shown === true
+                x: root.margin
+                width: root.width - 2 * root.margin
+                sectionTitle: entry.modelData.title || ""
+                totalText: entry.modelData.total || ""
+                unitText: "USDT"
+                showExchange: entry.modelData.showExchange === true
+                hideAmount: root.ai ? root.ai.hideAssetAmount : false
+                detailItems: entry.modelData.rows || []
+                onExchangeTap: if (root.ai) root.ai.openExchange()
+            }
+            Item { objectName: "aiAssetSectionGap_" + entry.index; width: 1; height: ScreenUtil.w(10) }
         }
     }
 }

@@ -29,42 +29,62 @@ Column {
         width: parent.width - 2 * root.margin
         spacing: ScreenUtil.w(12)
 
-        AiSummaryCard {
-            objectName: "aiBotSummary"
+        // With trial-fund profit to claim, a gradient strip tucks 12 under the card, which is drawn
+        // over its upper edge; the strip's lower part holds the text and "Go Claim".
+        Item {
+            objectName: "aiBotSummaryBlock"
             width: parent.width
-            title: Lt.text("team_v1_text28") + " (USDQ)"
-            icon: "assets/image/svg/icon_ai_vevoz.svg"
-            summary: root.summary
-        }
-
-        Rectangle {
-            objectName: "aiTrialStrip"
-            visible: root.summary.showTrial === true
-            width: parent.width
-            height: visible ? ScreenUtil.w(40) : 0
-            radius: ScreenUtil.w(8)
-            color: AppTheme.colors.bg3
-            AiLabelText {
-                x: ScreenUtil.w(12)
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - claim.width - ScreenUtil.w(36)
-                elide: Text.ElideRight
-                wrapMode: Text.NoWrap
-                text: Lt.text("ai_trial_income")
-                size: 12
+            height: trialStrip.visible ? botCard.height + trialStrip.height - ScreenUtil.w(12) : botCard.height
+            AiSummaryCard {
+                id: botCard
+                objectName: "aiBotSummary"
+                z: 1
+                width: parent.width
+                title: Lt.text("team_v1_text28") + " (USDQ)"
+                icon: "assets/image/svg/icon_ai_vevoz.svg"
+                summary: root.summary
             }
             Rectangle {
-                id: claim
-                objectName: "aiTrialClaim"
-                anchors.right: parent.right
-                anchors.rightMargin: ScreenUtil.w(12)
-                anchors.verticalCenter: parent.verticalCenter
-                width: claimText.implicitWidth + ScreenUtil.w(20)
-                height: ScreenUtil.w(24)
-                radius: height / 2
-                color: AppTheme.colors.paletteTeal
-                Text { id: claimText; anchors.centerIn: parent; text: Lt.text("ai_trial_claim"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(12) }
-                TapHandler { onTapped: if (root.ai) root.ai.openWithdrawal("coupon") }
+                id: trialStrip
+                objectName: "aiTrialStrip"
+                visible: root.summary.showTrial === true
+                y: botCard.height - ScreenUtil.w(12)
+                width: parent.width
+                height: ScreenUtil.w(12) + ScreenUtil.w(44)
+                radius: ScreenUtil.w(8)
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Qt.rgba(AppTheme.colors.brand.r, AppTheme.colors.brand.g, AppTheme.colors.brand.b, 0.22) }
+                    GradientStop { position: 1; color: Qt.rgba(AppTheme.colors.brand.r, AppTheme.colors.brand.g, AppTheme.colors.brand.b, 0.04) }
+                }
+                Item {
+                    y: ScreenUtil.w(12)
+                    width: parent.width
+                    height: ScreenUtil.w(44)
+                    AiLabelText {
+                        objectName: "aiTrialText"
+                        x: ScreenUtil.w(12)
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - claim.width - ScreenUtil.w(36)
+                        elide: Text.ElideRight
+                        wrapMode: Text.NoWrap
+                        text: Lt.text("ai_trial_income")
+                        size: 12
+                    }
+                    Rectangle {
+                        id: claim
+                        objectName: "aiTrialClaim"
+                        anchors.right: parent.right
+                        anchors.rightMargin: ScreenUtil.w(12)
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: claimText.implicitWidth + ScreenUtil.w(20)
+                        height: ScreenUtil.w(24)
+                        radius: height / 2
+                        color: AppTheme.colors.paletteTeal
+                        Text { id: claimText; anchors.centerIn: parent; textFormat: Text.PlainText; text: Lt.text("ai_trial_claim"); color: AppTheme.colors.white; font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12) }
+                        TapHandler { onTapped: if (root.ai) root.ai.openWithdrawal("coupon") }
+                    }
+                }
             }
         }
 
@@ -82,16 +102,48 @@ Column {
                     width: parent.width
                     group: modelData
                     header: modelData.pledgeSection && root.ai && root.ai.pledgeEnabled ? pledgeSection : null
+                    // Fixed-period orders are pledge order cards; the others expandable order rows.
                     Repeater {
                         model: modelData.orders
-                        delegate: SubExpandableInvestmentItem {
+                        delegate: Loader {
+                            id: orderSlot
                             required property var modelData
                             width: parent.width
-                            order: modelData
-                            pledgeMode: root.ai ? root.ai.isPledgeMode : false
-                            selected: root.ai ? root.ai.selectedPledgeCount >= 0 && root.ai.isPledgeSelected(modelData.orderId) : false
-                            onToggled: function(selected) { root.ai.toggleSelectPledgeOrder(modelData.orderId, selected) }
-                            onOpened: root.ai.openOrder(modelData.orderId, modelData.productId, modelData.pledgeable === true)
+                            sourceComponent: modelData.pledgeable === true ? pledgeOrder : plainOrder
+                            Component {
+                                id: pledgeOrder
+                                Column {
+                                    width: orderSlot.width
+                                    spacing: ScreenUtil.w(8)
+                                    VeVozPledgeOrderItem {
+                                        objectName: "aiOrderRow_" + orderSlot.modelData.orderId
+                                        width: parent.width
+                                        isSelectMode: root.ai ? root.ai.isPledgeMode : false
+                                        isSelected: root.ai ? root.ai.selectedPledgeCount >= 0 && root.ai.isPledgeSelected(orderSlot.modelData.orderId) : false
+                                        isSelectable: orderSlot.modelData.selectable === true
+                                        orderSummary: orderSlot.modelData.summary
+                                        fallbackTitle: orderSlot.modelData.title
+                                        extraRows: root.ai && root.ai.pledgeEnabled ? orderSlot.modelData.extraRows : []
+                                        dimUnselectable: true
+                                        greyDisabledFill: true
+                                        showPaidProfit: true
+                                        hideAmounts: root.ai ? root.ai.hideAssetAmount : false
+                                        onToggled: function(value) { root.ai.toggleSelectPledgeOrder(orderSlot.modelData.orderId, value) }
+                                        onOpenDetail: function(orderId, productId) { root.ai.openOrder(orderId, productId, true) }
+                                    }
+                                    Item { width: 1; height: 0 }
+                                }
+                            }
+                            Component {
+                                id: plainOrder
+                                SubExpandableInvestmentItem {
+                                    width: orderSlot.width
+                                    order: orderSlot.modelData
+                                    pledgeMode: false
+                                    selected: false
+                                    onOpened: root.ai.openOrder(orderSlot.modelData.orderId, orderSlot.modelData.productId, false)
+                                }
+                            }
                         }
                     }
                 }

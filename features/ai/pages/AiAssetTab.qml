@@ -40,7 +40,8 @@ VisibilityDetector {
         id: flick
         objectName: "aiAssetFlick"
         anchors.fill: parent
-        anchors.topMargin: ScreenUtil.statusBarHeight + 40
+        // Whole pixels, so no row of the scrolled content shows above the pinned bar.
+        anchors.topMargin: Math.ceil(ScreenUtil.statusBarHeight + 40)
         contentWidth: width
         contentHeight: content.height
         boundsBehavior: Flickable.StopAtBounds
@@ -135,68 +136,108 @@ VisibilityDetector {
                     size: 13
                 }
 
-                Row {
+                // A tap on the row outside the label opens the income analysis (when it is on).
+                Item {
                     objectName: "aiAssetYesterday"
-                    spacing: ScreenUtil.w(6)
-                    DashedUnderlineText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Lt.text("ai_text_yesterday_earnings")
-                        title: Lt.text("ai_text_yesterday_earnings")
-                        content: Lt.text("vevoz_revenue_analysis_yesterday_income_formula")
-                        size: 13
+                    width: parent.width
+                    height: yesterdayRow.implicitHeight
+                    MouseArea {
+                        objectName: "aiAssetYesterdayArea"
+                        anchors.fill: parent
+                        onClicked: if (root.ai) root.ai.openIncomeAnalysis()
                     }
-                    AiLabelText {
-                        objectName: "aiAssetYesterdayAmount"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.ai ? root.ai.yesterdayText : ""
-                        look: "accent"
-                        size: 13
-                        bold: true
-                        TapHandler { onTapped: if (root.ai) root.ai.openIncomeAnalysis() }
-                    }
-                    ExImage {
-                        visible: root.ai ? root.ai.isProfitAnalysisEnabled : false
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: ScreenUtil.w(14)
-                        height: ScreenUtil.w(14)
-                        name: "arrow_right_small"
+                    Row {
+                        id: yesterdayRow
+                        spacing: ScreenUtil.w(6)
+                        DashedUnderlineText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Lt.text("ai_text_yesterday_earnings")
+                            title: Lt.text("ai_text_yesterday_earnings")
+                            content: Lt.text("vevoz_revenue_analysis_yesterday_income_formula")
+                            size: 13
+                        }
+                        AiLabelText {
+                            objectName: "aiAssetYesterdayAmount"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.ai ? root.ai.yesterdayText : ""
+                            color: AppTheme.colors.brand
+                            size: 13
+                            bold: true
+                        }
+                        ExImage {
+                            objectName: "aiAssetYesterdayArrow"
+                            visible: root.ai ? root.ai.isProfitAnalysisEnabled : false
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: ScreenUtil.w(14)
+                            height: ScreenUtil.w(14)
+                            name: "arrow_right_small"
+                        }
                     }
                 }
 
+                // Equally wide icon-over-label cells; VeVoz is the brand-coloured one with white text.
                 Row {
                     id: shortcuts
                     objectName: "aiAssetShortcuts"
                     width: parent.width
                     spacing: ScreenUtil.w(8)
+                    // One height for all: the tallest cell's (a label may take two lines).
+                    readonly property real cellHeight: {
+                        let tallest = 0
+                        for (let i = 0; i < children.length; ++i)
+                            if (children[i].contentHeight !== undefined)
+                                tallest = Math.max(tallest, children[i].contentHeight)
+                        return tallest
+                    }
                     readonly property var cells: [
-                        { "name": "vevoz", "label": Lt.text("ai_text_text_42e20f"), "shown": true },
-                        { "name": "exchange", "label": Lt.text("ai_text_exchange"), "shown": true },
-                        { "name": "transfer", "label": Lt.text("do_transfer"), "shown": true },
+                        { "name": "vevoz", "label": Lt.text("ai_text_text_42e20f"), "icon": "assets/ravu_images/asset/ai_vevoz.svg", "shown": true },
+                        { "name": "exchange", "label": Lt.text("ai_text_exchange"), "icon": "assets/ravu_images/asset/ai_exchange.svg", "shown": true },
+                        { "name": "transfer", "label": Lt.text("do_transfer"), "icon": "assets/ravu_images/asset/transfer.svg", "shown": true },
                         { "name": "analysis", "label": Lt.text("vevoz_revenue_analysis_earnings_analysis"),
+                          "icon": "assets/ravu_images/asset/ai_revenue_analysis.svg",
                           "shown": root.ai ? root.ai.isProfitAnalysisEnabled : false }
                     ].filter(function(c) { return c.shown })
                     Repeater {
                         model: shortcuts.cells
                         delegate: Rectangle {
+                            id: cell
                             required property var modelData
                             required property int index
+                            readonly property bool highlighted: index === 0
                             objectName: "aiShortcut_" + modelData.name
                             width: (shortcuts.width - (shortcuts.cells.length - 1) * shortcuts.spacing) / shortcuts.cells.length
-                            height: ScreenUtil.w(36)
-                            radius: ScreenUtil.w(18)
-                            color: index === 0 ? AppTheme.colors.paletteTeal : AppTheme.colors.bg3
-                            Text {
+                            readonly property real contentHeight: cellColumn.implicitHeight + ScreenUtil.w(16)
+                            height: Math.max(contentHeight, shortcuts.cellHeight)
+                            radius: ScreenUtil.w(8)
+                            color: cell.highlighted ? AppTheme.colors.brand : AppTheme.colors.bg3
+                            Column {
+                                id: cellColumn
                                 anchors.centerIn: parent
                                 width: parent.width - ScreenUtil.w(8)
-                                horizontalAlignment: Text.AlignHCenter
-                                elide: Text.ElideRight
-                                textFormat: Text.PlainText
-                                text: modelData.label
-                                color: index === 0 ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
-                                font.pointSize: ScreenUtil.spFont(13)
-                                font.weight: Font.Medium
+                                spacing: ScreenUtil.w(4)
+                                ThemedImage {
+                                    objectName: cell.objectName + "Icon"
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: ScreenUtil.w(24)
+                                    height: ScreenUtil.w(24)
+                                    source: cell.modelData.icon
+                                    tint: cell.highlighted ? AppTheme.colors.white : AppTheme.colors.textPrimary
+                                }
+                                Text {
+                                    objectName: cell.objectName + "Label"
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 2
+                                    textFormat: Text.PlainText
+                                    text: cell.modelData.label
+                                    color: cell.highlighted ? AppTheme.colors.white : AppTheme.colors.textPrimary
+                                    font.family: AppTheme.fontFamily
+                                    font.pointSize: ScreenUtil.spFont(12)
+                                    font.weight: Font.Medium
+                                }
                             }
-                            TapHandler { onTapped: if (root.ai) root.ai.tapShortcut(modelData.name) }
+                            TapHandler { onTapped: if (root.ai) root.ai.tapShortcut(cell.modelData.name) }
                         }
                     }
                 }

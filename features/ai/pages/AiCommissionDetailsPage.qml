@@ -314,7 +314,7 @@ BasePage {
                 topPadding: ScreenUtil.w(10)
                 Repeater {
                     model: 10
-                    Rectangle { width: parent.width; height: ScreenUtil.w(76); radius: 2; color: AppTheme.colors.bgCommonSecondary }
+                    SkeletonWidget { width: parent.width; height: ScreenUtil.w(76) }
                 }
             }
             EmptyDataWidget {

@@ -90,7 +90,10 @@ BasePage {
     LoadStateLayout {
         anchors.fill: parent
         state: root.ctrl ? root.ctrl.loadState : 0
-        content: Component {
+        // A product of no kind has no form: the body stays empty under the app bar.
+        content: root.ctrl && root.ctrl.header.hasType ? orderForm : null
+        Component {
+            id: orderForm
             Item {
                 TapHandler { onTapped: amountInput.focus = false }
                 Flickable {
@@ -125,6 +128,7 @@ BasePage {
                                 size: 12
                             }
                             ExImage {
+                                objectName: "aiBindInviteArrow"
                                 anchors.right: parent.right
                                 anchors.rightMargin: root.margin
                                 anchors.verticalCenter: parent.verticalCenter
@@ -327,6 +331,13 @@ BasePage {
                                         anchors.rightMargin: ScreenUtil.w(12)
                                         anchors.verticalCenter: parent.verticalCenter
                                         spacing: ScreenUtil.w(10)
+                                        Row {
+                                            objectName: "aiOrderCoin"
+                                            spacing: ScreenUtil.w(2)
+                                            AiLabelText { objectName: "aiOrderCoinName"; text: root.ctrl.selectedCoinName; bold: true; size: 13 }
+                                            ExImage { visible: root.ctrl.canEditAmountInput; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(12); height: ScreenUtil.w(12); name: "icon_down_arrow" }
+                                            TapHandler { onTapped: root.ctrl.openCoinSheet() }
+                                        }
                                         AiLabelText {
                                             objectName: "aiOrderMax"
                                             visible: root.ctrl.canEditAmountInput
@@ -334,13 +345,6 @@ BasePage {
                                             look: "accent"
                                             size: 13
                                             TapHandler { onTapped: root.ctrl.fillMax() }
-                                        }
-                                        Row {
-                                            objectName: "aiOrderCoin"
-                                            spacing: ScreenUtil.w(2)
-                                            AiLabelText { objectName: "aiOrderCoinName"; text: root.ctrl.selectedCoinName; bold: true; size: 13 }
-                                            ExImage { visible: root.ctrl.canEditAmountInput; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(12); height: ScreenUtil.w(12); name: "icon_down_arrow" }
-                                            TapHandler { onTapped: root.ctrl.openCoinSheet() }
                                         }
                                     }
                                 }
@@ -558,7 +562,7 @@ BasePage {
                                 bold: true
                                 size: 15
                             }
-                            // The radar's 290 by 230 area sits in a bordered box.
+                            // The radar's 230 by 290 area sits in a bordered box.
                             Rectangle {
                                 objectName: "aiOrderRadarBox"
                                 width: parent.width
@@ -571,8 +575,8 @@ BasePage {
                                     id: radar
                                     objectName: "aiOrderRadar"
                                     anchors.centerIn: parent
-                                    width: 290
-                                    height: 230
+                                    width: 230
+                                    height: 290
                                     // Empty until an assessment with a market trend arrives.
                                     axes: root.ctrl.radarValues.length > 0 ? root.ctrl.radarAxes : []
                                     values: root.ctrl.radarValues
@@ -592,13 +596,26 @@ BasePage {
                                 }
                             }
                             AiLabelText { objectName: "aiOrderRecentPerformance"; text: Lt.text("ai_p2_text1"); bold: true; size: 15 }
-                            AiYield30dLineChartWidget {
-                                objectName: "aiOrderYieldChart"
+                            // The chart in a full-width bordered box.
+                            Rectangle {
+                                objectName: "aiOrderYieldBox"
                                 width: parent.width
-                                days: root.ctrl.yieldDates
-                                orderYields: root.ctrl.productYields
-                                btcYields: root.ctrl.btcYields
-                                ethYields: root.ctrl.ethYields
+                                height: yieldChart.height + ScreenUtil.w(24)
+                                radius: ScreenUtil.w(8)
+                                color: "transparent"
+                                border.width: 1
+                                border.color: AppTheme.colors.dividerColor
+                                AiYield30dLineChartWidget {
+                                    id: yieldChart
+                                    objectName: "aiOrderYieldChart"
+                                    x: ScreenUtil.w(12)
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width - ScreenUtil.w(24)
+                                    days: root.ctrl.yieldDates
+                                    orderYields: root.ctrl.productYields
+                                    btcYields: root.ctrl.btcYields
+                                    ethYields: root.ctrl.ethYields
+                                }
                             }
                             AiSignalChartWidget {
                                 width: parent.width
@@ -804,13 +821,6 @@ BasePage {
                                 text: Lt.text("ai_text_rate_disclaimer")
                                 size: 12
                             }
-                            AiDialogButton {
-                                objectName: "aiOrderRulesButton"
-                                width: parent.width
-                                accent: false
-                                text: Lt.message("ai_text_profit_rules_title", [root.ctrl.productName])
-                                onPressed: root.ctrl.openRulesSheet()
-                            }
                         }
                     }
                 }
@@ -819,13 +829,22 @@ BasePage {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: ScreenUtil.w(68)
-                    AiDialogButton {
+                    XTextButton {
                         objectName: "aiOrderSubmit"
                         x: root.margin
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 2 * root.margin
-                        text: Lt.text("ai_text_text_0ab73d")
+                        backgroundColor: AppTheme.colors.btnPrimary
                         onPressed: root.ctrl.submit()
+                        Text {
+                            objectName: "aiOrderSubmitLabel"
+                            textFormat: Text.PlainText
+                            text: Lt.text("ai_text_text_0ab73d")
+                            color: AppTheme.colors.textOnBtn
+                            font.family: AppTheme.fontFamily
+                            font.weight: Font.Medium
+                            font.pointSize: ScreenUtil.spFont(14)
+                        }
                     }
                 }
             }

@@ -134,11 +134,31 @@ TEST_P(AiAssetPagesTest, AFreshAccountIsOfferedTheAccountAndThenTheGuide)
     page().settle();
     EXPECT_EQ(page().text("aiAssetTotal"), "--") << "nothing of another user, nothing loaded";
     page().screenshot(shotName("ai_asset_tab_no_account"));
+    {
+        // Equally wide icon-over-label shortcuts; VeVoz is the brand-coloured cell with white text,
+        // and yesterday's amount is in the brand colour.
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        const qreal width = page().item("aiShortcut_vevoz")->width();
+        for (const char* name : {"vevoz", "exchange", "transfer"}) {
+            const QString cell = QStringLiteral("aiShortcut_") + QLatin1String(name);
+            EXPECT_EQ(page().item(cell)->width(), width) << name;
+            EXPECT_EQ(page().item(cell)->height(), page().item("aiShortcut_vevoz")->height()) << name;
+            EXPECT_EQ(page().item(cell + "Icon")->property("status").toInt(), ThemedImage::Ready) << name;
+            EXPECT_LT(page().item(cell + "Icon")->mapToScene(QPointF()).y(), page().item(cell + "Label")->mapToScene(QPointF()).y()) << name;
+        }
+        EXPECT_EQ(page().item("aiShortcut_vevoz")->property("color").value<QColor>(), colors.brand());
+        EXPECT_EQ(page().item("aiShortcut_vevozLabel")->property("color").value<QColor>(), QColor(Qt::white));
+        EXPECT_EQ(page().item("aiShortcut_exchangeLabel")->property("color").value<QColor>(), colors.textPrimary());
+        EXPECT_EQ(page().item("aiAssetYesterdayAmount")->property("color").value<QColor>(), colors.brand());
+    }
     await(ai->openAiAccount());
     ASSERT_TRUE(page().waitFor([ai] { return ai->isNewVeVozUser() && ai->hasBalances() && !ai->veVozGuideBanners().isEmpty(); }, 8000));
     page().settle();
     EXPECT_TRUE(page().item("aiOrderGuide")->isVisible());
     EXPECT_TRUE(page().item("aiOrderGuideEntry0")->isVisible()) << "the back end's guide entries follow the button";
+    // Drawn as the asset pages' list entry: half-unit borders on the card and on its picture frame.
+    for (const char* name : {"aiOrderGuideEntry0", "aiOrderGuideFrame0"})
+        EXPECT_DOUBLE_EQ(page().item(name)->property("border").value<QObject*>()->property("width").toDouble(), 0.5) << name;
     page().screenshot(shotName("ai_asset_tab_new_user"));
     page().tap("aiOrderGuideStart");
     ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/home"; }, 8000));
@@ -251,6 +271,20 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
     EXPECT_EQ(page().text("aiWithdrawReceived"), "83.82");
     EXPECT_TRUE(page().item("aiWithdrawNow")->isEnabled());
     page().screenshot(shotName("ai_withdraw"));
+    {
+        // The tiers up to the applied one are green (a fixed green, not the rise colour), the rest grey;
+        // the line runs green into the applied dot and grey out of it.
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        const QColor green(0xFF00D548);
+        EXPECT_EQ(page().item("aiWithdrawTierDot0")->property("color").value<QColor>(), green);
+        EXPECT_EQ(page().item("aiWithdrawTierDot1")->property("color").value<QColor>(), green);
+        EXPECT_EQ(page().item("aiWithdrawTierLineIn1")->property("color").value<QColor>(), green);
+        EXPECT_FALSE(page().item("aiWithdrawTierLineIn0")->isVisible()) << "no line above the first tier";
+        if (w->feeTiers().size() > 2) {
+            EXPECT_EQ(page().item("aiWithdrawTierLineOut1")->property("color").value<QColor>(), colors.textSecondary());
+            EXPECT_EQ(page().item("aiWithdrawTierDot2")->property("color").value<QColor>(), colors.textSecondary());
+        }
+    }
 
     ASSERT_TRUE(page().load(pages + "AIExchangePage.qml"));
     auto* x = Get::tryFind<AIExchangePageController>();
@@ -267,6 +301,13 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
         })) << name;
     }
     EXPECT_TRUE(page().item("aiExchangeArrowBadge")->isVisible());
+    {
+        // 42 from the market row to "Exchange Now"; the body scrolls.
+        QQuickItem* rateRow = page().item("aiExchangeRate")->parentItem();
+        const qreal rowBottom = rateRow->mapToScene(QPointF(0, rateRow->height())).y();
+        EXPECT_NEAR(page().item("aiExchangeNow")->mapToScene(QPointF()).y() - rowBottom, 42, 0.5);
+        EXPECT_TRUE(page().find<QQuickItem>("aiExchangeBody")->inherits("QQuickFlickable"));
+    }
     page().screenshot(shotName("ai_exchange"));
     // The keyboard bar comes with the amount's focus and "Done" puts it away.
     EXPECT_FALSE(page().shown("aiExchangeKeyboardBar"));
@@ -279,6 +320,19 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
     page().settle();
     EXPECT_FALSE(page().text("aiExchangeError").isEmpty());
     page().screenshot(shotName("ai_exchange_over_balance"));
+    // The help icon opens the questions in a sheet of their own, once the keyboard is away.
+    const QVariantList faq = x->faqList();
+    ASSERT_FALSE(faq.isEmpty());
+    page().tap("aiExchangeFaq");
+    ASSERT_TRUE(page().waitFor([this] { return topIs(RouteKind::BottomSheet, "AiExchangeFaqSheet.qml"); }, 3000));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page().load(widgets + "AiExchangeFaqSheet.qml", {{"entries", faq}}));
+    page().settle();
+    EXPECT_EQ(page().root()->property("radius").toReal(), 16);
+    EXPECT_EQ(page().item("aiSheetHandle")->width(), 40);
+    EXPECT_EQ(page().text("aiSheetTitle"), "FAQ");
+    EXPECT_TRUE(page().exists("aiExchangeFaq_" + QString::number(faq.size() - 1)));
+    page().screenshot(shotName("ai_exchange_faq"));
     ASSERT_TRUE(page().load(widgets + "ConfirmExchangeSheet.qml",
                             {{"fromAmount", "10"}, {"toAmount", "781.25"}, {"rateText", "1 MVT≈0.0128 USDT"}}));
     page().settle();
@@ -288,6 +342,13 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
                                                                                    QVariantMap{{"name", "Pledge Fee"}, {"selected", false}}}}}));
     page().settle();
     page().screenshot(shotName("ai_select_sheet"));
+    {
+        // The chosen row's check mark is drawn in the text colour, so it shows on the dark sheet too.
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        EXPECT_TRUE(page().item("aiSelectCheck0")->isVisible());
+        EXPECT_EQ(page().item("aiSelectCheck0")->property("tint").value<QColor>(), colors.textPrimary());
+        EXPECT_EQ(page().item("aiSelectCheck0")->property("status").toInt(), ThemedImage::Ready);
+    }
 }
 
 // Typed amounts: the field keeps digits and one point; Withdraw Now asks "Withdraw / Keep" first, then

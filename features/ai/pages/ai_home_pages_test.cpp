@@ -42,6 +42,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -169,6 +170,21 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     payInUsdt(order);
     EXPECT_EQ(order->tradeSignals().size(), 20);
     page().screenshot(shotName("ai_order_fixed_evaluation"));
+    {
+        // The form's look: the banner's arrow, the amount row's order (input, coin, Max) and the
+        // full-width primary "Submit Hosting".
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        EXPECT_EQ(page().item("aiBindInviteArrow")->property("status").toInt(), ThemedImage::Ready);
+        const auto xOf = [this](const char* name) { return page().item(name)->mapToScene(QPointF()).x(); };
+        EXPECT_LT(xOf("aiOrderAmountInput"), xOf("aiOrderCoin"));
+        EXPECT_LT(xOf("aiOrderCoin"), xOf("aiOrderMax"));
+        QQuickItem* submit = page().item("aiOrderSubmit");
+        EXPECT_EQ(submit->height(), 40);
+        EXPECT_EQ(submit->width(), page().window()->width() - 32);
+        EXPECT_EQ(submit->findChild<QQuickItem*>("xTextButtonBackground")->property("color").value<QColor>(), colors.btnPrimary());
+        EXPECT_EQ(page().item("aiOrderSubmitLabel")->property("color").value<QColor>(), colors.textOnBtn());
+        EXPECT_EQ(page().text("aiOrderSubmitLabel"), "Submit Hosting");
+    }
     auto* guidance = Get::find<OrderGuidanceController>();
     EXPECT_EQ(guidance->totalSteps(), 6);
     for (int i = 0; i < 5; ++i)
@@ -203,13 +219,19 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
         QQuickItem* radar = page().item("aiOrderRadar");
         QQuickItem* box = page().item("aiOrderRadarBox");
         ASSERT_TRUE(radar && box);
-        EXPECT_EQ(QSizeF(radar->width(), radar->height()), QSizeF(290, 230)) << "the radar's own area";
+        EXPECT_EQ(QSizeF(radar->width(), radar->height()), QSizeF(230, 290)) << "the radar's own area";
         EXPECT_EQ(box->property("border").value<QObject*>()->property("width").toReal(), 1.0);
         EXPECT_EQ(radar->property("axes").toStringList().size(), 6);
         const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
         EXPECT_EQ(radar->property("labelColor").value<QColor>(), colors.textSecondary()) << "titles";
         EXPECT_EQ(radar->property("valueColor").value<QColor>(), colors.textPrimary()) << "values";
     }
+    // The chart draws once the benchmarks are in (in its bordered box), not the empty view.
+    ASSERT_TRUE(page().waitFor([this, order] {
+        return page().item("aiOrderYieldChart")->property("count").toInt() == int(order->yieldDates().size());
+    }, 3000)) << page().item("aiOrderYieldChart")->property("ethYields").toList().size() << " ETH days shown";
+    EXPECT_EQ(page().item("aiOrderYieldBox")->property("border").value<QObject*>()->property("width").toReal(), 1.0);
+    page().settle();
     page().screenshot(shotName("ai_order_fixed_radar_and_yields"));
     scrollTo("aiOrderSignal_1");
     // A day header, then the signal in columns: local time, side, AI-formatted prices, signed margin.
@@ -241,6 +263,8 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { created += e.code == 227; });
     order = openOrderPage("1");
     ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
+    order->startPlacingStatus();
+    EXPECT_EQ(order->placingStatus(), "Confirming custody funds, adapting VeVoz strategy...") << "no mint for a flexible product";
     payInUsdt(order, "10");
     order->setAmountText("150");
     order->amountChange();
@@ -271,6 +295,27 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     EXPECT_EQ(created, 1);
     Router::instance().closeDialog("details");
     ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/commissionDetails"; }, 5000));
+}
+
+// A product of no kind: nothing under the app bar, and no way to submit it.
+TEST_P(AiHomePagesTest, AProductWithoutATypeShowsOnlyTheAppBar)
+{
+    signInDemoWithInviter();
+    sandbox.server().addRoute("GET", QString(AiRepository::productDetailTemplate).replace("%1$s", "2"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"id", 2}, {"productName", "AI 30D"}, {"productType", QJsonValue::Null}});
+    });
+    dropPage();
+    Get::remove<AiCreateOrderPageController>();
+    auto* c = new AiCreateOrderPageController();
+    c->readArguments(QVariantMap{{"mProductId", "2"}});
+    Get::put(c);
+    ASSERT_TRUE(page().load(pages + "AiCreateOrderPage.qml"));
+    ASSERT_TRUE(page().waitFor([c] { return c->loadState() == 1 && c->productName() == "AI 30D"; }, 8000));
+    page().settle();
+    EXPECT_FALSE(page().exists("aiOrderSubmit"));
+    EXPECT_FALSE(page().exists("aiOrderFlick"));
+    EXPECT_TRUE(page().exists("aiOrderShare")) << "the app bar stays";
+    page().screenshot(shotName("ai_order_no_type"));
 }
 
 TEST_P(AiHomePagesTest, AFundingCouponThenATrialCoupon)
@@ -438,6 +483,22 @@ TEST_P(AiHomePagesTest, TheSubscriptionCardAddsBalanceGuardsReinvestAndTakesNest
         Router::instance().back();
         ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/"; }, 5000));
     }
+
+    // The account sheet ticks the page's own entries: closed without "Confirm", the choice stays and the
+    // sheet reopens with the tick as left.
+    ASSERT_EQ(order->payAccountType(), 0);
+    order->openAccountSheet();
+    ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() != nullptr; }, 5000));
+    Get::find<SwitchPaymentAccountController>()->toggle(1);
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() == nullptr; }, 5000));
+    EXPECT_EQ(order->payAccountType(), 0);
+    EXPECT_TRUE(order->accountRows().value(1).toMap().value("selected").toBool());
+    order->openAccountSheet();
+    ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() != nullptr; }, 5000));
+    EXPECT_TRUE(Get::find<SwitchPaymentAccountController>()->entries().value(1).toMap().value("selected").toBool());
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() == nullptr; }, 5000));
 }
 
 TEST_P(AiHomePagesTest, AnAcceptedOrderWhoseRecordDoesNotReadIsStillAnOrder)
@@ -509,6 +570,29 @@ TEST_P(AiHomePagesTest, TheHomePageStates)
     for (const char* name : {"aiHomeStar", "aiHomeBot", "aiHomeIntro_0", "aiChipIcon", "aiCardTipIcon"})
         EXPECT_EQ(page().shown(name) ? page().shown(name)->property("status").toInt() : -1, ThemedImage::Ready) << name;
     EXPECT_EQ(page().item("aiHomeRecommendTitle")->property("color").value<QColor>(), QColor("#D09217"));
+    {
+        // A long tag text wraps inside a quarter of the screen; the holders' count is not held in.
+        QQuickItem* tag = page().shown("aiCardTag1");
+        ASSERT_NE(tag, nullptr);
+        const qreal oneLine = tag->height();
+        const QVariant tagText = tag->property("text");
+        const QString longText = QStringLiteral("Withdraw whenever you like, any day of the week");
+        tag->setProperty("text", longText);
+        page().settle();
+        EXPECT_GT(tag->height(), oneLine);
+        const auto labelWidth = [](QQuickItem* chip) { return chip->findChild<QQuickItem*>("aiChipLabel")->width(); };
+        EXPECT_LE(labelWidth(tag), page().window()->width() / 4.0 + 0.5);
+        QQuickItem* count = page().shown("aiCardTag2");
+        ASSERT_NE(count, nullptr);
+        const QVariant countText = count->property("text");
+        count->setProperty("text", longText);
+        page().settle();
+        EXPECT_EQ(count->height(), oneLine);
+        EXPECT_GT(labelWidth(count), page().window()->width() / 4.0);
+        count->setProperty("text", countText);
+        tag->setProperty("text", tagText);
+        page().settle();
+    }
     QQuickItem* banners = page().item("aiHomeBannerView");
     EXPECT_EQ(banners->property("highlightMoveDuration").toInt(), 800);
     if (home->bannerCount() > 1) {
@@ -530,6 +614,15 @@ TEST_P(AiHomePagesTest, TheHomePageStates)
     home = Get::put(new AiHomePageController());
     ASSERT_TRUE(page().load(pages + "AiHomePage.qml"));
     EXPECT_TRUE(page().item("loadStateSkeleton")->isVisible());
+    // Ten shimmering placeholder bars, 76 high, in the loading colours of the theme.
+    EXPECT_EQ(page().findAll("loadStateSkeletonBar").size(), 10);
+    EXPECT_EQ(page().item("loadStateSkeletonBar")->height(), 76);
+    {
+        QQuickItem* bar = page().item("loadStateSkeletonBar");
+        const QRectF r = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        EXPECT_NEAR(r.left(), 16, 0.5);
+        EXPECT_NEAR(r.right(), page().window()->width() - 16, 0.5);
+    }
     page().screenshot(shotName("ai_home_loading"));
     ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 1; }, 8000));
     dropPage();
@@ -590,6 +683,8 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         EXPECT_LE(last->mapToItem(body, QPointF(0, last->height())).y(), body->height() + 1) << "the last row is reached";
         page().screenshot(shotName("ai_sheet_coin_long"));
     }
+    ASSERT_TRUE(order->isMintProduct());
+    order->startPlacingStatus();
     for (const Shot& s : shots) {
         ASSERT_TRUE(orderAlive) << s.file;
         ASSERT_TRUE(page().load(widgets + s.file, s.props, sheet)) << s.file;
@@ -600,6 +695,20 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
             // The earnings rules, with the rate by holding week for the flexible product.
             EXPECT_EQ(page().text("aiProfitRulesText"), lt("ai_text_flexible_profit_rules"));
             EXPECT_TRUE(page().item("aiProfitRulesWeekly")->isVisible());
+            // 500 high, a 60-high header with the bold 14 title and its close icon, rules at line height
+            // 2, six weeks of 32-high rows.
+            EXPECT_EQ(page().root()->property("height").toReal(), 500);
+            EXPECT_EQ(page().item("aiProfitRulesHeader")->height(), 60);
+            EXPECT_EQ(page().text("aiProfitRulesTitle"), "AI Daily Earnings Rules");
+            EXPECT_EQ(page().item("aiProfitRulesTitle")->property("font").value<QFont>().weight(), QFont::Bold);
+            EXPECT_TRUE(page().exists("aiProfitRulesClose"));
+            EXPECT_EQ(page().item("aiProfitRulesText")->property("lineHeight").toReal(), 2.0);
+            EXPECT_EQ(page().item("aiProfitRulesWeek_5")->height(), 32);
+            EXPECT_FALSE(page().exists("aiProfitRulesWeek_6"));
+            EXPECT_EQ(page().item("aiProfitRulesWeeklyHead")->property("color").value<QColor>(),
+                      AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).inputBackground());
+        } else if (file == "AiPlacingOrderDialog.qml") {
+            EXPECT_EQ(page().text("aiPlacingStatus"), "Confirming custody funds, minting USDQ assets");
         } else if (file == "AddBalanceDialog.qml") {
             EXPECT_EQ(page().text("aiAddBalanceText_0"), "Deposit");
             EXPECT_EQ(page().text("aiAddBalanceText_1"), "Transfer");
@@ -652,21 +761,55 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         EXPECT_EQ(page().item("aiGuidanceStepArea")->height(), step == 5 ? 330 : 580) << step;
         EXPECT_EQ(page().item("aiSheetHandle")->width(), 40);
         if (step == 4) {
-            // The video box: 343 by 473 on its own dark ground.
+            // The video box: 343 by 473 on its own dark ground. This process plays no video, so the
+            // spinner gives way to the player's empty view at a square ratio.
             QQuickItem* video = page().item("aiGuidanceVideo");
             EXPECT_EQ(video->property("color").value<QColor>(), QColor("#060813"));
             EXPECT_NEAR(video->height() / video->width(), 473.0 / 343.0, 0.01);
+            EXPECT_TRUE(guidance->videoReady());
+            EXPECT_FALSE(page().item("aiGuidanceVideoBusy")->isVisible());
+            QQuickItem* view = page().item("aiGuidanceVideoView");
+            EXPECT_TRUE(view->isVisible());
+            EXPECT_EQ(view->width(), video->width());
+            EXPECT_EQ(view->height(), video->width()) << "ratio 1";
+            EXPECT_EQ(guidance->videoPlayer()->volume(), 0.0) << "set up muted";
+            EXPECT_FALSE(guidance->videoPlayer()->isLooping());
+            EXPECT_TRUE(guidance->videoUrl().endsWith("/video/ai_video.mp4"));
+            // A portrait clip fits the box's height.
+            guidance->videoPlayer()->reportInitialized(QSizeF(720, 1280));
+            EXPECT_NEAR(view->width() / view->height(), 720.0 / 1280.0, 0.01);
+            EXPECT_NEAR(view->height(), video->height(), 0.5);
+            // The sound switch: 0.5, then 0 again, on the player too.
+            page().tap("aiGuidanceSound");
+            EXPECT_EQ(guidance->volume(), 0.5);
+            EXPECT_EQ(guidance->videoPlayer()->volume(), 0.5);
+            page().tap("aiGuidanceSound");
+            EXPECT_EQ(guidance->volume(), 0.0);
+            // A tap while the player says it is not playing asks it to play; while it plays, pauses.
+            QSignalSpy plays(guidance->videoPlayer(), &OrderGuidanceVideoPlayer::playRequested);
+            QSignalSpy pauses(guidance->videoPlayer(), &OrderGuidanceVideoPlayer::pauseRequested);
+            guidance->setPlaying(false);
+            page().tap("aiGuidanceVideo");
+            EXPECT_EQ(plays.size(), 1);
+            EXPECT_TRUE(guidance->isPlaying());
+            guidance->videoPlayer()->reportPlaying(true);
+            page().tap("aiGuidanceVideo");
+            EXPECT_EQ(pauses.size(), 1);
+            EXPECT_FALSE(guidance->isPlaying());
+            EXPECT_TRUE(page().item("aiGuidancePlayMark")->isVisible());
+            guidance->videoPlayer()->reportPlaying(false);
+            page().settle();
         }
         page().screenshot(shotName(QString("ai_sheet_guidance_%1").arg(step + 1).toLatin1().constData()));
     }
-    // The guide can be left at any step, with no result: nothing is bound.
+    // The navigator's dismissal leaves the guide at any step, with no result: nothing is bound.
     {
         guidance->setCurrentStep(2);
         QCoro::Task<QVariant> shown = Router::instance().bottomSheet(RoutePage{QUrl(widgets + "OrderGuidanceDialog.qml"), {}});
         ASSERT_TRUE(Router::instance().isBottomSheetOpen());
         ASSERT_TRUE(page().load(widgets + "OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, sheet));
         page().settle();
-        page().tap("aiGuidanceClose");
+        Router::instance().closeBottomSheet();
         ASSERT_TRUE(page().waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
         EXPECT_FALSE(await(std::move(shown)).isValid());
     }

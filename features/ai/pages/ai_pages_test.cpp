@@ -30,6 +30,7 @@
 
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <cmath>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -222,6 +223,17 @@ TEST_P(AiPagesTest, TheOtherOrderKinds)
             EXPECT_NEAR(link->x() + link->width(), line->width(), 0.5);
             EXPECT_GT(link->width(), link->property("contentWidth").toReal() + 1) << "filling the line, not hugging its text";
         }
+        // Every date under the yield chart stays inside the chart's box.
+        if (QQuickItem* box = page().shown("aiYieldChartBox")) {
+            int ticks = 0;
+            for (; page().shown(QStringLiteral("aiYieldTick_%1").arg(ticks)); ++ticks) {
+                QQuickItem* tick = page().shown(QStringLiteral("aiYieldTick_%1").arg(ticks));
+                const QRectF r = tick->mapRectToItem(box, QRectF(0, 0, tick->width(), tick->height()));
+                EXPECT_GE(r.left(), 0) << k.id << " tick " << ticks;
+                EXPECT_LE(r.right(), box->width() + 0.5) << k.id << " tick " << ticks;
+            }
+            EXPECT_GT(ticks, 0) << k.id;
+        }
         page().screenshot(shotName(k.shot));
         // The page takes its controller with it; the next case's controller comes after it.
         ASSERT_TRUE(page().load(widgets + "AiTag.qml"));
@@ -267,6 +279,12 @@ TEST_P(AiPagesTest, TheAiAssetTabOpensTheBoostAndEndCustodyPages)
     EXPECT_EQ(first.value("chartPoints").toList().size(), 9);
     EXPECT_TRUE(page().item("aiRecommendedCard_1")->isVisible());
     page().screenshot(shotName("ai_asset_tab_empty"));
+    // The pinned bar and the scrolled content meet on a whole pixel: no row of the content above the bar.
+    const qreal top = page().item("aiAssetFlick")->y();
+    EXPECT_EQ(top, std::ceil(top));
+    EXPECT_EQ(page().item("aiAssetPinnedBar")->y(), top);
+    // The card's subtitle wraps rather than cutting "Flexible Withdrawal".
+    EXPECT_FALSE(page().shown("vevozProductSubtitle")->property("truncated").toBool());
 }
 
 TEST_P(AiPagesTest, InPledgeModeATapOnAnOrderSelectsItAndOutsideItOpensTheOrder)
@@ -287,6 +305,10 @@ TEST_P(AiPagesTest, InPledgeModeATapOnAnOrderSelectsItAndOutsideItOpensTheOrder)
     ai->togglePledgeMode(true);
     page().settle();
     reveal();
+    // The fixed-period order is the pledge order card; the flexible one stays an order row.
+    EXPECT_TRUE(page().shown("aiOrderRow_900102")->property("isSelectMode").toBool());
+    EXPECT_FALSE(page().shown("aiOrderRow_900101")->property("isSelectMode").isValid());
+    page().screenshot(shotName("ai_asset_tab_pledge_mode"));
     ASSERT_TRUE(page().tapShown("aiOrderRow_900102"));
     page().settle();
     EXPECT_EQ(ai->selectedPledgeCount(), 1);
@@ -471,6 +493,15 @@ TEST_P(AiPagesTest, TheStrategySheets)
     ASSERT_TRUE(page().load(widgets + "share/AiOrderSharePosterSheet.qml", {{"sheetState", QVariant::fromValue<QObject*>(&income)}}));
     page().settle();
     EXPECT_EQ(page().text("posterHeadline"), "VeVoz helped me achieve $12.34 steady earnings");
+    // The narrow income poster still carries the whole code and the whole slogan.
+    ASSERT_TRUE(page().waitFor([&] { return page().text("posterInviteCode").endsWith("RAVU8K2Q"); }));
+    page().settle();
+    for (const char* name : {"posterInviteCode", "posterStripLine"}) {
+        QQuickItem* line = page().item(name);
+        ASSERT_TRUE(line) << name;
+        EXPECT_FALSE(line->property("truncated").toBool()) << name;
+        EXPECT_LE(line->property("paintedWidth").toReal(), line->width() + 0.5) << name;
+    }
     page().screenshot(shotName("ai_sheet_income_poster"));
     AiOrderShareSheetState orderPoster(true, QStringLiteral("900101"), QString());
     ASSERT_TRUE(page().load(widgets + "share/AiOrderSharePosterSheet.qml", {{"sheetState", QVariant::fromValue<QObject*>(&orderPoster)}}));

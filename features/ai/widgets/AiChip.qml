@@ -8,6 +8,8 @@ Rectangle {
     property bool accent: false
     property bool filled: false
     property string icon: ""
+    // Above 0: the text's widest line; a longer text wraps.
+    property real maxTextWidth: 0
 
     width: content.implicitWidth + ScreenUtil.w(10)
     height: Math.max(label.implicitHeight, icon.length > 0 ? 12 : 0) + ScreenUtil.w(4)
@@ -30,9 +32,12 @@ Rectangle {
         }
         Text {
             id: label
+            objectName: "aiChipLabel"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             text: chip.text
+            width: chip.maxTextWidth > 0 ? Math.min(implicitWidth, chip.maxTextWidth) : implicitWidth
+            wrapMode: chip.maxTextWidth > 0 ? Text.Wrap : Text.NoWrap
             color: chip.accent || chip.filled ? AppTheme.colors.paletteTeal : AppTheme.colors.textSecondary
             font.family: AppTheme.fontFamily
             font.pointSize: ScreenUtil.spFont(10)

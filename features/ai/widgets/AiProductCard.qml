@@ -80,7 +80,11 @@ Rectangle {
                     model: root.card.tags || []
                     AiChip {
                         required property var modelData
+                        required property int index
+                        objectName: "aiCardTag" + index
                         text: modelData.text
+                        // The first two tags keep to a quarter of the screen and wrap; the count runs free.
+                        maxTextWidth: index < 2 ? ScreenUtil.screenWidth / 4 : 0
                         filled: true
                         icon: modelData.icon ? "assets/image/svg/" + modelData.icon + ".svg" : ""
                     }

@@ -32,12 +32,14 @@ AiSheetFrame {
                         color: modelData.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
                     }
                     ThemedImage {
+                        objectName: "aiSelectCheck" + index
                         visible: modelData.selected === true
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         width: 16
                         height: 16
                         source: "assets/image/svg/icon_sheet_select.svg"
+                        tint: AppTheme.colors.textPrimary
                     }
                     TapHandler { onTapped: Router.closeBottomSheet(index) }
                 }

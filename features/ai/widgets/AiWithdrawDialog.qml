@@ -137,17 +137,41 @@ BasePage {
                         delegate: Item {
                             required property var modelData
                             required property int index
-                            readonly property color tone: modelData.state === "next" ? AppTheme.colors.textSecondary
-                                                        : modelData.state === "current" ? AppTheme.colors.positive : AppTheme.colors.textSecondary
+                            id: tier
+                            // A fixed green and grey, whatever the user's rise and fall colours.
+                            readonly property color green: AppTheme.colors.paletteGreen
+                            readonly property color grey: AppTheme.colors.textSecondary
+                            readonly property color tone: modelData.state === "current" ? tier.green : tier.grey
+                            readonly property int count: root.ctrl ? root.ctrl.feeRows.length : 0
                             objectName: "aiWithdrawTier" + index
                             width: fees.width
                             height: ScreenUtil.w(24)
+                            // The tier line: into the dot from the row above, out of it to the row below.
                             Rectangle {
+                                objectName: "aiWithdrawTierLineIn" + tier.index
+                                visible: tier.index > 0
+                                x: 2.5
+                                y: -fees.spacing / 2
+                                width: 1
+                                height: fees.spacing / 2 + parent.height / 2 - 3
+                                color: modelData.state === "next" ? tier.grey : tier.green
+                            }
+                            Rectangle {
+                                objectName: "aiWithdrawTierLineOut" + tier.index
+                                visible: tier.index < tier.count - 1
+                                x: 2.5
+                                y: parent.height / 2 + 3
+                                width: 1
+                                height: parent.height / 2 - 3 + fees.spacing / 2
+                                color: modelData.state === "past" ? tier.green : tier.grey
+                            }
+                            Rectangle {
+                                objectName: "aiWithdrawTierDot" + tier.index
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 6
                                 height: 6
                                 radius: 3
-                                color: modelData.state === "next" ? AppTheme.colors.textSecondary : AppTheme.colors.positive
+                                color: modelData.state === "next" ? tier.grey : tier.green
                             }
                             Text {
                                 x: 16
@@ -156,6 +180,7 @@ BasePage {
                                 text: modelData.amount
                                 color: parent.tone
                                 font.strikeout: modelData.state === "past"
+                                font.family: AppTheme.fontFamily
                                 font.pointSize: ScreenUtil.spFont(12)
                             }
                             Text {
@@ -165,6 +190,7 @@ BasePage {
                                 text: modelData.rate
                                 color: parent.tone
                                 font.strikeout: modelData.state === "past"
+                                font.family: AppTheme.fontFamily
                                 font.pointSize: ScreenUtil.spFont(12)
                             }
                         }

@@ -42,7 +42,16 @@ Item {
 
         readonly property real axisWidth: 44
         readonly property real bottomReserve: ScreenUtil.w(28)
-        readonly property real plotWidth: Math.max(1, width - axisWidth)
+        // The last date sits a quarter of its width right of its day: the plot ends that much sooner,
+        // so the date stays inside the chart and clear of the one before it.
+        readonly property real rightReserve: layout.ticks.length > 0 ? lastTick.advanceWidth * 0.75 : 0
+        readonly property real plotWidth: Math.max(1, width - axisWidth - rightReserve)
+        TextMetrics {
+            id: lastTick
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(10)
+            text: layout.ticks.length > 0 ? layout.ticks[layout.ticks.length - 1].label : ""
+        }
         readonly property real plotHeight: Math.max(1, height - bottomReserve)
 
         function xOf(i) { return axisWidth + (root.count > 1 ? i * plotWidth / (root.count - 1) : plotWidth / 2) }
@@ -80,7 +89,9 @@ Item {
                 required property var modelData
                 required property int index
                 objectName: "aiYieldTick_" + index
-                x: chart.xOf(modelData.index) - width / 2 + width / 4
+                // A quarter of its width to the right, but never past the chart's edges (the last
+                // date would run over the card's border).
+                x: Math.max(0, Math.min(chart.width - width, chart.xOf(modelData.index) - width / 2 + width / 4))
                 y: chart.plotHeight + 8
                 textFormat: Text.PlainText
                 text: modelData.label

@@ -8,9 +8,13 @@ Column {
     id: root
 
     property string sectionTitle
-    /// The total and its unit, or the mask while amounts are hidden.
+    /// The formatted total, shown with its unit in brackets, or the mask while amounts are hidden.
     property string totalText
-    /// [{currency, fullName, logo, amount, usd, exchange}]
+    property string unitText: "USDT"
+    /// USDQ rows offer the exchange.
+    property bool showExchange: false
+    property bool hideAmount: false
+    /// [{currency, fullName, logo, amount, usd}]
     property var detailItems: []
     property bool isExpanded: true
     signal exchangeTap()
@@ -23,7 +27,7 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: ScreenUtil.w(6)
-            AiLabelText { objectName: root.objectName + "_total"; text: root.totalText; size: 13 }
+            AiLabelText { objectName: root.objectName + "_total"; text: root.hideAmount ? "******" : root.totalText + " (" + root.unitText + ")"; size: 13 }
             ThemedImage {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 12
@@ -41,7 +45,8 @@ Column {
             required property var modelData
             width: root.width
             detailItem: modelData
-            showExchange: modelData.exchange === true
+            showExchange: root.showExchange && String(modelData.currency || "").toUpperCase() === "USDQ"
+            hideAmount: root.hideAmount
             onExchangeTap: root.exchangeTap()
         }
     }

@@ -34,33 +34,14 @@ Rectangle {
         Item { width: 1; height: ScreenUtil.w(6) }
         AiLabelText { objectName: "aiBindInviteTip"; width: parent.width; text: Lt.text("ai_text_bind_code_tip"); color: "#FECA39"; size: 12 }
         Item { width: 1; height: ScreenUtil.w(4) }
-        Rectangle {
+        InputField {
+            id: code
+            objectName: "aiBindInviteInput"
             width: parent.width
-            height: ScreenUtil.w(44)
-            radius: ScreenUtil.w(8)
-            color: AppTheme.colors.bgCommonPrimary
-            border.width: 1
-            border.color: AppTheme.colors.borderDefault
-            TextInput {
-                id: code
-                objectName: "aiBindInviteInput"
-                x: ScreenUtil.w(12)
-                width: parent.width - ScreenUtil.w(24)
-                anchors.verticalCenter: parent.verticalCenter
-                maximumLength: 50
-                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                color: AppTheme.colors.textPrimary
-                font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(14)
-                clip: true
-                Text {
-                    visible: code.text.length === 0
-                    text: Lt.text("finance_invitation_code_input_placeholder")
-                    color: AppTheme.colors.textTertiary
-                    font.family: AppTheme.fontFamily
-                    font.pointSize: ScreenUtil.spFont(14)
-                }
-            }
+            hintText: Lt.text("finance_invitation_code_input_placeholder")
+            maxLength: 50
+            keyboardType: "emailAddress"
+            textInputAction: "next"
         }
         Item { width: 1; height: ScreenUtil.w(4) }
         AiLabelText { objectName: "aiBindInviteNote"; width: parent.width; text: Lt.text("ai_text_bind_code_unchangeable"); look: "secondary"; size: 12 }

@@ -27,16 +27,19 @@ Item {
     }
     Component {
         id: rows
-        Column {
-            objectName: "loadStateSkeleton"
-            x: ScreenUtil.w(16)
-            width: parent ? parent.width - ScreenUtil.w(32) : 0
-            spacing: ScreenUtil.w(10)
-            topPadding: 12 + ScreenUtil.w(10)
-            bottomPadding: 12
-            Repeater {
-                model: 10
-                Rectangle { width: parent.width; height: 76; radius: 2; color: AppTheme.colors.bgCommonSecondary }
+        // The loader sizes this frame; the bars keep 16 from either side.
+        Item {
+            Column {
+                objectName: "loadStateSkeleton"
+                x: ScreenUtil.w(16)
+                width: parent.width - ScreenUtil.w(32)
+                spacing: ScreenUtil.w(10)
+                topPadding: 12 + ScreenUtil.w(10)
+                bottomPadding: 12
+                Repeater {
+                    model: 10
+                    SkeletonWidget { objectName: "loadStateSkeletonBar"; width: parent.width; height: 76 }
+                }
             }
         }
     }

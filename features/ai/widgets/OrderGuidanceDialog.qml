@@ -1,6 +1,7 @@
 import QtQuick
 import App
 import App.features.ai
+import App.features.trade
 
 // The order guidance sheet: four explanation steps, the video step and, without an inviter, the
 // binding step; the step counter reads "n/total".
@@ -29,27 +30,12 @@ AiSheetFrame {
             id: stepContent
             width: stepArea.width
             spacing: ScreenUtil.w(12)
-            Item {
-                width: parent.width
-                height: ScreenUtil.w(24)
-                AiLabelText {
-                    objectName: "aiGuidanceCounter"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: (root.step + 1) + "/" + (root.ctrl ? root.ctrl.totalSteps : 6)
-                    look: "accent"
-                    bold: true
-                    size: 12
-                }
-                // The guide can be left at any step: that binds nothing, and it comes back on the next visit.
-                ExImage {
-                    objectName: "aiGuidanceClose"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: ScreenUtil.w(24)
-                    height: ScreenUtil.w(24)
-                    name: "icon_close"
-                    TapHandler { onTapped: Router.closeBottomSheet() }
-                }
+            AiLabelText {
+                objectName: "aiGuidanceCounter"
+                text: (root.step + 1) + "/" + (root.ctrl ? root.ctrl.totalSteps : 6)
+                color: "#00ADCB"
+                size: 12
+                font.weight: Font.Bold
             }
             AiLabelText {
                 objectName: "aiGuidanceTitle"
@@ -76,14 +62,42 @@ AiSheetFrame {
                     size: 12
                 }
             }
-            // The video step: the clip's box with its play mark; it plays where video can play.
+            // The video step: a spinner until the player is set up, then its view at the clip's ratio,
+            // the play mark while paused and the sound switch.
             Rectangle {
+                id: videoBox
                 objectName: "aiGuidanceVideo"
+                readonly property QtObject player: root.ctrl ? root.ctrl.mVideoPlayerController : null
+                readonly property real ratio: videoBox.player ? videoBox.player.aspectRatio : 1
                 visible: root.step === 4
                 width: parent.width
                 height: visible ? width * 473 / 343 : 0
                 color: "#060813"
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.ctrl.tapVideo()
+                }
+                CircularProgressIndicator {
+                    objectName: "aiGuidanceVideoBusy"
+                    anchors.centerIn: parent
+                    visible: videoBox.visible && root.ctrl !== null && !root.ctrl.videoReady
+                }
+                Item {
+                    objectName: "aiGuidanceVideoView"
+                    anchors.centerIn: parent
+                    visible: root.ctrl !== null && root.ctrl.videoReady
+                    width: Math.min(parent.width, parent.height * videoBox.ratio)
+                    height: width / videoBox.ratio
+                    // Loaded with the sheet, so the clip is ready by the time its step comes.
+                    Loader {
+                        anchors.fill: parent
+                        active: videoBox.player !== null && videoBox.player.videoAvailable()
+                        source: "OrderGuidanceVideo.qml"
+                        onLoaded: item.player = Qt.binding(function() { return videoBox.player })
+                    }
+                }
                 ExImage {
+                    objectName: "aiGuidancePlayMark"
                     visible: root.ctrl && !root.ctrl.isPlaying
                     anchors.centerIn: parent
                     width: ScreenUtil.w(60)
@@ -91,13 +105,18 @@ AiSheetFrame {
                     name: "video_play"
                 }
                 ExImage {
+                    objectName: "aiGuidanceSound"
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.margins: ScreenUtil.w(16)
                     name: root.ctrl && root.ctrl.volume > 0 ? "sound_open" : "sound_close"
-                    TapHandler { onTapped: root.ctrl.volume = root.ctrl.volume > 0 ? 0 : 0.5 }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.ctrl.tapSound()
+                    }
                 }
-                TapHandler { onTapped: root.ctrl.isPlaying = !root.ctrl.isPlaying }
+                // Where this process cannot play video the player's view stays empty.
+                Component.onCompleted: if (videoBox.player && !videoBox.player.videoAvailable()) videoBox.player.reportFailed()
             }
             // The binding step.
             Column {
@@ -105,43 +124,22 @@ AiSheetFrame {
                 width: parent.width
                 spacing: ScreenUtil.w(10)
                 AiLabelText { width: parent.width; text: Lt.text("vevoz_invite_tip"); color: AppTheme.colors.warningDefault; bold: true; size: 12 }
-                Rectangle {
+                InputField {
+                    objectName: "aiGuidanceCode"
                     width: parent.width
-                    height: ScreenUtil.w(44)
-                    radius: ScreenUtil.w(8)
-                    color: AppTheme.colors.bgCommonPrimary
-                    border.width: 1
-                    border.color: AppTheme.colors.borderDefault
-                    TextInput {
-                        id: code
-                        objectName: "aiGuidanceCode"
-                        x: ScreenUtil.w(12)
-                        width: parent.width - ScreenUtil.w(24)
-                        anchors.verticalCenter: parent.verticalCenter
-                        maximumLength: 50
-                        enabled: root.ctrl && !root.ctrl.skipInvite
-                        text: root.ctrl ? root.ctrl.inviteCode : ""
-                        onTextEdited: root.ctrl.inviteCode = text
-                        color: AppTheme.colors.textPrimary
-                        font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(14)
-                        clip: true
-                        Text {
-                            textFormat: Text.PlainText
-                            visible: code.text.length === 0
-                            text: Lt.text("vevoz_enter_invite_code")
-                            color: AppTheme.colors.textTertiary
-                            font.family: AppTheme.fontFamily
-                            font.pointSize: ScreenUtil.spFont(14)
-                        }
-                    }
+                    hintText: Lt.text("vevoz_enter_invite_code")
+                    maxLength: 50
+                    keyboardType: "emailAddress"
+                    textInputAction: "next"
+                    enabled: root.ctrl && !root.ctrl.skipInvite
+                    text: root.ctrl ? root.ctrl.inviteCode : ""
+                    onChanged: (value) => root.ctrl.inviteCode = value
                 }
-                Row {
+                AppCheckbox {
                     objectName: "aiGuidanceSkip"
-                    spacing: ScreenUtil.w(6)
-                    ExImage { name: root.ctrl && root.ctrl.skipInvite ? "icon_selected" : "icon_not_selected"; width: ScreenUtil.w(16); height: ScreenUtil.w(16) }
-                    AiLabelText { text: Lt.text("vevoz_skip_invite"); size: 12 }
-                    TapHandler { onTapped: root.ctrl.skipInvite = !root.ctrl.skipInvite }
+                    checked: root.ctrl ? root.ctrl.skipInvite : false
+                    label: Lt.text("vevoz_skip_invite")
+                    onChanged: (value) => root.ctrl.skipInvite = value
                 }
             }
         }

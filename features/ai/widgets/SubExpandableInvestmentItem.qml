@@ -26,7 +26,7 @@ Rectangle {
 
     readonly property bool selectable: order.selectable === true
     objectName: "aiOrderRow_" + (order.orderId || "")
-    height: column.implicitHeight + ScreenUtil.w(10)
+    height: column.implicitHeight + 0.5 + ScreenUtil.w(10)
     color: root.pledgeMode && order.pledgeable && !root.selectable ? AppTheme.colors.bg3 : "transparent"
 
     Column {
@@ -110,12 +110,15 @@ Rectangle {
         }
         AiInfoRow { visible: root.order.pledged !== undefined; label: Lt.text("ai_stake_text_041"); value: root.order.pledged || "" }
         AiInfoRow { visible: root.order.remaining !== undefined; label: Lt.text("ai_stake_text_027"); value: root.order.remaining || "" }
-        Rectangle {
-            x: 32
-            width: parent.width - 32 - 16
-            height: 0.5
-            color: AppTheme.colors.borderDefault
-        }
+    }
+    // Right under the last row, then 10 before the next order.
+    Rectangle {
+        objectName: "aiOrderDivider_" + (root.order.orderId || "")
+        y: column.implicitHeight
+        x: 32
+        width: parent.width - 32 - 16
+        height: 0.5
+        color: AppTheme.colors.borderDefault
     }
     TapHandler { onTapped: root.tap() }
 }

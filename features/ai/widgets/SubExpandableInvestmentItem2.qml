@@ -7,9 +7,10 @@ import App.features.ai
 Item {
     id: root
 
-    /// {currency, fullName, logo, amount, usd, exchange}, the texts already masked while hidden.
+    /// {currency, fullName, logo, amount, usd}
     property var detailItem: ({})
     property bool showExchange: false
+    property bool hideAmount: false
     signal exchangeTap()
 
     objectName: "aiAssetRow_" + (root.detailItem.currency || "")
@@ -31,8 +32,8 @@ Item {
         anchors.right: exchange.visible ? exchange.left : parent.right
         anchors.rightMargin: exchange.visible ? ScreenUtil.w(8) : 0
         anchors.verticalCenter: parent.verticalCenter
-        AiLabelText { anchors.right: parent.right; text: root.detailItem.amount || ""; size: 14 }
-        AiLabelText { anchors.right: parent.right; text: root.detailItem.usd || ""; look: "secondary"; size: 11 }
+        AiLabelText { objectName: root.objectName + "_amount"; anchors.right: parent.right; text: root.hideAmount ? "******" : root.detailItem.amount || ""; size: 14 }
+        AiLabelText { objectName: root.objectName + "_usd"; anchors.right: parent.right; text: root.hideAmount ? "******" : root.detailItem.usd || ""; look: "secondary"; size: 11 }
     }
     XTextButton {
         id: exchange

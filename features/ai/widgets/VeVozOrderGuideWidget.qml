@@ -53,58 +53,70 @@ Column {
         TapHandler { onTapped: if (root.ai) root.ai.openGuideProducts() }
     }
 
-    Repeater {
-        model: root.entries
-        delegate: Rectangle {
-            id: entry
-            required property var modelData
-            required property int index
-            objectName: "aiOrderGuideEntry" + entry.index
-            x: root.margin
-            width: root.width - 2 * root.margin
-            height: ScreenUtil.w(68)
-            radius: ScreenUtil.w(12)
-            color: "transparent"
-            border.width: 1
-            border.color: AppTheme.colors.borderDefault
-            // The theme's picture, or the other one when the banner has only that.
-            readonly property string picture: AppTheme.isDarkMode ? (entry.modelData.blackPic || entry.modelData.pic)
-                                                                  : (entry.modelData.pic || entry.modelData.blackPic)
-            Rectangle {
-                id: frame
-                x: ScreenUtil.w(12)
-                anchors.verticalCenter: parent.verticalCenter
-                width: ScreenUtil.w(44)
-                height: ScreenUtil.w(44)
-                radius: ScreenUtil.w(8)
-                color: AppTheme.colors.bg3
-                NetWorkImage {
-                    anchors.centerIn: parent
-                    width: ScreenUtil.w(32)
-                    height: ScreenUtil.w(32)
-                    url: entry.picture
+    // The asset pages' list entry: 0.5 borders on the card and the picture frame, 6 below each.
+    Column {
+        objectName: "aiOrderGuideEntries"
+        visible: root.entries.length > 0
+        width: root.width
+        spacing: 6
+        bottomPadding: 6
+        Repeater {
+            model: root.entries
+            delegate: Rectangle {
+                id: entry
+                required property var modelData
+                required property int index
+                objectName: "aiOrderGuideEntry" + entry.index
+                x: root.margin
+                width: root.width - 2 * root.margin
+                height: 68
+                radius: 12
+                color: "transparent"
+                border.width: 0.5
+                border.color: AppTheme.colors.borderDefault
+                // The theme's picture, or the other one when the banner has only that.
+                readonly property string picture: AppTheme.isDarkMode ? (entry.modelData.blackPic || entry.modelData.pic || "")
+                                                                      : (entry.modelData.pic || entry.modelData.blackPic || "")
+                Rectangle {
+                    id: frame
+                    objectName: "aiOrderGuideFrame" + entry.index
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 44
+                    height: 44
+                    radius: 8
+                    color: "transparent"
+                    border.width: 0.5
+                    border.color: AppTheme.colors.borderDefault
+                    NetWorkImage {
+                        anchors.centerIn: parent
+                        width: 32
+                        height: 32
+                        url: entry.picture
+                    }
                 }
+                Column {
+                    anchors.left: frame.right
+                    anchors.leftMargin: 12
+                    anchors.right: chevron.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    StyledText { width: parent.width; elide: Text.ElideRight; text: entry.modelData.title || ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                    StyledText { width: parent.width; elide: Text.ElideRight; text: entry.modelData.desc || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                }
+                ThemedImage {
+                    id: chevron
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    source: "assets/ravu_images/asset/chevron_right.svg"
+                    tint: AppTheme.colors.textSecondary
+                }
+                TapHandler { onTapped: if (root.ai) root.ai.openGuideEntry(entry.modelData.url || "") }
             }
-            Column {
-                anchors.left: frame.right
-                anchors.leftMargin: ScreenUtil.w(12)
-                anchors.right: chevron.left
-                anchors.rightMargin: ScreenUtil.w(8)
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: ScreenUtil.w(2)
-                StyledText { width: parent.width; elide: Text.ElideRight; text: entry.modelData.title; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
-                StyledText { width: parent.width; elide: Text.ElideRight; text: entry.modelData.desc; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-            }
-            ExImage {
-                id: chevron
-                anchors.right: parent.right
-                anchors.rightMargin: ScreenUtil.w(12)
-                anchors.verticalCenter: parent.verticalCenter
-                width: ScreenUtil.w(16)
-                height: ScreenUtil.w(16)
-                name: "arrow_right_small"
-            }
-            TapHandler { onTapped: if (root.ai) root.ai.openGuideEntry(entry.modelData.url) }
         }
     }
 }

@@ -15,6 +15,8 @@ Item {
     property bool dimUnselectable: false
     property bool greyDisabledFill: false
     property bool showPaidProfit: false
+    /// The holdings page hides these figures with the rest of its amounts; the pledge pages never do.
+    property bool hideAmounts: false
     signal toggled(bool value)
     signal openDetail(string orderId, string productId)
 
@@ -128,7 +130,7 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: (root.hasSummary ? root.two(root.orderSummary.quantity) : "--") + " USDQ"
+                    text: root.hideAmounts ? "******" : (root.hasSummary ? root.two(root.orderSummary.quantity) : "--") + " USDQ"
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)
                     font.weight: Font.DemiBold
@@ -138,12 +140,13 @@ Item {
             InfoRow {
                 objectName: "pledgeOrderRate"
                 label: Lt.text("ai_text_expected_annual_rate")
-                value: root.hasSummary ? root.two(root.orderSummary.yearReturnRate) + "%" : "--"
+                value: root.hideAmounts ? "******" : root.hasSummary ? root.two(root.orderSummary.yearReturnRate) + "%" : "--"
             }
             InfoRow {
                 visible: root.showPaidProfit
                 label: Lt.text("ai_text_paid_profit")
-                value: root.hasSummary ? (Number(root.orderSummary.paidProfit || 0) > 0 ? "+" : "") + root.two(root.orderSummary.paidProfit) + " USDQ" : "-- USDQ"
+                value: root.hideAmounts ? "******"
+                     : root.hasSummary ? (Number(root.orderSummary.paidProfit || 0) > 0 ? "+" : "") + root.two(root.orderSummary.paidProfit) + " USDQ" : "-- USDQ"
                 valueColor: "#00ADCB"
             }
             Repeater {

@@ -1,9 +1,12 @@
 #include "features/ai/widgets/ai_charts.h"
 
+#include "common/theme/screen_util.h"
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
 
@@ -61,14 +64,90 @@ QList<Series> splitLineData(const QList<QPointF>& points)
 SpotGridTradeListItemKline::SpotGridTradeListItemKline(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
+    setImplicitHeight(ScreenUtil::instance().h(41));
     connect(this, &SpotGridTradeListItemKline::changed, this, [this] { update(); });
+}
+
+namespace {
+double sparkLerp(double a, double b, double t)
+{
+    return a + (b - a) * t;
+}
+double safeMaxX(double maxX)
+{
+    return maxX > 0 ? maxX : 1;
+}
+} // namespace
+
+QList<double> SpotGridTradeListItemKline::shownYs() const
+{
+    QList<double> ys;
+    if (_points.isEmpty()) {
+        for (int i = 0; i < 30; ++i)
+            ys.append(0);
+        return ys;
+    }
+    for (qsizetype i = 0; i < _points.size(); ++i) {
+        const double to = _points.at(i).toDouble();
+        ys.append(_t < 1 && i < _fromYs.size() ? sparkLerp(_fromYs.at(i), to, _t) : to);
+    }
+    return ys;
+}
+
+double SpotGridTradeListItemKline::shownLower() const
+{
+    const double to = ai_spark::lowerBound(_range);
+    return _t < 1 ? sparkLerp(_fromLower, to, _t) : to;
+}
+
+double SpotGridTradeListItemKline::shownUpper() const
+{
+    return _t < 1 ? sparkLerp(_fromUpper, _range.maxY, _t) : _range.maxY;
+}
+
+double SpotGridTradeListItemKline::shownMaxX() const
+{
+    const double to = safeMaxX(_range.maxX);
+    return _t < 1 ? sparkLerp(_fromMaxX, to, _t) : to;
 }
 
 void SpotGridTradeListItemKline::setPoints(const QVariantList& points)
 {
     if (points == _points)
         return;
+    // Points set where there were none draw at once; a change of points moves the line there.
+    const bool animate = !_points.isEmpty() && !points.isEmpty();
+    if (animate) {
+        _fromYs = shownYs();
+        _fromLower = shownLower();
+        _fromUpper = shownUpper();
+        _fromMaxX = shownMaxX();
+    }
     _points = points;
+    if (animate) {
+        if (!_move) {
+            _move = new QVariantAnimation(this);
+            _move->setStartValue(0.0);
+            _move->setEndValue(1.0);
+            _move->setDuration(250);
+            _move->setEasingCurve(QEasingCurve::Linear);
+            connect(_move, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+                _t = v.toDouble();
+                update();
+            });
+            connect(_move, &QVariantAnimation::finished, this, [this] {
+                _t = 1;
+                update();
+            });
+        }
+        _move->stop();
+        _t = 0;
+        _move->start();
+    } else {
+        if (_move)
+            _move->stop();
+        _t = 1;
+    }
     QList<double> ys;
     for (const QVariant& v : points)
         ys.append(v.toDouble());
@@ -82,15 +161,12 @@ void SpotGridTradeListItemKline::paint(QPainter* painter)
     if (w <= 0 || h <= 0)
         return;
     QList<QPointF> pts;
-    if (_points.isEmpty())
-        for (int i = 0; i < 30; ++i)
-            pts.append({double(i), 0});
-    else
-        for (qsizetype i = 0; i < _points.size(); ++i)
-            pts.append({double(i), _points.at(i).toDouble()});
-    const double lower = ai_spark::lowerBound(_range);
-    const double upper = _range.maxY;
-    const double maxX = _range.maxX > 0 ? _range.maxX : 1;
+    const QList<double> ys = shownYs();
+    for (qsizetype i = 0; i < ys.size(); ++i)
+        pts.append({double(i), ys.at(i)});
+    const double lower = shownLower();
+    const double upper = shownUpper();
+    const double maxX = shownMaxX();
     const auto map = [&](QPointF p) {
         const double span = upper - lower;
         const double y = span > 0 ? (upper - p.y()) / span * h : h / 2;

@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class QVariantAnimation;
+
 namespace ai_spark {
 struct Range
 {
@@ -47,12 +49,24 @@ public:
     void setPoints(const QVariantList& points);
     bool isEmpty() const { return _points.isEmpty(); }
     void paint(QPainter* painter) override;
+    /// True while a change of points is being drawn over.
+    bool isAnimating() const { return _t < 1; }
 
 Q_SIGNALS:
     void changed();
 
 private:
+    QList<double> shownYs() const;
+    double shownLower() const;
+    double shownUpper() const;
+    double shownMaxX() const;
+
     QVariantList _points;
     ai_spark::Range _range;
+    // A change of points moves the line from what was drawn to the new values over 250 ms.
+    QList<double> _fromYs;
+    double _fromLower = 0, _fromUpper = 0, _fromMaxX = 1;
+    double _t = 1;
+    QVariantAnimation* _move = nullptr;
     QColor _positive{0x17, 0xC1, 0x86}, _negative{0xFD, 0x57, 0x60}, _divider{0xE5, 0xE5, 0xE5};
 };

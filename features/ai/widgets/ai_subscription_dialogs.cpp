@@ -8,6 +8,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/ai_share_posters.h"
+#include "features/main/splash/splash_video_player.h"
 #include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
 #include "platform/core/build_settings.h"
@@ -137,9 +138,80 @@ void BindInvitationCodeDialogController::setup(const QString& code)
 
 // ---- guidance ----
 
+OrderGuidanceVideoPlayer::OrderGuidanceVideoPlayer(QUrl source, QObject* parent) : QObject(parent), _source(std::move(source)) {}
+
+double OrderGuidanceVideoPlayer::aspectRatio() const
+{
+    if (!_initialized || _size.width() <= 0 || _size.height() <= 0)
+        return 1;
+    const double ratio = _size.width() / _size.height();
+    return ratio > 0 ? ratio : 1;
+}
+
+void OrderGuidanceVideoPlayer::initialize()
+{
+    _initialized = false;
+    _size = {};
+    Q_EMIT changed();
+}
+
+void OrderGuidanceVideoPlayer::setLooping(bool v)
+{
+    updateProperty(this, _looping, v, &OrderGuidanceVideoPlayer::changed);
+}
+
+void OrderGuidanceVideoPlayer::setVolume(double v)
+{
+    updateProperty(this, _volume, v, &OrderGuidanceVideoPlayer::changed);
+}
+
+void OrderGuidanceVideoPlayer::play()
+{
+    Q_EMIT playRequested();
+}
+
+void OrderGuidanceVideoPlayer::pause()
+{
+    Q_EMIT pauseRequested();
+}
+
+bool OrderGuidanceVideoPlayer::videoAvailable()
+{
+    return SplashVideoPlayer::videoAvailable();
+}
+
+void OrderGuidanceVideoPlayer::reportInitialized(QSizeF videoSize)
+{
+    _initialized = true;
+    _size = videoSize;
+    Q_EMIT changed();
+    Q_EMIT settled();
+}
+
+void OrderGuidanceVideoPlayer::reportFailed()
+{
+    _initialized = false;
+    _size = {};
+    Q_EMIT changed();
+    Q_EMIT settled();
+}
+
+void OrderGuidanceVideoPlayer::reportPlaying(bool playing)
+{
+    updateProperty(this, _playing, playing, &OrderGuidanceVideoPlayer::changed);
+}
+
 OrderGuidanceController::OrderGuidanceController(bool hasInviter, std::function<void()> onBound, QObject* parent)
     : QObject(parent), _hasInviter(hasInviter), _onBound(std::move(onBound))
 {
+    // The clip loads while the first steps are read; once settled it plays once, muted.
+    _player = new OrderGuidanceVideoPlayer(QUrl(videoUrl()), this);
+    connect(_player, &OrderGuidanceVideoPlayer::settled, this, [this] {
+        _player->setLooping(false);
+        _player->setVolume(_volume);
+        updateProperty(this, _videoReady, true, &OrderGuidanceController::stateChanged);
+    });
+    _player->initialize();
 }
 
 void OrderGuidanceController::setCurrentStep(int step)
@@ -180,6 +252,23 @@ void OrderGuidanceController::setPlaying(bool v)
 void OrderGuidanceController::setVolume(double v)
 {
     updateProperty(this, _volume, v, &OrderGuidanceController::stateChanged);
+    _player->setVolume(_volume);
+}
+
+void OrderGuidanceController::tapVideo()
+{
+    if (_player->isPlaying()) {
+        setPlaying(false);
+        _player->pause();
+    } else {
+        setPlaying(true);
+        _player->play();
+    }
+}
+
+void OrderGuidanceController::tapSound()
+{
+    setVolume(_volume > 0 ? 0 : 0.5);
 }
 
 QString OrderGuidanceController::videoUrl() const
@@ -206,9 +295,12 @@ QVariantList OrderGuidanceController::steps() const
 
 void OrderGuidanceController::next()
 {
-    if (_currentStep == 3)
+    if (_currentStep == 3) {
         setPlaying(true);
+        _player->play();
+    }
     if (_currentStep == 4) {
+        _player->pause();
         setPlaying(false);
         if (_hasInviter) {
             Router::instance().closeBottomSheet();
@@ -220,8 +312,10 @@ void OrderGuidanceController::next()
 
 void OrderGuidanceController::previous()
 {
-    if (_currentStep == 4)
+    if (_currentStep == 4) {
+        _player->pause();
         setPlaying(false);
+    }
     setCurrentStep(_currentStep - 1);
 }
 
@@ -257,8 +351,9 @@ void OrderGuidanceController::complete()
     }(this));
 }
 
-SwitchPaymentAccountController::SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, QObject* parent)
-    : QObject(parent), _entries(std::move(accounts)), _onConfirm(std::move(onConfirm))
+SwitchPaymentAccountController::SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, OnToggle onToggle,
+                                                               QObject* parent)
+    : QObject(parent), _entries(std::move(accounts)), _onConfirm(std::move(onConfirm)), _onToggle(std::move(onToggle))
 {
 }
 
@@ -267,8 +362,11 @@ void SwitchPaymentAccountController::toggle(int index)
     if (index < 0 || index >= _entries.size())
         return;
     QVariantMap e = _entries.at(index).toMap();
-    e.insert(QStringLiteral("selected"), !e.value(QStringLiteral("selected")).toBool());
+    const bool selected = !e.value(QStringLiteral("selected")).toBool();
+    e.insert(QStringLiteral("selected"), selected);
     _entries[index] = e;
+    if (_onToggle)
+        _onToggle(int(index), selected);
     Q_EMIT entriesChanged();
 }
 

@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QSizeF>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 #include <functional>
 #include <optional>
@@ -48,7 +50,10 @@ class SwitchPaymentAccountController : public QObject
 
 public:
     using OnConfirm = std::function<void(const QVariantList& entries, int accountType)>;
-    SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, QObject* parent = nullptr);
+    /// A tick lands on the opener's own entry at once; only "Confirm" changes its choice.
+    using OnToggle = std::function<void(int index, bool selected)>;
+    SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, OnToggle onToggle = {},
+                                   QObject* parent = nullptr);
     QVariantList entries() const { return _entries; }
     bool canConfirm() const { return accountType(_entries).has_value(); }
     Q_INVOKABLE void toggle(int index);
@@ -63,6 +68,7 @@ Q_SIGNALS:
 private:
     QVariantList _entries;
     std::function<void(const QVariantList&, int)> _onConfirm; // the OnConfirm the opener gave
+    OnToggle _onToggle;
 };
 
 /// The earnings rules sheet's controller: it holds nothing; the sheet reads its texts from its values.
@@ -102,6 +108,56 @@ private:
     SubmitGuard _submit{[this] { Q_EMIT busyChanged(); }};
 };
 
+/// The guidance video's player: what the sheet's media player should do, and what it reports back
+/// (ready with the clip's size, failed, playing or not). Where this process cannot play video the
+/// sheet reports a failure at once, and the view stays empty at a square ratio.
+class OrderGuidanceVideoPlayer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QUrl source READ source CONSTANT)
+    Q_PROPERTY(bool initialized READ isInitialized NOTIFY changed)
+    Q_PROPERTY(bool looping READ isLooping NOTIFY changed)
+    Q_PROPERTY(double volume READ volume NOTIFY changed)
+    Q_PROPERTY(bool playing READ isPlaying NOTIFY changed)
+    Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
+
+public:
+    explicit OrderGuidanceVideoPlayer(QUrl source, QObject* parent = nullptr);
+    QUrl source() const { return _source; }
+    bool isInitialized() const { return _initialized; }
+    bool isLooping() const { return _looping; }
+    double volume() const { return _volume; }
+    bool isPlaying() const { return _playing; }
+    /// Width over height of the clip; 1 until it is ready, or when a side is 0.
+    double aspectRatio() const;
+    /// Starts (again) from not ready: the media player loads the clip and reports.
+    void initialize();
+    void setLooping(bool v);
+    void setVolume(double v);
+    void play();
+    void pause();
+    Q_INVOKABLE static bool videoAvailable();
+    /// The media player's reports.
+    Q_INVOKABLE void reportInitialized(QSizeF videoSize);
+    Q_INVOKABLE void reportFailed();
+    Q_INVOKABLE void reportPlaying(bool playing);
+
+Q_SIGNALS:
+    void changed();
+    /// Initialisation ended, ready or failed.
+    void settled();
+    void playRequested();
+    void pauseRequested();
+
+private:
+    QUrl _source;
+    bool _initialized = false;
+    bool _looping = true;
+    double _volume = 1.0;
+    bool _playing = false;
+    QSizeF _size;
+};
+
 /// The guidance sheet's steps: five with an inviter, six without, the last binding a code.
 class OrderGuidanceController : public QObject
 {
@@ -115,6 +171,8 @@ class OrderGuidanceController : public QObject
     Q_PROPERTY(bool isPlaying READ isPlaying WRITE setPlaying NOTIFY stateChanged)
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY stateChanged)
     Q_PROPERTY(QString videoUrl READ videoUrl CONSTANT)
+    Q_PROPERTY(OrderGuidanceVideoPlayer* mVideoPlayerController READ videoPlayer CONSTANT)
+    Q_PROPERTY(bool videoReady READ videoReady NOTIFY stateChanged)
     Q_PROPERTY(QVariantList steps READ steps CONSTANT)
 
 public:
@@ -135,6 +193,13 @@ public:
     double volume() const { return _volume; }
     void setVolume(double v);
     QString videoUrl() const;
+    OrderGuidanceVideoPlayer* videoPlayer() const { return _player; }
+    /// The player has been set up (looping off, muted), or could not be.
+    bool videoReady() const { return _videoReady; }
+    /// A tap on the video: pauses what plays, else plays (again).
+    Q_INVOKABLE void tapVideo();
+    /// The sound switch: 0 and 0.5 only.
+    Q_INVOKABLE void tapSound();
     /// Title key, picture and bullet keys of each explanation step.
     QVariantList steps() const;
     /// "Next Step": the next index, or closing the sheet after the video when an inviter is bound.
@@ -159,5 +224,7 @@ private:
     bool _canComplete = false;
     bool _isPlaying = true;
     double _volume = 0;
+    OrderGuidanceVideoPlayer* _player = nullptr; // owned (child); goes with the sheet's controller
+    bool _videoReady = false;
     SubmitGuard _submit;
 };

@@ -81,8 +81,14 @@ QVariantList EventContractRewards::marqueeEntries() const
 QCoro::Task<> EventContractRewards::loadFundBalance()
 {
     auto alive = _alive;
-    if (!UserSession::signedIn())
+    if (!UserSession::signedIn()) {
+        const bool changed = _rewardFundBalance != 0 || _rewardFundBalanceTs != 0;
+        _rewardFundBalance = 0;
+        _rewardFundBalanceTs = 0;
+        if (changed)
+            Q_EMIT rewardFundBalanceChanged();
         co_return;
+    }
     const quint64 asked = UserSession::session();
     const auto balance = co_await _service.fetchFundBalance(_token());
     if (!*alive || _closed || !UserSession::stillCurrent(asked))
@@ -119,14 +125,14 @@ QCoro::Task<> EventContractRewards::loadCounter()
 
 QCoro::Task<> EventContractRewards::refreshFundBalance()
 {
-    auto alive = _alive;
-    co_await loadFundBalance();
-    if (!*alive || _closed)
-        co_return;
-    co_await loadCounter();
-    if (!*alive || _closed)
-        co_return;
-    co_await loadLotteryPending();
+    // The three loads run together: a refresh costs one round trip, not three. Each one guards
+    // itself against a closed or gone controller.
+    QCoro::Task<> balance = loadFundBalance();
+    QCoro::Task<> counter = loadCounter();
+    QCoro::Task<> pending = loadLotteryPending();
+    co_await balance;
+    co_await counter;
+    co_await pending;
 }
 
 void EventContractRewards::applyFundBalance(qint64 ts, double balance)

@@ -120,6 +120,12 @@ TEST_F(EventContractRewardsTest, DrawsNothingWithoutARecord)
 
 TEST_F(EventContractRewardsTest, SignOutClearsTheAccountAndCloseGivesTheChannelsBack)
 {
+    // Signed out, a balance load shows 0 at no time.
+    rewards->applyFundBalance(5, 10);
+    await(rewards->loadFundBalance());
+    EXPECT_DOUBLE_EQ(rewards->rewardFundBalance(), 0);
+    EXPECT_EQ(rewards->rewardFundBalanceTs(), 0);
+
     rewards->applyFundBalance(5, 10);
     rewards->setLotteryPending(EventContractLotteryPending{.lotteryRecordId = 9, .queuePosition = 0,
                                                            .trigger = "FIVE_GAMES", .triggerTime = 1});

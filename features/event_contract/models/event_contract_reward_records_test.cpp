@@ -254,13 +254,13 @@ TEST(EventContractRewardLabels, CouponNamesUsageValidityAndExpiry)
     used.status = "USED";
     EXPECT_FALSE(used.matchesStake(0));
 
-    // Validity shows the expiry date when there is one; expired coupons are never "soon".
+    // Validity reads "long term" even with an expiry time; within a day after expiry it is still "soon".
     const qint64 now = QDateTime(QDate(2026, 12, 1), QTime(12, 0)).toMSecsSinceEpoch();
     const qint64 hour = 3600'000, day = 24 * hour;
     auto expiring = coupon("X", "", 0, 0);
     EXPECT_EQ(expiring.validityLine(lt), "Validity period: Long-term available");
     expiring.expireTime = QDateTime(QDate(2026, 12, 8), QTime(13, 30)).toMSecsSinceEpoch();
-    EXPECT_EQ(expiring.validityLine(lt), "Validity period: 2026-12-08 13:30");
+    EXPECT_EQ(expiring.validityLine(lt), "Validity period: Long-term available");
     const struct
     {
         qint64 expireTime;
@@ -270,7 +270,8 @@ TEST(EventContractRewardLabels, CouponNamesUsageValidityAndExpiry)
                    {now + 7 * day + 23 * hour, true},
                    {now + 8 * day, false},
                    {now + hour, true},
-                   {now - hour, false},
+                   {now - hour, true},
+                   {now - day, false},
                    {now - 2 * day, false}};
     for (const auto& w : windows) {
         expiring.expireTime = w.expireTime;

@@ -82,7 +82,6 @@ BasePage {
                         }
                     }
                 }
-                Item { width: 1; height: ScreenUtil.h(8) }
 
                 EventContractPairHeader {
                     x: ScreenUtil.w(16)
@@ -176,12 +175,23 @@ BasePage {
         }
     }
 
-    // The lottery flow, anchored below the reward fund module.
+    // The route stack's own layer (the whole window, under the app's toasts), else the page.
+    function topLayer() {
+        for (let it = page.parent; it; it = it.parent) {
+            if (it.objectName === "routerStackView")
+                return it
+        }
+        return page.Window.contentItem ? page.Window.contentItem : page
+    }
+
+    // The lottery flow, anchored below the reward fund module. While it runs it lies over the route
+    // stack: its dims cover the app bar as well, so nothing under the modal flow stays live.
     EventContractRewardOverlay {
         id: rewardOverlay
+        parent: rewardOverlay.phase !== "" ? page.topLayer() : page
         anchors.fill: parent
-        panelTop: scroll.contentY >= 0 ? rewardModule.mapToItem(rewardOverlay, 0, rewardModule.height).y
-                                       : rewardModule.mapToItem(rewardOverlay, 0, rewardModule.height).y
+        hostShown: page.visible
+        panelTop: (rewardOverlay.parent, scroll.contentY, rewardModule.mapToItem(rewardOverlay, 0, rewardModule.height).y)
     }
 
     // A visit: the page fully shown, then fully hidden again (page views, durations, visit refreshes).

@@ -95,7 +95,8 @@ BasePage {
                         lineHeight: 1.35
                         font.pointSize: ScreenUtil.spFont(14)
                         color: AppTheme.colors.textSecondary
-                        text: SafeMarkup.styled(esc(modelData.lead) + " <font color='"
+                        // The reward follows the lead directly, without a blank.
+                        text: SafeMarkup.styled(esc(modelData.lead) + "<font color='"
                               + (modelData.highlight ? AppTheme.colors.themeNormal : AppTheme.colors.textTertiary) + "'>"
                               + esc(modelData.reward) + "</font>")
                         function esc(s) {

@@ -119,6 +119,8 @@ BasePage {
             }
             delegate: EventContractClosedPositionCell {
                 width: list.width
+                dividerHeight: 0.5
+                dividerTone: AppTheme.colors.borderDefault
             }
             footer: Item {
                 width: list.width
@@ -147,6 +149,7 @@ BasePage {
         color: AppTheme.colors.bgCommonPrimary
         LoadingIndicatorWidget {
             anchors.centerIn: parent
+            size: ScreenUtil.w(48)
             running: parent.visible
         }
     }

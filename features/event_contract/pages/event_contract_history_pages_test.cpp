@@ -5,7 +5,9 @@
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_history_pages.h"
 #include "features/event_contract/pages/event_contract_page_fixture_test.h"
+#include "common/theme/app_theme_data.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 namespace {
@@ -38,6 +40,11 @@ TEST_P(EventContractHistoryPagesTest, TransactionHistoryFromThePositionsIcon)
     EXPECT_TRUE(textOf("ecClosedPnl0").startsWith('+') || textOf("ecClosedPnl0").startsWith('-'));
     EXPECT_EQ(shown("ecTxEmpty"), nullptr);
     EXPECT_EQ(shown("ecTxNoMore"), nullptr) << "more pages wait";
+    // Here the rows are parted by thin border lines.
+    QQuickItem* line = shown("ecClosedCellDivider1");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->height(), 0.5);
+    EXPECT_EQ(line->property("color").value<QColor>(), AppThemeData::instance().currentColors()->borderDefault());
     page->screenshot(shot("ec_tx_history_filled"));
 }
 

@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <cstdlib>
 
@@ -103,6 +104,7 @@ protected:
     void throughCountdown(const QString& countdownShot = {})
     {
         ASSERT_TRUE(appears("ecRewardCountdown"));
+        expectCoversWindow("ecRewardCountdownDim");
         EXPECT_TRUE(ScreenshotController::offerSuppressed()) << "no screenshot offer over it";
         expectFillCornerToCorner(shown("ecRewardCountdown"));
         if (!countdownShot.isEmpty()) {
@@ -134,6 +136,15 @@ protected:
         ASSERT_TRUE(page->waitFor([&] {
             return shown("ecRewardWin")->opacity() == 1.0 && shown("ecRewardWinPanel")->scale() == 1.0;
         }));
+        expectCoversWindow("ecRewardWinDim");
+    }
+    /// A dim of the flow lies over the whole window, the app bar and its back arrow included.
+    void expectCoversWindow(const QString& name)
+    {
+        QQuickItem* dim = shown(name);
+        ASSERT_TRUE(dim) << name.toStdString();
+        const QRectF onScreen = dim->mapRectToScene(QRectF(0, 0, dim->width(), dim->height()));
+        EXPECT_EQ(onScreen, QRectF(QPointF(0, 0), QSizeF(dim->window()->size()))) << name.toStdString();
     }
 };
 
@@ -223,6 +234,7 @@ TEST_P(EventContractRewardPagesTest, AWonCouponIsPickedSpentByItsRuleAndListed)
         const QString body = textOf("ecFundDetailBody" + QString::number(i));
         if (body.contains("Lucky Reward")) {
             EXPECT_TRUE(body.contains(accent, Qt::CaseInsensitive)) << body.toStdString();
+            EXPECT_FALSE(body.contains(" <font")) << "the reward follows the lead directly";
             highlighted = true;
         }
     }

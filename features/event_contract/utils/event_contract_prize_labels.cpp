@@ -3,9 +3,7 @@
 #include "features/event_contract/models/event_contract_models.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "l10n/lt.h"
-#include "l10n/lt_runtime.h"
 
-#include <QDateTime>
 #include <cmath>
 
 namespace {
@@ -175,18 +173,16 @@ QString EventContractCoupon::stakeUsageRestrictionLine(const Lt& lt) const
 
 QString EventContractCoupon::validityLine(const Lt& lt) const
 {
-    if (expireTime <= 0)
-        return lt.event_contract_coupon_validity_long_term();
-    const QString date = QDateTime::fromMSecsSinceEpoch(expireTime).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    return LtRuntime::messageByKey(QStringLiteral("event_contract_coupon_expire_at"), {date});
+    // The hub card promises the welfare coupon for the long term, whatever its expiry time.
+    return lt.event_contract_coupon_validity_long_term();
 }
 
 bool EventContractCoupon::isExpiringSoon(qint64 nowMs) const
 {
-    // A coupon past its expiry is no longer "soon": it is gone, whatever the whole-day count says.
-    if (!isAvailable() || expireTime <= 0 || expireTime <= nowMs)
+    if (!isAvailable() || expireTime <= 0)
         return false;
+    // Whole days, truncated toward zero: within a day after the expiry the count is still 0.
     constexpr qint64 dayMs = 24LL * 3600 * 1000;
     const qint64 days = (expireTime - nowMs) / dayMs;
-    return days <= 7;
+    return days >= 0 && days <= 7;
 }

@@ -20,6 +20,9 @@ Item {
     required property string settleTimeText
     required property string couponText
     property bool showDivider: root.index > 0
+    // The line above the cell: the positions section's, unless the host draws its own kind.
+    property real dividerHeight: 1
+    property color dividerTone: AppTheme.colors.dividerColor
 
     objectName: "ecClosedCell" + root.index
     width: parent ? parent.width : ScreenUtil.screenWidth
@@ -55,10 +58,11 @@ Item {
     }
 
     Rectangle {
+        objectName: "ecClosedCellDivider" + root.index
         visible: root.showDivider
         width: parent.width
-        height: 1
-        color: AppTheme.colors.dividerColor
+        height: root.dividerHeight
+        color: root.dividerTone
     }
 
     Column {

@@ -24,9 +24,10 @@ Item {
             const e = list[i]
             if (i > 0)
                 out += "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"
-            out += "<b><font color='" + AppTheme.colors.brand + "'>" + esc(e.name) + "</font></b>"
+            // Semi-bold (600) names and highlighted prizes, not bold: rich text carries the weight.
+            out += "<span style=\"font-weight:600; color:" + AppTheme.colors.brand + "\">" + esc(e.name) + "</span>"
             out += esc(e.middle).replace(/ /g, "&nbsp;")
-            out += e.highlight ? "<b><font color='" + AppTheme.colors.themeNormal + "'>" + esc(e.prize) + "</font></b>" : esc(e.prize)
+            out += e.highlight ? "<span style=\"font-weight:600; color:" + AppTheme.colors.themeNormal + "\">" + esc(e.prize) + "</span>" : esc(e.prize)
         }
         return out
     }
@@ -65,7 +66,7 @@ Item {
                 required property int index
                 objectName: index === 0 ? "ecMarqueeText" : "ecMarqueeRepeat"
                 y: (strip.height - height) / 2
-                textFormat: Text.StyledText
+                textFormat: Text.RichText
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
                 text: SafeMarkup.styled(root.richText)
@@ -75,7 +76,7 @@ Item {
     Text {
         id: content
         visible: false
-        textFormat: Text.StyledText
+        textFormat: Text.RichText
         font.pointSize: ScreenUtil.spFont(12)
         text: SafeMarkup.styled(root.richText)
     }

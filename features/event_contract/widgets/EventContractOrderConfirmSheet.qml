@@ -137,26 +137,17 @@ EventContractSheetFrame {
     Row {
         objectName: "ecDontShowAgain"
         spacing: ScreenUtil.w(6)
-        Rectangle {
+        // A check circle when chosen, an empty circle otherwise.
+        ThemedImage {
             objectName: root.dontShowAgain ? "ecDontShowAgainChecked" : "ecDontShowAgainUnchecked"
             anchors.verticalCenter: parent.verticalCenter
             width: ScreenUtil.w(16)
             height: width
-            radius: width / 2
-            color: root.dontShowAgain ? AppTheme.colors.brand : "transparent"
-            border.width: root.dontShowAgain ? 0 : 1
-            border.color: AppTheme.colors.textTertiary
-            Text {
-                visible: root.dontShowAgain
-                anchors.centerIn: parent
-                text: "\u2713"
-                color: AppTheme.colors.white
-                font.pointSize: ScreenUtil.spFont(9)
-                font.weight: Font.Bold
-            }
+            source: root.dontShowAgain ? "assets/ravu_images/ic-spot-checked.svg" : "assets/ravu_images/ic-spot-uncheck.svg"
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: Lt.text("event_contract_dont_show_again_next")
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)

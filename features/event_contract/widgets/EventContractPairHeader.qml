@@ -105,10 +105,12 @@ Column {
             }
             ThemedImage {
                 id: periodArrow
+                objectName: "ecPeriodArrow"
                 anchors.verticalCenter: parent.verticalCenter
                 width: ScreenUtil.w(10)
                 height: ScreenUtil.w(10)
-                source: "qrc:/assets/images/icon_arrow_down.svg"
+                // The symbol chip's own arrow.
+                source: "assets/images/common/ic_arrow_down_solid.svg"
                 tint: AppTheme.colors.textPrimary
             }
         }

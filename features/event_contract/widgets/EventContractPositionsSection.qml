@@ -256,14 +256,33 @@ Column {
         objectName: "ecPositionsEmpty"
         visible: (root.tabIndex === 0 && root.openCount === 0) || (root.tabIndex === 1 && root.closedCount === 0)
         width: parent.width
-        height: visible ? empty.implicitHeight + ScreenUtil.h(32) : 0
-        EmptyDataWidget {
+        height: visible ? empty.implicitHeight + ScreenUtil.h(64) : 0
+        // The section's own empty state: a grey picture over a medium "No records", centred.
+        Column {
             id: empty
-            y: ScreenUtil.h(16)
+            anchors.centerIn: parent
             width: parent.width
-            image: "assets/image/svg/event_contract_no_records.svg"
-            imageSize: ScreenUtil.w(64)
-            message: Lt.text("event_contract_no_records")
+            spacing: ScreenUtil.h(8)
+            ThemedImage {
+                objectName: "ecPositionsEmptyImage"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: ScreenUtil.w(64)
+                height: width
+                source: "assets/image/svg/event_contract_no_records.svg"
+                tint: AppTheme.colors.textSecondary
+            }
+            Text {
+                objectName: "ecPositionsEmptyText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: Lt.text("event_contract_no_records")
+                color: AppTheme.colors.textSecondary
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+            }
         }
     }
 }

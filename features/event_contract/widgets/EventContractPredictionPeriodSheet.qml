@@ -49,12 +49,13 @@ EventContractSheetFrame {
                 height: width
                 radius: width / 2
                 color: AppTheme.colors.brand
-                Text {
+                // A drawn white check: the font's tick glyph reads as a "v".
+                ThemedImage {
                     anchors.centerIn: parent
-                    text: "\u2713"
-                    color: AppTheme.colors.white
-                    font.pointSize: ScreenUtil.spFont(11)
-                    font.weight: Font.Bold
+                    width: parent.width * 0.75
+                    height: width
+                    source: "assets/image/svg/icon_selected.svg"
+                    tint: AppTheme.colors.staticWhite
                 }
             }
             Rectangle {

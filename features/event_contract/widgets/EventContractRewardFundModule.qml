@@ -56,11 +56,12 @@ Item {
                 objectName: "ecRewardFundRules"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: rulesRow.width
+                width: Math.min(20 + rulesText.implicitWidth, parent.width / 3)
                 height: 22
                 Row {
                     id: rulesRow
                     anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
                     spacing: 4
                     Image {
                         anchors.verticalCenter: parent.verticalCenter
@@ -69,11 +70,15 @@ Item {
                         source: "qrc:/assets/image/svg/event_contract_reward_rules.svg"
                     }
                     Text {
+                        id: rulesText
+                        objectName: "ecRewardFundRulesText"
                         textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
+                        width: rulesRow.width - 20
                         text: Lt.text("event_contract_reward_fund_rules")
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(12)
+                        elide: Text.ElideRight
                     }
                 }
                 MouseArea {
@@ -146,9 +151,12 @@ Item {
                         leftPadding: modelData.align === Text.AlignRight ? 2 : (modelData.align === Text.AlignHCenter ? 1 : 0)
                         rightPadding: modelData.align === Text.AlignLeft ? 2 : (modelData.align === Text.AlignHCenter ? 1 : 0)
                         // Two lines high whatever the label, so the values line up.
+                        // At most two lines: a longer label ends in an ellipsis.
                         Text {
+                            objectName: "ecRewardStatLabel" + index
                             width: parent.width - parent.leftPadding - parent.rightPadding
                             height: Math.ceil(fontMetrics.height * 1.25 * 2)
+                            elide: Text.ElideRight
                             textFormat: Text.PlainText
                             text: Lt.text(modelData.label)
                             color: AppTheme.colors.textTertiary

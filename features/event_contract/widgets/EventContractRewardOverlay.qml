@@ -12,7 +12,10 @@ Item {
     readonly property QtObject flow: EventContractRewardFlow
     readonly property string phase: root.flow ? root.flow.phase : ""
     readonly property real panelY: root.panelTop >= 0 ? root.panelTop : root.height * 0.22
-    visible: root.phase !== ""
+    /// Whether the page that hosts the flow is shown: on the window's top layer it would otherwise
+    /// stay over whatever replaced the page.
+    property bool hostShown: true
+    visible: root.phase !== "" && root.hostShown
     z: 100
 
     // The dialogs' fill runs corner to corner, which a Rectangle's gradient cannot draw.
@@ -122,6 +125,13 @@ Item {
     }
 
     // ---- gift panel -------------------------------------------------------------------------------
+    // Above the panel the barrier is clear but modal: the app bar under it takes no taps.
+    MouseArea {
+        objectName: "ecRewardPickBarrier"
+        visible: pickArea.visible
+        width: parent.width
+        height: root.panelY
+    }
     Item {
         id: pickArea
         objectName: "ecRewardPickArea"
@@ -297,6 +307,7 @@ Item {
         NumberAnimation { id: winFade; target: winLayer; property: "opacity"; from: 0; to: 1; duration: 200 }
         readonly property var params: root.flow ? root.flow.winParams : ({})
         Rectangle {
+            objectName: "ecRewardWinDim"
             anchors.fill: parent
             color: "#88000000"
             MouseArea { anchors.fill: parent; onClicked: root.flow.closeWin() }

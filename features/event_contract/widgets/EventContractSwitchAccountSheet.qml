@@ -88,11 +88,14 @@ EventContractSheetFrame {
         width: parent.width
         height: ScreenUtil.h(44)
         radius: ScreenUtil.w(6)
-        color: AppTheme.colors.btnPrimary
+        // White on black in both themes: the button roles invert in the dark theme.
+        color: AppTheme.colors.staticBlack
         Text {
+            objectName: "ecAccountConfirmText"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: Lt.text("confirm")
-            color: AppTheme.colors.textOnBtn
+            color: AppTheme.colors.staticWhite
             font.pointSize: ScreenUtil.spFont(15)
             font.weight: Font.Bold
         }

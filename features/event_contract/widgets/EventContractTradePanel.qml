@@ -56,21 +56,50 @@ Column {
     Item {
         width: parent.width
         height: ScreenUtil.h(22)
+        ThemedImage {
+            id: walletIcon
+            objectName: "ecAvailableWallet"
+            anchors.verticalCenter: parent.verticalCenter
+            width: ScreenUtil.w(14)
+            height: ScreenUtil.w(14)
+            source: "qrc:/assets/image/svg/ai_detail_wallet.svg"
+            tint: AppTheme.colors.textSecondary
+        }
         Text {
             objectName: "ecAvailable"
+            anchors.left: walletIcon.right
+            anchors.leftMargin: ScreenUtil.w(4)
+            anchors.right: switchRow.left
+            anchors.rightMargin: ScreenUtil.w(8)
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             text: root.ctl ? root.ctl.availableText : ""
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)
+            elide: Text.ElideRight
         }
-        Text {
+        Row {
+            id: switchRow
             objectName: "ecSwitchAccount"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: Lt.text("event_contract_balance_switch")
-            color: AppTheme.colors.brand
-            font.pointSize: ScreenUtil.spFont(12)
+            spacing: ScreenUtil.w(2)
+            ThemedImage {
+                objectName: "ecSwitchAccountIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                width: ScreenUtil.w(14)
+                height: ScreenUtil.w(14)
+                source: "qrc:/assets/images/common/icon_switch.svg"
+                tint: AppTheme.colors.brand
+            }
+            Text {
+                objectName: "ecSwitchAccountText"
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: Lt.text("event_contract_balance_switch")
+                color: AppTheme.colors.brand
+                font.pointSize: ScreenUtil.spFont(12)
+            }
             TapHandler { margin: 6; onTapped: if (root.ctl) root.ctl.onSwitchBalanceTap() }
         }
     }

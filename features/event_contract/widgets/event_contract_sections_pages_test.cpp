@@ -5,8 +5,11 @@
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/pages/event_contract_page_fixture_test.h"
 #include "features/event_contract/service/event_contract_service.h"
+#include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 
 #include <QColor>
+#include <QFont>
 #include <QQuickItem>
 
 namespace {
@@ -71,6 +74,9 @@ TEST_P(EventContractSectionsPagesTest, HeaderChartAndPanelSheetsChangeWhatThePag
     tapShown("ecSwitchAccount");
     ASSERT_TRUE(appears("ecAccountAvailable1"));
     EXPECT_TRUE(shown("ecAccountChecked0"));
+    // "Confirm" is white on black in both themes.
+    EXPECT_EQ(shown("ecAccountConfirm")->property("color").value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(shown("ecAccountConfirmText")->property("color").value<QColor>(), QColor(Qt::white));
     page->screenshot(shot("event_contract_switch_account_sheet"));
     tapShown("ecAccountRow1");
     ASSERT_TRUE(appears("ecAccountChecked1"));
@@ -130,6 +136,12 @@ TEST_P(EventContractSectionsPagesTest, AVisitorSeesThePairWithoutPositions)
     ASSERT_TRUE(visitor.load(QStringLiteral("qrc:/App/features/event_contract/pages/EventContractTabEntry.qml")));
     ASSERT_TRUE(pump([&] { return visitor.shown("ecSymbol") && visitor.shown("ecSymbol")->property("text") == "BTC/USDT"; }));
     ASSERT_TRUE(pump([&] { return visitor.shown("ecPositionsEmpty") != nullptr; }));
+    // The empty state: a 64 picture tinted secondary over a medium 14 "No records" in secondary.
+    const QColor secondary = AppThemeData::instance().currentColors()->textSecondary();
+    EXPECT_EQ(visitor.item("ecPositionsEmptyImage")->property("tint").value<QColor>(), secondary);
+    EXPECT_EQ(visitor.item("ecPositionsEmptyImage")->width(), ScreenUtil::instance().w(64));
+    EXPECT_EQ(visitor.item("ecPositionsEmptyText")->property("color").value<QColor>(), secondary);
+    EXPECT_EQ(visitor.item("ecPositionsEmptyText")->property("font").value<QFont>().weight(), QFont::Medium);
     auto* ctl = EventContractController::findActive();
     ASSERT_NE(ctl, nullptr);
     ASSERT_TRUE(pump([&] { return ctl->chart()->klineCandleCount() > 0; })) << "the chart needs no account";

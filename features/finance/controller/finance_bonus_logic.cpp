@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
+#include "common/theme/app_theme_data.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
@@ -56,11 +57,9 @@ QString filterCount(FinanceBonusStatus status, const QList<FinanceBonusModel>& f
 QVariantMap card(const FinanceBonusModel& b)
 {
     using S = FinanceBonusStatus;
-    static const QRgb colours[] = {0xFF407FF9, 0xFFFFA216, 0xFF01BD8D, 0x80808080};
     return {{"id", b.id},
             {"status", int(b.status)},
             {"statusTitle", FinanceBonusStatusEx::title(b.status)},
-            {"statusColor", QColor::fromRgba(colours[int(b.status)])},
             {"price", price2(b.price)},
             {"validity", b.status == S::unused || b.status == S::expired ? lt("finance_bonus_validity", {b.validDays}) : QString()},
             {"used", b.status == S::used},
@@ -227,6 +226,18 @@ void FinanceBonusLogic::showRules(int index)
 void FinanceBonusLogic::openQA()
 {
     Navigation::open(QStringLiteral("/finance/bonusQA"));
+}
+
+QColor FinanceBonusLogic::statusColor(int status, bool dark) const
+{
+    const auto s = FinanceBonusStatusEx::fromIndex(status).value_or(FinanceBonusStatus::all);
+    return FinanceBonusStatusEx::color(s, AppThemeData::colorsFor(dark ? Brightness::dark : Brightness::light));
+}
+
+QColor FinanceBonusLogic::buttonBgColor(int status, bool dark) const
+{
+    const auto s = FinanceBonusStatusEx::fromIndex(status).value_or(FinanceBonusStatus::all);
+    return FinanceBonusStatusEx::buttonBgColor(s, AppThemeData::colorsFor(dark ? Brightness::dark : Brightness::light), dark);
 }
 
 // ---- claim ----------------------------------------------------------------------------------

@@ -55,6 +55,10 @@ public:
     Q_INVOKABLE void showFilter();
     Q_INVOKABLE void showRules(int index);
     Q_INVOKABLE void openQA();
+    /// A card's status and button colours in the given theme (the card passes the theme, so its
+    /// bindings follow a switch).
+    Q_INVOKABLE QColor statusColor(int status, bool dark) const;
+    Q_INVOKABLE QColor buttonBgColor(int status, bool dark) const;
 
 Q_SIGNALS:
     void listChanged();

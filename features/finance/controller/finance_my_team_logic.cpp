@@ -330,6 +330,9 @@ QCoro::Task<> FinanceMyTeamMemberListLogic::requestMemberList(int page)
     _searchModel = answer;
     Q_EMIT searchModelChanged();
     const QList<FinanceTeamSearchMemberModel> records = answer->records.value_or(QList<FinanceTeamSearchMemberModel>());
+    // A remark lives with its card: cards built afresh from a first page show the nicknames again.
+    if (page == 1)
+        _remarks.clear();
     finance_paging::land(_members, page, records);
     Q_EMIT membersChanged();
     if (page == 1)

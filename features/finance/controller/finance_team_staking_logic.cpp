@@ -198,9 +198,9 @@ QCoro::Task<> FinanceMyTeamStakingListLogic::requestTeamStakingInfo(int page)
     if (page == 1)
         _refresh.refreshCompleted();
     if (!answer) {
-        // The rows stay, and the next pull-up asks for the same page again.
-        if (page > 1)
-            _refresh.loadFailed();
+        // The rows stay, the load is marked failed (a first page too), and the next pull-up asks
+        // for the same page again.
+        _refresh.loadFailed();
         co_return;
     }
     _page = page;

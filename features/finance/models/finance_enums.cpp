@@ -1,5 +1,7 @@
 #include "features/finance/models/finance_enums.h"
 
+#include "common/theme/app_colors.h"
+
 #include "l10n/lt_text.h"
 
 #include <array>
@@ -100,6 +102,30 @@ QString title(FinanceBonusStatus s)
 QString buttonTitle(FinanceBonusStatus s)
 {
     return lt(s == FinanceBonusStatus::used ? "finance_bonus_detail" : "finance_bonus_use");
+}
+QColor color(FinanceBonusStatus s, const AppColors& theme)
+{
+    switch (s) {
+    case FinanceBonusStatus::all: return QColor::fromRgba(0xFF407FF9u);
+    case FinanceBonusStatus::unused: return QColor::fromRgba(0xFFFFA216u);
+    case FinanceBonusStatus::used: return QColor::fromRgba(0xFF01BD8Du);
+    case FinanceBonusStatus::expired: break;
+    }
+    return theme.blackWhite50Opacity();
+}
+QColor buttonBgColor(FinanceBonusStatus s, const AppColors& theme, bool dark)
+{
+    const auto faded = [](QColor c) {
+        c.setAlphaF(0.2f);
+        return c;
+    };
+    switch (s) {
+    case FinanceBonusStatus::all:
+    case FinanceBonusStatus::unused: return dark ? theme.brand() : theme.blackWhite();
+    case FinanceBonusStatus::used: return theme.bgGrey();
+    case FinanceBonusStatus::expired: break;
+    }
+    return dark ? faded(theme.brand()) : faded(QColor(Qt::black));
 }
 QString name(FinanceBonusStatus s)
 {

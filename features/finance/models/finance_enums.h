@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+class AppColors;
+
 enum class FinanceOrderStatus { all, beQueuing, staking, pendingRedemption, repeatedPledge, redeemed };
 namespace FinanceOrderStatusEx {
 QString key(FinanceOrderStatus s);
@@ -25,6 +27,10 @@ std::optional<FinanceBonusStatus> fromIndex(qint64 index);
 QString name(FinanceBonusStatus s);
 QString title(FinanceBonusStatus s);
 QString buttonTitle(FinanceBonusStatus s);
+/// The status colour in a theme: the badge text, the badge's 8 % tint and the "hot" tag's tint.
+QColor color(FinanceBonusStatus s, const AppColors& theme);
+/// The background of the card's action button in a theme.
+QColor buttonBgColor(FinanceBonusStatus s, const AppColors& theme, bool dark);
 } // namespace FinanceBonusStatusEx
 
 enum class FinanceBillStatus { audit, success, fail };

@@ -87,6 +87,7 @@ BasePage {
                     required property int index
                     width: list.width
                     bonus: modelData
+                    logic: root.ctrl
                     onUse: root.ctrl.use(index)
                     onTerms: root.ctrl.showRules(index)
                 }

@@ -44,13 +44,13 @@ BasePage {
                     width: column.width
                     Row {
                         Item { width: 26; height: 1 }
-                        Rectangle { width: 8; height: 8; radius: 4; color: AppTheme.colors.dividerPrimary; anchors.verticalCenter: parent.verticalCenter }
+                        Rectangle { width: 8; height: 8; radius: 4; color: AppTheme.colors.dividerColor; anchors.verticalCenter: parent.verticalCenter }
                         Item { width: 8; height: 1 }
                         Text { textFormat: Text.PlainText; text: modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                     }
                     Row {
                         Item { width: 29; height: 1 }
-                        Rectangle { width: 1; height: stageText.height + 28; color: modelData.last ? "transparent" : AppTheme.colors.dividerPrimary }
+                        Rectangle { width: 1; height: stageText.height + 28; color: modelData.last ? "transparent" : AppTheme.colors.dividerColor }
                         Item { width: 15; height: 1 }
                         Text { id: stageText; y: 4; width: column.width - 60; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                     }

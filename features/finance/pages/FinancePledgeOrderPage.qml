@@ -45,7 +45,7 @@ BasePage {
             FinancePledgeOrder1Product { view: root.ctrl ? root.ctrl.productView : ({}) }
             Item { width: 1; height: 24 }
             FinancePledgeOrder2Amount { ctrl: root.ctrl }
-            Item { width: 1; height: 16 }
+            Item { width: 1; height: 24 }
             FinancePledgeOrder3Summery { view: root.ctrl ? root.ctrl.summaryView : ({}) }
         }
     }

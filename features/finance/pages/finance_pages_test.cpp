@@ -6,6 +6,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/finance/controller/finance_bill_detail_logic.h"
+#include "common/theme/app_theme_data.h"
 #include "common/theme/themed_image.h"
 #include "features/finance/controller/finance_bonus_logic.h"
 #include "features/finance/controller/finance_list_filter_logic.h"
@@ -13,6 +14,7 @@
 #include "features/finance/pages/finance_navigator_fixture_test.h"
 #include "platform/router/router.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <map>
 
@@ -203,6 +205,11 @@ TEST_P(FinancePagesTest, BonusFilterTermsAndQuestions)
         ++checked;
     }
     EXPECT_GT(checked, 0);
+    // "Staking Bonus" is a plain primary-coloured label.
+    QQuickItem* terms = page->shown("financeBonusTermsText");
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms->property("color").value<QColor>(), AppThemeData::instance().currentColors()->textPrimary());
+    EXPECT_FALSE(terms->property("font").value<QFont>().underline());
     page->screenshot(shot("finance_bonus_cards"));
     page->tap("financeBonusFilter");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeBonusFilterPage"); }));

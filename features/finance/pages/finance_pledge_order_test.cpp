@@ -158,6 +158,11 @@ TEST_P(FinancePledgeOrderTest, StakesAfterBindingTheInviteCode)
     for (const char* name : {"financeSuccessCheck", "financeSuccessCodeBg", "financeSuccessCodeFrame", "financeSuccessCodeCopy"})
         EXPECT_EQ(page->item(name)->property("status").toInt(), int(ThemedImage::Ready)) << name;
     EXPECT_EQ(page->item("financeSuccessCodeFrame")->width(), 162) << "the frame reaches 16 past the code on each side";
+    // Two buttons of radius 12, 35 below the code chip.
+    for (const char* name : {"financeSuccessLater", "financeSuccessInvite"})
+        EXPECT_EQ(page->item(name)->property("radius").toReal(), 12) << name;
+    QQuickItem* chip = page->item("financeSuccessCode");
+    EXPECT_EQ(page->item("financeSuccessLater")->mapToScene(QPointF(0, 0)).y() - chip->mapToScene(QPointF(0, chip->height())).y(), 35);
     page->screenshot(shot("finance_pledge_order2_success"));
     page->tap("financeSuccessLater");
     ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));

@@ -5,9 +5,10 @@ import App
 Item {
     id: root
     property var bonus: ({})
-    // An expired bonus takes the theme's black or white at half strength.
-    readonly property color statusColor: root.bonus.expired ? AppTheme.colors.blackWhite50Opacity
-                                         : (root.bonus.statusColor || AppTheme.colors.textPrimary)
+    /// The bonus page's logic: the status and button colours of each status.
+    property QtObject logic: null
+    readonly property color statusColor: root.logic ? root.logic.statusColor(root.bonus.status, AppTheme.isDarkMode)
+                                                    : AppTheme.colors.textPrimary
     signal use()
     signal terms()
     objectName: "financeBonusTile_" + (root.bonus.id || "")
@@ -69,7 +70,7 @@ Item {
             Row {
                 objectName: "financeBonusTerms"
                 spacing: 4
-                Text { text: Lt.text("finance_staking_bonus"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.underline: true }
+                Text { objectName: "financeBonusTermsText"; textFormat: Text.PlainText; text: Lt.text("finance_staking_bonus"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
                 ThemedImage { objectName: "financeBonusInfo"; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/finance/ic_finance_bonus_info.svg"; tint: AppTheme.colors.iconClose }
                 TapHandler { onTapped: root.terms() }
             }
@@ -106,10 +107,7 @@ Item {
                     width: Math.max(60, buttonText.implicitWidth + 20)
                     height: 32
                     radius: 6
-                    readonly property color base: AppTheme.colors.isDark ? AppTheme.colors.brand : AppTheme.colors.blackWhite
-                    color: root.bonus.status === 2 ? AppTheme.colors.bgGrey
-                         : root.bonus.expired ? Qt.rgba(base.r, base.g, base.b, 0.2)
-                         : base
+                    color: root.logic ? root.logic.buttonBgColor(root.bonus.status, AppTheme.isDarkMode) : AppTheme.colors.blackWhite
                     Text { id: buttonText; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.bonus.button || ""; color: root.bonus.status === 2 ? AppTheme.colors.textPrimary : AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                     TapHandler { onTapped: root.use() }
                 }

@@ -28,16 +28,13 @@ Column {
             objectName: "financeAutoReorder"
             anchors.right: parent.right
             spacing: 4
-            Rectangle {
+            // The app's small check pictures, not a font glyph.
+            ThemedImage {
                 objectName: "financeAutoReorderBox"
                 width: 14
                 height: 14
-                radius: 3
                 anchors.verticalCenter: parent.verticalCenter
-                color: root.ctrl && root.ctrl.autoReorder ? AppTheme.colors.brand : "transparent"
-                border.width: 1
-                border.color: root.ctrl && root.ctrl.autoReorder ? AppTheme.colors.brand : AppTheme.colors.textTertiary
-                Text { textFormat: Text.PlainText; anchors.centerIn: parent; visible: root.ctrl && root.ctrl.autoReorder; text: "✓"; color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(9) }
+                source: root.ctrl && root.ctrl.autoReorder ? "assets/ravu_images/ic-spot-checked.svg" : "assets/ravu_images/ic-spot-uncheck.svg"
                 TapHandler { onTapped: root.ctrl.autoReorder = !root.ctrl.autoReorder }
             }
             DashedUnderlineText {

@@ -8,6 +8,7 @@ Rectangle {
     // The background picture is light in both themes: the dialog keeps the light theme's colours on it.
     readonly property color ink: "#070808"
     readonly property color panel: "#F7F7F7"
+    readonly property color primaryButton: "#000000"
     objectName: "financePledgeSuccessDialog"
     width: ScreenUtil.w(315)
     height: column.implicitHeight + 58
@@ -23,12 +24,25 @@ Rectangle {
         x: 16
         y: 40
         width: parent.width - 32
-        spacing: 10
+        spacing: 0
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 4
             ThemedImage { objectName: "financeSuccessCheck"; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; source: "assets/images/finance/ic_finance_success.svg" }
-            Text { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_title"); color: root.ink; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            // One line: a long translation shrinks down to 12.
+            Text {
+                objectName: "financeSuccessTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, column.width - 24)
+                textFormat: Text.PlainText
+                text: Lt.text("finance_order_tip_success_title")
+                color: root.ink
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: ScreenUtil.spFont(12)
+            }
         }
         Item {
             width: parent.width
@@ -54,6 +68,7 @@ Rectangle {
         }
         Text { textFormat: Text.PlainText; anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("finance_order_tip_success_invite_friend"); color: root.ink; font.pointSize: ScreenUtil.spFont(14); font.bold: true; font.italic: true }
         Text { textFormat: Text.PlainText; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("finance_order_tip_success_invite_reward"); color: root.ink; font.pointSize: ScreenUtil.spFont(22); font.bold: true; font.italic: true }
+        Item { width: 1; height: 14 }
         Rectangle {
             objectName: "financeSuccessCode"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -70,13 +85,14 @@ Rectangle {
             }
             TapHandler { onTapped: root.actions.copyCode() }
         }
-        Item { width: 1; height: 25 }
+        Item { width: 1; height: 35 }
         Row {
             width: parent.width
             spacing: 12
             XTextButton {
                 objectName: "financeSuccessLater"
                 width: (parent.width - 12) / 2
+                radius: 12
                 backgroundColor: root.panel
                 onPressed: root.actions.later()
                 Text { textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_cancel"); color: root.ink; font.pointSize: ScreenUtil.spFont(14) }
@@ -84,9 +100,11 @@ Rectangle {
             XTextButton {
                 objectName: "financeSuccessInvite"
                 width: (parent.width - 12) / 2
-                backgroundColor: root.ink
+                radius: 12
+                // The light theme's primary button on this light card: the dark theme's white one vanishes.
+                backgroundColor: root.primaryButton
                 onPressed: root.actions.invite()
-                Text { textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_ok"); color: "white"; font.pointSize: ScreenUtil.spFont(14) }
+                Text { objectName: "financeSuccessInviteText"; textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_ok"); color: "white"; font.pointSize: ScreenUtil.spFont(14) }
             }
         }
     }

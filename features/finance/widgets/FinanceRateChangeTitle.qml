@@ -7,7 +7,7 @@ Row {
     property string title
 
     objectName: "financeRateChangeTitle"
-    spacing: ScreenUtil.w(6)
+    spacing: 4
 
     SafeSvgAsset {
         anchors.verticalCenter: parent.verticalCenter

@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
+#include "common/models/token_model.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/pulltorefresh/next_page.h"
 #include "features/invite/apis/invite_repository.h"
@@ -11,7 +12,10 @@
 #include "features/invite/controller/invite_poster_sheets.h"
 #include "l10n/lt_text.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
+
+Q_LOGGING_CATEGORY(lcRewardDetail, "ravu.invite.rewards")
 
 namespace {
 const bool kRewardDetailPageControllerRegistered = PageControllerRegistry::add<RewardDetailPageController>([] { return new RewardDetailPageController; });
@@ -47,9 +51,9 @@ void RewardDetailPageController::onClose()
 void RewardDetailPageController::_initFilters()
 {
     allFilterItem.name = lt("all");
-    statusFilter = InviteFilterModel{lt("reward_status"), -1, {}, {allFilterItem, {0, lt("unclaimed")}, {1, lt("claimed")}}};
-    typeFilter = InviteFilterModel{lt("reward_type"), -1, {}, {allFilterItem, {1, lt("deposit_reward")}, {2, lt("fund_retention_reward")}}};
-    codeFilter = InviteFilterModel{lt("uni_invite_code"), -1, {}, {allFilterItem}};
+    statusFilter = InviteFilterModel{lt("reward_status"), -1, {}, QList<InviteFilterItem>{allFilterItem, {0, lt("unclaimed")}, {1, lt("claimed")}}};
+    typeFilter = InviteFilterModel{lt("reward_type"), -1, {}, QList<InviteFilterItem>{allFilterItem, {1, lt("deposit_reward")}, {2, lt("fund_retention_reward")}}};
+    codeFilter = InviteFilterModel{lt("uni_invite_code"), -1, {}, QList<InviteFilterItem>{allFilterItem}};
     Q_EMIT filtersChanged();
 }
 
@@ -60,8 +64,10 @@ QCoro::Task<> RewardDetailPageController::_getInviteCodeList()
         co_await invite_load::guarded("codes", InviteRepository::getInviteCodeList(pulltorefresh::PagingParams::create(1, 20)));
     if (!self || !page || !page->items)
         co_return;
+    if (!codeFilter.list)
+        codeFilter.list.emplace();
     for (const InviteCodeItem& code : *page->items)
-        codeFilter.list.append(InviteFilterItem{int(code.id.value_or(0)), code.inviteCode.value_or(QString()), false});
+        codeFilter.list->append(InviteFilterItem{int(code.id.value_or(0)), code.inviteCode.value_or(QString()), false});
     Q_EMIT filtersChanged();
 }
 
@@ -74,12 +80,12 @@ QCoro::Task<> RewardDetailPageController::getRewardList(bool isRefresh)
         co_return;
     const quint64 generation = *asked;
     auto params = pulltorefresh::PagingParams::create(1, 20);
-    if (statusFilter.selectedId != -1)
-        params.extras.append({QStringLiteral("status"), statusFilter.selectedId});
-    if (codeFilter.selectedId != -1)
-        params.extras.append({QStringLiteral("inviteCode"), codeFilter.selectedName});
-    if (typeFilter.selectedId != -1)
-        params.extras.append({QStringLiteral("type"), typeFilter.selectedId});
+    if (statusFilter.chosenId() != -1)
+        params.extras.append({QStringLiteral("status"), statusFilter.chosenId()});
+    if (codeFilter.chosenId() != -1)
+        params.extras.append({QStringLiteral("inviteCode"), codeFilter.selectedName.value_or(QString())});
+    if (typeFilter.chosenId() != -1)
+        params.extras.append({QStringLiteral("type"), typeFilter.chosenId()});
     if (fromId != -1)
         params.extras.append({QStringLiteral("fromId"), fromId});
 
@@ -134,9 +140,17 @@ void RewardDetailPageController::applyFilters(const QVariant& answer)
     const QVariantList list = answer.toList();
     if (list.size() < 3)
         return;
-    statusFilter = InviteFilterModel::fromJson(list.at(0).toMap());
-    codeFilter = InviteFilterModel::fromJson(list.at(1).toMap());
-    typeFilter = InviteFilterModel::fromJson(list.at(2).toMap());
+    try {
+        InviteFilterModel status = InviteFilterModel::fromJson(list.at(0).toMap());
+        InviteFilterModel code = InviteFilterModel::fromJson(list.at(1).toMap());
+        InviteFilterModel type = InviteFilterModel::fromJson(list.at(2).toMap());
+        statusFilter = std::move(status);
+        codeFilter = std::move(code);
+        typeFilter = std::move(type);
+    } catch (const JsonTypeError& e) {
+        qCWarning(lcRewardDetail) << "filters not applied:" << e.what();
+        return;
+    }
     Q_EMIT filtersChanged();
     fromId = -1;
     AppErrorZone::run(getRewardList());
@@ -249,8 +263,13 @@ QCoro::Task<std::optional<QList<InviteFilterModel>>> InviteFilterBottomDialog::s
     if (!answer.isValid() || answer.isNull())
         co_return std::nullopt;
     QList<InviteFilterModel> out;
-    for (const QVariant& v : answer.toList())
-        out.append(InviteFilterModel::fromJson(v.toMap()));
+    try {
+        for (const QVariant& v : answer.toList())
+            out.append(InviteFilterModel::fromJson(v.toMap()));
+    } catch (const JsonTypeError& e) {
+        qCWarning(lcRewardDetail) << "filter sheet answer unread:" << e.what();
+        co_return std::nullopt;
+    }
     if (out.size() != filters.size())
         co_return std::nullopt;
     co_return out;

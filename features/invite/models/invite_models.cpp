@@ -1,8 +1,11 @@
 #include "features/invite/models/invite_models.h"
 
+#include "common/models/token_model.h"
 #include "common/utils/json_record.h"
 
 #include <QDateTime>
+#include <QMetaType>
+#include <cmath>
 #include <QJsonArray>
 
 using namespace invite_json;
@@ -254,34 +257,92 @@ QString NodeInfoModeEntity::figure(const QString& key) const
     return QStringLiteral("0");
 }
 
+namespace {
+QVariant filterOrNull(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant::fromValue(nullptr); }
+QVariant filterOrNull(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant::fromValue(nullptr); }
+bool filterAbsent(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+/// An integer, or null; a whole double (as a script hands numbers back) counts as an integer.
+std::optional<int> filterInt(const QVariantMap& map, const QString& key)
+{
+    const QVariant v = map.value(key);
+    if (filterAbsent(v))
+        return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return v.toInt();
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (std::isfinite(d) && std::floor(d) == d)
+            return int(d);
+        break;
+    }
+    default:
+        break;
+    }
+    throw JsonTypeError(key + QStringLiteral(": not an integer"));
+}
+
+std::optional<QString> filterText(const QVariantMap& map, const QString& key)
+{
+    const QVariant v = map.value(key);
+    if (filterAbsent(v))
+        return std::nullopt;
+    if (v.typeId() != QMetaType::QString)
+        throw JsonTypeError(key + QStringLiteral(": not a text"));
+    return v.toString();
+}
+} // namespace
+
 QVariantMap InviteFilterItem::toJson() const
 {
-    return {{K("id"), id}, {K("name"), name}, {K("isAll"), isAll}};
+    return {{K("id"), filterOrNull(id)}, {K("name"), filterOrNull(name)}, {K("isAll"), isAll}};
 }
 
 InviteFilterItem InviteFilterItem::fromJson(const QVariantMap& map)
 {
     InviteFilterItem i;
-    i.id = map.value(K("id"), -1).toInt();
-    i.name = map.value(K("name")).toString();
+    i.id = filterInt(map, K("id"));
+    i.name = filterText(map, K("name"));
     return i;
 }
 
 QVariantMap InviteFilterModel::toJson() const
 {
-    QVariantList items;
-    for (const auto& i : list)
-        items.append(i.toJson());
-    return {{K("title"), title}, {K("selectedId"), selectedId}, {K("selectedName"), selectedName}, {K("list"), items}};
+    QVariantMap out{{K("title"), filterOrNull(title)}, {K("selectedId"), filterOrNull(selectedId)}, {K("selectedName"), filterOrNull(selectedName)}};
+    if (list) {
+        QVariantList items;
+        for (const auto& i : *list)
+            items.append(i.toJson());
+        out.insert(K("list"), items);
+    }
+    return out;
 }
 
 InviteFilterModel InviteFilterModel::fromJson(const QVariantMap& map)
 {
     InviteFilterModel m;
-    m.title = map.value(K("title")).toString();
-    m.selectedId = map.value(K("selectedId"), -1).toInt();
-    m.selectedName = map.value(K("selectedName")).toString();
-    for (const QVariant& v : map.value(K("list")).toList())
-        m.list.append(InviteFilterItem::fromJson(v.toMap()));
+    m.title = filterText(map, K("title"));
+    m.selectedId = filterInt(map, K("selectedId"));
+    m.selectedName = filterText(map, K("selectedName"));
+    const QVariant list = map.value(K("list"));
+    if (!filterAbsent(list)) {
+        if (list.typeId() != QMetaType::QVariantList)
+            throw JsonTypeError(QStringLiteral("list: not a list"));
+        m.list.emplace();
+        for (const QVariant& v : list.toList()) {
+            if (v.typeId() != QMetaType::QVariantMap)
+                throw JsonTypeError(QStringLiteral("list: an entry is not a map"));
+            m.list->append(InviteFilterItem::fromJson(v.toMap()));
+        }
+    }
     return m;
 }

@@ -140,22 +140,28 @@ struct NodeInfoModeEntity
 
 struct InviteFilterItem
 {
-    int id = -1;
-    QString name;
+    std::optional<int> id; ///< -1 for the All entry
+    std::optional<QString> name;
     bool isAll = false;
 
     QVariantMap toJson() const;
-    /// isAll is not read back.
+    /// Strict: an "id" that is no integer or a "name" that is no text throws JsonTypeError; isAll is
+    /// not read back.
     static InviteFilterItem fromJson(const QVariantMap& map);
 };
 
 struct InviteFilterModel
 {
-    QString title;
-    int selectedId = -1; ///< -1 is All
-    QString selectedName;
-    QList<InviteFilterItem> list;
+    std::optional<QString> title;
+    std::optional<int> selectedId; ///< -1 is All
+    std::optional<QString> selectedName;
+    std::optional<QList<InviteFilterItem>> list;
 
+    /// "list" only when it is set.
     QVariantMap toJson() const;
+    /// Strict: a value of another kind throws JsonTypeError; "list" is made only from a present,
+    /// non-null value.
     static InviteFilterModel fromJson(const QVariantMap& map);
+    /// The chosen id, an absent one counting as All (-1).
+    int chosenId() const { return selectedId.value_or(-1); }
 };

@@ -29,6 +29,8 @@ BasePage {
             anchors.rightMargin: 16
             anchors.topMargin: 12
             controllerType: "InviteCodeListController"
+            // The last card scrolls clear of the pinned add button.
+            bottomSpace: 120 + ScreenUtil.bottomSafeInset
             itemDelegate: Component { InviteCodeItemWidget {} }
         }
         BottomButtonWidget {

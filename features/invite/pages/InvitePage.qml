@@ -56,8 +56,8 @@ BasePage {
                 color: AppTheme.colors.bgCommonPrimary
             }
             ThemedImage {
+                objectName: "invitePageBackdrop"
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 90
                 width: parent.width
                 height: width * 420 / 620
                 source: "assets/ravu_images/invite_bg.png"
@@ -171,13 +171,13 @@ BasePage {
         id: bottomBar
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 50 + 10 + 10
+        height: ScreenUtil.h(50) + 10 + 10
         XTextButton {
             objectName: "saveImageAlbum"
             x: 16
             y: 10
             width: parent.width - 32
-            height: 50
+            height: ScreenUtil.h(50)
             // Light cyan in both themes under its near-black label: the faint cyan tint laid on white,
             // as the light page shows it (on the dark page the bare tint would leave the label unseen).
             backgroundColor: Qt.tint("#FFFFFF", AppTheme.colors.cyan1)

@@ -163,8 +163,12 @@ BasePage {
                 StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_invite_friends_title"); weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.textPrimary }
                 StyledText {
                     width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
-                    textFormat: Text.StyledText
-                    text: SafeMarkup.styled(Lt.words([Lt.text("contract_rebate_subtitle_prefix"), "<font color=\"#00D9FF\"><b>75%~90%</b></font>", Lt.text("contract_rebate_rebate_rate")]))
+                    objectName: "rebateSubtitle"
+                    // Rich text for the highlight's own size and weight; every run is the app's own text.
+                    textFormat: Text.RichText
+                    text: SafeMarkup.styled(Lt.words([Lt.text("contract_rebate_subtitle_prefix"),
+                                                      "<span style=\"color:#00D9FF; font-size:" + ScreenUtil.sp(18) + "px; font-weight:600\">75%~90%</span>",
+                                                      Lt.text("contract_rebate_rebate_rate")]))
                     pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary
                 }
                 StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_invite_trade_tip"); weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
@@ -180,10 +184,30 @@ BasePage {
                 width: parent.width
                 height: cardColumn.height + 24
                 radius: 12
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: AppTheme.colors.isDark ? "#FF0F2A33" : "#FFE6FAFF" }
-                    GradientStop { position: 1; color: AppTheme.colors.isDark ? "#FF10302A" : "#FFE8FFF6" }
+                color: "transparent"
+                // The two colours run corner to corner; painted once per size or theme.
+                Canvas {
+                    id: cardFill
+                    objectName: "rebateLevelCardFill"
+                    anchors.fill: parent
+                    readonly property color from: AppTheme.colors.isDark ? "#FF0F2A33" : "#FFE6FAFF"
+                    readonly property color to: AppTheme.colors.isDark ? "#FF10302A" : "#FFE8FFF6"
+                    onFromChanged: requestPaint()
+                    onWidthChanged: requestPaint()
+                    onHeightChanged: requestPaint()
+                    onPaint: {
+                        const ctx = getContext("2d")
+                        ctx.reset()
+                        if (width <= 0 || height <= 0)
+                            return
+                        const g = ctx.createLinearGradient(0, 0, width, height)
+                        g.addColorStop(0, cardFill.from)
+                        g.addColorStop(1, cardFill.to)
+                        ctx.fillStyle = g
+                        ctx.beginPath()
+                        ctx.roundedRect(0, 0, width, height, 12, 12)
+                        ctx.fill()
+                    }
                 }
                 Column {
                     id: cardColumn
@@ -212,7 +236,28 @@ BasePage {
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 6
                                 ThemedImage { objectName: "rebateRateIcon"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/image/svg/rebate.svg"; tint: "#FF00BDDE" }
-                                StyledText { id: rateTitle; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_rate_l1_l2_title"); pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE"; font.underline: true }
+                                Column {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    StyledText { id: rateTitle; text: Lt.text("contract_rebate_rate_l1_l2_title"); pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE" }
+                                    // Dotted underline: dashes of 3, gaps of 3, 1 thick.
+                                    Canvas {
+                                        id: underline
+                                        objectName: "rebateRateUnderline"
+                                        readonly property real dash: 3
+                                        readonly property real gap: 3
+                                        readonly property real thickness: 1
+                                        width: rateTitle.width
+                                        height: 2
+                                        onWidthChanged: requestPaint()
+                                        onPaint: {
+                                            const ctx = getContext("2d")
+                                            ctx.reset()
+                                            ctx.fillStyle = rateTitle.color
+                                            for (let x = 0; x + underline.dash <= width; x += underline.dash + underline.gap)
+                                                ctx.fillRect(x, 0, underline.dash, underline.thickness)
+                                        }
+                                    }
+                                }
                             }
                         }
                         StyledText { objectName: "rebateRates"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.rates || "--/--"; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#FF00BDDE" }
@@ -247,8 +292,8 @@ BasePage {
             Rectangle {
                 objectName: "rebateInviteNow"
                 width: parent.width; height: 46; radius: 8
-                color: AppTheme.colors.btnPrimary
-                StyledText { anchors.centerIn: parent; text: Lt.text("contract_rebate_invite_now"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textOnBtn }
+                color: AppTheme.colors.brand
+                StyledText { anchors.centerIn: parent; text: Lt.text("contract_rebate_invite_now"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textBlackFixed }
                 CustomInkWell { anchors.fill: parent; onTap: page.ctl.inviteNow() }
             }
             // Overview box
@@ -309,9 +354,10 @@ BasePage {
                         visible: page.ctl !== null && page.ctl.overviewTabIndex !== 0
                         width: parent.width
                         spacing: 12
-                        Rectangle {
-                            width: parent.width; height: 37; radius: 6
-                            color: AppTheme.colors.bgCommonSecondary
+                        Item {
+                            objectName: "rebateLevelStrip"
+                            width: parent.width; height: 37
+                            ThemedImage { objectName: "rebateLevelStripPicture"; anchors.fill: parent; source: "assets/image/svg/icon_new_invite_lv.svg" }
                             StyledText { x: 12; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_current_level"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
                             StyledText { objectName: "rebateStripLevel"; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: page.card.stripLevel || "-"; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#FF00BDDE" }
                         }

@@ -58,13 +58,17 @@ Item {
             id: chartItem
             objectName: "pieRing"
             sweep: entry.progress
-            width: 150
-            height: 150
+            // A margin of 10 inside the 150-high area; the hole is 80 % of the outer radius.
+            readonly property real outerRadius: (150 - 2 * 10) / 2
+            width: 2 * outerRadius
+            height: 2 * outerRadius
             anchors.centerIn: parent
             values: root.sliceValues
             colors: root.slices.map(s => s.color)
-            thickness: 12
-            holeRadius: 60
+            holeRadius: 0.8 * outerRadius
+            thickness: 0.2 * outerRadius
+            // A tapped slice shows its tooltip; it does not pull out.
+            selectedExtra: 0
             gap: 1
             startAngle: -90
             selectedIndex: root.tapped
@@ -159,7 +163,7 @@ Item {
                 objectName: "pieLegend_" + index
                 width: (legend.width - legend.spacing) / 2
                 height: cardColumn.height + 20
-                radius: 4
+                radius: root.rebateCards ? 8 : 4
                 color: AppTheme.colors.bgCommonSecondary
                 border.width: 1
                 border.color: "#1AFFFFFF"
@@ -168,20 +172,22 @@ Item {
                     x: 12
                     y: 10
                     width: parent.width - 24
-                    spacing: 7
                     Row {
                         spacing: root.rebateCards ? 8 : 4
                         Rectangle { width: 12; height: 12; radius: 6; color: modelData.color; anchors.verticalCenter: parent.verticalCenter }
                         StyledText { text: modelData.name; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; elide: Text.ElideRight }
                     }
                     StyledText {
+                        objectName: "pieLegendCount_" + index
                         visible: root.rebateCards
+                        topPadding: 7
                         text: modelData.count !== undefined ? modelData.count : ""
                         pixelSize: ScreenUtil.sp(10)
                         color: AppTheme.colors.textSecondary
                     }
                     StyledText {
                         objectName: "pieLegendText_" + index
+                        topPadding: root.rebateCards ? 4 : 7
                         text: modelData.legend
                         pixelSize: ScreenUtil.sp(10)
                         color: AppTheme.colors.textSecondary

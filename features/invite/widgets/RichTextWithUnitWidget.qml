@@ -11,9 +11,11 @@ Column {
     spacing: 8
 
     StyledText {
+        objectName: "unitLabel"
         text: root.label
+        // A long label takes a second line rather than losing its end.
         width: Math.min(implicitWidth, root.width > 0 ? root.width : implicitWidth)
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
         pixelSize: ScreenUtil.sp(12)
         color: AppTheme.colors.textSecondary
     }

@@ -416,6 +416,9 @@ void MyTeamReleaseRecordState::confirmRange(const QDateTime& start, const QDateT
     _start = start;
     _end = end;
     publish();
+    // The date panel leaves closing its sheet to the page that showed it.
+    if (Router::instance().isBottomSheetOpen())
+        Router::instance().closeBottomSheet();
 }
 
 double MyTeamReleaseRecordState::getProgress(const QString& releasedDays, const QString& totalDays)

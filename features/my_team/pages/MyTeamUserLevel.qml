@@ -112,7 +112,7 @@ BasePage {
                 width: parent.width
                 height: 150
                 gradient: BrandGradient {}
-                Image { anchors.right: parent.right; anchors.rightMargin: 32; y: 12; height: 20; fillMode: Image.PreserveAspectFit; source: "qrc:/assets/images/my_team/morventa_logo.svg" }
+                Image { objectName: "myTeamUserLevelLogo"; anchors.right: parent.right; anchors.rightMargin: 32; y: 12; width: 96; height: 20; sourceSize: Qt.size(288, 60); fillMode: Image.PreserveAspectFit; source: "qrc:/assets/images/my_team/morventa_logo.svg" }
                 Row {
                     x: 16; y: 8; height: 80; spacing: 10
                     Image {
@@ -160,7 +160,7 @@ BasePage {
                     }
                 }
             }
-            // The frosted level card: tinted translucent panel in a 1-wide gradient frame.
+            // The frosted level card in a 1-wide gradient frame.
             Rectangle {
                 id: card
                 objectName: "myTeamUserLevelCard"
@@ -187,9 +187,77 @@ BasePage {
                         ctx.fill()
                     }
                 }
-                Rectangle {
-                    anchors.fill: parent; anchors.margins: 1; radius: 11
-                    color: page.dark ? "#E6141A1F" : "#EBF7FEFF"
+                // Frosted panel: the header behind the card blurred (sigma 200 across, 70 down), then a light
+                // cyan tint. The header is one gradient across and ends 150 down, so its blur is that gradient
+                // smoothed across, fading out down the card; it is painted once per size or theme.
+                Canvas {
+                    id: frost
+                    objectName: "myTeamUserLevelCardFrost"
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    readonly property real sigmaX: 200
+                    readonly property real sigmaY: 70
+                    readonly property color behind: page.backgroundColor
+                    readonly property color tint: page.dark ? Qt.rgba(0x14 / 255, 0x1A / 255, 0x1F / 255, 0.80)
+                                                            : Qt.rgba(0xEE / 255, 0xFC / 255, 1, 0.60)
+                    onBehindChanged: requestPaint()
+                    onWidthChanged: requestPaint()
+                    onHeightChanged: requestPaint()
+                    function phi(z) {
+                        // The normal distribution's integral (Abramowitz and Stegun 7.1.26).
+                        const t = 1 / (1 + 0.3275911 * Math.abs(z) / Math.SQRT2)
+                        const e = 1 - (((((1.061405429 * t - 1.453152027) * t) + 1.421413741) * t - 0.284496736) * t + 0.254829592) * t
+                                  * Math.exp(-z * z / 2)
+                        return z >= 0 ? (1 + e) / 2 : (1 - e) / 2
+                    }
+                    function headerAt(x, w) {
+                        const stops = [[0, [0xCD, 0xFF, 0x8C]], [0.5, [0x4B, 0xEE, 0xE8]], [1, [0x00, 0xD9, 0xFF]]]
+                        const f = Math.max(0, Math.min(1, x / w))
+                        const i = f <= 0.5 ? 0 : 1
+                        const k = (f - stops[i][0]) / (stops[i + 1][0] - stops[i][0])
+                        return stops[i][1].map((c, n) => c + (stops[i + 1][1][n] - c) * k)
+                    }
+                    onPaint: {
+                        const ctx = getContext("2d")
+                        ctx.reset()
+                        if (width <= 0 || height <= 0)
+                            return
+                        const pageW = top.width
+                        const left = card.x + 1, topY = card.y + 1
+                        ctx.save()
+                        ctx.beginPath()
+                        ctx.roundedRect(0, 0, width, height, 11, 11)
+                        ctx.clip()
+                        // Across: the header's colours averaged under a Gaussian, edges held.
+                        const across = ctx.createLinearGradient(0, 0, width, 0)
+                        for (let s = 0; s <= 8; ++s) {
+                            const x = left + width * s / 8
+                            let sum = [0, 0, 0], wsum = 0
+                            for (let d = -3 * sigmaX; d <= 3 * sigmaX; d += 10) {
+                                const g = Math.exp(-d * d / (2 * sigmaX * sigmaX))
+                                const c = headerAt(x + d, pageW)
+                                sum = sum.map((v, n) => v + c[n] * g)
+                                wsum += g
+                            }
+                            across.addColorStop(s / 8, Qt.rgba(sum[0] / wsum / 255, sum[1] / wsum / 255, sum[2] / wsum / 255, 1))
+                        }
+                        ctx.fillStyle = across
+                        ctx.fillRect(0, 0, width, height)
+                        // Down: how much of the header the blur leaves at each height.
+                        ctx.globalCompositeOperation = "destination-in"
+                        const down = ctx.createLinearGradient(0, 0, 0, height)
+                        for (let s = 0; s <= 8; ++s)
+                            down.addColorStop(s / 8, Qt.rgba(0, 0, 0, phi((150 - (topY + height * s / 8)) / sigmaY)))
+                        ctx.fillStyle = down
+                        ctx.fillRect(0, 0, width, height)
+                        ctx.globalCompositeOperation = "destination-over"
+                        ctx.fillStyle = frost.behind
+                        ctx.fillRect(0, 0, width, height)
+                        ctx.globalCompositeOperation = "source-over"
+                        ctx.fillStyle = frost.tint
+                        ctx.fillRect(0, 0, width, height)
+                        ctx.restore()
+                    }
                 }
                 Column {
                     id: cardCol

@@ -32,10 +32,17 @@ Item {
                 // Name, 6, badge, 2, remark button (its 4 inset included).
                 Row {
                     Row {
+                        id: nameRow
                         objectName: "myTeamMemberName"
+                        // Room left of the "View" button after the badge and the remark button; a long
+                        // name elides in its last piece that fits.
+                        readonly property real room: Math.max(0, column.width - view.width - ScreenUtil.w(8)
+                                                              - 6 - ScreenUtil.w(36) - 2 - ScreenUtil.w(10) - 8)
                         Repeater {
                             model: MyTeamUtils.highlight(root.row.name || "", root.searchText)
                             delegate: StyledText {
+                                width: Math.min(implicitWidth, Math.max(0, nameRow.room - x))
+                                elide: Text.ElideRight
                                 text: modelData.text
                                 weight: modelData.hit ? "bold" : "regular"
                                 pixelSize: ScreenUtil.sp(14)

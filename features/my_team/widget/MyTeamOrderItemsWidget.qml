@@ -34,13 +34,19 @@ Item {
                 height: visible ? Math.max(l.implicitHeight, r.implicitHeight) + 8 : 0
                 StyledText {
                     id: l
+                    objectName: "myTeamOrderLeft"
                     anchors.verticalCenter: parent.verticalCenter
+                    // A long remark elides before the UID and its copy icon.
+                    width: Math.min(implicitWidth, Math.max(0, parent.width - rightGroup.width - ScreenUtil.w(8)))
+                    elide: Text.ElideRight
                     text: modelData.left
                     weight: modelData.strong ? "semiBold" : "medium"
                     pixelSize: ScreenUtil.sp(modelData.strong ? 14 : 12)
                     color: AppTheme.colors.textPrimary
                 }
                 Row {
+                    id: rightGroup
+                    objectName: "myTeamOrderRight"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: ScreenUtil.w(4)

@@ -19,6 +19,7 @@ Rectangle {
         minimumPointSize: ScreenUtil.spFont(12)
         text: root.text
         weight: "medium"
+        lineHeight: 1.1
         pixelSize: ScreenUtil.sp(root.fontSize)
         color: root.textColor
     }

@@ -21,15 +21,18 @@ Column {
     property bool touched: false
     signal edited(string text)
 
-    spacing: 6
+    // The title, 8 above the field.
+    spacing: 8
 
     StyledText {
+        objectName: root.objectName + "Title"
         visible: root.title !== ""
         width: root.width
         wrapMode: Text.Wrap
         text: root.title
-        pixelSize: ScreenUtil.sp(13)
-        color: AppTheme.colors.textSecondary
+        weight: "medium"
+        pixelSize: ScreenUtil.sp(12)
+        color: AppTheme.colors.textPrimary
     }
     InputField {
         id: field

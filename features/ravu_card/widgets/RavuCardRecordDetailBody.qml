@@ -34,8 +34,10 @@ Flickable {
         height: Math.max(label.implicitHeight, value.height, hint.height) + ScreenUtil.h(12)
         StyledText {
             id: label
+            objectName: field.prefix + "Label_" + (field.row.label || "")
             y: ScreenUtil.h(6)
-            width: field.width - ScreenUtil.w(192)
+            // The row less what its value actually takes, 12 apart.
+            width: Math.max(0, field.width - (value.visible ? value.width : hint.width) - ScreenUtil.w(12))
             elide: Text.ElideRight
             maximumLineCount: 1
             text: field.row.label || ""

@@ -53,11 +53,16 @@ Rectangle {
         }
     }
 
+    // The two tabs side by side: a tab change slides them in 100 ms, linearly.
+    property real pagePosition: viewState.tabIndex
+    Behavior on pagePosition { NumberAnimation { duration: 100; easing.type: Easing.Linear } }
+    clip: true
+
     DefaultAvatarListView {
-        visible: viewState.tabIndex === 0
+        visible: root.pagePosition < 1
         anchors.top: tabs.bottom
         anchors.topMargin: 16
-        x: 16
+        x: 16 - root.pagePosition * root.width
         width: parent.width - 32
         avatars: viewState.defaultAvatars
         selectedAvatar: viewState.selectedDefaultAvatar
@@ -66,34 +71,27 @@ Rectangle {
 
     UploadAvatarView {
         id: upload
-        visible: viewState.tabIndex === 1
+        visible: root.pagePosition > 0
         anchors.top: tabs.bottom
         anchors.topMargin: 16
         anchors.bottom: confirm.top
         anchors.bottomMargin: 8
-        x: 16
+        x: 16 + (1 - root.pagePosition) * root.width
         width: parent.width - 32
         imagePath: viewState.uploadedImagePath
         onImageCropped: (path) => viewState.uploadedImagePath = path
     }
 
-    Rectangle {
+    AuthButton {
         id: confirm
         objectName: "selectProfileConfirm"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         x: 16
         width: parent.width - 32
-        height: 44
-        radius: 22
         visible: !root.cropping
-        color: viewState.canConfirm ? AppTheme.colors.btnPrimary : AppTheme.colors.btnPrimaryDisabled
-        StyledText {
-            anchors.centerIn: parent
-            text: Lt.text("confirm")
-            weight: "semiBold"
-            color: AppTheme.colors.textOnBtn
-        }
-        TapHandler { onTapped: viewState.confirm() }
+        text: Lt.text("confirm")
+        active: viewState.canConfirm
+        onPressed: viewState.confirm()
     }
 }

@@ -24,11 +24,9 @@ Column {
         onPrevious: root.ctrl.pageMonth(root.tab, -1)
         onNext: root.ctrl.pageMonth(root.tab, 1)
     }
-    Row {
-        Repeater {
-            model: root.page.weekdays || []
-            AiLabelText { required property var modelData; width: root.cell; horizontalAlignment: Text.AlignHCenter; text: Lt.text(modelData); wrapMode: Text.NoWrap }
-        }
+    WeekdayRow {
+        width: root.width
+        weekdays: root.page.weekdays || []
     }
     Grid {
         columns: 7

@@ -44,16 +44,28 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 24 - 48
             spacing: 2
+            // The code is what the poster carries: the line shrinks to show all of it, never cut.
             StyledText {
+                objectName: "posterInviteCode"
                 visible: strip.signedIn
                 width: parent.width
-                elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: ScreenUtil.pxFont(6)
                 text: Lt.format("invite_code_share", [strip.inviteCode])
                 weight: "bold"
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.staticBlack
             }
-            StyledText { width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 2; text: strip.line; pixelSize: ScreenUtil.sp(9); color: AppTheme.colors.textSecondary }
+            StyledText {
+                objectName: "posterStripLine"
+                width: parent.width
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                text: strip.line
+                pixelSize: ScreenUtil.sp(9)
+                color: AppTheme.colors.textSecondary
+            }
         }
         QrImageWithLogo {
             anchors.right: parent.right

@@ -16,7 +16,7 @@ Item {
         radius: 8
         color: "transparent"
         border.width: 0.5
-        border.color: AppTheme.colors.dividerPrimary
+        border.color: AppTheme.colors.dividerColor
         FinanceTeamAvatar { id: avatar; x: 12; y: 12; url: root.member.avatar || "" }
         Row {
             x: avatar.x + avatar.width + 8
@@ -26,7 +26,7 @@ Item {
             FinanceMyTeamLevelView { icon: root.member.levelIcon || "" }
         }
         Text { x: avatar.x + avatar.width + 8; y: 34; textFormat: Text.PlainText; text: root.member.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
-        Rectangle { x: 12; y: 60; width: parent.width - 24; height: 0.5; color: AppTheme.colors.dividerPrimary }
+        Rectangle { x: 12; y: 60; width: parent.width - 24; height: 0.5; color: AppTheme.colors.dividerColor }
         Text { x: 12; y: 72; text: Lt.text("finance_register_time_v2"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
         Text { objectName: "financeTeamUnStakedRegister"; anchors.right: parent.right; anchors.rightMargin: 12; y: 72; textFormat: Text.PlainText; text: root.member.registerTime || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
         Text { x: 12; y: 98; text: Lt.text("finance_open_finance_time"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }

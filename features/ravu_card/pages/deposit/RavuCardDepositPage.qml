@@ -32,7 +32,7 @@ BasePage {
     }
 
     appBar: Component {
-        CommonAppBar {
+        AppToolbar {
             title: Lt.text("do_charge")
             VisibilityDetector {
                 objectName: "ravuCardDepositVisibility"

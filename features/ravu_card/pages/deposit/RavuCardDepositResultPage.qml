@@ -13,7 +13,7 @@ BasePage {
 
     objectName: "ravuCardDepositResultPage"
 
-    appBar: Component { CommonAppBar { title: Lt.text("do_charge") } }
+    appBar: Component { AppToolbar { title: Lt.text("do_charge") } }
 
     Column {
         x: 24
@@ -52,9 +52,10 @@ BasePage {
             x: 16
             y: 12
             width: parent.width - 32
-            backgroundColor: AppTheme.colors.btnPrimary
+            backgroundColor: AppTheme.colors.primary
             onPressed: Router.back()
-            StyledText { text: Lt.text("i_see"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(15); weight: "medium" }
+            // Near-black on the cyan keeps the label readable in both themes.
+            StyledText { text: Lt.text("i_see"); color: AppTheme.colors.textBlackFixed; pixelSize: ScreenUtil.sp(15); weight: "medium" }
         }
     }
 }

@@ -13,6 +13,8 @@ BasePage {
 
     objectName: "ravuCardMinePage"
     controllerType: "RavuCardMineLogic"
+    // The card screens' brand cyan, lighter in the dark theme.
+    readonly property string brandColour: AppTheme.isDarkMode ? "#00D9FF" : "#00ADCB"
 
     appBar: Component { CommonAppBar { title: Lt.text("ravu_mine_title") } }
 
@@ -22,7 +24,7 @@ BasePage {
     }
 
     VisibilityDetector {
-        key: "ravu_card_mine_page"
+        key: "ravu_card_mine"
         anchors.fill: parent
         onVisibilityChanged: function(key, fraction) { if (fraction === 1 && page.ctl) page.ctl.refresh() }
     }
@@ -31,7 +33,6 @@ BasePage {
         id: menu
         objectName: "ravuMineMenu"
         x: 16
-        y: 8
         width: parent.width - 32
         Repeater {
             model: page.ctl ? page.ctl.menuEntries : []
@@ -61,7 +62,7 @@ BasePage {
 
     PullToRefresh {
         anchors.fill: parent
-        anchors.topMargin: menu.y + menu.height + 12
+        anchors.topMargin: menu.y + menu.height + 8
         controller: page.ctl ? page.ctl.refreshController : null
         onRefresh: page.ctl.refresh()
         ListView {
@@ -100,7 +101,7 @@ BasePage {
                 width: applyText.implicitWidth + 40
                 height: 40
                 radius: 6
-                color: AppTheme.isDarkMode ? "#00ADCB" : "black"
+                color: AppTheme.isDarkMode ? page.brandColour : "black"
                 StyledText { id: applyText; anchors.centerIn: parent; text: Lt.text("ravu_card_request_open_card"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.isDarkMode ? "black" : "white" }
                 MouseArea { anchors.fill: parent; onClicked: page.ctl.toCardCenter() }
             }
@@ -154,6 +155,7 @@ BasePage {
             ThemedImage { x: 10; y: 10; width: 18; height: 18; source: "assets/images/common/ic_tips_info.svg"; tint: "#F8872B" }
             Text {
                 id: hintText
+                objectName: "ravuMineHintText"
                 x: 36; y: 10
                 width: parent.width - 46
                 wrapMode: Text.Wrap
@@ -162,7 +164,7 @@ BasePage {
                 color: AppTheme.colors.textPrimary
                 textFormat: Text.StyledText
                 readonly property string email: page.ctl ? page.ctl.serviceEmail : ""
-                text: SafeMarkup.styled(page.ctl ? page.ctl.hint.split(email).join("<font color=\"#00ADCB\">" + email + "</font>") : "")
+                text: SafeMarkup.styled(page.ctl ? page.ctl.hint.split(email).join("<font color=\"" + page.brandColour + "\">" + email + "</font>") : "")
             }
         }
     }

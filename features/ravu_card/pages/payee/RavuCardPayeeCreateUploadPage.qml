@@ -10,13 +10,27 @@ BasePage {
     property var routeParameters: ({})
     property var routeArguments: ({})
     readonly property var ctl: page.safeController
-    property int pickKind: -1
     readonly property real boxWidth: page.width - 32
 
     objectName: "ravuCardPayeeCreateUploadPage"
     controllerType: "ravuCardPayeeCreateUploadLogic"
 
     Component.onCompleted: if (page.ctl) page.ctl.start(page.routeArguments)
+
+    // The source chooser in the app's sheet; the chosen source then goes through the permission
+    // gate and the picker to the upload.
+    function choosePicture(kind) {
+        BottomSheets.showBottomDialog("qrc:/App/common/widgets/SelectPickerMedia.qml", { "showCancel": true, "centred": true },
+                                      Lt.text("kyc_select_picture"), { "fixedHeight": ScreenUtil.screenHeight * 0.3 },
+                                      function(r) {
+                                          if (!page.ctl)
+                                              return
+                                          if (r === "camera")
+                                              page.ctl.pickImage(0, kind)
+                                          else if (r === "album")
+                                              page.ctl.pickImage(1, kind)
+                                      })
+    }
 
     appBar: Component { CommonAppBar { title: Lt.text("ravu_payee_upload_id_card_title") } }
 
@@ -36,7 +50,7 @@ BasePage {
             clip: true
             Image { id: shown; anchors.fill: parent; source: box.url; fillMode: Image.Stretch; cache: true; visible: status === Image.Ready }
             Image { anchors.fill: parent; visible: !shown.visible; source: "qrc:/" + box.sample + (AppTheme.isDarkMode ? "_dark.png" : ".png"); fillMode: Image.PreserveAspectFit }
-            TapHandler { onTapped: page.pickKind = box.kind }
+            TapHandler { onTapped: page.choosePicture(box.kind) }
         }
         StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: box.label; color: AppTheme.colors.textSecondary }
     }
@@ -53,12 +67,11 @@ BasePage {
             y: 12
             width: page.boxWidth
             spacing: 16
-            Rectangle {
+            TipsMessage {
+                objectName: "ravuPayeeUploadTip"
                 width: parent.width
-                height: tip.height + 20
-                radius: 8
-                color: AppTheme.colors.warningBg
-                StyledText { id: tip; x: 12; y: 10; width: parent.width - 24; wrapMode: Text.Wrap; text: Lt.text("kyc_upload_picture_tip"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                level: "warn"
+                message: Lt.text("kyc_upload_picture_tip")
             }
             PicBox { objectName: "ravuPayeeFront"; label: Lt.text("kyc_idcard_front"); url: page.ctl ? page.ctl.faceImageUrl : ""; sample: "assets/images/ravu_card/ic_ravu_pic_passport_front"; kind: 0 }
             PicBox { objectName: "ravuPayeeBack"; label: Lt.text("kyc_idcard_back"); url: page.ctl ? page.ctl.backImageUrl : ""; sample: "assets/images/ravu_card/ic_ravu_pic_id_back"; kind: 1 }
@@ -85,46 +98,6 @@ BasePage {
                     }
                 }
                 StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("kyc_idcard_sign"); color: AppTheme.colors.textSecondary; TapHandler { onTapped: page.ctl.toSignPage() } }
-            }
-        }
-    }
-
-    // The picture source sheet.
-    Rectangle {
-        objectName: "ravuPayeeSourceSheet"
-        anchors.fill: parent
-        // Above the fixed Confirm bar, which is declared later.
-        z: 2
-        visible: page.pickKind >= 0
-        color: Qt.rgba(0, 0, 0, 0.5)
-        TapHandler { onTapped: page.pickKind = -1 }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: Math.max(sheetColumn.height + 32, parent.height * 0.3)
-            color: AppTheme.colors.bgPopup
-            Column {
-                id: sheetColumn
-                y: 16
-                width: parent.width
-                StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("kyc_select_picture"); weight: "medium"; color: AppTheme.colors.textPrimary; bottomPadding: 12 }
-                Repeater {
-                    model: [{ "key": "upload_photograph", "source": 0 }, { "key": "upload_album", "source": 1 }]
-                    delegate: Item {
-                        required property var modelData
-                        width: sheetColumn.width
-                        height: 48
-                        StyledText { anchors.centerIn: parent; text: Lt.text(parent.modelData.key); color: AppTheme.colors.textPrimary }
-                        TapHandler { onTapped: { const k = page.pickKind; page.pickKind = -1; page.ctl.pickImage(parent.modelData.source, k) } }
-                    }
-                }
-                Rectangle { width: parent.width; height: 6; color: AppTheme.colors.inputBg }
-                Item {
-                    width: sheetColumn.width
-                    height: 48
-                    StyledText { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textSecondary }
-                    TapHandler { onTapped: page.pickKind = -1 }
-                }
             }
         }
     }

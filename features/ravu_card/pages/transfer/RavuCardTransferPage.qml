@@ -62,9 +62,9 @@ BasePage {
     }
 
     Flickable {
+        objectName: "ravuTransferScroll"
         anchors.fill: parent
-        anchors.bottomMargin: submitBar.height
-        contentHeight: body.height + 32
+        contentHeight: body.height + 12 + 16 + ScreenUtil.bottomSafeInset
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -151,47 +151,31 @@ BasePage {
                 color: AppTheme.colors.warningDefault
             }
 
-            Column {
+            RavuCardFormItemWidget {
+                id: remarkInput
+                objectName: "ravuTransferRemark"
                 width: parent.width
-                spacing: 6
-                StyledText { text: Lt.text("withdraw_address_note"); color: AppTheme.colors.textPrimary; weight: "medium" }
-                Rectangle {
-                    width: parent.width
-                    height: 44
-                    radius: 8
-                    color: AppTheme.colors.inputBg
-                    TextInput {
-                        id: remarkInput
-                        objectName: "ravuTransferRemark"
-                        x: 12
-                        width: parent.width - 24
-                        anchors.verticalCenter: parent.verticalCenter
-                        maximumLength: 60
-                        clip: true
-                        color: AppTheme.colors.textPrimary
-                        font.family: AppTheme.fontFamily
-                        font.pixelSize: ScreenUtil.sp(14)
-                        StyledText { visible: remarkInput.text.length === 0; text: Lt.text("ravu_card_transfer_memo"); color: AppTheme.colors.textTertiary; pixelSize: ScreenUtil.sp(14) }
-                    }
-                }
+                title: Lt.text("withdraw_address_note")
+                hint: Lt.text("ravu_card_transfer_memo")
+                maxLength: 60
+                property string text: ""
+                onEdited: function(t) { remarkInput.text = t }
             }
 
             LineRow { objectName: "ravuTransferFee"; title: Lt.text("fee"); value: page.ctl ? page.ctl.displayTransferFee + " " + page.ctl.currentUnit : "" }
             LineRow { objectName: "ravuTransferDeduction"; title: Lt.text("ravu_card_actual_deduction"); valueColor: AppTheme.colors.primary; value: page.ctl ? page.ctl.displayActualDeduction + " " + page.ctl.currentUnit : "" }
 
-            Rectangle {
+            TipsMessage {
+                objectName: "ravuTransferRateBox"
                 width: parent.width
-                height: rateColumn.height + 20
-                radius: 8
-                color: AppTheme.colors.warningBg
-                Column {
-                    id: rateColumn
-                    x: 12; y: 10
-                    width: parent.width - 24
-                    spacing: 4
-                    StyledText { objectName: "ravuTransferRate"; width: parent.width; elide: Text.ElideRight; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; text: Lt.text("exchange_rate") + ": " + (page.ctl ? page.ctl.exchangeRate : "") }
-                    StyledText { objectName: "ravuTransferFeeRate"; width: parent.width; elide: Text.ElideRight; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; text: Lt.text("ravu_card_transfer_fee_rate") + ": " + (page.ctl ? page.ctl.feeRate : "") }
-                    StyledText { width: parent.width; wrapMode: Text.Wrap; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; text: Lt.text("ravu_transfer_exchange_rate_description") }
+                level: "warn"
+                content: Component {
+                    Column {
+                        spacing: 4
+                        StyledText { objectName: "ravuTransferRate"; width: parent.width; elide: Text.ElideRight; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; text: Lt.text("exchange_rate") + "\uFF1A" + (page.ctl ? page.ctl.exchangeRate : "") }
+                        StyledText { objectName: "ravuTransferFeeRate"; width: parent.width; elide: Text.ElideRight; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; text: Lt.text("ravu_card_transfer_fee_rate") + "\uFF1A" + (page.ctl ? page.ctl.feeRate : "") }
+                        StyledText { width: parent.width; wrapMode: Text.Wrap; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; text: Lt.text("ravu_transfer_exchange_rate_description") }
+                    }
                 }
             }
 
@@ -202,28 +186,19 @@ BasePage {
                 limitYear: page.ctl ? page.ctl.limitYear : ""
                 onHelpTapped: page.openHelp()
             }
+
+            XTextButton {
+                objectName: "ravuTransferSubmit"
+                width: parent.width
+                enabled: page.ctl ? page.ctl.isSubmitEnabled : false
+                backgroundColor: AppTheme.colors.btnPrimary
+                disabledColor: AppTheme.colors.btnPrimaryDisabled
+                onPressed: page.ctl.submit(remarkInput.text, amountCard.amountField.text)
+                StyledText { text: Lt.text("submit"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(15); weight: "medium" }
+            }
         }
     }
 
     Component { id: virtualFace; RAVUVirtualCardWidget { width: cardColumn.width; cardNumber: page.ctl ? page.ctl.hideCardNumber : "-" } }
     Component { id: physicalFace; RAVUPhysicalCardWidget { width: cardColumn.width; cardNumber: page.ctl ? page.ctl.hideCardNumber : "-" } }
-
-    Item {
-        id: submitBar
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: 72
-        XTextButton {
-            objectName: "ravuTransferSubmit"
-            x: 16
-            y: 12
-            width: parent.width - 32
-            enabled: page.ctl ? page.ctl.isSubmitEnabled : false
-            backgroundColor: AppTheme.colors.btnPrimary
-            disabledColor: AppTheme.colors.btnPrimaryDisabled
-            onPressed: page.ctl.submit(remarkInput.text, amountCard.amountField.text)
-            StyledText { text: Lt.text("submit"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(15); weight: "medium" }
-        }
-    }
 }

@@ -22,12 +22,13 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        textFormat: Text.StyledText
+        // Rich text: the amount is semi-bold (600), which the styled-text subset cannot weigh.
+        textFormat: Text.RichText
         font.family: AppTheme.fontFamily
         font.pointSize: ScreenUtil.spFont(16)
         color: AppTheme.colors.textPrimary
         readonly property string escapedAmount: root.amount.replace(/&/g, "&amp;").replace(/</g, "&lt;")
         text: SafeMarkup.styled(root.title.replace(/&/g, "&amp;").replace(/</g, "&lt;")
-                  .replace(escapedAmount, "<font color=\"#00D98D\"><b>" + escapedAmount + "</b></font>"))
+                  .replace(escapedAmount, "<span style=\"color:#00D98D; font-weight:600\">" + escapedAmount + "</span>"))
     }
 }

@@ -68,6 +68,7 @@ Column {
         wrapMode: Text.Wrap
     }
     XTextButton {
+        id: redeemSubmit
         objectName: "couponRedeemSubmit"
         x: ScreenUtil.w(16)
         width: root.width - ScreenUtil.w(32)
@@ -75,8 +76,16 @@ Column {
         radius: ScreenUtil.w(6)
         enabled: root.canSubmit && !root.busy
         backgroundColor: AppTheme.colors.textPrimary
+        disabledColor: AppTheme.colors.bgButtonGray
         onPressed: root.submit()
-        StyledText { text: Lt.text("trade_exchange_coupon"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.bgCommonPrimary }
+        StyledText {
+            objectName: "couponRedeemSubmitText"
+            text: Lt.text("trade_exchange_coupon")
+            weight: "medium"
+            pixelSize: ScreenUtil.sp(14)
+            // Readable on the grey fill while the code is missing.
+            color: redeemSubmit.enabled ? AppTheme.colors.bgCommonPrimary : AppTheme.colors.textSecondary
+        }
     }
 
     function submit() {

@@ -1,12 +1,15 @@
 // The coupon centre in both themes against the sandbox: lists with counts, a claim and its
 // congratulation dialog, redeeming a refused and a good code, the kind and explanation sheets.
 #include "features/trade/common/trade_navigator_fixture_test.h"
+#include "common/theme/app_theme_data.h"
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
 #include "platform/core/clock.h"
 #include "sandbox/src/sandbox_server.h"
 
+#include <QColor>
 #include <QJsonDocument>
+#include <QQuickItem>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -56,6 +59,7 @@ TEST_P(CouponPages, SpotListsClaimAndRedeem)
     page().tapShown("couponClaim_0");
     ASSERT_TRUE(page().waitFor([&] { return shows("couponClaimedTitleText"); }));
     EXPECT_TRUE(page().text("couponClaimedTitleText").contains("Congratulations"));
+    EXPECT_TRUE(page().text("couponClaimedTitleText").contains("color:#00D98D; font-weight:600")) << "the amount is semi-bold";
     settle();
     page().screenshot(shot("coupon_claimed_dialog"));
     page().tapShown("couponClaimedClose");
@@ -65,6 +69,9 @@ TEST_P(CouponPages, SpotListsClaimAndRedeem)
     page().tapShown("couponRedeem");
     ASSERT_TRUE(page().waitFor([&] { return shows("couponCodeField"); }));
     EXPECT_FALSE(page().item("couponRedeemSubmit")->isEnabled());
+    // Without a code the button is the grey button colour.
+    EXPECT_EQ(page().item("couponRedeemSubmit")->findChild<QQuickItem*>("xTextButtonBackground")->property("color").value<QColor>(),
+              AppThemeData::instance().currentColors()->bgButtonGray());
     page().typeText("couponCodeField", "  NOPE ");
     page().tapShown("couponRedeemSubmit");
     ASSERT_TRUE(page().waitFor([&] { return shows("couponCodeError"); }));

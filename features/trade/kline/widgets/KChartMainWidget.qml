@@ -205,7 +205,7 @@ Column {
         Row {
             id: ecTabs
             x: 16
-            width: parent.width - 16 - 8 - ecSettings.width
+            width: parent.width - 16 - 8 - ecSettings.width - ecSettings.anchors.rightMargin
             height: parent.height
             Repeater {
                 model: root.eventChart ? root.eventChart.klineIntervalLabels : []
@@ -244,6 +244,8 @@ Column {
             id: ecSettings
             objectName: "ecChartSettings"
             anchors.right: parent.right
+            // The page's inset, as on the market layout: the icon never touches the screen edge.
+            anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16

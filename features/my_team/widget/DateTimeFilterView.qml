@@ -2,20 +2,23 @@ import QtQuick
 import App
 
 // The date panel of the team record pages: the last 7, 30 or 90 days or a custom start and end,
-// opened on the owner's range; "Confirm" hands the range to the owner and closes the sheet.
+// opened on the owner's range. "Confirm" hands the working copy ({startTime, endTime, isLast7,
+// isLast30, isLast90}) to the owner, which closes the sheet; the panel closes nothing itself.
+// Its colours are fixed, the same in both themes.
 Column {
     id: root
     property QtObject owner: null
     property var initialStart
     property var initialEnd
-    objectName: "teamDateTimeFilterView"
+    signal confirm(var data)
+    objectName: "dateTimeFilterView"
     width: (Window.width > 0 ? Window.width : 375) - 40
     spacing: 0
 
     TeamDateRangeState { id: range }
     Component.onCompleted: if (root.initialStart && root.initialEnd) range.setInitialRange(root.initialStart, root.initialEnd)
 
-    StyledText { text: Lt.text("my_team_text_33"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+    StyledText { objectName: "dateFilterTitle"; text: Lt.text("my_team_text_33"); pixelSize: ScreenUtil.sp(14); color: "#FF070808" }
     Item { width: 1; height: 10 }
     // One line, whole: the type shrinks to the panel's width rather than losing the sentence's end.
     StyledText {
@@ -25,20 +28,37 @@ Column {
         minimumPointSize: ScreenUtil.pxFont(9)
         text: Lt.text("ai_text_record_limit_90")
         pixelSize: ScreenUtil.sp(12)
-        color: AppTheme.colors.textPrimary
+        color: "#FF070808"
     }
     Item { width: 1; height: 20 }
     Row {
+        id: quick
         spacing: 8
+        // The labels at 14 when the row has room; otherwise each shrinks (down to 12) in its share.
+        readonly property var keys: [[7, "last_seven_day"], [30, "my_team_text_40"], [90, "my_team_text_41"]]
+        readonly property real natural: quickProbe.width
+        readonly property real fit: Math.min(1, Math.max(0, root.width - 2 * spacing - 3 * 24) / Math.max(1, natural))
+        StyledText { id: quickProbe; visible: false; text: Lt.text("last_seven_day") + Lt.text("my_team_text_40") + Lt.text("my_team_text_41"); pixelSize: ScreenUtil.sp(14) }
         Repeater {
-            model: [[7, "last_seven_day"], [30, "my_team_text_40"], [90, "my_team_text_41"]]
+            model: quick.keys
             Rectangle {
                 required property var modelData
                 readonly property bool on: modelData[0] === 7 ? range.isLast7 : modelData[0] === 30 ? range.isLast30 : range.isLast90
                 objectName: "teamDateQuick" + modelData[0]
-                width: label.width + 24; height: 32; radius: 8
+                width: 24 + Math.floor(labelProbe.implicitWidth * quick.fit); height: 32; radius: 8
                 color: "transparent"; border.width: 1; border.color: on ? "#808080" : "#F2F3F4"
-                StyledText { id: label; anchors.centerIn: parent; text: Lt.text(modelData[1]); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                StyledText { id: labelProbe; visible: false; text: Lt.text(modelData[1]); pixelSize: ScreenUtil.sp(14) }
+                StyledText {
+                    id: label
+                    objectName: "teamDateQuickLabel" + modelData[0]
+                    anchors.centerIn: parent
+                    width: parent.width - 24
+                    horizontalAlignment: Text.AlignHCenter
+                    maximumLineCount: 1
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPointSize: ScreenUtil.spFont(12)
+                    text: Lt.text(modelData[1]); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary
+                }
                 TapHandler { onTapped: range.selectLastDays(modelData[0]) }
             }
         }
@@ -72,10 +92,11 @@ Column {
         SquareJCButton {
             objectName: "teamDateConfirm"
             width: (parent.width - 12) / 2
-            text: Lt.text("confirm"); color: AppTheme.colors.textPrimary; textColor: AppTheme.colors.bgCommonPrimary; fontSize: 15
+            text: Lt.text("confirm"); color: "#FF070808"; textColor: "#FFFFFFFF"; fontSize: 15
             onPressed: {
-                if (root.owner) root.owner.confirmRange(range.startTime, range.endTime)
-                Router.closeBottomSheet()
+                const data = range.result()
+                root.confirm(data)
+                if (root.owner) root.owner.confirmRange(data.startTime, data.endTime)
             }
         }
     }
