@@ -1,7 +1,6 @@
 import QtQuick
 import App
 import App.features.account
-import App.features.trade
 
 // "/security/logoutAccount": what to settle before closing the account, what closing means, and
 // the two agreements that unlock "Delete account".

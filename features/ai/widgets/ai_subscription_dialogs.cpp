@@ -8,7 +8,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/ai_share_posters.h"
-#include "features/main/splash/splash_video_player.h"
+#include "common/utils/video_playback.h"
 #include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
 #include "platform/core/build_settings.h"
@@ -177,7 +177,7 @@ void OrderGuidanceVideoPlayer::pause()
 
 bool OrderGuidanceVideoPlayer::videoAvailable()
 {
-    return SplashVideoPlayer::videoAvailable();
+    return video_playback::available();
 }
 
 void OrderGuidanceVideoPlayer::reportInitialized(QSizeF videoSize)

@@ -1,5 +1,7 @@
 #include "features/main/splash/splash_video_player.h"
 
+#include "common/utils/video_playback.h"
+
 #include <QGuiApplication>
 
 SplashVideoPlayer::SplashVideoPlayer(const QString& asset, QObject* parent)
@@ -36,8 +38,5 @@ void SplashVideoPlayer::pause()
 
 bool SplashVideoPlayer::videoAvailable()
 {
-    if (qEnvironmentVariableIsSet("RAVU_NO_VIDEO"))
-        return false;
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    return video_playback::available();
 }

@@ -40,7 +40,7 @@ BasePage {
         Filter {
             objectName: "myTeamReleaseDate"
             label: Lt.text("copytrade_date_time")
-            onTapped: MyDialogs.showJCModalBottomSheet(Lt.text("my_team_text_42"), Qt.resolvedUrl("../widget/DateTimeFilterView.qml"),
+            onTapped: MyDialogs.showJCModalBottomSheet(Lt.text("my_team_text_42"), Qt.resolvedUrl("../widget/TeamDateTimeFilterView.qml"),
                                                        { "owner": page.st, "initialStart": page.st.startTime, "initialEnd": page.st.endTime })
         }
     }
