@@ -2,7 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
-#include "features/otc/api/otc_repository.h"
+#include "common/network/api_client.h"
 #include "common/service/analytics_service.h"
 #include "common/theme/app_theme_data.h"
 #include "common/utils/navigation.h"
@@ -17,9 +17,11 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 
+#include <QJsonArray>
 #include <QPointer>
 
 namespace {
+const QString kSupportCoinPath = QStringLiteral("/v1/spot/wallet/third-deposit/support-coin");
 const QUrl kPaymentMethodSheetUrl(QStringLiteral("qrc:/App/features/asset/deposit/OtcPaymentMethodBottomSheet.qml"));
 
 } // namespace
@@ -56,9 +58,9 @@ void OtcPaymentMethodController::setDisplayName(const QString& name)
 QCoro::Task<> OtcPaymentMethodController::getSupportCoin()
 {
     QPointer<OtcPaymentMethodController> self(this);
-    std::optional<OtcSupportCoinData> data;
+    std::optional<QJsonObject> data;
     try {
-        data = co_await OtcRepository::getSupportCoin();
+        data = co_await ApiClient::instance().get(kSupportCoinPath, ApiClient::GetOptions::withoutLoading());
     } catch (const std::exception&) {
         data.reset(); // the client has reported it; the choice stays as it was
     }
@@ -66,20 +68,22 @@ QCoro::Task<> OtcPaymentMethodController::getSupportCoin()
         self->applySupportCoin(data);
 }
 
-void OtcPaymentMethodController::applySupportCoin(const std::optional<OtcSupportCoinData>& data)
+void OtcPaymentMethodController::applySupportCoin(const std::optional<QJsonObject>& data)
 {
-    if (!data)
+    if (!data || data->isEmpty())
         return;
-    const int buy = int(data->buyStatus.value_or(0));
+    const int buy = data->value(QLatin1String("buyStatus")).toInt(0);
+    const QJsonArray coins = data->value(QLatin1String("cryptoCurrencies")).toArray();
     bool supported = _presetSupported;
-    if (data->cryptoCurrencies && !data->cryptoCurrencies->isEmpty()) {
+    if (!coins.isEmpty()) {
         supported = _displayName.isEmpty();
         const QString wanted = _displayName.toLower();
-        for (const OtcSupportCoinCurrency& coin : *data->cryptoCurrencies) {
+        for (const QJsonValue& c : coins) {
             if (supported)
                 break;
-            supported = coin.name.value_or(QString()).toLower() == wanted ||
-                        coin.description.value_or(QString()).toLower() == wanted;
+            const QJsonObject coin = c.toObject();
+            supported = coin.value(QLatin1String("name")).toString().toLower() == wanted ||
+                        coin.value(QLatin1String("description")).toString().toLower() == wanted;
         }
     }
     if (buy != _buyStatus || supported != _presetSupported) {

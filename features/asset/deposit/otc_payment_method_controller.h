@@ -3,10 +3,10 @@
 // One controller is shared through the service locator; the purchase choice shows only when the
 // back end has buying open and the preset coin is one it sells.
 #include <QCoro/QCoroTask>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-#include "features/otc/models/otc_models.h"
 #include <optional>
 
 class OtcPaymentMethodController : public QObject
@@ -39,7 +39,7 @@ public:
     /// changes nothing.
     QCoro::Task<> getSupportCoin();
     /// Applies one supported-coin reply, judging the preset as it stands now.
-    void applySupportCoin(const std::optional<OtcSupportCoinData>& data);
+    void applySupportCoin(const std::optional<QJsonObject>& data);
     /// Signed out: the purchase switch was the account's, so the purchase hides until the next one's.
     void clearAvailability();
 

@@ -18,11 +18,11 @@ namespace {
 
 const QUrl kBlank("qrc:/App/app/router/ComingSoonPage.qml");
 
-std::optional<OtcSupportCoinData> reply(const char* json)
+std::optional<QJsonObject> reply(const char* json)
 {
     if (!json)
         return std::nullopt;
-    return OtcSupportCoinData::fromJson(QJsonDocument::fromJson(json).object());
+    return QJsonDocument::fromJson(json).object();
 }
 
 TEST(OtcPaymentMethodAvailability, PurchaseShowsOnlyWhenOpenAndThePresetIsSold)
