@@ -148,21 +148,28 @@ double OrderGuidanceVideoPlayer::aspectRatio() const
     return ratio > 0 ? ratio : 1;
 }
 
+void OrderGuidanceVideoPlayer::setClip(bool initialized, QSizeF size)
+{
+    const double ratio = aspectRatio();
+    updateProperty(this, _initialized, initialized, &OrderGuidanceVideoPlayer::initializedChanged);
+    _size = size;
+    if (aspectRatio() != ratio)
+        Q_EMIT aspectRatioChanged();
+}
+
 void OrderGuidanceVideoPlayer::initialize()
 {
-    _initialized = false;
-    _size = {};
-    Q_EMIT changed();
+    setClip(false, {});
 }
 
 void OrderGuidanceVideoPlayer::setLooping(bool v)
 {
-    updateProperty(this, _looping, v, &OrderGuidanceVideoPlayer::changed);
+    updateProperty(this, _looping, v, &OrderGuidanceVideoPlayer::loopingChanged);
 }
 
 void OrderGuidanceVideoPlayer::setVolume(double v)
 {
-    updateProperty(this, _volume, v, &OrderGuidanceVideoPlayer::changed);
+    updateProperty(this, _volume, v, &OrderGuidanceVideoPlayer::volumeChanged);
 }
 
 void OrderGuidanceVideoPlayer::play()
@@ -182,23 +189,19 @@ bool OrderGuidanceVideoPlayer::videoAvailable()
 
 void OrderGuidanceVideoPlayer::reportInitialized(QSizeF videoSize)
 {
-    _initialized = true;
-    _size = videoSize;
-    Q_EMIT changed();
+    setClip(true, videoSize);
     Q_EMIT settled();
 }
 
 void OrderGuidanceVideoPlayer::reportFailed()
 {
-    _initialized = false;
-    _size = {};
-    Q_EMIT changed();
+    setClip(false, {});
     Q_EMIT settled();
 }
 
 void OrderGuidanceVideoPlayer::reportPlaying(bool playing)
 {
-    updateProperty(this, _playing, playing, &OrderGuidanceVideoPlayer::changed);
+    updateProperty(this, _playing, playing, &OrderGuidanceVideoPlayer::playingChanged);
 }
 
 OrderGuidanceController::OrderGuidanceController(bool hasInviter, std::function<void()> onBound, QObject* parent)
@@ -209,7 +212,7 @@ OrderGuidanceController::OrderGuidanceController(bool hasInviter, std::function<
     connect(_player, &OrderGuidanceVideoPlayer::settled, this, [this] {
         _player->setLooping(false);
         _player->setVolume(_volume);
-        updateProperty(this, _videoReady, true, &OrderGuidanceController::stateChanged);
+        updateProperty(this, _videoReady, true, &OrderGuidanceController::videoReadyChanged);
     });
     _player->initialize();
 }

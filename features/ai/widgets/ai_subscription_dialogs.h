@@ -115,11 +115,11 @@ class OrderGuidanceVideoPlayer : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source CONSTANT)
-    Q_PROPERTY(bool initialized READ isInitialized NOTIFY changed)
-    Q_PROPERTY(bool looping READ isLooping NOTIFY changed)
-    Q_PROPERTY(double volume READ volume NOTIFY changed)
-    Q_PROPERTY(bool playing READ isPlaying NOTIFY changed)
-    Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
+    Q_PROPERTY(bool initialized READ isInitialized NOTIFY initializedChanged)
+    Q_PROPERTY(bool looping READ isLooping NOTIFY loopingChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
+    Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
+    Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
 
 public:
     explicit OrderGuidanceVideoPlayer(QUrl source, QObject* parent = nullptr);
@@ -143,13 +143,20 @@ public:
     Q_INVOKABLE void reportPlaying(bool playing);
 
 Q_SIGNALS:
-    void changed();
+    void initializedChanged();
+    void loopingChanged();
+    void volumeChanged();
+    void playingChanged();
+    void aspectRatioChanged();
     /// Initialisation ended, ready or failed.
     void settled();
     void playRequested();
     void pauseRequested();
 
 private:
+    /// Sets the ready state and the clip's size, announcing what moved.
+    void setClip(bool initialized, QSizeF size);
+
     QUrl _source;
     bool _initialized = false;
     bool _looping = true;
@@ -172,7 +179,7 @@ class OrderGuidanceController : public QObject
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY stateChanged)
     Q_PROPERTY(QString videoUrl READ videoUrl CONSTANT)
     Q_PROPERTY(OrderGuidanceVideoPlayer* mVideoPlayerController READ videoPlayer CONSTANT)
-    Q_PROPERTY(bool videoReady READ videoReady NOTIFY stateChanged)
+    Q_PROPERTY(bool videoReady READ videoReady NOTIFY videoReadyChanged)
     Q_PROPERTY(QVariantList steps READ steps CONSTANT)
 
 public:
@@ -212,6 +219,7 @@ public:
 Q_SIGNALS:
     void currentStepChanged();
     void stateChanged();
+    void videoReadyChanged();
 
 private:
     void setClickState();
