@@ -256,6 +256,11 @@ TEST_P(MessagePagesTest, AGroupChatShowsItsAnnouncementAndMembers)
     ASSERT_TRUE(page->waitFor([&] { return page->item(QStringLiteral("announcementBar"))->isVisible(); }, 8000));
     EXPECT_EQ(page->text(QStringLiteral("chatTitle")), QStringLiteral("Ravu Traders"));
     EXPECT_EQ(page->text(QStringLiteral("chatSubtitle")), QStringLiteral("4 people"));
+    // A member sees the invite (share) action before the group settings.
+    ASSERT_TRUE(page->shown(QStringLiteral("chatShare")));
+    ASSERT_TRUE(page->shown(QStringLiteral("chatSettings")));
+    EXPECT_LT(page->shown(QStringLiteral("chatShare"))->mapToScene({0, 0}).x(),
+              page->shown(QStringLiteral("chatSettings"))->mapToScene({0, 0}).x());
     page->settle();
     page->screenshot(shot(QStringLiteral("chat_group")));
 }
