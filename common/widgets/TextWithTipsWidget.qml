@@ -53,24 +53,26 @@ Column {
             property real arrowX
             objectName: "tipsBubble"
             width: 184
-            // Raised: elevation 4 (the panel has no background of its own, the bubble casts it).
-            BoxShadow {
-                id: bubbleShadow
-                objectName: "tipsBubbleShadow"
-                x: -bubbleShadow.extent
-                y: 2 - bubbleShadow.extent
-                width: panel.width + 2 * bubbleShadow.extent
-                height: bubbleText.implicitHeight + 4 + 2 * bubbleShadow.extent
-                color: "#33000000"
-                cornerRadius: 2
-                blurRadius: 4
-                offsetY: 2
-            }
             Rectangle {
                 width: parent.width
                 height: bubbleText.implicitHeight + 4
                 radius: 2
                 color: "#FF2B2F36"
+                // Raised: elevation 4 (the panel has no background of its own, the bubble casts it).
+                // Behind the bubble, not a row of the column: it would push the bubble down.
+                BoxShadow {
+                    id: bubbleShadow
+                    objectName: "tipsBubbleShadow"
+                    z: -1
+                    x: -bubbleShadow.extent
+                    y: 2 - bubbleShadow.extent
+                    width: parent.width + 2 * bubbleShadow.extent
+                    height: parent.height + 2 * bubbleShadow.extent
+                    color: "#33000000"
+                    cornerRadius: 2
+                    blurRadius: 4
+                    offsetY: 2
+                }
                 StyledText {
                     id: bubbleText
                     objectName: "tipsBubbleText"

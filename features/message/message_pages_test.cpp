@@ -10,6 +10,8 @@
 #include "platform/vendors/url_launcher/url_launcher.h"
 #include "tests/support/page_harness.h"
 
+#include <QJSValue>
+
 namespace {
 
 class MessagePagesTest : public MessagePageTest
@@ -176,6 +178,17 @@ TEST_P(MessagePagesTest, ATappedChatLinkOpensItAndAHoldOpensTheMenu)
     QQuickItem* held = bubbleText(QStringLiteral("desk@help.example"));
     QTest::mousePress(page->window(), Qt::LeftButton, {}, centre(held));
     ASSERT_TRUE(page->waitFor([&] { return page->item(QStringLiteral("messageMenu"))->isVisible(); }));
+    // The panel: the handle's 34, every 48-high button with 16 below it, the safe inset, 16 at the bottom.
+    QQuickItem* menu = page->item(QStringLiteral("customMessageMenu"));
+    const QVariant entries = page->item(QStringLiteral("messageMenu"))->property("entries");
+    const int buttons = entries.metaType() == QMetaType::fromType<QJSValue>()
+                            ? entries.value<QJSValue>().property(QStringLiteral("length")).toInt()
+                            : int(entries.toList().size());
+    ASSERT_GT(buttons, 0);
+    const double panelHeight = 34 + buttons * (48 + 16) + menu->property("bottomInset").toDouble() + 16;
+    QQuickItem* panel = page->item(QStringLiteral("customMessageMenuPanel"));
+    EXPECT_TRUE(page->waitFor([&] { return panel->height() == panelHeight; })) << panel->height() << " for " << buttons;
+    page->screenshot(shot(QStringLiteral("chat_message_menu")));
     QTest::mouseRelease(page->window(), Qt::LeftButton, {}, centre(held));
     EXPECT_TRUE(launcher.launched().isEmpty()) << "a hold opens the menu, not the link";
     EXPECT_EQ(router.currentRoute(), QStringLiteral("/"));
@@ -243,6 +256,11 @@ TEST_P(MessagePagesTest, AGroupChatShowsItsAnnouncementAndMembers)
     ASSERT_TRUE(page->waitFor([&] { return page->item(QStringLiteral("announcementBar"))->isVisible(); }, 8000));
     EXPECT_EQ(page->text(QStringLiteral("chatTitle")), QStringLiteral("Ravu Traders"));
     EXPECT_EQ(page->text(QStringLiteral("chatSubtitle")), QStringLiteral("4 people"));
+    // A member sees the invite (share) action before the group settings.
+    ASSERT_TRUE(page->shown(QStringLiteral("chatShare")));
+    ASSERT_TRUE(page->shown(QStringLiteral("chatSettings")));
+    EXPECT_LT(page->shown(QStringLiteral("chatShare"))->mapToScene({0, 0}).x(),
+              page->shown(QStringLiteral("chatSettings"))->mapToScene({0, 0}).x());
     page->settle();
     page->screenshot(shot(QStringLiteral("chat_group")));
 }

@@ -174,6 +174,16 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
     ASSERT_TRUE(page().waitFor([&] { return page().item("hotCoinRecommendation")->isVisible(); }, 5000));
     ASSERT_TRUE(page().waitFor([&] { return page().exists("carouselPage2") && page().exists("homeHelpCard2"); }, 5000));
     EXPECT_EQ(page().text("homeHelpTitle"), "AboutMorventa") << "no blank between the word and the name";
+    {
+        // A help card: the card fill framed by the border colour, one pixel wide.
+        QQuickItem* card = page().item("homeHelpCard0");
+        const bool dark = GetParam() == PageTheme::Dark;
+        EXPECT_EQ(card->property("color").value<QColor>(), QColor(dark ? 0xFF1F2023 : 0xFFF2F3F4));
+        QObject* border = card->property("border").value<QObject*>();
+        ASSERT_TRUE(border);
+        EXPECT_EQ(border->property("color").value<QColor>(), QColor(dark ? 0xFF1F2023 : 0xFFEAEBEC));
+        EXPECT_EQ(border->property("width").toDouble(), 1);
+    }
     EXPECT_TRUE(page().exists("homeGuestFace"));
     EXPECT_TRUE(page().item("homeGuestFace")->isVisible());
     EXPECT_FALSE(page().item("homeFundedFace")->isVisible());

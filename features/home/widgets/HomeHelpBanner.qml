@@ -44,7 +44,7 @@ Column {
                 radius: ScreenUtil.r(6)
                 color: AppTheme.colors.cardBg1
                 border.width: 1
-                border.color: AppTheme.colors.bg2
+                border.color: AppTheme.colors.borderDefault
                 Row {
                     id: cardRow
                     x: ScreenUtil.w(12); y: ScreenUtil.w(12)

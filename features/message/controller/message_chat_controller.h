@@ -21,7 +21,7 @@ class MessageChatController : public BaseController
     Q_PROPERTY(ItemListModel* messages READ messages CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY subtitleChanged)
-    Q_PROPERTY(bool isGroup READ isGroup CONSTANT)
+    Q_PROPERTY(bool isGroup READ isGroup NOTIFY headerChanged) // known once start() has run
     Q_PROPERTY(bool vipBadge READ vipBadge NOTIFY vipBadgeChanged)
     Q_PROPERTY(bool officialBadge READ officialBadge NOTIFY officialBadgeChanged)
     Q_PROPERTY(bool showUid READ showUid NOTIFY showUidChanged)

@@ -9,7 +9,7 @@ Item {
 
     /// [{"id", "label"}] in the kit's order.
     property var options: []
-    property real bottomInset: 0
+    property real bottomInset: ScreenUtil.bottomSafeInset
     signal dismissed()
     signal picked(string id)
 
@@ -25,7 +25,8 @@ Item {
         objectName: "customMessageMenuPanel"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 34 + column.implicitHeight + root.bottomInset + 16
+        // Handle 10 + 4 + 20, every button with its 16 below (the last one too), the safe inset, 16.
+        height: 34 + column.implicitHeight + 16 + root.bottomInset + 16
         radius: 12
         color: AppTheme.colors.bgPopup
         MouseArea { anchors.fill: parent }
