@@ -61,3 +61,15 @@ bool SpotTradePrefs::getShowKChartOnTradePage()
 {
     return KeyValueStorage::instance().getBool(QStringLiteral("spotShowKChartOnTradePage"), true);
 }
+
+bool SpotTradePrefs::getXfrTodayNotShow() { return readSpotBool("xfrNotShow", false); }
+void SpotTradePrefs::setXfrTodayNotShow(bool v) { writeSpotBool("xfrNotShow", v); }
+QString SpotTradePrefs::getXfrShowTime() { return spotPrefs().getString(QStringLiteral("xfrShowTime")).value_or(QString()); }
+void SpotTradePrefs::setXfrShowTime(const QString& date) { spotPrefs().setString(QStringLiteral("xfrShowTime"), date); }
+bool SpotTradePrefs::getAuscmTodayNotShow() { return readSpotBool("auscmNotShow", false); }
+void SpotTradePrefs::setAuscmTodayNotShow(bool v) { writeSpotBool("auscmNotShow", v); }
+QString SpotTradePrefs::getAuscmShowTime()
+{
+    return spotPrefs().getString(QStringLiteral("auscmShowTime")).value_or(QString());
+}
+void SpotTradePrefs::setAuscmShowTime(const QString& date) { spotPrefs().setString(QStringLiteral("auscmShowTime"), date); }

@@ -34,4 +34,13 @@ public:
     static void setClickInputPrice(bool value);
     /// Read by the mini chart's visibility controller; nothing writes it.
     static bool getShowKChartOnTradePage();
+    /// "Do Not Show Again Today" of the rebase notices, and the local date ("yyyy-MM-dd") it was chosen.
+    static bool getXfrTodayNotShow();
+    static void setXfrTodayNotShow(bool value);
+    static QString getXfrShowTime();
+    static void setXfrShowTime(const QString& date);
+    static bool getAuscmTodayNotShow();
+    static void setAuscmTodayNotShow(bool value);
+    static QString getAuscmShowTime();
+    static void setAuscmShowTime(const QString& date);
 };

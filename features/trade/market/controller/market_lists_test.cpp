@@ -1,5 +1,6 @@
 // The market tab's controllers without a server: sort orders and their stored keys, the favourites
 // store, and the live lists fed straight into the shared market data.
+#include "common/base/error_zone.h"
 #include "common/market/market_symbol_header_sort_controller.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/utils/storage/temp_storage_test.h"
@@ -10,6 +11,7 @@
 #include "tests/support/virtual_time.h"
 
 #include <QAbstractItemModelTester>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <algorithm>
 #include <functional>
@@ -122,6 +124,54 @@ TEST_F(MarketListsTest, FavouritesAreTheDeviceListsInOrderWithoutDuplicates)
     EXPECT_EQ(again->spotStars(), (QStringList{"eth_usdt", "btc_usdt"}));
     EXPECT_TRUE(again->futureStars().isEmpty());
     EXPECT_EQ(KeyValueStorage::instance().getStringList(StarSymbolController::localSpotKey), again->spotStars());
+}
+
+TEST_F(MarketListsTest, EachFavouritesListStartsEmptyAndAnnouncesOnlyItsOwnChanges)
+{
+    const QMetaObject* meta = star->metaObject();
+    struct Row
+    {
+        const char* name;
+        QStringList after; // names; for the recommended rows, their count only
+        int announced;
+    };
+    const QList<Row> rows{
+        {"localSpotStarList", {"eth_usdt"}, 1},    {"displaySpotStarList", {"eth_usdt"}, 1},
+        {"userSpotStarList", {}, 0},               {"localFutureStarList", {"eth_usdt"}, 3},
+        {"displayFutureStarList", {"eth_usdt"}, 4}, // the server answer republishes it
+        {"userFutureStarList", {}, 1},             {"recommendSpotStarList", {"rows"}, 1},
+        {"recommendFutureStarList", {}, 0},
+    };
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const Row& row : rows) {
+        const QMetaProperty p = meta->property(meta->indexOfProperty(row.name));
+        ASSERT_TRUE(p.isValid() && p.hasNotifySignal()) << row.name;
+        EXPECT_TRUE(p.read(star).toList().isEmpty()) << row.name << " starts empty";
+        spies.push_back(std::make_unique<QSignalSpy>(star, p.notifySignal()));
+    }
+
+    star->addSpotStarSymbol("eth_usdt");
+    star->addFutureStarSymbol("btc_usdt");
+    star->addFutureStarSymbol("eth_usdt");
+    star->deleteFutureStarSymbol("btc_usdt");
+    bool refreshed = false;
+    AppErrorZone::run([](StarSymbolController* s, bool& done) -> QCoro::Task<> {
+        co_await s->loadUserFutureStarListFromNet(); // signed out: an empty server list
+        done = true;
+    }(star, refreshed));
+    loadSpot();
+    ASSERT_TRUE(advanceUntil([&] { return refreshed && !star->recommendSpotList().isEmpty(); }, 1000));
+
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const QVariant value = star->property(row.name);
+        if (QByteArray(row.name).startsWith("recommend"))
+            EXPECT_EQ(value.toList().size(), row.after.isEmpty() ? 0 : star->recommendSpotList().size()) << row.name;
+        else
+            EXPECT_EQ(value.toStringList(), row.after) << row.name;
+        EXPECT_EQ(spies[size_t(i)]->count(), row.announced) << row.name;
+    }
+    EXPECT_EQ(star->property("recommendSpotStarList"), star->property("recommendSpotList"));
 }
 
 TEST_F(MarketListsTest, RecommendedSymbolsAreTheFirstEightTickedAndSavingKeepsTheTickedOnes)

@@ -57,7 +57,17 @@ QList<StarSymbolController::RecommendItem> recommendOf(const Entries& entries, c
 
 } // namespace
 
-StarSymbolController::StarSymbolController(QObject* parent) : BaseController(parent) {}
+StarSymbolController::StarSymbolController(QObject* parent) : BaseController(parent)
+{
+    // The shown lists and the recommended rows are published under both names.
+    connect(this, &StarSymbolController::spotStarsChanged, this, &StarSymbolController::displaySpotStarListChanged);
+    connect(this, &StarSymbolController::futureStarsChanged, this,
+            &StarSymbolController::displayFutureStarListChanged);
+    connect(this, &StarSymbolController::recommendSpotListChanged, this,
+            &StarSymbolController::recommendSpotStarListChanged);
+    connect(this, &StarSymbolController::recommendFutureListChanged, this,
+            &StarSymbolController::recommendFutureStarListChanged);
+}
 
 void StarSymbolController::onInit()
 {
@@ -71,14 +81,16 @@ void StarSymbolController::onInit()
 StarSymbolController::StarSide StarSymbolController::spotSide()
 {
     return {localSpotKey, _localSpotStars, _serverSpotStars, _recommendSpot,
-            &StarSymbolController::spotStarsChanged, &StarSymbolController::serverSpotStarsChanged,
+            &StarSymbolController::spotStarsChanged, &StarSymbolController::localSpotStarListChanged,
+            &StarSymbolController::userSpotStarListChanged,
             &StarSymbolController::recommendSpotListChanged};
 }
 
 StarSymbolController::StarSide StarSymbolController::futureSide()
 {
     return {localFutureKey, _localFutureStars, _serverFutureStars, _recommendFuture,
-            &StarSymbolController::futureStarsChanged, &StarSymbolController::serverFutureStarsChanged,
+            &StarSymbolController::futureStarsChanged, &StarSymbolController::localFutureStarListChanged,
+            &StarSymbolController::userFutureStarListChanged,
             &StarSymbolController::recommendFutureListChanged};
 }
 
@@ -86,6 +98,7 @@ void StarSymbolController::publishLocal(const StarSide& side, const QStringList&
 {
     KeyValueStorage::instance().putStringList(side.key, names);
     side.local = names;
+    emit(this->*side.deviceChanged)();
     emit(this->*side.localChanged)();
 }
 

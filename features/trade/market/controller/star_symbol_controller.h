@@ -20,6 +20,16 @@ class StarSymbolController : public BaseController
     /// [{symbol, pairText, checked}] for the recommended grids.
     Q_PROPERTY(QVariantList recommendSpotList READ recommendSpotVariant NOTIFY recommendSpotListChanged)
     Q_PROPERTY(QVariantList recommendFutureList READ recommendFutureVariant NOTIFY recommendFutureListChanged)
+    // The same lists one by one, each with its own signal: the recommended rows, what the tab shows
+    // (the device list, republished when the server list arrives), the server's and the device's.
+    Q_PROPERTY(QVariantList recommendSpotStarList READ recommendSpotVariant NOTIFY recommendSpotStarListChanged)
+    Q_PROPERTY(QVariantList recommendFutureStarList READ recommendFutureVariant NOTIFY recommendFutureStarListChanged)
+    Q_PROPERTY(QStringList displaySpotStarList READ displaySpotStarList NOTIFY displaySpotStarListChanged)
+    Q_PROPERTY(QStringList userSpotStarList READ userSpotStarList NOTIFY userSpotStarListChanged)
+    Q_PROPERTY(QStringList localSpotStarList READ localSpotStarList NOTIFY localSpotStarListChanged)
+    Q_PROPERTY(QStringList displayFutureStarList READ displayFutureStarList NOTIFY displayFutureStarListChanged)
+    Q_PROPERTY(QStringList userFutureStarList READ userFutureStarList NOTIFY userFutureStarListChanged)
+    Q_PROPERTY(QStringList localFutureStarList READ localFutureStarList NOTIFY localFutureStarListChanged)
 
 public:
     static inline const QString localSpotKey = QStringLiteral("local.spot.star.symbol.list");
@@ -45,6 +55,12 @@ public:
     const QStringList& localFutureStars() const { return _localFutureStars; }
     const QStringList& serverSpotStars() const { return _serverSpotStars; }
     const QStringList& serverFutureStars() const { return _serverFutureStars; }
+    const QStringList& displaySpotStarList() const { return _localSpotStars; }
+    const QStringList& userSpotStarList() const { return _serverSpotStars; }
+    const QStringList& localSpotStarList() const { return _localSpotStars; }
+    const QStringList& displayFutureStarList() const { return _localFutureStars; }
+    const QStringList& userFutureStarList() const { return _serverFutureStars; }
+    const QStringList& localFutureStarList() const { return _localFutureStars; }
     const QList<RecommendItem>& recommendSpotList() const { return _recommendSpot; }
     const QList<RecommendItem>& recommendFutureList() const { return _recommendFuture; }
 
@@ -77,10 +93,16 @@ public:
 Q_SIGNALS:
     void spotStarsChanged();
     void futureStarsChanged();
-    void serverSpotStarsChanged();
-    void serverFutureStarsChanged();
     void recommendSpotListChanged();
     void recommendFutureListChanged();
+    void recommendSpotStarListChanged();
+    void recommendFutureStarListChanged();
+    void displaySpotStarListChanged();
+    void userSpotStarListChanged();
+    void localSpotStarListChanged();
+    void displayFutureStarListChanged();
+    void userFutureStarListChanged();
+    void localFutureStarListChanged();
 
 private:
     QCoro::Task<> _initRecommendSpotStarList();
@@ -93,7 +115,8 @@ private:
         QStringList& local;
         QStringList& server;
         QList<RecommendItem>& recommend;
-        void (StarSymbolController::*localChanged)();
+        void (StarSymbolController::*localChanged)(); // the shown list
+        void (StarSymbolController::*deviceChanged)();
         void (StarSymbolController::*serverChanged)();
         void (StarSymbolController::*recommendChanged)();
     };

@@ -2,8 +2,8 @@
 
 #include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
+#include "features/trade/common/utils/spot_trade_prefs.h"
 #include "platform/core/clock.h"
-#include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 
 namespace coin_tips {
@@ -14,18 +14,35 @@ const QStringList& keys()
     return k;
 }
 
-bool todayNotShow(const QString& key) { return Preferences::instance()->getBool(key + QStringLiteral("NotShow"), false); }
+namespace {
+bool isAuscm(const QString& key) { return key == QLatin1String("auscm"); }
+bool isXfr(const QString& key) { return key == QLatin1String("xfr"); }
+} // namespace
 
-void setTodayNotShow(const QString& key, bool on) { Preferences::instance()->setBool(key + QStringLiteral("NotShow"), on); }
+bool todayNotShow(const QString& key)
+{
+    return isAuscm(key) ? SpotTradePrefs::getAuscmTodayNotShow() : isXfr(key) && SpotTradePrefs::getXfrTodayNotShow();
+}
+
+void setTodayNotShow(const QString& key, bool on)
+{
+    if (isAuscm(key))
+        SpotTradePrefs::setAuscmTodayNotShow(on);
+    else if (isXfr(key))
+        SpotTradePrefs::setXfrTodayNotShow(on);
+}
 
 QString showTime(const QString& key)
 {
-    return Preferences::instance()->getString(key + QStringLiteral("ShowTime")).value_or(QString());
+    return isAuscm(key) ? SpotTradePrefs::getAuscmShowTime() : isXfr(key) ? SpotTradePrefs::getXfrShowTime() : QString();
 }
 
 void setShowTime(const QString& key, const QString& date)
 {
-    Preferences::instance()->setString(key + QStringLiteral("ShowTime"), date);
+    if (isAuscm(key))
+        SpotTradePrefs::setAuscmShowTime(date);
+    else if (isXfr(key))
+        SpotTradePrefs::setXfrShowTime(date);
 }
 
 QStringList keysToShow(const QString& symbol, const QDate& today)

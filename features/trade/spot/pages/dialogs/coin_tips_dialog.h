@@ -10,7 +10,7 @@
 namespace coin_tips {
 /// The keys with their own notice, in the order they are checked.
 const QStringList& keys();
-/// The stored "not today" flag and its date, under "<key>NotShow" and "<key>ShowTime".
+/// The stored "not today" flag and its date of a key, through the spot trade preferences.
 bool todayNotShow(const QString& key);
 void setTodayNotShow(const QString& key, bool on);
 QString showTime(const QString& key);

@@ -208,6 +208,8 @@ TEST(SpotCoinTipsTest, OnlyTheTwoKnownCodesRememberTheDay)
     EXPECT_EQ(Preferences::instance()->getString("auscmShowTime").value_or(""), today);
     EXPECT_TRUE(Preferences::instance()->getBool("xfrNotShow", false));
     EXPECT_EQ(Preferences::instance()->getString("xfrShowTime").value_or(""), today);
+    EXPECT_TRUE(SpotTradePrefs::getAuscmTodayNotShow());
+    EXPECT_EQ(SpotTradePrefs::getXfrShowTime(), today);
 }
 
 // ---- against the sandbox -------------------------------------------------------------------------
