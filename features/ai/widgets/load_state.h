@@ -8,7 +8,8 @@ namespace load_state {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(LoadState)
 
-enum LoadState { State_Loading = 0, State_Success = 1, State_Empty = 2, State_Error = 3 };
+// Declared in the order the states are listed; the values stay what the controllers already hand out.
+enum LoadState { State_Success = 1, State_Error = 3, State_Loading = 0, State_Empty = 2 };
 Q_ENUM_NS(LoadState)
 } // namespace load_state
 
