@@ -292,12 +292,14 @@ void spotScreenSelect(QVariantMap filters, std::function<void(const QVariantMap&
 
 void spotSymbolSelect(QString selectedSymbol, std::function<void(const QString&)> onSelect)
 {
-    BottomDialogOptions options;
-    options.isScrollControlled = true;
-    options.fixedHeightFraction = 0.75;
+    // A bare sheet: the picker draws its own title bar, corners and height.
+    AppBottomSheetSettings settings;
+    settings.isScrollControlled = true;
+    settings.useSafeArea = true;
+    settings.backgroundColor = Qt::transparent;
     RoutePage content{QUrl(QStringLiteral("qrc:/App/features/trade/spot/widgets/orders/SpotSymbolSelectDialog.qml")),
                       {{QStringLiteral("selectedSymbol"), selectedSymbol}}};
-    whenClosedWithMap(showBottomDialog(content, QString(), options), [select = std::move(onSelect)](const QVariantMap& r) {
+    whenClosedWithMap(showAppBottomSheet(content, settings), [select = std::move(onSelect)](const QVariantMap& r) {
         if (select)
             select(r.value(QStringLiteral("symbol")).toString());
     });
