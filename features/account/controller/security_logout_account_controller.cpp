@@ -1,6 +1,7 @@
 #include "features/account/controller/security_logout_account_controller.h"
 
 #include "common/base/page_controller_binding.h"
+#include "features/account/apis/user_repository.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
@@ -20,16 +21,6 @@ const bool kAccount =
     PageControllerRegistry::add<SecurityLogoutAccountController>([] { return new SecurityLogoutAccountController(); });
 const bool kVerification = PageControllerRegistry::add<SecurityLogoutVerificationController>(
     [] { return new SecurityLogoutVerificationController(); });
-
-/// DELETE "/v1/user/close" with the two-factor result that proves the owner asked for it: true
-/// when the back end closed the account.
-QCoro::Task<bool> closeUser(QString faResultId)
-{
-    ApiClient::DeleteOptions o =
-        ApiClient::DeleteOptions::withoutLoading(QJsonValue(QJsonObject{{QStringLiteral("faResultId"), faResultId}}));
-    const std::optional<QJsonObject> answer = co_await ApiClient::instance().delete_(QStringLiteral("/v1/user/close"), std::move(o));
-    co_return answer.has_value();
-}
 
 } // namespace
 
@@ -87,7 +78,7 @@ QCoro::Task<std::optional<bool>> SecurityLogoutAccountController::handleCloseUse
             Loading::dismiss();
             co_return std::nullopt;
         }
-        const bool closed = co_await closeUser(faResultId);
+        const bool closed = co_await UserRepository::closeUser(faResultId);
         if (closed)
             co_await AuthorizeController::instance().logout();
         Loading::dismiss();
