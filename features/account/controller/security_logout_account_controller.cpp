@@ -2,6 +2,7 @@
 #include "features/account/apis/user_repository.h"
 
 #include "common/base/page_controller_binding.h"
+#include "features/account/apis/user_repository.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"

@@ -266,20 +266,50 @@ void SpotScreenDialogState::setLastDayState()
     Q_EMIT changed();
 }
 
+namespace {
+// Hands the map a sheet closed with to its opener; a dismissed sheet hands nothing.
+void whenClosedWithMap(QCoro::Task<QVariant> shown, std::function<void(const QVariantMap&)> onResult)
+{
+    AppErrorZone::run([](QCoro::Task<QVariant> shown, std::function<void(const QVariantMap&)> done) -> QCoro::Task<> {
+        QVariant result = co_await std::move(shown);
+        // The sheet closes from QML, which may hand its map over as a script value.
+        if (result.metaType() == QMetaType::fromType<QJSValue>())
+            result = result.value<QJSValue>().toVariant();
+        if (result.typeId() == QMetaType::QVariantMap && done)
+            done(result.toMap());
+    }(std::move(shown), std::move(onResult)));
+}
+} // namespace
+
 void spotScreenSelect(QVariantMap filters, std::function<void(const QVariantMap&)> onConfirm)
 {
     BottomDialogOptions options;
     options.isScrollControlled = true;
     RoutePage content{QUrl(QStringLiteral("qrc:/App/features/trade/spot/widgets/orders/SpotScreenDialog.qml")),
                       {{QStringLiteral("values"), filters}}};
-    AppErrorZone::run([](QCoro::Task<QVariant> shown, std::function<void(const QVariantMap&)> confirm) -> QCoro::Task<> {
-        QVariant result = co_await std::move(shown);
-        // The sheet closes from QML, which may hand its map over as a script value.
-        if (result.metaType() == QMetaType::fromType<QJSValue>())
-            result = result.value<QJSValue>().toVariant();
-        if (result.typeId() == QMetaType::QVariantMap && confirm)
-            confirm(result.toMap());
-    }(showBottomDialog(content, lt("select_other"), options), std::move(onConfirm)));
+    whenClosedWithMap(showBottomDialog(content, lt("select_other"), options), std::move(onConfirm));
+}
+
+void spotSymbolSelect(QString selectedSymbol, std::function<void(const QString&)> onSelect)
+{
+    // A bare sheet: the picker draws its own title bar, corners and height.
+    AppBottomSheetSettings settings;
+    settings.isScrollControlled = true;
+    settings.useSafeArea = true;
+    settings.backgroundColor = Qt::transparent;
+    RoutePage content{QUrl(QStringLiteral("qrc:/App/features/trade/spot/widgets/orders/SpotSymbolSelectDialog.qml")),
+                      {{QStringLiteral("selectedSymbol"), selectedSymbol}}};
+    whenClosedWithMap(showAppBottomSheet(content, settings), [select = std::move(onSelect)](const QVariantMap& r) {
+        if (select)
+            select(r.value(QStringLiteral("symbol")).toString());
+    });
+}
+
+void showDirectionSelectDialog(int selectSide, std::function<void(const QVariantMap&)> onSelect)
+{
+    RoutePage content{QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/DirectionSelectDialog.qml")),
+                      {{QStringLiteral("selectSide"), selectSide}}};
+    whenClosedWithMap(showBottomDialog(content, lt("direction")), std::move(onSelect));
 }
 
 // ---- coin notice -------------------------------------------------------------------------------

@@ -183,6 +183,12 @@ private:
 /// Opens "Other Filters" on a tab's filters (the keys of SpotScreenDialogState::values); onConfirm
 /// receives the confirmed filters. Dismissing the sheet hands nothing back.
 void spotScreenSelect(QVariantMap filters, std::function<void(const QVariantMap&)> onConfirm);
+/// Opens the pair filter on the current symbol ("" for all pairs); onSelect receives the chosen
+/// symbol ("" for "All Pairs"). Dismissing the sheet hands nothing back.
+void spotSymbolSelect(QString selectedSymbol, std::function<void(const QString&)> onSelect);
+/// Opens "Direction" on the current side (-1 for all); onSelect receives {"selectSide", "index"}.
+/// Dismissing the sheet hands nothing back.
+void showDirectionSelectDialog(int selectSide, std::function<void(const QVariantMap&)> onSelect);
 
 /// The coin notice's stored "not again today".
 class SpotCoinTips : public QObject

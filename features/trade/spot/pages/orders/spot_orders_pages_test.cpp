@@ -208,6 +208,9 @@ TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
     page().typeText("symbolSearch", "eth_u");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("symbolRow").size() == 1; }));
     EXPECT_FALSE(page().item("allPairsRow")->isVisible());
+    // The chosen pair reaches the tab's filter.
+    page().tap("symbolRow");
+    ASSERT_TRUE(page().waitFor([&] { return page().text("historySymbolChipText") == "ETH/USDT"; }));
 }
 
 TEST_P(SpotOrdersScreens, OrderDetailShowsTheHeadAndItsFills)

@@ -25,16 +25,12 @@ Item {
             SpotFilterChip {
                 objectName: "openSymbolChip"
                 text: root.state.symbolText
-                onTap: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/widgets/orders/SpotSymbolSelectDialog.qml",
-                    { selectedSymbol: root.state.symbol }, "", { fixedHeightFraction: 0.75, isScrollControlled: true },
-                    (r) => { if (r !== undefined && r !== null) root.state.setSymbol(r.symbol) })
+                onTap: root.state.openSymbolSelect()
             }
             SpotFilterChip {
                 objectName: "directionChip"
                 text: root.state.sideText
-                onTap: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/pages/dialogs/DirectionSelectDialog.qml",
-                    { selectSide: root.state.side }, Lt.text("direction"), {},
-                    (r) => { if (r !== undefined && r !== null) root.state.setSide(r.selectSide) })
+                onTap: root.state.openDirectionSelect()
             }
         }
         Rectangle {

@@ -36,9 +36,7 @@ Item {
                 objectName: "historySymbolChip"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.state.symbolText
-                onTap: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/widgets/orders/SpotSymbolSelectDialog.qml",
-                    { selectedSymbol: root.state.symbol }, "", { fixedHeightFraction: 0.75, isScrollControlled: true },
-                    (r) => { if (r !== undefined && r !== null) root.state.setSymbol(r.symbol) })
+                onTap: root.state.openSymbolSelect()
             }
             SpotFilterChip {
                 arrow: "assets/images/trade/icon_arrow_down.svg"

@@ -7,12 +7,28 @@ import App.features.trade
 Rectangle {
     id: root
     property string selectedSymbol: ""
+    // Handed in by the sheet it is opened in.
+    property bool enableDrag: true
+    property bool isScrollControlled: true
+    property color backgroundColor: "transparent"
     readonly property SpotSymbolSelectDialogState state: pickerState
 
     objectName: "spotSymbolSelectDialog"
     width: parent ? parent.width : 375
-    implicitHeight: 600
+    // The content rises above the keyboard.
+    property real keyboardInset: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    Behavior on keyboardInset { NumberAnimation { duration: 50 } }
+    implicitHeight: ScreenUtil.screenHeight * 0.75 + root.keyboardInset
     color: AppTheme.colors.bgCommonPrimary
+    radius: 10
+
+    // Squares off the lower corners.
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: parent.radius
+        color: parent.color
+    }
 
     SpotSymbolSelectDialogState {
         id: pickerState
@@ -127,6 +143,7 @@ Rectangle {
         objectName: "symbolList"
         anchors.top: allPairs.bottom
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.keyboardInset
         width: parent.width
         clip: true
         model: pickerState.model

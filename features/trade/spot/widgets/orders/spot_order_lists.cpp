@@ -382,6 +382,24 @@ void CurrentOrderWidgetState::setSide(int side)
     refilter();
 }
 
+void CurrentOrderWidgetState::openSymbolSelect()
+{
+    QPointer<CurrentOrderWidgetState> self(this);
+    spotSymbolSelect(_symbol, [self](const QString& symbol) {
+        if (self)
+            self->setSymbol(symbol);
+    });
+}
+
+void CurrentOrderWidgetState::openDirectionSelect()
+{
+    QPointer<CurrentOrderWidgetState> self(this);
+    showDirectionSelectDialog(_side, [self](const QVariantMap& result) {
+        if (self)
+            self->setSide(result.value(QStringLiteral("selectSide"), -1).toInt());
+    });
+}
+
 void CurrentOrderWidgetState::cancelOrder(const QString& orderId) { AppErrorZone::run(cancelOne(orderId)); }
 
 void CurrentOrderWidgetState::cancelAllOrder()
@@ -442,6 +460,15 @@ void SpotHistoryListState::openFilter()
 {
     if (_screen)
         _screen->openScreen(_tabIndex);
+}
+
+void SpotHistoryListState::openSymbolSelect()
+{
+    QPointer<SpotHistoryListState> self(this);
+    spotSymbolSelect(_symbol, [self](const QString& symbol) {
+        if (self)
+            self->setSymbol(symbol);
+    });
 }
 
 void SpotHistoryListState::openFilterSheet()

@@ -131,6 +131,9 @@ public:
     Q_INVOKABLE void onInvisible();
     Q_INVOKABLE void setSymbol(const QString& symbol);
     Q_INVOKABLE void setSide(int side);
+    /// The pair and direction filters, each through its sheet.
+    Q_INVOKABLE void openSymbolSelect();
+    Q_INVOKABLE void openDirectionSelect();
     Q_INVOKABLE void cancelOrder(const QString& orderId);
     Q_INVOKABLE void cancelAllOrder();
     QCoro::Task<bool> doCancelAll();
@@ -203,6 +206,8 @@ public:
     Q_INVOKABLE void refresh() { AppErrorZone::run(_getData(true)); }
     Q_INVOKABLE void loadMore() { AppErrorZone::run(_getData(false)); }
     Q_INVOKABLE void setSymbol(const QString& symbol);
+    /// The pair filter, through its sheet.
+    Q_INVOKABLE void openSymbolSelect();
     /// Asks the shared controller for this tab's filter sheet.
     Q_INVOKABLE void openFilter();
     /// Shows the filter sheet on this tab's filters; Confirm applies them.
