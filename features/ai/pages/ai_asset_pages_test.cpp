@@ -239,6 +239,8 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
     ASSERT_TRUE(page().load(pages + "AIExchangeDetailPage.qml"));
     page().settle();
     EXPECT_EQ(page().text("aiExchangeLineTitle0"), "MVT\"Minting\"USDQ");
+    const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    EXPECT_EQ(page().item("aiExchangeTotal")->property("color").value<QColor>(), colours.brand()) << "the total in the brand colour";
     page().screenshot(shotName("ai_exchange_detail"));
 }
 
@@ -255,6 +257,11 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
     page().settle();
     EXPECT_TRUE(page().item("aiWithdrawConditions")->isVisible());
     EXPECT_FALSE(page().item("aiWithdrawNow")->isEnabled());
+    // Each unmet step points on to where it is done.
+    for (const char* arrow : {"aiWithdrawKycArrow", "aiWithdrawOrderArrow"}) {
+        EXPECT_TRUE(page().item(arrow)->isVisible()) << arrow;
+        EXPECT_EQ(page().item(arrow)->property("status").toInt(), int(ThemedImage::Ready)) << arrow;
+    }
     page().screenshot(shotName("ai_withdraw_conditions"));
     // The page goes first, and its controller with it.
     ASSERT_TRUE(page().load(widgets + "AiFilterButton.qml", {{"label", "Date"}}));
