@@ -30,6 +30,7 @@
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/snack_texts.h"
 #include "common/widgets/alert_on_top_test.h"
+#include "l10n/lt_runtime.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -186,6 +187,24 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
         EXPECT_EQ(title->property("color").value<QColor>(), i == 0 ? colors.textPrimary() : colors.textSecondary()) << i;
     }
     page().settle();
+    {
+        // Each card's hosting period is the dashed label explaining its own kind's day count.
+        const auto explained = [](QQuickItem* card) {
+            QList<QQuickItem*> walk{card};
+            while (!walk.isEmpty()) {
+                QQuickItem* it = walk.takeFirst();
+                if (it->property("handlesTap").isValid() && it->property("content").isValid())
+                    return it->property("content").toString();
+                walk << it->childItems();
+            }
+            return QString();
+        };
+        QStringList contents;
+        for (int i = 0; i < 2; ++i)
+            contents << explained(page().item(QStringLiteral("aiCurInvestmentList_card%1").arg(i)));
+        EXPECT_TRUE(contents.contains(LtRuntime::textByKey("ai_text_date_1"))) << contents.join(" | ").toStdString();
+        EXPECT_TRUE(contents.contains(LtRuntime::textByKey("ai_text_days_1_2_3"))) << contents.join(" | ").toStdString();
+    }
     page().screenshot(shotName("ai_hub_current"));
     page().tap("aiInvestmentTab_1");
     ASSERT_TRUE(page().waitFor([] { auto* h = Get::tryFind<AIHisInvestmentListPageController>(); return h && h->loadsEnded() > 0; }, 8000));
