@@ -26,7 +26,7 @@ BasePage {
         Row {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
-            AiLabelText { objectName: "aiExchangeTotal"; text: root.ctrl ? root.ctrl.totalText : ""; look: "accent"; size: 22; bold: true }
+            AiLabelText { objectName: "aiExchangeTotal"; text: root.ctrl ? root.ctrl.totalText : ""; color: AppTheme.colors.brand; size: 22; bold: true }
             AiLabelText { anchors.bottom: parent.bottom; text: root.ctrl ? root.ctrl.currency : ""; look: "secondary"; size: 14 }
         }
         Row {

@@ -30,6 +30,7 @@
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/snack_texts.h"
 #include "common/widgets/alert_on_top_test.h"
+#include "l10n/lt_runtime.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -186,6 +187,24 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
         EXPECT_EQ(title->property("color").value<QColor>(), i == 0 ? colors.textPrimary() : colors.textSecondary()) << i;
     }
     page().settle();
+    {
+        // Each card's hosting period is the dashed label explaining its own kind's day count.
+        const auto explained = [](QQuickItem* card) {
+            QList<QQuickItem*> walk{card};
+            while (!walk.isEmpty()) {
+                QQuickItem* it = walk.takeFirst();
+                if (it->property("handlesTap").isValid() && it->property("content").isValid())
+                    return it->property("content").toString();
+                walk << it->childItems();
+            }
+            return QString();
+        };
+        QStringList contents;
+        for (int i = 0; i < 2; ++i)
+            contents << explained(page().item(QStringLiteral("aiCurInvestmentList_card%1").arg(i)));
+        EXPECT_TRUE(contents.contains(LtRuntime::textByKey("ai_text_date_1"))) << contents.join(" | ").toStdString();
+        EXPECT_TRUE(contents.contains(LtRuntime::textByKey("ai_text_days_1_2_3"))) << contents.join(" | ").toStdString();
+    }
     page().screenshot(shotName("ai_hub_current"));
     page().tap("aiInvestmentTab_1");
     ASSERT_TRUE(page().waitFor([] { auto* h = Get::tryFind<AIHisInvestmentListPageController>(); return h && h->loadsEnded() > 0; }, 8000));
@@ -239,6 +258,8 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
     ASSERT_TRUE(page().load(pages + "AIExchangeDetailPage.qml"));
     page().settle();
     EXPECT_EQ(page().text("aiExchangeLineTitle0"), "MVT\"Minting\"USDQ");
+    const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    EXPECT_EQ(page().item("aiExchangeTotal")->property("color").value<QColor>(), colours.brand()) << "the total in the brand colour";
     page().screenshot(shotName("ai_exchange_detail"));
 }
 
@@ -255,6 +276,11 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
     page().settle();
     EXPECT_TRUE(page().item("aiWithdrawConditions")->isVisible());
     EXPECT_FALSE(page().item("aiWithdrawNow")->isEnabled());
+    // Each unmet step points on to where it is done.
+    for (const char* arrow : {"aiWithdrawKycArrow", "aiWithdrawOrderArrow"}) {
+        EXPECT_TRUE(page().item(arrow)->isVisible()) << arrow;
+        EXPECT_EQ(page().item(arrow)->property("status").toInt(), int(ThemedImage::Ready)) << arrow;
+    }
     page().screenshot(shotName("ai_withdraw_conditions"));
     // The page goes first, and its controller with it.
     ASSERT_TRUE(page().load(widgets + "AiFilterButton.qml", {{"label", "Date"}}));

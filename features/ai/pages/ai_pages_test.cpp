@@ -308,6 +308,16 @@ TEST_P(AiPagesTest, InPledgeModeATapOnAnOrderSelectsItAndOutsideItOpensTheOrder)
     // The fixed-period order is the pledge order card; the flexible one stays an order row.
     EXPECT_TRUE(page().shown("aiOrderRow_900102")->property("isSelectMode").toBool());
     EXPECT_FALSE(page().shown("aiOrderRow_900101")->property("isSelectMode").isValid());
+    {
+        // Order rows and pledge cards end in their own gap; the group's column adds none to it.
+        for (const char* name : {"aiOrderRow_900101", "aiOrderRow_900102"}) {
+            QQuickItem* slot = page().shown(name)->parentItem();
+            while (slot && slot->parentItem() && !slot->parentItem()->property("spacing").isValid())
+                slot = slot->parentItem();
+            ASSERT_TRUE(slot && slot->parentItem()) << name;
+            EXPECT_EQ(slot->parentItem()->property("spacing").toReal(), 0.0) << name;
+        }
+    }
     page().screenshot(shotName("ai_asset_tab_pledge_mode"));
     ASSERT_TRUE(page().tapShown("aiOrderRow_900102"));
     page().settle();

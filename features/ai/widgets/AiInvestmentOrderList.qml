@@ -83,7 +83,13 @@ BasePage {
                         AiLabelText { anchors.right: parent.right; text: card.modelData.status; look: root.current ? "accent" : "primary"; size: 13 }
                     }
                     AiInfoRow { label: card.modelData.amountLabel; value: card.modelData.amount }
-                    AiInfoRow { label: Lt.text("ai_text_hosting_period"); value: card.modelData.period; value2: card.modelData.periodDate }
+                    AiInfoRow {
+                        label: Lt.text("ai_text_hosting_period")
+                        // How the hosted days and the maturity are counted, behind the dashed label.
+                        explain: card.modelData.fixed ? Lt.text("ai_text_date_1") : Lt.text("ai_text_days_1_2_3")
+                        value: card.modelData.period
+                        value2: card.modelData.periodDate
+                    }
                     AiInfoRow { label: card.modelData.rateLabel; value: card.modelData.annualRate; value2: card.modelData.rateLine }
                     AiInfoRow {
                         label: Lt.text("ai_text_expected_profit")
@@ -92,7 +98,14 @@ BasePage {
                         value2: card.modelData.fiat
                     }
                     AiInfoRow { label: Lt.text("ai_text_order_time"); value: card.modelData.orderTime }
-                    Rectangle { visible: !root.current; width: parent.width; height: 1; color: AppTheme.colors.borderDefault }
+                    // Ended cards close with 20 of space over a full-width line; the column's spacing is part of the 20.
+                    Item {
+                        objectName: "aiInvestmentCardEnd"
+                        visible: !root.current
+                        width: parent.width
+                        height: 20 - rows.spacing + 1
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppTheme.colors.borderDefault }
+                    }
                 }
                 TapHandler { onTapped: root.ctrl.openOrder(card.index) }
             }

@@ -230,6 +230,17 @@ BasePage {
                         color: root.ctrl && root.ctrl.kycUnmet ? AppTheme.colors.warningDefault : AppTheme.colors.textPrimary
                         size: 12
                     }
+                    ThemedImage {
+                        objectName: "aiWithdrawKycArrow"
+                        visible: root.ctrl ? root.ctrl.kycUnmet : false
+                        anchors.right: parent.right
+                        anchors.rightMargin: ScreenUtil.w(10)
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: ScreenUtil.w(14)
+                        height: ScreenUtil.w(14)
+                        source: "assets/images/common/ic_arrow_right.svg"
+                        tint: AppTheme.colors.warningDefault
+                    }
                     TapHandler { onTapped: root.ctrl.openKyc() }
                 }
                 Rectangle {
@@ -241,10 +252,21 @@ BasePage {
                     AiLabelText {
                         x: ScreenUtil.w(10)
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - ScreenUtil.w(20)
+                        width: parent.width - ScreenUtil.w(44)
                         text: (root.ctrl && !root.ctrl.orderUnmet ? "✓ " : "") + Lt.text("ai_bot_complete_custody")
                         look: root.ctrl && root.ctrl.orderUnmet ? "accent" : "primary"
                         size: 12
+                    }
+                    ThemedImage {
+                        objectName: "aiWithdrawOrderArrow"
+                        visible: root.ctrl ? root.ctrl.orderUnmet : false
+                        anchors.right: parent.right
+                        anchors.rightMargin: ScreenUtil.w(10)
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: ScreenUtil.w(14)
+                        height: ScreenUtil.w(14)
+                        source: "assets/images/common/ic_arrow_right.svg"
+                        tint: AppTheme.colors.paletteTeal
                     }
                     TapHandler { onTapped: root.ctrl.openFixedOrder() }
                 }

@@ -73,6 +73,7 @@ Column {
         id: body
         visible: root.expanded
         width: root.width
-        spacing: ScreenUtil.w(8)
+        // Each order row ends in its own gap; spacing here would add to it.
+        spacing: 0
     }
 }
