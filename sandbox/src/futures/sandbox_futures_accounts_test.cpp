@@ -6,6 +6,7 @@
 #include "sandbox/src/sandbox_http_fixture_test.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -57,7 +58,9 @@ TEST_F(SandboxFuturesAccountsTest, AFreshAccountHasItsOwnEmptyFuturesAccount)
     ASSERT_TRUE(data("POST", QStringLiteral("/v1/future-u/user/account/open"), fresh).toBool());
     EXPECT_TRUE(data("GET", QStringLiteral("/v1/future-u/user/account/info"), fresh).toObject().value("allowTrade").toBool());
 
-    // Money moved in from spot is the fresh account's alone.
+    // Money moved in from spot is the fresh account's alone (a sign-up holds nothing until it deposits).
+    const QJsonObject credited = call("POST", QStringLiteral("/sandbox/deposit/credit"), {{"currency", "usdt"}, {"amount", "1"}}, fresh);
+    ASSERT_EQ(credited.value("code").toInt(-1), 0) << QJsonDocument(credited).toJson().toStdString();
     const QJsonObject moved = call("POST", QStringLiteral("/v1/spot/fund/balance/transfer"),
                                    {{"bizId", "t1"}, {"from", "SPOT"}, {"to", "FUTURES_U"}, {"currency", "usdt"}, {"amount", "1"}}, fresh);
     ASSERT_EQ(moved.value("code").toInt(-1), 0) << QJsonDocument(moved).toJson().toStdString();
