@@ -1,3 +1,4 @@
+#include "common/service/market_data/market_cache.h"
 #include "l10n/locale_controller.h"
 #include "features/trade/market/controller/market_symbol_list_controller.h"
 #include "common/constant/router_name.h"
@@ -118,6 +119,9 @@ TEST_P(MarketPageTest, ListsFillFromTheSandboxAndFollowLivePrices)
 
 TEST_P(MarketPageTest, FavouritesOfferRecommendationsThenListTheChosenOnes)
 {
+    // Read the server's spot lists, not the copies packaged for an offline first start.
+    MarketCache::saveSpotSymbolList({});
+    MarketCache::saveSpotTickerList(QList<QJsonObject>{});
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
     page().tap("marketTab0");
     StarSymbolController* star = state()->starController();

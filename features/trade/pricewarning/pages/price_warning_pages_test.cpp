@@ -1,5 +1,6 @@
 // The alert list in both themes against the sandbox: rows with their alerts, manage mode with
 // Select All (hidden alerts untouched, Delete sends at once) and the empty list.
+#include "common/service/market_data/market_cache.h"
 #include "features/trade/common/trade_navigator_fixture_test.h"
 #include "features/trade/pricewarning/apis/price_warning_type.h"
 #include "features/trade/pricewarning/controller/price_warning_create_logic.h"
@@ -107,6 +108,9 @@ protected:
 
 TEST_P(PriceWarningCreatePages, CreateCheckFindOnTheListAndDeleteThere)
 {
+    // Read the server's spot lists, not the copies packaged for an offline first start.
+    MarketCache::saveSpotSymbolList({});
+    MarketCache::saveSpotTickerList(QList<QJsonObject>{});
     PriceWarningCreateLogic* logic = openSpotCreate();
     ASSERT_NE(logic, nullptr);
     EXPECT_TRUE(logic->isFollowingTicker());

@@ -1,4 +1,5 @@
 // The trade page against the sandbox's note market and pre-opening pair.
+#include "common/service/market_data/market_cache.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 
 #include "common/service/init_service.h"
@@ -195,6 +196,9 @@ TEST_F(SpotListingsPage, AnswersOfTheSymbolSwitchedAwayFromAreDropped)
 
 TEST_F(SpotListingsPage, MarketListsShowTheNoteMarketButNotThePairBeforeItOpens)
 {
+    // Read the server's spot lists, not the copies packaged for an offline first start.
+    MarketCache::saveSpotSymbolList({});
+    MarketCache::saveSpotTickerList(QList<QJsonObject>{});
     SpotMarketDataSource::resetForTest();
     const auto data = await(SpotMarketDataSource::get().firstNotEmpty());
     ASSERT_TRUE(data);
