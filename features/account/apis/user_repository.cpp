@@ -184,11 +184,3 @@ QCoro::Task<QString> UserRepository::checkUserExist(QString name, std::optional<
     // A transfer goes to this id: a fraction is no id, never user "0".
     co_return json_record::textOrIntegerValue(data->value(QLatin1String("userId"))).value_or(QString());
 }
-
-QCoro::Task<bool> UserRepository::closeUser(QString faResultId)
-{
-    ApiClient::DeleteOptions o =
-        ApiClient::DeleteOptions::withoutLoading(QJsonValue(QJsonObject{{QStringLiteral("faResultId"), faResultId}}));
-    const std::optional<QJsonObject> answer = co_await ApiClient::instance().delete_(QStringLiteral("/v1/user/close"), std::move(o));
-    co_return answer.has_value();
-}

@@ -49,7 +49,4 @@ public:
     static QCoro::Task<std::optional<QJsonObject>> updateNickName(QString nickName, ApiErrorCallback onError = {});
     /// PUT "/v1/user/head-img"; on success also sets the chat profile's face (not awaited).
     static QCoro::Task<std::optional<QJsonObject>> updateHeadImage(QString headImg);
-    /// DELETE "/v1/user/close" with the two-factor result that proves the owner asked for it: true
-    /// when the back end closed the account.
-    static QCoro::Task<bool> closeUser(QString faResultId);
 };
