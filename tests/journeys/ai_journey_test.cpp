@@ -41,7 +41,7 @@ TEST_F(AiJourneyTest, ASubscriptionFromTheHomeAndItsEndOfCustody)
         tap(QStringLiteral("aiGuidanceNext"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("aiGuidanceCounter")) != step; }, 5000)) << step.toStdString();
     }
-    type(QStringLiteral("aiGuidanceCode"), QStringLiteral("RAVU2026"));
+    type(QStringLiteral("aiGuidanceCodeTextInput"), QStringLiteral("RAVU2026"));
     tap(QStringLiteral("aiGuidanceComplete"));
     ASSERT_TRUE(waitShown(QStringLiteral("aiOrderGuidanceSheet"), false)) << shownNames().toStdString();
     const QString product = text(QStringLiteral("aiOrderProductName"));
