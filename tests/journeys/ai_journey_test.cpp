@@ -34,16 +34,7 @@ TEST_F(AiJourneyTest, ASubscriptionFromTheHomeAndItsEndOfCustody)
 {
     startRunner();
     // The second card is the flexible product: its orders are held in custody until the user ends it.
-    tap(QStringLiteral("aiProductCard1"));
-    ASSERT_TRUE(waitShown(QStringLiteral("aiOrderGuidanceSheet"))) << shownNames().toStdString();
-    for (int i = 0; i < 5; ++i) {
-        const QString step = text(QStringLiteral("aiGuidanceCounter"));
-        tap(QStringLiteral("aiGuidanceNext"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("aiGuidanceCounter")) != step; }, 5000)) << step.toStdString();
-    }
-    type(QStringLiteral("aiGuidanceCodeTextInput"), QStringLiteral("RAVU2026"));
-    tap(QStringLiteral("aiGuidanceComplete"));
-    ASSERT_TRUE(waitShown(QStringLiteral("aiOrderGuidanceSheet"), false)) << shownNames().toStdString();
+    ASSERT_NO_FATAL_FAILURE(walkAiGuidanceBinding(1, QStringLiteral("RAVU2026")));
     const QString product = text(QStringLiteral("aiOrderProductName"));
     const int before = int(orders().size());
     const int heldBefore = inCustody();

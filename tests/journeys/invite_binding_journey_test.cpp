@@ -67,16 +67,7 @@ TEST_F(InviteBindingJourneyTest, ACodeBoundForAiLetsTheEarnFormStakeWithoutAskin
     const qsizetype stakes = earn.book(kBindingDemoId).orders.size();
     startRunner();
     // The AI subscription's guide asks for the code on its last step.
-    tap(QStringLiteral("aiProductCard1"));
-    ASSERT_TRUE(waitShown(QStringLiteral("aiOrderGuidanceSheet"))) << shownNames().toStdString();
-    for (int i = 0; i < 5; ++i) {
-        const QString step = text(QStringLiteral("aiGuidanceCounter"));
-        tap(QStringLiteral("aiGuidanceNext"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("aiGuidanceCounter")) != step; }, 5000)) << step.toStdString();
-    }
-    type(QStringLiteral("aiGuidanceCodeTextInput"), QStringLiteral("RAVU2026"));
-    tap(QStringLiteral("aiGuidanceComplete"));
-    ASSERT_TRUE(waitShown(QStringLiteral("aiOrderGuidanceSheet"), false)) << shownNames().toStdString();
+    ASSERT_NO_FATAL_FAILURE(walkAiGuidanceBinding(1, QStringLiteral("RAVU2026")));
     ASSERT_EQ(requests("GET", kChangeParent), 1);
     ASSERT_TRUE(earn.hasParent(kBindingDemoId));
     tap(QStringLiteral("commonAppBarBack"));

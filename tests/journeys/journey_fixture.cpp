@@ -138,6 +138,20 @@ void JourneyTest::type(const QString& name, const QString& text)
     ASSERT_TRUE(a.value("ok").toBool()) << name.toStdString() << ": " << a.value("error").toString().toStdString();
 }
 
+void JourneyTest::walkAiGuidanceBinding(int card, const QString& code)
+{
+    tap(QStringLiteral("aiProductCard%1").arg(card));
+    ASSERT_TRUE(waitShown(QStringLiteral("aiOrderGuidanceSheet"))) << shownNames().toStdString();
+    for (int i = 0; i < 5; ++i) {
+        const QString step = text(QStringLiteral("aiGuidanceCounter"));
+        tap(QStringLiteral("aiGuidanceNext"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("aiGuidanceCounter")) != step; }, 5000)) << step.toStdString();
+    }
+    type(QStringLiteral("aiGuidanceCodeTextInput"), code);
+    tap(QStringLiteral("aiGuidanceComplete"));
+    ASSERT_TRUE(waitShown(QStringLiteral("aiOrderGuidanceSheet"), false)) << shownNames().toStdString();
+}
+
 void JourneyTest::passTourAndNotice(int waitMs)
 {
     // The tour draws over the notice, so it goes first.

@@ -28,6 +28,9 @@ protected:
     void tap(const QString& name, int index = -1);
     void type(const QString& name, const QString& text);
     QString text(const QString& name);
+    /// Opens the AI product card at index and walks its subscription guide to the end, binding code on
+    /// the last step; the guide has closed when it returns.
+    void walkAiGuidanceBinding(int card, const QString& code);
     /// Skips the tour of the page and closes the maintenance notice when either shows within waitMs.
     void passTourAndNotice(int waitMs = 8000);
     /// The objectNames on screen, for a failure's message.
