@@ -6,7 +6,7 @@
 //
 // Every injection point reports to InjectionPoints when it is set; app/injection_points.tsv lists
 // each of them with where it is filled, and the app wiring test checks both against a production
-// start (docs/architecture.md, "Injection points").
+// start (docs/architecture.md, "Adding things": an injection point).
 void installAppWiring();
 
 /// The services common/ and the lower features ask of the features above them: the sign-in session

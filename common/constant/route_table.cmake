@@ -1,5 +1,5 @@
 # The route table's rows are generated from route_table.tsv (every route) and route_pages.tsv
-# (which pages are built); see docs/architecture.md, "A screen".
+# (which pages are built); see docs/architecture.md, "Adding things": a screen.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(_routes_dir ${PROJECT_SOURCE_DIR}/common/constant)
 set(_routes_out ${PROJECT_BINARY_DIR}/generated/common/constant/route_table_rows.cpp)

@@ -4,7 +4,7 @@
 // Those that move money (or open, close or change a position) also read a 5xx, a time-out and a
 // lost answer as "outcome unknown".
 //
-// A new submit goes here with its method; docs/architecture.md lists the controllers that send them.
+// A new submit goes here with its method; common/network/README.md lists the controllers that send them.
 #include <QByteArray>
 #include <QList>
 #include <QString>
