@@ -100,8 +100,8 @@ void AiCreateOrderPageController::openRulesSheet()
 {
     // The weekly rate table is the flexible product's only: a fixed-term product has one rate.
     const QVariantMap props{{"title", lt("ai_text_profit_rules_title", {productName()})},
-                            {"isFixedTerm", _isFixedTermProduct},
-                            {"weeklyRows", _isFixedTermProduct ? QVariantList{} : weeklyRateRows()}};
+                            {"isFixedTerm", _isMintProduct},
+                            {"weeklyRows", _isMintProduct ? QVariantList{} : weeklyRateRows()}};
     Get::remove<ProfitRulesSheetController>();
     auto* rules = Get::put(new ProfitRulesSheetController());
     AppErrorZone::run(runSheet(ai_subscription::rulesSheetUrl, props, [rules = QPointer<ProfitRulesSheetController>(rules)](const QVariant&) {
@@ -197,7 +197,7 @@ QVariantList AiCreateOrderPageController::couponRows() const
 
 void AiCreateOrderPageController::onMainScrollNearBottom(double offset, double maxExtent)
 {
-    if (isRulesTab() || !(maxExtent > 0))
+    if (isRulesTabSelected() || !(maxExtent > 0))
         return;
     if (offset >= maxExtent - 200)
         AppErrorZone::run(loadMoreTradeSignals());
@@ -205,7 +205,7 @@ void AiCreateOrderPageController::onMainScrollNearBottom(double offset, double m
 
 QCoro::Task<> AiCreateOrderPageController::loadMoreTradeSignals()
 {
-    if (isRulesTab() || _isLoadingSignals || !_hasMoreSignals)
+    if (isRulesTabSelected() || _isLoadingSignals || !_hasMoreSignals)
         co_return;
     if (_tradeSignals.size() < 100) {
         co_await _fetchTradeSignalsPage();

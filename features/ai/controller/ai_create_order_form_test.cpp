@@ -402,7 +402,7 @@ TEST(AiCharts, RadarPainterDrawsNothingWithoutAxesAndWritesTheSize)
     EXPECT_EQ(data.size, QSizeF(300, 200));
     EXPECT_EQ(image.pixel(150, 100), qRgba(0, 0, 0, 0)) << "no axes: not even a ring";
     data.axes = {{"a", 0, 10}, {"b", 0, 10}, {"c", 0, 10}, {"d", 0, 10}, {"e", 0, 10}, {"f", 0, 10}};
-    data.dataSets = {PolygonDataSets{{10, 10, 10, 10, 10, 10}}};
+    data.polygons = {PolygonDataSets{{10, 10, 10, 10, 10, 10}}};
     RadarPainter(data).paint(&painter, image.size());
     painter.end();
     // R = 100 - 28 = 72 with the default label size: the first vertex's dot straight up.
@@ -419,7 +419,7 @@ TEST(AiCharts, RadarPainterDrawsNothingWithoutAxesAndWritesTheSize)
     QPainterPath path;
     path.moveTo(0, 2.5);
     path.lineTo(40, 2.5);
-    data.ringStyle.color = Qt::black;
+    data.equidistantLineStyle.color = Qt::black;
     RadarPainter::drawDashedPath(&dashes, path, RadarPainter(data).equidistantLinePaint());
     dashes.end();
     for (int x : {0, 4, 10, 14})

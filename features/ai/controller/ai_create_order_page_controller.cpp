@@ -139,11 +139,11 @@ void AiCreateOrderPageController::setTabIndex(int index)
         return;
     if (index == 1)
         logEvent(QStringLiteral("vevoz_rule_click"));
-    const bool wasRules = isRulesTab();
+    const bool wasRules = isRulesTabSelected();
     _tabIndex = index;
     Q_EMIT tabIndexChanged();
-    if (isRulesTab() != wasRules)
-        Q_EMIT isRulesTabChanged();
+    if (isRulesTabSelected() != wasRules)
+        Q_EMIT isRulesTabSelectedChanged();
 }
 
 void AiCreateOrderPageController::setAutoRenewal(bool v)
@@ -213,8 +213,8 @@ void AiCreateOrderPageController::applyProduct(const ProductListItems& product)
 {
     _productDetail = product;
     _productId = product.id.text();
-    _isFixedTermProduct = product.productType.integer().value_or(-1) == 1;
-    _showMintAmount = _isFixedTermProduct;
+    _isMintProduct = product.productType.integer().value_or(-1) == 1;
+    _showMintAmount = _isMintProduct;
     _minQuantity = product.minQuantity.text();
     _hasMinQuantity = bool(product.minQuantity);
     _hostingPeriodText = product.hostingPeriod.text().isEmpty() ? QStringLiteral("0") : product.hostingPeriod.text();
@@ -260,7 +260,7 @@ AiOrderHeader AiCreateOrderPageController::header() const
     const std::optional<Decimal> rate = p.dailyReturnRate.decimal();
     const QString pct = rate ? DecimalNumberFormatExtension::format((*rate * Decimal(365)).round(2), 2, 2) + u'%'
                              : ai_figures::kNone;
-    const QString apyContent = _isFixedTermProduct ? lt("ai_p3_text2", {QStringLiteral("Da30-360"), pct})
+    const QString apyContent = _isMintProduct ? lt("ai_p3_text2", {QStringLiteral("Da30-360"), pct})
                                               : lt("ai_text_yield_rate_1_2_3_4_5_6_7") + pct;
     const QString orders = p.last24HoursOrderCount ? ltWords({p.last24HoursOrderCount.text(), lt("ai_p2_text32")}) : ai_figures::kNone;
     AiOrderHeader h;
@@ -648,7 +648,7 @@ void AiCreateOrderPageController::chooseCoin(int index)
     amountChange();
     AppErrorZone::run(setAccountDatas());
     handlePaymentCoinChangedByUser();
-    _showMintAmount = _isFixedTermProduct && selectedCoinName().toLower() != QLatin1String("usdq");
+    _showMintAmount = _isMintProduct && selectedCoinName().toLower() != QLatin1String("usdq");
     publishForm();
 }
 
@@ -706,7 +706,7 @@ void AiCreateOrderPageController::publishProduct()
 {
     updateProperty(this, _announcedProduct.header, header(), &AiCreateOrderPageController::headerChanged);
     updateProperty(this, _announcedProduct.productName, productName(), &AiCreateOrderPageController::productNameChanged);
-    updateProperty(this, _announcedProduct.isFixedTermProduct, isFixedTermProduct(), &AiCreateOrderPageController::isFixedTermProductChanged);
+    updateProperty(this, _announcedProduct.isMintProduct, isMintProduct(), &AiCreateOrderPageController::isMintProductChanged);
     updateProperty(this, _announcedProduct.annualRateText, annualRateText(), &AiCreateOrderPageController::annualRateTextChanged);
     Q_EMIT productChanged();
 }

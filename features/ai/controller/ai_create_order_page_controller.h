@@ -94,13 +94,13 @@ class AiCreateOrderPageController : public BaseController
     Q_PROPERTY(int loadState READ loadState NOTIFY loadStateChanged)
     Q_PROPERTY(AiOrderHeader header READ header NOTIFY headerChanged)
     Q_PROPERTY(QString productName READ productName NOTIFY productNameChanged)
-    Q_PROPERTY(bool isFixedTermProduct READ isFixedTermProduct NOTIFY isFixedTermProductChanged)
+    Q_PROPERTY(bool isMintProduct READ isMintProduct NOTIFY isMintProductChanged)
     Q_PROPERTY(QString annualRateText READ annualRateText NOTIFY annualRateTextChanged)
     Q_PROPERTY(QString hostingPeriodText READ hostingPeriodText NOTIFY hostingPeriodTextChanged)
     Q_PROPERTY(bool isInfoExpanded READ isInfoExpanded WRITE setInfoExpanded NOTIFY infoExpandedChanged)
     Q_PROPERTY(QStringList sectionTitles READ sectionTitles CONSTANT)
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
-    Q_PROPERTY(bool isRulesTab READ isRulesTab NOTIFY isRulesTabChanged)
+    Q_PROPERTY(bool isRulesTabSelected READ isRulesTabSelected NOTIFY isRulesTabSelectedChanged)
     Q_PROPERTY(bool needBindInviter READ needBindInviter NOTIFY inviterChanged)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountTextByUser NOTIFY amountTextChanged)
     Q_PROPERTY(bool amountFocused READ amountFocused WRITE setAmountFocused NOTIFY amountFocusedChanged)
@@ -166,7 +166,7 @@ public:
     const ProductListItems& productDetail() const { return _productDetail; }
     AiOrderHeader header() const;
     QString productName() const { return _productDetail.productName.value_or(QString()); }
-    bool isFixedTermProduct() const { return _isFixedTermProduct; }
+    bool isMintProduct() const { return _isMintProduct; }
     QString annualRateText() const { return _annualRateText; }
     QString hostingPeriodText() const { return _hostingPeriodText; }
     bool isInfoExpanded() const { return _isInfoExpanded; }
@@ -174,7 +174,7 @@ public:
     QStringList sectionTitles() const;
     int tabIndex() const { return _tabIndex; }
     void setTabIndex(int index);
-    bool isRulesTab() const { return _tabIndex == 1; }
+    bool isRulesTabSelected() const { return _tabIndex == 1; }
     bool needBindInviter() const { return _needBindInviter; }
     QString inviteCode() const { return _inviteCode; }
     bool hasDeposited() const { return _hasDeposited; }
@@ -346,7 +346,7 @@ Q_SIGNALS:
     void productChanged();
     void headerChanged();
     void productNameChanged();
-    void isFixedTermProductChanged();
+    void isMintProductChanged();
     void annualRateTextChanged();
     void formChanged();
     void hostingPeriodTextChanged();
@@ -380,7 +380,7 @@ Q_SIGNALS:
     void couponRowsChanged();
     void infoExpandedChanged();
     void tabIndexChanged();
-    void isRulesTabChanged();
+    void isRulesTabSelectedChanged();
     void inviterChanged();
     void amountTextChanged();
     void amountFocusedChanged();
@@ -424,7 +424,7 @@ private:
 
     int _loadState = LoadState::State_Loading;
     ProductListItems _productDetail;
-    bool _isFixedTermProduct = false;
+    bool _isMintProduct = false;
     bool _showMintAmount = true;
     QString _annualRateText = QStringLiteral("--");
     QString _hostingPeriodText = QStringLiteral("0");
@@ -524,7 +524,7 @@ private:
     {
         std::optional<AiOrderHeader> header;
         std::optional<QString> productName;
-        std::optional<bool> isFixedTermProduct;
+        std::optional<bool> isMintProduct;
         std::optional<QString> annualRateText;
     } _announcedProduct;
 

@@ -163,7 +163,7 @@ QCoro::Task<> AiCreateOrderPageController::couponList(QString productId, bool is
         if (!self)
             co_return;
     }
-    _showMintAmount = _isFixedTermProduct && selectedCoinName().toLower() != QLatin1String("usdq");
+    _showMintAmount = _isMintProduct && selectedCoinName().toLower() != QLatin1String("usdq");
     publishForm();
 }
 
@@ -265,7 +265,7 @@ QCoro::Task<> AiCreateOrderPageController::getUserInviteFather(bool openGuidance
 
 void AiCreateOrderPageController::startPlacingStatus()
 {
-    setPlacingStatus(_isFixedTermProduct ? lt("ai_confirm_custody_mint_usdq") : lt("ai_confirm_custody_matching"));
+    setPlacingStatus(_isMintProduct ? lt("ai_confirm_custody_mint_usdq") : lt("ai_confirm_custody_matching"));
 }
 
 void AiCreateOrderPageController::showOrderGuidanceDialog(bool needBind)
@@ -408,7 +408,7 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     const QString currencyId = _selectedCoin.id ? QString::number(*_selectedCoin.id) : QString();
     const QString currency = selectedCoinName().toLower();
     const QString productName = _productDetail.productName.value_or(QString());
-    const bool mint = _isFixedTermProduct;
+    const bool mint = _isMintProduct;
     std::optional<AiCreateOrderEntity> order;
     std::optional<RepoError> failure;
     bool unreadable = false;

@@ -267,7 +267,7 @@ BasePage {
                                     // Auto Reinvest: a minting product without a coupon only.
                                     Row {
                                         objectName: "aiOrderAutoRenewalRow"
-                                        visible: root.ctrl.isFixedTermProduct && !root.ctrl.hasSelectedCoupon
+                                        visible: root.ctrl.isMintProduct && !root.ctrl.hasSelectedCoupon
                                         anchors.right: parent.right
                                         anchors.verticalCenter: parent.verticalCenter
                                         spacing: ScreenUtil.w(4)
@@ -503,14 +503,14 @@ BasePage {
                                 }
                                 Row2 { icon: "assets/image/svg/ai_detail_earn.svg"; label: Lt.text("ai_p2_text9"); value: "+" + root.ctrl.estimatedDailyEarnings + " USDQ"; valueName: "aiOrderDaily" }
                                 Row2 {
-                                    visible: root.ctrl.isFixedTermProduct
+                                    visible: root.ctrl.isMintProduct
                                     icon: "assets/image/svg/ai_detail_profit.svg"
                                     label: Lt.text("ai_p2_text11")
                                     value: "+" + root.ctrl.estimatedMaturityEarnings + " USDQ"
                                     valueName: "aiOrderMaturity"
                                 }
                                 Row2 {
-                                    visible: !root.ctrl.isFixedTermProduct
+                                    visible: !root.ctrl.isMintProduct
                                     icon: "assets/image/svg/ai_detail_profit.svg"
                                     label: Lt.text("vevoz_detail_estimated_annual_income")
                                     value: "+" + root.ctrl.estimatedAnnualEarnings + " USDQ"
@@ -551,7 +551,7 @@ BasePage {
                         // Evaluation: radar, yields against BTC and ETH, signals.
                         Column {
                             objectName: "aiOrderAnalysis"
-                            visible: !root.ctrl.isRulesTab
+                            visible: !root.ctrl.isRulesTabSelected
                             x: root.margin
                             width: parent.width - 2 * root.margin
                             spacing: ScreenUtil.w(12)
@@ -710,14 +710,14 @@ BasePage {
                         // Guidelines: the three dates and the rules.
                         Column {
                             objectName: "aiOrderRules"
-                            visible: root.ctrl.isRulesTab
+                            visible: root.ctrl.isRulesTabSelected
                             x: root.margin
                             width: parent.width - 2 * root.margin
                             spacing: ScreenUtil.w(10)
                             AiLabelText {
                                 objectName: "aiOrderProcessHeading"
                                 width: parent.width
-                                text: root.ctrl.isFixedTermProduct ? Lt.text("ai_invest_process_title") : Lt.text("ai_dodozivo_process")
+                                text: root.ctrl.isMintProduct ? Lt.text("ai_invest_process_title") : Lt.text("ai_dodozivo_process")
                                 bold: true
                                 size: 15
                             }
@@ -781,7 +781,7 @@ BasePage {
                             AiLabelText {
                                 objectName: "aiOrderRulesText"
                                 width: parent.width
-                                text: root.ctrl.isFixedTermProduct ? Lt.text("ai_invest_process_content") : Lt.text("ai_invest_steps")
+                                text: root.ctrl.isMintProduct ? Lt.text("ai_invest_process_content") : Lt.text("ai_invest_steps")
                                 look: "secondary"
                                 size: 12
                                 lineHeight: 1.3
@@ -796,27 +796,27 @@ BasePage {
                             AiLabelText {
                                 objectName: "aiOrderProfitRulesHeading"
                                 width: parent.width
-                                text: root.ctrl.isFixedTermProduct ? Lt.text("ai_text_text_32d52e") : Lt.text("profit_calculation_title")
+                                text: root.ctrl.isMintProduct ? Lt.text("ai_text_text_32d52e") : Lt.text("profit_calculation_title")
                                 bold: true
                                 size: 15
                             }
                             AiLabelText {
                                 objectName: "aiOrderProfitRulesText"
                                 width: parent.width
-                                text: root.ctrl.isFixedTermProduct ? Lt.text("ai_text_fixed_profit_rules") : Lt.text("ai_text_flexible_profit_rules")
+                                text: root.ctrl.isMintProduct ? Lt.text("ai_text_fixed_profit_rules") : Lt.text("ai_text_flexible_profit_rules")
                                 look: "secondary"
                                 size: 12
                                 lineHeight: 1.3
                             }
                             AiRateTable {
                                 objectName: "aiOrderWeeklyRateTable"
-                                visible: !root.ctrl.isFixedTermProduct
+                                visible: !root.ctrl.isMintProduct
                                 width: parent.width
                                 headings: [Lt.text("ai_text_week"), Lt.text("ai_text_yield_rate_1"), Lt.text("ai_text_annual_rate")]
                                 rows: root.ctrl.weeklyRateRows
                             }
                             AiLabelText {
-                                visible: !root.ctrl.isFixedTermProduct
+                                visible: !root.ctrl.isMintProduct
                                 width: parent.width
                                 text: Lt.text("ai_text_rate_disclaimer")
                                 size: 12

@@ -441,7 +441,7 @@ TEST_P(AiHomePagesTest, TheSubscriptionCardAddsBalanceGuardsReinvestAndTakesNest
     EXPECT_EQ(order->isInfoExpanded(), expanded);
 
     // Auto Reinvest goes off only after "Waiving returns".
-    ASSERT_TRUE(order->isFixedTermProduct());
+    ASSERT_TRUE(order->isMintProduct());
     order->setAutoRenewal(true);
     page().settle();
     ASSERT_TRUE(page().item("aiOrderAutoRenewal")->isVisible()) << "no coupon is chosen";
@@ -683,7 +683,7 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         EXPECT_LE(last->mapToItem(body, QPointF(0, last->height())).y(), body->height() + 1) << "the last row is reached";
         page().screenshot(shotName("ai_sheet_coin_long"));
     }
-    ASSERT_TRUE(order->isFixedTermProduct());
+    ASSERT_TRUE(order->isMintProduct());
     order->startPlacingStatus();
     for (const Shot& s : shots) {
         ASSERT_TRUE(orderAlive) << s.file;

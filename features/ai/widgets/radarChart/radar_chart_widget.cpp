@@ -52,12 +52,12 @@ QString valueText(double value)
 // Butt ends like a plain stroke paint: a square cap would lengthen every dash by the pen's width.
 QPen RadarPainter::cuttingLinePaint() const
 {
-    return QPen(QBrush(_data.spokeStyle.color), 1.0, Qt::SolidLine, Qt::FlatCap);
+    return QPen(QBrush(_data.cuttingLineStyle.color), 1.0, Qt::SolidLine, Qt::FlatCap);
 }
 
 QPen RadarPainter::equidistantLinePaint() const
 {
-    return QPen(QBrush(_data.ringStyle.color), 1.0, Qt::SolidLine, Qt::FlatCap);
+    return QPen(QBrush(_data.equidistantLineStyle.color), 1.0, Qt::SolidLine, Qt::FlatCap);
 }
 
 void RadarPainter::drawDashedPath(QPainter* painter, const QPainterPath& path, const QPen& pen)
@@ -84,7 +84,7 @@ void RadarPainter::paint(QPainter* painter, QSizeF size)
     painter->setPen(cuttingLinePaint());
     for (qsizetype i = 0; i < n; ++i)
         painter->drawLine(c, ai_radar::toRectangularPoint(c, r, double(i) * step));
-    const int rings = _data.ringStyle.count;
+    const int rings = _data.equidistantLineStyle.count;
     for (int j = 1; j <= rings; ++j) {
         QPainterPath ring;
         for (qsizetype i = 0; i < n; ++i) {
@@ -99,7 +99,7 @@ void RadarPainter::paint(QPainter* painter, QSizeF size)
     }
     QColor fill = kAccent;
     fill.setAlpha(26);
-    for (const PolygonDataSets& polygon : _data.dataSets) {
+    for (const PolygonDataSets& polygon : _data.polygons) {
         const QList<QPointF> vs = ai_radar::vertices(c, r, polygon.values, _data.axes);
         painter->setPen(Qt::NoPen);
         painter->setBrush(kAccent);
@@ -126,7 +126,7 @@ QPointF AxisTitleLayoutDelegate::getPositionForChild(QPointF anchor, QSizeF chil
 RadarChartWidget::RadarChartWidget(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    _data.titleStyle.fontSize = 12;
+    _data.labelStyle.fontSize = 12;
     connect(this, &RadarChartWidget::changed, this, [this] { update(); });
 }
 
@@ -138,7 +138,7 @@ void RadarChartWidget::rebuild()
     PolygonDataSets polygon;
     for (const QVariant& v : _values)
         polygon.values.append(v.toDouble());
-    _data.dataSets = {polygon};
+    _data.polygons = {polygon};
 }
 
 void RadarChartWidget::setAxes(const QStringList& axes)
@@ -161,21 +161,21 @@ void RadarChartWidget::setValues(const QVariantList& values)
 
 void RadarChartWidget::setLineColor(const QColor& color)
 {
-    if (color == _data.spokeStyle.color)
+    if (color == _data.cuttingLineStyle.color)
         return;
-    _data.spokeStyle.color = color;
-    _data.ringStyle.color = color;
+    _data.cuttingLineStyle.color = color;
+    _data.equidistantLineStyle.color = color;
     Q_EMIT changed();
 }
 
 void RadarChartWidget::setLabelFontSize(double size)
 {
-    updateProperty(this, _data.titleStyle.fontSize, std::optional<double>(size), &RadarChartWidget::changed);
+    updateProperty(this, _data.labelStyle.fontSize, std::optional<double>(size), &RadarChartWidget::changed);
 }
 
 void RadarChartWidget::setLabelColor(const QColor& color)
 {
-    updateProperty(this, _data.titleStyle.color, color, &RadarChartWidget::changed);
+    updateProperty(this, _data.labelStyle.color, color, &RadarChartWidget::changed);
 }
 
 void RadarChartWidget::setValueColor(const QColor& color)
@@ -197,11 +197,11 @@ void RadarChartWidget::paint(QPainter* painter)
     QFont font = painter->font();
     font.setPixelSize(int(std::lround(_data.labelSize())));
     painter->setFont(font);
-    painter->setPen(_data.titleStyle.color);
+    painter->setPen(_data.labelStyle.color);
     const QFontMetricsF fm(font);
     const QPointF c(size.width() / 2, size.height() / 2);
     const double r = ai_radar::radius(size, _data.labelSize());
-    const QList<double> values = _data.dataSets.isEmpty() ? QList<double>() : _data.dataSets.first().values;
+    const QList<double> values = _data.polygons.isEmpty() ? QList<double>() : _data.polygons.first().values;
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF anchor = ai_radar::toRectangularPoint(c, r, double(i) * 360.0 / double(n));
         // The name takes one or two lines of the 80 wide box, the value the line under it.
@@ -215,10 +215,10 @@ void RadarChartWidget::paint(QPainter* painter)
         box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, size.width() - box.width())));
         painter->drawText(QRectF(box.topLeft(), QSizeF(80, nameHeight)), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, name);
         if (i < values.size()) {
-            painter->setPen(_valueColor.isValid() ? _valueColor : _data.titleStyle.color);
+            painter->setPen(_valueColor.isValid() ? _valueColor : _data.labelStyle.color);
             painter->drawText(QRectF(box.left(), box.top() + nameHeight, 80, fm.height()), Qt::AlignCenter,
                               ai_radar::valueText(values.at(i)));
-            painter->setPen(_data.titleStyle.color);
+            painter->setPen(_data.labelStyle.color);
         }
     }
 }

@@ -74,9 +74,9 @@ public:
     void setAxes(const QStringList& axes);
     QVariantList values() const { return _values; }
     void setValues(const QVariantList& values);
-    QColor lineColor() const { return _data.spokeStyle.color; }
+    QColor lineColor() const { return _data.cuttingLineStyle.color; }
     void setLineColor(const QColor& color);
-    QColor labelColor() const { return _data.titleStyle.color; }
+    QColor labelColor() const { return _data.labelStyle.color; }
     void setLabelColor(const QColor& color);
     double labelFontSize() const { return _data.labelSize(); }
     void setLabelFontSize(double size);

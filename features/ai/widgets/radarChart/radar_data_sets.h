@@ -28,13 +28,13 @@ struct RadarLabelStyle
 struct RadarDataSets
 {
     QList<AxisT> axes;
-    QList<PolygonDataSets> dataSets;
-    EquidistantLineStyle ringStyle;
-    CuttingLineStyle spokeStyle;
+    QList<PolygonDataSets> polygons;
+    EquidistantLineStyle equidistantLineStyle;
+    CuttingLineStyle cuttingLineStyle;
     PolygonStyle polygonStyle;
-    RadarLabelStyle titleStyle;
+    RadarLabelStyle labelStyle;
     QSizeF size;
 
     void setSize(QSizeF s) { size = s; }
-    double labelSize() const { return titleStyle.fontSize.value_or(14); }
+    double labelSize() const { return labelStyle.fontSize.value_or(14); }
 };

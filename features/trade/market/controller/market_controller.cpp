@@ -34,7 +34,7 @@ void MarketController::setSearchText(const QString& text)
 
 void MarketController::setSearchFocused(bool focused)
 {
-    updateProperty(this, _searchFocused, focused, &MarketController::searchFocusedChanged);
+    updateProperty(this, _isSearchFocused, focused, &MarketController::isSearchFocusedChanged);
 }
 
 void MarketController::jumpTabToIndex(int n)

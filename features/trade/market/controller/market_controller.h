@@ -15,7 +15,7 @@ class MarketController : public BaseController
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     /// The search text as the screen shows it (the same value).
     Q_PROPERTY(QString searchTextValue READ searchText NOTIFY searchTextValueChanged)
-    Q_PROPERTY(bool searchFocused READ searchFocused WRITE setSearchFocused NOTIFY searchFocusedChanged)
+    Q_PROPERTY(bool isSearchFocused READ isSearchFocused WRITE setSearchFocused NOTIFY isSearchFocusedChanged)
     /// The last requested destination; -1 before the first.
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabRequested)
     Q_PROPERTY(bool followingTickers READ followingTickers NOTIFY followingTickersChanged)
@@ -34,7 +34,7 @@ public:
     const QString& searchText() const { return _searchText; }
     /// Keeps the text without its leading and trailing blanks.
     void setSearchText(const QString& text);
-    bool searchFocused() const { return _searchFocused; }
+    bool isSearchFocused() const { return _isSearchFocused; }
     void setSearchFocused(bool focused);
 
     /// n selects market tab n − 1 (tab 0 for n = 0); 0 and 1 also pick the favourites' sub-tab.
@@ -57,13 +57,13 @@ public:
 Q_SIGNALS:
     void searchTextChanged();
     void searchTextValueChanged();
-    void searchFocusedChanged();
+    void isSearchFocusedChanged();
     void tabRequested(int n);
     void followingTickersChanged();
 
 private:
     QString _searchText;
-    bool _searchFocused = false;
+    bool _isSearchFocused = false;
     int _tabIndex = -1;
     AllMarketTickers _tickers;
 };

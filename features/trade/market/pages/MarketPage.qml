@@ -54,14 +54,14 @@ Rectangle {
                 objectName: "marketSearchBox"
                 anchors.verticalCenter: parent.verticalCenter
                 x: ScreenUtil.w(16)
-                width: pageState.marketController.searchFocused ? root.width - ScreenUtil.w(80) : root.width - ScreenUtil.w(32)
+                width: pageState.marketController.isSearchFocused ? root.width - ScreenUtil.w(80) : root.width - ScreenUtil.w(32)
                 boxHeight: ScreenUtil.h(32)
                 hintText: ""
                 maxLength: pageState.marketController.searchMaxLength
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                 onChanged: (text) => pageState.marketController.searchText = text
                 Behavior on width { NumberAnimation { duration: 200 } }
-                Binding { target: pageState.marketController; property: "searchFocused"; value: search.field.hasFocus }
+                Binding { target: pageState.marketController; property: "isSearchFocused"; value: search.field.hasFocus }
             }
             CustomInkWell {
                 objectName: "marketSearchCancel"
@@ -69,7 +69,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: ScreenUtil.w(70)
                 height: ScreenUtil.h(32)
-                visible: pageState.marketController.searchFocused
+                visible: pageState.marketController.isSearchFocused
                 onTap: search.field.inputItem.focus = false
                 Text {
                     anchors.centerIn: parent

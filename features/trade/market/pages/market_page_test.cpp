@@ -101,7 +101,7 @@ TEST_P(MarketPageTest, ListsFillFromTheSandboxAndFollowLivePrices)
     page().tap("marketTab1");
     page().typeText("searchBoxFieldInput", "  eth ");
     ASSERT_TRUE(page().waitFor([&] { return state()->marketController()->searchText() == "eth"; }));
-    EXPECT_TRUE(state()->marketController()->searchFocused()) << "the field narrows and shows Cancel";
+    EXPECT_TRUE(state()->marketController()->isSearchFocused()) << "the field narrows and shows Cancel";
     ASSERT_TRUE(page().waitFor([&] { return spot->model()->count() > 0 && spot->model()->count() < 10; }));
     for (const MarketListRow& r : spot->model()->rows())
         EXPECT_TRUE(r.pairText().contains("ETH")) << r.symbol.toStdString();
@@ -113,7 +113,7 @@ TEST_P(MarketPageTest, ListsFillFromTheSandboxAndFollowLivePrices)
     page().settle();
     page().screenshot(shotName("market_page_search"));
     page().tap("marketSearchCancel");
-    EXPECT_FALSE(state()->marketController()->searchFocused());
+    EXPECT_FALSE(state()->marketController()->isSearchFocused());
     EXPECT_EQ(state()->marketController()->searchText(), "eth") << "Cancel keeps the filter";
 }
 
