@@ -102,6 +102,7 @@ BasePage {
                             text: root.ctrl ? root.ctrl.amountText : ""
                             onTextEdited: root.ctrl.amountChange(text)
                             Text {
+                                textFormat: Text.PlainText
                                 visible: parent.text.length === 0
                                 anchors.right: parent.right
                                 text: "0.00"
@@ -205,7 +206,7 @@ BasePage {
                     height: fee.implicitHeight + ScreenUtil.w(4)
                     radius: height / 2
                     color: AppTheme.colors.paletteGreen
-                    Text { id: fee; anchors.centerIn: parent; text: Lt.text("ai_text_fee_tip"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(10) }
+                    Text { id: fee; textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("ai_text_fee_tip"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(10) }
                 }
             }
         }

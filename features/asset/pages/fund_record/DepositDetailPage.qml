@@ -30,6 +30,7 @@ BasePage {
             width: parent.width - 32
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Lt.text("quantity")
                 color: AppTheme.colors.textTertiary
