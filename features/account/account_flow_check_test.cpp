@@ -1,6 +1,7 @@
 // A two-factor check answers for the typed account only: a masked name by its visible parts, its
 // hidden runs holding only what an account can.
 #include "features/account/controller/account_flow.h"
+#include "features/account/models/fa_models.h"
 
 #include <gtest/gtest.h>
 
