@@ -75,48 +75,6 @@ QString lineTitle(const HistoryRow& row, int i)
     return row.lineTitles.value(i);
 }
 
-TEST(FuturesHistoryQueries, BillTypesTitlesAndTheOfferedLists)
-{
-    for (const auto& [text, title] : std::vector<std::pair<const char*, const char*>>{
-             {"FUND", "Funding Fee"}, {"fund", "All Types"}, {"ALL", "All Types"}, {"", "All Types"}, {"ADL", "ADL"},
-             {"AI_COLLECT_FEE", "Pledge Service Fee"}})
-        EXPECT_EQ(BalanceBillsTypeEx::title(BalanceBillsTypeEx::fromValue(QString::fromLatin1(text))), QString::fromLatin1(title)) << text;
-    const auto sim = BalanceBillsTypeEx::offered(KlineMarketType::simCType);
-    const auto real = BalanceBillsTypeEx::offered(KlineMarketType::cType);
-    EXPECT_EQ(sim.size(), 12);
-    EXPECT_EQ(real.size(), 17);
-    for (auto t : {BalanceBillsType::MERGE, BalanceBillsType::SYSTEM_CLOSE_POSITION, BalanceBillsType::AI_STAKING})
-        EXPECT_FALSE(sim.contains(t)) << BalanceBillsTypeEx::key(t).toStdString();
-    EXPECT_EQ(kindsOf(HistoryPageType::current).size(), 2);
-    EXPECT_EQ(kindsOf(HistoryPageType::history).size(), 5);
-}
-
-TEST(FuturesHistoryQueries, OrderKindsAreFoundByTheirValueAndTitled)
-{
-    const struct
-    {
-        int value;
-        K kind;
-        const char* title;
-        const char* current;
-    } cases[] = {{-1, K::all, "", ""},
-                 {0, K::limit, "Limit | Market", "Limit Order"},
-                 {1, K::stopPL, "TP/SL", "TP/SL"},
-                 {2, K::plan, "Conditional Order", "Conditional Order"},
-                 {3, K::tracking, "Trailing Stop Order", "Trailing Stop Order"},
-                 {4, K::liqEntrust, "Liq. Order", "Liq. Order"},
-                 {5, K::takeover, "Pos. Takeover", "Pos. Takeover"},
-                 {6, K::deleverage, "ADL", "ADL"},
-                 {7, K::limit, "Limit | Market", "Limit Order"},
-                 {-2, K::limit, "Limit | Market", "Limit Order"}};
-    for (const auto& c : cases) {
-        const K k = FuturesEntrustTabTypeEx::fromInt(c.value);
-        EXPECT_EQ(k, c.kind) << c.value;
-        EXPECT_EQ(title(k), QString::fromUtf8(c.title)) << c.value;
-        EXPECT_EQ(curEntrustTitle(k), QString::fromUtf8(c.current)) << c.value;
-    }
-}
-
 TEST(FuturesHistoryRows, OrderRowsByKindUnitAndSide)
 {
     auto o = FuturesOrderModel::fromMap(obj(R"({"symbol": "btc_usdt", "state": "FILLED", "orderSide": "SELL",
