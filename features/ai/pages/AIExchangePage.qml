@@ -101,8 +101,7 @@ BasePage {
                             font.pointSize: ScreenUtil.spFont(18)
                             text: root.ctrl ? root.ctrl.amountText : ""
                             onTextEdited: root.ctrl.amountChange(text)
-                            Text {
-                                textFormat: Text.PlainText
+                            Text { textFormat: Text.PlainText
                                 visible: parent.text.length === 0
                                 anchors.right: parent.right
                                 text: "0.00"

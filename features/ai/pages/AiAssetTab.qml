@@ -223,13 +223,12 @@ VisibilityDetector {
                                     source: cell.modelData.icon
                                     tint: cell.highlighted ? AppTheme.colors.white : AppTheme.colors.textPrimary
                                 }
-                                Text {
+                                Text { textFormat: Text.PlainText
                                     objectName: cell.objectName + "Label"
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
                                     wrapMode: Text.Wrap
                                     maximumLineCount: 2
-                                    textFormat: Text.PlainText
                                     text: cell.modelData.label
                                     color: cell.highlighted ? AppTheme.colors.white : AppTheme.colors.textPrimary
                                     font.family: AppTheme.fontFamily

@@ -836,9 +836,8 @@ BasePage {
                         width: parent.width - 2 * root.margin
                         backgroundColor: AppTheme.colors.btnPrimary
                         onPressed: root.ctrl.submit()
-                        Text {
+                        Text { textFormat: Text.PlainText
                             objectName: "aiOrderSubmitLabel"
-                            textFormat: Text.PlainText
                             text: Lt.text("ai_text_text_0ab73d")
                             color: AppTheme.colors.textOnBtn
                             font.family: AppTheme.fontFamily

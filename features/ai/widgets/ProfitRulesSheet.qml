@@ -32,12 +32,11 @@ Rectangle {
         objectName: "aiProfitRulesHeader"
         width: parent.width
         height: ScreenUtil.w(60)
-        Text {
+        Text { textFormat: Text.PlainText
             objectName: "aiProfitRulesTitle"
             x: root.margin
             width: parent.width - 2 * root.margin - ScreenUtil.w(32)
             anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
             text: root.title
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily

@@ -271,12 +271,11 @@ Column {
                 source: "assets/image/svg/event_contract_no_records.svg"
                 tint: AppTheme.colors.textSecondary
             }
-            Text {
+            Text { textFormat: Text.PlainText
                 objectName: "ecPositionsEmptyText"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                textFormat: Text.PlainText
                 text: Lt.text("event_contract_no_records")
                 color: AppTheme.colors.textSecondary
                 font.family: AppTheme.fontFamily

@@ -92,10 +92,9 @@ Column {
                 source: "qrc:/assets/images/common/icon_switch.svg"
                 tint: AppTheme.colors.brand
             }
-            Text {
+            Text { textFormat: Text.PlainText
                 objectName: "ecSwitchAccountText"
                 anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
                 text: Lt.text("event_contract_balance_switch")
                 color: AppTheme.colors.brand
                 font.pointSize: ScreenUtil.spFont(12)

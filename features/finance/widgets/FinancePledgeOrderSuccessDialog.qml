@@ -30,11 +30,10 @@ Rectangle {
             spacing: 4
             ThemedImage { objectName: "financeSuccessCheck"; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; source: "assets/images/finance/ic_finance_success.svg" }
             // One line: a long translation shrinks down to 12.
-            Text {
+            Text { textFormat: Text.PlainText
                 objectName: "financeSuccessTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, column.width - 24)
-                textFormat: Text.PlainText
                 text: Lt.text("finance_order_tip_success_title")
                 color: root.ink
                 font.pointSize: ScreenUtil.spFont(14)

@@ -240,8 +240,8 @@ void installAppServicesRoutes(SandboxServer& server)
     });
     // The open-screen and pop-up pictures the configuration names (fixtures/static), in English for
     // a language drawn in none of its own.
-    for (const QString& kind : {QStringLiteral("splash"), QStringLiteral("popup")}) {
-        server.addRoute("GET", QStringLiteral("/static/%1/*").arg(kind), [kind](const SandboxRequest& r) {
+    const auto pictures = [](QString kind) {
+        return [kind](const SandboxRequest& r) {
             static const QRegularExpression name(QStringLiteral("^([a-z_]{1,40}_)([a-z]{2,8})\\.png$"));
             const QRegularExpressionMatch m = name.match(r.pathArgs.value(0));
             if (!m.hasMatch())
@@ -253,8 +253,10 @@ void installAppServicesRoutes(SandboxServer& server)
                     return SandboxReply::raw(200, f.readAll(), "image/png");
             }
             return SandboxReply::raw(404, "not found");
-        });
-    }
+        };
+    };
+    server.addRoute("GET", QStringLiteral("/static/splash/*"), pictures(QStringLiteral("splash")));
+    server.addRoute("GET", QStringLiteral("/static/popup/*"), pictures(QStringLiteral("popup")));
     server.addRoute("GET", QStringLiteral("/static/upload/**"), [uploads](const SandboxRequest& r) {
         const QString name = r.path.section(QStringLiteral("/static/upload/"), 1);
         const auto it = uploads->constFind(name);

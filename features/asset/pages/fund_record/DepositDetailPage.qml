@@ -29,8 +29,7 @@ BasePage {
             y: 24
             width: parent.width - 32
             spacing: 8
-            Text {
-                textFormat: Text.PlainText
+            Text { textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Lt.text("quantity")
                 color: AppTheme.colors.textTertiary
@@ -55,10 +54,9 @@ BasePage {
                     height: 18
                     source: detail.done ? "assets/ravu_images/deposit/success.svg" : "assets/ravu_images/deposit/in_progress.svg"
                 }
-                Text {
+                Text { textFormat: Text.PlainText
                     objectName: "depositDetailStatus"
                     anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
                     text: detail.statusText
                     color: detail.done ? AppTheme.colors.cyan3 : AppTheme.colors.blue3
                     font.pointSize: ScreenUtil.spFont(13)

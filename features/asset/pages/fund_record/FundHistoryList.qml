@@ -109,9 +109,8 @@ Item {
                     font.pointSize: ScreenUtil.spFont(14)
                     font.weight: Font.Medium
                 }
-                Text {
+                Text { textFormat: Text.PlainText
                     objectName: root.prefix + "RowTime" + rowIndex
-                    textFormat: Text.PlainText
                     text: rowData.time || ""
                     color: AppTheme.colors[rowData.timeRole || "textTertiary"]
                     font.pointSize: ScreenUtil.spFont(12)
@@ -194,9 +193,8 @@ Item {
                         font.pointSize: ScreenUtil.spFont(14)
                     }
                 }
-                Text {
+                Text { textFormat: Text.PlainText
                     objectName: root.prefix + "RowTime" + rowIndex
-                    textFormat: Text.PlainText
                     text: rowData.time || ""
                     color: AppTheme.colors[rowData.timeRole || "textTertiary"]
                     font.pointSize: ScreenUtil.spFont(12)

@@ -7,11 +7,11 @@ Rectangle {
 
     Row {
         x: 16; y: 20; width: 343; spacing: 8
-        Text { objectName: "elidedLabel"; text: "Reward Details"; font.pixelSize: 14; color: "#151517"
+        Text { textFormat: Text.PlainText; objectName: "elidedLabel"; text: "Reward Details"; font.pixelSize: 14; color: "#151517"
                width: mended ? implicitWidth : 50; elide: Text.ElideRight }
-        Text { objectName: "spillingLabel"; text: "Local Currency"; font.pixelSize: 14; color: "#151517"
+        Text { textFormat: Text.PlainText; objectName: "spillingLabel"; text: "Local Currency"; font.pixelSize: 14; color: "#151517"
                width: mended ? implicitWidth : 40 }
     }
-    Text { objectName: "droppedLine"; x: 16; y: 80; width: 80; font.pixelSize: 12; color: "#151517"
+    Text { textFormat: Text.PlainText; objectName: "droppedLine"; x: 16; y: 80; width: 80; font.pixelSize: 12; color: "#151517"
            text: "Consecutive successful predictions"; wrapMode: Text.Wrap; maximumLineCount: mended ? 3 : 2 }
 }

@@ -10,16 +10,16 @@ Rectangle {
     Item {
         anchors.fill: parent
         visible: scene === "hidden"
-        Text { x: 16; y: 20; width: 30; text: "Reward Details"; elide: Text.ElideRight; visible: false }
-        Text { x: 16; y: 60; text: "Over"; opacity: 0 }
-        Text { x: 16; y: 60; text: "Under"; color: "#151517" }
-        Text { x: 16; y: 100; text: "faint"; color: "#FAFAFA"; visible: false }
+        Text { textFormat: Text.PlainText; x: 16; y: 20; width: 30; text: "Reward Details"; elide: Text.ElideRight; visible: false }
+        Text { textFormat: Text.PlainText; x: 16; y: 60; text: "Over"; opacity: 0 }
+        Text { textFormat: Text.PlainText; x: 16; y: 60; text: "Under"; color: "#151517" }
+        Text { textFormat: Text.PlainText; x: 16; y: 100; text: "faint"; color: "#FAFAFA"; visible: false }
     }
 
     Item {
         anchors.fill: parent
         visible: scene === "scrolled"
-        Text { x: 16; y: 40; text: "Pinned header"; font.pixelSize: 16; color: "#151517" }
+        Text { textFormat: Text.PlainText; x: 16; y: 40; text: "Pinned header"; font.pixelSize: 16; color: "#151517" }
         Flickable {
             y: 80; width: parent.width; height: 200
             clip: true; contentHeight: 1000; contentY: 400
@@ -27,7 +27,7 @@ Rectangle {
                 width: parent.width
                 Repeater {
                     model: 40
-                    Text { width: index < 10 ? 20 : 200; height: 25; text: "Row number " + index
+                    Text { textFormat: Text.PlainText; width: index < 10 ? 20 : 200; height: 25; text: "Row number " + index
                            elide: Text.ElideRight; color: index < 10 ? "#FDFDFD" : "#151517"; x: 16 }
                 }
             }
@@ -39,10 +39,10 @@ Rectangle {
         visible: scene === "tags"
         Rectangle { x: 16; y: 20; width: tag.implicitWidth + 4; height: tag.implicitHeight + 2; color: "white"
                     border.color: "#00897B"; radius: 2
-            Text { id: tag; anchors.centerIn: parent; text: "Pledged"; font.pixelSize: 10; color: "#00897B" } }
+            Text { textFormat: Text.PlainText; id: tag; anchors.centerIn: parent; text: "Pledged"; font.pixelSize: 10; color: "#00897B" } }
         Rectangle { x: 16; y: 60; width: 200; height: 40; color: "#333333"; enabled: false
-            Text { anchors.centerIn: parent; text: "Confirm"; font.pixelSize: 14; color: "#070808" } }
-        Text { x: 16; y: 120; text: "Coming soon"; font.pixelSize: 14; color: "#A0A3A7" }
+            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: "Confirm"; font.pixelSize: 14; color: "#070808" } }
+        Text { textFormat: Text.PlainText; x: 16; y: 120; text: "Coming soon"; font.pixelSize: 14; color: "#A0A3A7" }
     }
 
     ListView {
@@ -51,9 +51,9 @@ Rectangle {
         model: 10
         delegate: Rectangle {
             width: ListView.view.width; height: 40; color: index % 2 ? "#F0F0F0" : "white"
-            Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "Record " + index; color: "#151517"
+            Text { textFormat: Text.PlainText; x: 16; anchors.verticalCenter: parent.verticalCenter; text: "Record " + index; color: "#151517"
                    font.pixelSize: 14 }
-            Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter
+            Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter
                    text: "12.00 USDT"; color: "#151517"; font.pixelSize: 14 }
         }
     }

@@ -52,10 +52,9 @@ Item {
                         implicitHeight: 26
                         radius: 13
                         color: selected ? AppTheme.colors.cardBg1 : "transparent"
-                        Text {
+                        Text { textFormat: Text.PlainText
                             id: label
                             anchors.centerIn: parent
-                            textFormat: Text.PlainText
                             text: parent.modelData
                             font.pointSize: ScreenUtil.spFont(12)
                             font.weight: parent.selected ? Font.Medium : Font.Normal
