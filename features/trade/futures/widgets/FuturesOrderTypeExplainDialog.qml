@@ -140,7 +140,8 @@ Rectangle {
                     required property string modelData
                     objectName: "explainParagraph_" + index
                     Layout.fillWidth: true
-                    textFormat: Text.StyledText
+                    // Rich text: the semi-bold phrases are weight 600, which styled text cannot draw.
+                    textFormat: Text.RichText
                     text: SafeMarkup.styled(modelData)
                     wrapMode: Text.Wrap
                     font.pointSize: ScreenUtil.spFont(13)

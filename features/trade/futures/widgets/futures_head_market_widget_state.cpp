@@ -10,6 +10,7 @@
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
+#include "features/trade/common/models/app_info_manager.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -121,7 +122,9 @@ QString FuturesHeadMarketWidgetState::contractName() const
 
 QString FuturesHeadMarketWidgetState::kindLabel() const
 {
-    return FuturesSymbolModelEx::showType(futuresStateProvider(_kind).state().symbolM, false);
+    // A delivery contract is named in the app's language: its Chinese name when that is Chinese.
+    return FuturesSymbolModelEx::showType(futuresStateProvider(_kind).state().symbolM,
+                                          AppInfoManager::instance().languageIsChinese());
 }
 
 void FuturesHeadMarketWidgetState::setUnclaimedCouponCount(int n)

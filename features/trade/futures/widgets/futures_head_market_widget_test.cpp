@@ -5,6 +5,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/alert.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
+#include "features/trade/common/models/app_info_manager.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
@@ -14,6 +15,7 @@
 #include "tests/support/await_task.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QSet>
 #include <QSignalSpy>
@@ -42,6 +44,23 @@ TEST(FuturesHeadMenu, TheFullSetOffersFavouritesByTheList)
                         M::vevozStake, M::contractGift}));
     EXPECT_EQ(FuturesMoreTypeEx::entries(true, true).at(5), M::cancelFavorites);
     EXPECT_EQ(FuturesMoreTypeEx::entries(false, false).first(), M::recharge);
+}
+
+TEST(FuturesHeadKind, ADeliveryContractIsNamedInTheAppsLanguage)
+{
+    auto& n = futuresStateProvider(KlineMarketType::deUType);
+    FuturesSymbolModel m = FuturesSymbolModel::fromMap(QJsonObject{
+        {"symbol", "btc_usdt_250328"}, {"pair", "btc_usdt"}, {"contractType", "DELIVERY"},
+        {"enName", "btc_usdt Quarterly"}, {"cnName", QString::fromUtf8("当季合约")}});
+    n.updateSymbol(m);
+    FuturesHeadMarketWidgetState head;
+    head.setMarketType(int(KlineMarketType::deUType));
+    AppInfoManager::setLocaleForTest(AppLocale(QStringLiteral("zh"), QStringLiteral("CN")));
+    EXPECT_EQ(head.kindLabel(), QString::fromUtf8("当季合约"));
+    AppInfoManager::setLocaleForTest(AppLocale(QStringLiteral("en"), QStringLiteral("US")));
+    EXPECT_EQ(head.kindLabel(), QStringLiteral("Quaerly")) << "a name over 8 characters loses two, then the pair";
+    AppInfoManager::setLocaleForTest(std::nullopt, false);
+    n.updateSymbol(FuturesSymbolModel::fromMap({}));
 }
 
 class FuturesHeadScreen : public TradeScreensTest

@@ -54,7 +54,9 @@ QString richText(const QList<Span>& spans)
 {
     QString html;
     for (const Span& s : spans)
-        html += s.bold ? QStringLiteral("<b>") + s.text.toHtmlEscaped() + QStringLiteral("</b>") : s.text.toHtmlEscaped();
+        // Emphasis is semi-bold (600), not the 700 that <b> draws.
+        html += s.bold ? QStringLiteral("<span style=\"font-weight:600\">") + s.text.toHtmlEscaped() + QStringLiteral("</span>")
+                       : s.text.toHtmlEscaped();
     return html;
 }
 

@@ -54,7 +54,11 @@ TEST_P(OrderTypeExplainScreen, OpensOnLimitBuyAndKeepsTheSideAcrossTabs)
     page().screenshot(shot("futures_order_type_market"));
     page().tap("explainTab_0");
     EXPECT_EQ(s->image(), QStringLiteral("icon_contract_new_shi_sell"));
-    EXPECT_EQ(s->paragraphs().at(2).count(QStringLiteral("<b>")), 1) << "only the first 3,000(B) is bold";
+    const QString sellExample = s->paragraphs().at(2);
+    EXPECT_EQ(sellExample.count(QStringLiteral("font-weight:600")), 1) << "only the first 3,000(B) is semi-bold";
+    EXPECT_FALSE(sellExample.contains(QStringLiteral("<b>"))) << "semi-bold, not bold";
+    EXPECT_EQ(page().item("explainParagraph_2")->property("textFormat").toInt(), int(Qt::RichText))
+        << "only rich text draws a weight of 600";
 }
 
 INSTANTIATE_PAGE_THEMES(OrderTypeExplainScreen);

@@ -42,7 +42,7 @@ public:
     bool isShort() const;
     void setIsShort(bool isShort);
     int leverage() const { return _leverage; }
-    /// Taken into 1..maxLeverage (the contract's brackets' maximum, 100 without them).
+    /// Taken into 1..100, whatever the contract allows.
     Q_INVOKABLE void setLeverage(int leverage);
     int maxLeverage() const;
     QStringList rows() const { return _rows; }

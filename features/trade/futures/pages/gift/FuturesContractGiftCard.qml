@@ -69,9 +69,16 @@ Rectangle {
             }
             Text {
                 textFormat: Text.PlainText
-                text: Lt.text("futures_details") + " ›"
+                text: Lt.text("futures_details")
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
+            }
+            SafeSvgAsset {
+                objectName: "giftCardDetailsArrow"
+                Layout.preferredWidth: 12
+                Layout.preferredHeight: 12
+                path: "assets/images/common/ic_arrow_right.svg"
+                colorFilter: AppTheme.colors.textSecondary
             }
             TapHandler { onTapped: Router.push("/trade/futures/contract-gift/detail") }
         }

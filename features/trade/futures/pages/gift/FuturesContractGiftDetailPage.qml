@@ -140,13 +140,23 @@ Rectangle {
                         font.weight: Font.DemiBold
                         color: AppTheme.colors.textPrimary
                     }
-                    Text {
+                    Row {
                         objectName: "giftDetailViewMore"
                         visible: root.pageState.bills.length > 0
-                        textFormat: Text.PlainText
-                        text: Lt.text("finance_display_more") + " ›"
-                        font.pointSize: ScreenUtil.spFont(12)
-                        color: AppTheme.colors.textSecondary
+                        spacing: 2
+                        Text {
+                            textFormat: Text.PlainText
+                            text: Lt.text("finance_display_more")
+                            font.pointSize: ScreenUtil.spFont(12)
+                            color: AppTheme.colors.textSecondary
+                        }
+                        SafeSvgAsset {
+                            objectName: "giftDetailViewMoreArrow"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 12; height: 12
+                            path: "assets/images/common/ic_arrow_right.svg"
+                            colorFilter: AppTheme.colors.textSecondary
+                        }
                         TapHandler { onTapped: root.pageState.openBills() }
                     }
                 }

@@ -152,6 +152,7 @@ TEST_P(FuturesContractGiftScreens, TheDetailShowsTheSummaryAndTheLatestBills)
     ASSERT_EQ(bills().size(), 1);
     EXPECT_EQ(bills().first().query.queryItemValue(QStringLiteral("limit")), QStringLiteral("3"));
     ASSERT_TRUE(page().waitFor([&] { return page().item("giftDetailViewMore")->isVisible(); }));
+    EXPECT_TRUE(page().item("giftDetailViewMoreArrow")->property("valid").toBool()) << "the chevron is a picture";
     page().screenshot(shot("futures_gift_detail"));
 
     const auto card = contract_gift_view::card(FuturesContractGiftInfo::fromJson(obj(R"({"currentAvailableGrant": 12.345})")));
@@ -169,7 +170,8 @@ TEST_P(FuturesContractGiftScreens, TheDetailShowsTheSummaryAndTheLatestBills)
         for (QQuickItem* line : column->childItems())
             EXPECT_EQ(line->property("horizontalAlignment").toInt(), aligns[i]) << "column " << i;
     }
-    EXPECT_TRUE(page().item("giftCardIcon")->property("valid").toBool()) << "the picture ships at its path";
+    for (const char* picture : {"giftCardIcon", "giftCardDetailsArrow"})
+        EXPECT_TRUE(page().item(picture)->property("valid").toBool()) << picture << " ships at its path";
     page().screenshot(shot("futures_gift_card"));
 }
 
