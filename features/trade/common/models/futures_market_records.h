@@ -78,6 +78,9 @@ struct FuturesCouponModel
 };
 
 /// An order of any kind (limit, market, trigger, trailing, TP/SL), open or finished.
+struct FuturesOrder;
+struct FuturesProfitOrder;
+
 struct FuturesOrderModel
 {
     QString profitId;
@@ -152,5 +155,9 @@ struct FuturesOrderModel
     static FuturesOrderModel readEachField(const QJsonObject& json);
     /// All 62 fields under their keys, id under "orderId".
     QJsonObject toMap() const;
+    /// An order or entrust event as a model: fromMap of its toMap (the fields it lacks take their defaults).
+    static FuturesOrderModel fromOrder(const FuturesOrder& order);
+    /// A take-profit/stop-loss event as a model: fromMap of its toMap.
+    static FuturesOrderModel fromProfitOrder(const FuturesProfitOrder& order);
     friend bool operator==(const FuturesOrderModel&, const FuturesOrderModel&) = default;
 };

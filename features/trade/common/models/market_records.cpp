@@ -2,6 +2,9 @@
 
 #include "features/trade/common/utils/dateformat.h"
 
+#include <cmath>
+#include <cstdint>
+
 using record::integer;
 using record::text;
 
@@ -137,4 +140,103 @@ TradeModel toTradeRecordModel(const FuturesTrade& t)
 {
     return TradeModel{t.t.value_or(0), t.p.value_or(QString()), t.a.value_or(QString()), t.s.value_or(QString()),
                       t.m.value_or(QString()) == QLatin1String("ASK")};
+}
+
+namespace {
+enum class EventRule : std::uint8_t { text, integer, flag, floatText };
+
+QJsonValue eventValue(const QJsonObject& json, const char* key, EventRule rule)
+{
+    switch (rule) {
+    case EventRule::text:
+        return record::orNull(text(json, key));
+    case EventRule::integer:
+        return record::orNull(integer(json, key));
+    case EventRule::flag:
+        return record::orNull(record::boolean(json, key));
+    case EventRule::floatText: {
+        // Any value whose text form is a number; absent when it is none.
+        const QJsonValue v = json.value(QLatin1String(key));
+        if (v.isDouble())
+            return v;
+        bool ok = false;
+        const double d = (v.isString() ? v.toString() : v.toVariant().toString()).trimmed().toDouble(&ok);
+        return ok && std::isfinite(d) ? QJsonValue(d) : QJsonValue(QJsonValue::Null);
+    }
+    }
+    return QJsonValue(QJsonValue::Null);
+}
+
+struct EventField
+{
+    const char* key;
+    EventRule rule;
+};
+} // namespace
+
+QJsonObject FuturesOrder::toMap() const
+{
+    using R = EventRule;
+    static const EventField fields[] = {
+        {"entrustId", R::text},          {"fee", R::text},
+        {"avgPrice", R::text},           {"closePosition", R::flag},
+        {"closeProfit", R::text},        {"createdTime", R::integer},
+        {"entrustOrderId", R::integer},  {"entrustType", R::text},
+        {"executedQty", R::text},        {"forceClose", R::flag},
+        {"positionSize", R::text},       {"positionType", R::text},
+        {"nominalValue", R::text},       {"markPrice", R::text},
+        {"coin", R::text},               {"leverage", R::integer},
+        {"marginFrozen", R::text},       {"marketOrderLevel", R::integer},
+        {"orderSide", R::text},          {"orderType", R::text},
+        {"origQty", R::text},            {"positionSide", R::text},
+        {"price", R::text},              {"state", R::text},
+        {"stopPrice", R::text},          {"symbol", R::text},
+        {"timeInForce", R::text},        {"triggerPriceType", R::text},
+        {"triggerProfitPrice", R::text}, {"triggerStopPrice", R::text},
+        {"profitDelegateOrderType", R::text}, {"profitDelegateTimeInForce", R::text},
+        {"profitDelegatePrice", R::floatText}, {"stopDelegateOrderType", R::text},
+        {"stopDelegateTimeInForce", R::text}, {"stopDelegatePrice", R::floatText},
+        {"type", R::text},               {"openOrderSize", R::text},
+        {"sourceType", R::text},         {"updatedTime", R::integer},
+        {"welfareAccount", R::flag},     {"realizedProfit", R::text},
+        {"quantity", R::text},           {"sourceId", R::text},
+        {"clientOrderId", R::text}};
+    QJsonObject out;
+    // The id: "orderId" in the socket's order form, "id" in the REST form; the model keeps it under "orderId".
+    out.insert(QStringLiteral("orderId"), eventValue(json, wsForm ? "orderId" : "id", R::text));
+    for (const EventField& f : fields)
+        out.insert(QLatin1String(f.key), eventValue(json, f.key, f.rule));
+    return out;
+}
+
+QJsonObject FuturesProfitOrder::toMap() const
+{
+    // The delegate prices come as texts or as numbers (our back end sends 0): either is read as a price,
+    // so a TP/SL change is never dropped for the form of a figure the model reads as a number anyway.
+    using R = EventRule;
+    static const EventField fields[] = {
+        {"createdTime", R::integer},   {"entryPrice", R::text},           {"executedQty", R::text},
+        {"origQty", R::text},          {"positionSide", R::text},         {"positionType", R::text},
+        {"triggerPriceType", R::text}, {"leverage", R::integer},          {"profitId", R::text},
+        {"state", R::text},            {"symbol", R::text},               {"triggerProfitPrice", R::text},
+        {"triggerStopPrice", R::text}, {"isolatedMargin", R::text},       {"positionSize", R::text},
+        {"avgPrice", R::text},         {"profitDelegatePrice", R::floatText}, {"stopDelegatePrice", R::floatText},
+        {"triggerPriceSide", R::text}, {"delegatePrice", R::text},        {"delegateQty", R::text},
+        {"updatedTime", R::integer},   {"profitDelegateTimeInForce", R::text}, {"stopDelegateOrderType", R::text},
+        {"stopDelegateTimeInForce", R::text}, {"profitDelegateOrderType", R::text}, {"desc", R::text},
+        {"closeType", R::text}};
+    QJsonObject out;
+    for (const EventField& f : fields)
+        out.insert(QLatin1String(f.key), eventValue(json, f.key, f.rule));
+    return out;
+}
+
+FuturesOrderModel FuturesOrderModel::fromOrder(const FuturesOrder& order)
+{
+    return fromMap(order.toMap());
+}
+
+FuturesOrderModel FuturesOrderModel::fromProfitOrder(const FuturesProfitOrder& order)
+{
+    return fromMap(order.toMap());
 }

@@ -83,12 +83,23 @@ struct FuturesUserRecord
 // Balances, positions and the order model are typed records of the futures core.
 struct FuturesOrder : FuturesUserRecord
 {
+    /// Read from the socket's order form, whose id is "orderId" (the REST form's is "id").
+    bool wsForm = false;
     /// The socket form carries "orderId" where the REST form has "id".
     QString orderId() const { return json.contains(QStringLiteral("orderId")) ? text("orderId") : text("id"); }
-    static FuturesOrder fromJson(const QJsonObject& j) { return {{j}}; }
-    static FuturesOrder fromWsJson(const QJsonObject& j) { return {{j}}; }
+    static FuturesOrder fromJson(const QJsonObject& j) { return {{j}, false}; }
+    static FuturesOrder fromWsJson(const QJsonObject& j) { return {{j}, true}; }
+    /// Its 46 fields under the order model's keys (id under "orderId"), an absent one as null. A value
+    /// of the wrong JSON type throws RecordParseError; the two delegate prices are any text of a number.
+    QJsonObject toMap() const;
 };
-struct FuturesProfitOrder : FuturesUserRecord { static FuturesProfitOrder fromJson(const QJsonObject& j) { return {{j}}; } };
+struct FuturesProfitOrder : FuturesUserRecord
+{
+    static FuturesProfitOrder fromJson(const QJsonObject& j) { return {{j}}; }
+    /// Its 28 fields under their own names, an absent one as null; a value of the wrong JSON type
+    /// throws RecordParseError, but for the two delegate prices (any text of a number, or a number).
+    QJsonObject toMap() const;
+};
 struct FuturesTradeOrder : FuturesUserRecord { static FuturesTradeOrder fromJson(const QJsonObject& j) { return {{j}}; } };
 struct FuturesNotify : FuturesUserRecord { static FuturesNotify fromJson(const QJsonObject& j) { return {{j}}; } };
 

@@ -1,4 +1,5 @@
 #include "features/trade/futures/extensions/futures_order_ext.h"
+#include "features/trade/common/models/market_records.h"
 
 #include <QJsonDocument>
 #include <string>
@@ -79,6 +80,42 @@ TEST(FuturesOrderModelTest, TheOnePassReaderGivesWhatTheFieldByFieldReaderGives)
     }
     EXPECT_EQ(FuturesOrderModel::fromMap(obj(R"({"orderId":9007199254740993})")).id, 9007199254740993LL);
     EXPECT_EQ(FuturesOrderModel::fromMap(obj(R"({"orderId":"9007199254740993"})")).id, 9007199254740993LL);
+}
+
+// An event carries its own fields only: a key the event record has no field for never reaches the model.
+TEST(FuturesOrderModelTest, EventsBecomeModelsThroughTheirOwnFields)
+{
+    const char* order = R"({"orderId":"123456","id":"9","fee":"0.5","leverage":20,"closePosition":true,
+        "profitDelegatePrice":"61000.5","stopDelegatePrice":"x","trackId":"T1","entryPrice":"100","closeType":"ALL"})";
+    const FuturesOrderModel ws = FuturesOrderModel::fromOrder(FuturesOrder::fromWsJson(obj(order)));
+    EXPECT_EQ(ws.id, 123456) << "the socket form's id is orderId";
+    EXPECT_EQ(ws.fee, QStringLiteral("0.5"));
+    EXPECT_EQ(ws.leverage, 20);
+    EXPECT_TRUE(ws.closePosition);
+    EXPECT_DOUBLE_EQ(ws.profitDelegatePrice, 61000.5);
+    EXPECT_DOUBLE_EQ(ws.stopDelegatePrice, 0) << "no number";
+    EXPECT_TRUE(ws.trackId.isEmpty() && ws.entryPrice.isEmpty() && ws.closeType.isEmpty()) << "not fields of an order event";
+    EXPECT_EQ(FuturesOrderModel::fromOrder(FuturesOrder::fromJson(obj(order))).id, 9) << "the REST form's id is id";
+    EXPECT_EQ(FuturesOrder::fromJson({}).toMap().size(), 46);
+    for (const char* wrong : {R"({"leverage":"20"})", R"({"symbol":1})", R"({"closePosition":"true"})", R"({"orderId":5})"})
+        EXPECT_THROW(FuturesOrder::fromWsJson(obj(wrong)).toMap(), RecordParseError) << wrong;
+
+    const FuturesProfitOrder tpsl = FuturesProfitOrder::fromJson(obj(
+        R"({"profitId":"P1","leverage":10,"profitDelegatePrice":"61000.5","stopDelegatePrice":"","isolatedMargin":"3",
+            "closeType":"ALL","orderId":"8","type":"ORDER"})"));
+    EXPECT_EQ(tpsl.toMap().size(), 28);
+    const FuturesOrderModel m = FuturesOrderModel::fromProfitOrder(tpsl);
+    EXPECT_EQ(m.profitId, QStringLiteral("P1"));
+    EXPECT_EQ(m.leverage, 10);
+    EXPECT_DOUBLE_EQ(m.profitDelegatePrice, 61000.5);
+    EXPECT_DOUBLE_EQ(m.stopDelegatePrice, 0) << "an empty text is 0";
+    EXPECT_EQ(m.closeType, QStringLiteral("ALL"));
+    EXPECT_EQ(m.id, 0) << "no field of a TP/SL event";
+    EXPECT_TRUE(m.type.isEmpty());
+    EXPECT_DOUBLE_EQ(FuturesOrderModel::fromProfitOrder(FuturesProfitOrder::fromJson(obj(R"({"stopDelegatePrice":0.5})")))
+                         .stopDelegatePrice, 0.5)
+        << "a delegate price sent as a number still reads";
+    EXPECT_THROW(FuturesProfitOrder::fromJson(obj(R"({"symbol":1})")).toMap(), RecordParseError);
 }
 
 TEST(FuturesOrderTextsTest, KindSideAndActivation)

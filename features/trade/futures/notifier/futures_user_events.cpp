@@ -3,6 +3,7 @@
 #include "features/trade/futures/extensions/futures_order_ext.h"
 
 #include <QLoggingCategory>
+#include <type_traits>
 
 Q_LOGGING_CATEGORY(lcFuturesUserEvents, "ravu.futures.user")
 
@@ -46,10 +47,16 @@ bool samePositionKind(const FuturesPosition& p, const FuturesSymbolModel& curren
     return p.underlyingType.value_or(QString()) == current.underlyingType;
 }
 
-std::optional<FuturesOrderModel> orderOf(const QJsonObject& json, const char* type)
+// An event as a model: only the event's own fields are carried, the rest take their defaults.
+template<class Event>
+std::optional<FuturesOrderModel> modelOf(const Event& event, const char* type)
 {
     try {
-        FuturesOrderModel o = FuturesOrderModel::fromMap(json);
+        FuturesOrderModel o;
+        if constexpr (std::is_same_v<Event, FuturesProfitOrder>)
+            o = FuturesOrderModel::fromProfitOrder(event);
+        else
+            o = FuturesOrderModel::fromOrder(event);
         if (type)
             o.type = QLatin1String(type);
         return o;
@@ -59,12 +66,17 @@ std::optional<FuturesOrderModel> orderOf(const QJsonObject& json, const char* ty
     }
 }
 
-std::optional<FuturesOrderModel> entrustOf(const QJsonObject& json)
+std::optional<FuturesOrderModel> orderOf(const FuturesOrder& order)
 {
-    auto o = orderOf(json, "ENTRUST");
+    return modelOf(order, "ORDER");
+}
+
+std::optional<FuturesOrderModel> entrustOf(const FuturesOrder& order)
+{
+    auto o = modelOf(order, "ENTRUST");
     if (!o)
         return o;
-    const QJsonValue v = json.value(QStringLiteral("entrustId"));
+    const QJsonValue v = order.json.value(QStringLiteral("entrustId"));
     bool ok = false;
     const qint64 id = v.isString() ? v.toString().toLongLong(&ok) : 0;
     if (v.isDouble()) {
@@ -94,7 +106,7 @@ bool applyPosition(FuturesSateNotifier& n, const FuturesPosition& p, const QStri
 
 bool applyOrder(FuturesSateNotifier& n, const FuturesOrder& o)
 {
-    const auto model = orderOf(o.json, "ORDER");
+    const auto model = orderOf(o);
     if (!model)
         return false;
     n.applyOrderPush(false, *model, merged(n.state().allLimitMarketEntrustList, *model, Kind::limitMarket));
@@ -103,7 +115,7 @@ bool applyOrder(FuturesSateNotifier& n, const FuturesOrder& o)
 
 bool applyEntrust(FuturesSateNotifier& n, const FuturesOrder& o)
 {
-    const auto model = entrustOf(o.json);
+    const auto model = entrustOf(o);
     if (!model)
         return false;
     n.updateAllPlanEntrustList(merged(n.state().allPlanEntrustList, *model, Kind::trigger));
@@ -112,7 +124,7 @@ bool applyEntrust(FuturesSateNotifier& n, const FuturesOrder& o)
 
 bool applyProfit(FuturesSateNotifier& n, const FuturesProfitOrder& o)
 {
-    const auto model = orderOf(o.json);
+    const auto model = modelOf(o, nullptr);
     if (!model)
         return false;
     n.applyOrderPush(true, *model, merged(n.state().allStopPLEntrustList, *model, Kind::stopPL));

@@ -14,10 +14,10 @@ QList<FuturesPositionModel> mergePosition(const QList<FuturesPositionModel>& lis
                                           const QString& currentSymbol);
 /// Whether a position event belongs to a body trading current (same margin kind of contract).
 bool samePositionKind(const FuturesPosition& p, const FuturesSymbolModel& current);
-/// The socket order as a list element; none when a field has the wrong JSON type (logged).
-std::optional<FuturesOrderModel> orderOf(const QJsonObject& json, const char* type = nullptr);
-/// A conditional entrust: its orderId is entrustId read as a whole number (0 when it is not one).
-std::optional<FuturesOrderModel> entrustOf(const QJsonObject& json);
+/// An order event as a list element of type "ORDER"; none when a field has the wrong JSON type (logged).
+std::optional<FuturesOrderModel> orderOf(const FuturesOrder& order);
+/// A conditional entrust: type "ENTRUST", its orderId is entrustId read as a whole number (0 when it is not one).
+std::optional<FuturesOrderModel> entrustOf(const FuturesOrder& order);
 
 /// Applies an event to the notifier's state; false when the event was not applied.
 bool applyPosition(FuturesSateNotifier& n, const FuturesPosition& p, const QString& currentSymbol);

@@ -23,7 +23,7 @@ using test_tasks::await;
 
 FuturesOrder order(const char* id, const char* state)
 {
-    return FuturesOrder::fromJson({{"orderId", q(id)}, {"state", q(state)}, {"symbol", q("btc_usdt")}});
+    return FuturesOrder::fromWsJson({{"orderId", q(id)}, {"state", q(state)}, {"symbol", q("btc_usdt")}});
 }
 FuturesProfitOrder profit(const char* id, const char* state)
 {
