@@ -166,22 +166,25 @@ void FuturesSateNotifier::updateTicker(const FuturesTickertModel& model)
 {
     QHash<QString, FuturesTickertModel> map = _state().allCoinTickersMap;
     map.insert(model.s, model);
-    // One write: a listener of either field finds both already new.
-    apply({.tickerM = model, .allCoinTickersMap = std::move(map)});
+    // The map first, then the selected ticker: two writes, each heard.
+    apply({.allCoinTickersMap = std::move(map)});
+    apply({.tickerM = model});
 }
 
 void FuturesSateNotifier::updateMarkPrice(const FuturesPriceModel& model)
 {
     QHash<QString, FuturesPriceModel> map = _state().allMarkPriceMap;
     map.insert(model.s, model);
-    apply({.markPriceM = model, .allMarkPriceMap = std::move(map)});
+    apply({.allMarkPriceMap = std::move(map)});
+    apply({.markPriceM = model});
 }
 
 void FuturesSateNotifier::updateIndexPrice(const FuturesPriceModel& model)
 {
     QHash<QString, FuturesPriceModel> map = _state().allIndexPriceMap;
     map.insert(model.s, model);
-    apply({.indexPriceM = model, .allIndexPriceMap = std::move(map)});
+    apply({.allIndexPriceMap = std::move(map)});
+    apply({.indexPriceM = model});
 }
 
 void FuturesSateNotifier::updateAllCoinTickerList(QList<FuturesTickertModel> list)
@@ -374,7 +377,6 @@ FuturesSateNotifier& futuresStateProvider(KlineMarketType marketType)
     KlineMarketType kind = KlineMarketType::uType;
     switch (marketType) {
     case KlineMarketType::cType:
-    case KlineMarketType::deCType: // coin-margined delivery settles in the coin, like cType
         i = 1;
         kind = KlineMarketType::cType;
         break;

@@ -300,7 +300,7 @@ private:
     std::vector<OrderPush> _recentOrderPushes;
 };
 
-/// The state of a market kind: coin-margined (cType and deCType), simulated USDT-margined,
-/// simulated coin-margined, and the USDT-margined one for every other kind.
+/// The state of a market kind: coin-margined (cType), simulated USDT-margined, simulated
+/// coin-margined, and the USDT-margined one for every other kind (the delivery kinds included).
 FuturesSateNotifier& futuresStateProvider(KlineMarketType marketType = KlineMarketType::uType);
 void resetFuturesStateForTest();

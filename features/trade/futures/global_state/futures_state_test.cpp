@@ -26,7 +26,7 @@ TEST_F(FuturesStateTest, EachMarketKindFindsItsState)
         {KlineMarketType::uType, KlineMarketType::uType},       {KlineMarketType::deUType, KlineMarketType::uType},
         {KlineMarketType::forceType, KlineMarketType::uType},   {KlineMarketType::spot, KlineMarketType::uType},
         {KlineMarketType::margin, KlineMarketType::uType},      {KlineMarketType::cType, KlineMarketType::cType},
-        {KlineMarketType::deCType, KlineMarketType::cType},     {KlineMarketType::simUType, KlineMarketType::simUType},
+        {KlineMarketType::deCType, KlineMarketType::uType},     {KlineMarketType::simUType, KlineMarketType::simUType},
         {KlineMarketType::simCType, KlineMarketType::simCType},
     };
     for (const auto& c : cases) {
@@ -55,7 +55,7 @@ TEST_F(FuturesStateTest, FieldWatchersHearOnlyTheirField)
     n.updateMarkPrice(price("btc_usdt", "100"));
     EXPECT_EQ(marks, 1);
     EXPECT_EQ(markM, 1);
-    EXPECT_EQ(whole, 1) << "the map and the selected price in one write";
+    EXPECT_EQ(whole, 2) << "the map, then the selected price";
     EXPECT_EQ(tickers, 0);
     EXPECT_EQ(units, 0);
 
