@@ -19,6 +19,15 @@ Flickable {
         marketType: root.coinType
     }
 
+    // A press in the content outside the fields (a tap, or the start of a drag) closes the keyboard; the
+    // press goes on to the list, so it still scrolls.
+    MouseArea {
+        objectName: "calculatorContentPress"
+        width: root.width
+        height: Math.max(root.height, root.contentHeight)
+        onPressed: (mouse) => { root.forceActiveFocus(); mouse.accepted = false }
+    }
+
     readonly property var rowSpecs: calc.calculator === 0
         ? [{"hint": Lt.text("count"), "unit": calc.quantityUnit, "arrow": true},
            {"hint": Lt.text("openPrice"), "unit": calc.priceUnit, "arrow": false},

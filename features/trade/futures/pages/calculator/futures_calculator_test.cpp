@@ -194,6 +194,20 @@ TEST_P(FuturesCalculatorScreen, LeverageStaysWithinOneToAHundredWhateverTheContr
     EXPECT_EQ(s.maxLeverage(), 100) << "above the brackets' 50X too";
 }
 
+// A tap outside the fields, in the scrolling content too, closes the keyboard.
+TEST_P(FuturesCalculatorScreen, ATapOutsideTheFieldsTakesTheFocus)
+{
+    futuresStateProvider(KlineMarketType::uType).updateSymbol(usdtContract());
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/calculator/FuturesCalculatorPage.qml"),
+                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}}));
+    for (const char* outside : {"calculatorResultText_0", "futuresCalculatorNavBar"}) {
+        page().typeText("calculatorRowText_1Input", QStringLiteral("1"));
+        ASSERT_TRUE(page().item("calculatorRowText_1Input")->hasActiveFocus());
+        page().tap(QString::fromLatin1(outside));
+        EXPECT_FALSE(page().item("calculatorRowText_1Input")->hasActiveFocus()) << outside;
+    }
+}
+
 INSTANTIATE_PAGE_THEMES(FuturesCalculatorScreen);
 
 } // namespace
