@@ -85,7 +85,7 @@ TEST_F(CommissionControllerTest, AFailedOverviewShowsZerosAndAFailedRefreshKeeps
     sandbox().injectHttpFault("/v1/invite/userInvitation/totalInvitationEarnings", SandboxHttpFault::withStatus(500));
     failUsers();
     await(c->loadNewInvitationData());
-    EXPECT_EQ(c->view().totalInvitations, "141");
+    EXPECT_EQ(c->view().totalInvitations, "145");
     EXPECT_EQ(c->view().totalEarnings, "1.2k");
     EXPECT_EQ(c->users().size(), 20);
     EXPECT_FALSE(c->isRefreshing());

@@ -40,7 +40,7 @@ protected:
         auto* s = Get::tryFind<MyTeamMainPageState>();
         EXPECT_NE(s, nullptr);
         if (s) {
-            EXPECT_TRUE(page->waitFor([&] { return s->memberPaging().pageNum == 2 && !s->orders().isEmpty() && s->header().levelName == "VIP4"; }));
+            EXPECT_TRUE(page->waitFor([&] { return s->memberPaging().pageNum == 2 && !s->orders().isEmpty() && s->header().levelName == "SVIP2"; }));
         }
         return s;
     }
@@ -148,14 +148,14 @@ TEST_P(MyTeamPagesTest, ANextPageIsAskedForOnceAndAReloadDropsIt)
     holdNext(sandbox(), {membersPath});
     s->loadMore();
     ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(membersPath).size() == before + 2; }));
-    s->confirmMemberFilter(1, 4); // "Direct" and "VIP3": 15 members
+    s->confirmMemberFilter(1, 4); // "Direct" and "VIP3": 11 members
     ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(membersPath).size() == before + 3 && s->members().size() == 10; }));
     EXPECT_EQ(sandbox().releaseHeld(membersPath), 1);
     ASSERT_TRUE(allAnswered(membersPath));
     EXPECT_EQ(s->members().size(), 10) << "the late page is not appended";
     s->loadMore();
     ASSERT_TRUE(page->waitFor([&] { return s->footer() == "noMore"; }));
-    EXPECT_EQ(s->members().size(), 15);
+    EXPECT_EQ(s->members().size(), 11);
 }
 
 TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
@@ -185,14 +185,14 @@ TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
     pause();
     ASSERT_TRUE(page->waitFor([&] { return !lastQuery(membersPath).hasQueryItem("username"); }));
 
-    // "Direct" and "VIP3": both keys sent; 15 such members, so the second page (5) ends the list.
+    // "Direct" and "VIP3": both keys sent; 11 such members, so the second page (1) ends the list.
     s->confirmMemberFilter(1, 4);
     ASSERT_TRUE(page->waitFor([&] { return lastQuery(membersPath).queryItemValue("referralType") == "DIRECT" && s->members().size() == 10; }));
     EXPECT_EQ(lastQuery(membersPath).queryItemValue("level"), "3");
     EXPECT_EQ(s->footer(), "loadMore");
     s->_onScroll();
     ASSERT_TRUE(page->waitFor([&] { return s->footer() == "noMore"; }));
-    EXPECT_EQ(s->members().size(), 15);
+    EXPECT_EQ(s->members().size(), 11);
     const int asked = sandbox().requests(membersPath).size();
     s->_onScroll();
     clock().runFrame();

@@ -151,7 +151,7 @@ TEST_F(AIAssetControllerTest, TheAccountCheckLoadsEverythingOnceASecond)
     sandbox().addRoute("GET", AiRepository::edgePoolOverviewPath, [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{}); });
     await(c->loadEdgePoolOverview());
     EXPECT_EQ(c->edgePoolAmountText(), "0");
-    EXPECT_EQ(c->teamLevelText(), "4");
+    EXPECT_EQ(c->teamLevelText(), "8") << "the team-level pages' SVIP2";
     ASSERT_EQ(daily.size(), 1);
     EXPECT_EQ(daily.first().first().toString(), "12.50");
 

@@ -135,9 +135,9 @@ TEST_P(AiTeamPagesTest, TheAiTabsTeamPageShowsLevelPerformanceAndBothLists)
                                           && !ai->teamPerformanceInfo().isEmpty() && !ai->nextVipConfig().isEmpty()
                                           && ai->teamOrderRows().size() == 10; }, 8000));
     page().settle();
-    EXPECT_EQ(page().text("aiTeamGreeting"), "Dear VIP4 user");
+    EXPECT_EQ(page().text("aiTeamGreeting"), "Dear SVIP2 user") << "the level the team-level pages give";
     EXPECT_EQ(page().text("aiTeamTab0"), "Members(320)");
-    EXPECT_FALSE(page().item("aiTeamSvipStrip")->isVisible()) << "VIP4 is no SVIP level";
+    EXPECT_TRUE(page().item("aiTeamSvipStrip")->isVisible()) << "an SVIP level shows the reward pool";
     EXPECT_GT(page().item("gradientProgressFill")->width(), 0);
     EXPECT_TRUE(page().item("aiTeamMembersMore")->isVisible()) << "a full page offers more";
     page().screenshot(shotName("ai_team_page"));

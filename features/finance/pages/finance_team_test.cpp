@@ -96,9 +96,9 @@ TEST_P(FinanceTeamTest, TeamHomeShowsTheLevelTheTabsAndFadesItsHeader)
     }, 8000));
     auto* tab = Get::tryFind<FinanceMyTeamMemberLogic>();
     ASSERT_TRUE(tab);
-    ASSERT_TRUE(until([&] { return page->text("financeMyTeamTotalPeople") == "Total 44 Pax"; }));
-    EXPECT_EQ(page->text("financeUserType_0_amount"), "27");
-    EXPECT_EQ(page->text("financeUserType_0_percentage"), "61.36%");
+    ASSERT_TRUE(until([&] { return page->text("financeMyTeamTotalPeople") == "Total 320 Pax"; }));
+    EXPECT_EQ(page->text("financeUserType_0_amount"), "75");
+    EXPECT_EQ(page->text("financeUserType_0_percentage"), "23.44%");
     EXPECT_EQ(page->text("financeMyTeamYesterday_0"), "3");
     EXPECT_EQ(home->header().persons.size(), 5);
     settle();
@@ -161,8 +161,8 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     // Direct members over more than one page.
     FinanceMyTeamMemberListLogic* direct = nullptr;
     ASSERT_TRUE(until([&] { direct = members(1); return direct && direct->memberRecords().size() == 10; }, 8000));
-    ASSERT_TRUE(until([&] { return page->text("financeMyTeamListTabText_0") == "Direct•27"; }));
-    EXPECT_EQ(page->text("financeMyTeamListTabText_1"), "Indirect•12");
+    ASSERT_TRUE(until([&] { return page->text("financeMyTeamListTabText_0") == "Direct•75"; }));
+    EXPECT_EQ(page->text("financeMyTeamListTabText_1"), "Indirect•70");
     EXPECT_EQ(lastQuery(kSearch).queryItemValue("pageSize"), "10");
     EXPECT_EQ(lastQueryNames(kSearch), (QStringList{"page", "pageSize", "type", "condition"}));
     await(direct->onLoad());
@@ -360,9 +360,9 @@ TEST_P(FinanceTeamTest, PagingKeepsRowsAcrossFailedAndEmptyPages)
     await(direct->onLoad());
     EXPECT_EQ(direct->memberRecords().size(), 10);
     EXPECT_EQ(direct->page(), 1);
-    await(direct->onLoad());
-    await(direct->onLoad());
-    EXPECT_EQ(direct->memberRecords().size(), 27);
+    for (int i = 0; i < 10 && direct->refreshController()->footerStateName() != "noMore"; ++i)
+        await(direct->onLoad());
+    EXPECT_EQ(direct->memberRecords().size(), 75);
     EXPECT_EQ(direct->refreshController()->footerStateName(), "noMore");
 }
 

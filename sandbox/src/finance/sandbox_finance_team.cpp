@@ -2,6 +2,7 @@
 
 #include "platform/decimal/decimal.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/accounts/sandbox_referrals.h"
 #include "sandbox/src/finance/sandbox_finance.h"
 #include "sandbox/src/sandbox_image.h"
 #include "sandbox/src/sandbox_server.h"
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <iterator>
+
 namespace {
 
 using R = Decimal::Rounding;
@@ -24,7 +27,9 @@ const char* const kMemberNames[] = {"Aria",  "Bruno", "Chen",  "Dara",  "Emil", 
                                     "Sami",  "Tariq", "Uma",   "Vera",  "Wen",   "Xavi",   "Yara",  "Zane",  "Alba",
                                     "Boris", "Cleo",  "Dmitri", "Elif", "Farid", "Greta",  "Hugo",  "Ines",  "Jonas",
                                     "Kira",  "Leo",   "Mira",  "Noor",  "Otto",  "Pia",    "Rami",  "Sora"};
-constexpr int kMembers = 44; // 27 direct, 12 indirect, 5 other
+// The demo team the invite and team books count too: its direct, indirect and other members.
+constexpr int kMembers = sandbox_referrals::kDemoTeamSize;
+constexpr int kNames = int(std::size(kMemberNames));
 
 struct EarnMember
 {
@@ -40,7 +45,7 @@ struct EarnMember
     int stakingState = 2;
 };
 
-int typeOf(int i) { return i < 27 ? 1 : i < 39 ? 2 : 3; }
+int typeOf(int i) { return int(sandbox_referrals::kindOf(i)) + 1; }
 
 EarnMember member(int i, qint64 now)
 {
@@ -48,7 +53,8 @@ EarnMember member(int i, qint64 now)
     m.index = i;
     m.type = typeOf(i);
     m.uid = 3'100'101 + i * 37;
-    m.nickname = QString::fromLatin1(kMemberNames[i]) + (i % 4 == 0 ? QStringLiteral(" Lee") : QString());
+    m.nickname = QString::fromLatin1(kMemberNames[i % kNames]) + (i >= kNames ? QStringLiteral(" %1").arg(i / kNames + 1) : QString())
+                 + (i % 4 == 0 ? QStringLiteral(" Lee") : QString());
     m.level = (i * 7) % 6;
     m.stakingState = i % 3;
     m.earning = m.stakingState == 2 ? Decimal() : Decimal::fromUnscaled(qint64(1250 + i * 913), i % 3 == 1 ? 2 : 0);

@@ -8,6 +8,8 @@
 //
 // Periods: "startTime" alone is a code (1 all, 2 yesterday, 3 last 7 days, 4 last 30 days), counted
 // back from the book's day (kRebateToday); a custom range gives both bounds in seconds.
+#include "sandbox/src/accounts/sandbox_referrals.h"
+
 #include <QtGlobal>
 
 class SandboxServer;
@@ -16,8 +18,8 @@ void registerSandboxInviteRebate(SandboxServer& server);
 
 namespace sandbox_invite {
 inline constexpr qint64 kRebateToday = 1798416000000; // 2026-12-28 00:00 UTC: "now" of the rebate books
-inline constexpr int kDemoDirectInvitees = 75;
-inline constexpr int kDemoIndirectInvitees = 66;
+inline constexpr int kDemoDirectInvitees = sandbox_referrals::kDemoDirect;
+inline constexpr int kDemoIndirectInvitees = sandbox_referrals::kDemoIndirect;
 inline constexpr int kDemoRebateRecords = 320;
 /// One invitation record per invited user.
 inline constexpr int kDemoInviteRecords = kDemoDirectInvitees + kDemoIndirectInvitees;

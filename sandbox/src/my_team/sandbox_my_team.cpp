@@ -93,7 +93,7 @@ Team makeTeam(int size, qint64 now)
         m.level = (i * 3 + 2) % 7;
         m.previousLevel = std::clamp(m.level + (i % 5 == 0 ? -1 : i % 5 == 1 ? 1 : 0), 0, 6);
         static const char* const types[] = {"DIRECT", "INDIRECT", "OTHER"};
-        m.referralType = QString::fromLatin1(types[i % 3]);
+        m.referralType = QString::fromLatin1(types[size == kDemoTeamSize ? int(sandbox_referrals::kindOf(i)) : i % 3]);
         static const char* const diffs[] = {"EXTREME_GAP", "RATING", "BURN_OUT", nullptr};
         m.vipDiff = diffs[i % 4] ? QJsonValue(QString::fromLatin1(diffs[i % 4])) : QJsonValue();
         m.teamNum = int(unit(m.uid, 1) * 40);
@@ -270,8 +270,9 @@ void registerSandboxMyTeam(SandboxServer& server)
 
     get(QStringLiteral("/v1/invite/public/user-team/profit/user"), [srv](Team& t, const SandboxRequest& r) {
         const qint64 user = sandboxSessionUserId(*srv, r).value_or(0);
-        const int level = t.members.size() > kSmallTeamSize ? 4 : 1;
-        return SandboxReply::ok(QJsonObject{{"uid", user}, {"level", level}, {"levelName", QStringLiteral("VIP%1").arg(level)},
+        // The level the team-level pages give: the demo team's, else none.
+        const int level = t.members.size() > kSmallTeamSize ? kDemoTeamLevel : 0;
+        return SandboxReply::ok(QJsonObject{{"uid", user}, {"level", level}, {"levelName", sandbox_referrals::levelName(level)},
                                             {"yesterdayEarnings", 18.4062}, {"thirtyDayEarnings", 512.75}, {"totalEarnings", 12846.1234}});
     });
 

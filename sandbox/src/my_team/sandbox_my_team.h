@@ -6,6 +6,9 @@
 // daily and total trends per window (some days zero or negative); each member's performance,
 // yesterday's profit and contribution, VIP levels, AI Daily and DA30-360 orders and product list.
 // The caller is known by the session token only; member queries outside the caller's team are refused.
+// The demo team's counts and level come from sandbox_referrals, which the invite and Earn books share.
+#include "sandbox/src/accounts/sandbox_referrals.h"
+
 #include <QtGlobal>
 
 class SandboxServer;
@@ -20,7 +23,7 @@ void registerSandboxMyTeam(SandboxServer& server);
 void registerSandboxTeamLevel(SandboxServer& server);
 
 namespace sandbox_my_team {
-inline constexpr int kDemoTeamSize = 320;
+inline constexpr int kDemoTeamSize = sandbox_referrals::kDemoTeamSize;
 inline constexpr int kSmallTeamSize = 6;
 inline constexpr qint64 kFirstMemberUid = 8100;
 /// The member with enough of its own orders to page ("Load More").
@@ -28,6 +31,6 @@ inline constexpr qint64 kBusyMemberUid = 8100;
 /// Business code of a query about someone outside the caller's team.
 inline constexpr int kNotInTeam = 20410;
 /// The demo account's team level (SVIP2) and the highest level.
-inline constexpr int kDemoTeamLevel = 8;
+inline constexpr int kDemoTeamLevel = sandbox_referrals::kDemoTeamLevel;
 inline constexpr int kTopTeamLevel = 10;
 } // namespace sandbox_my_team
