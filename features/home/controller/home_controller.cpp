@@ -37,23 +37,6 @@ HomeController::~HomeController()
     MessageChatController::setOfficialAccountsSource(this, {});
 }
 
-int HomeController::kycBadgeStatus() const
-{
-    const auto* kyc = Get::tryFind<KycStatusService>();
-    return kyc ? kyc->badgeStatusIndex() : 0;
-}
-
-QColor HomeController::kycBadgeColor(int status, bool dark) const
-{
-    return KycL10nStatus::getProfileBadgeForegroundColor(UserKycAuthStatus(std::clamp(status, 0, 6)), dark);
-}
-
-QString HomeController::kycBadgeKey() const
-{
-    const auto* kyc = Get::tryFind<KycStatusService>();
-    return kyc ? kyc->badgeKey() : QStringLiteral("kyc_status_unverified");
-}
-
 HomeController* HomeController::find()
 {
     return Get::tryFind<HomeController>();
@@ -106,12 +89,6 @@ void HomeController::onReady()
     // The open-screen advert was tapped: its link opens over the home page.
     if (Router::instance().arguments().toMap().value(QStringLiteral("shouldOpenWebView")).toBool())
         run(openSplashAdvertLink());
-    // The app bar's verification badge follows the status service, refreshed as the home page starts.
-    if (auto* kyc = Get::tryFind<KycStatusService>()) {
-        connect(kyc, &KycStatusService::changed, this, &HomeController::kycBadgeChanged, Qt::UniqueConnection);
-        if (isLogin())
-            run(kyc->refreshKycStatus());
-    }
     run(_requestBannerData());
     run(_getShareLinks());
     run(_loadVipLevelNotice());

@@ -70,8 +70,6 @@ class HomeController : public BaseController
     Q_PROPERTY(bool isLogin READ isLogin NOTIFY loginChanged)
     /// The identity-verification badge of the app bar's user button: the status service's four
     /// states (0 unverified, 1 under review, 2 rejected, 3 verified) and its message key.
-    Q_PROPERTY(int kycBadgeStatus READ kycBadgeStatus NOTIFY kycBadgeChanged)
-    Q_PROPERTY(QString kycBadgeKey READ kycBadgeKey NOTIFY kycBadgeChanged)
     Q_PROPERTY(bool showSkeleton READ showSkeleton NOTIFY showSkeletonChanged)
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
     /// [{id, name, dayIcon, nightIcon, newLabel, link, needLogin, label}]
@@ -161,10 +159,6 @@ public:
     void onMessageEvent(int code, const QVariant& data);
 
     bool isLogin() const;
-    int kycBadgeStatus() const;
-    QString kycBadgeKey() const;
-    /// The badge's colour for a badge status (the app bar's dot).
-    Q_INVOKABLE QColor kycBadgeColor(int status, bool dark) const;
     /// "SVIP" + (level - 6) above 6, else "VIP" + level.
     Q_INVOKABLE static QString getVipName(int level);
     /// (rate × 100) with no decimals and "%" for the first config of the level with a rate above 0; else "--".
@@ -353,7 +347,6 @@ Q_SIGNALS:
     void flashNewsRefreshCountChanged();
     void anchorBelowFoldChanged();
     void loginChanged();
-    void kycBadgeChanged();
     void showSkeletonChanged();
     void functionListChanged();
     void aiProductListChanged();

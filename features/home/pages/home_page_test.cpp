@@ -451,17 +451,13 @@ TEST_P(HomePageTest, TheTotalReloadsWhenThePrivateSocketIsBackAfterADrop)
 
 TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
 {
-    auto* kyc = Get::put(new KycStatusService(), {}, true);
+    Get::put(new KycStatusService(), {}, true);
     signIn();
     // A last legend entry wider than the first, so the middle one's centre tells card from neighbours.
     sandbox.server().injectHttpFault("/v1/spot/market/public/market/btc-dominance", SandboxHttpFault::bookedAnswering(
         R"([{"symbolName":"BTC","totalMarketCapPercent":"56.35"},{"symbolName":"ETH","totalMarketCapPercent":"13.2"},)"
         R"({"symbolName":"Stablecoins","totalMarketCapPercent":"30.45"}])"));
     loadPage();
-    // The demo account's basic level passed: the user button's badge reads verified once refreshed.
-    ASSERT_TRUE(page().waitFor([&] { return kyc->hasRecord() && home() && home()->kycBadgeStatus() == 3; }, 5000));
-    EXPECT_TRUE(page().item("homeKycBadge")->isVisible());
-    EXPECT_EQ(home()->kycBadgeKey(), "kyc_status_verified");
     ASSERT_TRUE(page().waitFor([&] { return home() && home()->balanceHistory().size() == 180; }, 5000));
     AssetController* asset = AssetController::find();
     ASSERT_TRUE(page().waitFor([&] { return home()->hasUnread() && asset->hasBalance(); }, 5000));

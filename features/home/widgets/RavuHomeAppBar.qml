@@ -34,21 +34,6 @@ Rectangle {
                 source: "assets/image/svg/icon_home_user.svg"
                 tint: AppTheme.colors.textPrimary
             }
-            // The identity-verification state on the user button: a dot in the badge's colour.
-            Rectangle {
-                objectName: "homeKycBadge"
-                readonly property int status: root.home ? root.home.kycBadgeStatus : 0
-                visible: root.signedIn
-                x: parent.width - width / 2 - 1
-                y: (parent.height - ScreenUtil.w(22)) / 2 - 1
-                width: 8
-                height: 8
-                radius: 4
-                border.width: 1
-                border.color: AppTheme.colors.pagePrimary
-                color: root.home ? root.home.kycBadgeColor(status, AppTheme.isDarkMode) : "#FFA0A3A7"
-                Accessible.name: root.home ? Lt.text(root.home.kycBadgeKey) : ""
-            }
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
