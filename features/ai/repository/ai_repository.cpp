@@ -368,10 +368,18 @@ QCoro::Task<std::optional<QString>> AiRepository::getUserInviteFather()
 
 QCoro::Task<bool> AiRepository::changeUserParentFather(QString code)
 {
+    co_return (co_await bindInviterCode(std::move(code))).value_or(false);
+}
+
+QCoro::Task<std::optional<bool>> AiRepository::bindInviterCode(QString code)
+{
     QVariantMap query;
     if (!code.isEmpty())
         query.insert(QStringLiteral("code"), code);
-    co_return valueOf(co_await getData(changeParentPath, false, query)).value_or(false);
+    const std::optional<QJsonObject> result = co_await getData(changeParentPath, false, query);
+    if (!result)
+        co_return std::nullopt;
+    co_return valueOf(result).value_or(false);
 }
 
 // ---- balances, bills, conversion, fees ----

@@ -116,6 +116,8 @@ public:
     /// The inviter's code of the signed-in user ("" when none); nothing when the request failed.
     static QCoro::Task<std::optional<QString>> getUserInviteFather();
     static QCoro::Task<bool> changeUserParentFather(QString code);
+    /// The same binding, telling a failed request (nothing: the client has said why) from a refusal (false).
+    static QCoro::Task<std::optional<bool>> bindInviterCode(QString code);
 
     // ---- pledge ----
     static inline const QString pledgeRegistrationStatusPath = QStringLiteral("/v1/invest-pledge/registration/status");

@@ -94,12 +94,19 @@ TEST_F(AiDialogSubmitTest, AFailedRequestIsSaidAndTheNextTapSendsAgain)
             SCOPED_TRACE(std::string(d.name) + ": " + f.what);
             const Dialog dialog = d.make();
             armFailure(sandbox(), dialog.path, f);
+            SnackBarState::instance().resetForTest();
             dialog.tap();
             ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(dialog.path) == 1 && !dialog.busy(); }, 5000))
                 << "the dialog takes taps again";
-            EXPECT_FALSE(snack_test::asked(SnackBarKind::error).isEmpty());
+            const QStringList said = snack_test::asked(SnackBarKind::error);
+            EXPECT_FALSE(said.isEmpty());
             if (QLatin1String(f.what) == QLatin1String("unreadable flag")) {
-                EXPECT_TRUE(snack_test::asked(SnackBarKind::error).contains(f.shown)) << snack_test::asked(SnackBarKind::error).join(u'|').toStdString();
+                EXPECT_TRUE(said.contains(f.shown)) << said.join(u'|').toStdString();
+            } else if (d.bindsInviter) {
+                // A request that failed is not a refused code: the dialog says only why it failed, the
+                // guidance sheet also that the code is invalid.
+                EXPECT_EQ(said.contains(Lt::of().error_message_referral_code_format()), QLatin1String(d.name) == QLatin1String("guidance"))
+                    << said.join(u'|').toStdString();
             }
             dialog.tap();
             ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(dialog.path) == 2 && !dialog.busy(); }, 5000));

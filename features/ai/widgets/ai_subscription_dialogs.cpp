@@ -20,12 +20,16 @@ namespace {
 bool placingOpen = false;
 
 /// Binds the inviter's code (empty: none); a refusal or failure is said. An answer that cannot be read
-/// is said as a network failure, so the form can be sent again.
-QCoro::Task<bool> bindInviter(QString code)
+/// is said as a network failure, so the form can be sent again. With quietWhenFailed a failed request
+/// says only the client's message (the dialog), else also that the code is invalid (the guidance sheet).
+QCoro::Task<bool> bindInviter(QString code, bool quietWhenFailed)
 {
     try {
-        if (co_await AiRepository::changeUserParentFather(code))
+        const std::optional<bool> bound = co_await AiRepository::bindInviterCode(code);
+        if (bound.value_or(false))
             co_return true;
+        if (!bound && quietWhenFailed)
+            co_return false;
     } catch (const AiFormatError&) {
         submit_failure::show(submit_failure::text(std::current_exception()));
         co_return false;
@@ -116,7 +120,7 @@ QCoro::Task<bool> BindInvitationCodeDialogController::bind(QString code)
     if (!hold)
         co_return false;
     QPointer<BindInvitationCodeDialogController> self(this);
-    const bool ok = co_await bindInviter(code);
+    const bool ok = co_await bindInviter(code, true);
     hold.release();
     if (!self || !ok)
         co_return ok;
@@ -332,7 +336,7 @@ QCoro::Task<bool> OrderGuidanceController::changeUserParentFather()
     // Sent as typed: a code of spaces is still a code, and the server judges it.
     const QString code = _skipInvite ? QString() : _inviteCode;
     QPointer<OrderGuidanceController> self(this);
-    const bool ok = co_await bindInviter(code);
+    const bool ok = co_await bindInviter(code, false);
     hold.release();
     if (!self || !ok)
         co_return ok;
