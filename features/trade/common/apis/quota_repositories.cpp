@@ -29,13 +29,15 @@ QJsonObject OptionalFuturesSymbol::toJson() const
 }
 
 namespace {
-std::optional<QJsonArray> storedList(const char* key)
+std::optional<QString> storedText(const char* key)
 {
     const Preferences* prefs = Preferences::instance();
-    const auto text = prefs ? prefs->getString(QString::fromLatin1(key)) : std::nullopt;
-    if (!text)
-        return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
+    return prefs ? prefs->getString(QString::fromLatin1(key)) : std::nullopt;
+}
+
+QJsonArray storedArray(const QString& stored)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8());
     if (!doc.isArray())
         throw RecordParseError("stored favourites are not a list");
     return doc.array();
@@ -44,25 +46,28 @@ std::optional<QJsonArray> storedList(const char* key)
 
 QStringList QuotaPrefs::getOptionalSymbol()
 {
+    const auto stored = storedText("optionalSymbolList");
+    return stored ? toProxyDataList(*stored) : QStringList();
+}
+
+QStringList QuotaPrefs::toProxyDataList(const QString& stored)
+{
     QStringList out;
-    const auto list = storedList("optionalSymbolList");
-    if (!list)
-        return out;
-    for (const QJsonValue& v : *list) {
-        if (!v.isString())
-            throw RecordParseError("stored favourite is not a text");
-        out << v.toString();
-    }
+    for (const QJsonValue& v : storedArray(stored))
+        out << ::toString(v);
     return out;
 }
 
 QList<OptionalFuturesSymbol> FuturesQuotaPrefs::getOptionalSymbol()
 {
+    const auto stored = storedText("optionalSymbolListFutures");
+    return stored ? toProxyDataList(*stored) : QList<OptionalFuturesSymbol>();
+}
+
+QList<OptionalFuturesSymbol> FuturesQuotaPrefs::toProxyDataList(const QString& stored)
+{
     QList<OptionalFuturesSymbol> out;
-    const auto list = storedList("optionalSymbolListFutures");
-    if (!list)
-        return out;
-    for (const QJsonValue& v : *list) {
+    for (const QJsonValue& v : storedArray(stored)) {
         if (!v.isObject())
             throw RecordParseError("stored futures favourite is not an object");
         out << OptionalFuturesSymbol::fromJson(v.toObject());

@@ -18,13 +18,17 @@ struct OptionalFuturesSymbol
 };
 
 namespace QuotaPrefs {
-/// "optionalSymbolList": a JSON list of symbols; empty when absent; throws when not such a list.
+/// "optionalSymbolList" through toProxyDataList; empty when absent.
 QStringList getOptionalSymbol();
+/// The stored text as a JSON list, each element in its text form; throws when it is no list.
+QStringList toProxyDataList(const QString& stored);
 } // namespace QuotaPrefs
 
 namespace FuturesQuotaPrefs {
-/// "optionalSymbolListFutures"; empty when absent; throws when not readable.
+/// "optionalSymbolListFutures" through toProxyDataList; empty when absent.
 QList<OptionalFuturesSymbol> getOptionalSymbol();
+/// The stored text as a JSON list of favourite objects; throws when it is no list or an element no object.
+QList<OptionalFuturesSymbol> toProxyDataList(const QString& stored);
 } // namespace FuturesQuotaPrefs
 
 class QuotaRepository

@@ -39,6 +39,22 @@ TEST_F(QuotaTest, SignedOutFavouritesKeepOnlyShowablePairs)
     EXPECT_EQ(*list, (QList<SpotSymbolStar>{SpotSymbolStar{QStringLiteral("btc_usdt")}, SpotSymbolStar{QStringLiteral("eth_usdt")}}));
 }
 
+TEST(QuotaPrefsTest, StoredFavouritesReadAsAListOrFail)
+{
+    EXPECT_EQ(QuotaPrefs::toProxyDataList(QStringLiteral(R"(["btc_usdt", 5, true])")),
+              (QStringList{QStringLiteral("btc_usdt"), QStringLiteral("5"), QStringLiteral("true")}))
+        << "each element in its text form";
+    const auto futures = FuturesQuotaPrefs::toProxyDataList(
+        QStringLiteral(R"([{"symbol":"btc_usdt","contractType":"PERPETUAL","enName":null}])"));
+    ASSERT_EQ(futures.size(), 1);
+    EXPECT_EQ(futures.first().symbol, QStringLiteral("btc_usdt"));
+    EXPECT_FALSE(futures.first().enName.has_value());
+    EXPECT_TRUE(FuturesQuotaPrefs::toProxyDataList(QStringLiteral("[]")).isEmpty());
+    EXPECT_THROW(FuturesQuotaPrefs::toProxyDataList(QStringLiteral("[1]")), RecordParseError);
+    EXPECT_THROW(QuotaPrefs::toProxyDataList(QStringLiteral("{}")), RecordParseError);
+    EXPECT_THROW(FuturesQuotaPrefs::toProxyDataList(QStringLiteral("not json")), RecordParseError);
+}
+
 TEST_F(QuotaTest, SignedInFuturesFavouritesSurviveAFailingServer)
 {
     signIn();
