@@ -430,8 +430,15 @@ TEST_P(SignedInPagesTest, EditProfileRowsAndSheets)
     EXPECT_TRUE(page->root()->property("selectedDefaultAvatar").toString().endsWith("/avatar/Avatar-2.png"));
     EXPECT_TRUE(page->item("defaultAvatar1Check")->isVisible());
     page->screenshot(shot("select_profile_default"));
+    const auto centreOf = [&](const char* name) {
+        QQuickItem* it = page->item(name);
+        return it->mapToScene(QPointF(it->width() / 2, 0)).x();
+    };
+    EXPECT_DOUBLE_EQ(centreOf("selectProfileTabIndicator"), centreOf("selectProfileTab0"));
     page->tap("selectProfileTab1");
     ASSERT_TRUE(page->waitFor([&] { return page->root()->property("pagePosition").toReal() == 1.0; })) << "the upload tab slides in";
+    ASSERT_TRUE(page->waitFor([&] { return centreOf("selectProfileTabIndicator") == centreOf("selectProfileTab1"); }))
+        << "the underline moves with it";
     EXPECT_FALSE(page->root()->property("canConfirm").toBool()) << "Upload has no picture yet";
     for (const char* name : {"uploadAvatarPlaceholder", "uploadAvatarAdd"})
         EXPECT_EQ(page->item(name)->property("status").toInt(), ThemedImage::Ready) << name;

@@ -28,6 +28,7 @@ Rectangle {
         spacing: 24
         height: 36
         Repeater {
+            id: tabRepeater
             model: ["tab_default", "upload"]
             Column {
                 id: tab
@@ -40,17 +41,23 @@ Rectangle {
                     weight: viewState.tabIndex === tab.index ? "semiBold" : "regular"
                     color: viewState.tabIndex === tab.index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                 }
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 16
-                    height: 3
-                    radius: 1.5
-                    visible: viewState.tabIndex === tab.index
-                    color: AppTheme.colors.textPrimary
-                }
+                Item { width: 16; height: 3 }
                 TapHandler { onTapped: viewState.tabIndex = tab.index }
             }
         }
+    }
+
+    // The selection's underline moves to the tab shown in 100 ms, with the pages.
+    Rectangle {
+        objectName: "selectProfileTabIndicator"
+        readonly property Item selectedTab: tabRepeater.count > viewState.tabIndex ? tabRepeater.itemAt(viewState.tabIndex) : null
+        x: tabs.x + (selectedTab ? selectedTab.x + (selectedTab.width - width) / 2 : 0)
+        y: tabs.y + (selectedTab ? selectedTab.y + selectedTab.height - height : 0)
+        width: 16
+        height: 3
+        radius: 1.5
+        color: AppTheme.colors.textPrimary
+        Behavior on x { NumberAnimation { duration: 100; easing.type: Easing.Linear } }
     }
 
     // The two tabs side by side: a tab change slides them in 100 ms, linearly.
