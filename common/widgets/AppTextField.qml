@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Controls
 import App
 
 // The app's single-line text field: cursor 2 wide, a hint while empty, typed text passed through
 // its formatters (objects with formatText(oldText, newText)), and a change callback after each
-// typed change.
+// typed change. A press and hold (or a right click) shows the selection menu: cut, copy, paste and
+// select all, each only where it does something.
 Item {
     id: root
 
@@ -76,5 +78,117 @@ Item {
         onTextChanged: input.previous = input.text
         onAccepted: root.editingComplete()
         EnterKey.type: root.enterKeyType
+        onActiveFocusChanged: if (!activeFocus) root.closeSelectionMenu()
+
+        TapHandler {
+            objectName: root.objectName + "MenuTap"
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onLongPressed: root.openSelectionMenu()
+            onTapped: (point, button) => {
+                if (button === Qt.RightButton)
+                    root.openSelectionMenu()
+                else
+                    root.closeSelectionMenu()
+            }
+        }
+    }
+
+    property var _menu: null
+
+    /// The items the menu offers for the field as it is now; a hidden text is neither cut nor copied.
+    function selectionMenuItems() {
+        const shown = input.echoMode === TextInput.Normal
+        const selected = input.selectedText.length > 0
+        const items = []
+        if (selected && shown && !input.readOnly)
+            items.push("cut")
+        if (selected && shown)
+            items.push("copy")
+        if (input.canPaste && !input.readOnly)
+            items.push("paste")
+        if (input.text.length > 0 && input.selectedText.length < input.text.length)
+            items.push("selectAll")
+        return items
+    }
+
+    function openSelectionMenu() {
+        closeSelectionMenu()
+        const layer = Overlay.overlay
+        const items = selectionMenuItems()
+        if (!layer || items.length === 0)
+            return
+        input.forceActiveFocus()
+        const at = root.mapToItem(layer, 0, 0)
+        _menu = selectionMenu.createObject(layer, { items: items, anchorX: at.x, anchorY: at.y, anchorHeight: root.height })
+    }
+
+    function closeSelectionMenu() {
+        if (_menu)
+            _menu.destroy()
+        _menu = null
+    }
+
+    function runSelectionItem(item) {
+        if (item === "cut")
+            input.cut()
+        else if (item === "copy")
+            input.copy()
+        else if (item === "paste")
+            input.paste()
+        else if (item === "selectAll")
+            input.selectAll()
+        closeSelectionMenu()
+        if (item === "selectAll")
+            openSelectionMenu()
+        else if (item === "cut" || item === "paste")
+            root.changed(input.text)
+    }
+
+    Component.onDestruction: closeSelectionMenu()
+
+    Component {
+        id: selectionMenu
+        Rectangle {
+            id: menu
+            property var items: []
+            property real anchorX
+            property real anchorY
+            property real anchorHeight
+            objectName: "appTextFieldMenu"
+            // Above the field, or below it when there is no room; inside the window's width.
+            x: Math.max(8, Math.min(anchorX, (parent ? parent.width : 375) - width - 8))
+            y: anchorY >= height + 8 ? anchorY - height - 8 : anchorY + anchorHeight + 8
+            width: menuRow.implicitWidth
+            height: 36
+            radius: 8
+            color: AppTheme.colors.bgPopup
+            border.width: 1
+            border.color: AppTheme.colors.borderDefault
+            Row {
+                id: menuRow
+                height: parent.height
+                Repeater {
+                    model: menu.items
+                    Item {
+                        id: cell
+                        required property string modelData
+                        objectName: "appTextFieldMenu_" + modelData
+                        width: label.implicitWidth + 24
+                        height: menuRow.height
+                        Text {
+                            id: label
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            text: cell.modelData === "cut" ? Lt.text("text_selection_cut") : cell.modelData === "copy" ? Lt.text("copy")
+                                  : cell.modelData === "paste" ? Lt.text("paste") : Lt.text("all_select")
+                            color: AppTheme.colors.textPrimary
+                            font.family: AppTheme.fontFamily
+                            font.pointSize: ScreenUtil.spFont(14)
+                        }
+                        TapHandler { onTapped: root.runSelectionItem(cell.modelData) }
+                    }
+                }
+            }
+        }
     }
 }

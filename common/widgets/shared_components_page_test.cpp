@@ -124,6 +124,43 @@ TEST_P(SharedComponentsPageTest, AFieldThatRefusesAKeyGoesOnShowingItsOwnersText
     EXPECT_EQ(page().text("ownedFieldInput"), "7") << "not the text typed before the owner wrote";
 }
 
+// The selection menu offers what the field can do now: a right click on a filled field offers
+// paste and select all; after select all, cut and copy; a hidden text is neither cut nor copied.
+TEST_P(SharedComponentsPageTest, TheSelectionMenuOffersWhatTheFieldCanDo)
+{
+    QObject* root = loadHost(R"(
+    AppTextField { objectName: "menuField"; x: 16; y: 200; width: 200; height: 40; text: "12.5" }
+    AppTextField { objectName: "pinField"; x: 16; y: 300; width: 200; height: 40; text: "secret"; echoMode: TextInput.Password }
+)");
+    ASSERT_TRUE(root);
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    const auto offered = [&] {
+        QStringList names;
+        for (const char* n : {"cut", "copy", "paste", "selectAll"})
+            if (page().shown(QStringLiteral("appTextFieldMenu_") + QLatin1String(n)))
+                names << QLatin1String(n);
+        return names;
+    };
+    const auto rightClick = [&](const char* name) {
+        QQuickItem* field = page().item(name);
+        const QPoint centre = field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint();
+        QTest::mouseClick(page().window(), Qt::RightButton, {}, centre);
+    };
+    rightClick("menuFieldInput");
+    ASSERT_TRUE(page().waitFor([&] { return page().shown("appTextFieldMenu") != nullptr; }));
+    EXPECT_EQ(offered(), (QStringList{"paste", "selectAll"}));
+    page().tap("appTextFieldMenu_selectAll");
+    ASSERT_TRUE(page().waitFor([&] { return offered() == QStringList({"cut", "copy", "paste"}); }));
+    page().tap("appTextFieldMenu_copy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12.5");
+    ASSERT_TRUE(page().waitFor([&] { return page().shown("appTextFieldMenu") == nullptr; })) << "a choice closes the menu";
+
+    rightClick("pinFieldInput");
+    ASSERT_TRUE(page().waitFor([&] { return page().shown("appTextFieldMenu") != nullptr; }));
+    page().tap("appTextFieldMenu_selectAll");
+    ASSERT_TRUE(page().waitFor([&] { return offered() == QStringList({"paste"}); })) << "a hidden text is neither cut nor copied";
+}
+
 TEST_P(SharedComponentsPageTest, InputFieldOptionsAndThePinCodesPasteCheck)
 {
     QObject* root = loadHost(R"(
