@@ -23,15 +23,23 @@ public:
     static quint64 builtCount() { return _built; }
 
     FuturesPositionModel _getPosition(LongShortDirection side) const;
+    FuturesPositionModel longPosition() const { return _getPosition(LongShortDirection::LONG); }
+    FuturesPositionModel shortPosition() const { return _getPosition(LongShortDirection::SHORT); }
+    /// The side's position leverage, else the contract's initial one.
     Decimal lever(LongShortDirection side) const;
+    Decimal longLever() const { return lever(LongShortDirection::LONG); }
+    Decimal shortLever() const { return lever(LongShortDirection::SHORT); }
     UnitType unitType() const;
     QList<FuturesLeverageModel> _leverList() const;
     /// The largest notional among the brackets that allow the side's leverage; none when none does.
     std::optional<Decimal> _getLeverMaxNominalValue(LongShortDirection side) const;
+    std::optional<Decimal> longLeverMaxNominal() const { return _getLeverMaxNominalValue(LongShortDirection::LONG); }
+    std::optional<Decimal> shortLeverMaxNominal() const { return _getLeverMaxNominalValue(LongShortDirection::SHORT); }
 
     /// Contracts the side may still hold by its bracket (the largest double when unlimited).
     virtual Decimal riskMaxValue(LongShortDirection side) const = 0;
     Decimal longRiskMaxValue() const { return riskMaxValue(LongShortDirection::LONG); }
+    Decimal shortRiskMaxValue() const { return riskMaxValue(LongShortDirection::SHORT); }
     virtual Decimal openAmounts(LongShortDirection side) const = 0;
     Decimal openLongAmounts() const { return openAmounts(LongShortDirection::LONG); }
     Decimal openShortAmounts() const { return openAmounts(LongShortDirection::SHORT); }

@@ -199,6 +199,27 @@ TEST_F(FuturesMathTest, OpenSizeByBalanceAndBracket)
     EXPECT_EQ(c->openShortMargins(), safeQuotient((safeQuotient((d("3") * d("100")), d("25000"))), d("10")));
 }
 
+TEST_F(FuturesMathTest, EachSideReadsOnlyItsOwnPositionLeverageAndBracket)
+{
+    FuturesSymbolModel btc = contract("btc_usdt", true, 0.001, 1);
+    auto math = FuturesMath::init(KlineMarketType::uType, btc, d("25000"), {}, {}, d("0.001"), d("0.0005"), d("100"));
+    // Leverage 10 is allowed by both brackets, 20 only by the 1000 one.
+    n.updateAllLeverList({FuturesLeverageResult{
+        q("btc_usdt"), {FuturesLeverageModel{q("20"), q("1000"), q("0.01")}, FuturesLeverageModel{q("10"), q("5000"), q("0.02")}}}});
+    n.updateAllPositionList({position("btc_usdt", "LONG", "9", "25000", "0", false, 50, true),
+                             position("btc_usdt", "LONG", "2", "25000", "0", false, 0),
+                             position("btc_usdt", "SHORT", "4", "25000", "0", false, 20)});
+    EXPECT_EQ(math->longPosition().positionSize, q("2")) << "the bonus long is not the side's position";
+    EXPECT_EQ(math->shortPosition().positionSize, q("4"));
+    EXPECT_EQ(math->longLever(), d("10")) << "leverage 0 takes the contract's initial one";
+    EXPECT_EQ(math->shortLever(), d("20"));
+    EXPECT_EQ(math->longLeverMaxNominal(), std::optional<Decimal>(d("5000")));
+    EXPECT_EQ(math->shortLeverMaxNominal(), std::optional<Decimal>(d("1000")));
+    // (5000 − 2 × 25000 × 0.001) | 25 and (1000 − 4 × 25000 × 0.001) | 25.
+    EXPECT_EQ(math->longRiskMaxValue(), d("198"));
+    EXPECT_EQ(math->shortRiskMaxValue(), d("36"));
+}
+
 TEST_F(FuturesMathTest, ProspectiveOrderLiquidation)
 {
     n.updateAllSymbolList({contract("aaa_usdt", true, 0.01)});
