@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace {
 
@@ -240,7 +241,8 @@ TEST_P(ComponentsPageTest, PageViewHeightFollowsThePage)
                 pageAnimationDuration: 0
                 pages: [
                     Component { Rectangle { height: 80; color: "teal" } },
-                    Component { Rectangle { height: 200; color: "orange" } }
+                    Component { Rectangle { height: 200; color: "orange" } },
+                    Component { Rectangle { height: 140; color: "plum" } }
                 ]
             }
         })"));
@@ -251,6 +253,16 @@ TEST_P(ComponentsPageTest, PageViewHeightFollowsThePage)
     view->setProperty("currentIndex", 0);
     ASSERT_TRUE(page().waitFor([&] { return view->height() == 80; }));
     page().screenshot(shotName("page_view"));
+
+    // A slide past a page to the third ends on the third: the pages it passes are reported, and
+    // do not become the target.
+    QSignalSpy reported(view, SIGNAL(pageChanged(int)));
+    view->setProperty("pageAnimationDuration", 120);
+    view->setProperty("currentIndex", 2);
+    ASSERT_TRUE(page().waitFor([&] { return view->height() == 140 && !view->property("moving").toBool(); }));
+    EXPECT_EQ(view->property("currentIndex").toInt(), 2);
+    ASSERT_FALSE(reported.isEmpty());
+    EXPECT_EQ(reported.constLast().at(0).toInt(), 2);
 }
 
 TEST_P(ComponentsPageTest, LoadingDotsCycleEverySecond)

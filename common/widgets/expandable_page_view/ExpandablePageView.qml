@@ -20,6 +20,8 @@ Item {
     clip: true
     implicitHeight: root.shownHeight
     property real shownHeight: viewState.targetHeight
+    /// While the height or the page is still on its way.
+    readonly property bool moving: root.shownHeight !== viewState.targetHeight || strip.x !== strip.restX
 
     Behavior on shownHeight {
         NumberAnimation {
@@ -31,7 +33,6 @@ Item {
     ExpandablePageViewState {
         id: viewState
         initialPage: root.currentIndex
-        onPageChanged: (page) => root.currentIndex = page
     }
 
     onPositionChanged: viewState._updatePage(root.position)
@@ -55,7 +56,8 @@ Item {
 
     Item {
         id: strip
-        x: -Math.min(Math.max(root.currentIndex, 0), Math.max(root.pages.length - 1, 0)) * root.width
+        readonly property real restX: -Math.min(Math.max(root.currentIndex, 0), Math.max(root.pages.length - 1, 0)) * root.width
+        x: restX
         width: root.width * root.pages.length
         height: root.height
 

@@ -23,14 +23,8 @@ Column {
     // For signed-in users only: a visitor's home has no market card.
     visible: !!root.home && root.home.isLogin
     height: visible ? implicitHeight : 0
-    // On a tab change the card follows the new page's height over 100 ms; a list that fills in
-    // meanwhile resizes it at once.
-    property bool switchingPage: false
-    onTabChanged: { root.switchingPage = true; pageSwitch.restart() }
-    onStarTabChanged: { root.switchingPage = true; pageSwitch.restart() }
-    Timer { id: pageSwitch; interval: 150; onTriggered: root.switchingPage = false }
-    Behavior on height { enabled: root.switchingPage; NumberAnimation { id: heightMotion; duration: 100 } }
-    readonly property bool heightMoving: heightMotion.running || root.switchingPage
+    // The pages' view follows the shown page's height over 100 ms.
+    readonly property bool heightMoving: pages.moving
     topPadding: ScreenUtil.h(16)
     spacing: ScreenUtil.h(10)
 
@@ -63,80 +57,99 @@ Column {
         }
     }
 
-    // Favourites: the sub-tab bar over its three pages.
-    Column {
-        objectName: "marketCardStarPage"
-        visible: root.tab === 0
+    // The six pages side by side under the tab bar; the card follows the shown page's height.
+    ExpandablePageView {
+        id: pages
+        objectName: "marketCardPages"
         width: root.width
-        spacing: ScreenUtil.h(6)
-        Row {
-            objectName: "marketCardStarTabs"
-            x: ScreenUtil.w(10)
-            Repeater {
-                model: [Lt.text("market_choose_present"), Lt.text("market_choose_future"), "VeVoz"]
-                Item {
-                    required property string modelData
-                    required property int index
-                    objectName: "marketCardStarTab" + index
-                    width: starLabel.implicitWidth + ScreenUtil.w(20)
-                    height: ScreenUtil.h(18)
-                    Text {
-                        id: starLabel
-                        anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        text: parent.modelData
-                        color: root.starTab === parent.index ? "#00ADCB" : AppTheme.colors.textPrimary
-                        font.family: AppTheme.fontFamily
-                        font.weight: Font.Medium
-                        font.pointSize: ScreenUtil.spFont(12)
+        currentIndex: root.tab
+        // The tab bar moves the pages; they cannot be dragged, so a page change needs nothing more.
+        onPageChanged: (index) => {}
+        pages: [starPage, hotPage, upPage, downPage, newPage, dealPage]
+    }
+
+    // Favourites: the sub-tab bar over its three pages.
+    Component {
+        id: starPage
+        Column {
+            objectName: "marketCardStarPage"
+            width: root ? root.width : 0
+            spacing: ScreenUtil.h(6)
+            Row {
+                objectName: "marketCardStarTabs"
+                x: ScreenUtil.w(10)
+                Repeater {
+                    model: [Lt.text("market_choose_present"), Lt.text("market_choose_future"), "VeVoz"]
+                    Item {
+                        required property string modelData
+                        required property int index
+                        objectName: "marketCardStarTab" + index
+                        width: starLabel.implicitWidth + ScreenUtil.w(20)
+                        height: ScreenUtil.h(18)
+                        Text {
+                            id: starLabel
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            text: parent.modelData
+                            color: !!root && root.starTab === parent.index ? "#00ADCB" : AppTheme.colors.textPrimary
+                            font.family: AppTheme.fontFamily
+                            font.weight: Font.Medium
+                            font.pointSize: ScreenUtil.spFont(12)
+                        }
+                        CustomInkWell { anchors.fill: parent; onTap: root.market.selectStarTab(parent.index) }
                     }
-                    CustomInkWell { anchors.fill: parent; onTap: root.market.selectStarTab(parent.index) }
                 }
             }
-        }
-        KeepAliveWrapper {
-            visible: root.starTab === 0
-            wanted: visible
-            width: root.width
-            sourceComponent: MarketSpotStarTabPage { market: root.market; onMore: root._jumpToMarketPage() }
-        }
-        KeepAliveWrapper {
-            visible: root.starTab === 1
-            wanted: visible
-            width: root.width
-            sourceComponent: MarketFutureStarTabPage { market: root.market; onMore: root._jumpToMarketPage() }
-        }
-        KeepAliveWrapper {
-            visible: root.starTab === 2
-            wanted: visible
-            x: ScreenUtil.w(16)
-            width: root.width - ScreenUtil.w(32)
-            sourceComponent: MarketVevozStarTabPage { market: root.market; home: root.home }
+            KeepAliveWrapper {
+                visible: !!root && root.starTab === 0
+                wanted: visible
+                width: root ? root.width : 0
+                sourceComponent: MarketSpotStarTabPage { market: root ? root.market : null; onMore: root._jumpToMarketPage() }
+            }
+            KeepAliveWrapper {
+                visible: !!root && root.starTab === 1
+                wanted: visible
+                width: root ? root.width : 0
+                sourceComponent: MarketFutureStarTabPage { market: root ? root.market : null; onMore: root._jumpToMarketPage() }
+            }
+            KeepAliveWrapper {
+                visible: !!root && root.starTab === 2
+                wanted: visible
+                x: ScreenUtil.w(16)
+                width: root ? root.width - ScreenUtil.w(32) : 0
+                sourceComponent: MarketVevozStarTabPage { market: root ? root.market : null; home: root ? root.home : null }
+            }
         }
     }
 
     // Each list is built the first time its tab shows (each holds a row per market pair), then kept.
-    KeepAliveWrapper {
-        visible: root.tab === 1
-        wanted: visible
-        width: root.width
-        sourceComponent: MarketHotCoinWidget { market: root.market; onMore: root._jumpToMarketPage() }
+    Component {
+        id: hotPage
+        MarketHotCoinWidget { width: root ? root.width : 0; market: root ? root.market : null; onMore: root._jumpToMarketPage() }
     }
-    KeepAliveWrapper {
-        visible: root.tab === 2 || root.tab === 3 || root.tab === 5
-        wanted: visible
-        width: root.width
-        sourceComponent: MarketRankingSymbolWidget {
-            market: root.market
-            title: Lt.text("market_pairs") + "/Vol."
-            tag: root.tab === 2 ? "HomeUpSortTag" : root.tab === 3 ? "HomeDownSortTag" : "HomeVolumeSortTag"
+    Component {
+        id: upPage
+        MarketRankingSymbolWidget {
+            width: root ? root.width : 0; market: root ? root.market : null; title: Lt.text("market_pairs") + "/Vol."; tag: "HomeUpSortTag"
             onMore: root._jumpToMarketPage()
         }
     }
-    KeepAliveWrapper {
-        visible: root.tab === 4
-        wanted: visible
-        width: root.width
-        sourceComponent: MarketNewestCoinWidget { market: root.market; onMore: root._jumpToMarketPage() }
+    Component {
+        id: downPage
+        MarketRankingSymbolWidget {
+            width: root ? root.width : 0; market: root ? root.market : null; title: Lt.text("market_pairs") + "/Vol."; tag: "HomeDownSortTag"
+            onMore: root._jumpToMarketPage()
+        }
+    }
+    Component {
+        id: newPage
+        MarketNewestCoinWidget { width: root ? root.width : 0; market: root ? root.market : null; onMore: root._jumpToMarketPage() }
+    }
+    Component {
+        id: dealPage
+        MarketRankingSymbolWidget {
+            width: root ? root.width : 0; market: root ? root.market : null; title: Lt.text("market_pairs") + "/Vol."; tag: "HomeVolumeSortTag"
+            onMore: root._jumpToMarketPage()
+        }
     }
 }
