@@ -205,9 +205,10 @@ QCoro::Task<std::optional<FuturesDepth>> FuturesRepository::depth(int limit, QSt
         co_return std::nullopt;
     FuturesQuery a1{{QStringLiteral("symbol"), symbol}, {QStringLiteral("level"), limit}};
     const auto r = co_await getAt(_futuresMarket() + QStringLiteral("/q/depth"), a1, true);
-    if (!r || !r->isObject())
+    if (!r)
         co_return std::nullopt;
-    FuturesDepth d = FuturesDepth::fromJson(r->toObject());
+    FuturesDepth d = FuturesDepth::fromJson(requireObject(r));
+    // The book takes a snapshot only for the symbol it follows: one sent without "s" is that symbol's.
     if (!d.s)
         d.s = symbol;
     co_return d;
@@ -269,6 +270,7 @@ QCoro::Task<std::optional<QString>> FuturesRepository::listenKey()
         co_return std::nullopt;
     if (!r->isString())
         throw RecordParseError("the listen key is not a text");
+    // An empty key would open a private channel that names no account.
     if (r->toString().isEmpty())
         co_return std::nullopt;
     co_return r->toString();

@@ -538,15 +538,30 @@ TEST_F(FuturesRepositoryTest, RaisedFailuresShowAndThrowQuietOnesAnswerTheirEmpt
     EXPECT_EQ(shownErrors(), QStringList{QStringLiteral("contract closed")});
 }
 
-// A ticker or index price of another shape than an object is an error the caller hears, not a quiet
-// none that looks like a contract without a price.
-TEST_F(FuturesRepositoryTest, ATickerOfAnotherShapeIsAnError)
+// A ticker, index price or order book of another shape than an object is an error the caller hears,
+// not a quiet none that looks like a contract without a price.
+TEST_F(FuturesRepositoryTest, AMarketRecordOfAnotherShapeIsAnError)
 {
     FuturesRepository repo(KlineMarketType::uType);
     for (const char* path : {"/v1/future-u/market/public/q/ticker", "/v1/future-u/market/public/q/symbol-index-price"})
         sandbox().addRoute("GET", QString::fromLatin1(path), [](const SandboxRequest&) { return SandboxReply::okJson(json::array({1, 2})); });
     EXPECT_THROW(await(repo.ticker(QStringLiteral("btc_usdt"))), RecordParseError);
     EXPECT_THROW(await(repo.symbolIndexPrice(QStringLiteral("btc_usdt"))), RecordParseError);
+    const QString depthPath = QStringLiteral("/v1/future-u/market/public/q/depth");
+    sandbox().addRoute("GET", depthPath, [](const SandboxRequest&) { return SandboxReply::okJson(json::array({1, 2})); });
+    EXPECT_THROW(await(repo.depth(50, QStringLiteral("btc_usdt"))), RecordParseError);
+    // A snapshot sent without its symbol is the asked one's, or the book would never take it.
+    sandbox().addRoute("GET", depthPath, [](const SandboxRequest&) {
+        return SandboxReply::okJson(json{{"u", 7}, {"b", json::array()}, {"a", json::array()}});
+    });
+    const auto depth = await(repo.depth(50, QStringLiteral("eth_usdt")));
+    ASSERT_TRUE(depth.has_value());
+    EXPECT_EQ(depth->s, std::optional<QString>(QStringLiteral("eth_usdt")));
+    // An empty listen key names no account: no private channel is opened with it.
+    signIn();
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/user/user/listen-key"),
+                       [](const SandboxRequest&) { return SandboxReply::okJson(""); });
+    EXPECT_FALSE(await(repo.listenKey()).has_value());
     EXPECT_EQ(FuturesRepository::_asStringKeyMap(QJsonValue(3)), std::nullopt);
     EXPECT_EQ(FuturesRepository::_asStringKeyMap(QJsonObject{{"a", 1}}), std::optional<QJsonObject>(QJsonObject{{"a", 1}}));
 }
