@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "l10n/lt.h"
+#include "l10n/lt_runtime.h"
 
 
 namespace UnitTypeEx {
@@ -160,6 +161,9 @@ QString titleKey(CoinSelectedPrice p)
     }
     return {};
 }
+
+QString title(CoinSelectedPrice p) { return LtRuntime::textByKey(titleKey(p)); }
+QString shortTitle(CoinSelectedPrice p) { return title(p); }
 } // namespace CoinSelectedPriceEx
 
 namespace FuturesOrderTypeEx {
@@ -179,6 +183,8 @@ QString showTextKey(FuturesOrderType t)
     }
     return {};
 }
+
+QString showText(FuturesOrderType t) { return LtRuntime::textByKey(showTextKey(t)); }
 } // namespace FuturesOrderTypeEx
 
 namespace OrderStateEx {
@@ -210,6 +216,7 @@ constexpr Row kRows[] = {
 
 QString value(OrderState s) { return QString::fromLatin1(kRows[int(s)].value); }
 QString titleKey(OrderState s) { return QString::fromLatin1(kRows[int(s)].title); }
+QString title(OrderState s) { return LtRuntime::textByKey(titleKey(s)); }
 
 QColor titleColor(OrderState s, const QColor& tertiary)
 {

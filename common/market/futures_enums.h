@@ -64,6 +64,9 @@ QString key(CoinSelectedPrice p);
 std::optional<CoinSelectedPrice> fromType(const QString& key);
 /// Message keys of the long and short titles ("mark", "latest", "index").
 QString titleKey(CoinSelectedPrice p);
+/// "Mark", "Latest", "Index" in the current language; the short title reads the same.
+QString title(CoinSelectedPrice p);
+QString shortTitle(CoinSelectedPrice p);
 } // namespace CoinSelectedPriceEx
 
 /// Order types of the futures form; the integer is the code.
@@ -72,6 +75,8 @@ enum class FuturesOrderType { MARKET = 0, LIMIT = 1, TRIGGER = 2, POST_ONLY = 3,
 namespace FuturesOrderTypeEx {
 /// "market_order", "limit_order", "futures_trigger", "futures_order_type_only", "futures_tracking".
 QString showTextKey(FuturesOrderType t);
+/// "Market Order", "Limit Order", ... in the current language.
+QString showText(FuturesOrderType t);
 } // namespace FuturesOrderTypeEx
 
 /// The state of a futures order; the server value is the member's name.
@@ -99,6 +104,8 @@ QString value(OrderState s);
 OrderState fromValue(const std::optional<QString>& text);
 /// Message key of the title ("not_triggered", "cancelled", ...).
 QString titleKey(OrderState s);
+/// The title in the current language ("Not Filled", "Cancelled", ...).
+QString title(OrderState s);
 /// The title's colour: red #EF454A, teal #00ADCB or near-black #151517 in both themes, or the theme's
 /// tertiary text colour (given, as textIconCommonTertiary) for the revoked states.
 QColor titleColor(OrderState s, const QColor& tertiary);

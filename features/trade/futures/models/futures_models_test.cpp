@@ -4,6 +4,7 @@
 #include "features/trade/common/models/futures_position_model.h"
 #include "features/trade/common/models/market_records.h"
 #include "features/trade/futures/models/futures_leverage.h"
+#include "features/trade/futures/models/order_status.h"
 #include "features/trade/futures/notifier/futures_singleton.h"
 #include "platform/core/ordered_json.h"
 
@@ -182,6 +183,22 @@ TEST(FuturesRecordsTest, VocabulariesDecodeOneWay)
             EXPECT_EQ(OrderStateEx::titleColor(OrderState(i), tertiary), colours[i]) << OrderStateEx::value(OrderState(i)).toStdString();
     }
     EXPECT_FALSE(OrderStateEx::isTerminal(OrderState::NEW));
+    {
+        // The titles the rows, forms and sheets show, in English.
+        const char* titles[] = {"Not Triggered", "Triggering", "Triggered",  "Cancelled",    "Cancelled",
+                                "Cancelled",     "Not Filled", "Cancelled",  "Fully Filled", "Cancelled",
+                                "Cancelled",     "Cancelled",  "Not Filled", "Not Filled",   "Cancelled"};
+        for (int i = 0; i <= int(OrderState::DELEGATION_FAILED); ++i)
+            EXPECT_EQ(OrderStateEx::title(OrderState(i)), QString::fromLatin1(titles[i])) << i;
+        const char* types[] = {"Market Order", "Limit Order", "Conditional Order", "Post only", "Trailing Stop Order"};
+        for (int i = 0; i <= int(FuturesOrderType::TRACKING); ++i)
+            EXPECT_EQ(FuturesOrderTypeEx::showText(FuturesOrderType(i)), QString::fromLatin1(types[i])) << i;
+        EXPECT_EQ(CoinSelectedPriceEx::title(CoinSelectedPrice::MARK), QStringLiteral("Mark"));
+        EXPECT_EQ(CoinSelectedPriceEx::shortTitle(CoinSelectedPrice::NEW), QStringLiteral("Latest"));
+        EXPECT_EQ(CoinSelectedPriceEx::shortTitle(CoinSelectedPrice::INDEX), QStringLiteral("Index"));
+    }
+    EXPECT_EQ(OrderStatusEx::fromString(QStringLiteral("CANCELED")), OrderStatus::canceled);
+    EXPECT_FALSE(OrderStatusEx::fromString(QStringLiteral("NEW")).has_value());
 }
 TEST(FuturesCopyTradeRecordsTest, LeaderOrderBecomesAPosition)
 {

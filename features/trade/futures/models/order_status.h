@@ -23,8 +23,9 @@ inline QString orderStatusKey(OrderStatus s)
     return {};
 }
 
+namespace OrderStatusEx {
 /// The status whose text equals text exactly; none for any other text or none.
-inline std::optional<OrderStatus> orderStatusFromString(const std::optional<QString>& text)
+inline std::optional<OrderStatus> fromString(const std::optional<QString>& text)
 {
     if (!text)
         return std::nullopt;
@@ -35,3 +36,4 @@ inline std::optional<OrderStatus> orderStatusFromString(const std::optional<QStr
     }
     return std::nullopt;
 }
+} // namespace OrderStatusEx

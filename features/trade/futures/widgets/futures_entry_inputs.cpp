@@ -115,7 +115,7 @@ QStringList FuturesActivatePriceViewState::kindTitles() const
 {
     QStringList out;
     for (auto k : kinds())
-        out << LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(k));
+        out << CoinSelectedPriceEx::title(k);
     return out;
 }
 
@@ -279,7 +279,7 @@ QCoro::Task<std::optional<CoinSelectedPrice>> showTriggerPriceDialog(CoinSelecte
     QVariantList rows;
     for (auto k : {CoinSelectedPrice::MARK, CoinSelectedPrice::NEW, CoinSelectedPrice::INDEX})
         rows.append(QVariantMap{{QStringLiteral("code"), CoinSelectedPriceEx::toInt(k)},
-                                {QStringLiteral("title"), LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(k))},
+                                {QStringLiteral("title"), CoinSelectedPriceEx::title(k)},
                                 {QStringLiteral("selected"), k == selected}});
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTriggerPriceDialog.qml"));

@@ -286,7 +286,7 @@ void FuturesTradeFormStackWidgetState::editPrice(const QString& text)
 
 QString FuturesTradeFormStackWidgetState::triggerKindTitle() const
 {
-    return LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(state().priceType));
+    return CoinSelectedPriceEx::title(state().priceType);
 }
 
 void FuturesTradeFormStackWidgetState::editTrigger(const QString& text)

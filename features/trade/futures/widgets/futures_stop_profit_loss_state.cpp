@@ -172,7 +172,7 @@ void FuturesStopProfitLossWidgetState::showNotice()
 QVariantList FuturesStopProfitLossWidgetState::summaryOf(const FuturesStopPLState& slot, const FuturesSymbolModel& symbol)
 {
     const int precision = int(symbol.pricePrecision);
-    const QString kind = LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(slot.priceType));
+    const QString kind = CoinSelectedPriceEx::title(slot.priceType);
     auto price = [&](const QString& text) { return DecimalEx::formatString(StringDecimal::decimal(text), precision); };
     auto line = [](const char* key, const QString& value) {
         return QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)}, {QStringLiteral("title"), lt(key)},

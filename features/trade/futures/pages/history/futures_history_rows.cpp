@@ -371,7 +371,7 @@ QString showAmount(KlineMarketType kind, const FuturesSymbolModel& c, UnitType u
 
 QString stateTitle(const QString& state)
 {
-    return LtRuntime::textByKey(OrderStateEx::titleKey(OrderStateEx::fromValue(state)));
+    return OrderStateEx::title(OrderStateEx::fromValue(state));
 }
 
 QString marginTag(const FuturesOrderModel& o)

@@ -23,7 +23,7 @@ namespace {
 
 QString priceTitle(CoinSelectedPrice p)
 {
-    return LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(p));
+    return CoinSelectedPriceEx::title(p);
 }
 } // namespace
 

@@ -97,7 +97,7 @@ FooterParts footerParts(CoinSelectedPrice kind, const QString& trigger, int pric
                         const QString& result, const QString& coinUnit)
 {
     FooterParts parts;
-    parts.priceKind = LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(kind));
+    parts.priceKind = CoinSelectedPriceEx::title(kind);
     const Decimal p = dec(trigger);
     parts.trigger = (trigger.trimmed().isEmpty() || !p.isPositive())
                         ? QStringLiteral("--")

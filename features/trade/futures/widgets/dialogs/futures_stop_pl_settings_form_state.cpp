@@ -107,7 +107,7 @@ QString FuturesStopPLSettingsFormWidgetState::amountUnit() const
 
 QString FuturesStopPLSettingsFormWidgetState::priceTypeTitle() const
 {
-    return LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(_priceType));
+    return CoinSelectedPriceEx::title(_priceType);
 }
 
 QString FuturesStopPLSettingsFormWidgetState::orderPrice() const

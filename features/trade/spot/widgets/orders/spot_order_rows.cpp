@@ -65,7 +65,7 @@ std::optional<QString> amount(const std::optional<QString>& value)
 QString statusLabel(const std::optional<QString>& state, const std::optional<QString>& executedQty)
 {
     const bool filledSome = positive(executedQty);
-    const std::optional<OrderStatus> status = orderStatusFromString(state);
+    const std::optional<OrderStatus> status = OrderStatusEx::fromString(state);
     if (!status)
         return {};
     switch (*status) {
