@@ -97,6 +97,13 @@ struct Shown
     double opacity = 1;
 };
 
+// A layer painted across the window, with the hole it leaves clear (in the window).
+struct Layer
+{
+    Shown shown;
+    QRectF hole;
+};
+
 bool isText(QQuickItem* it)
 {
     return it->inherits("QQuickText") || it->inherits("QQuickTextInput") || it->inherits("QQuickTextEdit");
@@ -211,6 +218,7 @@ struct Walk
 {
     QQuickWindow* window = nullptr;
     std::vector<Shown> texts, images, rects, veils, dims;
+    std::vector<Layer> layers;
     int order = 0;
 
     void visit(QQuickItem* it, QRectF clip, double opacity)
@@ -261,6 +269,17 @@ struct Walk
                 && own.width() >= win.width() * 0.95 && own.height() >= win.height() * 0.5)
                 veils.push_back(Shown{it, own, own.intersected(clip), at, a});
         }
+        // A layer painted across the window (a tour's mask) dims the page under it on purpose, except
+        // through the hole it declares over what it points at.
+        else if ((it->flags() & QQuickItem::ItemHasContents) && own.width() >= window->width() * 0.95
+                 && own.height() >= window->height() * 0.5) {
+            Layer layer{Shown{it, own, own.intersected(clip), at, opacity}, QRectF()};
+            const QRectF hole(it->property("holeX").toDouble(), it->property("holeY").toDouble(),
+                              it->property("holeWidth").toDouble(), it->property("holeHeight").toDouble());
+            if (!hole.isEmpty())
+                layer.hole = it->mapRectToScene(hole);
+            layers.push_back(layer);
+        }
         if (it->parentItem() && it->parentItem()->inherits("QQuickOverlay") && !it->inherits("QQuickPopupItem"))
             dims.push_back(Shown{it, own, own.intersected(clip), at, opacity});
     }
@@ -280,7 +299,41 @@ bool covered(const Walk& w, const Shown& s, QPointF p, bool opaqueOnly)
         if (r.visible.contains(p))
             return true;
     }
+    if (opaqueOnly)
+        return false;
+    for (const Layer& l : w.layers)
+        if (l.shown.order > s.order && !isAncestor(l.shown.item, s.item) && l.shown.visible.contains(p) && !l.hole.contains(p))
+            return true;
     return false;
+}
+
+// A control faded as a whole, fill and label together (the disabled look): the nearest ancestor at a
+// partial opacity that draws an opaque fill under p, itself or as one of its children.
+struct Faded
+{
+    const QQuickItem* control = nullptr;
+    QColor fill;
+};
+
+std::optional<Faded> fadedControl(const QQuickItem* it, QPointF p)
+{
+    for (const QQuickItem* a = it->parentItem(); a; a = a->parentItem()) {
+        if (a->opacity() >= 0.99)
+            continue;
+        auto filled = [&](const QQuickItem* r) {
+            if (!r->isVisible() || !r->inherits("QQuickRectangle"))
+                return false;
+            const QColor c = r->property("color").value<QColor>();
+            return c.alphaF() >= 0.99 && r->mapRectToScene(QRectF(0, 0, r->width(), r->height())).contains(p);
+        };
+        if (filled(a))
+            return Faded{a, a->property("color").value<QColor>()};
+        for (const QQuickItem* child : a->childItems())
+            if (filled(child) && (child == it || isAncestor(child, it) || child->z() <= 0))
+                return Faded{a, child->property("color").value<QColor>()};
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 
@@ -404,6 +457,21 @@ void checkTexts(const Walk& w, const QImage& img, double scale, std::vector<Find
         if (!it->isEnabled() || layered(it) || covered(w, t, t.visible.center(), false))
             continue;
         QColor c = it->property("color").value<QColor>();
+        // A control faded as a whole is the disabled look: its label is judged on the control's own fill.
+        if (const std::optional<Faded> faded = fadedControl(it, t.visible.center())) {
+            double inside = 1; // the opacities between the label and the faded control
+            for (const QQuickItem* p = it; p && p != faded->control; p = p->parentItem())
+                inside *= p->opacity();
+            c.setAlphaF(c.alphaF() * inside);
+            const double r = label_contrast::ratio(label_contrast::over(c, faded->fill), faded->fill);
+            if (r < kTextContrast)
+                out.push_back({Kind::TextContrast, describe(it),
+                               QStringLiteral("contrast %1:1 (%2 on %3, in a control faded to %4 %)")
+                                   .arg(r, 0, 'f', 2)
+                                   .arg(hex(c), hex(faded->fill))
+                                   .arg(int(std::lround(faded->control->opacity() * 100)))});
+            continue;
+        }
         c.setAlphaF(c.alphaF() * t.opacity);
         const std::optional<QColor> under =
             textGround(img, t.rect, scale, QRectF(QPointF(), w.window->size()), QColor(c.rgb()));

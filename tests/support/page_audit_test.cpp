@@ -39,6 +39,8 @@ const FaultCase kFaults[] = {
     {"Overlap.qml", Kind::Overlap, "copyCaption / copyIcon"},
     {"Contrast.qml", Kind::TextContrast, "warningText"},
     {"Contrast.qml", Kind::IconContrast, "binIcon"},
+    {"Contrast.qml", Kind::TextContrast, "fadedLabel"},
+    {"Tour.qml", Kind::TextContrast, "holeText"},
     {"Picture.qml", Kind::Picture, "missingPicture"},
     {"Picture.qml", Kind::Picture, "blownUpPicture"},
     {"Veil.qml", Kind::Veil, "winDim"},
@@ -74,14 +76,14 @@ TEST_P(PageAuditFaults, FindsEachFaultAndNothingOnceMended)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PageAuditFaults,
-                         ::testing::Values("Cut.qml", "Overlap.qml", "Contrast.qml", "Picture.qml", "Veil.qml"),
+                         ::testing::Values("Cut.qml", "Overlap.qml", "Contrast.qml", "Tour.qml", "Picture.qml", "Veil.qml"),
                          [](const auto& info) { return QFileInfo(QString::fromLatin1(info.param)).baseName().toStdString(); });
 
 TEST(PageAudit, FindsNothingWhereNothingIsShownBroken)
 {
     // No texts at all; faults that are hidden or fully transparent; faults scrolled out of a
     // viewport; a clipped list whose last row is cut by the clip; a tag bordered in its own colour, a
-    // disabled label and the theme's own tertiary colour (an exception).
+    // disabled label, a button faded as a whole and the theme's own tertiary colour (an exception).
     for (const char* scene : {"empty", "hidden", "scrolled", "clippedList", "tags"}) {
         PageHarness page;
         ASSERT_TRUE(page.load(fixture("Quiet.qml"), {{"scene", scene}}));
