@@ -180,11 +180,12 @@ FutureBillAmountDetail FutureBillAmountDetail::fromJson(const QJsonObject& json)
 BalanceBillsModel BalanceBillsModel::fromJson(const QJsonObject& json)
 {
     BalanceBillsModel b;
-    b.afterAmount = futures_text(json, "afterAmount");
-    b.amount = futures_text(json, "amount");
+    // A bill's figures and id are texts: a number there makes the bill unreadable.
+    b.afterAmount = text(json, "afterAmount");
+    b.amount = text(json, "amount");
     b.coin = text(json, "coin");
     b.createdTime = integer(json, "createdTime");
-    b.id = futures_text(json, "id");
+    b.id = text(json, "id");
     text(json, "side");
     b.symbol = text(json, "symbol");
     b.type = text(json, "type");

@@ -37,7 +37,7 @@ Item {
             Text {
                 textFormat: Text.PlainText
                 text: root.time
-                font.pointSize: ScreenUtil.spFont(11)
+                font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textTertiary
             }
         }
@@ -56,7 +56,7 @@ Item {
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: root.lineTitles[index]
-                        font.pointSize: ScreenUtil.spFont(11)
+                        font.pointSize: ScreenUtil.spFont(12)
                         color: AppTheme.colors.textTertiary
                     }
                     Text {

@@ -536,12 +536,8 @@ FuturesHistoryDetailTexts orderDetail(KlineMarketType kind, const FuturesSymbolM
         line(lt("order_quantity"), ordered + u' ' + unitText),
     };
     QVariantList fees;
-    if (FuturesOrderModelEx::isCloseSide(o)) {
-        // A loss in the fall colour and a gain in the rise colour; nothing made or lost stays plain.
-        const Decimal profit = StringDecimal::decimal(o.closeProfit);
-        const QString role = profit.isNegative() ? QStringLiteral("negative") : profit.isPositive() ? QStringLiteral("positive") : QString();
-        fees << line(lt("close_profit"), (o.closeProfit.isEmpty() ? kDash : down(o.closeProfit, feeDigits)) + u' ' + coin, role);
-    }
+    if (FuturesOrderModelEx::isCloseSide(o))
+        fees << line(lt("close_profit"), (o.closeProfit.isEmpty() ? kDash : down(o.closeProfit, feeDigits)) + u' ' + coin);
     fees << line(lt("fee"), down(o.fee, feeDigits) + u' ' + coin)
          << line(lt("futures_entrust_time"), time(o.createdTime, "yyyy/MM/dd HH:mm:ss"));
     FuturesHistoryDetailTexts d;

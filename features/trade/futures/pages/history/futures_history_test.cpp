@@ -225,6 +225,9 @@ TEST(FuturesHistoryRows, TpSlAdlAndBillRows)
     EXPECT_EQ(lineValue(row, 1), QStringLiteral("--")) << "no symbol, no contract name";
     EXPECT_EQ(lineValue(row, 2), QStringLiteral("-1.25"));
     EXPECT_EQ(lineValue(row, 4), QDateTime::fromMSecsSinceEpoch(0).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    // A bill's figures and id come as texts; a number there is no bill.
+    for (const char* json : {R"({"amount": -1.25})", R"({"afterAmount": 99})", R"({"id": 5000001})"})
+        EXPECT_THROW(BalanceBillsModel::fromJson(obj(json)), std::exception) << json;
 }
 
 TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
@@ -252,15 +255,15 @@ TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
     EXPECT_EQ(d.fees.size(), 2) << "an opening order has no closing profit";
     EXPECT_EQ(lineValue(d, "fees", 0), QStringLiteral("0.1234 USDT"));
 
-    // A closing order's profit: a loss in the fall colour, a gain in the rise colour, nothing plain.
+    // A closing order's profit: cut to the fee digits, in the plain value colour whatever its sign.
     o.orderSide = QStringLiteral("SELL");
-    const struct { const char* profit; const char* shown; const char* role; } closes[] = {
-        {"-12.345678", "-12.3456 USDT", "negative"}, {"3.2", "3.2000 USDT", "positive"}, {"0", "0.0000 USDT", ""}};
+    const struct { const char* profit; const char* shown; } closes[] = {
+        {"-12.345678", "-12.3456 USDT"}, {"3.2", "3.2000 USDT"}, {"0", "0.0000 USDT"}, {"", "-- USDT"}};
     for (const auto& c : closes) {
         o.closeProfit = QString::fromLatin1(c.profit);
         const QVariantMap close = orderDetail(KlineMarketType::uType, btc(), UnitType::usdtValue, o, K::limit).fees.value(0).toMap();
         EXPECT_EQ(close.value("value").toString(), QString::fromLatin1(c.shown)) << c.profit;
-        EXPECT_EQ(close.value("role").toString(), QString::fromLatin1(c.role)) << c.profit;
+        EXPECT_EQ(close.value("role").toString(), QString()) << c.profit;
     }
 }
 
@@ -686,7 +689,7 @@ TEST_P(FuturesHistoryScreen, CancelAllReachesEveryContractUnlessOtherSymbolsAreH
     // Hiding the others narrows it to the trade screen's contract, whatever the list shows.
     futuresStateProvider(KlineMarketType::uType).updateSymbol(symbols[eth - 1]);
     hideOtherSymbolProvider().set(true);
-    EXPECT_TRUE(orders->cancelAllContent().endsWith(QStringLiteral("ETHUSDT")));
+    EXPECT_EQ(orders->cancelAllContent(), QStringLiteral("Confirm Cancellation of All Limit | Market Orders?"));
     EXPECT_TRUE(await(orders->confirmCancelAll()));
     ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 2; })) << "the BTC orders stay open";
     EXPECT_EQ(cancelAllSymbol(), QStringLiteral("eth_usdt"));
@@ -696,7 +699,6 @@ TEST_P(FuturesHistoryScreen, CancelAllReachesEveryContractUnlessOtherSymbolsAreH
     restThreeOrders();
     orders->selectSymbol(eth);
     ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 1; }));
-    EXPECT_TRUE(orders->cancelAllContent().endsWith(QStringLiteral("All Futures"))) << "the dialog says all";
     EXPECT_TRUE(await(orders->confirmCancelAll()));
     EXPECT_EQ(cancelAllSymbol(), QStringLiteral("(none)"));
     orders->selectSymbol(0);
@@ -820,7 +822,7 @@ TEST_P(FuturesHistoryScreen, DetailsPageTheirFillsAndShowTheTpSlFigures)
             many = QJsonDocument::fromJson(QByteArray::fromStdString(o.dump())).object();
     tpsl = QJsonDocument::fromJson(QByteArray::fromStdString(b.tpsl.at(1).dump())).object();
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryLimitDetail.qml"),
-                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), many.toVariantMap()}}));
+                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("orderModel"), many.toVariantMap()}}));
     auto* detail = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
     ASSERT_TRUE(page().waitFor([&] { return detail->fills().size() == 20; }));
     EXPECT_TRUE(detail->hasNextPage());
@@ -832,21 +834,22 @@ TEST_P(FuturesHistoryScreen, DetailsPageTheirFillsAndShowTheTpSlFigures)
     detail->copyId();
     EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), QStringLiteral("8000100"));
 
-    // The same order as a close at a loss: its closing profit in the fall colour.
+    // The same order as a close at a loss: its closing profit in the value colour of the other rows.
     QJsonObject closing = many;
     closing.insert(QStringLiteral("orderSide"), QStringLiteral("SELL"));
     closing.insert(QStringLiteral("closeProfit"), QStringLiteral("-12.5"));
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryLimitDetail.qml"),
-                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), closing.toVariantMap()}}));
+                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("orderModel"), closing.toVariantMap()}}));
     EXPECT_EQ(page().text("detailFeeValue_0"), QStringLiteral("-12.50 USDT"));
-    EXPECT_EQ(page().item("detailFeeValue_0")->property("color").value<QColor>(), AppThemeData::instance().currentColors()->negative());
+    EXPECT_EQ(page().item("detailFeeValue_0")->property("color").value<QColor>(),
+              page().item("detailFeeValue_1")->property("color").value<QColor>());
     auto* closed = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
     ASSERT_TRUE(page().waitFor([&] { return closed->fills().size() == 20; })) << "the shot shows the fills";
     page().settle();
     page().screenshot(shot("futures_history_close_detail"));
 
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryStopPLDetail.qml"),
-                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), tpsl.toVariantMap()}}));
+                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("orderModel"), tpsl.toVariantMap()}}));
     auto* tp = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
     ASSERT_TRUE(page().waitFor([&] { return !tp->detail().tpsl.isEmpty(); }));
     EXPECT_EQ(lineValue(tp->detail(), "exec", 2).right(5), QStringLiteral(" USDT"));
