@@ -161,6 +161,24 @@ QString describe(const QQuickItem* it)
     return QString::fromLatin1(it->metaObject()->className());
 }
 
+// The QML files that draw the item: its own, then those of the items holding it.
+QStringList filesOf(const QQuickItem* it)
+{
+    QStringList files;
+    for (const QQuickItem* p = it; p; p = p->parentItem())
+        if (const QQmlContext* context = qmlContext(p)) {
+            const QString name = QFileInfo(context->baseUrl().path()).completeBaseName();
+            if (!name.isEmpty() && !files.contains(name))
+                files << name;
+        }
+    return files;
+}
+
+void found(std::vector<Finding>& out, const QQuickItem* it, Kind kind, const QString& item, const QString& measure)
+{
+    out.push_back({kind, item, measure, filesOf(it)});
+}
+
 // The box a text's glyphs take inside its item, by its alignment.
 QRectF textBox(QQuickItem* it)
 {
@@ -442,16 +460,16 @@ void checkTexts(const Walk& w, const QImage& img, double scale, std::vector<Find
             const double box = it->width() - it->property("leftPadding").toDouble() - it->property("rightPadding").toDouble();
             const double needs = it->implicitWidth() - it->property("leftPadding").toDouble() - it->property("rightPadding").toDouble();
             if (it->property("truncated").toBool())
-                out.push_back({Kind::Cut, describe(it),
+                found(out, it, Kind::Cut, describe(it),
                                QStringLiteral("cut: box %1x%2, the whole text needs %3 wide")
                                    .arg(box, 0, 'f', 0)
                                    .arg(it->height(), 0, 'f', 0)
-                                   .arg(needs, 0, 'f', 0)});
+                                   .arg(needs, 0, 'f', 0));
             else if (it->property("contentWidth").toDouble() > box + 1.5)
-                out.push_back({Kind::Cut, describe(it),
+                found(out, it, Kind::Cut, describe(it),
                                QStringLiteral("runs out of its box: painted %1 wide in a box %2 wide")
                                    .arg(it->property("contentWidth").toDouble(), 0, 'f', 0)
-                                   .arg(box, 0, 'f', 0)});
+                                   .arg(box, 0, 'f', 0));
         }
         // A disabled control's label may recede, as the accessibility guidelines allow.
         if (!it->isEnabled() || layered(it) || covered(w, t, t.visible.center(), false))
@@ -465,11 +483,11 @@ void checkTexts(const Walk& w, const QImage& img, double scale, std::vector<Find
             c.setAlphaF(c.alphaF() * inside);
             const double r = label_contrast::ratio(label_contrast::over(c, faded->fill), faded->fill);
             if (r < kTextContrast)
-                out.push_back({Kind::TextContrast, describe(it),
+                found(out, it, Kind::TextContrast, describe(it),
                                QStringLiteral("contrast %1:1 (%2 on %3, in a control faded to %4 %)")
                                    .arg(r, 0, 'f', 2)
                                    .arg(hex(c), hex(faded->fill))
-                                   .arg(int(std::lround(faded->control->opacity() * 100)))});
+                                   .arg(int(std::lround(faded->control->opacity() * 100))));
             continue;
         }
         c.setAlphaF(c.alphaF() * t.opacity);
@@ -479,8 +497,8 @@ void checkTexts(const Walk& w, const QImage& img, double scale, std::vector<Find
             continue;
         const double r = label_contrast::ratio(label_contrast::over(c, *under), *under);
         if (r < kTextContrast)
-            out.push_back({Kind::TextContrast, describe(it),
-                           QStringLiteral("contrast %1:1 (%2 on %3)").arg(r, 0, 'f', 2).arg(hex(c), hex(*under))});
+            found(out, it, Kind::TextContrast, describe(it),
+                           QStringLiteral("contrast %1:1 (%2 on %3)").arg(r, 0, 'f', 2).arg(hex(c), hex(*under)));
     }
 }
 
@@ -494,7 +512,7 @@ void checkImages(const Walk& w, const QImage& img, double scale, std::vector<Fin
         // QQuickImageBase: Null 0, Ready 1, Loading 2, Error 3; ThemedImage: Null 0, Ready 1, Error 2.
         const bool failed = themed ? status == 2 || (status == 0 && !source.isEmpty()) : status == 3 || (status == 0 && !source.isEmpty());
         if (failed && !s.visible.isEmpty()) {
-            out.push_back({Kind::Picture, describe(it), QStringLiteral("failed to load %1").arg(source)});
+            found(out, it, Kind::Picture, describe(it), QStringLiteral("failed to load %1").arg(source));
             continue;
         }
         if (status != 1 || s.rect.width() < 3 || s.rect.height() < 3 || !fullyShown(s))
@@ -504,12 +522,12 @@ void checkImages(const Walk& w, const QImage& img, double scale, std::vector<Fin
         if (!path.isEmpty() && !path.endsWith(u".svg", Qt::CaseInsensitive)) {
             const QSizeF px = themed ? it->property("naturalSize").toSizeF() : QSizeF(rasterSize(path).pixels);
             if (!px.isEmpty() && (s.rect.width() * scale > px.width() * 1.1 || s.rect.height() * scale > px.height() * 1.1))
-                out.push_back({Kind::Picture, describe(it),
+                found(out, it, Kind::Picture, describe(it),
                                QStringLiteral("blurred: %1x%2 pixels drawn %3x%4")
                                    .arg(px.width())
                                    .arg(px.height())
                                    .arg(s.rect.width() * scale, 0, 'f', 0)
-                                   .arg(s.rect.height() * scale, 0, 'f', 0)});
+                                   .arg(s.rect.height() * scale, 0, 'f', 0));
         }
         if (covered(w, s, s.visible.center(), false) || layered(it))
             continue;
@@ -522,10 +540,10 @@ void checkImages(const Walk& w, const QImage& img, double scale, std::vector<Fin
             for (int x = px.left(); x <= px.right(); ++x)
                 strongest = std::max(strongest, label_contrast::ratio(QColor(img.pixel(x, y)), *under));
         if (strongest < kIconContrast)
-            out.push_back({Kind::IconContrast, describe(it),
+            found(out, it, Kind::IconContrast, describe(it),
                            QStringLiteral("barely differs from the ground: strongest pixel %1:1 on %2")
                                .arg(strongest, 0, 'f', 2)
-                               .arg(hex(*under))});
+                               .arg(hex(*under)));
     }
 }
 
@@ -566,12 +584,12 @@ void checkOverlaps(const Walk& w, const QImage& img, double scale, std::vector<F
         // Boxes that meet where neither draws (a floating label's leading over its field) do not overprint.
         if (inkShare(img, r, scale) < 0.1)
             return;
-        out.push_back({Kind::Overlap, describe(a.item) + QStringLiteral(" / ") + describe(b.item),
+        found(out, a.item, Kind::Overlap, describe(a.item) + QStringLiteral(" / ") + describe(b.item),
                        QStringLiteral("boxes overlap by %1x%2 at (%3, %4)")
                            .arg(r.width(), 0, 'f', 0)
                            .arg(r.height(), 0, 'f', 0)
                            .arg(r.x(), 0, 'f', 0)
-                           .arg(r.y(), 0, 'f', 0)});
+                           .arg(r.y(), 0, 'f', 0));
     };
     for (size_t i = 0; i < w.texts.size(); ++i) {
         if (w.texts[i].visible.isEmpty())
@@ -591,14 +609,14 @@ void checkVeils(const Walk& w, std::vector<Finding>& out)
     auto check = [&](const Shown& v) {
         if (v.visible.contains(window.adjusted(1, 1, -1, -1)))
             return;
-        out.push_back({Kind::Veil, describe(v.item),
+        found(out, v.item, Kind::Veil, describe(v.item),
                        QStringLiteral("veil covers (%1, %2)-(%3, %4) of the %5x%6 window")
                            .arg(v.visible.left(), 0, 'f', 0)
                            .arg(v.visible.top(), 0, 'f', 0)
                            .arg(v.visible.right(), 0, 'f', 0)
                            .arg(v.visible.bottom(), 0, 'f', 0)
                            .arg(window.width(), 0, 'f', 0)
-                           .arg(window.height(), 0, 'f', 0)});
+                           .arg(window.height(), 0, 'f', 0));
     };
     for (const Shown& v : w.veils)
         check(v);
@@ -641,7 +659,8 @@ bool excepted(const Finding& finding, const QStringList& screens)
 {
     for (const Exception& e : kExceptions) {
         const bool everywhere = qstrcmp(e.screen, "*") == 0;
-        if (e.kind != finding.kind || !*e.screen || (!everywhere && !screens.contains(QLatin1String(e.screen))))
+        const QLatin1String screen(e.screen);
+        if (e.kind != finding.kind || !*e.screen || (!everywhere && !screens.contains(screen) && !finding.files.contains(screen)))
             continue;
         const QString item = QString::fromUtf8(e.item);
         // A colour of the theme: "(#A0A3A7 on" or "(#FFFFFF on #00ADCB)" in the measure.

@@ -70,6 +70,9 @@ TEST_P(PageAuditFaults, FindsEachFaultAndNothingOnceMended)
                          << listed(found).toStdString();
     }
     EXPECT_EQ(int(found.size()), expected) << listed(found).toStdString();
+    // Each finding names the QML file that draws it, which an exception may name in place of a shot.
+    for (const auto& f : found)
+        EXPECT_TRUE(f.files.contains(QFileInfo(QString::fromLatin1(file)).baseName())) << f.item.toStdString();
 
     ASSERT_TRUE(page.load(fixture(file), {{"mended", true}}));
     EXPECT_TRUE(page.auditFindings().empty()) << listed(page.auditFindings()).toStdString();
