@@ -123,3 +123,15 @@ TEST(PageAudit, AScreenshotOrTheEndOfThePageFailsTheTestNamingPageItemAndMeasure
     }
     qunsetenv("RAVU_PAGE_AUDIT");
 }
+
+TEST(PageAudit, AnExceptionNamingAPageHoldsWhereverThePageIsDrawn)
+{
+    // The design's grey header of one page passes on that page, shot or not, and nowhere else.
+    const page_audit::Finding header{Kind::TextContrast, QStringLiteral("\"Move Up\""),
+                                     QStringLiteral("contrast 1.86:1 (#BDBDBD on #FEFEFE)"),
+                                     {QStringLiteral("VisaDeductionOrderPage"), QStringLiteral("RouterStackView")}};
+    EXPECT_TRUE(page_audit::excepted(header, {QStringLiteral("RouterStackView")}));
+    page_audit::Finding elsewhere = header;
+    elsewhere.files = {QStringLiteral("SomeOtherPage"), QStringLiteral("RouterStackView")};
+    EXPECT_FALSE(page_audit::excepted(elsewhere, {QStringLiteral("RouterStackView")}));
+}
