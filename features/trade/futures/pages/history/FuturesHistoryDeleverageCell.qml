@@ -51,6 +51,7 @@ Item {
                     width: column.width / 3
                     spacing: 4
                     Text {
+                        objectName: "adlTitle_" + index
                         width: parent.width
                         horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight

@@ -686,8 +686,10 @@ FuturesHistoryDetailTexts FuturesHistoryDetailState::detail() const
             _kind, c, state.unitType, FuturesDataCenter::getMathPrice(state, _order.symbol, priceTypeProvider().value()),
             _order);
     using Kind = futures_history::FuturesEntrustTabType;
+    // The amounts in the stored unit, at the decimals of the unit the futures state holds.
     return futures_history::orderDetail(_kind, c, _unit, _order,
-                                        _entrustKind == QLatin1String("liqEntrust") ? Kind::liqEntrust : Kind::limit);
+                                        _entrustKind == QLatin1String("liqEntrust") ? Kind::liqEntrust : Kind::limit,
+                                        state.unitType);
 }
 
 QVariantList FuturesHistoryDetailState::fills() const
@@ -695,9 +697,10 @@ QVariantList FuturesHistoryDetailState::fills() const
     QVariantList out;
     if (_entrustKind == QLatin1String("stopPL"))
         return out; // the TP/SL detail loads its fills but shows none
-    const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(_kind, _order.symbol);
+    const auto& state = futuresStateProvider(_kind).state();
+    const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(state, _order.symbol);
     for (const FuturesTradeInfo& f : _fills)
-        out << futures_history::fillSection(_kind, c, _unit, f);
+        out << futures_history::fillSection(_kind, c, _unit, f, state.unitType);
     return out;
 }
 

@@ -1,3 +1,4 @@
+#include "common/theme/screen_util.h"
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -26,6 +27,7 @@
 #include "tests/support/submit_failure_cases.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QUrlQuery>
@@ -252,6 +254,9 @@ TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
     EXPECT_EQ(lineValue(d, "order", 1), QStringLiteral("Market"));
     EXPECT_EQ(lineValue(d, "order", 3), QStringLiteral("1.0000 USDT")) << "the order's average price";
     EXPECT_EQ(lineValue(d, "order", 4), QStringLiteral("2.0000 USDT"));
+    // The unit read from storage, at the decimals of the unit the futures state holds.
+    EXPECT_EQ(lineValue(orderDetail(KlineMarketType::uType, btc(), UnitType::usdtValue, o, K::limit, UnitType::cont), "order", 4),
+              QStringLiteral("2 USDT"));
     EXPECT_EQ(d.fees.size(), 2) << "an opening order has no closing profit";
     EXPECT_EQ(lineValue(d, "fees", 0), QStringLiteral("0.1234 USDT"));
 
@@ -355,14 +360,19 @@ protected:
         }
         return nullptr;
     }
-    // A text of the first row the list draws, found by objectName inside that row's delegate.
-    QString drawn(const char* listName, const char* objectName, const char* property = "text")
+    // An item of the first row the list draws, found by objectName inside that row's delegate.
+    QObject* drawnObject(const char* listName, const char* objectName)
     {
         auto* view = qobject_cast<QQuickItem*>(below(page().find<QObject>(QString::fromLatin1(listName)), QStringLiteral("historyListView")));
         QQuickItem* row = nullptr;
         if (!view || !QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0)) || !row)
-            return QStringLiteral("(no row)");
-        QObject* text = below(row, QString::fromLatin1(objectName));
+            return nullptr;
+        return below(row, QString::fromLatin1(objectName));
+    }
+    // A text of the first row the list draws.
+    QString drawn(const char* listName, const char* objectName, const char* property = "text")
+    {
+        QObject* text = drawnObject(listName, objectName);
         return text ? text->property(property).toString() : QStringLiteral("(no %1)").arg(QString::fromLatin1(objectName));
     }
     // The first drawn row shows its record's title text and line value (by role, not by position).
@@ -492,22 +502,35 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
         const char* valuePrefix;
         const char* name;
         std::vector<const char*> lines;
+        int gapAbove; // over the first row: finished orders and TP/SL orders only
     };
     // The first record of each kind: a forced close of 12 at 65,000.5 with 12.5 profit; a long's TP at
     // mark 70,000 closing all at market; a take-over of 40 contracts; a deleveraging of 8 at -4.
     for (const Kind& k : {Kind{K::liqEntrust, 5, "futures_history_liquidation", "historyCellName", "historyLineValue_",
-                               "BTCUSDT Perp", {"65,000.50", "65,000.50", "780.01", "12.5"}},
+                               "BTCUSDT Perp", {"65,000.50", "65,000.50", "780.01", "12.5"}, 12},
                           Kind{K::stopPL, 20, "futures_history_tpsl", "tpSlCellName", "tpSlLineValue_", "BTCUSDTPerp",
-                               {"Mark≥70,000.00", "Market", "All Positions"}},
+                               {"Mark≥70,000.00", "Market", "All Positions"}, 12},
                           Kind{K::takeover, 20, "futures_history_takeover", "historyCellName", "historyLineValue_",
-                               "BTCUSDT Perp", {"65,000.50", "2,600.02", "2,600.02"}},
+                               "BTCUSDT Perp", {"65,000.50", "2,600.02", "2,600.02"}, 12},
                           Kind{K::deleverage, 20, "futures_history_adl", "adlCellName", "adlValue_", "BTCUSDTPerp",
-                               {"65,000.50", "-4", "520.00"}}}) {
+                               {"65,000.50", "-4", "520.00"}, 0}}) {
         history->selectKind(k.kind);
         ASSERT_TRUE(page().waitFor([&] { return !history->isRefreshing() && history->rows().size() == k.count; })) << k.shotName;
         page().settle();
         page().screenshot(shot(QString::fromLatin1(k.shotName)));
         expectFirstRowDrawn("futuresHistoryHistory", k.name, k.nameObject, k.valuePrefix, k.lines);
+        auto* header = qobject_cast<QQuickItem*>(below(page().find<QObject>(QStringLiteral("futuresHistoryHistory")),
+                                                       QStringLiteral("historyListHeader")));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->height(), k.gapAbove) << k.shotName;
+        if (k.kind == K::deleverage) {
+            // Column titles and values alike at 12 points.
+            for (const char* name : {"adlTitle_0", "adlValue_0"}) {
+                QObject* text = drawnObject("futuresHistoryHistory", name);
+                ASSERT_TRUE(text) << name;
+                EXPECT_DOUBLE_EQ(text->property("font").value<QFont>().pointSizeF(), ScreenUtil::instance().spFont(12)) << name;
+            }
+        }
         if (k.kind == K::stopPL) {
             EXPECT_EQ(drawn("futuresHistoryHistory", "tpSlCellArrow", "path"), "assets/images/icon_arrow_right.svg");
         }
