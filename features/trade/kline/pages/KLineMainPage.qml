@@ -136,8 +136,16 @@ Rectangle {
                 id: chartArea
                 objectName: "klineChartArea"
                 width: parent.width
-                height: !ps.isOpen || ps.isLoadFailed ? 400 : (item ? item.implicitHeight : 400)
+                // The depth chart's section is its bar and the 300 chart; the hidden indicator bar below
+                // it takes no room there.
+                height: !ps.isOpen || ps.isLoadFailed ? 400 : !ps.isShowKline ? 328 : (item ? item.implicitHeight : 400)
                 sourceComponent: !ps.isOpen ? countdownC : ps.isLoadFailed ? failedC : chartC
+            }
+            // Until the first candles arrive the section keeps the 400 of the other states below the header.
+            Item {
+                objectName: "klineChartAreaFill"
+                width: parent.width
+                height: ps.isOpen && !ps.isLoadFailed && ps.candleCount === 0 ? Math.max(0, 400 - chartArea.height) : 0
             }
 
             Rectangle { width: parent.width; height: 8; color: AppTheme.colors.bgStrokePrimaryLine }
