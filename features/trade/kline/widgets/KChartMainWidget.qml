@@ -310,7 +310,16 @@ Column {
             anchors.centerIn: parent
             width: parent.width
             height: Math.min(parent.height, 120)
-            visible: root.loading
+            visible: root.loading && !root.landscape
+        }
+        // The landscape chart's own small spinner, the same ink in both themes.
+        CircularProgressIndicator {
+            objectName: "klineLandscapeLoading"
+            anchors.centerIn: parent
+            size: 15
+            lineWidth: 2
+            color: "#FF151517"
+            visible: root.loading && root.landscape
         }
     }
 
