@@ -163,7 +163,7 @@ Rectangle {
 
             Row {
                 anchors.left: parent.left
-                anchors.leftMargin: 16
+                anchors.leftMargin: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ScreenUtil.w(12)
                 Repeater {
