@@ -77,6 +77,8 @@ const std::vector<Exception> kExceptions = {
     {"AiIncomeAnalyzePage", "ThemedImage icon_ai_right_arrow.svg", Kind::IconContrast,
      "the design greys out (borderDefault) the month arrow that has no month to go to"},
     {"futures_info_tab_token", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
+    {"futures_info_tab_rules", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
+    {"futures_info_tab_limits", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
     {"kline_futures_info", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
     {"kline_futures_info_rules", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
     // Contrast and pictures the design gives.
@@ -137,6 +139,27 @@ const std::vector<Exception> kExceptions = {
      "the design's badge text \"in bold 11 white\" on \"a left-to-right gradient from #F65354 to #FFA216\""},
     {"OpenRedPackageDialog", "Crypto deposited to Funding Account", Kind::TextContrast,
      "the design's line \"in white at 80% opacity\" on the red packet"},
+    {"*", "#FFFFFF on #00D9FF", Kind::TextContrast,
+     "low-contrast colours given by the design: white label on the dark theme's primary fill (its rise colour)"},
+    {"MarketChangeBox", "#FFFFFF on #A0A3A7", Kind::TextContrast,
+     "the design's change box, \"filled with the change colour\" (tertiary at zero), \"the change text centred in white\""},
+    {"ActivityCenterPage", "#FFFFFF on #A0A3A7", Kind::TextContrast, "the design's grey button: \"background 0xFFA0A3A7 with white text\""},
+    {"EventContractCouponTicketStrip", "ecTicketLeftTitle", Kind::TextContrast,
+     "the design's ticket: the left title \"semi-bold 16, white\" on \"an accent gradient\""},
+    {"MyTeamUserDetail", "myTeamDetailName", Kind::TextContrast,
+     "the design's member card: the display name \"(bold, white)\" on its background picture"},
+    {"*", "#999999", Kind::TextContrast, "low-contrast colours given by the design: the theme's tertiary text and icon colour"},
+    {"FuturesBuySellButtonWidget", "#FFFFFF", Kind::TextContrast,
+     "the design's order buttons: label and caption \"in the theme's btnWhite colour\" on ARGB FF00B7D4 or the rise colour at 40 %"},
+    {"FuturesBuySellButtonWidget", "#222423", Kind::TextContrast,
+     "the design's order buttons: label and caption \"in the theme's btnWhite colour\" on the side colour at 40 % when disabled"},
+    {"TradeSubmitButton", "submitButtonLabel", Kind::TextContrast,
+     "the design's submit button: its label \"in the theme colour btnWhite\" on the side's colour, \"at 20 % opacity\" when disabled"},
+    {"FinanceOrderListTile", "Bonus Recalled", Kind::TextContrast,
+     "the design's bonus badge: \"Bonus Recalled\" \"in white\" on \"an orange gradient #FF7A2F to #FF9D0A\""},
+    {"FinanceOrderDetailPage", "Bonus Recalled", Kind::TextContrast,
+     "the design's bonus badge: \"Bonus Recalled\" \"in white on an orange gradient from #FF7A2F to #FF9D0A\""},
+    {"VisaApplyVirtualCardSheet", "VISA", Kind::TextContrast, "the design's card face: \"at the bottom right it shows the text VISA in white, bold\""},
 };
 
 // Texts below this ratio on what is under them are hard to read; icons below the icon ratio at
@@ -383,8 +406,9 @@ bool covered(const Walk& w, const Shown& s, QPointF p, bool opaqueOnly)
     return false;
 }
 
-// A control faded as a whole, fill and label together (the disabled look): the nearest ancestor at a
-// partial opacity that draws an opaque fill under p, itself or as one of its children.
+// A whole faded together, fill and label at one partial opacity (a control's disabled look, a dialog
+// fading in): the nearest ancestor at a partial opacity, and the opaque fill under p inside it, one of
+// the label's own holders or a background among the faded item's children.
 struct Faded
 {
     const QQuickItem* control = nullptr;
@@ -393,22 +417,26 @@ struct Faded
 
 std::optional<Faded> fadedControl(const QQuickItem* it, QPointF p)
 {
-    for (const QQuickItem* a = it->parentItem(); a; a = a->parentItem()) {
-        if (a->opacity() >= 0.99)
-            continue;
-        auto filled = [&](const QQuickItem* r) {
-            if (!r->isVisible() || !r->inherits("QQuickRectangle"))
-                return false;
-            const QColor c = r->property("color").value<QColor>();
-            return c.alphaF() >= 0.99 && r->mapRectToScene(QRectF(0, 0, r->width(), r->height())).contains(p);
-        };
-        if (filled(a))
-            return Faded{a, a->property("color").value<QColor>()};
-        for (const QQuickItem* child : a->childItems())
-            if (filled(child) && (child == it || isAncestor(child, it) || child->z() <= 0))
-                return Faded{a, child->property("color").value<QColor>()};
+    const QQuickItem* a = it->parentItem();
+    while (a && a->opacity() >= 0.99)
+        a = a->parentItem();
+    if (!a)
         return std::nullopt;
+    auto filled = [&](const QQuickItem* r) {
+        if (!r->isVisible() || !r->inherits("QQuickRectangle"))
+            return false;
+        const QColor c = r->property("color").value<QColor>();
+        return c.alphaF() >= 0.99 && r->mapRectToScene(QRectF(0, 0, r->width(), r->height())).contains(p);
+    };
+    for (const QQuickItem* r = it->parentItem(); r; r = r->parentItem()) {
+        if (filled(r))
+            return Faded{a, r->property("color").value<QColor>()};
+        if (r == a)
+            break;
     }
+    for (const QQuickItem* child : a->childItems())
+        if (filled(child) && (isAncestor(child, it) || child->z() <= 0))
+            return Faded{a, child->property("color").value<QColor>()};
     return std::nullopt;
 }
 

@@ -86,7 +86,8 @@ TEST(PageAudit, FindsNothingWhereNothingIsShownBroken)
 {
     // No texts at all; faults that are hidden or fully transparent; faults scrolled out of a
     // viewport; a clipped list whose last row is cut by the clip; a tag bordered in its own colour, a
-    // disabled label, a button faded as a whole and the theme's own tertiary colour (an exception).
+    // disabled label, a button faded as a whole, a dialog fading in and the theme's own tertiary colour
+    // (an exception).
     for (const char* scene : {"empty", "hidden", "scrolled", "clippedList", "tags"}) {
         PageHarness page;
         ASSERT_TRUE(page.load(fixture("Quiet.qml"), {{"scene", scene}}));
