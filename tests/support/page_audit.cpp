@@ -25,15 +25,15 @@ namespace page_audit {
 namespace {
 
 // Which kinds fail the test and which only print ("page-audit:" on stderr). A kind fails once it is
-// clean over every screen; each kind below still has findings open on some screens (they are being
-// mended), so it reports for now. Turn a kind on here when a run with RAVU_PAGE_AUDIT=report prints
-// none of it.
+// clean over every screen: icons and pictures are; the others still have findings open on some
+// screens (they are being mended), so they report for now. Turn a kind on here when a run with
+// RAVU_PAGE_AUDIT=report prints none of it.
 constexpr bool kFails[kKindCount] = {
     /* Cut          */ false,
     /* Overlap      */ false,
     /* TextContrast */ false,
-    /* IconContrast */ false,
-    /* Picture      */ false,
+    /* IconContrast */ true,
+    /* Picture      */ true,
     /* Veil         */ false,
 };
 
@@ -83,6 +83,7 @@ const std::vector<Exception> kExceptions = {
     {"kline_futures_info_rules", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
     // Contrast and pictures the design gives.
     {"*", "#59000000", Kind::TextContrast, "low-contrast colours given by the design: the theme's hint text, black at 35 %"},
+    {"*", "#59FFFFFF", Kind::TextContrast, "low-contrast colours given by the design: the dark theme's hint text, white at 35 %"},
     {"UserIntroLayer", "userIntroArrow", Kind::IconContrast,
      "the tour's arrow is \"the theme's variant (light or dark)\" of its picture, the tip of its card, on the dark mask"},
     {"VisaDeductionOrderPage", "#BDBDBD", Kind::TextContrast, "the design's header row: \"fixed English texts, grey BDBDBD\""},
@@ -153,6 +154,15 @@ const std::vector<Exception> kExceptions = {
      "the design's order buttons: label and caption \"in the theme's btnWhite colour\" on ARGB FF00B7D4 or the rise colour at 40 %"},
     {"FuturesBuySellButtonWidget", "#222423", Kind::TextContrast,
      "the design's order buttons: label and caption \"in the theme's btnWhite colour\" on the side colour at 40 % when disabled"},
+    {"FinanceBonusListTile", "financeBonusButtonText", Kind::TextContrast,
+     "the design's bonus button: for an expired bonus \"the primary button colour at 20% opacity\" under its label"},
+    {"HomeAdBannerWidget", "Close", Kind::TextContrast,
+     "the design's close pill: \"Close\" in #F2F3F4 \"on a grey (#666666) background at 30 % opacity\" over the advert"},
+    {"InviteRebateDetailPage", "#00D9FF", Kind::TextContrast, "the design's sign-in link \"in the link colour 0xFF00D9FF\""},
+    {"InviteRebateDetailPage", "Congratulations!", Kind::TextContrast, "the design's top-level note, \"centred, regular 14 in gold\""},
+    {"VeVozPledgeInstructionPage", "Note: Loss settlement", Kind::TextContrast, "the design's \"warning note in yellow\""},
+    {"CouponsManagePage", "Expires in", Kind::TextContrast, "the design's \"yellow expiring tag\""},
+    {"AiWithdrawDialog", "#00D548", Kind::TextContrast, "the design's fee tiers: the applied tier's texts in \"green\" (the palette's)"},
     {"TradeSubmitButton", "submitButtonLabel", Kind::TextContrast,
      "the design's submit button: its label \"in the theme colour btnWhite\" on the side's colour, \"at 20 % opacity\" when disabled"},
     {"FinanceOrderListTile", "Bonus Recalled", Kind::TextContrast,
