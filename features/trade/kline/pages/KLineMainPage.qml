@@ -98,6 +98,8 @@ Rectangle {
         anchors.top: bar.bottom
         width: parent.width
         leftInset: 16
+        // The page draws its own 1-high divider under the bar.
+        showDivider: false
         titles: ps.isNft ? [Lt.text("price")] : [Lt.text("price"), Lt.text("k_line_infomation")]
         currentIndex: ps.pageTabIndex
         onTapped: (index) => ps.pageTabIndex = index
