@@ -2,7 +2,7 @@ import QtQuick
 import App
 
 // A fixed-width underline (22 when not given) centred under the tab: a line with square ends, or,
-// with rounded, a bar with round ends.
+// with rounded, a pill with round ends.
 Item {
     id: root
 
@@ -22,11 +22,13 @@ Item {
 
     Rectangle {
         objectName: "tabSizeIndicatorBar"
+        // The rounded form strokes a rounded rectangle one side-width tall with a pen as wide: a pill
+        // twice the side's width, ends of radius the side's width, still on the bottom edge.
         x: root.indicatorRect.x
-        y: root.indicatorRect.y
+        y: root.rounded ? root.indicatorRect.y + root.indicatorRect.height - 2 * root.sideWidth : root.indicatorRect.y
         width: root.indicatorRect.width
-        height: root.indicatorRect.height
-        radius: root.rounded ? root.sideWidth / 2 : 0
+        height: root.rounded ? 2 * root.sideWidth : root.indicatorRect.height
+        radius: root.rounded ? root.sideWidth : 0
         color: root.sideColor
     }
 }

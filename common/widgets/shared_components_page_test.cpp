@@ -407,7 +407,7 @@ TEST_P(SharedComponentsPageTest, ATabStripKeepsTheSelectedTabWhollyInView)
             Repeater {
                 id: tabs
                 model: ["Current Hosting", "Historical Hosting", "Exchange", "Capital Flow"]
-                Text { objectName: "tab" + index; height: 40; text: modelData; font.pixelSize: 14 }
+                Text { objectName: "tab" + index; height: 40; text: modelData; font.pixelSize: 14; color: AppThemeData.colors.textPrimary }
             }
         }
     }

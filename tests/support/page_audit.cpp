@@ -25,15 +25,15 @@ namespace page_audit {
 namespace {
 
 // Which kinds fail the test and which only print ("page-audit:" on stderr). A kind fails once it is
-// clean over every screen; each kind below still has findings open on some screens (they are being
-// mended), so it reports for now. Turn a kind on here when a run with RAVU_PAGE_AUDIT=report prints
-// none of it.
+// clean over every screen: icons and pictures are; the others still have findings open on some
+// screens (they are being mended), so they report for now. Turn a kind on here when a run with
+// RAVU_PAGE_AUDIT=report prints none of it.
 constexpr bool kFails[kKindCount] = {
     /* Cut          */ false,
     /* Overlap      */ false,
     /* TextContrast */ false,
-    /* IconContrast */ false,
-    /* Picture      */ false,
+    /* IconContrast */ true,
+    /* Picture      */ true,
     /* Veil         */ false,
 };
 
@@ -77,8 +77,99 @@ const std::vector<Exception> kExceptions = {
     {"AiIncomeAnalyzePage", "ThemedImage icon_ai_right_arrow.svg", Kind::IconContrast,
      "the design greys out (borderDefault) the month arrow that has no month to go to"},
     {"futures_info_tab_token", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
+    {"futures_info_tab_rules", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
+    {"futures_info_tab_limits", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
     {"kline_futures_info", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
     {"kline_futures_info_rules", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
+    // Contrast and pictures the design gives.
+    {"*", "#59000000", Kind::TextContrast, "low-contrast colours given by the design: the theme's hint text, black at 35 %"},
+    {"*", "#59FFFFFF", Kind::TextContrast, "low-contrast colours given by the design: the dark theme's hint text, white at 35 %"},
+    {"UserIntroLayer", "userIntroArrow", Kind::IconContrast,
+     "the tour's arrow is \"the theme's variant (light or dark)\" of its picture, the tip of its card, on the dark mask"},
+    {"VisaDeductionOrderPage", "#BDBDBD", Kind::TextContrast, "the design's header row: \"fixed English texts, grey BDBDBD\""},
+    {"MyTeamUserLevel", "#7CEBFF", Kind::TextContrast, "the design's finished condition: \"Completed\" in colour 0xFF7CEBFF"},
+    {"VipOfficialBadge", "vipOfficialBadgeText", Kind::TextContrast, "the design's badge label \"in 0xFFD78400 on 0x1AFE9722\""},
+    {"ChooseCouponsSheet", "#A8B0BA", Kind::TextContrast, "the design's coupon body is white with \"the expiry line in ARGB FFA8B0BA\""},
+    {"ChooseCouponsSheet", "couponStub", Kind::TextContrast,
+     "the design's coupon stub \"in ARGB FF00C8F6\" with its value and currency \"in the theme's bg0\""},
+    {"AiHomePage", "aiHomeRecommendTitle", Kind::TextContrast,
+     "the design's recommendation title \"in gold #D09217\" on \"a box tinted #FECA39 at 15% opacity\""},
+    {"VeVozPledgeOverviewCard", "pledgeAsset", Kind::TextContrast, "the design's pledged amount \"in large semibold cyan (#00BEE8)\""},
+    {"MyTeamRevenue", "#979797", Kind::TextContrast,
+     "the design's period buttons: the label \"in FF979797\" when not selected, on \"fill FFF2F3F4\""},
+    {"FinanceMyTeamListPage", "financeMyTeamSearchFieldBoxHint", Kind::TextContrast, "the design's search hint: \"hint colour 0xFFAEAEAE\""},
+    {"FlashNewsWidget", "#00C853", Kind::TextContrast,
+     "the design's coin chip: the change \"in the chip colour, on a background of 0xFF00C853 at 10 % opacity\""},
+    {"RedPackageItemRow", "rowValidity", Kind::TextContrast, "the design's validity text: \"green (opaque #05C28C)\""},
+    {"RedPackageDetailPage", "#05C28C", Kind::TextContrast, "the design's packet status in \"fixed green 0xFF05C28C\""},
+    {"InviteCommissionPage", "commissionTotalEarnings", Kind::TextContrast, "the design's total \"in 20-point semi-bold #05C28C\""},
+    {"AiCommissionContractDetailsPage", "#05C28C", Kind::TextContrast,
+     "the design's tags: \"each tag shows its text in its own colour\" (fill type 05C28C) on a faint ground of it"},
+    {"AiCommissionContractDetailsPage", "#00D9FF", Kind::TextContrast,
+     "the design's tags: \"each tag shows its text in its own colour\" (close direction 00D9FF) on a faint ground of it"},
+    {"AiContractDayCard", "#05C28C", Kind::TextContrast,
+     "the design's tags: \"each tag shows its text in its colour on a faint background of the same colour\""},
+    {"AiContractDayCard", "#00D9FF", Kind::TextContrast,
+     "the design's tags: \"each tag shows its text in its colour on a faint background of the same colour\""},
+    {"FinanceBonusListTile", "financeBonusStatus", Kind::TextContrast, "the design's bonus status colour: \"`used` #01BD8D\" on its faint tint"},
+    {"FinanceOrderStateView", "financeOrderStateText", Kind::TextContrast,
+     "the design's status badge: \"the title in this colour on the same colour at 8 % opacity\""},
+    {"TeamMemberPage", "#A5E100", Kind::TextContrast, "the design's team tags, \"each on a 10 % tint of its colour\""},
+    {"TeamMemberPage", "#02D549", Kind::TextContrast, "the design's team tags, \"each on a 10 % tint of its colour\""},
+    {"TeamMemberPage", "#FFA4F4", Kind::TextContrast, "the design's team tags, \"each on a 10 % tint of its colour\""},
+    {"MyTeamItemsWidget", "#A5E100", Kind::TextContrast, "the design's team tags, \"each on a 10 % tint of its colour\""},
+    {"MyTeamItemsWidget", "#02D549", Kind::TextContrast, "the design's team tags, \"each on a 10 % tint of its colour\""},
+    {"MyTeamItemsWidget", "#FFA4F4", Kind::TextContrast, "the design's team tags, \"each on a 10 % tint of its colour\""},
+    {"GATutorialCard", "gaTutorialSample", Kind::TextContrast,
+     "the design's tutorial cards: \"sample values are drawn at 3% opacity, so they read as outlines only\""},
+    {"TeamDateTimeFilterView", "#070808", Kind::TextContrast,
+     "the design's date panel: near-black (0xFF070808), fixed values \"the same in the light and the dark theme\""},
+    {"EventContractDateTimePickerSheet", "ecHourItem", Kind::TextContrast,
+     "the design's wheel: its rows fade off the centre, and \"an item after the cap is drawn in the dim colour at 45 % opacity\""},
+    {"EventContractDateTimePickerSheet", "ecMinuteItem", Kind::TextContrast,
+     "the design's wheel: its rows fade off the centre, and \"an item after the cap is drawn in the dim colour at 45 % opacity\""},
+    {"*", "#FFFFFF on #CCCCCC", Kind::TextContrast,
+     "the disabled look the design gives: a white label on btnPrimaryDisabled (#33000000) over the white page"},
+    {"*", "#070808 on #00130E", Kind::TextContrast,
+     "the disabled look the design gives: the dark theme's label on btnPrimaryDisabled (#1A01BD8D) over the black page"},
+    {"MessageChatPage", "#FFFFFF on #C6C6C6", Kind::TextContrast,
+     "the design's Send button before anything is typed: btnPrimaryDisabled (#33000000) over the input bar"},
+    {"VisaCardFace", "Status", Kind::TextContrast,
+     "the design's card status tag: \"White text at font size 10\" on a gradient from the status colour at full opacity"},
+    {"RavuCardLandingPage", "Open for applications", Kind::TextContrast,
+     "the design's badge text \"in bold 11 white\" on \"a left-to-right gradient from #F65354 to #FFA216\""},
+    {"OpenRedPackageDialog", "Crypto deposited to Funding Account", Kind::TextContrast,
+     "the design's line \"in white at 80% opacity\" on the red packet"},
+    {"*", "#FFFFFF on #00D9FF", Kind::TextContrast,
+     "low-contrast colours given by the design: white label on the dark theme's primary fill (its rise colour)"},
+    {"MarketChangeBox", "#FFFFFF on #A0A3A7", Kind::TextContrast,
+     "the design's change box, \"filled with the change colour\" (tertiary at zero), \"the change text centred in white\""},
+    {"ActivityCenterPage", "#FFFFFF on #A0A3A7", Kind::TextContrast, "the design's grey button: \"background 0xFFA0A3A7 with white text\""},
+    {"EventContractCouponTicketStrip", "ecTicketLeftTitle", Kind::TextContrast,
+     "the design's ticket: the left title \"semi-bold 16, white\" on \"an accent gradient\""},
+    {"MyTeamUserDetail", "myTeamDetailName", Kind::TextContrast,
+     "the design's member card: the display name \"(bold, white)\" on its background picture"},
+    {"*", "#999999", Kind::TextContrast, "low-contrast colours given by the design: the theme's tertiary text and icon colour"},
+    {"FuturesBuySellButtonWidget", "#FFFFFF", Kind::TextContrast,
+     "the design's order buttons: label and caption \"in the theme's btnWhite colour\" on ARGB FF00B7D4 or the rise colour at 40 %"},
+    {"FuturesBuySellButtonWidget", "#222423", Kind::TextContrast,
+     "the design's order buttons: label and caption \"in the theme's btnWhite colour\" on the side colour at 40 % when disabled"},
+    {"FinanceBonusListTile", "financeBonusButtonText", Kind::TextContrast,
+     "the design's bonus button: for an expired bonus \"the primary button colour at 20% opacity\" under its label"},
+    {"HomeAdBannerWidget", "Close", Kind::TextContrast,
+     "the design's close pill: \"Close\" in #F2F3F4 \"on a grey (#666666) background at 30 % opacity\" over the advert"},
+    {"InviteRebateDetailPage", "#00D9FF", Kind::TextContrast, "the design's sign-in link \"in the link colour 0xFF00D9FF\""},
+    {"InviteRebateDetailPage", "Congratulations!", Kind::TextContrast, "the design's top-level note, \"centred, regular 14 in gold\""},
+    {"VeVozPledgeInstructionPage", "Note: Loss settlement", Kind::TextContrast, "the design's \"warning note in yellow\""},
+    {"CouponsManagePage", "Expires in", Kind::TextContrast, "the design's \"yellow expiring tag\""},
+    {"AiWithdrawDialog", "#00D548", Kind::TextContrast, "the design's fee tiers: the applied tier's texts in \"green\" (the palette's)"},
+    {"TradeSubmitButton", "submitButtonLabel", Kind::TextContrast,
+     "the design's submit button: its label \"in the theme colour btnWhite\" on the side's colour, \"at 20 % opacity\" when disabled"},
+    {"FinanceOrderListTile", "Bonus Recalled", Kind::TextContrast,
+     "the design's bonus badge: \"Bonus Recalled\" \"in white\" on \"an orange gradient #FF7A2F to #FF9D0A\""},
+    {"FinanceOrderDetailPage", "Bonus Recalled", Kind::TextContrast,
+     "the design's bonus badge: \"Bonus Recalled\" \"in white on an orange gradient from #FF7A2F to #FF9D0A\""},
+    {"VisaApplyVirtualCardSheet", "VISA", Kind::TextContrast, "the design's card face: \"at the bottom right it shows the text VISA in white, bold\""},
 };
 
 // Texts below this ratio on what is under them are hard to read; icons below the icon ratio at
@@ -95,6 +186,13 @@ struct Shown
     QRectF visible; // the part of it not clipped away
     int order = 0;  // paint order
     double opacity = 1;
+};
+
+// A layer painted across the window, with the hole it leaves clear (in the window).
+struct Layer
+{
+    Shown shown;
+    QRectF hole;
 };
 
 bool isText(QQuickItem* it)
@@ -154,6 +252,24 @@ QString describe(const QQuickItem* it)
     return QString::fromLatin1(it->metaObject()->className());
 }
 
+// The QML files that draw the item: its own, then those of the items holding it.
+QStringList filesOf(const QQuickItem* it)
+{
+    QStringList files;
+    for (const QQuickItem* p = it; p; p = p->parentItem())
+        if (const QQmlContext* context = qmlContext(p)) {
+            const QString name = QFileInfo(context->baseUrl().path()).completeBaseName();
+            if (!name.isEmpty() && !files.contains(name))
+                files << name;
+        }
+    return files;
+}
+
+void found(std::vector<Finding>& out, const QQuickItem* it, Kind kind, const QString& item, const QString& measure)
+{
+    out.push_back({kind, item, measure, filesOf(it)});
+}
+
 // The box a text's glyphs take inside its item, by its alignment.
 QRectF textBox(QQuickItem* it)
 {
@@ -211,6 +327,7 @@ struct Walk
 {
     QQuickWindow* window = nullptr;
     std::vector<Shown> texts, images, rects, veils, dims;
+    std::vector<Layer> layers;
     int order = 0;
 
     void visit(QQuickItem* it, QRectF clip, double opacity)
@@ -261,6 +378,17 @@ struct Walk
                 && own.width() >= win.width() * 0.95 && own.height() >= win.height() * 0.5)
                 veils.push_back(Shown{it, own, own.intersected(clip), at, a});
         }
+        // A layer painted across the window (a tour's mask) dims the page under it on purpose, except
+        // through the hole it declares over what it points at.
+        else if ((it->flags() & QQuickItem::ItemHasContents) && own.width() >= window->width() * 0.95
+                 && own.height() >= window->height() * 0.5) {
+            Layer layer{Shown{it, own, own.intersected(clip), at, opacity}, QRectF()};
+            const QRectF hole(it->property("holeX").toDouble(), it->property("holeY").toDouble(),
+                              it->property("holeWidth").toDouble(), it->property("holeHeight").toDouble());
+            if (!hole.isEmpty())
+                layer.hole = it->mapRectToScene(hole);
+            layers.push_back(layer);
+        }
         if (it->parentItem() && it->parentItem()->inherits("QQuickOverlay") && !it->inherits("QQuickPopupItem"))
             dims.push_back(Shown{it, own, own.intersected(clip), at, opacity});
     }
@@ -280,7 +408,46 @@ bool covered(const Walk& w, const Shown& s, QPointF p, bool opaqueOnly)
         if (r.visible.contains(p))
             return true;
     }
+    if (opaqueOnly)
+        return false;
+    for (const Layer& l : w.layers)
+        if (l.shown.order > s.order && !isAncestor(l.shown.item, s.item) && l.shown.visible.contains(p) && !l.hole.contains(p))
+            return true;
     return false;
+}
+
+// A whole faded together, fill and label at one partial opacity (a control's disabled look, a dialog
+// fading in): the nearest ancestor at a partial opacity, and the opaque fill under p inside it, one of
+// the label's own holders or a background among the faded item's children.
+struct Faded
+{
+    const QQuickItem* control = nullptr;
+    QColor fill;
+};
+
+std::optional<Faded> fadedControl(const QQuickItem* it, QPointF p)
+{
+    const QQuickItem* a = it->parentItem();
+    while (a && a->opacity() >= 0.99)
+        a = a->parentItem();
+    if (!a)
+        return std::nullopt;
+    auto filled = [&](const QQuickItem* r) {
+        if (!r->isVisible() || !r->inherits("QQuickRectangle"))
+            return false;
+        const QColor c = r->property("color").value<QColor>();
+        return c.alphaF() >= 0.99 && r->mapRectToScene(QRectF(0, 0, r->width(), r->height())).contains(p);
+    };
+    for (const QQuickItem* r = it->parentItem(); r; r = r->parentItem()) {
+        if (filled(r))
+            return Faded{a, r->property("color").value<QColor>()};
+        if (r == a)
+            break;
+    }
+    for (const QQuickItem* child : a->childItems())
+        if (filled(child) && (isAncestor(child, it) || child->z() <= 0))
+            return Faded{a, child->property("color").value<QColor>()};
+    return std::nullopt;
 }
 
 
@@ -389,21 +556,36 @@ void checkTexts(const Walk& w, const QImage& img, double scale, std::vector<Find
             const double box = it->width() - it->property("leftPadding").toDouble() - it->property("rightPadding").toDouble();
             const double needs = it->implicitWidth() - it->property("leftPadding").toDouble() - it->property("rightPadding").toDouble();
             if (it->property("truncated").toBool())
-                out.push_back({Kind::Cut, describe(it),
+                found(out, it, Kind::Cut, describe(it),
                                QStringLiteral("cut: box %1x%2, the whole text needs %3 wide")
                                    .arg(box, 0, 'f', 0)
                                    .arg(it->height(), 0, 'f', 0)
-                                   .arg(needs, 0, 'f', 0)});
+                                   .arg(needs, 0, 'f', 0));
             else if (it->property("contentWidth").toDouble() > box + 1.5)
-                out.push_back({Kind::Cut, describe(it),
+                found(out, it, Kind::Cut, describe(it),
                                QStringLiteral("runs out of its box: painted %1 wide in a box %2 wide")
                                    .arg(it->property("contentWidth").toDouble(), 0, 'f', 0)
-                                   .arg(box, 0, 'f', 0)});
+                                   .arg(box, 0, 'f', 0));
         }
         // A disabled control's label may recede, as the accessibility guidelines allow.
         if (!it->isEnabled() || layered(it) || covered(w, t, t.visible.center(), false))
             continue;
         QColor c = it->property("color").value<QColor>();
+        // A control faded as a whole is the disabled look: its label is judged on the control's own fill.
+        if (const std::optional<Faded> faded = fadedControl(it, t.visible.center())) {
+            double inside = 1; // the opacities between the label and the faded control
+            for (const QQuickItem* p = it; p && p != faded->control; p = p->parentItem())
+                inside *= p->opacity();
+            c.setAlphaF(c.alphaF() * inside);
+            const double r = label_contrast::ratio(label_contrast::over(c, faded->fill), faded->fill);
+            if (r < kTextContrast)
+                found(out, it, Kind::TextContrast, describe(it),
+                               QStringLiteral("contrast %1:1 (%2 on %3, in a control faded to %4 %)")
+                                   .arg(r, 0, 'f', 2)
+                                   .arg(hex(c), hex(faded->fill))
+                                   .arg(int(std::lround(faded->control->opacity() * 100))));
+            continue;
+        }
         c.setAlphaF(c.alphaF() * t.opacity);
         const std::optional<QColor> under =
             textGround(img, t.rect, scale, QRectF(QPointF(), w.window->size()), QColor(c.rgb()));
@@ -411,8 +593,8 @@ void checkTexts(const Walk& w, const QImage& img, double scale, std::vector<Find
             continue;
         const double r = label_contrast::ratio(label_contrast::over(c, *under), *under);
         if (r < kTextContrast)
-            out.push_back({Kind::TextContrast, describe(it),
-                           QStringLiteral("contrast %1:1 (%2 on %3)").arg(r, 0, 'f', 2).arg(hex(c), hex(*under))});
+            found(out, it, Kind::TextContrast, describe(it),
+                           QStringLiteral("contrast %1:1 (%2 on %3)").arg(r, 0, 'f', 2).arg(hex(c), hex(*under)));
     }
 }
 
@@ -426,7 +608,7 @@ void checkImages(const Walk& w, const QImage& img, double scale, std::vector<Fin
         // QQuickImageBase: Null 0, Ready 1, Loading 2, Error 3; ThemedImage: Null 0, Ready 1, Error 2.
         const bool failed = themed ? status == 2 || (status == 0 && !source.isEmpty()) : status == 3 || (status == 0 && !source.isEmpty());
         if (failed && !s.visible.isEmpty()) {
-            out.push_back({Kind::Picture, describe(it), QStringLiteral("failed to load %1").arg(source)});
+            found(out, it, Kind::Picture, describe(it), QStringLiteral("failed to load %1").arg(source));
             continue;
         }
         if (status != 1 || s.rect.width() < 3 || s.rect.height() < 3 || !fullyShown(s))
@@ -436,12 +618,12 @@ void checkImages(const Walk& w, const QImage& img, double scale, std::vector<Fin
         if (!path.isEmpty() && !path.endsWith(u".svg", Qt::CaseInsensitive)) {
             const QSizeF px = themed ? it->property("naturalSize").toSizeF() : QSizeF(rasterSize(path).pixels);
             if (!px.isEmpty() && (s.rect.width() * scale > px.width() * 1.1 || s.rect.height() * scale > px.height() * 1.1))
-                out.push_back({Kind::Picture, describe(it),
+                found(out, it, Kind::Picture, describe(it),
                                QStringLiteral("blurred: %1x%2 pixels drawn %3x%4")
                                    .arg(px.width())
                                    .arg(px.height())
                                    .arg(s.rect.width() * scale, 0, 'f', 0)
-                                   .arg(s.rect.height() * scale, 0, 'f', 0)});
+                                   .arg(s.rect.height() * scale, 0, 'f', 0));
         }
         if (covered(w, s, s.visible.center(), false) || layered(it))
             continue;
@@ -454,10 +636,10 @@ void checkImages(const Walk& w, const QImage& img, double scale, std::vector<Fin
             for (int x = px.left(); x <= px.right(); ++x)
                 strongest = std::max(strongest, label_contrast::ratio(QColor(img.pixel(x, y)), *under));
         if (strongest < kIconContrast)
-            out.push_back({Kind::IconContrast, describe(it),
+            found(out, it, Kind::IconContrast, describe(it),
                            QStringLiteral("barely differs from the ground: strongest pixel %1:1 on %2")
                                .arg(strongest, 0, 'f', 2)
-                               .arg(hex(*under))});
+                               .arg(hex(*under)));
     }
 }
 
@@ -498,12 +680,12 @@ void checkOverlaps(const Walk& w, const QImage& img, double scale, std::vector<F
         // Boxes that meet where neither draws (a floating label's leading over its field) do not overprint.
         if (inkShare(img, r, scale) < 0.1)
             return;
-        out.push_back({Kind::Overlap, describe(a.item) + QStringLiteral(" / ") + describe(b.item),
+        found(out, a.item, Kind::Overlap, describe(a.item) + QStringLiteral(" / ") + describe(b.item),
                        QStringLiteral("boxes overlap by %1x%2 at (%3, %4)")
                            .arg(r.width(), 0, 'f', 0)
                            .arg(r.height(), 0, 'f', 0)
                            .arg(r.x(), 0, 'f', 0)
-                           .arg(r.y(), 0, 'f', 0)});
+                           .arg(r.y(), 0, 'f', 0));
     };
     for (size_t i = 0; i < w.texts.size(); ++i) {
         if (w.texts[i].visible.isEmpty())
@@ -523,14 +705,14 @@ void checkVeils(const Walk& w, std::vector<Finding>& out)
     auto check = [&](const Shown& v) {
         if (v.visible.contains(window.adjusted(1, 1, -1, -1)))
             return;
-        out.push_back({Kind::Veil, describe(v.item),
+        found(out, v.item, Kind::Veil, describe(v.item),
                        QStringLiteral("veil covers (%1, %2)-(%3, %4) of the %5x%6 window")
                            .arg(v.visible.left(), 0, 'f', 0)
                            .arg(v.visible.top(), 0, 'f', 0)
                            .arg(v.visible.right(), 0, 'f', 0)
                            .arg(v.visible.bottom(), 0, 'f', 0)
                            .arg(window.width(), 0, 'f', 0)
-                           .arg(window.height(), 0, 'f', 0)});
+                           .arg(window.height(), 0, 'f', 0));
     };
     for (const Shown& v : w.veils)
         check(v);
@@ -573,7 +755,8 @@ bool excepted(const Finding& finding, const QStringList& screens)
 {
     for (const Exception& e : kExceptions) {
         const bool everywhere = qstrcmp(e.screen, "*") == 0;
-        if (e.kind != finding.kind || !*e.screen || (!everywhere && !screens.contains(QLatin1String(e.screen))))
+        const QLatin1String screen(e.screen);
+        if (e.kind != finding.kind || !*e.screen || (!everywhere && !screens.contains(screen) && !finding.files.contains(screen)))
             continue;
         const QString item = QString::fromUtf8(e.item);
         // A colour of the theme: "(#A0A3A7 on" or "(#FFFFFF on #00ADCB)" in the measure.

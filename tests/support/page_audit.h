@@ -27,13 +27,16 @@ struct Finding
     QString item;
     /// What was measured, e.g. "elided: box 80 wide, text needs 132".
     QString measure;
+    /// The QML files the item is drawn by, its own first, then those of the items holding it (names
+    /// without ".qml"): an exception may name the page or component instead of a shot.
+    QStringList files;
 };
 
 /// Every finding on the window as it is drawn in image (a grab of the same window, same frame).
 std::vector<Finding> audit(QQuickWindow* window, const QImage& image);
 
 /// Whether the exceptions table lets the finding pass on any of the given screen names (a shot's
-/// name without its theme, or the page's QML file name without ".qml").
+/// name without its theme, or the page's QML file name without ".qml") or of the finding's files.
 bool excepted(const Finding& finding, const QStringList& screens);
 
 /// Whether a finding of this kind fails the test (else it is only printed with the "page-audit:"

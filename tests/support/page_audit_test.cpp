@@ -39,6 +39,8 @@ const FaultCase kFaults[] = {
     {"Overlap.qml", Kind::Overlap, "copyCaption / copyIcon"},
     {"Contrast.qml", Kind::TextContrast, "warningText"},
     {"Contrast.qml", Kind::IconContrast, "binIcon"},
+    {"Contrast.qml", Kind::TextContrast, "fadedLabel"},
+    {"Tour.qml", Kind::TextContrast, "holeText"},
     {"Picture.qml", Kind::Picture, "missingPicture"},
     {"Picture.qml", Kind::Picture, "blownUpPicture"},
     {"Veil.qml", Kind::Veil, "winDim"},
@@ -68,20 +70,24 @@ TEST_P(PageAuditFaults, FindsEachFaultAndNothingOnceMended)
                          << listed(found).toStdString();
     }
     EXPECT_EQ(int(found.size()), expected) << listed(found).toStdString();
+    // Each finding names the QML file that draws it, which an exception may name in place of a shot.
+    for (const auto& f : found)
+        EXPECT_TRUE(f.files.contains(QFileInfo(QString::fromLatin1(file)).baseName())) << f.item.toStdString();
 
     ASSERT_TRUE(page.load(fixture(file), {{"mended", true}}));
     EXPECT_TRUE(page.auditFindings().empty()) << listed(page.auditFindings()).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PageAuditFaults,
-                         ::testing::Values("Cut.qml", "Overlap.qml", "Contrast.qml", "Picture.qml", "Veil.qml"),
+                         ::testing::Values("Cut.qml", "Overlap.qml", "Contrast.qml", "Tour.qml", "Picture.qml", "Veil.qml"),
                          [](const auto& info) { return QFileInfo(QString::fromLatin1(info.param)).baseName().toStdString(); });
 
 TEST(PageAudit, FindsNothingWhereNothingIsShownBroken)
 {
     // No texts at all; faults that are hidden or fully transparent; faults scrolled out of a
     // viewport; a clipped list whose last row is cut by the clip; a tag bordered in its own colour, a
-    // disabled label and the theme's own tertiary colour (an exception).
+    // disabled label, a button faded as a whole, a dialog fading in and the theme's own tertiary colour
+    // (an exception).
     for (const char* scene : {"empty", "hidden", "scrolled", "clippedList", "tags"}) {
         PageHarness page;
         ASSERT_TRUE(page.load(fixture("Quiet.qml"), {{"scene", scene}}));
@@ -117,4 +123,16 @@ TEST(PageAudit, AScreenshotOrTheEndOfThePageFailsTheTestNamingPageItemAndMeasure
         page.screenshot(QStringLiteral("audit_veil_light.png"));
     }
     qunsetenv("RAVU_PAGE_AUDIT");
+}
+
+TEST(PageAudit, AnExceptionNamingAPageHoldsWhereverThePageIsDrawn)
+{
+    // The design's grey header of one page passes on that page, shot or not, and nowhere else.
+    const page_audit::Finding header{Kind::TextContrast, QStringLiteral("\"Move Up\""),
+                                     QStringLiteral("contrast 1.86:1 (#BDBDBD on #FEFEFE)"),
+                                     {QStringLiteral("VisaDeductionOrderPage"), QStringLiteral("RouterStackView")}};
+    EXPECT_TRUE(page_audit::excepted(header, {QStringLiteral("RouterStackView")}));
+    page_audit::Finding elsewhere = header;
+    elsewhere.files = {QStringLiteral("SomeOtherPage"), QStringLiteral("RouterStackView")};
+    EXPECT_FALSE(page_audit::excepted(elsewhere, {QStringLiteral("RouterStackView")}));
 }

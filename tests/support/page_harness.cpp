@@ -631,7 +631,9 @@ void PageHarness::checkAudit(const QImage& image)
             failing << line;
         else
             std::fprintf(stderr, "page-audit: %s\t%s\t%s\t%s\t%s\n", page_audit::kindName(f.kind),
-                         qPrintable(screens.first()), qPrintable(where), qPrintable(f.item), qPrintable(f.measure));
+                         qPrintable(screens.first()),
+                         qPrintable(where + QStringLiteral(" drawn by ") + f.files.mid(0, 3).join(QStringLiteral(" < "))),
+                         qPrintable(f.item), qPrintable(f.measure));
     }
     if (!failing.isEmpty())
         ADD_FAILURE() << "the page audit finds what a user would see as broken on " << where.toStdString() << ":\n  "

@@ -13,7 +13,7 @@ CustomInkWell {
 
     objectName: "dialogItem_" + root.item.key
     width: parent ? parent.width : implicitWidth
-    height: label.implicitHeight + 2 * ScreenUtil.w(16)
+    height: label.implicitHeight + 2 * 16
     onTap: root.itemTapped(root.item)
 
     Text {

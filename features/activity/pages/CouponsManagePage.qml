@@ -233,12 +233,14 @@ BasePage {
                             StyledText {
                                 text: Lt.text("my_team_experience_invest_days") + card.modelData.days
                                 pixelSize: ScreenUtil.sp(11)
-                                color: "#5F6B7A"
+                                // On the used picture the lines follow the name into the theme's colours.
+                                color: card.modelData.used ? AppTheme.colors.textSecondary : "#5F6B7A"
                             }
                             StyledText {
                                 text: card.modelData.expireText
                                 pixelSize: ScreenUtil.sp(11)
-                                color: "#5F6B7A"
+                                // On the used picture the lines follow the name into the theme's colours.
+                                color: card.modelData.used ? AppTheme.colors.textSecondary : "#5F6B7A"
                             }
                         }
                     }

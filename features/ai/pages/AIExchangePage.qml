@@ -205,7 +205,7 @@ BasePage {
                     height: fee.implicitHeight + ScreenUtil.w(4)
                     radius: height / 2
                     color: AppTheme.colors.paletteGreen
-                    Text { id: fee; textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("ai_text_fee_tip"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(10) }
+                    Text { id: fee; textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("ai_text_fee_tip"); color: AppTheme.colors.paletteInkBlack; font.pointSize: ScreenUtil.spFont(10) }
                 }
             }
         }

@@ -173,8 +173,9 @@ Item {
                                 Flow {
                                     width: cardColumn.width * 0.6
                                     spacing: ScreenUtil.w(4)
-                                    AiTag { text: contract.modelData.fillType; tint: AppTheme.colors.paletteGreen }
-                                    AiTag { text: contract.modelData.closeDirection; tint: AppTheme.colors.paletteCyan }
+                                    // The tags' fixed colours, the same as on the contract's own details page.
+                                    AiTag { text: contract.modelData.fillType; tint: "#05C28C" }
+                                    AiTag { text: contract.modelData.closeDirection; tint: "#00D9FF" }
                                     AiTag { text: contract.modelData.margin; tint: AppTheme.colors.paletteYellow }
                                 }
                             }

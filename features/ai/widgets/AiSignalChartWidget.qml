@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Controls
 import App
 import App.features.ai
+import App.features.trade
 
 // The signal chart section: title, the 4/12/24 h window selector, the window's yield, order count and
 // win rate, and the 5-minute candles with a B or S mark at every signal.
@@ -17,14 +17,6 @@ Column {
     AiSignalChartState {
         id: chartState
         controller: root.ctrl
-    }
-
-    readonly property string _palette: [AppTheme.isDarkMode, AppTheme.colors.positive, AppTheme.colors.negative,
-                                        AppTheme.colors.bgCommonPrimary].join("|")
-    on_PaletteChanged: applyPalette()
-    function applyPalette() {
-        chartState.applyColors(AppTheme.isDarkMode, AppTheme.colors.positive, AppTheme.colors.negative,
-                               AppTheme.colors.bgCommonPrimary)
     }
 
     AiLabelText {
@@ -129,24 +121,17 @@ Column {
                 }
             }
 
-            KChartWidget {
-                id: chart
-                objectName: "aiSignalCandles"
+            // The K-line screens' chart panel without its interval and indicator bars: the candles
+            // with their signal marks, and the panel's loading view while they load.
+            KChartMainWidget {
+                objectName: "aiSignalChartPanel"
                 width: parent.width
+                aiChart: chartState
                 mainChartHeight: 380
-                secondaryHeight: 64
-                height: 380
-
-                BusyIndicator {
-                    objectName: "aiSignalChartLoading"
-                    anchors.centerIn: parent
-                    width: 32; height: 32
-                    running: root.ctrl ? root.ctrl.signalKlineLoading : false
-                    visible: running
-                }
+                showIntervalBar: false
+                isAiSignal: true
+                isLoading: root.ctrl ? root.ctrl.signalKlineLoading : false
             }
         }
     }
-
-    Component.onCompleted: { applyPalette(); chartState.attach(chart) }
 }

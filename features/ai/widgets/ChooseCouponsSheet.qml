@@ -111,6 +111,7 @@ BasePage {
                         Column {
                             anchors.centerIn: parent
                             StyledText {
+                                objectName: "couponStubValue"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: card.coupon.value
                                 weight: "bold"
@@ -118,6 +119,7 @@ BasePage {
                                 color: AppTheme.colors.bg0
                             }
                             StyledText {
+                                objectName: "couponStubCurrency"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: card.coupon.currency
                                 weight: "bold"

@@ -6,6 +6,9 @@ import QtQuick.Shapes
 // shape follows the item's size. (Drawn as a fill: the software scene graph has no masks.)
 Shape {
     id: root
+    // Drawn through a layer: the software scene graph draws a bare shape past the clips of a
+    // scrolled list, over the sheet's buttons; a layer's picture stays inside them.
+    layer.enabled: true
 
     property real radius: 8
     property real cornerRadius: 8

@@ -23,7 +23,8 @@ Item {
             width: parent.width
             height: 110
             entries: root.sheet ? root.sheet.products : []
-            unselectedColor: "#F2F3F4"
+            // The fixed light fill is kept to the light theme: under it the dark theme's white labels vanish.
+            unselectedColor: AppTheme.isDarkMode ? AppTheme.colors.bgCommonSecondary : "#F2F3F4"
             onChipTapped: (index) => root.sheet.tapProduct(index)
         }
         TokenText { token: "regular14textPrimary"; text: Lt.text("team_daily_sort_type") }

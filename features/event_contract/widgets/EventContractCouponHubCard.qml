@@ -39,6 +39,7 @@ Item {
                 id: button
                 objectName: "ecCouponUse"
                 readonly property bool enabledState: !root.usedTab && root.canUse
+                enabled: enabledState
                 width: parent.width
                 height: 36
                 // Disabled: the fill at 35 %, the label at 60 %.

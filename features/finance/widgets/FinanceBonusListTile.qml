@@ -108,7 +108,7 @@ Item {
                     height: 32
                     radius: 6
                     color: root.logic ? root.logic.buttonBgColor(root.bonus.status, AppTheme.isDarkMode) : AppTheme.colors.blackWhite
-                    Text { id: buttonText; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.bonus.button || ""; color: root.bonus.status === 2 ? AppTheme.colors.textPrimary : AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                    Text { id: buttonText; objectName: "financeBonusButtonText"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.bonus.button || ""; color: root.bonus.status === 2 ? AppTheme.colors.textPrimary : AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                     TapHandler { onTapped: root.use() }
                 }
             }

@@ -58,7 +58,7 @@ Rectangle {
             height: tag.implicitHeight + 4
             radius: 2
             color: "#FFFFA216"
-            Text { id: tag; objectName: "financeProductTag"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.view.tag || ""; color: "white"; font.pointSize: ScreenUtil.spFont(8); elide: Text.ElideRight }
+            Text { id: tag; objectName: "financeProductTag"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.view.tag || ""; color: AppTheme.colors.paletteInkBlack; font.pointSize: ScreenUtil.spFont(8); elide: Text.ElideRight }
         }
     }
 }

@@ -75,8 +75,9 @@ PosterBoundary {
             width: parent.width - 48
             height: Math.max(stripText.height, 40) + 36
             radius: 6
+            // The theme colour at 70 % of its own opacity (the dark theme's is itself a faint white).
             color: Qt.rgba(AppTheme.colors.bgCommonSecondary.r, AppTheme.colors.bgCommonSecondary.g,
-                           AppTheme.colors.bgCommonSecondary.b, 0.7)
+                           AppTheme.colors.bgCommonSecondary.b, AppTheme.colors.bgCommonSecondary.a * 0.7)
             Column {
                 id: stripText
                 x: 12

@@ -199,6 +199,8 @@ Item {
                         objectName: "mediaPickerConfirm"
                         text: Lt.text("confirm") + (dialog.chosen.length ? " (" + dialog.chosen.length + ")" : "")
                         color: AppTheme.colors.brand
+                        // Nothing chosen: a disabled control, drawn faint.
+                        enabled: dialog.chosen.length > 0
                         opacity: dialog.chosen.length ? 1 : 0.4
                         font.pointSize: ScreenUtil.spFont(14)
                         TapHandler {

@@ -55,14 +55,24 @@ Item {
         running: root.running && root.onScreen && root.banners.length > 1 && !view.moving && !view.dragging
         onTriggered: view.currentIndex = (view.currentIndex + 1) % root.banners.length
     }
-    StyledText {
-        objectName: "myTeamBannerCounter"
+    // The white counter sits on a faint dark pill: on the light banner pictures alone it did not read.
+    Rectangle {
+        objectName: "myTeamBannerCounterPill"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: 16 - 6
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
-        text: (root.current + 1) + "/" + root.banners.length
-        pixelSize: ScreenUtil.sp(10)
-        color: "#FFFFFFFF"
+        anchors.bottomMargin: 16 - 2
+        width: counter.implicitWidth + 12
+        height: counter.implicitHeight + 4
+        radius: height / 2
+        color: "#66000000"
+        StyledText {
+            id: counter
+            objectName: "myTeamBannerCounter"
+            anchors.centerIn: parent
+            text: (root.current + 1) + "/" + root.banners.length
+            pixelSize: ScreenUtil.sp(10)
+            color: "#FFFFFFFF"
+        }
     }
 }

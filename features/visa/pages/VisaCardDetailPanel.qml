@@ -103,6 +103,7 @@ Rectangle {
                 Rectangle {
                     required property var modelData
                     objectName: "visaPanelAction_" + modelData.name
+                    enabled: modelData.enabled
                     width: panel.compact ? 97 : label.implicitWidth + 24
                     height: label.implicitHeight + 16
                     radius: 6
@@ -170,6 +171,8 @@ Rectangle {
         property bool compact: false
         signal tapped()
         objectName: "visaPanelPill_" + name
+        // A pill that cannot act is a disabled control (drawn faint), not only one that ignores taps.
+        enabled: enabledPill
         width: compact ? pill.implicitWidth + 16 : 52
         height: 28
         radius: 14

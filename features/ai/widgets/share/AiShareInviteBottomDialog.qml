@@ -40,7 +40,8 @@ PosterCarouselSheet {
                 height: width * 0.7
                 url: poster.banner.imgPath || ""
                 placeholder: Component {
-                    ThemedImage { fit: "contain"; source: "assets/image/light/icon_share_normal.png" }
+                    // The poster is black in both themes: the dark theme's (white) share picture, softened, is the one seen on it.
+                    ThemedImage { fit: "contain"; opacity: 0.45; source: "assets/image/dark/icon_share_normal.png" }
                 }
             }
             Rectangle {

@@ -57,6 +57,8 @@ BasePage {
     component TipBox: Rectangle {
         property alias text: tipText.text
         property color tone: AppTheme.colors.warningBg
+        // On the solid orange box (the same in both themes) the text stays near-black: white would not read.
+        property color textColor: AppTheme.colors.textPrimary
         width: parent ? parent.width : 0
         height: tipText.implicitHeight + 20
         radius: 8
@@ -68,7 +70,7 @@ BasePage {
             y: 10
             width: parent.width - 20
             wrapMode: Text.Wrap
-            color: AppTheme.colors.textPrimary
+            color: parent.textColor
             font.pointSize: ScreenUtil.spFont(12)
         }
     }
@@ -302,12 +304,14 @@ BasePage {
             }
             TipBox {
                 objectName: "transferBonusInvalidTip"
+                textColor: AppTheme.colors.paletteInkBlack
                 visible: ctl.showBonusInvalidTip
                 tone: AppTheme.colors.warnBg
                 text: Lt.text("transfer_future_bonus_tips")
             }
             TipBox {
                 objectName: "transferBonusDisabledTip"
+                textColor: AppTheme.colors.paletteInkBlack
                 visible: ctl.disabledByBonus
                 tone: AppTheme.colors.warnBg
                 text: Lt.text("transfer_future_bonus_disabled_tips")

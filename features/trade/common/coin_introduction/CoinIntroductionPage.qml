@@ -89,7 +89,8 @@ Flickable {
                         id: caption
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - value.implicitWidth - 8
+                        // The value keeps its own width; the label takes what is left.
+                        width: Math.max(0, parent.width - value.width - 8)
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: modelData.caption
@@ -102,7 +103,7 @@ Flickable {
                         objectName: "coinIntroValue_" + index
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, parent.width * 0.7)
+                        width: Math.min(implicitWidth, parent.width)
                         horizontalAlignment: Text.AlignRight
                         elide: Text.ElideRight
                         maximumLineCount: 1

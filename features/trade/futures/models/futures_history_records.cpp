@@ -4,6 +4,7 @@
 #include "common/utils/safe_convert.h"
 
 #include <QVariant>
+#include <type_traits>
 
 namespace {
 using record::integer;
@@ -38,6 +39,36 @@ std::optional<QString> futures_text(const QJsonObject& json, const char* key)
     return ::toString(v);
 }
 
+// Written back in the record's own key order: a member, or null when absent.
+template<class T>
+void putOrNull(OrderedJson& out, const char* key, const std::optional<T>& value)
+{
+    if (!value)
+        out[key] = nullptr;
+    else if constexpr (std::is_same_v<T, QString>)
+        out[key] = value->toStdString();
+    else
+        out[key] = *value;
+}
+
+template<class T>
+OrderedJson pageJson(const std::optional<bool>& hasNext, const std::optional<bool>& hasPrev,
+                     const std::optional<QList<T>>& items)
+{
+    OrderedJson out = OrderedJson::object();
+    putOrNull(out, "hasNext", hasNext);
+    putOrNull(out, "hasPrev", hasPrev);
+    if (items) {
+        OrderedJson list = OrderedJson::array();
+        for (const T& m : *items)
+            list.push_back(m.toJson());
+        out["items"] = std::move(list);
+    } else {
+        out["items"] = nullptr;
+    }
+    return out;
+}
+
 } // namespace
 
 FuturesOrderPaging FuturesOrderPaging::fromJson(const QJsonObject& json)
@@ -64,24 +95,19 @@ RiskFundPaging RiskFundPaging::fromJson(const QJsonObject& json)
     return {record::boolean(json, "hasNext"), record::boolean(json, "hasPrev"), readItems<RiskFundModel>(json, &RiskFundModel::fromJson)};
 }
 
-QJsonObject RiskFundModel::toJson() const
+OrderedJson RiskFundModel::toJson() const
 {
-    return {{QStringLiteral("id"), valueOrNull(id)},
-            {QStringLiteral("coin"), valueOrNull(coin)},
-            {QStringLiteral("amount"), valueOrNull(amount)},
-            {QStringLiteral("createdTime"), valueOrNull(createdTime)}};
+    OrderedJson out = OrderedJson::object();
+    putOrNull(out, "id", id);
+    putOrNull(out, "coin", coin);
+    putOrNull(out, "amount", amount);
+    putOrNull(out, "createdTime", createdTime);
+    return out;
 }
 
-QJsonObject RiskFundPaging::toJson() const
+OrderedJson RiskFundPaging::toJson() const
 {
-    QJsonValue list = QJsonValue::Null;
-    if (items) {
-        QJsonArray a;
-        for (const RiskFundModel& m : *items)
-            a.append(m.toJson());
-        list = a;
-    }
-    return {{QStringLiteral("hasNext"), valueOrNull(hasNext)}, {QStringLiteral("hasPrev"), valueOrNull(hasPrev)}, {QStringLiteral("items"), list}};
+    return pageJson(hasNext, hasPrev, items);
 }
 
 FundingRatesModel FundingRatesModel::fromJson(const QJsonObject& json)
@@ -95,11 +121,15 @@ FundingRatesModel FundingRatesModel::fromJson(const QJsonObject& json)
     return m;
 }
 
-QJsonObject FundingRatesModel::toJson() const
+OrderedJson FundingRatesModel::toJson() const
 {
-    return {{QStringLiteral("symbol"), valueOrNull(symbol)},           {QStringLiteral("id"), valueOrNull(id)},
-            {QStringLiteral("fundingRate"), valueOrNull(fundingRate)}, {QStringLiteral("createdTime"), valueOrNull(createdTime)},
-            {QStringLiteral("collectionInternal"), valueOrNull(collectionInternal)}};
+    OrderedJson out = OrderedJson::object();
+    putOrNull(out, "symbol", symbol);
+    putOrNull(out, "id", id);
+    putOrNull(out, "fundingRate", fundingRate);
+    putOrNull(out, "createdTime", createdTime);
+    putOrNull(out, "collectionInternal", collectionInternal);
+    return out;
 }
 
 FundingRatesPaging FundingRatesPaging::fromJson(const QJsonObject& json)
@@ -107,17 +137,9 @@ FundingRatesPaging FundingRatesPaging::fromJson(const QJsonObject& json)
     return {record::boolean(json, "hasNext"), record::boolean(json, "hasPrev"), readItems<FundingRatesModel>(json, &FundingRatesModel::fromJson)};
 }
 
-QJsonObject FundingRatesPaging::toJson() const
+OrderedJson FundingRatesPaging::toJson() const
 {
-    QJsonValue list;
-    if (items) {
-        QJsonArray a;
-        for (const auto& m : *items)
-            a.append(m.toJson());
-        list = a;
-    }
-    return {{QStringLiteral("hasNext"), valueOrNull(hasNext)}, {QStringLiteral("hasPrev"), valueOrNull(hasPrev)},
-            {QStringLiteral("items"), list}};
+    return pageJson(hasNext, hasPrev, items);
 }
 
 FundingSingleRatesModel FundingSingleRatesModel::fromJson(const QJsonObject& json)
@@ -180,11 +202,12 @@ FutureBillAmountDetail FutureBillAmountDetail::fromJson(const QJsonObject& json)
 BalanceBillsModel BalanceBillsModel::fromJson(const QJsonObject& json)
 {
     BalanceBillsModel b;
-    b.afterAmount = futures_text(json, "afterAmount");
-    b.amount = futures_text(json, "amount");
+    // A bill's figures and id are texts: a number there makes the bill unreadable.
+    b.afterAmount = text(json, "afterAmount");
+    b.amount = text(json, "amount");
     b.coin = text(json, "coin");
     b.createdTime = integer(json, "createdTime");
-    b.id = futures_text(json, "id");
+    b.id = text(json, "id");
     text(json, "side");
     b.symbol = text(json, "symbol");
     b.type = text(json, "type");
@@ -207,4 +230,19 @@ IndexRoot IndexRoot::fromJson(const QJsonObject& json)
     r.a = futures_text(json, "a");
     r.v = futures_text(json, "v");
     return r;
+}
+
+OrderedJson IndexRoot::toJson() const
+{
+    OrderedJson out = OrderedJson::object();
+    putOrNull(out, "s", s);
+    putOrNull(out, "p", p);
+    putOrNull(out, "t", t);
+    putOrNull(out, "o", o);
+    putOrNull(out, "c", c);
+    putOrNull(out, "h", h);
+    putOrNull(out, "l", l);
+    putOrNull(out, "a", a);
+    putOrNull(out, "v", v);
+    return out;
 }

@@ -3,6 +3,7 @@
 // funding rates, risk-fund records and index candles. Values of the wrong JSON type throw
 // RecordParseError, which fails the request that carried them.
 #include "features/trade/common/models/market_records.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -24,7 +25,8 @@ struct RiskFundModel
     std::optional<QString> id, symbol, amount, coin;
     std::optional<qint64> createdTime;
     static RiskFundModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// id, coin, amount, createdTime in this order; an absent member as null.
+    OrderedJson toJson() const;
 };
 
 struct RiskFundPaging
@@ -32,8 +34,8 @@ struct RiskFundPaging
     std::optional<bool> hasNext, hasPrev;
     std::optional<QList<RiskFundModel>> items;
     static RiskFundPaging fromJson(const QJsonObject& json);
-    /// "items" as an array of objects, an absent list as null.
-    QJsonObject toJson() const;
+    /// hasNext, hasPrev, items: "items" as an array of objects, an absent list as null.
+    OrderedJson toJson() const;
 };
 
 struct FundingRatesModel
@@ -41,7 +43,8 @@ struct FundingRatesModel
     std::optional<QString> symbol, id, fundingRate;
     std::optional<qint64> createdTime, collectionInternal;
     static FundingRatesModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// symbol, id, fundingRate, createdTime, collectionInternal in this order.
+    OrderedJson toJson() const;
 };
 
 struct FundingRatesPaging
@@ -49,7 +52,7 @@ struct FundingRatesPaging
     std::optional<bool> hasNext, hasPrev;
     std::optional<QList<FundingRatesModel>> items;
     static FundingRatesPaging fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct FundingSingleRatesModel
@@ -98,4 +101,6 @@ struct IndexRoot
     std::optional<QString> s, p, o, c, h, l, a, v;
     std::optional<qint64> t;
     static IndexRoot fromJson(const QJsonObject& json);
+    /// s, p, t, o, c, h, l, a, v in this order.
+    OrderedJson toJson() const;
 };

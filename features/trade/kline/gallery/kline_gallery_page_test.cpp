@@ -1,4 +1,5 @@
 #include "common/network/network_fixture_test.h"
+#include "candle_engine/renderer/main_renderer.h"
 #include "features/trade/kline/gallery/kline_gallery_controller.h"
 #include "features/trade/kline/gallery/kline_routes.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
@@ -70,8 +71,13 @@ TEST_P(KlineGalleryPageTest, ShowsCandlesWithEveryIndicatorAndTheDepthChart)
     page().screenshot(shotName("kline_gallery_depth"));
 
     // The chart follows the settings screens.
-    klineParamsProvider()->updateKlineLandStyle(2);
-    EXPECT_EQ(chart->candleTypeInt(), 2);
+    // Only 1 and 2 pick a stroked style; any other stored value draws the default candles.
+    for (const auto& [stored, drawn] : {std::pair{2, CandleType::downStroke}, std::pair{1, CandleType::upStroke},
+                                        std::pair{3, CandleType::Default}, std::pair{2, CandleType::downStroke},
+                                        std::pair{-1, CandleType::Default}, std::pair{0, CandleType::Default}}) {
+        klineParamsProvider()->updateKlineLandStyle(stored);
+        EXPECT_EQ(chart->candleTypeInt(), int(drawn)) << "stored " << stored;
+    }
     std::vector<ProxyData> off = DefaultKlineData::getDefaultMaEmaData();
     for (auto& l : off)
         l.isChecked = false;

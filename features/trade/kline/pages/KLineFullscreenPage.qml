@@ -40,10 +40,10 @@ Rectangle {
             id: header
             width: parent.width
             height: ps.isFutures ? 68 : 48
+            // The panel ends in its own 20 gap; the close icon follows it directly.
             MarketCurrentFullscreenHeaderWidget {
                 anchors.left: parent.left
                 anchors.right: closeButton.left
-                anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
                 height: parent.height
                 pageState: ps
@@ -53,14 +53,13 @@ Rectangle {
                 objectName: "klineFullscreenClose"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: 32; height: 32
+                width: ScreenUtil.w(18); height: ScreenUtil.w(18)
                 ThemedImage {
-                    anchors.centerIn: parent
-                    width: ScreenUtil.w(18); height: ScreenUtil.w(18)
+                    anchors.fill: parent
                     source: "assets/images/icon_close_dialog.svg"
                     tint: AppTheme.colors.iconClose
                 }
-                MouseArea { anchors.fill: parent; onClicked: root.closeRequested() }
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.closeRequested() }
             }
         }
 

@@ -98,6 +98,8 @@ Rectangle {
         anchors.top: bar.bottom
         width: parent.width
         leftInset: 16
+        // The page draws its own 1-high divider under the bar.
+        showDivider: false
         titles: ps.isNft ? [Lt.text("price")] : [Lt.text("price"), Lt.text("k_line_infomation")]
         currentIndex: ps.pageTabIndex
         onTapped: (index) => ps.pageTabIndex = index
@@ -136,8 +138,16 @@ Rectangle {
                 id: chartArea
                 objectName: "klineChartArea"
                 width: parent.width
-                height: !ps.isOpen || ps.isLoadFailed ? 400 : (item ? item.implicitHeight : 400)
+                // The depth chart's section is its bar and the 300 chart; the hidden indicator bar below
+                // it takes no room there.
+                height: !ps.isOpen || ps.isLoadFailed ? 400 : !ps.isShowKline ? 328 : (item ? item.implicitHeight : 400)
                 sourceComponent: !ps.isOpen ? countdownC : ps.isLoadFailed ? failedC : chartC
+            }
+            // Until the first candles arrive the section keeps the 400 of the other states below the header.
+            Item {
+                objectName: "klineChartAreaFill"
+                width: parent.width
+                height: ps.isOpen && !ps.isLoadFailed && ps.candleCount === 0 ? Math.max(0, 400 - chartArea.height) : 0
             }
 
             Rectangle { width: parent.width; height: 8; color: AppTheme.colors.bgStrokePrimaryLine }
@@ -155,7 +165,7 @@ Rectangle {
 
             Row {
                 anchors.left: parent.left
-                anchors.leftMargin: 16
+                anchors.leftMargin: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ScreenUtil.w(12)
                 Repeater {

@@ -223,6 +223,7 @@ KLineMainPageState::HeaderTexts KLineMainPageState::headerTexts() const
     t.high = formatHeaderPrice(m.high);
     t.low = formatHeaderPrice(m.low);
     t.markPrice = formatHeaderPrice(m.markPrice);
+    t.markEnabled = m.isEnableMarkPrice;
     t.priceSign = m.price ? m.priceCompare.value_or(0) : 0;
     // A rate of 0 or more reads "+", in the rise colour.
     if (m.changeRate) {
@@ -269,7 +270,12 @@ void KLineMainPageState::updateHeader()
     updateProperty(this, _header.low, std::move(t.low), &S::lowChanged);
     updateProperty(this, _header.quoteVolume, std::move(t.quoteVolume), &S::quoteVolumeChanged);
     updateProperty(this, _header.baseVolume, std::move(t.baseVolume), &S::baseVolumeChanged);
-    updateProperty(this, _header.markPrice, std::move(t.markPrice), &S::markPriceChanged);
+    // The mark price and its slot tell one change together.
+    if (_header.markPrice != t.markPrice || _header.markEnabled != t.markEnabled) {
+        _header.markPrice = std::move(t.markPrice);
+        _header.markEnabled = t.markEnabled;
+        Q_EMIT markPriceChanged();
+    }
 }
 
 // ---- intervals and indicators ---------------------------------------------------------------------

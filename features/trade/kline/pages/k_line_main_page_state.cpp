@@ -7,6 +7,7 @@
 #include "common/log/logger.h"
 #include "common/service/currency_service.h"
 #include "common/service/event_bus.h"
+#include "common/service/market_data/market_data_source.h"
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
@@ -67,6 +68,10 @@ KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
         Q_EMIT depthRowsChanged();
     });
     getFavorites();
+    // The futures shortcut appears once the futures market list knows the pair.
+    connect(this, &KLineMainPageState::symbolChanged, this, &KLineMainPageState::futuresShortcutChanged);
+    _futureMarketData = FutureMarketDataSource::get().stream().listen(
+        [this](const std::shared_ptr<FutureMarketData>&) { Q_EMIT futuresShortcutChanged(); });
     // A page opened before its contract table was loaded gets its contract once the table lands.
     _usdtContracts = futuresStateProvider(KlineMarketType::uType)
                          .select(FuturesStateField::allSymbolList, [this](const FuturesState&) { contractTableArrived(false); });
@@ -405,11 +410,15 @@ void KLineMainPageState::openSettings()
 
 void KLineMainPageState::trade(const QString& side)
 {
-    logger.d(QStringLiteral("kline trade: side=") + side + QStringLiteral(", symbol=") + _symbol);
-    if (_marketType == KlineMarketType::spot)
+    logger.d(QStringLiteral("K线页面 _trade 方法被调用: side=") + side + QStringLiteral(", _symbol=") + _symbol
+             + QStringLiteral(", _marketType=") + marketTypeWire());
+    if (_marketType == KlineMarketType::spot) {
+        logger.d(QStringLiteral("跳转到现货交易页面: symbol=") + _symbol + QStringLiteral(", side=") + side);
         goSpotTradePage(_symbol, side);
-    else if (_marketType == KlineMarketType::uType)
+    } else if (_marketType == KlineMarketType::uType) {
+        logger.d(QStringLiteral("跳转到合约交易页面: symbol=") + _symbol + QStringLiteral(", side=") + side);
         goFutureUTradePage(_symbol);
+    }
 }
 
 void KLineMainPageState::openFutures() { goFutureUTradePage(_symbol); }
@@ -441,7 +450,8 @@ bool KLineMainPageState::showFuturesShortcut() const
 {
     if (_marketType != KlineMarketType::spot)
         return false;
-    return FuturesMarketConfigRepository::instance().getFuturesMarketConfig(false, _symbol, false).has_value();
+    const auto data = FutureMarketDataSource::get().current();
+    return data && findFutureSymbol(data->allSymbols, _symbol) != nullptr;
 }
 
 // ---- favourites -----------------------------------------------------------------------------------
@@ -931,11 +941,11 @@ TradeRecordWidgetModel KLineMainPageState::tradeRecord(const TradeModel& t) cons
 QVariantMap KLineMainPageState::tradeRow(const TradeRecordWidgetModel& r) const
 {
     return QVariantMap{
-        {QStringLiteral("time"), r.time ? QDateTime::fromMSecsSinceEpoch(*r.time).toLocalTime().toString(QStringLiteral("HH:mm:ss"))
-                                        : QStringLiteral("--")},
+        // A trade without a time reads as the epoch; one without a side is drawn as a sell.
+        {QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(r.time.value_or(0)).toLocalTime().toString(QStringLiteral("HH:mm:ss"))},
         {QStringLiteral("price"), formatHeaderPrice(r.price)},
         {QStringLiteral("amount"), r.amount.value_or(QStringLiteral("--"))},
-        {QStringLiteral("isSell"), r.isSell.value_or(false)}};
+        {QStringLiteral("isSell"), r.isSell.value_or(true)}};
 }
 
 QVariantList KLineMainPageState::tradeRows() const

@@ -85,6 +85,8 @@ class KLineMainPageState : public QObject,
     Q_PROPERTY(QString quoteVolume READ quoteVolume NOTIFY quoteVolumeChanged)
     Q_PROPERTY(QString baseVolume READ baseVolume NOTIFY baseVolumeChanged)
     Q_PROPERTY(QString markPrice READ markPriceText NOTIFY markPriceChanged)
+    /// The header's mark-price slot is on (a futures ticker has arrived): it then stands in for the sector chips.
+    Q_PROPERTY(bool markPriceSlot READ markPriceSlot NOTIFY markPriceChanged)
     // Display states.
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY stateChanged)
     Q_PROPERTY(qint64 nextStateTime READ nextStateTime NOTIFY stateChanged)
@@ -124,7 +126,7 @@ class KLineMainPageState : public QObject,
     Q_PROPERTY(bool tradesLoaded READ tradesLoaded NOTIFY tradeRowsChanged)
     Q_PROPERTY(QVariantList positionMarks READ positionMarks NOTIFY overlaysChanged)
     Q_PROPERTY(int openOrderCount READ openOrderCount NOTIFY overlaysChanged)
-    Q_PROPERTY(bool showFuturesShortcut READ showFuturesShortcut NOTIFY symbolChanged)
+    Q_PROPERTY(bool showFuturesShortcut READ showFuturesShortcut NOTIFY futuresShortcutChanged)
     /// A price alert can be set on this market: a spot pair or a USDT-margined contract whose id is known.
     Q_PROPERTY(bool canSetPriceAlert READ canSetPriceAlert NOTIFY configChanged)
 
@@ -167,6 +169,7 @@ public:
     QString quoteVolume() const { return _header.quoteVolume; }
     QString baseVolume() const { return _header.baseVolume; }
     QString markPriceText() const { return _header.markPrice; }
+    bool markPriceSlot() const { return _header.markEnabled; }
 
     bool isOpen() const { return _isOpen; }
     qint64 nextStateTime() const { return _nextStateTime.value_or(0); }
@@ -273,6 +276,7 @@ public:
 
 Q_SIGNALS:
     void symbolChanged();
+    void futuresShortcutChanged();
     void configChanged();
     void lastPriceChanged();
     void changeTextChanged();
@@ -336,6 +340,7 @@ private:
     {
         QString lastPrice, changeText, fiatText, high, low, quoteVolume, baseVolume, markPrice;
         int changeSign = 0, priceSign = 0;
+        bool markEnabled = false;
     };
     /// The header's texts from the ticker, prices and configuration held now.
     HeaderTexts headerTexts() const;
@@ -401,7 +406,7 @@ private:
     QPointer<DepthChart> _depthChart;
     ChartColors _colors = ChartColors::light();
     Subscription _holders, _params, _dataParams, _indicatorParams, _market;
-    Subscription _usdtContracts, _coinContracts;
+    Subscription _usdtContracts, _coinContracts, _futureMarketData;
     ReloadGuard _symbolAnswers; ///< each symbol change drops the late answers of the older symbol
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

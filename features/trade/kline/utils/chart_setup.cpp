@@ -42,7 +42,9 @@ void applyKlineDisplaySettings(KChartWidget& chart, bool requireStoredDisplay, K
         style.mainStyle.eventContractLabelRatio = 0.125;
     }
     chart.setShowInfoWindowAmount(layout != KChartIntervalBarLayout::eventContract);
-    chart.setCandleType(CandleType(std::clamp(display->klineLandStyle(), 0, 2)));
+    // 1 and 2 are the stroked styles; any other stored value draws the default candles.
+    const int land = display->klineLandStyle();
+    chart.setCandleType(land == 1 ? CandleType::upStroke : land == 2 ? CandleType::downStroke : CandleType::Default);
     chart.setLineOnZoomOut(display->scaleStyle() == 1);
     chart.setChartStyle(style);
 }

@@ -118,6 +118,7 @@ Rectangle {
                     askBars.setShare(row.index, row.askShare, false)
                 }
                 Text {
+                    objectName: "klineDepthBidAmount_" + row.index
                     visible: row.inView
                     anchors.left: parent.left; anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
@@ -147,13 +148,14 @@ Rectangle {
                     color: AppTheme.colors.negative
                 }
                 Text {
+                    objectName: "klineDepthAskAmount_" + row.index
                     visible: row.inView
                     anchors.right: parent.right; anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: row.askAmountShown || "--"
                     font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium
-                    color: AppTheme.colors.textPrimary
+                    color: AppTheme.colors.textIconCommonPrimary
                 }
             }
         }
@@ -188,7 +190,7 @@ Rectangle {
                 Text { textFormat: Text.PlainText; x: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
                 Text { textFormat: Text.PlainText; anchors.right: parent.horizontalCenter; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.positive }
                 Text { textFormat: Text.PlainText; anchors.left: parent.horizontalCenter; anchors.leftMargin: 6; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.negative }
-                Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
+                Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.textIconCommonPrimary }
             }
         }
     }

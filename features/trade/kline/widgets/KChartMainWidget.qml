@@ -13,6 +13,15 @@ Column {
     property KLineMainPageState pageState
     /// The event-contract page's chart (EventContractChart) in the "eventContract" layout.
     property QtObject eventChart
+    /// A chart state of its own (the AI signal chart's): it feeds the candles and marks itself; the panel
+    /// draws the market layout around it with the inputs below.
+    property QtObject aiChart
+    property bool showIntervalBar: true
+    /// AI-signal mode: no indicator bar at all.
+    property bool isAiSignal: false
+    /// The loading flag where no page state or event chart gives one.
+    property bool isLoading: false
+    property int secondaryCount: 0
     property string intervalBarLayout: "market"
     /// The landscape page takes all the height it is given; the portrait page sizes the chart itself.
     property bool fillHeight: false
@@ -27,7 +36,7 @@ Column {
     /// The landscape page's own bar and indicator row: 30 high, h6 tabs, the chart framed.
     readonly property bool landscape: market && pageState !== null && pageState.fullscreen
     readonly property bool candles: market ? (!pageState || pageState.isShowKline) : true
-    readonly property bool loading: market ? (pageState !== null && pageState.isLoading && candles)
+    readonly property bool loading: market ? (pageState !== null ? pageState.isLoading && candles : isLoading)
                                            : (eventChart !== null && eventChart.klineLoading)
     readonly property int candleCount: market ? (pageState ? pageState.candleCount : 0)
                                               : (eventChart ? eventChart.klineCandleCount : 0)
@@ -35,7 +44,7 @@ Column {
     readonly property real intervalBarHeight: landscape ? 30 : barHeight
     readonly property real chartHeight: fillHeight
         ? Math.max(80, height - intervalBarHeight - barHeight - 1)
-        : !market ? Math.max(0, mainChartHeight)
+        : !market || aiChart !== null ? Math.max(0, mainChartHeight) + 64 * secondaryCount
         : (pageState && pageState.isShowKline ? pageState.mainChartHeight + 64 * pageState.secondaryCount : 300)
 
     // The charts read colours from the theme carrier above them.
@@ -43,6 +52,7 @@ Column {
                                         AppTheme.colors.bgCommonPrimary, AppTheme.colors.brand].join("|")
     on_PaletteChanged: applyPalette()
     onEventChartChanged: attachCharts()
+    onAiChartChanged: attachCharts()
     function applyPalette() {
         if (market && pageState)
             pageState.applyColors(AppTheme.isDarkMode, AppTheme.colors.positive, AppTheme.colors.negative,
@@ -50,6 +60,9 @@ Column {
         if (!market && eventChart)
             eventChart.applyChartColors(AppTheme.isDarkMode, AppTheme.colors.positive, AppTheme.colors.negative,
                                         AppTheme.colors.bgCommonPrimary, AppTheme.colors.brand)
+        if (market && aiChart)
+            aiChart.applyColors(AppTheme.isDarkMode, AppTheme.colors.positive, AppTheme.colors.negative,
+                                AppTheme.colors.bgCommonPrimary)
     }
     function attachCharts() {
         if (market && pageState) {
@@ -57,6 +70,8 @@ Column {
             pageState.attachDepth(depth)
         } else if (!market && eventChart) {
             eventChart.attachChart(chart)
+        } else if (market && aiChart) {
+            aiChart.attach(chart)
         }
         applyPalette()
     }
@@ -72,7 +87,7 @@ Column {
     Item {
         id: intervalBar
         objectName: "klineIntervalBar"
-        visible: root.market
+        visible: root.market && root.showIntervalBar
         width: parent.width
         height: root.intervalBarHeight
         Rectangle {
@@ -275,10 +290,10 @@ Column {
 
         KChartWidget {
             id: chart
-            objectName: root.market ? "klineChart" : "ecKlineChart"
+            objectName: !root.market ? "ecKlineChart" : root.aiChart ? "aiSignalCandles" : "klineChart"
             anchors.fill: parent
             visible: root.candles
-            mainChartHeight: root.fillHeight ? -1 : !root.market ? root.chartHeight
+            mainChartHeight: root.fillHeight ? -1 : !root.market || root.aiChart ? Math.max(0, root.mainChartHeight)
                                                   : (root.pageState ? root.pageState.mainChartHeight : 300)
             totalHeight: parent.height
         }
@@ -292,7 +307,7 @@ Column {
         // depth chart; the indicator bar below takes part of that.
         Item {
             objectName: "klineFullScreen"
-            visible: root.market && root.showFullScreen
+            visible: root.market && root.showFullScreen && root.showIntervalBar
             x: 16
             width: 16; height: 16
             anchors.bottom: parent.bottom
@@ -306,11 +321,20 @@ Column {
             MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.fullScreenTap() }
         }
         KLineLoadingWidget {
-            objectName: root.market ? "klineLoading" : "ecKlineLoading"
+            objectName: !root.market ? "ecKlineLoading" : root.aiChart ? "aiSignalChartLoading" : "klineLoading"
             anchors.centerIn: parent
             width: parent.width
             height: Math.min(parent.height, 120)
-            visible: root.loading
+            visible: root.loading && !root.landscape
+        }
+        // The landscape chart's own small spinner, the same ink in both themes.
+        CircularProgressIndicator {
+            objectName: "klineLandscapeLoading"
+            anchors.centerIn: parent
+            size: 15
+            lineWidth: 2
+            color: "#FF151517"
+            visible: root.loading && root.landscape
         }
     }
 
@@ -318,6 +342,7 @@ Column {
     Item {
         id: indicatorBar
         objectName: "klineIndicatorBar"
+        visible: !root.isAiSignal
         readonly property bool shown: root.landscape || (root.market && root.candles && root.candleCount > 0)
         width: parent.width
         height: root.barHeight

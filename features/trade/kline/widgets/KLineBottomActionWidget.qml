@@ -32,11 +32,13 @@ Rectangle {
             id: shortcut
             objectName: "klineFuturesShortcut"
             visible: root.pageState && root.pageState.showFuturesShortcut
-            width: visible ? shortcutColumn.implicitWidth + 16 + 8 : 0
+            // 8 inside on each side, then 16 to the buttons (the row's 8 plus 8 here).
+            width: visible ? shortcutColumn.implicitWidth + 2 * ScreenUtil.w(8) + 8 : 0
             height: parent.height
             Column {
                 id: shortcutColumn
-                anchors.centerIn: parent
+                x: ScreenUtil.w(8)
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 ThemedImage {
                     objectName: "klineFuturesShortcutIcon"

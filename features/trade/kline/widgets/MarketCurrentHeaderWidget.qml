@@ -15,8 +15,10 @@ Item {
     // The price takes the direction of its last move, the change the sign of the day's rate.
     readonly property color priceColor: ChangeColors.of(pageState ? pageState.priceSign : 0, AppTheme.colors.textPrimary)
     readonly property color changeColor: ChangeColors.of(pageState ? pageState.changeSign : 0)
-    // Sideways, a contract's quick row starts with its mark price.
-    readonly property bool markColumn: compact && pageState !== null && pageState.isFutures
+    // Once a contract's ticker has turned the mark-price slot on, it leads the quick row sideways and
+    // replaces the chips upright.
+    readonly property bool markSlot: pageState !== null && pageState.markPriceSlot
+    readonly property bool markColumn: compact && markSlot
     // Font sizes read the text scale, so a header made while the window was still sideways (a turn
     // back upright) takes the upright scale when it lands instead of keeping the landscape one.
     function textPoints(n) { return ScreenUtil.scaleText > 0 ? ScreenUtil.spFont(n) : 0 }
@@ -97,7 +99,7 @@ Item {
         // The additions line: a futures contract's mark price, else a spot pair's sector chips.
         Row {
             objectName: "klineMarkPriceLine"
-            visible: !root.compact && root.pageState && root.pageState.isFutures
+            visible: !root.compact && root.markSlot
             topPadding: 5
             spacing: 10
             Text {
@@ -121,7 +123,7 @@ Item {
         }
         Row {
             objectName: "klineTags"
-            visible: !root.compact && root.pageState && !root.pageState.isFutures && root.pageState.plateNames.length > 0
+            visible: !root.compact && root.pageState && !root.markSlot && root.pageState.plateNames.length > 0
             topPadding: 5
             spacing: 6
             Repeater {

@@ -27,40 +27,52 @@ Item {
             color: AppTheme.colors.textPrimary
         }
         Item { width: 1; height: 30 }
+        // Boxes and units spread over the full width: equal room between each of the seven.
         Row {
             id: boxes
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 6
+            objectName: "countdownRow"
+            width: parent.width
+            readonly property var cells: [
+                { value: countdown.boxes[0] }, { unit: Lt.text("k_line_countdown_day") },
+                { value: countdown.boxes[1] }, { unit: Lt.text("k_line_countdown_hour") },
+                { value: countdown.boxes[2] }, { unit: Lt.text("k_line_countdown_minute") },
+                { value: countdown.boxes[3] }
+            ]
+            TextMetrics { id: dayUnit; font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12); text: Lt.text("k_line_countdown_day") }
+            TextMetrics { id: hourUnit; font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12); text: Lt.text("k_line_countdown_hour") }
+            TextMetrics { id: minuteUnit; font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12); text: Lt.text("k_line_countdown_minute") }
+            spacing: Math.max(0, (width - 4 * 50 - Math.ceil(dayUnit.advanceWidth) - Math.ceil(hourUnit.advanceWidth)
+                                  - Math.ceil(minuteUnit.advanceWidth)) / 6)
             Repeater {
-                model: [
-                    { value: countdown.boxes[0], unit: Lt.text("k_line_countdown_day") },
-                    { value: countdown.boxes[1], unit: Lt.text("k_line_countdown_hour") },
-                    { value: countdown.boxes[2], unit: Lt.text("k_line_countdown_minute") },
-                    { value: countdown.boxes[3], unit: "" }
-                ]
-                delegate: Row {
+                model: boxes.cells
+                delegate: Item {
+                    id: cell
                     required property var modelData
                     required property int index
-                    spacing: 6
+                    readonly property bool box: modelData.value !== undefined
+                    width: box ? 50 : Math.ceil(unitText.implicitWidth)
+                    height: 50
                     Rectangle {
-                        objectName: "countdownBox_" + index
-                        width: 50; height: 50
+                        objectName: cell.box ? "countdownBox_" + cell.index / 2 : "countdownUnitBox_" + cell.index
+                        visible: cell.box
+                        anchors.fill: parent
                         radius: 4
                         color: AppTheme.colors.backgroundCountDown
                         Text {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
-                            text: modelData.value
+                            text: cell.box ? cell.modelData.value : ""
                             font.family: AppTheme.fontFamily
                             font.pointSize: ScreenUtil.spFont(27)
                             color: AppTheme.colors.textPrimary
                         }
                     }
                     Text {
-                        visible: modelData.unit !== ""
+                        id: unitText
+                        visible: !cell.box
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: modelData.unit
+                        text: cell.box ? "" : cell.modelData.unit
                         font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(12)
                         color: AppTheme.colors.textSecondary

@@ -67,11 +67,18 @@ TEST_P(DepthPageTest, BarsSitWhereTheirHalvesSayAndSlideToANewDepth)
         EXPECT_NEAR(bars->barRect(0).bottom(), rowTop + row->height(), 0.01);
     }
     EXPECT_EQ(bids->property("color").value<QColor>(), AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).positiveA10());
-    // Bids regular, asks medium, all at 12.
-    for (const auto& [name, weight] : {std::pair{"klineDepthBid_0", QFont::Normal}, std::pair{"klineDepthAsk_0", QFont::Medium}}) {
-        const QFont f = page().item(name)->property("font").value<QFont>();
-        EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(12)) << name;
-        EXPECT_EQ(f.weight(), weight) << name;
+    // Bids regular, asks medium, all at 12; prices in the rise and fall colours, the bid amount in the
+    // primary text colour and the ask amount in the common primary ink.
+    const AppColors& c = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    struct Cell { const char* name; QFont::Weight weight; QColor color; };
+    for (const Cell& cell : {Cell{"klineDepthBidAmount_0", QFont::Normal, c.textPrimary()},
+                             Cell{"klineDepthBid_0", QFont::Normal, c.positive()},
+                             Cell{"klineDepthAsk_0", QFont::Medium, c.negative()},
+                             Cell{"klineDepthAskAmount_0", QFont::Medium, c.textIconCommonPrimary()}}) {
+        const QFont f = page().item(cell.name)->property("font").value<QFont>();
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(12)) << cell.name;
+        EXPECT_EQ(f.weight(), cell.weight) << cell.name;
+        EXPECT_EQ(page().item(cell.name)->property("color").value<QColor>(), cell.color) << cell.name;
     }
     EXPECT_EQ(page().text("klineDepthBid_0"), "65000.1");
     EXPECT_EQ(page().text("klineDepthAsk_0"), "65000.2");

@@ -17,6 +17,7 @@ Rectangle {
     color: button.disabled ? Qt.rgba(button.sideColor.r, button.sideColor.g, button.sideColor.b, 0.2) : button.sideColor
     opacity: button.form && button.form.submitting ? 0.6 : 1
     Text {
+        objectName: "submitButtonLabel"
         anchors.centerIn: parent
         textFormat: Text.PlainText
         text: button.form ? button.form.submitLabel : ""

@@ -1,8 +1,8 @@
 import QtQuick
 
 // What must give no finding: no texts at all, hidden faults, faults scrolled out of view and a list
-// whose clip cuts its last row; a tag bordered in its text's colour, a disabled label, and a
-// colour the theme itself gives.
+// whose clip cuts its last row; a tag bordered in its text's colour, a disabled label, a button
+// faded as a whole (the disabled look) and a dialog fading in, and a colour the theme itself gives.
 Rectangle {
     property string scene: "empty"
     color: "white"
@@ -43,6 +43,13 @@ Rectangle {
         Rectangle { x: 16; y: 60; width: 200; height: 40; color: "#333333"; enabled: false
             Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: "Confirm"; font.pixelSize: 14; color: "#070808" } }
         Text { textFormat: Text.PlainText; x: 16; y: 120; text: "Coming soon"; font.pixelSize: 14; color: "#A0A3A7" }
+        // A button faded as a whole, its label clear on its own fill.
+        Rectangle { x: 16; y: 160; width: 200; height: 40; radius: 20; color: "#0A7D5A"; opacity: 0.4
+            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: "Confirm"; font.pixelSize: 14; color: "white" } }
+        // A dialog fading in: its frame at a tenth of its opacity, the box and its text inside.
+        Item { x: 16; y: 220; width: 300; height: 80; opacity: 0.1
+            Rectangle { anchors.fill: parent; anchors.margins: 8; color: "#151517"
+                Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: "Rebase schedule"; font.pixelSize: 14; color: "white" } } }
     }
 
     ListView {

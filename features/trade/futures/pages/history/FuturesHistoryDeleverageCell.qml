@@ -37,7 +37,7 @@ Item {
             Text {
                 textFormat: Text.PlainText
                 text: root.time
-                font.pointSize: ScreenUtil.spFont(11)
+                font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textTertiary
             }
         }
@@ -51,12 +51,13 @@ Item {
                     width: column.width / 3
                     spacing: 4
                     Text {
+                        objectName: "adlTitle_" + index
                         width: parent.width
                         horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: root.lineTitles[index]
-                        font.pointSize: ScreenUtil.spFont(11)
+                        font.pointSize: ScreenUtil.spFont(12)
                         color: AppTheme.colors.textTertiary
                     }
                     Text {

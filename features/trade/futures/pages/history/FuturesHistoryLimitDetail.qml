@@ -7,13 +7,17 @@ Rectangle {
     id: root
     objectName: "futuresHistoryLimitDetail"
     property int coinType: 2
-    property string entrustKind: "limit"
-    property var order: ({})
+    /// The history list's welfare-account flag, sent with the fills request.
+    property bool welfareAccount: false
+    property var orderModel: ({})
+    /// "limit" or "liqEntrust".
+    property string entrustTabType: "limit"
     property FuturesHistoryDetailState detailState: FuturesHistoryDetailState {
         id: detailData
         coinType: root.coinType
-        entrustKind: root.entrustKind
-        order: root.order
+        welfareAccount: root.welfareAccount
+        entrustKind: root.entrustTabType
+        order: root.orderModel
     }
     readonly property var detail: detailData.detail
     color: AppTheme.colors.bgCommonPrimary
@@ -40,21 +44,47 @@ Rectangle {
             header: Column {
                 width: list.width
                 FuturesHistoryDetailHeader { width: parent.width; detail: root.detail }
-                Item {
+                Column {
                     x: 16
                     width: parent.width - 32
-                    height: orderLines.implicitHeight
-                    FuturesHistoryLines { id: orderLines; width: parent.width - 22; detailRows: true; lines: root.detail.order || []; namePrefix: "detailOrder" }
-                    CustomInkWell {
-                        objectName: "detailCopyId"
-                        anchors.right: parent.right
-                        width: 16; height: 16
-                        onTap: detailData.copyId()
-                        SafeSvgAsset {
-                            anchors.fill: parent
-                            path: "assets/ravu_images/icon_copy.svg"
-                            colorFilter: AppTheme.colors.textPrimary
+                    spacing: 8
+                    // The order id with its copy icon; a tap on either copies it.
+                    FuturesDetailRows.LeftTitleRightValue {
+                        width: parent.width
+                        titleName: "detailOrderTitle_0"
+                        title: (root.detail.order || [])[0] ? root.detail.order[0].title : ""
+                        valueWidget: CustomInkWell {
+                            objectName: "detailCopyId"
+                            width: idRow.width
+                            height: idRow.height
+                            onTap: detailData.copyId()
+                            Row {
+                                id: idRow
+                                spacing: 4
+                                FuturesStyleText {
+                                    objectName: "detailOrderValue_0"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    maximumLineCount: 1
+                                    textStyle: FuturesTextStyles.valueTextStyle(AppTheme.colors)
+                                    size: 14
+                                    text: (root.detail.order || [])[0] ? root.detail.order[0].value : ""
+                                }
+                                SafeSvgAsset {
+                                    objectName: "detailCopyIcon"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 16; height: 16
+                                    path: "assets/ravu_images/icon_copy.svg"
+                                    colorFilter: AppTheme.colors.textPrimary
+                                }
+                            }
                         }
+                    }
+                    FuturesHistoryLines {
+                        id: orderLines
+                        width: parent.width
+                        detailRows: true
+                        lines: (root.detail.order || []).slice(1)
+                        namePrefix: "detailOrderRest"
                     }
                 }
                 FuturesDetailRows.CellSpace { height: 12 }

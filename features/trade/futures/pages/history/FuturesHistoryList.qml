@@ -175,9 +175,12 @@ Item {
                     }
                 }
             }
+            // The empty state, or the gap above the first finished order or TP/SL row.
             header: Item {
+                objectName: "historyListHeader"
                 width: list.width
-                height: root.rowCount === 0 && !listData.failed ? empty.implicitHeight : 0
+                height: root.rowCount === 0 ? (listData.failed ? 0 : empty.implicitHeight)
+                      : root.rowKind === "order" || root.rowKind === "tpsl" ? 12 : 0
                 Column {
                     id: empty
                     objectName: "historyEmpty"

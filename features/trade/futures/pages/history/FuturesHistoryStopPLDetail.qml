@@ -7,13 +7,16 @@ Rectangle {
     id: root
     objectName: "futuresHistoryStopPLDetail"
     property int coinType: 2
-    property string entrustKind: "stopPL"
-    property var order: ({})
+    /// The history list's welfare-account flag, sent with the fills request.
+    property bool welfareAccount: false
+    property var orderModel: ({})
+    property string entrustTabType: "stopPL"
     property FuturesHistoryDetailState detailState: FuturesHistoryDetailState {
         id: detailData
         coinType: root.coinType
+        welfareAccount: root.welfareAccount
         entrustKind: "stopPL"
-        order: root.order
+        order: root.orderModel
     }
     readonly property var detail: detailData.detail
     color: AppTheme.colors.bgCommonPrimary

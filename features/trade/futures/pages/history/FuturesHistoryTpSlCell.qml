@@ -60,7 +60,7 @@ Item {
             Text {
                 textFormat: Text.PlainText
                 text: root.time
-                font.pointSize: ScreenUtil.spFont(11)
+                font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textTertiary
             }
         }

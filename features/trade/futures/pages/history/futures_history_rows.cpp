@@ -504,8 +504,9 @@ HistoryRow billCell(const BalanceBillsModel& b, const std::optional<FuturesSymbo
 }
 
 FuturesHistoryDetailTexts orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
-                        FuturesEntrustTabType tab)
+                        FuturesEntrustTabType tab, std::optional<UnitType> digitsUnit)
 {
+    const int digits = quantityDigits(kind, c, digitsUnit.value_or(unit));
     const bool liq = tab == FuturesEntrustTabType::liqEntrust;
     const QString coin = FuturesSymbolModelEx::coinUnit(c);
     const QString unitText = quantityUnit(kind, c, unit);
@@ -524,8 +525,10 @@ FuturesHistoryDetailTexts orderDetail(KlineMarketType kind, const FuturesSymbolM
     const QString fillField = liq ? o.markPrice : o.avgPrice;
     const QString fill = fillField.isEmpty() ? kDash : price(fillField, c);
     // Amounts are valued at the order's own average price, not today's.
-    const QString filled = showAmount(kind, c, unit, o.executedQty, o.avgPrice);
-    const QString ordered = showAmount(kind, c, unit, o.origQty, o.avgPrice);
+    const Decimal size = StringDecimal::decimal(sizeText(c));
+    const Decimal avg = StringDecimal::decimal(o.avgPrice);
+    const QString filled = amountText(kind, unit, size, avg, o.executedQty, digits);
+    const QString ordered = amountText(kind, unit, size, avg, o.origQty, digits);
     QVariantMap idLine = line(lt("finance_order_no"), id);
     idLine.insert(QStringLiteral("copy"), true);
     const QVariantList order{
@@ -536,12 +539,8 @@ FuturesHistoryDetailTexts orderDetail(KlineMarketType kind, const FuturesSymbolM
         line(lt("order_quantity"), ordered + u' ' + unitText),
     };
     QVariantList fees;
-    if (FuturesOrderModelEx::isCloseSide(o)) {
-        // A loss in the fall colour and a gain in the rise colour; nothing made or lost stays plain.
-        const Decimal profit = StringDecimal::decimal(o.closeProfit);
-        const QString role = profit.isNegative() ? QStringLiteral("negative") : profit.isPositive() ? QStringLiteral("positive") : QString();
-        fees << line(lt("close_profit"), (o.closeProfit.isEmpty() ? kDash : down(o.closeProfit, feeDigits)) + u' ' + coin, role);
-    }
+    if (FuturesOrderModelEx::isCloseSide(o))
+        fees << line(lt("close_profit"), (o.closeProfit.isEmpty() ? kDash : down(o.closeProfit, feeDigits)) + u' ' + coin);
     fees << line(lt("fee"), down(o.fee, feeDigits) + u' ' + coin)
          << line(lt("futures_entrust_time"), time(o.createdTime, "yyyy/MM/dd HH:mm:ss"));
     FuturesHistoryDetailTexts d;
@@ -554,8 +553,10 @@ FuturesHistoryDetailTexts orderDetail(KlineMarketType kind, const FuturesSymbolM
     return d;
 }
 
-QVariantMap fillSection(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesTradeInfo& f)
+QVariantMap fillSection(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesTradeInfo& f,
+                        std::optional<UnitType> digitsUnit)
 {
+    const int digits = quantityDigits(kind, c, digitsUnit.value_or(unit));
     const int feeDigits = int(isUsdtMarginedMarket(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
     const QString role = f.takerMaker.value_or(QString());
     QString roleText = kDash;
@@ -570,7 +571,8 @@ QVariantMap fillSection(KlineMarketType kind, const FuturesSymbolModel& c, UnitT
         line(lt("time"), time(f.timestamp.value_or(0), "yyyy/MM/dd HH:mm:ss")),
         // A fill is valued at its own price, so an old fill keeps its amount.
         line(lt("wallet_fiat_deposit_amount"),
-             showAmount(kind, c, unit, f.quantity.value_or(QStringLiteral("0")), fillPrice) + u' ' +
+             amountText(kind, unit, StringDecimal::decimal(sizeText(c)), StringDecimal::decimal(fillPrice),
+                        f.quantity.value_or(QStringLiteral("0")), digits) + u' ' +
                  quantityUnit(kind, c, unit)),
         line(lt("price"), price(fillPrice, c) + u' ' + FuturesSymbolModelEx::priceUnit(c)),
         line(lt("fee_softnote"), down(f.fee.value_or(QString()), feeDigits) + u' ' + FuturesSymbolModelEx::coinUnit(c)),

@@ -149,11 +149,13 @@ HistoryRow billCell(const BalanceBillsModel& b, const std::optional<FuturesSymbo
 /// The symbol a bill's contract is looked up by: its symbol, else its coin in lower case.
 QString billLookupSymbol(const BalanceBillsModel& b);
 
-/// The order detail: header, order lines, fee lines and the number to copy.
+/// The order detail: header, order lines, fee lines and the number to copy. Amounts are in unit
+/// (the stored choice) at the decimals of digitsUnit (the futures state's choice; unit when none).
 FuturesHistoryDetailTexts orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
-                        FuturesEntrustTabType tab);
+                        FuturesEntrustTabType tab, std::optional<UnitType> digitsUnit = std::nullopt);
 /// One fill: lines [{title, value}]. Its quantity is valued at the fill's own price.
-QVariantMap fillSection(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesTradeInfo& f);
+QVariantMap fillSection(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesTradeInfo& f,
+                        std::optional<UnitType> digitsUnit = std::nullopt);
 /// The TP/SL detail: header, tpsl lines, execution lines; price as for tpSlCell.
 FuturesHistoryDetailTexts stopPlDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& price,
                          const FuturesOrderModel& o);

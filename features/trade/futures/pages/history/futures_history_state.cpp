@@ -11,6 +11,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/home/futures_confirm_all.h"
 #include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
 #include "features/trade/futures/pages/history/futures_history_rows.h"
@@ -308,7 +309,8 @@ void FuturesHistoryListState::setVisibleOnScreen(bool visible)
         return;
     if (!visible) {
         _user->stopUserFollow();
-    } else if (!_user->isFollowing()) {
+    } else if (!_user->isFollowing() && KlineMarketTypeOpenFuture::isOpenFuture(_kindOfMarket).value_or(false)) {
+        // Again only where the account is known to be open.
         _user->startUserFollow();
     }
 }
@@ -534,12 +536,7 @@ std::optional<QString> FuturesHistoryListState::cancelAllScope() const
 
 QString FuturesHistoryListState::cancelAllContent() const
 {
-    const QString base = _filter.kind == Kind::stopPL ? lt("futures_tp_sl_tips") : lt("futures_current_limit_tips");
-    const auto symbol = cancelAllScope();
-    // Say plainly which contracts the cancel reaches.
-    if (!symbol)
-        return base + u'\n' + lt("copytrade_all_futures");
-    return base + u'\n' + QString(*symbol).remove(u'_').toUpper();
+    return _filter.kind == Kind::stopPL ? lt("futures_tp_sl_tips") : lt("futures_current_limit_tips");
 }
 
 void FuturesHistoryListState::cancelAll()
@@ -663,6 +660,11 @@ void FuturesHistoryDetailState::setEntrustKind(const QString& kind)
     updateProperty(this, _entrustKind, kind, &FuturesHistoryDetailState::changed);
 }
 
+void FuturesHistoryDetailState::setWelfareAccount(bool on)
+{
+    updateProperty(this, _welfareAccount, on, &FuturesHistoryDetailState::changed);
+}
+
 void FuturesHistoryDetailState::setOrderJson(const QVariantMap& order)
 {
     _orderJson = order;
@@ -684,8 +686,10 @@ FuturesHistoryDetailTexts FuturesHistoryDetailState::detail() const
             _kind, c, state.unitType, FuturesDataCenter::getMathPrice(state, _order.symbol, priceTypeProvider().value()),
             _order);
     using Kind = futures_history::FuturesEntrustTabType;
+    // The amounts in the stored unit, at the decimals of the unit the futures state holds.
     return futures_history::orderDetail(_kind, c, _unit, _order,
-                                        _entrustKind == QLatin1String("liqEntrust") ? Kind::liqEntrust : Kind::limit);
+                                        _entrustKind == QLatin1String("liqEntrust") ? Kind::liqEntrust : Kind::limit,
+                                        state.unitType);
 }
 
 QVariantList FuturesHistoryDetailState::fills() const
@@ -693,9 +697,10 @@ QVariantList FuturesHistoryDetailState::fills() const
     QVariantList out;
     if (_entrustKind == QLatin1String("stopPL"))
         return out; // the TP/SL detail loads its fills but shows none
-    const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(_kind, _order.symbol);
+    const auto& state = futuresStateProvider(_kind).state();
+    const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(state, _order.symbol);
     for (const FuturesTradeInfo& f : _fills)
-        out << futures_history::fillSection(_kind, c, _unit, f);
+        out << futures_history::fillSection(_kind, c, _unit, f, state.unitType);
     return out;
 }
 
@@ -724,7 +729,7 @@ OwnedTask FuturesHistoryDetailState::loadPage(int page)
 {
     std::optional<QList<FuturesTradeInfo>> got;
     try {
-        got = co_await FuturesRepository(_kind).tradeListHistory(_order.id, page, false);
+        got = co_await FuturesRepository(_kind).tradeListHistory(_order.id, page, _welfareAccount);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesHistoryScreen) << "fills not loaded:" << e.what();
     }
@@ -759,7 +764,8 @@ void FuturesHistoryDetailState::open(KlineMarketType kind, const QJsonObject& or
     const QString file = tpsl ? QStringLiteral("FuturesHistoryStopPLDetail") : QStringLiteral("FuturesHistoryLimitDetail");
     RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/history/") + file + QStringLiteral(".qml")),
                    {{QStringLiteral("coinType"), int(kind)},
-                    {QStringLiteral("entrustKind"), kindName(tab)},
-                    {QStringLiteral("order"), order.toVariantMap()}}};
+                    {QStringLiteral("welfareAccount"), false},
+                    {QStringLiteral("orderModel"), order.toVariantMap()},
+                    {QStringLiteral("entrustTabType"), kindName(tab)}}};
     Router::instance().to(page, file);
 }

@@ -193,6 +193,8 @@ class FuturesHistoryDetailState : public QObject
     /// "limit", "liqEntrust" or "stopPL".
     Q_PROPERTY(QString entrustKind READ entrustKind WRITE setEntrustKind NOTIFY changed)
     Q_PROPERTY(QVariantMap order READ orderJson WRITE setOrderJson NOTIFY changed)
+    /// Sent unchanged with the fills request.
+    Q_PROPERTY(bool welfareAccount READ welfareAccount WRITE setWelfareAccount NOTIFY changed)
     Q_PROPERTY(FuturesHistoryDetailTexts detail READ detail NOTIFY detailChanged)
     Q_PROPERTY(QVariantList fills READ fills NOTIFY changed)
     Q_PROPERTY(bool hasNextPage READ hasNextPage NOTIFY changed)
@@ -207,6 +209,8 @@ public:
     void setEntrustKind(const QString& kind);
     QVariantMap orderJson() const { return _orderJson; }
     void setOrderJson(const QVariantMap& order);
+    bool welfareAccount() const { return _welfareAccount; }
+    void setWelfareAccount(bool on);
     FuturesHistoryDetailTexts detail() const;
     QVariantList fills() const;
     bool hasNextPage() const { return _hasNextPage; }
@@ -232,6 +236,7 @@ private:
 
     KlineMarketType _kind = KlineMarketType::uType;
     QString _entrustKind = QStringLiteral("limit");
+    bool _welfareAccount = false;
     QVariantMap _orderJson;
     FuturesOrderModel _order;
     UnitType _unit = UnitType::usdtValue;

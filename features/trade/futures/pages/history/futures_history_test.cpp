@@ -1,3 +1,4 @@
+#include "common/theme/screen_util.h"
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -26,6 +27,7 @@
 #include "tests/support/submit_failure_cases.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QUrlQuery>
@@ -225,6 +227,9 @@ TEST(FuturesHistoryRows, TpSlAdlAndBillRows)
     EXPECT_EQ(lineValue(row, 1), QStringLiteral("--")) << "no symbol, no contract name";
     EXPECT_EQ(lineValue(row, 2), QStringLiteral("-1.25"));
     EXPECT_EQ(lineValue(row, 4), QDateTime::fromMSecsSinceEpoch(0).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    // A bill's figures and id come as texts; a number there is no bill.
+    for (const char* json : {R"({"amount": -1.25})", R"({"afterAmount": 99})", R"({"id": 5000001})"})
+        EXPECT_THROW(BalanceBillsModel::fromJson(obj(json)), std::exception) << json;
 }
 
 TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
@@ -249,18 +254,21 @@ TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
     EXPECT_EQ(lineValue(d, "order", 1), QStringLiteral("Market"));
     EXPECT_EQ(lineValue(d, "order", 3), QStringLiteral("1.0000 USDT")) << "the order's average price";
     EXPECT_EQ(lineValue(d, "order", 4), QStringLiteral("2.0000 USDT"));
+    // The unit read from storage, at the decimals of the unit the futures state holds.
+    EXPECT_EQ(lineValue(orderDetail(KlineMarketType::uType, btc(), UnitType::usdtValue, o, K::limit, UnitType::cont), "order", 4),
+              QStringLiteral("2 USDT"));
     EXPECT_EQ(d.fees.size(), 2) << "an opening order has no closing profit";
     EXPECT_EQ(lineValue(d, "fees", 0), QStringLiteral("0.1234 USDT"));
 
-    // A closing order's profit: a loss in the fall colour, a gain in the rise colour, nothing plain.
+    // A closing order's profit: cut to the fee digits, in the plain value colour whatever its sign.
     o.orderSide = QStringLiteral("SELL");
-    const struct { const char* profit; const char* shown; const char* role; } closes[] = {
-        {"-12.345678", "-12.3456 USDT", "negative"}, {"3.2", "3.2000 USDT", "positive"}, {"0", "0.0000 USDT", ""}};
+    const struct { const char* profit; const char* shown; } closes[] = {
+        {"-12.345678", "-12.3456 USDT"}, {"3.2", "3.2000 USDT"}, {"0", "0.0000 USDT"}, {"", "-- USDT"}};
     for (const auto& c : closes) {
         o.closeProfit = QString::fromLatin1(c.profit);
         const QVariantMap close = orderDetail(KlineMarketType::uType, btc(), UnitType::usdtValue, o, K::limit).fees.value(0).toMap();
         EXPECT_EQ(close.value("value").toString(), QString::fromLatin1(c.shown)) << c.profit;
-        EXPECT_EQ(close.value("role").toString(), QString::fromLatin1(c.role)) << c.profit;
+        EXPECT_EQ(close.value("role").toString(), QString()) << c.profit;
     }
 }
 
@@ -352,14 +360,19 @@ protected:
         }
         return nullptr;
     }
-    // A text of the first row the list draws, found by objectName inside that row's delegate.
-    QString drawn(const char* listName, const char* objectName, const char* property = "text")
+    // An item of the first row the list draws, found by objectName inside that row's delegate.
+    QObject* drawnObject(const char* listName, const char* objectName)
     {
         auto* view = qobject_cast<QQuickItem*>(below(page().find<QObject>(QString::fromLatin1(listName)), QStringLiteral("historyListView")));
         QQuickItem* row = nullptr;
         if (!view || !QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0)) || !row)
-            return QStringLiteral("(no row)");
-        QObject* text = below(row, QString::fromLatin1(objectName));
+            return nullptr;
+        return below(row, QString::fromLatin1(objectName));
+    }
+    // A text of the first row the list draws.
+    QString drawn(const char* listName, const char* objectName, const char* property = "text")
+    {
+        QObject* text = drawnObject(listName, objectName);
         return text ? text->property(property).toString() : QStringLiteral("(no %1)").arg(QString::fromLatin1(objectName));
     }
     // The first drawn row shows its record's title text and line value (by role, not by position).
@@ -489,22 +502,35 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
         const char* valuePrefix;
         const char* name;
         std::vector<const char*> lines;
+        int gapAbove; // over the first row: finished orders and TP/SL orders only
     };
     // The first record of each kind: a forced close of 12 at 65,000.5 with 12.5 profit; a long's TP at
     // mark 70,000 closing all at market; a take-over of 40 contracts; a deleveraging of 8 at -4.
     for (const Kind& k : {Kind{K::liqEntrust, 5, "futures_history_liquidation", "historyCellName", "historyLineValue_",
-                               "BTCUSDT Perp", {"65,000.50", "65,000.50", "780.01", "12.5"}},
+                               "BTCUSDT Perp", {"65,000.50", "65,000.50", "780.01", "12.5"}, 12},
                           Kind{K::stopPL, 20, "futures_history_tpsl", "tpSlCellName", "tpSlLineValue_", "BTCUSDTPerp",
-                               {"Mark≥70,000.00", "Market", "All Positions"}},
+                               {"Mark≥70,000.00", "Market", "All Positions"}, 12},
                           Kind{K::takeover, 20, "futures_history_takeover", "historyCellName", "historyLineValue_",
-                               "BTCUSDT Perp", {"65,000.50", "2,600.02", "2,600.02"}},
+                               "BTCUSDT Perp", {"65,000.50", "2,600.02", "2,600.02"}, 12},
                           Kind{K::deleverage, 20, "futures_history_adl", "adlCellName", "adlValue_", "BTCUSDTPerp",
-                               {"65,000.50", "-4", "520.00"}}}) {
+                               {"65,000.50", "-4", "520.00"}, 0}}) {
         history->selectKind(k.kind);
         ASSERT_TRUE(page().waitFor([&] { return !history->isRefreshing() && history->rows().size() == k.count; })) << k.shotName;
         page().settle();
         page().screenshot(shot(QString::fromLatin1(k.shotName)));
         expectFirstRowDrawn("futuresHistoryHistory", k.name, k.nameObject, k.valuePrefix, k.lines);
+        auto* header = qobject_cast<QQuickItem*>(below(page().find<QObject>(QStringLiteral("futuresHistoryHistory")),
+                                                       QStringLiteral("historyListHeader")));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->height(), k.gapAbove) << k.shotName;
+        if (k.kind == K::deleverage) {
+            // Column titles and values alike at 12 points.
+            for (const char* name : {"adlTitle_0", "adlValue_0"}) {
+                QObject* text = drawnObject("futuresHistoryHistory", name);
+                ASSERT_TRUE(text) << name;
+                EXPECT_DOUBLE_EQ(text->property("font").value<QFont>().pointSizeF(), ScreenUtil::instance().spFont(12)) << name;
+            }
+        }
         if (k.kind == K::stopPL) {
             EXPECT_EQ(drawn("futuresHistoryHistory", "tpSlCellArrow", "path"), "assets/images/icon_arrow_right.svg");
         }
@@ -686,7 +712,7 @@ TEST_P(FuturesHistoryScreen, CancelAllReachesEveryContractUnlessOtherSymbolsAreH
     // Hiding the others narrows it to the trade screen's contract, whatever the list shows.
     futuresStateProvider(KlineMarketType::uType).updateSymbol(symbols[eth - 1]);
     hideOtherSymbolProvider().set(true);
-    EXPECT_TRUE(orders->cancelAllContent().endsWith(QStringLiteral("ETHUSDT")));
+    EXPECT_EQ(orders->cancelAllContent(), QStringLiteral("Confirm Cancellation of All Limit | Market Orders?"));
     EXPECT_TRUE(await(orders->confirmCancelAll()));
     ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 2; })) << "the BTC orders stay open";
     EXPECT_EQ(cancelAllSymbol(), QStringLiteral("eth_usdt"));
@@ -696,7 +722,6 @@ TEST_P(FuturesHistoryScreen, CancelAllReachesEveryContractUnlessOtherSymbolsAreH
     restThreeOrders();
     orders->selectSymbol(eth);
     ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 1; }));
-    EXPECT_TRUE(orders->cancelAllContent().endsWith(QStringLiteral("All Futures"))) << "the dialog says all";
     EXPECT_TRUE(await(orders->confirmCancelAll()));
     EXPECT_EQ(cancelAllSymbol(), QStringLiteral("(none)"));
     orders->selectSymbol(0);
@@ -820,7 +845,7 @@ TEST_P(FuturesHistoryScreen, DetailsPageTheirFillsAndShowTheTpSlFigures)
             many = QJsonDocument::fromJson(QByteArray::fromStdString(o.dump())).object();
     tpsl = QJsonDocument::fromJson(QByteArray::fromStdString(b.tpsl.at(1).dump())).object();
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryLimitDetail.qml"),
-                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), many.toVariantMap()}}));
+                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("orderModel"), many.toVariantMap()}}));
     auto* detail = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
     ASSERT_TRUE(page().waitFor([&] { return detail->fills().size() == 20; }));
     EXPECT_TRUE(detail->hasNextPage());
@@ -832,21 +857,22 @@ TEST_P(FuturesHistoryScreen, DetailsPageTheirFillsAndShowTheTpSlFigures)
     detail->copyId();
     EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), QStringLiteral("8000100"));
 
-    // The same order as a close at a loss: its closing profit in the fall colour.
+    // The same order as a close at a loss: its closing profit in the value colour of the other rows.
     QJsonObject closing = many;
     closing.insert(QStringLiteral("orderSide"), QStringLiteral("SELL"));
     closing.insert(QStringLiteral("closeProfit"), QStringLiteral("-12.5"));
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryLimitDetail.qml"),
-                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), closing.toVariantMap()}}));
+                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("orderModel"), closing.toVariantMap()}}));
     EXPECT_EQ(page().text("detailFeeValue_0"), QStringLiteral("-12.50 USDT"));
-    EXPECT_EQ(page().item("detailFeeValue_0")->property("color").value<QColor>(), AppThemeData::instance().currentColors()->negative());
+    EXPECT_EQ(page().item("detailFeeValue_0")->property("color").value<QColor>(),
+              page().item("detailFeeValue_1")->property("color").value<QColor>());
     auto* closed = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
     ASSERT_TRUE(page().waitFor([&] { return closed->fills().size() == 20; })) << "the shot shows the fills";
     page().settle();
     page().screenshot(shot("futures_history_close_detail"));
 
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryStopPLDetail.qml"),
-                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), tpsl.toVariantMap()}}));
+                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("orderModel"), tpsl.toVariantMap()}}));
     auto* tp = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
     ASSERT_TRUE(page().waitFor([&] { return !tp->detail().tpsl.isEmpty(); }));
     EXPECT_EQ(lineValue(tp->detail(), "exec", 2).right(5), QStringLiteral(" USDT"));

@@ -9,13 +9,15 @@ Item {
     /// One [startWidth, endWidth] pair per line.
     property var bars: [[96, 67]]
     property real inset: 16
+    /// Above and below the bars; the side inset unless given.
+    property real verticalInset: root.inset
     property real lineGap: 8
-    implicitHeight: lines.height + 2 * root.inset + 1
+    implicitHeight: lines.height + 2 * root.verticalInset + 1
 
     Column {
         id: lines
         x: root.inset
-        y: root.inset
+        y: root.verticalInset
         width: root.width - 2 * root.inset
         spacing: root.lineGap
         Repeater {

@@ -3,6 +3,6 @@ import App.features.trade
 
 FuturesInforsShimmerRow {
     objectName: "futuresTradingRulesCellShimmer"
-    inset: 10
+    verticalInset: 10
     bars: [[96, 67]]
 }

@@ -71,6 +71,26 @@ TEST(FuturesInforsRows, TradingRulesOfBothMarginKindsPrintRatesWithoutBinaryNois
     EXPECT_EQ(v.at(10), QStringLiteral("--")) << "no insurance-fund record";
 }
 
+// The lists' records write themselves back in their own key order, an absent member as null.
+TEST(FuturesInforsRows, RecordsWriteTheirKeysInTheirOwnOrder)
+{
+    const auto obj = [](const char* json) { return QJsonDocument::fromJson(json).object(); };
+    const struct { std::string written; const char* expected; } cases[] = {
+        {dumpCompact(FundingRatesPaging::fromJson(obj(R"({"hasNext": true, "items": [{"collectionInternal": 28800,
+            "createdTime": 5, "fundingRate": "0.0001", "id": "7", "symbol": "btc_usdt"}]})")).toJson()).toStdString(),
+         R"({"hasNext":true,"hasPrev":null,"items":[{"symbol":"btc_usdt","id":"7","fundingRate":"0.0001","createdTime":5,"collectionInternal":28800}]})"},
+        {dumpCompact(RiskFundPaging::fromJson(obj(R"({"items": [{"createdTime": 9, "amount": "12.5", "coin": "usdt", "id": "3"}]})")).toJson())
+             .toStdString(),
+         R"({"hasNext":null,"hasPrev":null,"items":[{"id":"3","coin":"usdt","amount":"12.5","createdTime":9}]})"},
+        {dumpCompact(RiskFundPaging::fromJson(obj("{}")).toJson()).toStdString(), R"({"hasNext":null,"hasPrev":null,"items":null})"},
+        {dumpCompact(IndexRoot::fromJson(obj(R"({"v": "2", "a": "1", "l": "9", "h": "11", "c": "10", "o": "9.5", "t": 60000, "p": "x",
+            "s": "btc_index"})")).toJson()).toStdString(),
+         R"({"s":"btc_index","p":"x","t":60000,"o":"9.5","c":"10","h":"11","l":"9","a":"1","v":"2"})"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.written, c.expected);
+}
+
 TEST(FuturesInforsRows, FundingRatesIntervalsSeriesSymbolsAndTiers)
 {
     for (const auto& [rate, text] : std::vector<std::pair<std::optional<QString>, const char*>>{
@@ -384,6 +404,20 @@ TEST_P(FuturesInforsScreen, WithoutAnswersEveryTabKeepsItsPlaceholderRows)
         ASSERT_TRUE(l) << name;
         ASSERT_TRUE(page().waitFor([&] { return !l->isLoading(); })) << name;
         EXPECT_TRUE(l->isWaitingLoad()) << name;
+    }
+    // The placeholder rows' stated insets: 16 at the sides; the trading rules' 10 above and below.
+    const struct { const char* name; double height; double barX; } rows[] = {
+        {"futuresRiskFundCellShimmer", 16 + 13 + 8 + 13 + 16 + 1, 16},
+        {"futuresTradingRulesCellShimmer", 10 + 13 + 10 + 1, 16},
+        {"futuresRiskLimitsCellShimmer", 16 + 13 + 8 + 13 + 16 + 1, 16},
+    };
+    for (const auto& r : rows) {
+        QQuickItem* row = page().item(QString::fromLatin1(r.name));
+        ASSERT_TRUE(row) << r.name;
+        EXPECT_DOUBLE_EQ(row->implicitHeight(), r.height) << r.name;
+        const QList<QQuickItem*> children = row->childItems();
+        ASSERT_FALSE(children.isEmpty()) << r.name;
+        EXPECT_DOUBLE_EQ(children.first()->x(), r.barX) << r.name;
     }
     page().settle();
     page().screenshot(shot("futures_infors_placeholder"));

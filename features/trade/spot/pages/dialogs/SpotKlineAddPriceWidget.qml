@@ -16,7 +16,6 @@ Item {
         x: ScreenUtil.w(16)
         y: ScreenUtil.w(24)
         width: root.width - 2 * ScreenUtil.w(16)
-        spacing: ScreenUtil.w(16)
 
         Text {
             objectName: "spotKlineAddPriceText"
