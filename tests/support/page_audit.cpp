@@ -39,7 +39,7 @@ constexpr bool kFails[kKindCount] = {
 
 struct Exception
 {
-    const char* screen; // "*": every screen that draws it
+    const char* screen; // a screen, or the component file that draws the item wherever it is shown; "*": every screen
     const char* item;   // objectName, the start of the text, or a text colour "#RRGGBB" for a contrast
     Kind kind;
     const char* reason;
@@ -79,6 +79,53 @@ const std::vector<Exception> kExceptions = {
     {"futures_info_tab_token", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
     {"kline_futures_info", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
     {"kline_futures_info_rules", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
+    // Cut, overlap and veils the design gives.
+    {"FuturesKLineInformationPage", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
+    {"EventContractRewardFundModule", "ecRewardStatLabel", Kind::Cut,
+     "the statistics cell's label: \"at most 2 lines, wrapping\" in \"a box exactly two lines high\", four equal cells to the card"},
+    {"EventContractCouponTicketStrip", "ecTicketRightTitle", Kind::Cut,
+     "the ticket's right title: \"medium 14, primary text colour, one line, ellipsis\""},
+    {"ConversationItem", "conversationLastMessage", Kind::Cut, "the conversation's \"Message line, one line with ellipsis\""},
+    {"MessagePage", "noticeKindLatest", Kind::Cut, "the notice kind's latest \"notice title in one line\" beside its time"},
+    {"MessageChatPage", "announcementText", Kind::Cut, "the announcement bar's \"announcement text in one line cut with an ellipsis\""},
+    {"ChatGroupProfilePage", "groupMemberName", Kind::Cut,
+     "the chat kit's member cells are as wide as their avatars (56); a longer name elides visibly"},
+    {"MyTeamItemsWidget", "Member Count", Kind::Cut,
+     "three columns \"in the width ratio 60 : 120 : 120\", titles \"cut with an ellipsis when too long\""},
+    {"MyTeamItemsWidget", "myTeamMemberNamePiece", Kind::Cut,
+     "the name takes what the badge, the remark button and the 76-wide \"View\" pill leave, and elides there"},
+    {"MyTeamOrderItemsWidget", "myTeamOrderLeft", Kind::Cut,
+     "the order's name line elides before \"UID:\" and its copy icon, which keep their room"},
+    {"VisaApplyVirtualCardSheet", "visaApplySupport", Kind::Cut,
+     "the support text: \"at most 2 lines cut with an ellipsis, in a box exactly two lines high so that all cards keep the same height\""},
+    {"visa_outbound_favourite_sheet", "Please enter last name", Kind::Cut,
+     "the name boxes are \"two equal columns 8 pixels apart\", each a \"single-line input\" in a 48-pixel box"},
+    {"visa_outbound_favourite_sheet", "Please enter first name", Kind::Cut,
+     "the name boxes are \"two equal columns 8 pixels apart\", each a \"single-line input\" in a 48-pixel box"},
+    {"InviteCommissionPage", "commissionUserName", Kind::Cut,
+     "the user row's \"display name (_getDisplayName, one line, ellipsis)\" in the first of columns of 4, 3 and 3 parts"},
+    {"InviteTabHeaderBar", "tabHeaderLinkText", Kind::Cut, "the header link: \"at most 80 points wide, one line, ellipsis\""},
+    {"CopyWidget", "copyWidgetValue", Kind::Cut, "the value: \"in at most 2 lines with an ellipsis when maxTwoLines\""},
+    {"InvitePage", "inviteLinkValue", Kind::Cut, "the link row: \"link right-aligned on one line, cut with an ellipsis\""},
+    {"pledge_tab3_failed", "Release Remaining Funds", Kind::Cut,
+     "the flow card's \"First line: the title, then the sign ... then USDT\": a title longer than the line leaves elides"},
+    {"ravu_card_payee_form_add", "Please enter the address accurately", Kind::Cut,
+     "the design's \"standard single-line form field\": \"one line of 14sp text\" in a box 48 tall, so a long hint elides"},
+    {"ravu_card_payee_form_add", "Please enter the bank name accurately", Kind::Cut,
+     "the design's \"standard single-line form field\": \"one line of 14sp text\" in a box 48 tall, so a long hint elides"},
+    {"RavuCardTransactionRecordPage", "ravuRecordsCardChipText", Kind::Cut,
+     "the bank-card chip's name is \"cut with an ellipsis beyond 82 logical pixels\""},
+    {"RavuCardTransferPayeeCard", "ravuTransferPayeeBank", Kind::Cut, "the payee card's \"second line (one line, cut with an ellipsis)\""},
+    {"security_center_home", "bindItemTitle", Kind::Cut,
+     "the row title is \"one line\", \"taking the free width\" beside its one-line status text"},
+    {"ItemChooseDialog", "itemChooseTitle", Kind::Cut, "the sheet's header: \"title ... on one line, cut with an ellipsis\""},
+    {"futures_detail_rows", "longTitle", Kind::Cut, "the row's title \"shrinks when space is short\" beside its value"},
+    {"TextWithTipsWidget", "tipsLabel / ThemedImage popup_arrow_down.svg", Kind::Overlap,
+     "the bubble's top is \"y − 38 − 10\" (\"the bubble, taken as 38 high, sits 10 above the label\"): a two-line tip reaches the label"},
+    {"EventContractRewardOverlay", "ecRewardPickArea", Kind::Veil,
+     "the gift overlay \"covers the screen from\" the marquee's bottom edge \"to the bottom\" over a \"transparent barrier\""},
+    {"KChartMainWidget", "klineMoreDim", Kind::Veil,
+     "the more-intervals dim runs \"from top to the bottom of the screen\"; \"Above top ... nothing is dimmed\""},
 };
 
 // Texts below this ratio on what is under them are hard to read; icons below the icon ratio at
@@ -95,6 +142,7 @@ struct Shown
     QRectF visible; // the part of it not clipped away
     int order = 0;  // paint order
     double opacity = 1;
+    QRectF hole = {}; // a mask's clear window onto what is under it
 };
 
 bool isText(QQuickItem* it)
@@ -176,6 +224,9 @@ QRectF textBox(QQuickItem* it)
         y = t + hh - ch;
     else if (v & Qt::AlignVCenter)
         y = t + (hh - ch) / 2;
+    // An input scrolls its text to keep the cursor in view: what it shows stays inside its box.
+    if (!it->inherits("QQuickText"))
+        return QRectF(x, y, cw, ch).intersected(QRectF(l, t, std::max(0.0, w), std::max(0.0, hh)));
     return QRectF(x, y, cw, ch);
 }
 
@@ -210,7 +261,7 @@ QRectF imageBox(QQuickItem* it)
 struct Walk
 {
     QQuickWindow* window = nullptr;
-    std::vector<Shown> texts, images, rects, veils, dims;
+    std::vector<Shown> texts, images, rects, veils, dims, masks;
     int order = 0;
 
     void visit(QQuickItem* it, QRectF clip, double opacity)
@@ -261,8 +312,25 @@ struct Walk
                 && own.width() >= win.width() * 0.95 && own.height() >= win.height() * 0.5)
                 veils.push_back(Shown{it, own, own.intersected(clip), at, a});
         }
-        if (it->parentItem() && it->parentItem()->inherits("QQuickOverlay") && !it->inherits("QQuickPopupItem"))
-            dims.push_back(Shown{it, own, own.intersected(clip), at, opacity});
+        // A popup's dim: a see-through layer the overlay holds beside its popups (a tip bubble or a
+        // menu placed on the overlay is not one).
+        if (it->parentItem() && it->parentItem()->inherits("QQuickOverlay") && !it->inherits("QQuickPopupItem")) {
+            const QColor c = it->property("color").value<QColor>();
+            const double a = c.isValid() ? c.alphaF() * opacity : 0;
+            if (a > 0.02 && a <= 0.97)
+                dims.push_back(Shown{it, own, own.intersected(clip), at, opacity});
+        }
+        // A painted mask across the window (a guided tour's), dimming all but its hole.
+        const QColor mask = it->property("maskColor").value<QColor>();
+        if (mask.isValid() && mask.alphaF() * opacity >= 0.25 && own.width() >= window->width() * 0.95
+            && own.height() >= window->height() * 0.5) {
+            Shown m{it, own, own.intersected(clip), at, mask.alphaF() * opacity};
+            const QRectF hole(it->property("holeX").toDouble(), it->property("holeY").toDouble(),
+                              it->property("holeWidth").toDouble(), it->property("holeHeight").toDouble());
+            if (!hole.isEmpty())
+                m.hole = it->mapRectToScene(hole);
+            masks.push_back(m);
+        }
     }
 };
 
@@ -477,6 +545,27 @@ double inkShare(const QImage& img, const QRectF& r, double scale)
     return double(ink) / (px.width() * px.height());
 }
 
+// Whether a and b lie on different layers at p: a veil, a tour mask or a nearly opaque fill (a dialog's
+// panel, a toast) is drawn between them there, so the later one is read on its own ground and the
+// earlier one is dimmed or hidden under it.
+bool separated(const Walk& w, const Shown& a, const Shown& b, QPointF p)
+{
+    const Shown& lo = a.order < b.order ? a : b;
+    const Shown& hi = a.order < b.order ? b : a;
+    auto between = [&](const Shown& r) {
+        return r.order > lo.order && r.order < hi.order && !isAncestor(r.item, lo.item) && r.visible.contains(p)
+            && !r.hole.contains(p);
+    };
+    for (const auto* layers : {&w.veils, &w.masks})
+        for (const Shown& r : *layers)
+            if (between(r))
+                return true;
+    for (const Shown& r : w.rects)
+        if (r.opacity >= 0.75 && between(r))
+            return true;
+    return false;
+}
+
 void checkOverlaps(const Walk& w, const QImage& img, double scale, std::vector<Finding>& out)
 {
     auto hidden = [&](const Shown& s, QPointF p) { return covered(w, s, p, true); };
@@ -493,7 +582,7 @@ void checkOverlaps(const Walk& w, const QImage& img, double scale, std::vector<F
         // Only icons count: a larger picture under a text is its backdrop or decoration.
         if (image && (b.rect.width() > kIconSize || b.rect.height() > kIconSize))
             return;
-        if (hidden(a, r.center()) || hidden(b, r.center()))
+        if (hidden(a, r.center()) || hidden(b, r.center()) || separated(w, a, b, r.center()))
             return;
         // Boxes that meet where neither draws (a floating label's leading over its field) do not overprint.
         if (inkShare(img, r, scale) < 0.1)
@@ -538,6 +627,33 @@ void checkVeils(const Walk& w, std::vector<Finding>& out)
         check(d);
 }
 
+// The QML files the item is drawn inside, innermost first.
+QStringList componentsOf(const QQuickItem* it)
+{
+    QStringList files;
+    for (const QQuickItem* p = it; p; p = p->parentItem()) {
+        const QQmlContext* context = qmlContext(p);
+        const QString file = context ? QFileInfo(context->baseUrl().path()).completeBaseName() : QString();
+        if (!file.isEmpty() && !files.contains(file))
+            files << file;
+    }
+    return files;
+}
+
+void nameComponents(const Walk& w, std::vector<Finding>& out)
+{
+    QHash<QString, const QQuickItem*> byName;
+    for (const auto* list : {&w.texts, &w.images, &w.rects, &w.veils, &w.dims})
+        for (const Shown& s : *list)
+            byName.insert(describe(s.item), s.item);
+    for (Finding& f : out)
+        for (const QString& name : f.item.split(QStringLiteral(" / ")))
+            if (const QQuickItem* it = byName.value(name))
+                for (const QString& file : componentsOf(it))
+                    if (!f.components.contains(file))
+                        f.components << file;
+}
+
 } // namespace
 
 const char* kindName(Kind kind)
@@ -566,6 +682,8 @@ std::vector<Finding> audit(QQuickWindow* window, const QImage& image)
     checkImages(w, image, scale, out);
     checkOverlaps(w, image, scale, out);
     checkVeils(w, out);
+    if (!out.empty())
+        nameComponents(w, out);
     return out;
 }
 
@@ -573,7 +691,9 @@ bool excepted(const Finding& finding, const QStringList& screens)
 {
     for (const Exception& e : kExceptions) {
         const bool everywhere = qstrcmp(e.screen, "*") == 0;
-        if (e.kind != finding.kind || !*e.screen || (!everywhere && !screens.contains(QLatin1String(e.screen))))
+        const QLatin1String screen(e.screen);
+        if (e.kind != finding.kind || !*e.screen
+            || (!everywhere && !screens.contains(screen) && !finding.components.contains(screen)))
             continue;
         const QString item = QString::fromUtf8(e.item);
         // A colour of the theme: "(#A0A3A7 on" or "(#FFFFFF on #00ADCB)" in the measure.

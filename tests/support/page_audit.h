@@ -27,13 +27,17 @@ struct Finding
     QString item;
     /// What was measured, e.g. "elided: box 80 wide, text needs 132".
     QString measure;
+    /// The QML files (base names) of the components the item is drawn inside, innermost first: an
+    /// exception may name the component that draws it on every screen.
+    QStringList components = {};
 };
 
 /// Every finding on the window as it is drawn in image (a grab of the same window, same frame).
 std::vector<Finding> audit(QQuickWindow* window, const QImage& image);
 
 /// Whether the exceptions table lets the finding pass on any of the given screen names (a shot's
-/// name without its theme, or the page's QML file name without ".qml").
+/// name without its theme, or the page's QML file name without ".qml") or inside one of its
+/// components.
 bool excepted(const Finding& finding, const QStringList& screens);
 
 /// Whether a finding of this kind fails the test (else it is only printed with the "page-audit:"
