@@ -391,6 +391,8 @@ void FuturesStopPLSettingsFormWidgetState::clearInput()
 {
     for (T t : {T::p_trigger, T::p_updown, T::l_trigger, T::l_updown})
         setInput(t, {});
+    // The order tab's side is the slot's, which the dialog has just set: the labels follow it.
+    emit setupChanged();
     const FuturesStopPLState s = slot();
     QTimer::singleShot(0, this, [this, p = s.pTriggerPrice, l = s.lTriggerPrice] {
         inputValueChanged(T::p_trigger, p);
