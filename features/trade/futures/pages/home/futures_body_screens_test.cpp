@@ -485,6 +485,15 @@ TEST_P(FuturesBodyScreens, TheAdlBarsLightByLevel)
     EXPECT_TRUE(shown.dialogs.back().content.startsWith(q("Margin Ratio = Maintenance Margin")));
     EXPECT_EQ(shown.dialogs.back().okText, q("OK"));
     EXPECT_FALSE(shown.dialogs.back().twoButtons);
+
+    // "Close All Positions" asks first, its question centred.
+    shown.dialogs.clear();
+    positions.closeAll();
+    ASSERT_TRUE(page().waitFor([&] { return !shown.dialogs.empty(); }));
+    EXPECT_EQ(shown.dialogs.back().title, q("Close All Positions"));
+    EXPECT_EQ(shown.dialogs.back().contentTextAlign, Qt::AlignHCenter);
+    EXPECT_EQ(shown.dialogs.back().okText, q("Confirm"));
+    EXPECT_TRUE(shown.dialogs.back().twoButtons);
 }
 
 } // namespace
