@@ -131,8 +131,6 @@ void ContractPageState::openContractDemo()
     Navigation::run(kDemoRoute, Router::instance().to(page, kDemoRoute));
 }
 
-void ContractPageState::openDemo() { openContractDemo(); }
-
 SymbolChangeController& ContractPageState::symbolChangeController()
 {
     static SymbolChangeController channel;
