@@ -120,6 +120,8 @@ const std::vector<Exception> kExceptions = {
      "the row title is \"one line\", \"taking the free width\" beside its one-line status text"},
     {"ItemChooseDialog", "itemChooseTitle", Kind::Cut, "the sheet's header: \"title ... on one line, cut with an ellipsis\""},
     {"futures_detail_rows", "longTitle", Kind::Cut, "the row's title \"shrinks when space is short\" beside its value"},
+    {"FuturesActivatePriceView", "dropListViewText", Kind::Cut,
+     "the price-kind selector is \"52 × 36\" with \"centred text, no arrow\", inside its 12 of space at each side"},
     {"TextWithTipsWidget", "tipsLabel / ThemedImage popup_arrow_down.svg", Kind::Overlap,
      "the bubble's top is \"y − 38 − 10\" (\"the bubble, taken as 38 high, sits 10 above the label\"): a two-line tip reaches the label"},
     {"EventContractRewardOverlay", "ecRewardPickArea", Kind::Veil,
