@@ -494,6 +494,7 @@ TEST_P(FuturesEntryInputsScreen, TheQuantityBarAndTheSmallSheets)
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTpSlModeWidget.qml"),
                             {{QStringLiteral("width"), 320}, {QStringLiteral("offerDontShowAgain"), true}}));
     EXPECT_TRUE(page().shown("futuresTpSlModeNoPrompt"));
+    EXPECT_EQ(page().root()->property("openTransitionMs").toInt(), 300) << "it fades in with its veil";
     page().root()->property("mode").value<FuturesTpSlModeWidgetState*>()->flip();
     EXPECT_TRUE(waitFor([&] { return await(LocalDataStore::getBool(FuturesTpSlModeWidgetState::kKey)) == true; }));
     page().screenshot(shot("futures_tpsl_mode"));
