@@ -166,6 +166,10 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
     (void)await(LocalDataStore::getBool(FuturesTpSlModeWidgetState::kKey)); // the sheet's own read has landed too
     page().settle();
     EXPECT_EQ(opened("FuturesTpSlModeWidget.qml"), explained + 1) << "no explanation once declined";
+    // A tap beside the sheet leaves it open: only its close icon or a placed TP/SL ends it.
+    ASSERT_TRUE(Router::instance().top()->page.component.toString().endsWith(q("FuturesStopPLSettingsPositionDialog.qml")));
+    EXPECT_FALSE(Router::instance().dismiss(qint64(Router::instance().top()->key)));
+    EXPECT_EQ(opened("FuturesStopPLSettingsPositionDialog.qml"), sheets + 2);
 
     // Each card's edit icon opens the leverage sheet of that card's own side.
     for (int i = 0; i < 2; ++i) {
