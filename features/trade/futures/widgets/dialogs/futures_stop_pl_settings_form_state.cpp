@@ -415,7 +415,10 @@ void FuturesStopPLSettingsFormWidgetState::focusChanged(int type, bool hasFocus)
     case T::p_updown:
     case T::l_updown:
         if (negativeOnly(t)) {
-            if (hasFocus && !text.trimmed().startsWith(QLatin1Char('-'))) {
+            if (hasFocus && blank(text)) {
+                // Only the sign is offered: a tap into the field sets no trigger.
+                setInput(t, QStringLiteral("-"));
+            } else if (hasFocus && !text.trimmed().startsWith(QLatin1Char('-'))) {
                 setInput(t, M::forceNegative(text.trimmed()));
                 inputValueChanged(t, input(t));
             } else if (!hasFocus && text.trimmed() == QLatin1String("-")) {
