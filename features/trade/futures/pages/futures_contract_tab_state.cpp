@@ -131,6 +131,8 @@ void ContractPageState::openContractDemo()
     Navigation::run(kDemoRoute, Router::instance().to(page, kDemoRoute));
 }
 
+void ContractPageState::openDemo() { openContractDemo(); }
+
 SymbolChangeController& ContractPageState::symbolChangeController()
 {
     static SymbolChangeController channel;

@@ -63,6 +63,8 @@ public:
     Q_INVOKABLE void onTabAction(int index);
     /// Pushes the demo trading frame: the simulated USDT-margined market on a page of its own.
     static void openContractDemo();
+    /// The frame's "Contract Demo" button: demo trading.
+    Q_INVOKABLE void openDemo();
 
 Q_SIGNALS:
     void eventTabShownChanged();

@@ -88,16 +88,16 @@ TEST_P(FuturesEntryScreens, TheDemoPageTradesTheSimulatedMarketAndGoesBackToLive
     ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
 }
 
-// The live contract tab has no way into demo trading of its own: only the tab action 3, which its two
-// titles never report, opens it.
-TEST_P(FuturesEntryScreens, TheLiveContractTabOpensDemoTradingOnlyThroughTheTabAction)
+// The live contract tab's own button leads to demo trading (the two titles never report the tab
+// action 3, which opens it too), and the demo page's leads back.
+TEST_P(FuturesEntryScreens, TheContractTabsDemoButtonAndTheTabActionOpenDemoTrading)
 {
     signIn();
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/app/router/RouterStackView.qml")));
     RoutePage contract;
     contract.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml"));
     Navigation::run(QStringLiteral("contract"), Router::instance().to(contract, QStringLiteral("contract")));
-    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("contractTabFrame")) != nullptr; }));
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("futuresDemoEntry")) != nullptr; }));
     page().waitForStackIdle();
     EXPECT_FALSE(page().shown(QStringLiteral("futuresDemoBack"))) << "the live frame has no way back";
     EXPECT_LE(page().item(QStringLiteral("contractTabFrame"))->property("titles").toList().size(), 2);
@@ -115,6 +115,14 @@ TEST_P(FuturesEntryScreens, TheLiveContractTabOpensDemoTradingOnlyThroughTheTabA
     EXPECT_EQ(Router::instance().currentRoute(), ContractPageState::kDemoRoute);
     page().waitForStackIdle();
     EXPECT_EQ(page().text(QStringLiteral("futuresDemoBackText")), QStringLiteral("Back to Live Trading"));
+    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoBack")));
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
+    page().waitForStackIdle();
+
+    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoEntry")));
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("futures_demo_tab_controller")) != nullptr; }));
+    EXPECT_EQ(Router::instance().depth(), depth + 1);
+    page().waitForStackIdle();
     ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoBack")));
     ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
 }

@@ -5,7 +5,8 @@ import App.features.trade
 // The contract tab's frame: "USDT-M" holds the USDT-margined trade body with the order form and
 // the order book in its form slot; "Event Contract" comes while `tabState` offers it. Both pages
 // stay alive while the other is selected. With `demo` it is the demo trading page: one "USDT-M" tab
-// over the simulated market and "Back to Live Trading" at the top right.
+// over the simulated market and "Back to Live Trading" at the top right, where the live frame has
+// "Contract Demo".
 Item {
     id: frame
     objectName: frame.demo ? "futuresDemoPage" : "homeFuturesPage"
@@ -27,6 +28,30 @@ Item {
                 ? [Lt.text("futures_u_market"), Lt.text("event_contract_title")] : [Lt.text("futures_u_market")]
         pages: frame.demo ? [usdtPage] : [usdtPage, eventContractPage]
         onExtraTab: (index) => { if (!frame.demo && frame.tabState) frame.tabState.onTabAction(index) }
+    }
+
+    // The live frame's way into demo trading, where the demo page has its way back.
+    Rectangle {
+        objectName: "futuresDemoEntry"
+        visible: !frame.demo && frame.tabState !== null
+        anchors.top: parent.top
+        anchors.topMargin: frame.topInset + 9
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        width: demoText.implicitWidth + 16
+        height: demoText.implicitHeight + 8
+        radius: 3
+        color: AppTheme.colors.bgCommonSecondary
+        Text {
+            id: demoText
+            textFormat: Text.PlainText
+            anchors.centerIn: parent
+            text: Lt.text("futures_contract_demo")
+            font.pointSize: ScreenUtil.spFont(11)
+            font.weight: Font.Medium
+            color: AppTheme.colors.textPrimary
+        }
+        TapHandler { onTapped: frame.tabState.openDemo() }
     }
 
     // Demo trading only: back to the live frame.
