@@ -25,16 +25,16 @@ namespace page_audit {
 namespace {
 
 // Which kinds fail the test and which only print ("page-audit:" on stderr). A kind fails once it is
-// clean over every screen; each kind below still has findings open on some screens (they are being
-// mended), so it reports for now. Turn a kind on here when a run with RAVU_PAGE_AUDIT=report prints
-// none of it.
+// clean over every screen: cut, overlap and veil are; a kind still off has findings open on some
+// screens (they are being mended), so it reports for now. Turn a kind on here when a run with
+// RAVU_PAGE_AUDIT=report prints none of it.
 constexpr bool kFails[kKindCount] = {
-    /* Cut          */ false,
-    /* Overlap      */ false,
+    /* Cut          */ true,
+    /* Overlap      */ true,
     /* TextContrast */ false,
     /* IconContrast */ false,
     /* Picture      */ false,
-    /* Veil         */ false,
+    /* Veil         */ true,
 };
 
 struct Exception
