@@ -25,21 +25,22 @@ namespace page_audit {
 namespace {
 
 // Which kinds fail the test and which only print ("page-audit:" on stderr). A kind fails once it is
-// clean over every screen: icons and pictures are; the others still have findings open on some
-// screens (they are being mended), so they report for now. Turn a kind on here when a run with
+// clean over every screen: cut, overlap, veil, icons and pictures are; a kind still off has findings
+// open on some screens (they are being mended), so it reports for now. Turn a kind on here when a run
+// with RAVU_PAGE_AUDIT=report prints none of it.
 // RAVU_PAGE_AUDIT=report prints none of it.
 constexpr bool kFails[kKindCount] = {
-    /* Cut          */ false,
-    /* Overlap      */ false,
+    /* Cut          */ true,
+    /* Overlap      */ true,
     /* TextContrast */ false,
     /* IconContrast */ true,
     /* Picture      */ true,
-    /* Veil         */ false,
+    /* Veil         */ true,
 };
 
 struct Exception
 {
-    const char* screen; // "*": every screen that draws it
+    const char* screen; // a screen, or the component file that draws the item wherever it is shown; "*": every screen
     const char* item;   // objectName, the start of the text, or a text colour "#RRGGBB" for a contrast
     Kind kind;
     const char* reason;
@@ -170,6 +171,55 @@ const std::vector<Exception> kExceptions = {
     {"FinanceOrderDetailPage", "Bonus Recalled", Kind::TextContrast,
      "the design's bonus badge: \"Bonus Recalled\" \"in white on an orange gradient from #FF7A2F to #FF9D0A\""},
     {"VisaApplyVirtualCardSheet", "VISA", Kind::TextContrast, "the design's card face: \"at the bottom right it shows the text VISA in white, bold\""},
+    // Cut, overlap and veils the design gives.
+    {"FuturesKLineInformationPage", "Trading Rules", Kind::Cut, "the design's pill is \"one line with ellipsis, at most 88 units wide\""},
+    {"EventContractRewardFundModule", "ecRewardStatLabel", Kind::Cut,
+     "the statistics cell's label: \"at most 2 lines, wrapping\" in \"a box exactly two lines high\", four equal cells to the card"},
+    {"EventContractCouponTicketStrip", "ecTicketRightTitle", Kind::Cut,
+     "the ticket's right title: \"medium 14, primary text colour, one line, ellipsis\""},
+    {"ConversationItem", "conversationLastMessage", Kind::Cut, "the conversation's \"Message line, one line with ellipsis\""},
+    {"MessagePage", "noticeKindLatest", Kind::Cut, "the notice kind's latest \"notice title in one line\" beside its time"},
+    {"MessageChatPage", "announcementText", Kind::Cut, "the announcement bar's \"announcement text in one line cut with an ellipsis\""},
+    {"ChatGroupProfilePage", "groupMemberName", Kind::Cut,
+     "the chat kit's member cells are as wide as their avatars (56); a longer name elides visibly"},
+    {"MyTeamItemsWidget", "Member Count", Kind::Cut,
+     "three columns \"in the width ratio 60 : 120 : 120\", titles \"cut with an ellipsis when too long\""},
+    {"MyTeamItemsWidget", "myTeamMemberNamePiece", Kind::Cut,
+     "the name takes what the badge, the remark button and the 76-wide \"View\" pill leave, and elides there"},
+    {"MyTeamOrderItemsWidget", "myTeamOrderLeft", Kind::Cut,
+     "the order's name line elides before \"UID:\" and its copy icon, which keep their room"},
+    {"VisaApplyVirtualCardSheet", "visaApplySupport", Kind::Cut,
+     "the support text: \"at most 2 lines cut with an ellipsis, in a box exactly two lines high so that all cards keep the same height\""},
+    {"visa_outbound_favourite_sheet", "Please enter last name", Kind::Cut,
+     "the name boxes are \"two equal columns 8 pixels apart\", each a \"single-line input\" in a 48-pixel box"},
+    {"visa_outbound_favourite_sheet", "Please enter first name", Kind::Cut,
+     "the name boxes are \"two equal columns 8 pixels apart\", each a \"single-line input\" in a 48-pixel box"},
+    {"InviteCommissionPage", "commissionUserName", Kind::Cut,
+     "the user row's \"display name (_getDisplayName, one line, ellipsis)\" in the first of columns of 4, 3 and 3 parts"},
+    {"InviteTabHeaderBar", "tabHeaderLinkText", Kind::Cut, "the header link: \"at most 80 points wide, one line, ellipsis\""},
+    {"CopyWidget", "copyWidgetValue", Kind::Cut, "the value: \"in at most 2 lines with an ellipsis when maxTwoLines\""},
+    {"InvitePage", "inviteLinkValue", Kind::Cut, "the link row: \"link right-aligned on one line, cut with an ellipsis\""},
+    {"pledge_tab3_failed", "Release Remaining Funds", Kind::Cut,
+     "the flow card's \"First line: the title, then the sign ... then USDT\": a title longer than the line leaves elides"},
+    {"ravu_card_payee_form_add", "Please enter the address accurately", Kind::Cut,
+     "the design's \"standard single-line form field\": \"one line of 14sp text\" in a box 48 tall, so a long hint elides"},
+    {"ravu_card_payee_form_add", "Please enter the bank name accurately", Kind::Cut,
+     "the design's \"standard single-line form field\": \"one line of 14sp text\" in a box 48 tall, so a long hint elides"},
+    {"RavuCardTransactionRecordPage", "ravuRecordsCardChipText", Kind::Cut,
+     "the bank-card chip's name is \"cut with an ellipsis beyond 82 logical pixels\""},
+    {"RavuCardTransferPayeeCard", "ravuTransferPayeeBank", Kind::Cut, "the payee card's \"second line (one line, cut with an ellipsis)\""},
+    {"security_center_home", "bindItemTitle", Kind::Cut,
+     "the row title is \"one line\", \"taking the free width\" beside its one-line status text"},
+    {"ItemChooseDialog", "itemChooseTitle", Kind::Cut, "the sheet's header: \"title ... on one line, cut with an ellipsis\""},
+    {"futures_detail_rows", "longTitle", Kind::Cut, "the row's title \"shrinks when space is short\" beside its value"},
+    {"FuturesActivatePriceView", "dropListViewText", Kind::Cut,
+     "the price-kind selector is \"52 × 36\" with \"centred text, no arrow\", inside its 12 of space at each side"},
+    {"TextWithTipsWidget", "tipsLabel / ThemedImage popup_arrow_down.svg", Kind::Overlap,
+     "the bubble's top is \"y − 38 − 10\" (\"the bubble, taken as 38 high, sits 10 above the label\"): a two-line tip reaches the label"},
+    {"EventContractRewardOverlay", "ecRewardPickArea", Kind::Veil,
+     "the gift overlay \"covers the screen from\" the marquee's bottom edge \"to the bottom\" over a \"transparent barrier\""},
+    {"KChartMainWidget", "klineMoreDim", Kind::Veil,
+     "the more-intervals dim runs \"from top to the bottom of the screen\"; \"Above top ... nothing is dimmed\""},
 };
 
 // Texts below this ratio on what is under them are hard to read; icons below the icon ratio at
@@ -292,6 +342,9 @@ QRectF textBox(QQuickItem* it)
         y = t + hh - ch;
     else if (v & Qt::AlignVCenter)
         y = t + (hh - ch) / 2;
+    // An input scrolls its text to keep the cursor in view: what it shows stays inside its box.
+    if (!it->inherits("QQuickText"))
+        return QRectF(x, y, cw, ch).intersected(QRectF(l, t, std::max(0.0, w), std::max(0.0, hh)));
     return QRectF(x, y, cw, ch);
 }
 
@@ -389,8 +442,14 @@ struct Walk
                 layer.hole = it->mapRectToScene(hole);
             layers.push_back(layer);
         }
-        if (it->parentItem() && it->parentItem()->inherits("QQuickOverlay") && !it->inherits("QQuickPopupItem"))
-            dims.push_back(Shown{it, own, own.intersected(clip), at, opacity});
+        // A popup's dim: a see-through layer the overlay holds beside its popups (a tip bubble or a
+        // menu placed on the overlay is not one).
+        if (it->parentItem() && it->parentItem()->inherits("QQuickOverlay") && !it->inherits("QQuickPopupItem")) {
+            const QColor c = it->property("color").value<QColor>();
+            const double a = c.isValid() ? c.alphaF() * opacity : 0;
+            if (a > 0.02 && a <= 0.97)
+                dims.push_back(Shown{it, own, own.intersected(clip), at, opacity});
+        }
     }
 };
 
@@ -659,6 +718,28 @@ double inkShare(const QImage& img, const QRectF& r, double scale)
     return double(ink) / (px.width() * px.height());
 }
 
+// Whether a and b lie on different layers at p: a veil, a tour mask or a nearly opaque fill (a dialog's
+// panel, a toast) is drawn between them there, so the later one is read on its own ground and the
+// earlier one is dimmed or hidden under it.
+bool separated(const Walk& w, const Shown& a, const Shown& b, QPointF p)
+{
+    const Shown& lo = a.order < b.order ? a : b;
+    const Shown& hi = a.order < b.order ? b : a;
+    auto between = [&](const Shown& r) {
+        return r.order > lo.order && r.order < hi.order && !isAncestor(r.item, lo.item) && r.visible.contains(p);
+    };
+    for (const Shown& r : w.veils)
+        if (between(r))
+            return true;
+    for (const Layer& l : w.layers)
+        if (between(l.shown) && !l.hole.contains(p))
+            return true;
+    for (const Shown& r : w.rects)
+        if (r.opacity >= 0.75 && between(r))
+            return true;
+    return false;
+}
+
 void checkOverlaps(const Walk& w, const QImage& img, double scale, std::vector<Finding>& out)
 {
     auto hidden = [&](const Shown& s, QPointF p) { return covered(w, s, p, true); };
@@ -675,7 +756,7 @@ void checkOverlaps(const Walk& w, const QImage& img, double scale, std::vector<F
         // Only icons count: a larger picture under a text is its backdrop or decoration.
         if (image && (b.rect.width() > kIconSize || b.rect.height() > kIconSize))
             return;
-        if (hidden(a, r.center()) || hidden(b, r.center()))
+        if (hidden(a, r.center()) || hidden(b, r.center()) || separated(w, a, b, r.center()))
             return;
         // Boxes that meet where neither draws (a floating label's leading over its field) do not overprint.
         if (inkShare(img, r, scale) < 0.1)
@@ -720,6 +801,21 @@ void checkVeils(const Walk& w, std::vector<Finding>& out)
         check(d);
 }
 
+// Both items of an overlap name their files (found() gave the first item's).
+void addFilesOfEveryItem(const Walk& w, std::vector<Finding>& out)
+{
+    QHash<QString, const QQuickItem*> byName;
+    for (const auto* list : {&w.texts, &w.images, &w.rects, &w.veils, &w.dims})
+        for (const Shown& s : *list)
+            byName.insert(describe(s.item), s.item);
+    for (Finding& f : out)
+        for (const QString& name : f.item.split(QStringLiteral(" / ")))
+            if (const QQuickItem* it = byName.value(name))
+                for (const QString& file : filesOf(it))
+                    if (!f.files.contains(file))
+                        f.files << file;
+}
+
 } // namespace
 
 const char* kindName(Kind kind)
@@ -748,6 +844,8 @@ std::vector<Finding> audit(QQuickWindow* window, const QImage& image)
     checkImages(w, image, scale, out);
     checkOverlaps(w, image, scale, out);
     checkVeils(w, out);
+    if (!out.empty())
+        addFilesOfEveryItem(w, out);
     return out;
 }
 
@@ -756,7 +854,8 @@ bool excepted(const Finding& finding, const QStringList& screens)
     for (const Exception& e : kExceptions) {
         const bool everywhere = qstrcmp(e.screen, "*") == 0;
         const QLatin1String screen(e.screen);
-        if (e.kind != finding.kind || !*e.screen || (!everywhere && !screens.contains(screen) && !finding.files.contains(screen)))
+        if (e.kind != finding.kind || !*e.screen
+            || (!everywhere && !screens.contains(screen) && !finding.files.contains(screen)))
             continue;
         const QString item = QString::fromUtf8(e.item);
         // A colour of the theme: "(#A0A3A7 on" or "(#FFFFFF on #00ADCB)" in the measure.

@@ -36,7 +36,8 @@ struct Finding
 std::vector<Finding> audit(QQuickWindow* window, const QImage& image);
 
 /// Whether the exceptions table lets the finding pass on any of the given screen names (a shot's
-/// name without its theme, or the page's QML file name without ".qml") or of the finding's files.
+/// name without its theme, or the page's QML file name without ".qml") or of the finding's files (the
+/// page or component files that draw it).
 bool excepted(const Finding& finding, const QStringList& screens);
 
 /// Whether a finding of this kind fails the test (else it is only printed with the "page-audit:"

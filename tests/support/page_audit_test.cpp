@@ -136,3 +136,50 @@ TEST(PageAudit, AnExceptionNamingAPageHoldsWhereverThePageIsDrawn)
     elsewhere.files = {QStringLiteral("SomeOtherPage"), QStringLiteral("RouterStackView")};
     EXPECT_FALSE(page_audit::excepted(elsewhere, {QStringLiteral("RouterStackView")}));
 }
+
+TEST(PageAudit, ItemsOnEitherSideOfALayerDoNotOverlapButTheSameFaultOnOneLayerStillDoes)
+{
+    // A dialog over its dim, a tour's arrow over its mask, a frosted panel over a card, a long input
+    // scrolled inside its box, a tip bubble on the overlay; each scene's faulty twin keeps the fault.
+    struct Scene
+    {
+        const char* name;
+        Kind kind;       // of the fault in the faulty twin
+        const char* item; // what that finding names
+    };
+    const Scene scenes[] = {
+        {"veiled", Kind::Overlap, "dialogTitle / dialogAmount"},
+        {"mask", Kind::Overlap, "symbolName / tourArrow"},
+        {"panel", Kind::Overlap, "cardStatus / panelBalance"},
+        {"input", Kind::Overlap, "quantityInput / unitName"},
+        {"bubble", Kind::Veil, "shortDim"},
+    };
+    // The contrast kinds have their own fixtures: a text under a tour's mask is another question.
+    auto mine = [](std::vector<page_audit::Finding> found) {
+        std::erase_if(found, [](const auto& f) { return f.kind != Kind::Cut && f.kind != Kind::Overlap && f.kind != Kind::Veil; });
+        return found;
+    };
+    for (const Scene& s : scenes) {
+        PageHarness page;
+        ASSERT_TRUE(page.load(fixture("Layers.qml"), {{"scene", s.name}}));
+        EXPECT_TRUE(mine(page.auditFindings()).empty()) << s.name << ":\n" << listed(mine(page.auditFindings())).toStdString();
+
+        PageHarness faulty;
+        ASSERT_TRUE(faulty.load(fixture("Layers.qml"), {{"scene", s.name}, {"faulty", true}}));
+        const auto found = mine(faulty.auditFindings());
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                                [&](const auto& f) { return f.kind == s.kind && f.item == QLatin1String(s.item); }))
+            << s.name << ": " << s.item << " not found; found:\n" << listed(found).toStdString();
+    }
+}
+
+TEST(PageAudit, AnExceptionNamingAComponentHoldsOnEveryScreenThatDrawsIt)
+{
+    page_audit::Finding f{Kind::Cut, QStringLiteral("ecTicketRightTitle"), QStringLiteral("cut: box 157x19")};
+    EXPECT_FALSE(page_audit::excepted(f, {QStringLiteral("ec_reward_win_coupon")}));
+    f.files = {QStringLiteral("EventContractCouponTicketStrip"), QStringLiteral("EventContractRewardOverlay")};
+    EXPECT_TRUE(page_audit::excepted(f, {QStringLiteral("ec_reward_win_coupon")}));
+    // Another item of the same component is not let through.
+    f.item = QStringLiteral("ecTicketLine1");
+    EXPECT_FALSE(page_audit::excepted(f, {QStringLiteral("ec_reward_win_coupon")}));
+}

@@ -80,6 +80,8 @@ void BottomSheets::showBottomDialog(const QUrl& content, const QVariantMap& prop
     o.titleWidget = options.value(QStringLiteral("titleWidget")).toUrl();
     if (options.contains(QStringLiteral("fixedHeight")))
         o.fixedHeight = options.value(QStringLiteral("fixedHeight")).toDouble();
+    if (options.contains(QStringLiteral("fixedHeightFraction")))
+        o.fixedHeightFraction = options.value(QStringLiteral("fixedHeightFraction")).toDouble();
     if (options.contains(QStringLiteral("minHeight")))
         o.minHeight = options.value(QStringLiteral("minHeight")).toDouble();
     o.isScrollControlled = options.value(QStringLiteral("isScrollControlled"), false).toBool();

@@ -179,6 +179,14 @@ TEST_P(DialogsPageTest, BottomDialogGivesWhatItsContentClosesWithAndNothingWhenD
     tapOutside();
     EXPECT_EQ(QCoro::waitFor(dismissed), QVariant());
 
+    // The QML opener keeps a height given as a share of the screen.
+    BottomSheets sheets;
+    sheets.showBottomDialog(content, {}, QString(), {{"fixedHeightFraction", 0.5}}, QJSValue());
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("sheetPick"); }));
+    EXPECT_NEAR(page().item("bottomDialogFrame")->height(), 812 * 0.5, 0.5);
+    tapOutside();
+    ASSERT_TRUE(page().waitFor([&] { return !router().isBottomSheetOpen(); }));
+
     auto padded = showBottomDialogWithPadding(RoutePage{content, {}}, "Nickname");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("bottomDialogClose"); }));
     page().screenshot(shotName("bottom_dialog_padding"));

@@ -83,6 +83,8 @@ BasePage {
 
     GroupMembersMangerSheet {
         id: sheet
+        // Over the app bar too: the sheet is modal.
+        parent: page.scaffold
         controller: sheetCtl
     }
 }

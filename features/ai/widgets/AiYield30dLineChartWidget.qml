@@ -74,7 +74,7 @@ Item {
                     y: chart.yOf(modelData.value) - height / 2
                     horizontalAlignment: Text.AlignRight
                     fontSizeMode: Text.HorizontalFit
-                    minimumPointSize: 6
+                    minimumPointSize: 1 // scaled down until it fits, however long the figure
                     textFormat: Text.PlainText
                     text: modelData.label
                     color: AppTheme.colors.textSecondary

@@ -173,15 +173,17 @@ Item {
                     y: 16
                     width: panel.width - 32
                     spacing: 12
+                    // A long achievement title takes a second line rather than losing its end.
                     Item {
                         width: parent.width
-                        height: 28
+                        height: Math.max(28, pickTitle.implicitHeight)
                         Text {
+                            id: pickTitle
                             objectName: "ecRewardPickTitle"
                             anchors.centerIn: parent
                             width: parent.width - 64
                             horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
+                            wrapMode: Text.WordWrap
                             textFormat: Text.PlainText
                             text: root.flow ? root.flow.sectionTitle : ""
                             color: AppTheme.colors.textPrimary

@@ -46,6 +46,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         StyledText {
+            objectName: "tabHeaderLinkText"
             width: Math.min(implicitWidth, 80)
             elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter

@@ -130,6 +130,7 @@ BasePage {
     }
     KycDatePicker {
         id: datePicker
+        parent: page.scaffold // over the app bar too: the picker is modal
         latest: page.ctl ? page.ctl.latestBirthDate() : ""
         initial: page.ctl ? page.ctl.birth : ""
         onPicked: function(date) { page.ctl.birth = date }

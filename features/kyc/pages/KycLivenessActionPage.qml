@@ -58,6 +58,7 @@ BasePage {
             objectName: "kycLivenessPrompt"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             textFormat: Text.StyledText
             text: SafeMarkup.styled(Lt.text("kyc_follow_prompt_complete")
                   + (page.ctl && page.ctl.actionKey !== "" ? "<font color=\"#007AFF\">" + page.ctl.actionTitle + "</font>" : ""))
@@ -67,6 +68,7 @@ BasePage {
         StyledText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             text: Lt.text("kyc_complete_action_in_5s")
             pixelSize: ScreenUtil.sp(12)
             color: AppTheme.colors.paletteGrey

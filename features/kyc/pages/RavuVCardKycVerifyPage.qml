@@ -169,6 +169,7 @@ BasePage {
 
     KycDatePicker {
         id: datePicker
+        parent: page.scaffold // over the app bar too: the picker is modal
         latest: page.ctl ? page.ctl.latestBirthDate() : ""
         initial: page.ctl ? page.ctl.birthdayText : ""
         onPicked: function(date) { page.ctl.setBirthdayDate(date) }
@@ -178,6 +179,7 @@ BasePage {
     Item {
         id: choices
         objectName: "vcardChoices"
+        parent: page.scaffold
         property string kind
         property var options: []
         property string current

@@ -103,6 +103,7 @@ BasePage {
                             }
                         }
                         StyledText {
+                            objectName: "groupMemberName"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: modelData.name

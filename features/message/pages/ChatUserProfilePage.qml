@@ -179,6 +179,8 @@ BasePage {
     // The mute choices; "Custom" opens a second sheet with day chips and a date picker.
     Rectangle {
         id: muteSheet
+        // Over the app bar too: the sheet is modal, nothing under its dim stays live.
+        parent: page.scaffold
         objectName: "memberMuteSheet"
         visible: false
         anchors.fill: parent
@@ -186,6 +188,7 @@ BasePage {
         MouseArea { anchors.fill: parent; onClicked: muteSheet.visible = false }
         Rectangle {
             anchors.bottom: parent.bottom
+            anchors.bottomMargin: page.keyboardInset
             width: parent.width
             height: choices.implicitHeight + 24
             radius: 12
@@ -239,6 +242,7 @@ BasePage {
 
     Rectangle {
         id: customSheet
+        parent: page.scaffold
         objectName: "memberCustomMuteSheet"
         visible: false
         anchors.fill: parent
@@ -246,6 +250,7 @@ BasePage {
         MouseArea { anchors.fill: parent; onClicked: customSheet.visible = false }
         Rectangle {
             anchors.bottom: parent.bottom
+            anchors.bottomMargin: page.keyboardInset
             width: parent.width
             height: custom.implicitHeight + 36
             radius: 12
@@ -329,6 +334,7 @@ BasePage {
     // The friend's remark: one field, Cancel / Confirm.
     Rectangle {
         id: remarkSheet
+        parent: page.scaffold
         objectName: "profileRemarkSheet"
         visible: false
         anchors.fill: parent
@@ -336,6 +342,7 @@ BasePage {
         MouseArea { anchors.fill: parent; onClicked: remarkSheet.visible = false }
         Rectangle {
             anchors.bottom: parent.bottom
+            anchors.bottomMargin: page.keyboardInset
             width: parent.width
             height: remarkColumn.implicitHeight + 36
             radius: 12

@@ -41,6 +41,7 @@ Item {
                         Repeater {
                             model: MyTeamUtils.highlight(root.row.name || "", root.searchText)
                             delegate: StyledText {
+                                objectName: "myTeamMemberNamePiece"
                                 width: Math.min(implicitWidth, Math.max(0, nameRow.room - x))
                                 elide: Text.ElideRight
                                 text: modelData.text

@@ -193,6 +193,7 @@ BasePage {
 
     KycDatePicker {
         id: datePicker
+        parent: page.scaffold // over the app bar too: the picker is modal
         latest: !page.ctl ? "" : page.pickingIssue ? page.ctl.issueDateLatest : "2100-12-31"
         earliest: !page.ctl || page.pickingIssue ? "" : page.ctl.expiryDateEarliest
         initial: Qt.formatDate(new Date(), "yyyy-MM-dd")

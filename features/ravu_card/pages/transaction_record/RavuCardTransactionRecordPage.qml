@@ -35,6 +35,7 @@ BasePage {
             anchors.centerIn: parent
             spacing: ScreenUtil.w(4)
             StyledText {
+                objectName: chip.objectName + "Text"
                 anchors.verticalCenter: parent.verticalCenter
                 width: chip.digits.length > 0 ? Math.min(implicitWidth, ScreenUtil.w(82)) : implicitWidth
                 elide: Text.ElideRight

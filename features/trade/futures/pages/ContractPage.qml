@@ -1,10 +1,9 @@
 import QtQuick
 import App
 import App.features.trade
-import App.features.user_guide
 
-// The contract page of the bottom navigation: the tab frame under the status bar, and the futures
-// tour once per device.
+// The contract page of the bottom navigation: the tab frame under the status bar. The futures tour
+// comes from the account check of the trade body.
 Rectangle {
     id: root
     objectName: "contractTabPage"
@@ -27,7 +26,4 @@ Rectangle {
     onOnScreenChanged: root.onScreen ? EventContractLottery.onContractBusinessHomeVisible()
                                      : EventContractLottery.onContractBusinessHomeHidden()
     Component.onDestruction: EventContractLottery.onContractBusinessHomeHidden()
-
-    // The futures tour, once per device, after the first frame.
-    QtObject { Component.onCompleted: UserIntro.show("future", root) }
 }

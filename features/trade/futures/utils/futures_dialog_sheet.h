@@ -15,11 +15,14 @@
 #include <QCoro/QCoroTask>
 #include <QVariantMap>
 
-/// Shows a sheet whose answer nobody reads; one that cannot open is logged and reported.
-inline QCoro::Task<> showFuturesSheet(RoutePage page)
+/// Shows a sheet whose answer nobody reads; one that cannot open is logged and reported. A sheet that is
+/// not dismissible stays under a tap beside it.
+inline QCoro::Task<> showFuturesSheet(RoutePage page, bool dismissible = true)
 {
     const QString name = page.component.fileName();
-    (void)co_await Navigation::await(name, Router::instance().bottomSheet(page));
+    DialogOptions options;
+    options.dismissible = dismissible;
+    (void)co_await Navigation::await(name, Router::instance().bottomSheet(page, options));
 }
 
 inline void openFuturesDialogSheet(const char* file, KlineMarketType market, const char* recordName, const QVariantMap& record)
@@ -28,7 +31,8 @@ inline void openFuturesDialogSheet(const char* file, KlineMarketType market, con
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/") + QLatin1String(file));
     page.properties.insert(QStringLiteral("marketType"), int(market));
     page.properties.insert(QLatin1String(recordName), record);
-    AppErrorZone::run(showFuturesSheet(page));
+    // A position's or copy-trade order's sheet holds typed amounts: only its close icon or its action ends it.
+    AppErrorZone::run(showFuturesSheet(page, false));
 }
 
 /// The sheet's controller is deleted once the sheet has closed.

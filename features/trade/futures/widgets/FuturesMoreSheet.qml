@@ -2,30 +2,21 @@ import QtQuick
 import QtQuick.Layouts
 import App
 
-// "General settings" of the futures screen: its entries four to a row, closed with the chosen
-// entry's kind.
-Rectangle {
+// The entries of "General settings" (the shared bottom dialog draws the handle and the title), four
+// to a row; closes the dialog with the chosen entry's kind.
+Item {
     id: root
     objectName: "futuresMoreSheet"
     /// [{type, title, icon}]
     property var entries: []
+    /// The opener's unclaimed coupons; no entry shows it.
     property int couponCount: 0
     implicitWidth: 375
     implicitHeight: column.implicitHeight
-    color: AppTheme.colors.pageSecondary
-    radius: 12
 
     Column {
         id: column
         width: parent.width
-        topPadding: 20
-        Text {
-            x: 20
-            text: Lt.text("trade_general")
-            font.pointSize: ScreenUtil.spFont(18)
-            font.weight: Font.DemiBold
-            color: AppTheme.colors.textPrimary
-        }
         // Four to a row, each with 20 on its left; 16 above the first row, 24 between rows and after
         // the last.
         Grid {
@@ -81,7 +72,7 @@ Rectangle {
                         font.pointSize: ScreenUtil.spFont(12)
                         color: AppTheme.colors.textSecondary
                     }
-                    TapHandler { onTapped: Router.back(entry.modelData.type) }
+                    TapHandler { onTapped: Router.closeBottomSheet(entry.modelData.type) }
                 }
             }
         }

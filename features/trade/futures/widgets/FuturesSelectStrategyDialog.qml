@@ -3,31 +3,16 @@ import App
 
 // A short list of named choices, each with its explanation in parentheses, the current one ticked
 // (time in force of a limit order); closed with {"index": i}.
-Rectangle {
+Item {
     id: root
     objectName: "futuresSelectStrategyDialog"
-    property string title
     property var rows: []
     implicitWidth: 375
-    implicitHeight: column.implicitHeight + 32
-    color: AppTheme.colors.pageSecondary
-    radius: 12
+    implicitHeight: column.implicitHeight + 16
 
     Column {
         id: column
-        y: 16
         width: parent.width
-        Text {
-            x: 16
-            width: parent.width - 32
-            textFormat: Text.PlainText
-            text: root.title
-            elide: Text.ElideRight
-            font.pointSize: ScreenUtil.spFont(18)
-            font.weight: Font.DemiBold
-            color: AppTheme.colors.textPrimary
-            bottomPadding: 8
-        }
         Repeater {
             model: root.rows
             delegate: Item {
@@ -65,7 +50,7 @@ Rectangle {
                     height: 14
                     path: "assets/images/common/ic_checked_green.svg"
                 }
-                MouseArea { anchors.fill: parent; onClicked: Router.back({ "index": row.index }) }
+                MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet({ "index": row.index }) }
             }
         }
     }

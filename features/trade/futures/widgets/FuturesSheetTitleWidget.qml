@@ -24,13 +24,15 @@ ColumnLayout {
         radius: 1.5
         color: AppTheme.colors.textSecondary
     }
+    // 8 under the handle, then the 12 of the column above the title.
     Text {
         objectName: root.partPrefix + "Title"
         Layout.fillWidth: true
+        Layout.topMargin: 8
         textFormat: Text.PlainText
         text: root.title
         elide: Text.ElideRight
-        font.pointSize: ScreenUtil.spFont(18)
+        font.pointSize: ScreenUtil.spFont(17)
         font.weight: Font.Medium
         color: AppTheme.colors.textPrimary
     }

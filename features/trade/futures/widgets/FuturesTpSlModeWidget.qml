@@ -11,6 +11,8 @@ Rectangle {
     property FuturesTpSlModeWidgetState mode: FuturesTpSlModeWidgetState {}
     implicitWidth: ScreenUtil.screenWidth * 0.85
     implicitHeight: column.implicitHeight + 40
+    // Fades in with its veil.
+    readonly property int openTransitionMs: 300
     radius: 12
     color: AppTheme.colors.pageSecondary
 

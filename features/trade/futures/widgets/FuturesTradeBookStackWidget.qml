@@ -40,9 +40,19 @@ Rectangle {
             textFormat: Text.PlainText
             text: root.book.delivery ? Lt.text("futures_time_to_delivery") : Lt.text("funds_rate_time")
             font.pointSize: ScreenUtil.spFont(10)
-            font.underline: !root.book.delivery
             color: AppTheme.colors.textSecondary
             MouseArea { anchors.fill: parent; enabled: !root.book.delivery; onClicked: root.book.showFundingTip() }
+            // The explanation's dotted underline, under the words only.
+            DashLine {
+                objectName: "futuresBookFundingUnderline"
+                visible: !root.book.delivery
+                anchors.bottom: parent.bottom
+                x: root.formOnLeft ? parent.width - width : 0
+                width: Math.min(parent.contentWidth, parent.width)
+                dashLength: 1
+                gap: 1
+                color: AppTheme.colors.textSecondary
+            }
         }
         Text {
             objectName: "futuresBookFunding"
@@ -90,20 +100,28 @@ Rectangle {
             width: parent.width
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            text: root.book.lastPrice.length > 0 ? root.book.lastPrice : "--"
+            // Before the first ticker: "0.0" in the rise colour.
+            text: root.book.lastPrice.length > 0 ? root.book.lastPrice : "0.0"
             font.pointSize: ScreenUtil.spFont(15)
             font.weight: Font.DemiBold
-            color: root.book.lastTrend > 0 ? AppTheme.colors.positive : root.book.lastTrend < 0 ? AppTheme.colors.negative : AppTheme.colors.textPrimary
+            color: root.book.lastTrend < 0 ? AppTheme.colors.negative : AppTheme.colors.positive
             MouseArea { anchors.fill: parent; onClicked: root.book.tapLastPrice() }
         }
         Text {
             objectName: "futuresBookMark"
             textFormat: Text.PlainText
-            text: root.book.markPrice.length > 0 ? root.book.markPrice : "--"
+            text: root.book.markPrice.length > 0 ? root.book.markPrice : "0.0"
             font.pointSize: ScreenUtil.spFont(10)
-            font.underline: true
             color: AppTheme.colors.textSecondary
             MouseArea { anchors.fill: parent; onClicked: root.book.showMarkTip() }
+            DashLine {
+                objectName: "futuresBookMarkUnderline"
+                anchors.bottom: parent.bottom
+                width: parent.width
+                dashLength: 1
+                gap: 1
+                color: AppTheme.colors.textSecondary
+            }
         }
     }
     Item { Layout.fillHeight: root.book.displayMode === 0; Layout.preferredHeight: 2 }

@@ -12,7 +12,6 @@ Rectangle {
     /// The host's selected panel tab.
     property int currentIndex: 0
     /// Unclaimed futures coupons, shown on the coupon button.
-    property int couponCount: 0
     signal tabTapped(int index)
     property FuturesTradeTabWidgetState tabs: FuturesTradeTabWidgetState { marketType: root.marketType }
     implicitHeight: 32
@@ -54,41 +53,6 @@ Rectangle {
             }
         }
     }
-    Item {
-        objectName: "futuresTradeTabCoupons"
-        // Coupons are earned and spent on the live market only.
-        visible: root.marketType === 2
-        anchors.right: gift.left
-        anchors.rightMargin: 11
-        anchors.verticalCenter: parent.verticalCenter
-        width: 19
-        height: 19
-        SafeSvgAsset {
-            anchors.fill: parent
-            path: "assets/images/trade/icon_coupon.svg"
-            colorFilter: AppTheme.colors.textPrimary
-        }
-        Rectangle {
-            objectName: "futuresTradeTabCouponsBadge"
-            visible: root.couponCount > 0
-            x: parent.width - width / 2
-            y: -height / 2
-            height: 14
-            width: Math.max(14, badgeText.implicitWidth + 8)
-            radius: 7
-            color: AppTheme.colors.badgeColor
-            Text {
-                id: badgeText
-                objectName: "futuresTradeTabCouponsCount"
-                anchors.centerIn: parent
-                textFormat: Text.PlainText
-                text: root.couponCount > 99 ? "99+" : String(root.couponCount)
-                font.pointSize: ScreenUtil.spFont(9)
-                color: AppTheme.colors.textWhiteFixed
-            }
-        }
-        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.tabs.tapCoupons() }
-    }
     SafeSvgAsset {
         id: gift
         objectName: "futuresTradeTabGift"
@@ -97,7 +61,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 19
         height: 19
-        path: "assets/images/finance/ic_finance_claim_bonus.svg"
+        path: "assets/image/svg/contract_hand_coin.svg"
         colorFilter: AppTheme.colors.textPrimary
         MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.tabs.tapGift() }
     }

@@ -3,16 +3,15 @@ import QtQuick.Layouts
 import App
 import App.features.trade
 
-// "Unit Settings" of a futures market: four units; a tap makes that unit the market's and closes.
-Rectangle {
+// The four units of "Unit Settings" (the shared bottom dialog draws the handle and the title); a tap
+// makes that unit the market's and closes.
+Item {
     id: root
     objectName: "futuresUnitSettingsSheet"
     property alias marketType: unitState.marketType
     FuturesUnitSettingsDialogState { id: unitState }
     implicitWidth: 375
-    implicitHeight: column.implicitHeight + 40
-    color: AppTheme.colors.pageSecondary
-    radius: 12
+    implicitHeight: column.implicitHeight + 32
 
     ColumnLayout {
         id: column
@@ -21,12 +20,6 @@ Rectangle {
         anchors.top: parent.top
         anchors.margins: 16
         spacing: 12
-        Text {
-            text: Lt.text("futures_unit_setting")
-            font.pointSize: ScreenUtil.spFont(18)
-            font.weight: Font.DemiBold
-            color: AppTheme.colors.textPrimary
-        }
         // At most 80 % of the screen; the rows scroll when taller.
         Flickable {
             id: rowsScroll

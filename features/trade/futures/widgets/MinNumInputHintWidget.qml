@@ -9,11 +9,11 @@ Rectangle {
     signal done()
     implicitWidth: 375
     implicitHeight: 40
-    color: AppTheme.colors.pageSecondary
+    color: AppTheme.colors.inputBg
     Text {
         objectName: "minHintText"
         anchors.left: parent.left
-        anchors.leftMargin: 16
+        anchors.leftMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(200, parent.width - 100)
         textFormat: Text.PlainText
@@ -21,18 +21,19 @@ Rectangle {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.pointSize: ScreenUtil.spFont(12)
-        color: AppTheme.colors.textSecondary
+        font.pointSize: ScreenUtil.spFont(11)
+        font.weight: Font.Medium
+        color: AppTheme.colors.keyboardText
     }
     Text {
         objectName: "minHintDone"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         text: Lt.text("finish")
         font.pointSize: ScreenUtil.spFont(14)
         font.weight: Font.Medium
-        color: AppTheme.colors.themeNormal
+        color: "#FF00ADCB"
         MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.done() }
     }
 }

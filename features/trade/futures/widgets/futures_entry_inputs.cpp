@@ -3,7 +3,9 @@
 #include "common/market/decimal_ext.h"
 #include "common/market/futures_symbol_model.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/alert.h"
+#include "common/widgets/dialog/bottom_sheets.h"
 #include "features/trade/common/utils/sheet_answer.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
@@ -304,9 +306,8 @@ QCoro::Task<std::optional<int>> showStrategyDialog(QStringList names, int select
 {
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesSelectStrategyDialog.qml"));
-    page.properties.insert(QStringLiteral("title"), title);
     page.properties.insert(QStringLiteral("rows"), strategyRows(names, selectedPosition, explanations));
-    const QVariantMap m = co_await bottomSheetAnswer(page);
+    const QVariantMap m = (co_await Navigation::await(page.component.fileName(), showBottomDialog(page, title))).toMap();
     if (!m.contains(QStringLiteral("index")))
         co_return std::nullopt;
     co_return m.value(QStringLiteral("index")).toInt();

@@ -1,6 +1,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/tag_debouncer.h"
 #include "common/service/event_bus.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
@@ -22,6 +23,7 @@
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_orders.h"
 
+#include <QFont>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -431,6 +433,26 @@ TEST_P(FuturesEntryInputsScreen, TheQuantityBarAndTheSmallSheets)
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesContractInputHintWidget.qml"),
                             {{QStringLiteral("width"), 375}}));
     EXPECT_EQ(page().text("minHintText"), hint.hintText());
+    {
+        // The bar's look: 40 high on the input background, the hint medium 11 in the keyboard text colour
+        // 14 from the left, "Completed" in its fixed cyan 12 from the right.
+        auto* bar = qobject_cast<QQuickItem*>(page().root());
+        ASSERT_TRUE(bar);
+        QQuickItem* text = page().item("minHintText");
+        QQuickItem* done = page().item("minHintDone");
+        const AppColors& c = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        EXPECT_DOUBLE_EQ(bar->implicitHeight(), 40);
+        EXPECT_EQ(bar->property("color").value<QColor>(), c.inputBg());
+        EXPECT_DOUBLE_EQ(text->x(), 14);
+        const QFont f = text->property("font").value<QFont>();
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(11));
+        EXPECT_EQ(f.weight(), QFont::Medium);
+        EXPECT_EQ(text->property("color").value<QColor>(), c.keyboardText());
+        EXPECT_LE(text->width(), 200);
+        EXPECT_DOUBLE_EQ(bar->width() - done->x() - done->width(), 12);
+        EXPECT_EQ(done->property("color").value<QColor>(), QColor(0xFF00ADCB));
+        EXPECT_EQ(page().text("minHintDone"), QStringLiteral("Completed"));
+    }
     page().screenshot(shot("futures_min_hint_bar"));
     await(chooseFuturesUnit(KlineMarketType::uType, UnitType::usdtValue));
     hint.note(int(KlineMarketType::uType));
@@ -461,7 +483,7 @@ TEST_P(FuturesEntryInputsScreen, TheQuantityBarAndTheSmallSheets)
                                                                    QVariantMap{{"code", 2}, {"title", "Index"}, {"selected", false}}}}}));
     page().screenshot(shot("futures_trigger_price_sheet"));
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesSelectStrategyDialog.qml"),
-                            {{QStringLiteral("width"), 375}, {QStringLiteral("title"), QStringLiteral("Execute Order Strategy")},
+                            {{QStringLiteral("width"), 375},
                              {QStringLiteral("rows"), strategyRows({"GTC", "IOC", "FOK"}, 0,
                                                                    {"Good-Til-Cancelled", "Immediate or Cancel", "Fill or Kill"})}}));
     EXPECT_TRUE(page().shown("futuresStrategySelected_0"));
@@ -472,6 +494,7 @@ TEST_P(FuturesEntryInputsScreen, TheQuantityBarAndTheSmallSheets)
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTpSlModeWidget.qml"),
                             {{QStringLiteral("width"), 320}, {QStringLiteral("offerDontShowAgain"), true}}));
     EXPECT_TRUE(page().shown("futuresTpSlModeNoPrompt"));
+    EXPECT_EQ(page().root()->property("openTransitionMs").toInt(), 300) << "it fades in with its veil";
     page().root()->property("mode").value<FuturesTpSlModeWidgetState*>()->flip();
     EXPECT_TRUE(waitFor([&] { return await(LocalDataStore::getBool(FuturesTpSlModeWidgetState::kKey)) == true; }));
     page().screenshot(shot("futures_tpsl_mode"));

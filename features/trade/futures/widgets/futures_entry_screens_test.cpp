@@ -88,8 +88,9 @@ TEST_P(FuturesEntryScreens, TheDemoPageTradesTheSimulatedMarketAndGoesBackToLive
     ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
 }
 
-// The live contract tab's own button leads there, and the demo page's leads back.
-TEST_P(FuturesEntryScreens, TheContractTabsDemoButtonOpensDemoTrading)
+// The live contract tab's own button leads to demo trading (the two titles never report the tab
+// action 3, which opens it too), and the demo page's leads back.
+TEST_P(FuturesEntryScreens, TheContractTabsDemoButtonAndTheTabActionOpenDemoTrading)
 {
     signIn();
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/app/router/RouterStackView.qml")));
@@ -99,10 +100,16 @@ TEST_P(FuturesEntryScreens, TheContractTabsDemoButtonOpensDemoTrading)
     ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("futuresDemoEntry")) != nullptr; }));
     page().waitForStackIdle();
     EXPECT_FALSE(page().shown(QStringLiteral("futuresDemoBack"))) << "the live frame has no way back";
+    EXPECT_LE(page().item(QStringLiteral("contractTabFrame"))->property("titles").toList().size(), 2);
     page().screenshot(shot(QStringLiteral("futures_contract_demo_entry")));
     const int depth = Router::instance().depth();
 
-    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoEntry")));
+    auto* tabState = page().item(QStringLiteral("homeFuturesPage"))->property("tabState").value<ContractPageState*>();
+    ASSERT_TRUE(tabState);
+    tabState->onTabAction(1);
+    page().settle();
+    EXPECT_EQ(Router::instance().depth(), depth) << "a tab with a page is no action";
+    tabState->onTabAction(3);
     ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("futures_demo_tab_controller")) != nullptr; }));
     EXPECT_EQ(Router::instance().depth(), depth + 1);
     EXPECT_EQ(Router::instance().currentRoute(), ContractPageState::kDemoRoute);
@@ -110,10 +117,19 @@ TEST_P(FuturesEntryScreens, TheContractTabsDemoButtonOpensDemoTrading)
     EXPECT_EQ(page().text(QStringLiteral("futuresDemoBackText")), QStringLiteral("Back to Live Trading"));
     ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoBack")));
     ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
+    page().waitForStackIdle();
+
+    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoEntry")));
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("futures_demo_tab_controller")) != nullptr; }));
+    EXPECT_EQ(Router::instance().depth(), depth + 1);
+    page().waitForStackIdle();
+    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoBack")));
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
 }
 
-// The positions panel's coupon button carries the unclaimed count and opens the futures coupon centre.
-TEST_P(FuturesEntryScreens, TheCouponButtonCountsUnclaimedCouponsAndOpensTheFuturesCouponCentre)
+// The body's count of unclaimed coupons goes to the header, which hands it to its menu; the positions
+// panel has only its order-history and trial-bonus buttons.
+TEST_P(FuturesEntryScreens, TheUnclaimedCouponCountReachesTheHeaderAndThePanelHasTwoButtons)
 {
     ready();
     const int unclaimed = await(CouponRepository::couponUnclaimedCount(CouponBizType::future));
@@ -131,18 +147,14 @@ TEST_P(FuturesEntryScreens, TheCouponButtonCountsUnclaimedCouponsAndOpensTheFutu
     body->onPullRefresh();
     ASSERT_TRUE(page().waitFor([&] {
         sandbox().tick();
-        QQuickItem* count = page().shown(QStringLiteral("futuresTradeTabCouponsCount"));
-        return count && count->property("text").toString() == QString::number(unclaimed);
+        QQuickItem* head = page().shown(QStringLiteral("futuresHeadMarketWidget"));
+        return head && head->property("unclaimedCouponCount").toInt() == unclaimed;
     })) << "body count: " << body->unclaimedCouponCount();
+    EXPECT_TRUE(page().shown(QStringLiteral("futuresTradeTabHistory")));
+    EXPECT_TRUE(page().shown(QStringLiteral("futuresTradeTabGift")));
+    EXPECT_FALSE(page().exists(QStringLiteral("futuresTradeTabCoupons")));
     page().waitForStackIdle();
     page().screenshot(shot(QStringLiteral("futures_panel_coupon_entry")));
-    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresTradeTabCoupons")));
-    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("couponTabPage")) != nullptr; }));
-    page().waitForStackIdle();
-    EXPECT_EQ(Router::instance().arguments().toMap().value(QStringLiteral("coupon.bizType")).toString(), QStringLiteral("future"));
-    const QObject* title = page().shown(QStringLiteral("couponTabPage"))->findChild<QObject*>(QStringLiteral("commonAppBarTitle"));
-    ASSERT_TRUE(title);
-    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Futures Bonus"));
 }
 
 TEST_P(FuturesEntryScreens, TheContractFrameAloneAsksAndFollowsNothing)

@@ -9,6 +9,8 @@
 #include "common/service/user_session.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "common/utils/navigation.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/common/models/app_info_manager.h"
 #include "features/trade/common/utils/trade_route_helper.h"
@@ -30,7 +32,7 @@
 
 Q_LOGGING_CATEGORY(lcFuturesHead, "ravu.futures.header")
 
-QList<FuturesMoreType> FuturesMoreTypeEx::entries(bool fullSet, bool isFavorite)
+QList<FuturesMoreType> FuturesMoreTypeEx::getItemList(bool fullSet, bool isFavorite)
 {
     using M = FuturesMoreType;
     const M fav = isFavorite ? M::cancelFavorites : M::favorites;
@@ -83,7 +85,7 @@ QString FuturesMoreTypeEx::iconName(FuturesMoreType t)
 QVariantList FuturesMoreTypeEx::menuEntries(bool fullSet, bool isFavorite)
 {
     QVariantList list;
-    for (FuturesMoreType t : entries(fullSet, isFavorite))
+    for (FuturesMoreType t : getItemList(fullSet, isFavorite))
         list.append(QVariantMap{{QStringLiteral("type"), int(t)}, {QStringLiteral("title"), title(t)},
                                 {QStringLiteral("icon"), iconName(t)}});
     return list;
@@ -179,15 +181,24 @@ void FuturesHeadMarketWidgetState::openKline()
     goKlinePage(_kind, futuresStateProvider(_kind).state().symbolM.symbol);
 }
 
+void showMoreWidget(const QObject* owner, int count, bool futures, bool isFavorite,
+                    std::function<void(FuturesMoreType)> onSelect)
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesMoreSheet.qml"));
+    page.properties.insert(QStringLiteral("entries"), FuturesMoreTypeEx::menuEntries(futures, isFavorite));
+    page.properties.insert(QStringLiteral("couponCount"), count);
+    AppErrorZone::run(owner, [page = std::move(page), onSelect = std::move(onSelect)]() -> OwnedTask {
+        const QVariant v = co_await Navigation::await(page.component.fileName(), showBottomDialog(page, lt("trade_general")));
+        if (v.isValid() && v.canConvert<int>())
+            onSelect(FuturesMoreType(v.toInt()));
+    });
+}
+
 void FuturesHeadMarketWidgetState::openMenu()
 {
     const FuturesState& s = futuresStateProvider(_kind).state();
-    const QVariantList entries = FuturesMoreTypeEx::menuEntries(true, s.isOptional());
-    RoutePage page;
-    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesMoreSheet.qml"));
-    page.properties.insert(QStringLiteral("entries"), entries);
-    page.properties.insert(QStringLiteral("couponCount"), _coupons);
-    futures_pick::openSheetThen(this, page, [this](int type) { onMoreEntry(type); });
+    showMoreWidget(this, _coupons, true, s.isOptional(), [this](FuturesMoreType type) { onMoreEntry(int(type)); });
 }
 
 void FuturesHeadMarketWidgetState::onMoreEntry(int type)

@@ -5,6 +5,7 @@
 #include "platform/get/subscription.h"
 
 #include <QObject>
+#include <functional>
 #include <QVariantList>
 
 /// The entries of the futures "more" menu.
@@ -26,13 +27,19 @@ enum class FuturesMoreType {
 
 namespace FuturesMoreTypeEx {
 /// The full set, favourites or not, in menu order; the short set of other trade screens.
-QList<FuturesMoreType> entries(bool fullSet, bool isFavorite);
+QList<FuturesMoreType> getItemList(bool fullSet, bool isFavorite);
 QString title(FuturesMoreType t);
 /// The icon's name in the UI icon set; each entry has its own.
 QString iconName(FuturesMoreType t);
 /// {type, title, icon} of each entry, as the menu sheet takes them.
 QVariantList menuEntries(bool fullSet, bool isFavorite);
 } // namespace FuturesMoreTypeEx
+
+/// "General settings" as a bottom dialog: the futures or the spot entries; a tap closes it and hands
+/// the entry to onSelect, a dismissal calls nothing. The count is the opener's unclaimed coupons,
+/// which no entry shows. Nothing is applied once the owner is gone.
+void showMoreWidget(const QObject* owner, int count, bool futures, bool isFavorite,
+                    std::function<void(FuturesMoreType)> onSelect);
 
 class FuturesHeadMarketWidgetState : public QObject
 {

@@ -12,6 +12,7 @@
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/widgets/futures_head_market_widget_state.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
+#include "platform/router/router.h"
 #include "tests/support/await_task.h"
 
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -39,11 +41,11 @@ TEST(FuturesHeadBadge, TheChangeRateShowsSignedWithTwoDecimals)
 TEST(FuturesHeadMenu, TheFullSetOffersFavouritesByTheList)
 {
     using M = FuturesMoreType;
-    EXPECT_EQ(FuturesMoreTypeEx::entries(true, false),
+    EXPECT_EQ(FuturesMoreTypeEx::getItemList(true, false),
               (QList<M>{M::transfer, M::settings, M::calculator, M::futuresInfo, M::futuresFee, M::favorites, M::contractRebate,
                         M::vevozStake, M::contractGift}));
-    EXPECT_EQ(FuturesMoreTypeEx::entries(true, true).at(5), M::cancelFavorites);
-    EXPECT_EQ(FuturesMoreTypeEx::entries(false, false).first(), M::recharge);
+    EXPECT_EQ(FuturesMoreTypeEx::getItemList(true, true).at(5), M::cancelFavorites);
+    EXPECT_EQ(FuturesMoreTypeEx::getItemList(false, false).first(), M::recharge);
 }
 
 TEST(FuturesHeadKind, ADeliveryContractIsNamedInTheAppsLanguage)
@@ -305,6 +307,38 @@ TEST_P(FuturesHeadScreen, TheMenuSheetDrawsEachEntryWithItsOwnIcon)
     QQuickItem* lastItem = page().item("futuresMore_" + entries.last().toMap().value("type").toString());
     EXPECT_NEAR(grid->height() - (lastItem->mapToItem(grid, QPointF(0, 0)).y() + lastItem->height()), 24, 0.5);
     page().screenshot(shot("futures_more_sheet"));
+}
+
+// Both trade screens open the one menu as the shared bottom dialog: its title, their own entries, and a
+// tap that closes it with the entry.
+TEST_P(FuturesHeadScreen, TheMenuOpensAsTheSharedDialogWithTheSpotEntries)
+{
+    Router::instance().setRoutes(RouterName::routerNames());
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/app/router/RouterStackView.qml")));
+    QObject owner;
+    std::optional<FuturesMoreType> chosen;
+    showMoreWidget(&owner, 3, false, false, [&](FuturesMoreType t) { chosen = t; });
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("futuresMoreSheet")) != nullptr; }));
+    page().waitForRest();
+    EXPECT_EQ(page().text(QStringLiteral("bottomDialogTitle")), QStringLiteral("General settings"));
+    EXPECT_TRUE(page().shown(QStringLiteral("bottomDialogHandle")));
+    using M = FuturesMoreType;
+    for (M t : {M::recharge, M::transfer, M::settings, M::tradeFee, M::favorites})
+        EXPECT_TRUE(page().shown("futuresMore_" + QString::number(int(t)))) << int(t);
+    EXPECT_FALSE(page().exists("futuresMore_" + QString::number(int(M::calculator))));
+    page().screenshot(shot("futures_more_dialog_spot"));
+    ASSERT_TRUE(page().tapShown("futuresMore_" + QString::number(int(M::tradeFee))));
+    ASSERT_TRUE(page().waitFor([&] { return chosen.has_value(); }));
+    EXPECT_EQ(*chosen, M::tradeFee);
+
+    // The unit settings open in the same shared dialog, under their own title.
+    ASSERT_TRUE(page().waitFor([&] { return !page().shown(QStringLiteral("futuresMoreSheet")); }));
+    showUnitSettingDialog(KlineMarketType::uType);
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("futuresUnitSettingsSheet")) != nullptr; }));
+    page().waitForRest();
+    EXPECT_EQ(page().text(QStringLiteral("bottomDialogTitle")), QStringLiteral("Unit Settings"));
+    page().screenshot(shot("futures_unit_dialog"));
+    Router::instance().closeBottomSheet();
 }
 
 TEST_P(FuturesHeadScreen, TheUnitSheetAndTheContractTabLoad)

@@ -523,6 +523,12 @@ TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
     EXPECT_EQ(removeGroupingSeparator(form.priceText()), removeGroupingSeparator(bestAsk)) << "the best ask fills the price";
     ASSERT_TRUE(waitFor([&] { return !form.countText().isEmpty(); })) << "and the quantity of that level";
     EXPECT_EQ(form.pricePulse(), 1);
+    // The two explanations carry a dotted underline; the last price takes a rise or fall colour, never a neutral one.
+    EXPECT_TRUE(page().item(QStringLiteral("futuresBookFundingUnderline"))->isVisible());
+    EXPECT_TRUE(page().item(QStringLiteral("futuresBookMarkUnderline"))->isVisible());
+    const QColor lastColour = page().item(QStringLiteral("futuresBookLast"))->property("color").value<QColor>();
+    const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    EXPECT_TRUE(lastColour == colours.positive() || lastColour == colours.negative()) << lastColour.name().toStdString();
     page().screenshot(shot("futures_order_book"));
 
     // Once slid, each depth bar covers its level's share of the row, from the row's right edge.
@@ -668,8 +674,8 @@ TEST_P(FuturesOrderEntryScreen, LeverageSheetCapsByTheHeldValueDebouncesAndRepor
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/SwitchLeverSheet.qml"),
                             {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(&sheet)}, {QStringLiteral("width"), 375}}));
     EXPECT_FALSE(page().item("switchLeverTabs")->isVisible()) << "cross mode has no side tabs";
-    // The label and its figure are two words apart, not run together.
-    EXPECT_EQ(page().text("switchLeverMaxNominal"), QStringLiteral("Maximum Leverage Available ") + sheet.maxNominalText() + QStringLiteral(" USDT"));
+    // The figure follows the label directly; the unit comes after a blank.
+    EXPECT_EQ(page().text("switchLeverMaxNominal"), QStringLiteral("Maximum Leverage Available") + sheet.maxNominalText() + QStringLiteral(" USDT"));
     EXPECT_TRUE(sheet.maxNominalText().contains(QLatin1Char(','))) << sheet.maxNominalText().toStdString();
 
     const qint64 limit = *SwitchLeverSheetController::positionValueMaxLever(sheet.brackets(), Decimal(4) * last());

@@ -3,7 +3,6 @@
 #include "common/constant/router_name.h"
 #include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
-#include "common/utils/navigation.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/history/futures_history_state.h"
@@ -73,9 +72,4 @@ void FuturesTradeTabWidgetState::tapHistory()
 void FuturesTradeTabWidgetState::tapGift()
 {
     Router::instance().toNamed(QStringLiteral("/trade/futures/contract-gift/detail"));
-}
-
-void FuturesTradeTabWidgetState::tapCoupons()
-{
-    Navigation::open(QStringLiteral("/trade/couponTabPage"), QVariantMap{{QStringLiteral("coupon.bizType"), QStringLiteral("future")}});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The positions and orders tab bar under the order form: live counts (the current contract's only
-// while "Hide Other Symbols" is on), the order-history, trial-bonus and coupon buttons.
+// while "Hide Other Symbols" is on), the order-history and trial-bonus buttons.
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"
@@ -27,8 +27,6 @@ public:
 
     Q_INVOKABLE void tapHistory();
     Q_INVOKABLE void tapGift();
-    /// The futures coupon centre.
-    Q_INVOKABLE void tapCoupons();
     /// Counts again: positions at once, orders after the delay.
     void recount();
 

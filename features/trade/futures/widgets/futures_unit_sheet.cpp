@@ -3,7 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/utils/local_data_store.h"
-#include "features/trade/common/utils/sheet_answer.h"
+#include "common/widgets/dialog/bottom_sheets.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
@@ -53,7 +53,9 @@ QCoro::Task<> runSheet(KlineMarketType kind)
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesUnitSettingsSheet.qml"));
     page.properties.insert(QStringLiteral("marketType"), int(kind));
     // The sheet makes the choice itself and closes when it is done.
-    co_await bottomSheetAnswer(page);
+    BottomDialogOptions options;
+    options.isScrollControlled = true;
+    co_await showBottomDialog(page, LtRuntime::textByKey(QStringLiteral("futures_unit_setting")), options);
 }
 } // namespace
 

@@ -14,12 +14,14 @@ Row {
     property color tagColor: "transparent"
     /// The room the row may take; the name is cut with an ellipsis to fit. None by default.
     property real maxWidth: -1
+    /// Names the three texts for a caller with several headers: prefix + "Symbol", "Side", "Tag".
+    property string partPrefix: ""
 
     objectName: "calculatorHeaderSymbol"
     spacing: ScreenUtil.w(4)
 
     Text {
-        objectName: "calculatorHeaderName"
+        objectName: root.partPrefix.length > 0 ? root.partPrefix + "Symbol" : "calculatorHeaderName"
         anchors.verticalCenter: parent.verticalCenter
         width: root.maxWidth > 0 ? Math.max(0, Math.min(implicitWidth, root.maxWidth - tag.width - grey.width - 2 * root.spacing))
                                  : implicitWidth
@@ -42,6 +44,7 @@ Row {
         color: Qt.rgba(root.tagColor.r, root.tagColor.g, root.tagColor.b, root.tagColor.a * 0.1)
         Text {
             id: tagLabel
+            objectName: root.partPrefix.length > 0 ? root.partPrefix + "Side" : ""
             anchors.centerIn: parent
             textFormat: Text.PlainText
             text: root.tagText
@@ -61,6 +64,7 @@ Row {
         color: AppTheme.colors.pageTertiary
         TokenText {
             id: greyLabel
+            objectName: root.partPrefix.length > 0 ? root.partPrefix + "Tag" : ""
             anchors.centerIn: parent
             token: "regular10textPrimary"
             text: root.greyTagText

@@ -15,10 +15,12 @@
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "sandbox/src/sandbox_server.h"
+#include "common/theme/screen_util.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/page_theme.h"
 #include "tests/support/sandbox_fixture.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -193,6 +195,13 @@ TEST_P(SpotMiniChartScreens, TheExplanationSheetOpensWithItsIllustration)
     page().settle();
     EXPECT_TRUE(page().text("spotKlineAddPriceText").startsWith("Once enabled"));
     EXPECT_EQ(page().item("spotKlineAddPriceImage")->property("status").toInt(), 1); // Image.Ready
+    // 13 regular over the picture, which follows the text directly, full width and 272 high.
+    QQuickItem* text = page().item("spotKlineAddPriceText");
+    QQuickItem* image = page().item("spotKlineAddPriceImage");
+    EXPECT_DOUBLE_EQ(text->property("font").value<QFont>().pointSizeF(), ScreenUtil::instance().spFont(13));
+    EXPECT_DOUBLE_EQ(image->y(), text->y() + text->height());
+    EXPECT_DOUBLE_EQ(image->height(), ScreenUtil::instance().w(272));
+    EXPECT_DOUBLE_EQ(image->width(), text->width());
     page().screenshot(shot("spot_kline_addprice"));
 }
 

@@ -25,6 +25,7 @@
 #include "features/trade/common/utils/spot_trade_prefs.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/copy_trade/copy_trade_account_provider.h"
+#include "features/trade/futures/widgets/futures_head_market_widget_state.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/spot/apis/spot_trade_ws_repository.h"
@@ -579,20 +580,13 @@ void SpotTradePageState::openCoupons()
 
 void SpotTradePageState::openMore()
 {
-    RoutePage page;
-    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/GeneralSettingsSheet.qml"));
-    page.properties.insert(QStringLiteral("isFavourite"), isFavourite());
-    page.properties.insert(QStringLiteral("couponCount"), _unclaimedCouponCount);
-    AppErrorZone::run([](SpotTradePageState* self, std::weak_ptr<bool> alive, RoutePage p) -> QCoro::Task<> {
-        QVariant v;
-        try {
-            v = co_await Router::instance().bottomSheet(p);
-        } catch (const std::exception&) {
-            co_return;
-        }
-        if (!alive.expired() && v.isValid() && !v.isNull())
-            self->moreAction(v.toInt());
-    }(this, _alive, page));
+    const bool favourite = isFavourite();
+    showMoreWidget(this, _unclaimedCouponCount, false, favourite, [this, favourite](FuturesMoreType type) {
+        // The spot entries in menu order: deposit, transfer, preferences, fee rate, favourite on/off.
+        const int entry = FuturesMoreTypeEx::getItemList(false, favourite).indexOf(type);
+        if (entry >= 0)
+            moreAction(entry);
+    });
 }
 
 void SpotTradePageState::moreAction(int entry)

@@ -125,7 +125,7 @@ public:
     Q_INVOKABLE void openKline();
     /// The spot coupon centre.
     Q_INVOKABLE void openCoupons();
-    /// The "more" menu: opens the general settings sheet; moreAction runs a chosen entry.
+    /// The "more" menu: the shared "General settings" grid with the spot entries; moreAction runs a chosen entry.
     Q_INVOKABLE void openMore();
     /// 0 deposit, 1 transfer, 2 preferences, 3 fee rate, 4 favourite on/off.
     Q_INVOKABLE void moreAction(int entry);

@@ -3,6 +3,7 @@
 #include "features/trade/common/notifier/trade_notifiers.h"
 #include "features/trade/common/widgets/depth_bars.h"
 #include "features/trade/spot/pages/spot_trade_asset_state.h"
+#include "features/trade/futures/widgets/futures_head_market_widget_state.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "features/trade/spot/widgets/spot_advance_open_widget_state.h"
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
@@ -360,10 +361,13 @@ TEST_P(SpotTradeWidgetScreens, UnitDialogAndGeneralSettings)
     page().screenshot(shotName("spot_unit_dialog"));
 
     PageHarness sheet;
-    ASSERT_TRUE(sheet.load(QStringLiteral("qrc:/App/features/trade/futures/widgets/GeneralSettingsSheet.qml"),
-                           {{"isFavourite", true}}, box(375, 330)));
+    // The spot entries in the futures menu's grid: deposit, transfer, preferences, fee rate, then the favourite.
+    ASSERT_TRUE(sheet.load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesMoreSheet.qml"),
+                           {{"entries", FuturesMoreTypeEx::menuEntries(false, true)}}, box(375, 330)));
     sheet.settle();
-    EXPECT_EQ(sheet.findAll("moreEntry4").size(), 1);
+    EXPECT_EQ(sheet.findAll("futuresMore_" + QString::number(int(FuturesMoreType::recharge))).size(), 1);
+    EXPECT_EQ(sheet.findAll("futuresMore_" + QString::number(int(FuturesMoreType::cancelFavorites))).size(), 1);
+    EXPECT_EQ(sheet.findAll("futuresMore_" + QString::number(int(FuturesMoreType::calculator))).size(), 0);
     sheet.screenshot(shotName("spot_general_settings"));
 }
 

@@ -53,9 +53,14 @@ Rectangle {
                 font.weight: Font.DemiBold
                 color: AppTheme.colors.textPrimary
             }
-            ListRightBtn {
+            // A tappable text: the cancel goes at once, without a confirmation.
+            Text {
                 objectName: "orderCancel_" + cell.cellIndex
+                textFormat: Text.PlainText
                 text: Lt.text("spot_cancel_order")
+                font.pointSize: ScreenUtil.spFont(12)
+                font.weight: Font.Medium
+                color: AppTheme.colors.textPrimary
                 TapHandler { onTapped: cell.cancelTapped() }
             }
         }

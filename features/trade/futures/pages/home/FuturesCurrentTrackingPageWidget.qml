@@ -255,6 +255,7 @@ Item {
                             objectName: "trackingCloseAll_" + cell.index
                             visible: !root.pageState.isDetails
                             Layout.fillWidth: true
+                            Layout.maximumWidth: root.width - 42
                             label: Lt.text("futures_market_price_close_all")
                             onTapped: root.pageState.closeAll(cell.index)
                         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import App
 import App.features.trade
+import App.features.account
 
 // The positions tab: "Hide Other Symbols", "Close All Positions" and one card per shown position.
 Item {
@@ -28,6 +29,7 @@ Item {
         property int align: Text.AlignLeft
         property bool plus: false
         property real valueSize: 12
+        property real titleRoom: (root.width - 32) / 3
         /// A title with an action is underlined with a fine dotted line.
         property bool titleTappable: false
         signal plusTapped()
@@ -43,6 +45,11 @@ Item {
                 objectName: fig.objectName + "Title"
                 textFormat: Text.PlainText
                 text: fig.title
+                // One line that shrinks to fit a third of the card, down to 6 points (bounded by the card,
+                // not by the cell, whose width follows its title).
+                width: Math.min(implicitWidth, Math.max(0, fig.titleRoom - (fig.plus ? 16 : 0)))
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: 6
                 font.pointSize: ScreenUtil.spFont(10)
                 color: AppTheme.colors.textSecondary
                 DashedUnderlinePainter {
@@ -86,17 +93,11 @@ Item {
         width: parent.width
         spacing: 0
 
-        Text {
-            textFormat: Text.PlainText
+        EmptyNoLoginWidget {
             objectName: "positionsSignedOut"
             visible: !root.pageState.signedIn
             Layout.fillWidth: true
-            Layout.preferredHeight: 120
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: Lt.text("no_orders")
-            font.pointSize: ScreenUtil.spFont(13)
-            color: AppTheme.colors.textTertiary
+            Layout.preferredHeight: implicitHeight
         }
 
         RowLayout {
@@ -209,23 +210,28 @@ Item {
                     x: 16; y: 12
                     width: parent.width - 32
                     spacing: 10
+                    // The head, top to bottom: the bonus badge, the contract's name, then its tags.
+                    Rectangle {
+                        objectName: "positionBonus_" + card.index
+                        visible: card.isBonus
+                        implicitWidth: bonusText.implicitWidth + 8; implicitHeight: 16; radius: 2
+                        color: AppTheme.colors.cardBg1
+                        Text { textFormat: Text.PlainText; id: bonusText; anchors.centerIn: parent; text: Lt.text("futures_contract_bill"); font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textSecondary }
+                    }
+                    Text {
+                        objectName: "positionName_" + card.index
+                        Layout.topMargin: card.isBonus ? -6 : 0
+                        textFormat: Text.PlainText
+                        text: card.name
+                        font.pointSize: ScreenUtil.spFont(14)
+                        font.weight: Font.DemiBold
+                        color: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: root.symbolTapped(card.symbol) }
+                    }
                     RowLayout {
+                        objectName: "positionTags_" + card.index
+                        Layout.topMargin: -4
                         spacing: 6
-                        Rectangle {
-                            visible: card.isBonus
-                            implicitWidth: bonusText.implicitWidth + 8; implicitHeight: 16; radius: 2
-                            color: AppTheme.colors.cardBg1
-                            Text { textFormat: Text.PlainText; id: bonusText; anchors.centerIn: parent; text: Lt.text("futures_contract_bill"); font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textSecondary }
-                        }
-                        Text {
-                            objectName: "positionName_" + card.index
-                            textFormat: Text.PlainText
-                            text: card.name
-                            font.pointSize: ScreenUtil.spFont(14)
-                            font.weight: Font.DemiBold
-                            color: AppTheme.colors.textPrimary
-                            TapHandler { onTapped: root.symbolTapped(card.symbol) }
-                        }
                         Text {
                             textFormat: Text.PlainText
                             text: card.sideText
@@ -352,6 +358,13 @@ Item {
                     }
                 }
             }
+        }
+        // Room to scroll the last card up: a blank square as wide as the screen.
+        Item {
+            objectName: "positionsTrailingSpace"
+            visible: root.pageState.signedIn && root.pageState.count > 0
+            Layout.preferredWidth: root.width
+            Layout.preferredHeight: root.width
         }
     }
 }

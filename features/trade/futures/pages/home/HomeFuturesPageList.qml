@@ -107,13 +107,12 @@ Rectangle {
                 visible: root.body.showGiftCard
                 info: root.body.giftCard
             }
-            // With the order-history, contract-gift and coupon buttons beside the two counts.
+            // With the order-history and contract-gift buttons beside the two counts.
             FuturesTradeTabWidget {
                 objectName: "futuresPanelTabs"
                 Layout.fillWidth: true
                 marketType: root.marketType
                 currentIndex: root.body.tabIndex
-                couponCount: root.body.unclaimedCouponCount
                 onTabTapped: (index) => root.body.tabIndex = index
             }
             FuturesPositionPageWidget {

@@ -35,7 +35,7 @@ TEST_P(FuturesBodyLayoutScreen, TheFormStandsOnTheChosenSideOfTheBook)
     ASSERT_TRUE(page().waitFor([&] { return page().exists(QStringLiteral("futuresOrderBookColumn")); }));
     // The shot shows the book filled, as the user sees it once the first depth has landed.
     ASSERT_TRUE(page().waitFor([&] {
-        return page().text(QStringLiteral("futuresBookLast")) != QStringLiteral("--") &&
+        return page().text(QStringLiteral("futuresBookLast")) != QStringLiteral("0.0") &&
                page().text(QStringLiteral("futuresBid_0_price")) != QStringLiteral("--");
     }));
     page().settle();

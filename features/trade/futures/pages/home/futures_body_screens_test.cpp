@@ -127,6 +127,11 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
     EXPECT_EQ(page().item(q("futuresTradeTab_0"))->mapToItem(page().item(q("futuresPanelTabs")), QPointF()).x(), 16);
     EXPECT_TRUE(page().exists(q("futuresTradeTabHistory")) && page().exists(q("futuresTradeTabGift")));
     page().screenshot(shot(q("futures_body_positions")));
+    // The card's head: the name on a line of its own above the side, mode and leverage tags; after the
+    // last card a blank square as wide as the screen.
+    EXPECT_LT(page().item(q("positionName_0"))->mapToScene(QPointF()).y() + page().item(q("positionName_0"))->height(),
+              page().item(q("positionTags_0"))->mapToScene(QPointF()).y() + 1);
+    EXPECT_EQ(page().item(q("positionsTrailingSpace"))->height(), page().item(q("futuresPositionPage"))->width());
 
     // A new mark price changes the card's texts in place: the card item stays.
     QQuickItem* card = page().item(q("positionCard_0"));
@@ -161,6 +166,10 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
     (void)await(LocalDataStore::getBool(FuturesTpSlModeWidgetState::kKey)); // the sheet's own read has landed too
     page().settle();
     EXPECT_EQ(opened("FuturesTpSlModeWidget.qml"), explained + 1) << "no explanation once declined";
+    // A tap beside the sheet leaves it open: only its close icon or a placed TP/SL ends it.
+    ASSERT_TRUE(Router::instance().top()->page.component.toString().endsWith(q("FuturesStopPLSettingsPositionDialog.qml")));
+    EXPECT_FALSE(Router::instance().dismiss(qint64(Router::instance().top()->key)));
+    EXPECT_EQ(opened("FuturesStopPLSettingsPositionDialog.qml"), sheets + 2);
 
     // Each card's edit icon opens the leverage sheet of that card's own side.
     for (int i = 0; i < 2; ++i) {
@@ -270,14 +279,14 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
     page().tap(q("marginTab_1"));
     ASSERT_TRUE(page().waitFor([&] { return page().text(q("marginAmountInput")).isEmpty(); }));
     page().screenshot(shot(q("futures_margin_sheet_reduce")));
-    // Confirm with nothing to move sends nothing and says why, empty or zero alike.
+    // Confirm with nothing to move does nothing, empty or zero alike.
     for (const char* typed : {"", "0"}) {
         SnackBarState::instance().resetForTest();
         page().typeText(q("marginAmountInput"), q(typed));
         page().tap(q("marginConfirm"));
+        advance(1500);
         advance(SnackBarState::debounceMs);
-        const auto shown = SnackBarState::instance().history();
-        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& m) { return m.text == q("Enter Quantity"); })) << typed;
+        EXPECT_TRUE(SnackBarState::instance().history().isEmpty()) << typed;
     }
     EXPECT_TRUE(sandbox().requests(q("/v1/future-u/trade/position/margin")).isEmpty());
 
@@ -307,6 +316,7 @@ TEST_P(FuturesBodyScreens, SignedOutTheListsAreEmpty)
 {
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesPositionPageWidget.qml"), {{q("width"), 375}}));
     EXPECT_TRUE(page().item(q("positionsSignedOut"))->isVisible());
+    EXPECT_TRUE(page().shown(q("emptyNoLoginRegister")) && page().shown(q("emptyNoLoginLogin"))) << "the sign-in placeholder";
     page().screenshot(shot(q("futures_positions_signed_out")));
     signIn();
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentDelegationPageWidget.qml"), {{q("width"), 375}}));
@@ -479,6 +489,15 @@ TEST_P(FuturesBodyScreens, TheAdlBarsLightByLevel)
     EXPECT_TRUE(shown.dialogs.back().content.startsWith(q("Margin Ratio = Maintenance Margin")));
     EXPECT_EQ(shown.dialogs.back().okText, q("OK"));
     EXPECT_FALSE(shown.dialogs.back().twoButtons);
+
+    // "Close All Positions" asks first, its question centred.
+    shown.dialogs.clear();
+    positions.closeAll();
+    ASSERT_TRUE(page().waitFor([&] { return !shown.dialogs.empty(); }));
+    EXPECT_EQ(shown.dialogs.back().title, q("Close All Positions"));
+    EXPECT_EQ(shown.dialogs.back().contentTextAlign, Qt::AlignHCenter);
+    EXPECT_EQ(shown.dialogs.back().okText, q("Confirm"));
+    EXPECT_TRUE(shown.dialogs.back().twoButtons);
 }
 
 } // namespace
@@ -548,6 +567,9 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     EXPECT_EQ(page().text(q("orderStopPLSymbol")).count(q("Perp")), 1) << "the kind once";
     page().tap(q("orderStopPLSide_1"));
     EXPECT_EQ(page().text(q("orderStopPLSide")), q("Open Short")) << "the header follows the side tab";
+    // A short's take profit is a fall and its stop loss a rise.
+    EXPECT_TRUE(page().waitFor([&] { return page().item(q("stopPLProfitPercent"))->property("label").toString() == q("Fall"); }));
+    EXPECT_EQ(page().item(q("stopPLLossPercent"))->property("label").toString(), q("Rise"));
     page().screenshot(shot(q("futures_tpsl_order")));
 }
 } // namespace

@@ -293,6 +293,7 @@ void FuturesPositionPageWidgetState::closeAll()
     OkDialogOptions o;
     o.title = lt("trade_allQuit");
     o.content = lt("trade_allQuitDetail");
+    o.contentTextAlign = Qt::AlignHCenter;
     o.okText = lt("trade_confirm");
     confirmThenRun(this, _alive, o, &FuturesPositionPageWidgetState::closeAllPositions);
 }
@@ -322,6 +323,7 @@ void FuturesPositionPageWidgetState::marketClose(int index)
     OkDialogOptions o;
     o.title = lt("confirm_close_positions");
     o.content = lt("sure_close_all_positions") + QStringLiteral("？");
+    o.contentTextAlign = Qt::AlignHCenter;
     o.okText = lt("confirm");
     confirmThenRun(this, _alive, o, &FuturesPositionPageWidgetState::closeAtMarket, p);
 }

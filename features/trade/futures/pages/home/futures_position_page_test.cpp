@@ -505,10 +505,18 @@ TEST_F(FuturesPositionsTest, ASecondConfirmWhileTheAnswerIsSlowSendsNoSecondMarg
     int marginClosed = 0;
     QObject::connect(&margin, &FuturesAdjustMarginDialogState::closed, [&] { ++marginClosed; });
     sandbox().injectHttpFault(marginPath, SandboxHttpFault::held(1));
+    // Each tap starts the 1.5 s wait again: the change goes 1.5 s after the last tap of a burst.
     margin.tapConfirm();
+    advance(1000);
+    margin.tapConfirm();
+    advance(1000);
+    drainRequests();
+    EXPECT_TRUE(sandbox().requests(marginPath).isEmpty()) << "sent before the last tap's wait ran out";
+    advance(500);
     ASSERT_TRUE(waitFor([&] { return sandbox().requests(marginPath).size() == 1; }));
     margin.tapConfirm();
     margin.tapConfirm();
+    advance(1500);
     drainRequests();
     EXPECT_EQ(sandbox().requests(marginPath).size(), 1) << "the taps while the change was on its way sent nothing";
     EXPECT_EQ(marginClosed, 0) << "the change is still unanswered";
@@ -529,8 +537,10 @@ TEST_F(FuturesPositionsTest, ASecondConfirmWhileTheAnswerIsSlowSendsNoSecondMarg
     QObject::connect(&tpsl, &FuturesStopPLSettingsPositionDialogState::closed, [&] { ++tpslClosed; });
     sandbox().injectHttpFault(createPath, SandboxHttpFault::held(1));
     tpsl.tapConfirm();
+    advance(500);
     ASSERT_TRUE(waitFor([&] { return sandbox().requests(createPath).size() == 1; }));
     tpsl.tapConfirm();
+    advance(500);
     drainRequests();
     EXPECT_EQ(sandbox().requests(createPath).size(), 1) << "the tap while the order was on its way sent nothing";
     EXPECT_EQ(tpslClosed, 0) << "the order is still unanswered";
@@ -579,8 +589,14 @@ TEST_F(FuturesPositionsTest, AChangeAnsweredOkButNeitherTrueNorFalseIsUnknownAnd
         sheet->setConfirmEnabled(true);
         return std::unique_ptr<QObject>(std::move(sheet));
     };
-    const auto tapMargin = [](QObject* o) { static_cast<FuturesAdjustMarginDialogState*>(o)->tapConfirm(); };
-    const auto tapTpsl = [](QObject* o) { static_cast<FuturesStopPLSettingsPositionDialogState*>(o)->tapConfirm(); };
+    const auto tapMargin = [this](QObject* o) {
+        static_cast<FuturesAdjustMarginDialogState*>(o)->tapConfirm();
+        advance(1500);
+    };
+    const auto tapTpsl = [this](QObject* o) {
+        static_cast<FuturesStopPLSettingsPositionDialogState*>(o)->tapConfirm();
+        advance(500);
+    };
     const auto page = [] { return std::unique_ptr<QObject>(std::make_unique<FuturesPositionPageWidgetState>()); };
     const auto closeAll = [](QObject* o) {
         AppErrorZone::run([](FuturesPositionPageWidgetState* s) -> QCoro::Task<> { co_await s->closeAllPositions(); }(
@@ -681,6 +697,7 @@ TEST_F(FuturesPositionsTest, AnUnknownTpSlOutcomeAfterTheSheetClosedStillReadsTh
     unanswered.status = 500;
     sandbox().injectHttpFault(createPath, unanswered);
     tpsl->tapConfirm();
+    advance(500);
     ASSERT_TRUE(waitFor([&] { return sandbox().requests(createPath).size() == 1; }));
     tpsl.reset();
     const auto readsBefore = sandbox().requests(positionsPath).size();

@@ -32,6 +32,12 @@ Rectangle {
         Text { objectName: parent.valueName; textFormat: Text.PlainText; text: parent.value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: parent.valueColor }
     }
 
+    // A tap beside the fields takes the keyboard away.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.forceActiveFocus()
+    }
+
     ColumnLayout {
         id: column
         x: 16; y: 16
@@ -41,11 +47,13 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             ColumnLayout {
+                Layout.fillWidth: true
                 spacing: 4
                 Text { textFormat: Text.PlainText; text: Lt.text("futures_close"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
-                Row {
+                RowLayout {
+                    Layout.fillWidth: true
                     spacing: 6
-                    Text { objectName: "closeSheetTitle"; textFormat: Text.PlainText; text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                    Text { objectName: "closeSheetTitle"; Layout.maximumWidth: implicitWidth; elide: Text.ElideRight; maximumLineCount: 1; textFormat: Text.PlainText; text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
                     // Two small tags in the closing side's colour: fixed red closing a long, cyan closing a short.
                     Repeater {
                         model: [root.sheet.sideText, root.sheet.modeText]
@@ -54,9 +62,8 @@ Rectangle {
                             required property int index
                             readonly property color tagColor: root.sheet.isLong ? "#FFFC495C" : AppTheme.colors.cyan3 // fixed side colour
                             objectName: "closeSheetTag_" + index
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: tagText.implicitWidth + 8
-                            height: tagText.implicitHeight + 2
+                            implicitWidth: tagText.implicitWidth + 8
+                            implicitHeight: tagText.implicitHeight + 2
                             radius: 2
                             color: Qt.rgba(tagColor.r, tagColor.g, tagColor.b, 0.1)
                             Text {
@@ -70,15 +77,16 @@ Rectangle {
                             }
                         }
                     }
+                    Item { Layout.fillWidth: true }
                 }
             }
-            Item { Layout.fillWidth: true }
-            Text {
-                textFormat: Text.PlainText
+            ThemedImage {
                 objectName: "closeSheetDismiss"
-                text: "✕"
-                font.pointSize: ScreenUtil.spFont(16)
-                color: AppTheme.colors.textSecondary
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+                source: "assets/images/icon_close_dialog.svg"
+                tint: AppTheme.colors.textPrimary
                 TapHandler { onTapped: Router.back() }
             }
         }

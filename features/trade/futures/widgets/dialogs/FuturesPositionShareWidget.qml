@@ -115,7 +115,7 @@ PosterBoundary {
                 textFormat: Text.PlainText
                 text: Lt.text("futures_entry_price")
                 font.pointSize: ScreenUtil.spFont(13)
-                color: Qt.rgba(root.lightText.r, root.lightText.g, root.lightText.b, 0.6)
+                color: root.lightText
             }
             Text {
                 objectName: "shareEntryPrice"

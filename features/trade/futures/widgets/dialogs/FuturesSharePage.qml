@@ -124,9 +124,11 @@ Item {
                     onChanged: (v) => root.sheet.showPrice = v
                 }
             }
-            Item { width: 1; height: 8 }
+            // 20 below the options: the column's 12 and 8 more.
             Row {
+                objectName: "shareButtons"
                 width: parent.width
+                topPadding: 8
                 spacing: 16
                 ShareButton {
                     objectName: "futuresShareDownload"

@@ -86,6 +86,7 @@ ColumnLayout {
                 value: section.profit ? root.form.pTrigger : root.form.lTrigger
             }
             Field {
+                objectName: section.profit ? "stopPLProfitPercent" : "stopPLLossPercent"
                 Layout.preferredWidth: 1
                 label: Lt.text(section.profit === root.form.isLong ? "futures_increase" : "futures_decrease")
                 unit: "%"
@@ -101,7 +102,8 @@ ColumnLayout {
             textFormat: Text.PlainText
             text: section.profit ? root.form.pError : root.form.lError
             font.pointSize: ScreenUtil.spFont(11)
-            color: AppTheme.colors.negative
+            // Red whatever the user's rise and fall colours.
+            color: AppTheme.colors.errorDefault
         }
         RowLayout {
             visible: root.form.showOrderPrice
@@ -187,7 +189,7 @@ ColumnLayout {
         Text {
             objectName: "stopPLMax"
             textFormat: Text.PlainText
-            text: Lt.text("futures_max_count") + ": " + root.form.maxAmountsText + " " + root.form.amountUnit
+            text: Lt.text("futures_max_count") + "：" + root.form.maxAmountsText + " " + root.form.amountUnit
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textSecondary
         }

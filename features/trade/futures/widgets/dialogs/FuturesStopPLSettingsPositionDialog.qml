@@ -104,7 +104,14 @@ Rectangle {
                         Layout.fillWidth: true
                         Text { textFormat: Text.PlainText; text: Lt.text("futures_tp_sl"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
                         Item { Layout.fillWidth: true }
-                        Text { textFormat: Text.PlainText; objectName: "stopPLDelete"; text: Lt.text("delete"); font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary; TapHandler { onTapped: root.dialog.tapDelete() } }
+                        ThemedImage {
+                            objectName: "stopPLDelete"
+                            Layout.preferredWidth: 18
+                            Layout.preferredHeight: 18
+                            source: "assets/images/trade/icon_delete.svg"
+                            tint: AppTheme.colors.textSecondary
+                            TapHandler { onTapped: root.dialog.tapDelete() }
+                        }
                     }
                     Repeater {
                         model: root.dialog.editRows

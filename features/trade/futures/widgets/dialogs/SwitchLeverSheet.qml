@@ -82,7 +82,7 @@ Rectangle {
             Layout.topMargin: 16
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            text: Lt.text("max_leverage_available") + (root.controller ? " " + root.controller.maxNominalText + " " + root.controller.coinUnit : "")
+            text: Lt.text("max_leverage_available") + (root.controller ? root.controller.maxNominalText + " " + root.controller.coinUnit : "")
             font.pointSize: ScreenUtil.spFont(12)
             color: AppTheme.colors.textPrimary
         }

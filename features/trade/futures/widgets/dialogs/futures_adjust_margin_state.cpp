@@ -4,6 +4,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/tag_debouncer.h"
 #include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -127,20 +128,23 @@ void FuturesAdjustMarginDialogState::sliderMoved(double percent)
 
 void FuturesAdjustMarginDialogState::tapConfirm()
 {
-    runFuturesAction(this, &FuturesAdjustMarginDialogState::fetchModifyMargin);
+    // Each tap starts the wait again: a burst of taps sends one change, after the last of them.
+    std::weak_ptr<int> alive = _alive;
+    TagDebouncer::instance().debounce(QStringLiteral("modify-margin"), 1500, [this, alive] {
+        if (!alive.expired())
+            runFuturesAction(this, &FuturesAdjustMarginDialogState::fetchModifyMargin);
+    });
 }
 
 QCoro::Task<bool> FuturesAdjustMarginDialogState::fetchModifyMargin()
 {
     const Decimal a = dec(_amount);
-    // An empty or zero amount sends nothing, and the user is told why the tap did nothing.
-    if (!a.isPositive()) {
-        CommonSnackBar::showWarn(lt("enter_count"));
+    // An empty or zero amount sends nothing.
+    if (!a.isPositive())
         co_return false;
-    }
     // The back end would refuse more than the maximum; the sheet never asks for it.
     if (a > maxAmount()) {
-        CommonSnackBar::showWarn(lt("futures_max_reduce") + QLatin1Char(' ') + maxText());
+        CommonSnackBar::showWarn(maxTitle() + QLatin1Char(' ') + maxText());
         co_return false;
     }
     // One change at a time: a second tap while this one is on its way sends nothing.

@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/tag_debouncer.h"
 #include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
 #include "features/trade/futures/apis/futures_data_center.h"
@@ -252,7 +253,9 @@ void FuturesClosePopWidgetState::priceFocusLost()
 
 void FuturesClosePopWidgetState::tapClose()
 {
-    runFuturesAction(this, &FuturesClosePopWidgetState::createCloseOrder);
+    // A tap within half a second of the last one is the same tap.
+    TagDebouncer::instance().throttle(QStringLiteral("close-order"), 500,
+                                      [this] { runFuturesAction(this, &FuturesClosePopWidgetState::createCloseOrder); });
 }
 
 QCoro::Task<bool> FuturesClosePopWidgetState::createCloseOrder()

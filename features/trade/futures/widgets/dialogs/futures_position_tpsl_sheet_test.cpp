@@ -123,6 +123,7 @@ TEST_P(FuturesPositionTpSlSheet, EachTypedTriggerIsSentAsTypedHoweverTheFieldIsL
         }
         const int before = int(sandbox().requests(kTpSlCreatePath).size());
         page().tap(q("stopPLConfirm"));
+        advance(500); // the confirm's debounce
         ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(kTpSlCreatePath).size() == before + 1; }));
         const SandboxRecord sent = sandbox().requests(kTpSlCreatePath).last();
         EXPECT_EQ(requestFieldForTest(sent, "positionSide"), c.isLong ? q("LONG") : q("SHORT"));
@@ -150,6 +151,7 @@ TEST_P(FuturesPositionTpSlSheet, ATriggerOfNothingIsRefusedNotReportedAsPlaced)
         page().typeText(q("stopPLInput_3Input"), c.zeroTp ? priceAt(p.entryPrice, c.isLong ? -5 : 5) : q("0"));
         const int before = int(sandbox().requests(kTpSlCreatePath).size());
         page().tap(q("stopPLConfirm"));
+        advance(500); // the confirm's debounce
         // Said once the confirm's debounce has run the create step, which sends nothing after it.
         EXPECT_TRUE(page().waitFor([&] { return snack_test::asked().contains(c.message); }))
             << snack_test::asked().join(" | ").toStdString();
@@ -176,6 +178,7 @@ TEST_P(FuturesPositionTpSlSheet, ATriggerWrittenAfterARefusedDigitIsShownAndSent
         EXPECT_FALSE(shown.isEmpty());
         const int before = int(sandbox().requests(kTpSlCreatePath).size());
         page().tap(q("stopPLConfirm"));
+        advance(500); // the confirm's debounce
         ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(kTpSlCreatePath).size() == before + 1; }));
         EXPECT_EQ(requestFieldForTest(sandbox().requests(kTpSlCreatePath).last(), "triggerProfitPrice"), shown);
     }

@@ -221,6 +221,13 @@ TEST_F(FuturesStopPLFormTest, ShortSideDashAndPriceKindChoice)
     FuturesStopPLSettingsFormWidgetState form;
     form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::all, stopPlPosition("SHORT", "10"));
     form.start();
+    // Tapping into the empty negative-only field offers the sign and sets nothing.
+    form.focusChanged(int(Input::p_updown), true);
+    EXPECT_EQ(form.pUpdown(), q("-"));
+    EXPECT_EQ(form.pTrigger(), QString());
+    EXPECT_EQ(form.pError(), QString());
+    form.focusChanged(int(Input::p_updown), false);
+    EXPECT_EQ(form.pUpdown(), QString()) << "a lone minus left behind is emptied";
     form.edit(int(Input::p_trigger), q("101"));
     EXPECT_EQ(form.pError(), lt("trigger_profit_price_more_than_mark_price"));
     EXPECT_EQ(form.pUpdown(), q("1.00"));

@@ -5,6 +5,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/tag_debouncer.h"
 #include "common/service/event_bus.h"
 #include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/futures/apis/futures_data_center.h"
@@ -121,7 +122,12 @@ void FuturesStopPLSettingsPositionDialogState::tapConfirm()
     EventBus::eventBus().fire(FuturesStopPLConfirmEvent{});
     if (!_confirmEnabled)
         return;
-    runFuturesAction(this, &FuturesStopPLSettingsPositionDialogState::fetchCreate);
+    // Repeated taps send one request, half a second after the last of them.
+    std::weak_ptr<int> alive = _alive;
+    TagDebouncer::instance().debounce(QStringLiteral("stopPL-position"), 500, [this, alive] {
+        if (!alive.expired())
+            runFuturesAction(this, &FuturesStopPLSettingsPositionDialogState::fetchCreate);
+    });
 }
 
 QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::fetchCreate()

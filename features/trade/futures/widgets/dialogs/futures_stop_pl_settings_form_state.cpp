@@ -391,6 +391,8 @@ void FuturesStopPLSettingsFormWidgetState::clearInput()
 {
     for (T t : {T::p_trigger, T::p_updown, T::l_trigger, T::l_updown})
         setInput(t, {});
+    // The order tab's side is the slot's, which the dialog has just set: the labels follow it.
+    emit setupChanged();
     const FuturesStopPLState s = slot();
     QTimer::singleShot(0, this, [this, p = s.pTriggerPrice, l = s.lTriggerPrice] {
         inputValueChanged(T::p_trigger, p);
@@ -413,7 +415,10 @@ void FuturesStopPLSettingsFormWidgetState::focusChanged(int type, bool hasFocus)
     case T::p_updown:
     case T::l_updown:
         if (negativeOnly(t)) {
-            if (hasFocus && !text.trimmed().startsWith(QLatin1Char('-'))) {
+            if (hasFocus && blank(text)) {
+                // Only the sign is offered: a tap into the field sets no trigger.
+                setInput(t, QStringLiteral("-"));
+            } else if (hasFocus && !text.trimmed().startsWith(QLatin1Char('-'))) {
                 setInput(t, M::forceNegative(text.trimmed()));
                 inputValueChanged(t, input(t));
             } else if (!hasFocus && text.trimmed() == QLatin1String("-")) {

@@ -51,7 +51,7 @@ SwitchLeverSheetController::SwitchLeverSheetController(KlineMarketType kind, Lon
     : QObject(parent), _kind(kind), _direction(direction), _position(std::move(position)), _symbol(std::move(symbol))
 {
     const QString type = _position && !_position->positionType.isEmpty() ? _position->positionType : _symbol.initPositionType;
-    _cross = type == QLatin1String("CROSSED");
+    mLeverageType = type == QLatin1String("CROSSED") ? LeverageType::CROSS : LeverageType::ISOLATED;
     _max = maxLeverageOf(brackets(), _position, _symbol);
     reload();
     AppErrorZone::run(this, [this]() -> OwnedTask { co_await loadBrackets(); });
@@ -104,7 +104,7 @@ qint64 SwitchLeverSheetController::maxLeverageOf(const QList<FuturesLeverageMode
 
 void SwitchLeverSheetController::reload()
 {
-    qint64 current = FuturesSateNotifierEx::getLeverage(futuresStateProvider(_kind).state(), _editSide);
+    qint64 current = FuturesSateNotifierEx::getLeverage(futuresStateProvider(_kind).state(), mLongShortDirection);
     qint64 top = 0;
     for (const auto& b : brackets())
         top = std::max(top, wholeOf(b.maxLeverage));
@@ -116,9 +116,9 @@ void SwitchLeverSheetController::reload()
 void SwitchLeverSheetController::setTabIndex(int index)
 {
     const auto side = index == 0 ? LongShortDirection::LONG : LongShortDirection::SHORT;
-    if (side == _editSide)
+    if (side == mLongShortDirection)
         return;
-    _editSide = side;
+    mLongShortDirection = side;
     reload();
 }
 
@@ -211,7 +211,7 @@ QCoro::Task<bool> SwitchLeverSheetController::fetchUpdate()
     const QString symbol = _symbol.symbol;
     const QString lever = QString::number(_current);
     FuturesRepository repo(kind);
-    if (_cross) {
+    if (mLeverageType == LeverageType::CROSS) {
         if (!co_await futuresSettingTaken(repo.updatePositionLever(lever, QStringLiteral("LONG"), symbol)))
             co_return false;
         if (!co_await futuresSettingTaken(repo.updatePositionLever(lever, QStringLiteral("SHORT"), symbol))) {
@@ -221,7 +221,7 @@ QCoro::Task<bool> SwitchLeverSheetController::fetchUpdate()
             co_return false;
         }
     } else {
-        const QString side = _editSide == LongShortDirection::LONG ? QStringLiteral("LONG") : QStringLiteral("SHORT");
+        const QString side = mLongShortDirection == LongShortDirection::LONG ? QStringLiteral("LONG") : QStringLiteral("SHORT");
         if (!co_await futuresSettingTaken(repo.updatePositionLever(lever, side, symbol)))
             co_return false;
     }

@@ -30,8 +30,8 @@ public:
                                FuturesSymbolModel symbol, QObject* parent = nullptr);
     ~SwitchLeverSheetController() override;
 
-    bool cross() const { return _cross; }
-    int tabIndex() const { return _editSide == LongShortDirection::LONG ? 0 : 1; }
+    bool cross() const { return mLeverageType == LeverageType::CROSS; }
+    int tabIndex() const { return mLongShortDirection == LongShortDirection::LONG ? 0 : 1; }
     void setTabIndex(int index);
     int leverage() const { return int(_current); }
     int maxLeverage() const { return int(_max); }
@@ -79,8 +79,8 @@ private:
     LongShortDirection _direction;
     std::optional<FuturesPositionModel> _position;
     FuturesSymbolModel _symbol;
-    bool _cross = true;
-    LongShortDirection _editSide = LongShortDirection::LONG;
+    LeverageType mLeverageType = LeverageType::CROSS;
+    LongShortDirection mLongShortDirection = LongShortDirection::LONG;
     qint64 _current = 1, _max = 1;
     std::optional<QList<FuturesLeverageModel>> _brackets;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

@@ -16,6 +16,8 @@ Item {
         x: ScreenUtil.w(16)
         y: ScreenUtil.w(24)
         width: root.width - 2 * ScreenUtil.w(16)
+        // The picture follows the text directly.
+        spacing: 0
 
         Text {
             objectName: "spotKlineAddPriceText"
@@ -23,7 +25,7 @@ Item {
             text: Lt.text("spot_kline_infoDetail")
             wrapMode: Text.WordWrap
             font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(14)
+            font.pointSize: ScreenUtil.spFont(13)
             font.weight: Font.Normal
             lineHeight: 1.0
             color: AppTheme.colors.textTertiary
