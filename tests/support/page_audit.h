@@ -29,7 +29,7 @@ struct Finding
     QString measure;
     /// The QML files the item is drawn by, its own first, then those of the items holding it (names
     /// without ".qml"): an exception may name the page or component instead of a shot.
-    QStringList files;
+    QStringList files = {};
 };
 
 /// Every finding on the window as it is drawn in image (a grab of the same window, same frame).

@@ -1,6 +1,7 @@
 #include "ravu_source_dir.h"
 #include "tests/support/page_harness.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
