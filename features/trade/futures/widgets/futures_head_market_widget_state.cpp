@@ -179,15 +179,22 @@ void FuturesHeadMarketWidgetState::openKline()
     goKlinePage(_kind, futuresStateProvider(_kind).state().symbolM.symbol);
 }
 
+void showMoreWidget(const QObject* context, int couponCount, bool fullSet, bool isFavorite,
+                    std::function<void(FuturesMoreType)> onSelected)
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesMoreSheet.qml"));
+    page.properties.insert(QStringLiteral("entries"), FuturesMoreTypeEx::menuEntries(fullSet, isFavorite));
+    page.properties.insert(QStringLiteral("couponCount"), couponCount);
+    futures_pick::openSheetThen(context, page, [onSelected = std::move(onSelected)](int type) {
+        onSelected(FuturesMoreType(type));
+    });
+}
+
 void FuturesHeadMarketWidgetState::openMenu()
 {
     const FuturesState& s = futuresStateProvider(_kind).state();
-    const QVariantList entries = FuturesMoreTypeEx::menuEntries(true, s.isOptional());
-    RoutePage page;
-    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesMoreSheet.qml"));
-    page.properties.insert(QStringLiteral("entries"), entries);
-    page.properties.insert(QStringLiteral("couponCount"), _coupons);
-    futures_pick::openSheetThen(this, page, [this](int type) { onMoreEntry(type); });
+    showMoreWidget(this, _coupons, true, s.isOptional(), [this](FuturesMoreType type) { onMoreEntry(int(type)); });
 }
 
 void FuturesHeadMarketWidgetState::onMoreEntry(int type)

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <functional>
 
 /// The entries of the futures "more" menu.
 enum class FuturesMoreType {
@@ -33,6 +34,11 @@ QString iconName(FuturesMoreType t);
 /// {type, title, icon} of each entry, as the menu sheet takes them.
 QVariantList menuEntries(bool fullSet, bool isFavorite);
 } // namespace FuturesMoreTypeEx
+
+/// The "General settings" sheet: the entries of the set four to a row, the coupon count on a coupon
+/// entry; a tap closes it and hands the entry to onSelected. It lives as long as context.
+void showMoreWidget(const QObject* context, int couponCount, bool fullSet, bool isFavorite,
+                    std::function<void(FuturesMoreType)> onSelected);
 
 class FuturesHeadMarketWidgetState : public QObject
 {
