@@ -303,6 +303,7 @@ QCoro::Task<> SpotMarketDataSource::refresh()
     if (_refreshing)
         co_return;
     _refreshing = true;
+    const std::shared_ptr<bool> alive = _alive;
     // Cleared on every way out: a mark left set would drop every ticker and stop every refresh.
     try {
         nextData(MarketCache::getSpotSymbolList(), MarketCache::getSpotTickerList());
@@ -311,9 +312,11 @@ QCoro::Task<> SpotMarketDataSource::refresh()
         QCoro::Task<std::optional<QList<QJsonObject>>> symbolsRequest = SpotMarketRepository::getSpotSymbolList();
         QCoro::Task<std::optional<QList<QJsonObject>>> tickersRequest = SpotMarketRepository::getSpotTickerList();
         const std::optional<QList<QJsonObject>> symbols = co_await symbolsRequest;
+        const std::optional<QList<QJsonObject>> tickerJson = co_await tickersRequest;
+        if (!*alive)
+            co_return;
         if (symbols)
             MarketCache::saveSpotSymbolList(*symbols);
-        const std::optional<QList<QJsonObject>> tickerJson = co_await tickersRequest;
         MarketCache::saveSpotTickerList(tickerJson);
         std::optional<QList<SpotSymbolTicker>> tickers;
         if (tickerJson) {
@@ -327,7 +330,8 @@ QCoro::Task<> SpotMarketDataSource::refresh()
     } catch (...) {
         logger.e(QStringLiteral("spot market list refresh failed"));
     }
-    _refreshing = false;
+    if (*alive)
+        _refreshing = false;
 }
 
 void SpotMarketDataSource::updateMarketList(const QList<SpotSymbolTicker>& tickers)
@@ -358,11 +362,14 @@ QCoro::Task<> FutureMarketDataSource::refresh()
     if (_refreshing)
         co_return;
     _refreshing = true;
+    const std::shared_ptr<bool> alive = _alive;
     try {
         QCoro::Task<std::optional<QList<QJsonObject>>> symbolsRequest = FutureMarketRepository::getFutureSymbolList();
         QCoro::Task<std::optional<QList<QJsonObject>>> tickersRequest = FutureMarketRepository::getFutureTickerList();
         const std::optional<QList<QJsonObject>> symbols = co_await symbolsRequest;
         const std::optional<QList<QJsonObject>> tickerJson = co_await tickersRequest;
+        if (!*alive)
+            co_return;
         if (symbols && tickerJson) {
             QList<FutureSymbolTicker> tickers;
             for (const QJsonObject& o : *tickerJson)
@@ -389,7 +396,8 @@ QCoro::Task<> FutureMarketDataSource::refresh()
     } catch (...) {
         logger.e(QStringLiteral("futures market list refresh failed"));
     }
-    _refreshing = false;
+    if (*alive)
+        _refreshing = false;
 }
 
 void FutureMarketDataSource::updateMarketList(const QList<FutureSymbolTicker>& tickers)

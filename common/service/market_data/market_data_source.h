@@ -126,7 +126,7 @@ template<class T, class Source>
 class DataSource
 {
 public:
-    virtual ~DataSource() = default;
+    virtual ~DataSource() { *_alive = false; }
 
     /// The instance; an empty one starts a refresh (not awaited).
     static Source& get();
@@ -148,6 +148,8 @@ protected:
 
     BehaviorSubject<std::shared_ptr<T>> _subject;
     bool _refreshing = false;
+    /// False once the source is gone: a refresh that resumes after it (a reset instance) touches nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class SpotMarketDataSource : public DataSource<SpotMarketData, SpotMarketDataSource>

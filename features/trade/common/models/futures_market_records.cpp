@@ -24,9 +24,7 @@ FuturesPriceModel FuturesPriceModel::fromMap(const QJsonObject& j)
 FuturesPriceModel FuturesPriceModel::fromPrice(const FuturesMarkIndexPrice& price)
 {
     // The map form carries no kind: the price comes out INDEX until copyWith names it.
-    return fromMap(QJsonObject{{QStringLiteral("s"), price.s ? QJsonValue(*price.s) : QJsonValue()},
-                               {QStringLiteral("p"), price.p ? QJsonValue(*price.p) : QJsonValue()},
-                               {QStringLiteral("t"), price.t ? QJsonValue(*price.t) : QJsonValue()}});
+    return fromMap(price.toMap());
 }
 
 FuturesFundRateModel FuturesFundRateModel::fromMap(const QJsonObject& j)

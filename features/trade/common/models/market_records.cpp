@@ -101,13 +101,38 @@ FuturesMarkIndexPrice FuturesMarkIndexPrice::fromJson(const QJsonObject& json, M
     return p;
 }
 
+QJsonObject FuturesMarkIndexPrice::toMap() const
+{
+    return QJsonObject{{QStringLiteral("s"), record::orNull(s)},
+                       {QStringLiteral("p"), record::orNull(p)},
+                       {QStringLiteral("t"), record::orNull(t)}};
+}
+
 FuturesFundRate FuturesFundRate::fromJson(const QJsonObject& json)
 {
     FuturesFundRate r;
     r.s = text(json, "s");
     r.r = text(json, "r");
-    r.t = integer(json, "t");
+    integer(json, "t");
     return r;
+}
+
+FuturesTradeOrder FuturesTradeOrder::fromJson(const QJsonObject& json)
+{
+    FuturesTradeOrder o;
+    o.orderId = text(json, "orderId");
+    o.price = text(json, "price");
+    text(json, "quantity");
+    text(json, "marginUnfrozen");
+    integer(json, "timestamp");
+    return o;
+}
+
+FuturesNotify FuturesNotify::fromJson(const QJsonObject& json)
+{
+    for (const char* key : {"symbol", "positionType", "positionSide", "positionSize", "notifyType"})
+        record::text(json, key);
+    return {{json}};
 }
 
 QString TickerModel::getCrValue() const

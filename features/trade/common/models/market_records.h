@@ -65,12 +65,14 @@ struct FuturesMarkIndexPrice
     std::optional<qint64> t;
     MarkIndexKind kind = MarkIndexKind::markPrice;
     static FuturesMarkIndexPrice fromJson(const QJsonObject& json, MarkIndexKind kind);
+    /// "s", "p", "t"; absent ones as null. The kind is not written: the topic names it.
+    QJsonObject toMap() const;
 };
 
 struct FuturesFundRate
 {
     std::optional<QString> s, r;
-    std::optional<qint64> t;
+    /// "t" must be a whole number when sent; it is not kept.
     static FuturesFundRate fromJson(const QJsonObject& json);
 };
 
@@ -100,8 +102,15 @@ struct FuturesProfitOrder : FuturesUserRecord
     /// throws RecordParseError, but for the two delegate prices (any text of a number, or a number).
     QJsonObject toMap() const;
 };
-struct FuturesTradeOrder : FuturesUserRecord { static FuturesTradeOrder fromJson(const QJsonObject& j) { return {{j}}; } };
-struct FuturesNotify : FuturesUserRecord { static FuturesNotify fromJson(const QJsonObject& j) { return {{j}}; } };
+/// A fill of one of the user's orders; "quantity", "marginUnfrozen" (texts) and "timestamp" (a whole
+/// number) are only checked.
+struct FuturesTradeOrder
+{
+    std::optional<QString> orderId, price;
+    static FuturesTradeOrder fromJson(const QJsonObject& json);
+};
+/// Its arrival is the whole message; its texts are only checked, so a malformed one is dropped.
+struct FuturesNotify : FuturesUserRecord { static FuturesNotify fromJson(const QJsonObject& j); };
 
 // ---- what the follows hand to screens ---------------------------------------------------------
 

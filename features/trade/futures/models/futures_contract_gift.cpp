@@ -199,7 +199,7 @@ QString FuturesContractGiftBillFilterTypeEx::label(FuturesContractGiftBillFilter
 
 QVariantMap FuturesContractGiftBillsQuery::toJson() const
 {
-    QVariantMap q{{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), limit}};
+    QVariantMap q{{QStringLiteral("direction"), PageDirectionEx::key(direction)}, {QStringLiteral("limit"), limit}};
     if (id)
         q.insert(QStringLiteral("id"), *id);
     if (startTime && *startTime > 0)

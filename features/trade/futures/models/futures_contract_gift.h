@@ -1,6 +1,8 @@
 #pragma once
 // The futures trial bonus: its summary, its bills and the bills query. Every field is read
 // tolerantly (a wrong type falls back to the default, never fails the read).
+#include "common/network/page_direction.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -66,12 +68,13 @@ QString label(FuturesContractGiftBillFilterType t);
 struct FuturesContractGiftBillsQuery
 {
     std::optional<qint64> id;
+    PageDirection direction = PageDirection::next;
     int limit = 20;
     std::optional<qint64> startTime, endTime;
     FuturesContractGiftBillFilterType type = FuturesContractGiftBillFilterType::all;
 
     /// The detail page's: three bills of every kind, newest first.
-    static FuturesContractGiftBillsQuery detailPage() { return {std::nullopt, 3, std::nullopt, std::nullopt, {}}; }
+    static FuturesContractGiftBillsQuery detailPage() { return {std::nullopt, PageDirection::next, 3, std::nullopt, std::nullopt, {}}; }
     QVariantMap toJson() const;
 };
 

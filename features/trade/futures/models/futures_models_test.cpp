@@ -162,6 +162,19 @@ TEST(FuturesRecordsTest, StateRecordsTakeDefaultsAndKeepTypes)
     EXPECT_EQ(fromEvent.priceType, CoinSelectedPrice::INDEX);
     EXPECT_EQ(fromEvent.copyWith(CoinSelectedPrice::MARK).priceType, CoinSelectedPrice::MARK);
     EXPECT_EQ(fromEvent.p, QStringLiteral("1.5"));
+    EXPECT_EQ(mark.toMap(), obj(R"({"s":"btc_usdt","p":"1.5","t":3})"));
+
+    // Event records whose keys are only checked: a wrong kind drops the event.
+    EXPECT_NO_THROW(FuturesFundRate::fromJson(obj(R"({"s":"btc_usdt","r":"0.1","t":5})")));
+    EXPECT_THROW(FuturesFundRate::fromJson(obj(R"({"t":"5"})")), RecordParseError);
+    EXPECT_NO_THROW(FuturesNotify::fromJson(obj(R"({"symbol":"btc_usdt","notifyType":"LIQ"})")));
+    for (const char* json : {R"({"symbol":1})", R"({"positionSize":2})", R"({"notifyType":true})"})
+        EXPECT_THROW(FuturesNotify::fromJson(obj(json)), RecordParseError) << json;
+    const FuturesTradeOrder fill = FuturesTradeOrder::fromJson(obj(R"({"orderId":"7","price":"1.5","quantity":"2","timestamp":9})"));
+    EXPECT_EQ(fill.orderId, QStringLiteral("7"));
+    EXPECT_EQ(fill.price, QStringLiteral("1.5"));
+    for (const char* json : {R"({"orderId":7})", R"({"quantity":2})", R"({"marginUnfrozen":1})", R"({"timestamp":"9"})"})
+        EXPECT_THROW(FuturesTradeOrder::fromJson(obj(json)), RecordParseError) << json;
 }
 
 TEST(FuturesRecordsTest, VocabulariesDecodeOneWay)

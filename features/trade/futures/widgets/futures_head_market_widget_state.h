@@ -7,6 +7,7 @@
 #include <QObject>
 #include <functional>
 #include <QVariantList>
+#include <functional>
 
 /// The entries of the futures "more" menu.
 enum class FuturesMoreType {

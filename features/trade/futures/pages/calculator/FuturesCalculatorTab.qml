@@ -53,60 +53,10 @@ Flickable {
         }
 
         // Long/short switch over the side all three tabs share.
-        Rectangle {
-            id: track
-            objectName: "calculatorLongShort"
+        CalculatorLongShortWidget {
             Layout.fillWidth: true
-            height: 36
-            radius: height / 2
-            color: AppTheme.colors.cardBg1
-            // A light shadow under the pill.
-            Rectangle {
-                objectName: "calculatorSideShadow"
-                width: indicator.width
-                height: indicator.height
-                x: indicator.x
-                y: indicator.y + 1
-                radius: indicator.radius
-                color: "#1A000000" // fixed shadow tint
-            }
-            Rectangle {
-                id: indicator
-                objectName: "calculatorSideIndicator"
-                width: parent.width / 2 - 4
-                height: parent.height - 4
-                y: 2
-                x: calc.isShort ? parent.width / 2 + 2 : 2
-                radius: height / 2
-                // The brand colour for Buy Long, a fixed red for Sell Short.
-                color: calc.isShort ? "#FFFC495C" : AppTheme.colors.themeNormal // fixed side colour
-            }
-            Row {
-                anchors.fill: parent
-                Repeater {
-                    model: [Lt.text("make_long"), Lt.text("make_short")]
-                    delegate: Item {
-                        id: sideTab
-                        required property int index
-                        required property string modelData
-                        readonly property bool selected: (index === 1) === calc.isShort
-                        objectName: index === 0 ? "calculatorLong" : "calculatorShort"
-                        width: track.width / 2
-                        height: track.height
-                        Text {
-                            anchors.centerIn: parent
-                            textFormat: Text.PlainText
-                            text: sideTab.modelData
-                            font.pointSize: ScreenUtil.spFont(14)
-                            font.weight: Font.Medium
-                            objectName: sideTab.objectName + "Label"
-                            // Dark on the light brand fill, white on the red one, so the chosen side reads.
-                            color: !sideTab.selected ? AppTheme.colors.textSecondary : calc.isShort ? AppTheme.colors.white : AppTheme.colors.textBlackFixed
-                        }
-                        MouseArea { anchors.fill: parent; onClicked: calc.isShort = sideTab.index === 1 }
-                    }
-                }
-            }
+            isShort: calc.isShort
+            onSideChosen: (toShort) => calc.isShort = toShort
         }
 
         // Leverage field: minus, the value with "X", plus; whole numbers from 1 to 100.
@@ -141,54 +91,17 @@ Flickable {
 
         Repeater {
             model: root.rowSpecs
-            delegate: Rectangle {
-                id: row
+            delegate: CalculatorInputRowWidget {
                 required property int index
                 required property var modelData
-                objectName: "calculatorRow_" + index
                 Layout.fillWidth: true
-                height: 44
-                radius: 8
-                color: AppTheme.colors.cardBg1
-                AppTextField {
-                    objectName: "calculatorRowText_" + row.index
-                    anchors.left: parent.left
-                    anchors.leftMargin: 12
-                    anchors.right: unitArea.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    hintText: row.modelData.hint
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    font.pointSize: ScreenUtil.spFont(14)
-                    text: calc.rows[row.index]
-                    onChanged: (typed) => calc.setRow(row.index, typed)
-                }
-                Row {
-                    id: unitArea
-                    objectName: "calculatorRowUnit_" + row.index
-                    anchors.right: parent.right
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    height: 20
-                    spacing: 6
-                    Rectangle { visible: row.modelData.arrow; width: 1; height: 12; color: AppTheme.colors.dividerColor; anchors.verticalCenter: parent.verticalCenter }
-                    Text {
-                        textFormat: Text.PlainText
-                        text: row.modelData.unit
-                        font.pointSize: ScreenUtil.spFont(14)
-                        color: AppTheme.colors.textPrimary
-                    }
-                    SafeSvgAsset {
-                        visible: row.modelData.arrow
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 10; height: 10
-                        path: "assets/images/common/ic_arrow_down_single.svg"
-                        colorFilter: AppTheme.colors.textPrimary
-                    }
-                }
-                MouseArea {
-                    anchors.fill: unitArea
-                    onClicked: { root.forceActiveFocus(); if (row.modelData.arrow) calc.chooseUnit() }
-                }
+                rowIndex: index
+                hint: modelData.hint
+                unit: modelData.unit
+                text: calc.rows[index]
+                isShowUnitArrow: modelData.arrow
+                onEdited: (typed) => calc.setRow(index, typed)
+                onTapUnit: if (modelData.arrow) calc.chooseUnit()
             }
         }
 

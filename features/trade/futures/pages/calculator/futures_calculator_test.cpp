@@ -118,6 +118,10 @@ TEST(FuturesCalculatorMathTest, ProfitAndTargetWorkedExamples)
     t = target(coinContract(2), UnitType::cont, L::SHORT, QStringLiteral("1"), QStringLiteral("50000"), QStringLiteral("100"),
                Decimal(10));
     EXPECT_EQ(t->targetPrice, QStringLiteral("45,454.55 USD"));
+    // A long yield of 2000 % at 10X: 1/E - r/E/L is below 0, so no finite price reaches it.
+    t = target(coinContract(2), UnitType::cont, L::LONG, QStringLiteral("1"), QStringLiteral("50000"), QStringLiteral("2000"),
+               Decimal(10));
+    EXPECT_EQ(t->targetPrice, QStringLiteral("0.00 USD")) << "never a negative price";
     t = target(usdtContract(1), UnitType::cont, L::LONG, QStringLiteral("1"), QStringLiteral("30000"), QString(), Decimal(20));
     EXPECT_EQ(t->targetPrice, QStringLiteral("30,000.0 USDT")) << "a yield of 0 is the entry";
     EXPECT_FALSE(target(usdtContract(), UnitType::cont, L::LONG, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("-1"),

@@ -9,6 +9,10 @@ Rectangle {
     objectName: "futuresContractGiftCard"
     /// The card texts of contract_gift_view::card: title, available, historical, used, showValidity, validity.
     property var info: ({})
+    /// The outer spacing the host chooses, left and right of the card.
+    property real margin: 0
+    Layout.leftMargin: margin
+    Layout.rightMargin: margin
     implicitHeight: column.implicitHeight + 24
     radius: 8
     color: AppTheme.colors.cardBg1

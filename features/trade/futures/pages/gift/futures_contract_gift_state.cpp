@@ -122,7 +122,7 @@ QVariantList FuturesContractGiftBillsPageState::items() const
 
 QString FuturesContractGiftBillsPageState::filterLabel() const
 {
-    return FuturesContractGiftBillFilterTypeEx::label(_filter);
+    return FuturesContractGiftBillFilterTypeEx::label(_filterType);
 }
 
 QStringList FuturesContractGiftBillsPageState::filterLabels() const
@@ -137,18 +137,18 @@ QString FuturesContractGiftBillsPageState::dateText() const
 {
     if (!dateSet())
         return LtRuntime::textByKey(QStringLiteral("date"));
-    return day(_start) + QStringLiteral(" - ") + day(_end);
+    return day(_dateRange.startTime) + QStringLiteral(" - ") + day(_dateRange.endTime);
 }
 
 FuturesContractGiftBillsQuery FuturesContractGiftBillsPageState::query() const
 {
     FuturesContractGiftBillsQuery q;
     q.limit = 20;
-    if (_start > 0)
-        q.startTime = _start;
-    if (_end > 0)
-        q.endTime = _end;
-    q.type = _filter;
+    if (_dateRange.startTime > 0)
+        q.startTime = _dateRange.startTime;
+    if (_dateRange.endTime > 0)
+        q.endTime = _dateRange.endTime;
+    q.type = _filterType;
     return q;
 }
 
@@ -202,15 +202,14 @@ void FuturesContractGiftBillsPageState::chooseFilter(int index)
     const auto values = FuturesContractGiftBillFilterTypeEx::values();
     if (index < 0 || index >= values.size())
         return;
-    _filter = values[index];
+    _filterType = values[index];
     Q_EMIT changed();
     refresh(false);
 }
 
 void FuturesContractGiftBillsPageState::setDateRange(qint64 start, qint64 end)
 {
-    _start = std::max<qint64>(0, start);
-    _end = std::max<qint64>(0, end);
+    _dateRange = {std::max<qint64>(0, start), std::max<qint64>(0, end)};
     Q_EMIT changed();
     refresh(false);
 }
@@ -226,7 +225,7 @@ void FuturesContractGiftBillsPageState::openFilterSheet()
 
 void FuturesContractGiftBillsPageState::openDateSheet()
 {
-    AppErrorZone::run(this, [this, current = DateRange{_start, _end}]() -> OwnedTask {
+    AppErrorZone::run(this, [this, current = _dateRange]() -> OwnedTask {
         const auto range = co_await SelectDateBottomAiDialog::show(current, true, DateRange{0, 0});
         if (range)
             setDateRange(range->startTime, range->endTime);

@@ -1,6 +1,7 @@
 #pragma once
 // The trial bonus detail page and bills page: what they show, their loading and paging. A
 // response that arrives after the page went is dropped; failures show nothing and empty the view.
+#include "common/utils/date_util.h"
 #include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/futures/models/futures_contract_gift.h"
@@ -105,11 +106,15 @@ public:
     int count() const { return int(_items.size()); }
     bool hasNext() const { return _hasNext; }
     QString filterLabel() const;
-    bool filterIsAll() const { return _filter == FuturesContractGiftBillFilterType::all; }
+    /// The chosen kind, all at first.
+    FuturesContractGiftBillFilterType filterType() const { return _filterType; }
+    /// The chosen range in epoch milliseconds, 0 to 0 (no date filter) at first.
+    DateRange dateRange() const { return _dateRange; }
+    bool filterIsAll() const { return _filterType == FuturesContractGiftBillFilterType::all; }
     QString dateText() const;
-    bool dateSet() const { return _start > 0 && _end > 0; }
+    bool dateSet() const { return _dateRange.startTime > 0 && _dateRange.endTime > 0; }
     QStringList filterLabels() const;
-    int filterIndex() const { return int(_filter); }
+    int filterIndex() const { return int(_filterType); }
     RefreshController* refresher() { return &_refresher; }
 
     /// From the first page; with the loading overlay unless the user pulled down.
@@ -129,8 +134,8 @@ private:
 
     QList<FuturesContractGiftBillItem> _items;
     bool _hasNext = false;
-    qint64 _start = 0, _end = 0;
-    FuturesContractGiftBillFilterType _filter = FuturesContractGiftBillFilterType::all;
+    DateRange _dateRange;
+    FuturesContractGiftBillFilterType _filterType = FuturesContractGiftBillFilterType::all;
     RefreshController _refresher;
     ReloadGuard _answers;
 };

@@ -196,6 +196,7 @@ TEST_P(FuturesContractGiftScreens, TheBillsPagePagesByTheLastIdAndFiltersStartOv
     state->chooseFilter(int(FuturesContractGiftBillFilterType::lossDeduction));
     ASSERT_TRUE(page().waitFor([&] { return bills().size() == 3 && state->count() == 11; }));
     EXPECT_EQ(bills().last().query.queryItemValue(QStringLiteral("type")), QStringLiteral("3"));
+    EXPECT_EQ(state->filterType(), FuturesContractGiftBillFilterType::lossDeduction);
     EXPECT_FALSE(bills().last().query.hasQueryItem(QStringLiteral("id")));
     EXPECT_FALSE(state->hasNext());
 
@@ -246,6 +247,7 @@ TEST_P(FuturesContractGiftScreens, ADateRangeFiltersOnlyWhenBothEndsAreSetAndThe
     state->setDateRange(start, end);
     ASSERT_TRUE(page().waitFor([&] { return bills().size() == 3; }));
     EXPECT_EQ(state->dateText(), QStringLiteral("2025/03/01 - 2025/03/07"));
+    EXPECT_EQ(state->dateRange(), (DateRange{start, end}));
     EXPECT_EQ(bills().last().query.queryItemValue(QStringLiteral("endTime")), QString::number(end));
     page().settle();
     page().screenshot(shot("futures_gift_bills_dated"));

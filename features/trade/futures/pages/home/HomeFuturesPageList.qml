@@ -101,8 +101,7 @@ Rectangle {
             FuturesContractGiftCard {
                 objectName: "futuresGiftCard"
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                margin: 16
                 Layout.topMargin: pledgeCard.shown ? 12 : 16
                 visible: root.body.showGiftCard
                 info: root.body.giftCard
