@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTime>
 #include <algorithm>
 #include <cmath>
 
@@ -54,7 +55,8 @@ std::optional<double> readNumber(const std::optional<QString>& text)
 std::pair<qint64, qint64> fillsWindow()
 {
     const QDate today = Clock::instance().now().toLocalTime().date();
-    return {today.addDays(-30).startOfDay().toMSecsSinceEpoch(), today.addDays(1).startOfDay().toMSecsSinceEpoch() - 1};
+    // The window closes on today's last whole second, as the order service counts it.
+    return {today.addDays(-30).startOfDay().toMSecsSinceEpoch(), QDateTime(today, QTime(23, 59, 59)).toMSecsSinceEpoch()};
 }
 
 namespace {
@@ -124,10 +126,10 @@ std::vector<CurrentOrderEntity> futuresOrderLines(const QList<FuturesOrder>& ord
     DecimalFormat plain;
     if (in.config)
         plain.scale = plain.minDigits = int(in.config->quantityPrecision);
+    // The five newest are the ones drawn; one of them without a price or quantity leaves a gap, not room for a sixth.
+    mine = mine.mid(0, 5);
     std::vector<CurrentOrderEntity> lines;
     for (const FuturesOrder& o : mine) {
-        if (lines.size() == 5)
-            break;
         const bool entrust = o.text("type") == QLatin1String("ENTRUST");
         const std::optional<double> linePrice = number(o, entrust ? "stopPrice" : "price");
         const QString qtyText = o.json.value(QStringLiteral("origQty")).toVariant().toString();

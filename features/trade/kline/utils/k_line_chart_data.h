@@ -32,7 +32,7 @@ QString formatPrice(double value, std::optional<int> precision);
 /// A finite number from server text; none for anything else.
 std::optional<double> readNumber(const std::optional<QString>& text);
 
-/// From local midnight 30 days ago to the last millisecond of today.
+/// From local midnight 30 days ago to 23:59:59 of today, in epoch milliseconds.
 std::pair<qint64, qint64> fillsWindow();
 
 /// Buy/sell marks of the pair's fills in the window; none when the answer holds no list.
