@@ -5,7 +5,7 @@ import App.features.trade
 // Title-and-value lines, each with a role ("positive", "negative" or plain): grey title on the
 // left, value on the right. List rows hand titles, values and roles as three lists; details hand
 // lines as [{title, value, role}]. Detail screens and bills take the shared futures detail row
-// (detailRows), list cells the compact one.
+// (detailRows), as do the finished-order cells; the TP/SL cell keeps the compact one.
 Column {
     id: root
     property var lines: []

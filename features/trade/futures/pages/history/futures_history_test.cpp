@@ -523,6 +523,16 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
                                                        QStringLiteral("historyListHeader")));
         ASSERT_TRUE(header);
         EXPECT_EQ(header->height(), k.gapAbove) << k.shotName;
+        if (k.kind == K::liqEntrust || k.kind == K::takeover) {
+            // Finished-order lines are the futures title-and-value rows: both regular 14.
+            for (const char* name : {"historyLineTitle_0", "historyLineValue_0"}) {
+                QObject* text = drawnObject("futuresHistoryHistory", name);
+                ASSERT_TRUE(text) << name;
+                const QFont font = text->property("font").value<QFont>();
+                EXPECT_DOUBLE_EQ(font.pointSizeF(), ScreenUtil::instance().spFont(14)) << name;
+                EXPECT_EQ(font.weight(), QFont::Normal) << name;
+            }
+        }
         if (k.kind == K::deleverage) {
             // Column titles and values alike at 12 points.
             for (const char* name : {"adlTitle_0", "adlValue_0"}) {
