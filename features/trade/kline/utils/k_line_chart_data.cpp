@@ -14,6 +14,7 @@
 #include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace KlineChartData {
 
@@ -68,6 +69,21 @@ OrderDirection sideOf(const QString& side)
 qint64 integer(const FuturesOrder& o, const char* key)
 {
     return o.json.value(QLatin1String(key)).toVariant().toLongLong();
+}
+
+// A contract count: 0 when absent, nothing when it is not a whole number.
+std::optional<qint64> wholeCount(const FuturesOrder& o, const char* key)
+{
+    const QJsonValue v = o.json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return 0;
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        return std::isfinite(d) && d == std::floor(d) ? std::optional<qint64>(qint64(d)) : std::nullopt;
+    }
+    bool ok = false;
+    const qint64 n = v.toString().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
 std::optional<double> number(const FuturesOrder& o, const char* key)
@@ -139,7 +155,10 @@ std::vector<CurrentOrderEntity> futuresOrderLines(const QList<FuturesOrder>& ord
         // A market conditional order has no price of its own and stays in contracts.
         const std::optional<double> orderPrice = number(o, "price");
         if (in.config && futuresKind && orderPrice && *orderPrice > 0) {
-            const double v = UnitHelper::contToUnit(in.unit, integer(o, "origQty"), *futuresKind, in.config->contractSize, *orderPrice);
+            const std::optional<qint64> contracts = wholeCount(o, "origQty");
+            if (!contracts)
+                throw std::runtime_error("an open order's quantity is not a whole number of contracts");
+            const double v = UnitHelper::contToUnit(in.unit, *contracts, *futuresKind, in.config->contractSize, *orderPrice);
             DecimalFormat f;
             f.scale = f.minDigits = UnitHelper::contUnitPrecision(in.unit, *in.config, *futuresKind);
             qty = NumExt::toDecimalString(v, f);

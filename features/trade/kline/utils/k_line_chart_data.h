@@ -54,7 +54,8 @@ struct FuturesLineInputs
 };
 /// The five newest orders of the symbol (plain orders first, then by creation time): a conditional
 /// order (type "ENTRUST") at its stop price, any other at its price; the quantity in the user's unit
-/// at the order's own price, in contracts when it has none.
+/// at the order's own price, in contracts when it has none. Throws when a quantity to convert is not
+/// a whole number of contracts: the load ends and the lines shown stay.
 std::vector<CurrentOrderEntity> futuresOrderLines(const QList<FuturesOrder>& orders, const FuturesLineInputs& in);
 /// The unfinished plain and conditional orders of the symbol, one request after the other, as lines.
 QCoro::Task<std::vector<CurrentOrderEntity>> futuresOpenOrderLines(FuturesLineInputs in);

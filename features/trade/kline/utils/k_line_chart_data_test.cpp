@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <stdexcept>
 #include <limits>
 
 TEST(KlineChartPrices, AxisPricesAreGroupedAtTheirDecimals)
@@ -89,4 +90,11 @@ TEST(KlineFuturesOrderLines, TheFiveNewestOfTheSymbolEachAtItsOwnPrice)
     EXPECT_EQ(prices, (std::vector<double>{90, 104, 103, 102}));
     in.asServed = true;
     EXPECT_EQ(KlineChartData::futuresOrderLines(orders, in).front().price, 3000) << "as served: no symbol check";
+    // With a contract to convert at the order's price, a count that is no whole number ends the load.
+    in.config = FuturesSymbolModel{};
+    in.config->contractSize = 0.001;
+    QJsonObject half = orders.first().json;
+    half["origQty"] = "1.5";
+    EXPECT_THROW(KlineChartData::futuresOrderLines({FuturesOrder::fromJson(half)}, in), std::runtime_error);
+    EXPECT_EQ(KlineChartData::futuresOrderLines({orders.first()}, in).size(), 1u);
 }
