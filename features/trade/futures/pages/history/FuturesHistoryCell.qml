@@ -65,7 +65,7 @@ Item {
             }
         }
         FuturesHistoryTags { texts: root.tagTexts; roles: root.tagRoles }
-        FuturesHistoryLines { width: column.width; detailRows: true; titles: root.lineTitles; values: root.lineValues; roles: root.lineRoles }
+        FuturesHistoryLines { width: column.width; titles: root.lineTitles; values: root.lineValues; roles: root.lineRoles }
     }
     Rectangle {
         anchors.bottom: parent.bottom
