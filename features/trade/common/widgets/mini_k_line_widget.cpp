@@ -446,10 +446,10 @@ std::vector<CurrentOrderEntity> MiniKlineWidgetState::openOrderLines(const QList
         f.scale = *quantityPrecision;
         f.minDigits = *quantityPrecision;
     }
+    // The five newest are the ones drawn; one of them without a price or quantity leaves a gap, not room for a sixth.
+    mine = mine.mid(0, 5);
     std::vector<CurrentOrderEntity> out;
     for (const SpotOrderInfo& o : mine) {
-        if (out.size() == 5)
-            break;
         bool ok = false;
         const double price = o.price.value_or(QString()).toDouble(&ok);
         const std::optional<QString> qty = o.origQty ? StringExt::toDecimalString(*o.origQty, f) : std::nullopt;

@@ -80,12 +80,13 @@ TEST(MiniKlineOpenOrderLines, NewestFiveOfTheChartSymbolWithTheirQuantityAtThePr
     orders << order("BTC_USDT", "BUY", nullptr, "1", 99);  // no price
     orders << order("btc_usdt", "BUY", "59000", nullptr, 98); // no quantity
     const auto lines = MiniKlineWidgetState::openOrderLines(orders, "btc_usdt", 4, "Limit Order");
-    ASSERT_EQ(lines.size(), 5u);
+    // The two newest of the pair are skipped within the five: older orders do not move up.
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].price, 60006);
     EXPECT_EQ(lines[0].direction, OrderDirection::buy);
     EXPECT_EQ(lines[1].price, 60005);
     EXPECT_EQ(lines[1].direction, OrderDirection::sell);
-    EXPECT_EQ(lines[4].price, 60002);
+    EXPECT_EQ(lines[2].price, 60004);
     EXPECT_EQ(lines[0].quantityText, "0.5000");
     EXPECT_EQ(lines[0].typeText, "Limit Order");
     // Without a precision the quantity keeps its own decimals; an order without time sorts last.

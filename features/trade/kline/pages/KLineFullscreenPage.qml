@@ -31,10 +31,14 @@ Rectangle {
     Keys.onBackPressed: (event) => event.accepted = true
     Keys.onEscapePressed: (event) => event.accepted = true
 
+    // Inside the safe area: clear of the status bar and the home indicator.
     Item {
+        objectName: "klineFullscreenContent"
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 12
+        anchors.topMargin: ScreenUtil.statusBarHeight
+        anchors.bottomMargin: ScreenUtil.bottomSafeInset
 
         Item {
             id: header

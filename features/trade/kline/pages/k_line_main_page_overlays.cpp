@@ -171,7 +171,10 @@ QCoro::Task<> KLineMainPageState::calculatePositionPnl()
         in.markPrice = KlinePageFeeds::decimalOf(_headerModel ? _headerModel->markPrice : std::nullopt);
         in.labelText = LtRuntime::textByKey(QStringLiteral("k_line_futures_pnl"));
         in.asServed = _fullscreen;
-        _positionEntities = KlinePageFeeds::positionEntities(*_positions, in);
+        auto entities = KlinePageFeeds::positionEntitiesOfWholeCounts(*_positions, in);
+        if (!entities)
+            co_return; // a size that is no whole number of contracts: the marks shown stay
+        _positionEntities = std::move(*entities);
     }
     Q_EMIT overlaysChanged();
     if (_chart)

@@ -194,6 +194,27 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     EXPECT_FALSE(page().exists("kLineMainPage"));
     page().settle();
     page().screenshot(shot("kline_landscape"));
+    {
+        // Sideways the screen is wide, yet the bar's headings keep their logical sizes (h6 11, h5 12,
+        // indicators 10), and "More" for an interval among the tabs is in the common tertiary ink.
+        auto& screen = ScreenUtil::instance();
+        const auto pixels = [&](const QString& name) { return screen.fontPixels(page().item(name)->property("font").value<QFont>()); };
+        EXPECT_DOUBLE_EQ(pixels("klineIntervalLabel_0"), 11);
+        EXPECT_DOUBLE_EQ(pixels("klineIntervalMoreLabel"), 12);
+        EXPECT_EQ(page().item("klineIntervalMoreLabel")->property("color").value<QColor>(),
+                  QColor::fromRgba(GetParam() == PageTheme::Dark ? 0x66FFFFFF : 0xFF999999));
+        // The content keeps clear of the status bar and the bottom inset.
+        const double bar = screen.statusBarHeight(), inset = screen.bottomSafeInset();
+        screen.setStatusBarHeight(20);
+        screen.setBottomSafeInset(10);
+        page().settle();
+        QQuickItem* content = page().item("klineFullscreenContent");
+        EXPECT_EQ(content->y(), 20);
+        EXPECT_EQ(page().item("kLineFullscreenPage")->height() - content->y() - content->height(), 10);
+        screen.setStatusBarHeight(bar);
+        screen.setBottomSafeInset(inset);
+        page().settle();
+    }
     page().tap("klineFullscreenClose");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
     EXPECT_EQ(upright()->symbol(), "sol_usdt");

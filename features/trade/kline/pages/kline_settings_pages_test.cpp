@@ -10,6 +10,7 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/virtual_time.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -286,6 +287,9 @@ TEST_P(KlineSettingsPageTest, CrossSheetChoosesWhereTheCandleDetailsShow)
     page().tap("crossFloatingBox");
     EXPECT_EQ(klineParamsProvider()->crossFloatingLayer(), 1);
     EXPECT_EQ(chosen(), std::pair(false, true));
+    const QFont title = page().item("crossSummaryTitle")->property("font").value<QFont>();
+    EXPECT_EQ(title.pixelSize(), 15) << "the trade heading h3";
+    EXPECT_EQ(title.weight(), QFont::Medium);
     page().screenshot(shotName("cross_summary_dialog"));
 }
 

@@ -11,8 +11,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace KlineChartData {
 
@@ -54,7 +56,8 @@ std::optional<double> readNumber(const std::optional<QString>& text)
 std::pair<qint64, qint64> fillsWindow()
 {
     const QDate today = Clock::instance().now().toLocalTime().date();
-    return {today.addDays(-30).startOfDay().toMSecsSinceEpoch(), today.addDays(1).startOfDay().toMSecsSinceEpoch() - 1};
+    // The window closes on today's last whole second, as the order service counts it.
+    return {today.addDays(-30).startOfDay().toMSecsSinceEpoch(), QDateTime(today, QTime(23, 59, 59)).toMSecsSinceEpoch()};
 }
 
 namespace {
@@ -66,6 +69,21 @@ OrderDirection sideOf(const QString& side)
 qint64 integer(const FuturesOrder& o, const char* key)
 {
     return o.json.value(QLatin1String(key)).toVariant().toLongLong();
+}
+
+// A contract count: 0 when absent, nothing when it is not a whole number.
+std::optional<qint64> wholeCount(const FuturesOrder& o, const char* key)
+{
+    const QJsonValue v = o.json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return 0;
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        return std::isfinite(d) && d == std::floor(d) ? std::optional<qint64>(qint64(d)) : std::nullopt;
+    }
+    bool ok = false;
+    const qint64 n = v.toString().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
 std::optional<double> number(const FuturesOrder& o, const char* key)
@@ -124,10 +142,10 @@ std::vector<CurrentOrderEntity> futuresOrderLines(const QList<FuturesOrder>& ord
     DecimalFormat plain;
     if (in.config)
         plain.scale = plain.minDigits = int(in.config->quantityPrecision);
+    // The five newest are the ones drawn; one of them without a price or quantity leaves a gap, not room for a sixth.
+    mine = mine.mid(0, 5);
     std::vector<CurrentOrderEntity> lines;
     for (const FuturesOrder& o : mine) {
-        if (lines.size() == 5)
-            break;
         const bool entrust = o.text("type") == QLatin1String("ENTRUST");
         const std::optional<double> linePrice = number(o, entrust ? "stopPrice" : "price");
         const QString qtyText = o.json.value(QStringLiteral("origQty")).toVariant().toString();
@@ -137,7 +155,10 @@ std::vector<CurrentOrderEntity> futuresOrderLines(const QList<FuturesOrder>& ord
         // A market conditional order has no price of its own and stays in contracts.
         const std::optional<double> orderPrice = number(o, "price");
         if (in.config && futuresKind && orderPrice && *orderPrice > 0) {
-            const double v = UnitHelper::contToUnit(in.unit, integer(o, "origQty"), *futuresKind, in.config->contractSize, *orderPrice);
+            const std::optional<qint64> contracts = wholeCount(o, "origQty");
+            if (!contracts)
+                throw std::runtime_error("an open order's quantity is not a whole number of contracts");
+            const double v = UnitHelper::contToUnit(in.unit, *contracts, *futuresKind, in.config->contractSize, *orderPrice);
             DecimalFormat f;
             f.scale = f.minDigits = UnitHelper::contUnitPrecision(in.unit, *in.config, *futuresKind);
             qty = NumExt::toDecimalString(v, f);

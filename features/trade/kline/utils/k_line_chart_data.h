@@ -32,7 +32,7 @@ QString formatPrice(double value, std::optional<int> precision);
 /// A finite number from server text; none for anything else.
 std::optional<double> readNumber(const std::optional<QString>& text);
 
-/// From local midnight 30 days ago to the last millisecond of today.
+/// From local midnight 30 days ago to 23:59:59 of today, in epoch milliseconds.
 std::pair<qint64, qint64> fillsWindow();
 
 /// Buy/sell marks of the pair's fills in the window; none when the answer holds no list.
@@ -54,7 +54,8 @@ struct FuturesLineInputs
 };
 /// The five newest orders of the symbol (plain orders first, then by creation time): a conditional
 /// order (type "ENTRUST") at its stop price, any other at its price; the quantity in the user's unit
-/// at the order's own price, in contracts when it has none.
+/// at the order's own price, in contracts when it has none. Throws when a quantity to convert is not
+/// a whole number of contracts: the load ends and the lines shown stay.
 std::vector<CurrentOrderEntity> futuresOrderLines(const QList<FuturesOrder>& orders, const FuturesLineInputs& in);
 /// The unfinished plain and conditional orders of the symbol, one request after the other, as lines.
 QCoro::Task<std::vector<CurrentOrderEntity>> futuresOpenOrderLines(FuturesLineInputs in);

@@ -132,7 +132,25 @@ std::optional<qint64> wholeNumber(const std::optional<QString>& text)
 
 } // namespace
 
+namespace {
+std::optional<std::vector<PositionEntity>> entities(const QList<FuturesPosition>& positions, const PnlInputs& in,
+                                                    bool wholeCounts);
+} // namespace
+
 std::vector<PositionEntity> positionEntities(const QList<FuturesPosition>& positions, const PnlInputs& in)
+{
+    return entities(positions, in, false).value_or(std::vector<PositionEntity>());
+}
+
+std::optional<std::vector<PositionEntity>> positionEntitiesOfWholeCounts(const QList<FuturesPosition>& positions,
+                                                                         const PnlInputs& in)
+{
+    return entities(positions, in, true);
+}
+
+namespace {
+std::optional<std::vector<PositionEntity>> entities(const QList<FuturesPosition>& positions, const PnlInputs& in,
+                                                    bool wholeCounts)
 {
     std::vector<PositionEntity> out;
     const auto kind = FuturesTypeEx::fromMarket(in.marketType);
@@ -145,6 +163,9 @@ std::vector<PositionEntity> positionEntities(const QList<FuturesPosition>& posit
             continue;
         const std::optional<Decimal> entry = decimalOf(p.entryPrice);
         const std::optional<qint64> contracts = wholeNumber(p.positionSize);
+        // A size that is to be converted but is no whole number of contracts ends the computation.
+        if (wholeCounts && p.positionSize && !contracts && in.config && kind && in.lastPrice)
+            return std::nullopt;
         if (!entry || !p.positionSize)
             continue;
         Decimal profit;
@@ -174,6 +195,7 @@ std::vector<PositionEntity> positionEntities(const QList<FuturesPosition>& posit
     }
     return out;
 }
+} // namespace
 
 QList<DepthItemWidgetModel> recalculateDepthAmount(const DepthRowsMessage& m)
 {

@@ -80,6 +80,10 @@ std::optional<Decimal> referencePrice(const PnlInputs& in);
 /// One chart mark per position of the symbol with its floored profit text; positions without an
 /// entry price or size are left out.
 std::vector<PositionEntity> positionEntities(const QList<FuturesPosition>& positions, const PnlInputs& in);
+/// The same for the K-line pages, which give up on the whole list when a size to be converted is not
+/// a whole number of contracts: nothing then, and the marks shown stay.
+std::optional<std::vector<PositionEntity>> positionEntitiesOfWholeCounts(const QList<FuturesPosition>& positions,
+                                                                         const PnlInputs& in);
 
 /// "+" for zero or more, then the value floored at decimals.
 QString profitText(const Decimal& profit, int decimals);

@@ -147,6 +147,13 @@ TEST(KlinePositionPnl, TakenAtThePagesOwnPriceOfTheStoredKind)
     // The landscape page draws the positions as the server returned them.
     in.asServed = true;
     EXPECT_EQ(positionEntities(positions, in).size(), 2u);
+    // The K-line pages give up on a size that is no whole number of contracts (their marks stay);
+    // without a price to convert at, the size is shown as it came.
+    positions.append(longOf("2.5", "50000"));
+    EXPECT_FALSE(positionEntitiesOfWholeCounts(positions, in).has_value());
+    in.lastPrice.reset();
+    ASSERT_TRUE(positionEntitiesOfWholeCounts(positions, in).has_value());
+    EXPECT_EQ(positionEntitiesOfWholeCounts(positions, in)->back().amountText, "2.5");
 }
 
 TEST(KlineDepthRows, AnOlderRecalculationNeverReplacesANewerOne)

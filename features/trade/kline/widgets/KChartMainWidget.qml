@@ -119,11 +119,13 @@ Column {
                         height: intervalBar.height
                         Text {
                             id: label
+                            objectName: "klineIntervalLabel_" + tab.index
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             text: tab.modelData
                             font.family: AppTheme.fontFamily
-                            font.pointSize: ScreenUtil.spFont(root.landscape ? 11 : 12)
+                            // The landscape tabs are the trade heading h6: 11 logical pixels, not scaled.
+                            font.pointSize: root.landscape ? ScreenUtil.pxFont(11) : ScreenUtil.spFont(12)
                             font.weight: root.landscape && !tab.selected ? Font.Normal : Font.Medium
                             color: !tab.selected ? AppTheme.colors.textTertiary
                                                  : root.landscape ? AppTheme.colors.white78 : AppTheme.colors.textPrimary
@@ -148,9 +150,11 @@ Column {
                             // While the list is open the tab reads "More" again.
                             text: moreDialog.opened ? Lt.text("flutter_more") : (root.pageState ? root.pageState.moreLabel : "")
                             font.family: AppTheme.fontFamily
-                            font.pointSize: ScreenUtil.spFont(12)
+                            // Landscape: the heading h5 (12 logical pixels) in the common icon-and-text inks.
+                            font.pointSize: root.landscape ? ScreenUtil.pxFont(12) : ScreenUtil.spFont(12)
                             font.weight: root.landscape ? Font.Normal : Font.Medium
-                            color: more.strong ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                            color: root.landscape ? (more.strong ? AppTheme.colors.textIconCommonPrimary : AppTheme.colors.textIconCommonTertiary)
+                                                  : (more.strong ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary)
                         }
                         ThemedImage {
                             objectName: "klineIntervalMoreArrow"
@@ -370,7 +374,7 @@ Column {
                         textFormat: Text.PlainText
                         text: m.modelData
                         font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(10)
+                        font.pointSize: root.landscape ? ScreenUtil.pxFont(10) : ScreenUtil.spFont(10)
                         font.weight: m.chosen ? Font.Medium : Font.Normal
                         color: m.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                     }
@@ -411,7 +415,7 @@ Column {
                             textFormat: Text.PlainText
                             text: s.modelData
                             font.family: AppTheme.fontFamily
-                            font.pointSize: ScreenUtil.spFont(10)
+                            font.pointSize: root.landscape ? ScreenUtil.pxFont(10) : ScreenUtil.spFont(10)
                             font.weight: s.chosen ? Font.Medium : Font.Normal
                             color: s.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                         }

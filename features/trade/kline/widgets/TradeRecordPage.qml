@@ -2,7 +2,8 @@ import QtQuick
 import App
 import App.features.trade
 
-// The latest trades, newest first: time, price in the side's colour, amount.
+// The latest trades, newest first: time, price in the side's colour, amount. Its sizes are logical
+// pixels, not scaled with the screen width.
 Column {
     id: root
     objectName: "klineTradeRecordPage"
@@ -16,10 +17,11 @@ Column {
         width: parent.width
         height: 28
         Text {
+            objectName: "klineTradeHeaderTime"
             anchors.left: parent.left; anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: Lt.text("time")
-            font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
+            font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(10)
             color: AppTheme.colors.textTertiary
         }
         Text {
@@ -27,14 +29,14 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             text: Lt.text("price_with_unit").replace("%1$s", root.quoteCoin.toUpperCase())
-            font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
+            font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(10)
             color: AppTheme.colors.textTertiary
         }
         Text {
             anchors.right: parent.right; anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: Lt.text("count")
-            font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
+            font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(10)
             color: AppTheme.colors.textTertiary
         }
     }
@@ -55,7 +57,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: row.time
-                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12)
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(12)
                 color: AppTheme.colors.textSecondary
             }
             Text {
@@ -64,7 +66,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: row.price
-                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12)
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(12)
                 color: row.isSell ? AppTheme.colors.negative : AppTheme.colors.positive
             }
             Text {
@@ -72,7 +74,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: row.amount
-                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12)
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(12)
                 color: AppTheme.colors.textPrimary
             }
         }
@@ -95,7 +97,7 @@ Column {
                     anchors.left: parent.left; anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: "--"
-                    font.pointSize: ScreenUtil.spFont(12)
+                    font.pointSize: ScreenUtil.pxFont(12)
                     color: AppTheme.colors.textSecondary
                 }
                 Text {
@@ -103,7 +105,7 @@ Column {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.verticalCenter: parent.verticalCenter
                     text: "--"
-                    font.pointSize: ScreenUtil.spFont(12)
+                    font.pointSize: ScreenUtil.pxFont(12)
                     color: AppTheme.colors.positive
                 }
                 Text {
@@ -111,7 +113,7 @@ Column {
                     anchors.right: parent.right; anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: "--"
-                    font.pointSize: ScreenUtil.spFont(12)
+                    font.pointSize: ScreenUtil.pxFont(12)
                     color: AppTheme.colors.textPrimary
                 }
             }
@@ -134,7 +136,7 @@ Column {
                         anchors.left: parent.left; anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         text: "----- --:--:--"
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                         color: AppTheme.colors.textTertiary
                     }
                     Text {
@@ -142,7 +144,7 @@ Column {
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.verticalCenter: parent.verticalCenter
                         text: "------"
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                         color: AppTheme.colors.positive
                     }
                     Text {
@@ -150,7 +152,7 @@ Column {
                         anchors.right: parent.right; anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         text: "------"
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                         color: AppTheme.colors.textTertiary
                     }
                 }

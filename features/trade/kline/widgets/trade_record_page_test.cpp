@@ -83,11 +83,17 @@ TEST_P(TradeRecordPageTest, ShimmerUntilReadThenDashesForAMarketWithoutTrades)
     QQuickItem* row = page().item("klineTradeRow_0");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->height(), 22);
+    // On a wider phone the tab's texts keep their logical sizes: 12 in the rows, 10 in the header.
+    ScreenUtil::instance().configure(430, 932);
+    page().settle();
     for (QQuickItem* text : row->childItems()) {
         const QFont f = text->property("font").value<QFont>();
-        EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(12)) << text->property("text").toString().toStdString();
+        EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(f), 12) << text->property("text").toString().toStdString();
         EXPECT_EQ(f.weight(), QFont::Normal);
     }
+    const QFont header = page().item("klineTradeHeaderTime")->property("font").value<QFont>();
+    EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(header), 10);
+    ScreenUtil::instance().resetForTest();
 }
 
 INSTANTIATE_PAGE_THEMES(TradeRecordPageTest);

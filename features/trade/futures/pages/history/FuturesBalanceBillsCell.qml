@@ -31,7 +31,7 @@ Item {
             height: lines.implicitHeight + 24
             radius: 4
             color: AppTheme.colors.pageTertiary
-            FuturesHistoryLines { id: lines; x: 12; y: 12; width: parent.width - 24; detailRows: true; titles: root.lineTitles; values: root.lineValues; roles: root.lineRoles; namePrefix: "billLine" }
+            FuturesHistoryLines { id: lines; x: 12; y: 12; width: parent.width - 24; titles: root.lineTitles; values: root.lineValues; roles: root.lineRoles; namePrefix: "billLine" }
         }
     }
     Rectangle {

@@ -82,13 +82,12 @@ Rectangle {
                     FuturesHistoryLines {
                         id: orderLines
                         width: parent.width
-                        detailRows: true
                         lines: (root.detail.order || []).slice(1)
                         namePrefix: "detailOrderRest"
                     }
                 }
                 FuturesDetailRows.CellSpace { height: 12 }
-                FuturesHistoryLines { x: 16; width: parent.width - 32; detailRows: true; lines: root.detail.fees || []; namePrefix: "detailFee" }
+                FuturesHistoryLines { x: 16; width: parent.width - 32; lines: root.detail.fees || []; namePrefix: "detailFee" }
                 FuturesDetailRows.SpaceLineView { objectName: "detailFeeBand"; height: 1; margin: 16 }
                 Text {
                     x: 16
@@ -106,7 +105,7 @@ Rectangle {
                 required property int index
                 width: list.width
                 height: fill.implicitHeight + 24
-                FuturesHistoryLines { id: fill; x: 16; y: 12; width: parent.width - 32; detailRows: true; lines: modelData.lines; namePrefix: "fill" + index }
+                FuturesHistoryLines { id: fill; x: 16; y: 12; width: parent.width - 32; lines: modelData.lines; namePrefix: "fill" + index }
                 Rectangle { anchors.bottom: parent.bottom; x: 16; width: parent.width - 32; height: 1; color: AppTheme.colors.dividerColor }
             }
             footer: Item { width: 1; height: 24 + ScreenUtil.bottomSafeInset }

@@ -44,9 +44,9 @@ Rectangle {
                 width: list.width
                 spacing: 12
                 FuturesHistoryDetailHeader { width: parent.width; detail: root.detail }
-                FuturesHistoryLines { x: 16; width: parent.width - 32; detailRows: true; lines: root.detail.tpsl || []; namePrefix: "detailTpSl" }
+                FuturesHistoryLines { x: 16; width: parent.width - 32; lines: root.detail.tpsl || []; namePrefix: "detailTpSl" }
                 Rectangle { x: 16; width: parent.width - 32; height: 1; color: AppTheme.colors.dividerColor }
-                FuturesHistoryLines { x: 16; width: parent.width - 32; detailRows: true; lines: root.detail.exec || []; namePrefix: "detailExec" }
+                FuturesHistoryLines { x: 16; width: parent.width - 32; lines: root.detail.exec || []; namePrefix: "detailExec" }
             }
             footer: Item { width: 1; height: 24 + ScreenUtil.bottomSafeInset }
         }

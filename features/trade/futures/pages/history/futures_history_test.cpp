@@ -523,6 +523,17 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
                                                        QStringLiteral("historyListHeader")));
         ASSERT_TRUE(header);
         EXPECT_EQ(header->height(), k.gapAbove) << k.shotName;
+        if (k.kind != K::deleverage) {
+            // Finished-order and TP/SL lines are the futures title-and-value rows: both regular 14.
+            const bool tpSl = k.kind == K::stopPL;
+            for (const char* name : {tpSl ? "tpSlLineTitle_0" : "historyLineTitle_0", tpSl ? "tpSlLineValue_0" : "historyLineValue_0"}) {
+                QObject* text = drawnObject("futuresHistoryHistory", name);
+                ASSERT_TRUE(text) << name;
+                const QFont font = text->property("font").value<QFont>();
+                EXPECT_DOUBLE_EQ(font.pointSizeF(), ScreenUtil::instance().spFont(14)) << name;
+                EXPECT_EQ(font.weight(), QFont::Normal) << name;
+            }
+        }
         if (k.kind == K::deleverage) {
             // Column titles and values alike at 12 points.
             for (const char* name : {"adlTitle_0", "adlValue_0"}) {

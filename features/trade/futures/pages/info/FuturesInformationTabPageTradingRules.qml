@@ -10,13 +10,15 @@ Flickable {
     property string symbol: ""
     property int marketType: 2
     readonly property FuturesInformationTradingRulesState rulesState: rules
-    contentHeight: column.height + 30
+    // 16 after every row, the last one too, then 10 at the bottom.
+    contentHeight: column.y + column.height + 16 + 10
     clip: true
     FuturesInformationTradingRulesState { id: rules }
     Component.onCompleted: { rules.marketType = root.marketType; rules.symbol = root.symbol; rules.start() }
 
     Column {
         id: column
+        objectName: "tradingRulesColumn"
         x: 16
         y: 20
         width: root.width - 32

@@ -88,7 +88,7 @@ void FuturesInformationTradingRulesState::start()
     const std::optional<Decimal> fee = Decimal::parse(m.liquidationFee.trimmed());
     _figures = {
         {QStringLiteral("contract_face_value"), pointText(dbl(m.contractSize)) + u' ' + settleCoin},
-        {QStringLiteral("futures_minimum_order_quantity"), pointText(dbl(m.minQty)) + u' ' + lt("futures_cont")},
+        {QStringLiteral("futures_minimum_order_quantity"), pointText(dbl(m.minQty)) + QStringLiteral(" Lot")},
         {QStringLiteral("futures_minimum_unit_of_price_fluctuation"), pointText(dbl(m.minStepPrice)) + u' ' + m.quoteCoin.toUpper()},
         {QStringLiteral("futures_limit_order_price_cap_floor_ratio"),
          hundredfold(dbl(m.multiplierUp)) + QStringLiteral("% / ") + hundredfold(dbl(m.multiplierDown)) + u'%'},

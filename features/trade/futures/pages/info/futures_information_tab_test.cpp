@@ -78,7 +78,13 @@ TEST_P(FuturesInfoTabScreen, TheFundingCountdownStopsAtZeroAndAsksAgainLaterWhil
     EXPECT_EQ(page().text("infoRule_3"), QStringLiteral("5.0% / 5.0%"));
     EXPECT_EQ(page().text("infoRule_4"), QStringLiteral("1,000"));
     EXPECT_EQ(page().text("infoRule_7"), QStringLiteral("1.5%"));
+    EXPECT_EQ(page().text("infoRule_1"), QStringLiteral("1.5 Lot"));
     page().settle();
+    auto* rulesPage = page().item("futuresInformationTabPageTradingRules");
+    auto* column = page().item("tradingRulesColumn");
+    EXPECT_EQ(column->y(), 20);
+    EXPECT_DOUBLE_EQ(rulesPage->property("contentHeight").toDouble(), 20 + column->height() + 16 + 10)
+        << "16 after the last row, then 10";
     page().screenshot(shot("futures_info_tab_rules"));
 
     // The funding passes; the server still names the old time for a while.
@@ -127,6 +133,9 @@ TEST_P(FuturesInfoTabScreen, ADeliveryContractShowsNoFundingRowAndStartsNoTimer)
     s.setSymbol(QStringLiteral("btc_usdt_q"));
     s.start();
     EXPECT_EQ(s.rows().size(), 11);
+    EXPECT_EQ(s.rows().at(7).toMap().value(QStringLiteral("tip")).toString(),
+              QStringLiteral("When a user is liquidated, a certain percentage of the liquidation fee is charged and deposited "
+                             "into the Insurance Fund, marked as \"Liquidation Fee\" in the transaction records."));
     EXPECT_FALSE(s.ifShowFeeTime());
     EXPECT_FALSE(s.counting());
     ASSERT_TRUE(waitFor([&] { return !s.riskBalance().isEmpty(); }));

@@ -102,7 +102,7 @@ QList<QList<TradingRulesModel>> tradingRules(const FuturesSymbolModel& m, const 
         {
             row("contract_face_value", pointText(dbl(m.contractSize)) + u' ' + settleCoin, "contract_face_value_tip"),
             row("futures_minimum_order_quantity",
-                dbl(m.minQty).round(0).toPlainString() + u' ' + lt("futures_cont"), "futures_minimum_order_quantity_tip"),
+                dbl(m.minQty).round(0).toPlainString() + QStringLiteral(" Lot"), "futures_minimum_order_quantity_tip"),
             row("futures_minimum_unit_of_price_fluctuation", pointText(dbl(m.minStepPrice)) + u' ' + m.quoteCoin.toUpper(),
                 "futures_minimum_unit_of_price_fluctuation_tip"),
             row("futures_limit_order_price_cap_floor_ratio",

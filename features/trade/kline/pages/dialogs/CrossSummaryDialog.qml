@@ -28,11 +28,13 @@ Rectangle {
             x: 16
             y: 15
             width: root.width - 32
+            // The trade heading h3 (15), drawn medium.
             Text {
+                objectName: "crossSummaryTitle"
                 text: Lt.text("kline_cross_summary")
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: 15
                 font.weight: Font.Medium
             }
             Item { width: 1; height: 17 }
