@@ -12,6 +12,7 @@
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_order_dialog_state.h"
 #include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "platform/router/router.h"
@@ -458,6 +459,11 @@ TEST_P(FuturesBodyScreens, TheAdlBarsLightByLevel)
         if (k.level == 3)
             page().screenshot(shot(q("futures_adl_bars")));
     }
+    // The level's colour is asked of the view by its name, for any level.
+    QVariant four;
+    ASSERT_TRUE(QMetaObject::invokeMethod(page().item(q("futuresPositionStatusView")), "getRavuBgColor",
+                                          Q_RETURN_ARG(QVariant, four), Q_ARG(QVariant, 4)));
+    EXPECT_EQ(four.value<QColor>(), c.red3());
 
     // A tap asks for the explanation, which the positions page shows with one button.
     QSignalSpy tapped(page().item(q("futuresPositionStatusView")), SIGNAL(tapped()));
@@ -571,6 +577,15 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     EXPECT_TRUE(page().waitFor([&] { return page().item(q("stopPLProfitPercent"))->property("label").toString() == q("Fall"); }));
     EXPECT_EQ(page().item(q("stopPLLossPercent"))->property("label").toString(), q("Rise"));
     page().screenshot(shot(q("futures_tpsl_order")));
+
+    // Opened for an order about to be placed, it stays under a tap beside it.
+    showStopPLSettingDialog(KlineMarketType::uType);
+    ASSERT_TRUE(page().waitFor([] {
+        const std::optional<RouteInfo> top = Router::instance().top();
+        return top && top->page.component.toString().endsWith(q("FuturesStopPLSettingsOrderDialog.qml"));
+    }));
+    EXPECT_EQ(Router::instance().top()->page.properties.value(q("marketType")).toInt(), int(KlineMarketType::uType));
+    EXPECT_FALSE(Router::instance().dismiss(qint64(Router::instance().top()->key)));
 }
 } // namespace
 
