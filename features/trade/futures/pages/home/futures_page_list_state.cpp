@@ -389,6 +389,8 @@ void HomeFuturesPageListState::setRefreshing(bool v)
     if (_refreshing == v)
         return;
     _refreshing = v;
+    if (!v && _pullController.isRefreshing())
+        _pullController.refreshCompleted();
     emit refreshingChanged();
 }
 
