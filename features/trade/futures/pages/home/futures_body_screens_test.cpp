@@ -21,6 +21,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include "tests/support/snack_texts.h"
 #include "tests/support/test_text.h"
 
 namespace {
@@ -578,8 +579,24 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     EXPECT_EQ(page().item(q("stopPLLossPercent"))->property("label").toString(), q("Rise"));
     page().screenshot(shot(q("futures_tpsl_order")));
 
-    // Opened for an order about to be placed, it stays under a tap beside it.
-    showStopPLSettingDialog(KlineMarketType::uType);
+    // The body's advanced TP/SL: a limit order's price first, then a quantity, then the sheet, which
+    // stays under a tap beside it.
+    HomeFuturesPageListState senior;
+    auto lastWarning = [] {
+        const QStringList warned = snack_test::asked(SnackBarKind::warn);
+        return warned.isEmpty() ? QString() : warned.last();
+    };
+    n().apply({.orderType = FuturesOrderType::LIMIT, .priceInputValue = QString(), .countInputValue = QString(),
+               .sliderValue = 0});
+    senior.onTapSenior();
+    EXPECT_EQ(lastWarning(), q("Enter Price"));
+    n().apply({.priceInputValue = entry});
+    senior.onTapSenior();
+    EXPECT_EQ(lastWarning(), q("Enter Quantity"));
+    const std::optional<RouteInfo> before = Router::instance().top();
+    EXPECT_FALSE(before && before->page.component.toString().endsWith(q("FuturesStopPLSettingsOrderDialog.qml")));
+    n().apply({.countInputValue = q("2")});
+    senior.onTapSenior();
     ASSERT_TRUE(page().waitFor([] {
         const std::optional<RouteInfo> top = Router::instance().top();
         return top && top->page.component.toString().endsWith(q("FuturesStopPLSettingsOrderDialog.qml"));

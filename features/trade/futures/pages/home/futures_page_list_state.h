@@ -103,6 +103,9 @@ public:
     Q_INVOKABLE void onRefresh();
     /// Pull-to-refresh: the refusal of the opening dialog is forgotten, then the full refresh.
     Q_INVOKABLE void onPullRefresh();
+    /// The advanced TP/SL of the order being entered: a limit order needs its price first, every order
+    /// a quantity that passes its check; then the order TP/SL sheet.
+    Q_INVOKABLE void onTapSenior();
     Q_INVOKABLE void onLifecycleEvent(int step);
     void onLifecycle(FuturesPageLifecycle step);
     /// The page holder lets the body go: the steps it has not passed are run first.
