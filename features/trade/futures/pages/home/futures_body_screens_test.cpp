@@ -14,6 +14,7 @@
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_order_dialog_state.h"
 #include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
+#include "features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "platform/router/router.h"
 #include "sandbox/src/futures/sandbox_futures.h"
@@ -603,6 +604,15 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     }));
     EXPECT_EQ(Router::instance().top()->page.properties.value(q("marketType")).toInt(), int(KlineMarketType::uType));
     EXPECT_FALSE(Router::instance().dismiss(qint64(Router::instance().top()->key)));
+
+    // The order form's margin-mode sheet takes the place of a sheet still open.
+    const auto depth = Router::instance().stack().size();
+    showSwitchMarginModeSheet(KlineMarketType::uType, LongShortDirection::LONG);
+    ASSERT_TRUE(page().waitFor([] {
+        const std::optional<RouteInfo> top = Router::instance().top();
+        return top && top->page.component.toString().endsWith(q("SwitchMarginModeSheet.qml"));
+    }));
+    EXPECT_EQ(Router::instance().stack().size(), depth);
 }
 } // namespace
 
