@@ -1,4 +1,5 @@
 #include "common/market/record_readers.h"
+#include "features/trade/common/models/market_records.h"
 #include "features/trade/copy_trade/copy_repository.h"
 #include "features/trade/copy_trade/copy_trade_order_model.h"
 #include "features/trade/copy_trade/copy_trade_utils.h"
@@ -49,6 +50,15 @@ TEST(CopyTradeOrderModelTest, ATextFieldOfAnotherKindFailsTheList)
     const auto ok = CopySpotRepository::ordersOf(QJsonValue(QJsonArray{obj(R"({"orderId": 1, "leaderAvatar": null})")}));
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->size(), 1);
+}
+
+TEST(CopyTradeOrderModelTest, ACopyOrderEventNeedsTextsAndABooleanW)
+{
+    const char* full = R"({"s": "btc_usdt", "i": "9", "bs": "1", "ss": "0", "bp": "100", "tp": "0", "ts": "0",
+                           "lo": "3", "ln": "Ann", "la": "a.png", "w": true})";
+    EXPECT_EQ(SpotCopyTradeOrder::fromJson(obj(full)).i, QString("9"));
+    for (const char* bad : {R"({"i": 9})", R"({"w": "true"})", R"({"bp": 100})", R"({"la": null, "ln": 1})"})
+        EXPECT_THROW(SpotCopyTradeOrder::fromJson(obj(bad)), RecordParseError) << bad;
 }
 
 // Ids sent as numbers are as long as those sent as texts: every digit is kept either way.
