@@ -188,8 +188,17 @@ TEST_F(CopyTradeFollowerTest, FramesCarryingTheAccessTokenAreNeverLoggedWithIt)
     ConsoleCapture console;
     struct Sink : TradeChangedListener
     {
-        void didReceiveTradeOrderChanged(const QList<SpotOrderInfo>&) override { ++orders; }
-        void didReceiveTradeAssetChanged(const QHash<QString, QString>& a) override { assets = a; }
+        void didReceiveTradeOrderChanged(const std::optional<QList<SpotOrderInfo>>&, const std::optional<SpotOrderInfo>&,
+                                         std::optional<SpotBizType>) override
+        {
+            ++orders;
+        }
+        void didReceiveTradeAssetChanged(const AvailableAsset& a) override { assets = a.amounts(); }
+        void didReceiveTradeAssetChangeNotices(const SpotBalance& b) override
+        {
+            if (b.coin)
+                assets.insert(*b.coin, b.available.toPlainString(true));
+        }
         int orders = 0;
         QHash<QString, QString> assets;
     } sink;

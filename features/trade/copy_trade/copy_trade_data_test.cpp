@@ -1,3 +1,5 @@
+#include "common/market/record_readers.h"
+#include "features/trade/common/models/market_records.h"
 #include "features/trade/copy_trade/copy_repository.h"
 #include "features/trade/copy_trade/copy_trade_order_model.h"
 #include "features/trade/copy_trade/copy_trade_utils.h"
@@ -11,13 +13,13 @@ namespace {
 using test_text::obj;
 
 
-TEST(CopyTradeOrderModelTest, ReadsNumbersLenientlyAndMistypedFieldsAsAbsent)
+TEST(CopyTradeOrderModelTest, ReadsNumbersLenientlyAndMistypedFiguresAsAbsent)
 {
     const CopyTradeOrderModel m = CopyTradeOrderModel::fromSpotMap(obj(R"({
         "id": "5000000000000000001", "orderId": 12.7, "symbol": "btc_usdt", "buySize": "1.5",
         "buyTime": true, "buyPrice": "abc", "profit": {}, "profitRate": [1], "leaderOrderId": "-3.9",
-        "price": 65000.25, "triggerProfitPrice": false, "triggerStopPrice": null, "leaderNickname": 5,
-        "leaderAvatar": 1, "sellTime": "1700000000000", "sellSize": " 2 ", "followCount": "x"})"));
+        "price": 65000.25, "triggerProfitPrice": false, "triggerStopPrice": null, "leaderNickname": null,
+        "leaderAvatar": "a.png", "sellTime": "1700000000000", "sellSize": " 2 ", "followCount": "x"})"));
     EXPECT_EQ(m.id, 5000000000000000001LL) << "long ids are read exactly";
     EXPECT_EQ(m.orderId, 12);
     EXPECT_EQ(m.symbol, QString("btc_usdt"));
@@ -35,6 +37,28 @@ TEST(CopyTradeOrderModelTest, ReadsNumbersLenientlyAndMistypedFieldsAsAbsent)
     EXPECT_EQ(m.sellSize, 2.0);
     EXPECT_FALSE(m.followCount);
     EXPECT_EQ(CopyTradeOrderModel::fromSpotMap({}), CopyTradeOrderModel{});
+}
+
+// A text field of another kind fails the whole list, not just its order.
+TEST(CopyTradeOrderModelTest, ATextFieldOfAnotherKindFailsTheList)
+{
+    for (const char* field : {R"("symbol": 5)", R"("leaderNickname": true)", R"("leaderAvatar": 1)", R"("leaderAvatar": {})"}) {
+        const QJsonArray list{obj(R"({"orderId": 1, "symbol": "btc_usdt"})"),
+                              obj(QString(R"({"orderId": 2, %1})").arg(field).toUtf8().constData())};
+        EXPECT_THROW(CopySpotRepository::ordersOf(QJsonValue(list)), RecordParseError) << field;
+    }
+    const auto ok = CopySpotRepository::ordersOf(QJsonValue(QJsonArray{obj(R"({"orderId": 1, "leaderAvatar": null})")}));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->size(), 1);
+}
+
+TEST(CopyTradeOrderModelTest, ACopyOrderEventNeedsTextsAndABooleanW)
+{
+    const char* full = R"({"s": "btc_usdt", "i": "9", "bs": "1", "ss": "0", "bp": "100", "tp": "0", "ts": "0",
+                           "lo": "3", "ln": "Ann", "la": "a.png", "w": true})";
+    EXPECT_EQ(SpotCopyTradeOrder::fromJson(obj(full)).i, QString("9"));
+    for (const char* bad : {R"({"i": 9})", R"({"w": "true"})", R"({"bp": 100})", R"({"la": null, "ln": 1})"})
+        EXPECT_THROW(SpotCopyTradeOrder::fromJson(obj(bad)), RecordParseError) << bad;
 }
 
 // Ids sent as numbers are as long as those sent as texts: every digit is kept either way.

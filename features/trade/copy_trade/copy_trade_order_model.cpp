@@ -1,5 +1,6 @@
 #include "features/trade/copy_trade/copy_trade_order_model.h"
 
+#include "common/market/record_readers.h"
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
@@ -47,6 +48,12 @@ const json_record::Fields<Order> spotOrderFields{
 
 CopyTradeOrderModel CopyTradeOrderModel::fromSpotMap(const QJsonObject& j)
 {
+    // A name or symbol of another kind means the list is not what it claims to be.
+    for (const char* key : {"symbol", "leaderNickname", "leaderAvatar"}) {
+        const QJsonValue v = j.value(QLatin1String(key));
+        if (!v.isUndefined() && !v.isNull() && !v.isString())
+            throw RecordParseError(std::string("copy-trade order: not a text: ") + key);
+    }
     return spotOrderFields.read(j);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Copy-trade orders as the copy-trade REST lists send them, the rows the spot trade page shows,
 // and the views of the futures copy-trade page. Readers are lenient: a field of another type is
-// simply absent.
+// simply absent, but for the texts of a spot order (see fromSpotMap).
 #include "common/market/spot_market_config.h"
 
 #include <QJsonObject>
@@ -16,6 +16,8 @@ struct CopyTradeOrderModel
     std::optional<double> buySize, buyPrice, profit, profitRate, price, triggerProfitPrice, triggerStopPrice, sellSize,
         sellPrice;
 
+    /// Figures are read leniently; a text field ("symbol", "leaderNickname", "leaderAvatar") that is
+    /// there but no text throws RecordParseError, which fails the whole list.
     static CopyTradeOrderModel fromSpotMap(const QJsonObject& json);
     friend bool operator==(const CopyTradeOrderModel&, const CopyTradeOrderModel&) = default;
 };

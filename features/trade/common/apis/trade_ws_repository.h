@@ -2,20 +2,29 @@
 // The order-and-asset follow base (`TradeRepository`, not the latest-trade follow): loads the
 // user's open orders or balances, then keeps them live through the private channels. A start
 // first removes its previous subscription, so starting twice leaves one.
+#include "common/network/websocket/spot_balance_ws.h"
 #include "features/trade/common/models/spot_order_info.h"
+#include "features/trade/copy_trade/available_asset.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QList>
 #include <memory>
+#include <optional>
 
 class TradeChangedListener
 {
 public:
     virtual ~TradeChangedListener() = default;
-    virtual void didReceiveTradeOrderChanged(const QList<SpotOrderInfo>& orders) = 0;
-    /// Available amount per currency.
-    virtual void didReceiveTradeAssetChanged(const QHash<QString, QString>& available) = 0;
+    /// A load hands the whole list (or none when the answer was no list) and no single order; a
+    /// push hands no list, the one order that changed and its business type.
+    virtual void didReceiveTradeOrderChanged(const std::optional<QList<SpotOrderInfo>>& orders,
+                                             const std::optional<SpotOrderInfo>& order,
+                                             std::optional<SpotBizType> bizType) = 0;
+    /// The balances as loaded, by currency.
+    virtual void didReceiveTradeAssetChanged(const AvailableAsset& asset) = 0;
+    /// One pushed balance change.
+    virtual void didReceiveTradeAssetChangeNotices(const SpotBalance& balance) = 0;
 };
 
 class TradeRepository

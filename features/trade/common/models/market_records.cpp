@@ -53,10 +53,11 @@ SpotTrade SpotTrade::fromJson(const QJsonObject& json, const QString& symbol)
 
 SpotCopyTradeOrder SpotCopyTradeOrder::fromJson(const QJsonObject& json)
 {
+    for (const char* key : {"s", "bs", "ss", "bp", "tp", "ts", "lo", "ln", "la"})
+        text(json, key);
+    record::boolean(json, "w");
     SpotCopyTradeOrder o;
-    o.s = text(json, "s"), o.i = text(json, "i"), o.bs = text(json, "bs"), o.ss = text(json, "ss");
-    o.bp = text(json, "bp"), o.tp = text(json, "tp"), o.ts = text(json, "ts"), o.w = text(json, "w");
-    o.lo = text(json, "lo"), o.ln = text(json, "ln"), o.la = text(json, "la");
+    o.i = text(json, "i");
     return o;
 }
 

@@ -29,10 +29,13 @@ struct SpotTrade
     static SpotTrade fromJson(const QJsonObject& json, const QString& symbol);
 };
 
-/// One copy-trading order of the "leader_order" / "follower_order" events.
+/// One copy-trading order of the "leader_order" / "follower_order" events; the event only asks for
+/// a reload, so only the id is kept.
 struct SpotCopyTradeOrder
 {
-    std::optional<QString> s, i, bs, ss, bp, tp, ts, w, lo, ln, la;
+    std::optional<QString> i;
+    /// Throws RecordParseError when "s", "i", "bs", "ss", "bp", "tp", "ts", "lo", "ln" or "la" is
+    /// there but no text, or "w" there but no boolean.
     static SpotCopyTradeOrder fromJson(const QJsonObject& json);
 };
 

@@ -183,11 +183,9 @@ void SpotPrivateWsManager::parseData(const QJsonObject& frame)
         break;
     case SpotPrivateEvent::leaderOrder:
     case SpotPrivateEvent::followerOrder: {
-        const QJsonObject d = dataObject(frame);
-        forEachListener<SpotPrivateListener>([&](auto* l) {
-            SpotCopyTradeOrder::fromJson(d);
-            l->didReceiveCopyTradeOrderChange();
-        });
+        // A payload of the wrong shape reloads nothing.
+        SpotCopyTradeOrder::fromJson(dataObject(frame));
+        forEachListener<SpotPrivateListener>([&](auto* l) { l->didReceiveCopyTradeOrderChange(); });
         break;
     }
     }

@@ -1,3 +1,4 @@
+#include "common/market/all_coin_strategy_type_ex.h"
 #include "common/market/futures_symbol_model.h"
 #include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/models/futures_market_records.h"
@@ -182,6 +183,17 @@ TEST(FuturesRecordsTest, VocabulariesDecodeOneWay)
     EXPECT_EQ(CoinSelectedPriceEx::fromInt(0), CoinSelectedPrice::MARK);
     EXPECT_EQ(CoinSelectedPriceEx::fromInt(2), CoinSelectedPrice::INDEX);
     EXPECT_FALSE(CoinSelectedPriceEx::fromInt(7).has_value());
+    // Time in force: the chooser's positions, labels and explanations.
+    const struct { int index; const char* label; const char* intro; } strategies[] = {
+        {0, "GTC", "Good-Til-Cancelled"}, {1, "IOC", "Immediate or Cancel"}, {2, "FOK", "Fill or Kill"}};
+    for (const auto& c : strategies) {
+        const auto t = AllCoinStrategyTypeEx::fromInt(c.index);
+        ASSERT_TRUE(t.has_value()) << c.index;
+        EXPECT_EQ(AllCoinStrategyTypeEx::label(*t), QLatin1String(c.label));
+        EXPECT_EQ(AllCoinStrategyTypeEx::intro(*t), QLatin1String(c.intro));
+    }
+    EXPECT_FALSE(AllCoinStrategyTypeEx::fromInt(3).has_value());
+    EXPECT_FALSE(AllCoinStrategyTypeEx::fromInt(-1).has_value());
     EXPECT_EQ(CoinSelectedPriceEx::fromType(QStringLiteral("LATEST_PRICE")), CoinSelectedPrice::NEW);
     EXPECT_EQ(OrderStateEx::fromValue(QStringLiteral("NEW")), OrderState::NEW);
     EXPECT_EQ(OrderStateEx::fromValue(QStringLiteral("new")), OrderState::UNFINISHED);

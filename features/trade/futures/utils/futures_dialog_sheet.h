@@ -83,5 +83,8 @@ void openFuturesContractSheet(const char* file, KlineMarketType kind, LongShortD
     std::optional<FuturesPositionModel> position;
     if (!p.symbol.isEmpty())
         position = p;
+    // One sheet at a time: this one takes the place of any still open.
+    if (Router::instance().isBottomSheetOpen())
+        Router::instance().closeBottomSheet();
     openFuturesControllerSheet(file, new Controller(kind, direction, position, s.symbolM));
 }

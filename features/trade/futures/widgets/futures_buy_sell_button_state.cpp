@@ -1,5 +1,6 @@
 #include "features/trade/futures/widgets/futures_buy_sell_button_state.h"
 
+#include "common/market/all_coin_strategy_type_ex.h"
 #include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
 #include "features/trade/futures/apis/futures_data_center.h"
@@ -172,7 +173,6 @@ QVariantMap FuturesBuySellButtonWidgetState::rowsOf(const FuturesState& s, Kline
     t[QStringLiteral("buyCaption")] = caption(open ? LongShortDirection::LONG : LongShortDirection::SHORT);
     t[QStringLiteral("sellCaption")] = caption(open ? LongShortDirection::SHORT : LongShortDirection::LONG);
     t[QStringLiteral("canPlace")] = s.isCanPlaceOrder;
-    const char* strategies[] = {"GTC", "IOC", "FOK"};
-    t[QStringLiteral("strategy")] = QString::fromLatin1(strategies[int(s.strategyType)]);
+    t[QStringLiteral("strategy")] = AllCoinStrategyTypeEx::label(s.strategyType);
     return t;
 }

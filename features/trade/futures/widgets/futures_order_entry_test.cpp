@@ -388,8 +388,19 @@ TEST_P(FuturesOrderEntryScreen, ChecksRunInOrderAndTheConfirmationKeyIsStored)
     std::optional<bool> answer = false;
     FuturesOrderConfirmAnswer sheets([&](const FuturesOrderConfirmDialogState&) { return answer; });
     const auto asked = [&] { return sheets.shown(); };
-    FuturesTradeFormStackWidgetState::setHooks({.refresh = [](KlineMarketType) {}});
+    int gates = 0;
+    FuturesTradeFormStackWidgetState::setHooks({.refresh = [](KlineMarketType) {}, .gate = [&](KlineMarketType) { ++gates; }});
     FuturesTradeFormStackWidgetState form;
+    // An account not known to be open: the gate runs and nothing else happens, not even a check.
+    resetOpenFutureForTest();
+    const auto accountAsks = sandbox().requests(QStringLiteral("/v1/future-u/user/account/info")).size();
+    form.selectOrderType(int(FuturesOrderType::LIMIT));
+    form.editPrice(QString());
+    await(form.onTapAddOrder(true));
+    EXPECT_EQ(gates, 1);
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/future-u/user/account/info")).size(), accountAsks) << "the gate asks, not the tap";
+    EXPECT_FALSE(warned(QStringLiteral("Enter Price")));
+    KlineMarketTypeOpenFuture::setIsOpenFuture(KlineMarketType::uType, true);
     form.selectOrderType(int(FuturesOrderType::LIMIT));
     form.editPrice(QString());
     form.editCount(QString());

@@ -3,6 +3,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
+#include "common/market/all_coin_strategy_type_ex.h"
 #include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
@@ -353,18 +354,18 @@ void FuturesTradeFormStackWidgetState::slide(int percent)
 
 void FuturesTradeFormStackWidgetState::selectStrategy(int index)
 {
-    const auto t = index == 1 ? AllCoinStrategyType::ioc : index == 2 ? AllCoinStrategyType::foc : AllCoinStrategyType::gtc;
-    notifier().updateStrategyType(t);
+    notifier().updateStrategyType(AllCoinStrategyTypeEx::fromInt(index).value_or(AllCoinStrategyType::gtc));
 }
 
 void FuturesTradeFormStackWidgetState::tapStrategy()
 {
     AppErrorZone::run(this, [this]() -> OwnedTask {
         const int index = int(state().strategyType);
-        QStringList names;
-        names << QStringLiteral("GTC") << QStringLiteral("IOC") << QStringLiteral("FOK");
-        QStringList explanations;
-        explanations << lt("futures_until_cancelled") << lt("futures_deal_cancel_now") << lt("futures_completed_cancelled");
+        QStringList names, explanations;
+        for (AllCoinStrategyType t : AllCoinStrategyTypeEx::kAll) {
+            names << AllCoinStrategyTypeEx::label(t);
+            explanations << AllCoinStrategyTypeEx::intro(t);
+        }
         const std::optional<int> chosen = co_await showStrategyDialog(names, index, explanations, lt("futures_time_in_force"));
         if (chosen)
             selectStrategy(*chosen);
@@ -572,19 +573,7 @@ QCoro::Task<> FuturesTradeFormStackWidgetState::onTapAddOrder(bool isBuy)
     auto hold = _submit.tryHold();
     if (!hold)
         co_return;
-    if (!KlineMarketTypeOpenFuture::isOpenFuture(kind)) {
-        // Not asked yet: ask now rather than make the user tap twice.
-        try {
-            const auto kindAsked = kind == KlineMarketType::simCType ? KlineMarketType::simUType
-                                   : simKind(kind)                  ? kind
-                                                                    : KlineMarketType::uType;
-            KlineMarketTypeOpenFuture::setIsOpenFuture(kind, co_await FuturesRepository(kindAsked).isOpenFutures());
-        } catch (const std::exception&) {
-            co_return;
-        }
-        if (!self)
-            co_return;
-    }
+    // Not known to be open (not asked yet, or closed): the gate asks and offers the opening.
     if (KlineMarketTypeOpenFuture::isOpenFuture(kind) != true) {
         hooks().gate(kind);
         co_return;

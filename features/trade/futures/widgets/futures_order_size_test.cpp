@@ -278,6 +278,33 @@ TEST_P(FuturesOrderSizeScreen, AFigureWrittenIntoAFocusedFieldIsShownWholeAndNot
     }
 }
 
+// A quantity typed before the slider stays in the state under the shown share; tapping into the field
+// empties it for the order too, so an emptied field never sends that old quantity unseen.
+TEST_P(FuturesOrderSizeScreen, TappingIntoASliderShareEmptiesTheOrdersQuantity)
+{
+    auto& n = ready();
+    auto* form = openForm();
+    ASSERT_TRUE(form);
+    form->selectOrderType(int(FuturesOrderType::LIMIT));
+    form->editPrice((last() - Decimal(500)).setScale(1, Decimal::Rounding::Down).toString());
+    page().typeText(QStringLiteral("futuresCountInputField"), QStringLiteral("300"));
+    countField()->setFocus(false);
+    page().settle();
+    tapSlider(25);
+    ASSERT_EQ(countField()->property("text").toString(), QStringLiteral("25%"));
+    EXPECT_EQ(n.state().countInputValue, QStringLiteral("300")) << "the share does not overwrite the typed quantity";
+
+    countField()->forceActiveFocus();
+    page().settle();
+    EXPECT_TRUE(countField()->property("text").toString().isEmpty());
+    EXPECT_EQ(n.state().sliderValue, 0);
+    EXPECT_TRUE(n.state().countInputValue.isEmpty()) << "the emptied field is the order's quantity";
+    const auto before = sentOrders().size();
+    page().tap(QStringLiteral("futuresBuyButton"));
+    EXPECT_TRUE(warned(QStringLiteral("Enter Quantity")));
+    EXPECT_EQ(sentOrders().size(), before);
+}
+
 // On a short screen the confirmation's rows scroll inside the sheet, so its last row and the button
 // below them can both be reached.
 TEST_P(FuturesOrderSizeScreen, AConfirmationTallerThanAShortScreenScrollsToItsLastRow)

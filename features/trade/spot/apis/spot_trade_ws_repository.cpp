@@ -28,9 +28,8 @@ QCoro::Task<> SpotTradeWsRepository::_getOrdering()
     // Without the list there is nothing to follow: the channel waits for the next start.
     if (!orders)
         throw std::runtime_error("open orders not loaded");
-    _orders = *orders;
     if (delegate)
-        delegate->didReceiveTradeOrderChanged(_orders);
+        delegate->didReceiveTradeOrderChanged(*orders, std::nullopt, SpotBizType::SPOT);
 }
 
 QCoro::Task<> SpotTradeWsRepository::_getAsset()
@@ -40,11 +39,8 @@ QCoro::Task<> SpotTradeWsRepository::_getAsset()
     const auto model = co_await repo.getCoinAmount();
     if (alive.expired() || !model || !model->assets)
         co_return;
-    const QHash<QString, QString> amounts = AvailableAsset::fromBalances(*model->assets).amounts();
-    for (auto it = amounts.constBegin(); it != amounts.constEnd(); ++it)
-        _available.insert(it.key(), it.value());
     if (delegate)
-        delegate->didReceiveTradeAssetChanged(_available);
+        delegate->didReceiveTradeAssetChanged(AvailableAsset::fromBalances(*model->assets));
 }
 
 void SpotTradeWsRepository::_updateListener()
@@ -97,11 +93,8 @@ QCoro::Task<> SpotTradeWsRepository::_reloadAsset()
 
 void SpotTradeWsRepository::didReceiveBalanceChange(const SpotBalance& balance)
 {
-    if (!_balance.isValid() || !balance.coin)
-        return;
-    _available.insert(*balance.coin, balance.available.toPlainString(true));
-    if (delegate)
-        delegate->didReceiveTradeAssetChanged(_available);
+    if (_balance.isValid() && delegate)
+        delegate->didReceiveTradeAssetChangeNotices(balance);
 }
 
 namespace {
@@ -147,11 +140,6 @@ QList<SpotOrderInfo> SpotTradeWsRepository::mergeOrder(QList<SpotOrderInfo> orde
 
 void SpotTradeWsRepository::didReceiveOrderChange(const SpotOrderInfo& order)
 {
-    if (!_order.isValid())
-        return;
-    // Orders of another business are not ours to list, but still count as a delivery.
-    if (!order.bt || *order.bt == bizType)
-        _orders = mergeOrder(_orders, order);
-    if (delegate)
-        delegate->didReceiveTradeOrderChanged(_orders);
+    if (_order.isValid() && delegate)
+        delegate->didReceiveTradeOrderChanged(std::nullopt, order, order.bt);
 }

@@ -10,16 +10,16 @@ public:
     explicit SpotTradeWsRepository(TradeChangedListener* delegate) : TradeRepository(delegate) {}
     ~SpotTradeWsRepository() override;
 
+    /// Pushes are handed on as they come; the listener keeps its own list and balances.
     void didReceiveBalanceChange(const SpotBalance& balance) override;
-    /// Applies one pushed order to the open list: a new order is placed by time (newest first), a
-    /// partly filled one keeps its place, any other state leaves the list.
     void didReceiveOrderChange(const SpotOrderInfo& order) override;
     /// Orders filled or balances moved while the socket was down were never pushed: both lists
     /// followed are read again.
     void didReconnect() override;
     /// Drops the order channel (the list stays).
     void stopOrderFollow() { _removeTradeOrderFollow(); }
-    /// The open-order list after one pushed change.
+    /// The open-order list after one pushed change: a new order is placed by time (newest first), a
+    /// partly filled one keeps its place, any other state leaves the list.
     static QList<SpotOrderInfo> mergeOrder(QList<SpotOrderInfo> orders, const SpotOrderInfo& order);
 
 protected:
@@ -37,6 +37,4 @@ private:
     void _follow(web_socket::ChannelHandle& handle, web_socket::SpotPrivateEvent event);
     void _unfollow(web_socket::ChannelHandle& handle);
     web_socket::ChannelHandle _order, _balance;
-    QList<SpotOrderInfo> _orders;
-    QHash<QString, QString> _available;
 };

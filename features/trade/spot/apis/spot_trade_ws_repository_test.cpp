@@ -11,17 +11,26 @@ using web_socket::SpotPrivateWsManager;
 
 const QString kToken = QStringLiteral("tok-access-123"); // the network fixture's user
 
+// Keeps what it is handed, as the order lists do: loads replace, pushes are recorded one by one.
 struct Sink : TradeChangedListener
 {
-    void didReceiveTradeOrderChanged(const QList<SpotOrderInfo>& o) override
+    void didReceiveTradeOrderChanged(const std::optional<QList<SpotOrderInfo>>& list,
+                                     const std::optional<SpotOrderInfo>& order,
+                                     std::optional<SpotBizType> bt) override
     {
         ++orderCalls;
-        orders = o;
+        if (list)
+            orders = *list;
+        if (order)
+            pushed.append({*order, bt});
     }
-    void didReceiveTradeAssetChanged(const QHash<QString, QString>& a) override { assets = a; }
+    void didReceiveTradeAssetChanged(const AvailableAsset& a) override { assets = a.amounts(); }
+    void didReceiveTradeAssetChangeNotices(const SpotBalance& b) override { notices.append(b); }
     int orderCalls = 0;
     QList<SpotOrderInfo> orders;
+    QList<std::pair<SpotOrderInfo, std::optional<SpotBizType>>> pushed;
     QHash<QString, QString> assets;
+    QList<SpotBalance> notices;
 };
 
 class SpotTradeWsRepositoryTest : public TradeSocketTest
@@ -95,6 +104,38 @@ TEST_F(SpotTradeWsRepositoryTest, OrdersAndBalancesThatMovedWhileTheSocketWasDow
     // Read again, not followed again: each channel still has its one holder.
     EXPECT_EQ(m.count("order"), 1);
     EXPECT_EQ(m.count("balance"), 1);
+}
+
+TEST_F(SpotTradeWsRepositoryTest, PushesReachTheListenerOneByOneAndLeaveTheLoadedListAlone)
+{
+    signIn();
+    restOrder(1);
+    book().setBalance(kToken, "usdt", Decimal::fromString("500"));
+    Sink sink;
+    SpotTradeWsRepository repo(&sink);
+    repo.startOrderFollow();
+    repo.startAssetFollow();
+    auto& m = SpotPrivateWsManager::instance();
+    ASSERT_TRUE(waitFor([&] {
+        const QStringList subs = sandbox().subscriptions(Kind::SpotPrivate);
+        return connected(m) && subs.contains("order") && subs.contains("balance") && sink.orders.size() == 1 &&
+               !sink.assets.isEmpty();
+    }));
+    const int loads = sink.orderCalls;
+    const QHash<QString, QString> loaded = sink.assets;
+
+    sandbox().pushSpotPrivate(QStringLiteral("order"),
+                              {{"s", "btc_usdt"}, {"i", "1"}, {"sd", "BUY"}, {"st", "FILLED"}, {"bt", "SPOT"}}, kToken);
+    sandbox().pushSpotBalance("USDT", "450", "20", kToken);
+    ASSERT_TRUE(waitFor([&] { return sink.pushed.size() == 1 && sink.notices.size() == 1; }));
+    EXPECT_EQ(sink.orderCalls, loads + 1) << "one call per pushed order";
+    EXPECT_EQ(sink.pushed.first().first.orderId.value_or(QString()), QString("1"));
+    EXPECT_EQ(sink.pushed.first().first.state.value_or(QString()), QString("FILLED"));
+    EXPECT_EQ(sink.pushed.first().second, SpotBizType::SPOT);
+    EXPECT_EQ(sink.orders.size(), 1) << "a push hands no list";
+    EXPECT_EQ(sink.notices.first().coin.value_or(QString()), QString("USDT"));
+    EXPECT_EQ(sink.notices.first().available.toPlainString(true), QString("430"));
+    EXPECT_EQ(sink.assets, loaded) << "a push is no reload of the balances";
 }
 
 } // namespace

@@ -12,10 +12,14 @@ Item {
     implicitWidth: bars.implicitWidth
     implicitHeight: bars.implicitHeight
 
-    readonly property color litColor: root.level <= 2 ? AppTheme.colors.cyan3
-                                      : root.level === 3 ? AppTheme.colors.orange3
-                                      : root.level <= 5 ? AppTheme.colors.red3
-                                      : AppTheme.colors.switchFill
+    /// The colour of the lit bars at a level.
+    function getRavuBgColor(level) {
+        return level <= 2 ? AppTheme.colors.cyan3
+             : level === 3 ? AppTheme.colors.orange3
+             : level <= 5 ? AppTheme.colors.red3
+             : AppTheme.colors.switchFill
+    }
+    readonly property color litColor: root.getRavuBgColor(root.level)
 
     Row {
         id: bars

@@ -93,7 +93,7 @@ Item {
                 objectName: "contractTabBody"
                 anchors.fill: parent
                 marketType: frame.marketType
-                orderFormHeight: formArea.implicitHeight + 16
+                orderFormHeight: formArea.implicitHeight
                 // Demo trading: its body keeps a channel of its own and a symbol tap does nothing.
                 symbolChannel: !frame.demo && frame.tabState ? frame.tabState.symbolChannel : null
                 onSymbolTapped: if (!frame.demo && frame.tabState) frame.tabState.onSymbolTap()
@@ -104,8 +104,8 @@ Item {
                 parent: body.orderFormSlot
                 // 16 at each side and 12 between: of a W-wide screen the form takes W × 220/375 − 28,
                 // the book W × 155/375 − 16.
+                // Top-aligned right under the header (or the mini K-line).
                 x: 16
-                y: 8
                 width: parent ? parent.width - 32 : 0
                 implicitHeight: orderForm.implicitHeight
                 // The user's layout: the form on the right of the book unless chosen left.

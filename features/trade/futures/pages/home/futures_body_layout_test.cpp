@@ -65,6 +65,10 @@ TEST_P(FuturesBodyLayoutScreen, TheFormStandsOnTheChosenSideOfTheBook)
         EXPECT_NEAR(formWidth, w * 220 / 375 - 28, 0.5) << c.what;
         EXPECT_NEAR(bookWidth, w * 155 / 375 - 16, 0.5) << c.what;
         EXPECT_NEAR(std::abs(book - form) - (c.formLeft ? formWidth : bookWidth), 12, 0.5) << c.what;
+        // The row is top-aligned in its slot, which is as high as the form: no gap above or below.
+        QQuickItem* slot = page().item(QStringLiteral("orderFormSlot"));
+        EXPECT_NEAR(area->mapToItem(slot, QPointF(0, 0)).y(), 0, 0.5) << c.what;
+        EXPECT_NEAR(slot->height(), page().item(QStringLiteral("futuresOrderForm"))->height(), 0.5) << c.what;
         if (c.layout == OrderLayoutType::left)
             page().screenshot(shot("futures_body_form_left"));
     }

@@ -12,7 +12,9 @@
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_order_dialog_state.h"
 #include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
+#include "features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "platform/router/router.h"
 #include "sandbox/src/futures/sandbox_futures.h"
@@ -20,6 +22,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include "tests/support/snack_texts.h"
 #include "tests/support/test_text.h"
 
 namespace {
@@ -458,6 +461,11 @@ TEST_P(FuturesBodyScreens, TheAdlBarsLightByLevel)
         if (k.level == 3)
             page().screenshot(shot(q("futures_adl_bars")));
     }
+    // The level's colour is asked of the view by its name, for any level.
+    QVariant four;
+    ASSERT_TRUE(QMetaObject::invokeMethod(page().item(q("futuresPositionStatusView")), "getRavuBgColor",
+                                          Q_RETURN_ARG(QVariant, four), Q_ARG(QVariant, 4)));
+    EXPECT_EQ(four.value<QColor>(), c.red3());
 
     // A tap asks for the explanation, which the positions page shows with one button.
     QSignalSpy tapped(page().item(q("futuresPositionStatusView")), SIGNAL(tapped()));
@@ -571,6 +579,40 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     EXPECT_TRUE(page().waitFor([&] { return page().item(q("stopPLProfitPercent"))->property("label").toString() == q("Fall"); }));
     EXPECT_EQ(page().item(q("stopPLLossPercent"))->property("label").toString(), q("Rise"));
     page().screenshot(shot(q("futures_tpsl_order")));
+
+    // The body's advanced TP/SL: a limit order's price first, then a quantity, then the sheet, which
+    // stays under a tap beside it.
+    HomeFuturesPageListState senior;
+    auto lastWarning = [] {
+        const QStringList warned = snack_test::asked(SnackBarKind::warn);
+        return warned.isEmpty() ? QString() : warned.last();
+    };
+    n().apply({.orderType = FuturesOrderType::LIMIT, .priceInputValue = QString(), .countInputValue = QString(),
+               .sliderValue = 0});
+    senior.onTapSenior();
+    EXPECT_EQ(lastWarning(), q("Enter Price"));
+    n().apply({.priceInputValue = entry});
+    senior.onTapSenior();
+    EXPECT_EQ(lastWarning(), q("Enter Quantity"));
+    const std::optional<RouteInfo> before = Router::instance().top();
+    EXPECT_FALSE(before && before->page.component.toString().endsWith(q("FuturesStopPLSettingsOrderDialog.qml")));
+    n().apply({.countInputValue = q("2")});
+    senior.onTapSenior();
+    ASSERT_TRUE(page().waitFor([] {
+        const std::optional<RouteInfo> top = Router::instance().top();
+        return top && top->page.component.toString().endsWith(q("FuturesStopPLSettingsOrderDialog.qml"));
+    }));
+    EXPECT_EQ(Router::instance().top()->page.properties.value(q("marketType")).toInt(), int(KlineMarketType::uType));
+    EXPECT_FALSE(Router::instance().dismiss(qint64(Router::instance().top()->key)));
+
+    // The order form's margin-mode sheet takes the place of a sheet still open.
+    const auto depth = Router::instance().stack().size();
+    showSwitchMarginModeSheet(KlineMarketType::uType, LongShortDirection::LONG);
+    ASSERT_TRUE(page().waitFor([] {
+        const std::optional<RouteInfo> top = Router::instance().top();
+        return top && top->page.component.toString().endsWith(q("SwitchMarginModeSheet.qml"));
+    }));
+    EXPECT_EQ(Router::instance().stack().size(), depth);
 }
 } // namespace
 

@@ -10,7 +10,9 @@
 #include "common/service/user_session.h"
 #include "common/utils/local_data_store.h"
 #include "common/utils/preference_util.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/tag_debouncer.h"
+#include "l10n/lt_text.h"
 #include "features/trade/common/apis/coupon_repository.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
@@ -18,11 +20,13 @@
 #include "features/trade/futures/apis/futures_account_repository.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/extensions/futures_state_validator.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/futures_singleton.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_order_dialog_state.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "platform/core/property_update.h"
@@ -389,6 +393,8 @@ void HomeFuturesPageListState::setRefreshing(bool v)
     if (_refreshing == v)
         return;
     _refreshing = v;
+    if (!v && _pullController.isRefreshing())
+        _pullController.refreshCompleted();
     emit refreshingChanged();
 }
 
@@ -481,6 +487,21 @@ void HomeFuturesPageListState::onPullRefresh()
     // A pull lets the opening dialog ask again after "Not Now".
     KlineMarketTypeOpenFuture::setIsRefuseOpenFuture(_marketType, false);
     onRefresh();
+}
+
+void HomeFuturesPageListState::onTapSenior()
+{
+    const FuturesState& s = notifier().state();
+    if ((s.orderType == FuturesOrderType::LIMIT || s.orderType == FuturesOrderType::POST_ONLY)
+        && s.priceInputValue.isEmpty()) {
+        CommonSnackBar::showWarn(lt("enter_price"));
+        return;
+    }
+    if (const std::optional<QString> failed = FuturesStateValidator::isCountValid(s)) {
+        CommonSnackBar::showWarn(*failed);
+        return;
+    }
+    showStopPLSettingDialog(_marketType);
 }
 
 void HomeFuturesPageListState::clearDataWhenChangeSymbol()

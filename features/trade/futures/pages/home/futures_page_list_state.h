@@ -10,6 +10,7 @@
 #include "features/trade/futures/models/futures_contract_gift.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
 #include "features/trade/futures/notifier/futures_user_events.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"
@@ -28,6 +29,8 @@ class HomeFuturesPageListState : public QObject, public FuturesUserDelegate
     Q_PROPERTY(QString symbol READ symbol NOTIFY symbolChanged)
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    /// The pull-down header of the body's list; its refresh ends with the indicator.
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
     Q_PROPERTY(bool isSymbolOpen READ isSymbolOpen NOTIFY symbolChanged)
     /// The server time the opening check read and the contract's opening time, for the countdown.
     Q_PROPERTY(qint64 serverTime READ serverTime NOTIFY symbolChanged)
@@ -66,6 +69,7 @@ public:
     int tabIndex() const { return _tabIndex; }
     void setTabIndex(int index);
     bool refreshing() const { return _refreshing; }
+    RefreshController* refreshController() { return &_pullController; }
     bool isSymbolOpen() const { return _isSymbolOpen; }
     qint64 serverTime() const { return _serverTime; }
     qint64 onboardDate() const { return _onboardDate; }
@@ -99,6 +103,9 @@ public:
     Q_INVOKABLE void onRefresh();
     /// Pull-to-refresh: the refusal of the opening dialog is forgotten, then the full refresh.
     Q_INVOKABLE void onPullRefresh();
+    /// The advanced TP/SL of the order being entered: a limit order needs its price first, every order
+    /// a quantity that passes its check; then the order TP/SL sheet.
+    Q_INVOKABLE void onTapSenior();
     Q_INVOKABLE void onLifecycleEvent(int step);
     void onLifecycle(FuturesPageLifecycle step);
     /// The page holder lets the body go: the steps it has not passed are run first.
@@ -175,6 +182,7 @@ private:
     PositionDirection _lastOrderSide = PositionDirection::OPEN;
     int _tabIndex = 0;
     bool _refreshing = false;
+    RefreshController _pullController;
     bool _isSymbolOpen = true;
     qint64 _serverTime = 0, _onboardDate = 0;
     int _unclaimedCouponCount = 0;

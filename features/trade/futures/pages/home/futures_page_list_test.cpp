@@ -318,6 +318,17 @@ TEST_F(FuturesPageListTest, TheRefreshIndicatorEndsTwoSecondsAfterItStarts)
     EXPECT_TRUE(body.refreshing());
     advance(1);
     EXPECT_FALSE(body.refreshing());
+
+    // A pull: the header the list shows while the refresh runs goes with the indicator.
+    RefreshController* pull = body.refreshController();
+    pull->setCanRefresh(true);
+    pull->beginRefresh(); // the user let go past the threshold
+    body.onPullRefresh();
+    EXPECT_EQ(pull->headerStatus(), RefreshController::RefreshStatus::refreshing);
+    advance(1999);
+    EXPECT_EQ(pull->headerStatus(), RefreshController::RefreshStatus::refreshing);
+    advance(1);
+    EXPECT_EQ(pull->headerStatus(), RefreshController::RefreshStatus::completed);
 }
 
 // The tab body outlives every switch of account. What the last account still had on its way lands

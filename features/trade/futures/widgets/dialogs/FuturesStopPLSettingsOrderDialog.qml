@@ -15,7 +15,7 @@ Rectangle {
         onSideSwitched: formLoader.item.form.clearInput()
     }
     implicitWidth: 375
-    implicitHeight: column.implicitHeight + 32
+    implicitHeight: column.implicitHeight + 32 + ScreenUtil.bottomSafeInset
     color: AppTheme.colors.pageSecondary
     radius: 12
 

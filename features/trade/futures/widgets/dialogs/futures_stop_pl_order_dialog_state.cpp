@@ -6,6 +6,7 @@
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "l10n/lt_text.h"
 
 namespace {
@@ -148,4 +149,13 @@ bool FuturesStopPLSettingsDialogState::confirm()
     slot.set(slot().copyWith({.isHighSettings = true}));
     emit closed();
     return true;
+}
+
+void showStopPLSettingDialog(KlineMarketType coinType)
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesStopPLSettingsOrderDialog.qml"));
+    page.properties.insert(QStringLiteral("marketType"), int(coinType));
+    // The entries live in the order slot until Confirm or the close icon decides them.
+    AppErrorZone::run(showFuturesSheet(page, false));
 }

@@ -58,3 +58,6 @@ private:
     int _tab = 0;
     std::vector<Subscription> _subs;
 };
+
+/// Opens the order TP/SL dialog of the market kind as a bottom sheet that a tap beside it leaves open.
+void showStopPLSettingDialog(KlineMarketType coinType);

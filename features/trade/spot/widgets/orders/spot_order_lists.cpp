@@ -344,13 +344,24 @@ void CurrentOrderWidgetState::fetchFailed(const std::exception_ptr& error)
     Q_EMIT changed();
 }
 
-void CurrentOrderWidgetState::didReceiveTradeOrderChanged(const QList<SpotOrderInfo>& orders)
+void CurrentOrderWidgetState::didReceiveTradeOrderChanged(const std::optional<QList<SpotOrderInfo>>& orders,
+                                                          const std::optional<SpotOrderInfo>& order,
+                                                          std::optional<SpotBizType> bizType)
 {
     _isLoading = false;
     _loadFailed = false;
     if (_refresh.isRefreshing())
         _refresh.refreshCompleted();
-    _all = orders;
+    // Orders of another business are not this list's.
+    if (bizType != SpotBizType::SPOT)
+        return;
+    if (orders) {
+        _all = *orders;
+        refilter();
+    }
+    if (!order)
+        return;
+    _all = SpotTradeWsRepository::mergeOrder(_all, *order);
     refilter();
 }
 

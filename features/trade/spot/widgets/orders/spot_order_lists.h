@@ -139,8 +139,11 @@ public:
     QCoro::Task<bool> doCancelAll();
     Q_INVOKABLE void modifyOrder(const QVariantMap& confirmation);
 
-    void didReceiveTradeOrderChanged(const QList<SpotOrderInfo>& orders) override;
-    void didReceiveTradeAssetChanged(const QHash<QString, QString>&) override {}
+    void didReceiveTradeOrderChanged(const std::optional<QList<SpotOrderInfo>>& orders,
+                                     const std::optional<SpotOrderInfo>& order,
+                                     std::optional<SpotBizType> bizType) override;
+    void didReceiveTradeAssetChanged(const AvailableAsset&) override {}
+    void didReceiveTradeAssetChangeNotices(const SpotBalance&) override {}
 
 Q_SIGNALS:
     void changed();
@@ -221,8 +224,13 @@ public:
 
     QCoro::Task<> _getData(bool isRefresh);
 
-    void didReceiveTradeOrderChanged(const QList<SpotOrderInfo>&) override { AppErrorZone::run(_getData(true)); }
-    void didReceiveTradeAssetChanged(const QHash<QString, QString>&) override {}
+    void didReceiveTradeOrderChanged(const std::optional<QList<SpotOrderInfo>>&, const std::optional<SpotOrderInfo>&,
+                                     std::optional<SpotBizType>) override
+    {
+        AppErrorZone::run(_getData(true));
+    }
+    void didReceiveTradeAssetChanged(const AvailableAsset&) override {}
+    void didReceiveTradeAssetChangeNotices(const SpotBalance&) override {}
 
 Q_SIGNALS:
     void changed();

@@ -506,6 +506,39 @@ TEST_F(SpotOrderListsTest, AnAnswerAskedForBeforeAReloadNeverLandsInTheNewList)
     }
 }
 
+TEST_F(SpotOrderListsTest, AllOrdersTabMergesPushedSpotOrdersOnly)
+{
+    const auto order = [](const char* id, const char* state, qint64 time) {
+        return SpotOrderInfo::fromJson({{"orderId", id}, {"symbol", "btc_usdt"}, {"side", "BUY"}, {"state", state},
+                                        {"time", time}});
+    };
+    CurrentOrderWidgetState tab;
+    tab.didReceiveTradeOrderChanged(QList<SpotOrderInfo>{order("1", "NEW", 100)}, std::nullopt, SpotBizType::SPOT);
+    ASSERT_EQ(tab.shownCount(), 1);
+    struct Case
+    {
+        const char* name;
+        std::optional<SpotBizType> bt;
+        const char* id;
+        const char* state;
+        QStringList ids; // the open list afterwards, in order
+    };
+    const QList<Case> cases{
+        {"another business", SpotBizType::LEVER, "2", "NEW", {"1"}},
+        {"no business named", std::nullopt, "2", "NEW", {"1"}},
+        {"a newer spot order goes first", SpotBizType::SPOT, "2", "NEW", {"2", "1"}},
+        {"a filled one leaves", SpotBizType::SPOT, "1", "FILLED", {"2"}},
+    };
+    qint64 time = 200;
+    for (const auto& c : cases) {
+        tab.didReceiveTradeOrderChanged(std::nullopt, order(c.id, c.state, time++), c.bt);
+        QStringList ids;
+        for (const auto& o : tab.allOrders())
+            ids << o.orderId.value_or(QString());
+        EXPECT_EQ(ids, c.ids) << c.name;
+    }
+}
+
 TEST_F(SpotOrderListsTest, AllOrdersTabFiltersCancelsAndCancelsAll)
 {
     ASSERT_TRUE(place(0, 0, farBelow(), "0.001"));
