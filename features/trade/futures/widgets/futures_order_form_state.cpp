@@ -246,7 +246,7 @@ void FuturesTradeFormStackWidgetState::selectOrderSide(int side)
 {
     // Tapping the selected tab again runs the same steps.
     resetSlider();
-    notifier().updateOrderSide(side == 1 ? PositionDirection::CLOSE : PositionDirection::OPEN);
+    notifier().updateOrderSide(PositionDirectionEx::fromValue(side));
     setCount(QString());
     fillLastPrice();
 }
@@ -353,8 +353,7 @@ void FuturesTradeFormStackWidgetState::slide(int percent)
 
 void FuturesTradeFormStackWidgetState::selectStrategy(int index)
 {
-    const auto t = index == 1 ? AllCoinStrategyType::ioc : index == 2 ? AllCoinStrategyType::foc : AllCoinStrategyType::gtc;
-    notifier().updateStrategyType(t);
+    notifier().updateStrategyType(AllCoinStrategyTypeEx::fromInt(index).value_or(AllCoinStrategyType::gtc));
 }
 
 void FuturesTradeFormStackWidgetState::tapStrategy()
@@ -362,9 +361,11 @@ void FuturesTradeFormStackWidgetState::tapStrategy()
     AppErrorZone::run(this, [this]() -> OwnedTask {
         const int index = int(state().strategyType);
         QStringList names;
-        names << QStringLiteral("GTC") << QStringLiteral("IOC") << QStringLiteral("FOK");
         QStringList explanations;
-        explanations << lt("futures_until_cancelled") << lt("futures_deal_cancel_now") << lt("futures_completed_cancelled");
+        for (AllCoinStrategyType t : {AllCoinStrategyType::gtc, AllCoinStrategyType::ioc, AllCoinStrategyType::foc}) {
+            names << AllCoinStrategyTypeEx::label(t);
+            explanations << AllCoinStrategyTypeEx::intro(t);
+        }
         const std::optional<int> chosen = co_await showStrategyDialog(names, index, explanations, lt("futures_time_in_force"));
         if (chosen)
             selectStrategy(*chosen);
