@@ -284,3 +284,32 @@ QString StopLossTriggerPriceEx::title(StopLossTriggerPrice p)
     }
     return Lt::of().flutter_index_price();
 }
+
+std::optional<AllCoinStrategyType> AllCoinStrategyTypeEx::fromInt(int code)
+{
+    for (AllCoinStrategyType t : {AllCoinStrategyType::gtc, AllCoinStrategyType::ioc, AllCoinStrategyType::foc}) {
+        if (int(t) == code)
+            return t;
+    }
+    return std::nullopt;
+}
+
+QString AllCoinStrategyTypeEx::label(AllCoinStrategyType t)
+{
+    switch (t) {
+    case AllCoinStrategyType::ioc: return QStringLiteral("IOC");
+    case AllCoinStrategyType::foc: return QStringLiteral("FOK");
+    case AllCoinStrategyType::gtc: break;
+    }
+    return QStringLiteral("GTC");
+}
+
+QString AllCoinStrategyTypeEx::intro(AllCoinStrategyType t)
+{
+    switch (t) {
+    case AllCoinStrategyType::ioc: return Lt::of().futures_deal_cancel_now();
+    case AllCoinStrategyType::foc: return Lt::of().futures_completed_cancelled();
+    case AllCoinStrategyType::gtc: break;
+    }
+    return Lt::of().futures_until_cancelled();
+}

@@ -50,6 +50,11 @@ bool isUsdtMarginedMarket(KlineMarketType market);
 /// Opening or closing positions in the order form.
 enum class PositionDirection { OPEN, CLOSE };
 
+namespace PositionDirectionEx {
+/// The mode of the open/close tab at value (0 open, 1 close); OPEN for any other value.
+inline PositionDirection fromValue(int value) { return value == 1 ? PositionDirection::CLOSE : PositionDirection::OPEN; }
+} // namespace PositionDirectionEx
+
 /// The price a figure or a trigger refers to; NEW is the latest price.
 enum class CoinSelectedPrice { MARK, NEW, INDEX };
 
@@ -115,6 +120,16 @@ bool isTerminal(OrderState s);
 
 /// Time in force of limit orders ("GTC", "IOC", "FOK").
 enum class AllCoinStrategyType { gtc, ioc, foc };
+
+// An enum class has no static members: the lookups and texts of each vocabulary live beside it.
+namespace AllCoinStrategyTypeEx {
+/// The strategy with code (gtc 0, ioc 1, foc 2); none for any other code (callers then use gtc).
+std::optional<AllCoinStrategyType> fromInt(int code);
+/// "GTC", "IOC", "FOK".
+QString label(AllCoinStrategyType t);
+/// "Good-Til-Cancelled", "Immediate or Cancel", "Fill or Kill" in the current language.
+QString intro(AllCoinStrategyType t);
+} // namespace AllCoinStrategyTypeEx
 
 /// How a trailing order's callback is given: a percentage retracement or a price distance.
 enum class FuturesTrackType { ratio, distance };

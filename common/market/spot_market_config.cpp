@@ -57,7 +57,7 @@ std::optional<SpotMarketDisplayLevel> spotMarketDisplayLevelFromString(const QSt
         {QStringLiteral("FULL"), QStringLiteral("SEARCH"), QStringLiteral("DIRECT"), QStringLiteral("NONE")}, t);
 }
 
-std::optional<LongShortDirection> longShortDirectionFromString(const QString& t)
+std::optional<LongShortDirection> LongShortDirectionEx::fromSting(const QString& t)
 {
     return byWire<LongShortDirection>({QStringLiteral("LONG"), QStringLiteral("SHORT")}, t);
 }
@@ -126,7 +126,7 @@ ETFMarketConfig ETFMarketConfig::fromJson(const QJsonObject& j)
     for (const char* k : {"initialNetWorth", "latestNetWorth", "managementRate", "instruction"})
         text(j, k);
     const QJsonValue d = j.value(QStringLiteral("direction"));
-    c.direction = d.isString() ? longShortDirectionFromString(d.toString()) : std::nullopt;
+    c.direction = d.isString() ? LongShortDirectionEx::fromSting(d.toString()) : std::nullopt;
     return c;
 }
 

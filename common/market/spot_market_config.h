@@ -9,12 +9,16 @@
 enum class SpotMarketState { online, offline, delisted };
 enum class SpotMarketDisplayLevel { full, search, direct, none };
 enum class LongShortDirection { LONG, SHORT };
+
+namespace LongShortDirectionEx {
+/// The side whose wire text ("LONG", "SHORT") equals text exactly; none otherwise.
+std::optional<LongShortDirection> fromSting(const QString& text);
+} // namespace LongShortDirectionEx
 enum class SpotMarketTimeInForce { gtc, ioc, fok, gtx };
 enum class SpotMarketOrderType { limit, market };
 
 std::optional<SpotMarketState> spotMarketStateFromString(const QString& text);
 std::optional<SpotMarketDisplayLevel> spotMarketDisplayLevelFromString(const QString& text);
-std::optional<LongShortDirection> longShortDirectionFromString(const QString& text);
 std::optional<SpotMarketTimeInForce> spotMarketTimeInForceFromStrng(const QString& text);
 std::optional<SpotMarketOrderType> spotMarketOrderTypeFromStrng(const QString& text);
 

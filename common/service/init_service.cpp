@@ -56,7 +56,7 @@ void InitService::onInit()
     });
     Preferences* prefs = Preferences::instance();
     const QString spot = prefs ? prefs->getString(spotOrderLayoutKey).value_or(QStringLiteral("right")) : QStringLiteral("right");
-    _spotLayout = spot == QStringLiteral("left") ? OrderLayoutType::left : OrderLayoutType::right;
+    _spotLayout = OrderLayoutTypeEx::fromString(spot);
     Q_EMIT changed();
 
     AppErrorZone::run(applyCaptcha());

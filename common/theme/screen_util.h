@@ -27,12 +27,19 @@ class ScreenUtil : public QObject
     Q_PROPERTY(double screenHeight READ screenHeight NOTIFY changed)
     Q_PROPERTY(double statusBarHeight READ statusBarHeight NOTIFY changed)
     Q_PROPERTY(double bottomSafeInset READ bottomSafeInset NOTIFY changed)
+    Q_PROPERTY(double bottomBarHeight READ bottomBarHeight NOTIFY changed)
+    Q_PROPERTY(double appBarHeight READ appBarHeight CONSTANT)
+    Q_PROPERTY(double navigationBarHeight READ navigationBarHeight NOTIFY changed)
     Q_PROPERTY(bool foldable READ foldable NOTIFY changed)
 
 public:
     static constexpr double designWidth = 375;
 
     static ScreenUtil& instance();
+    /// The one instance, measured from the window it follows.
+    static ScreenUtil& get() { return instance(); }
+    /// The bottom safe-area inset now (the screen context's own is the window's).
+    static double getBottomBarH() { return instance().bottomSafeInset(); }
     static ScreenUtil* create(QQmlEngine*, QJSEngine*);
 
     /// Sets the logical screen size; foldable turns text scaling off.
@@ -51,6 +58,11 @@ public:
     /// The bottom inset of the screen's safe area (a home indicator); 0 on a desktop.
     double bottomSafeInset() const { return _bottomSafe; }
     void setBottomSafeInset(double inset);
+    /// The same inset under the name the futures screens read.
+    double bottomBarHeight() const { return _bottomSafe; }
+    static constexpr double kAppBarHeight = 56;
+    double appBarHeight() const { return kAppBarHeight; }
+    double navigationBarHeight() const { return _statusBar + kAppBarHeight; }
     bool foldable() const { return _foldable; }
 
     Q_INVOKABLE double w(double n) const { return n * _fw; }
@@ -86,3 +98,6 @@ private:
     QMetaObject::Connection _widthConn;
     QMetaObject::Connection _heightConn;
 };
+
+/// The app's screen metrics.
+inline ScreenUtil& kScreenUtil() { return ScreenUtil::get(); }

@@ -172,7 +172,7 @@ void PreferenceUtil::setClickInputPrice(bool value)
 QCoro::Task<OrderLayoutType> PreferenceUtil::getFutureOrderLayoutType()
 {
     const std::optional<qint64> code = co_await LocalDataStore::getInt(key(kOrderLayoutType));
-    co_return code ? orderLayoutTypeFromCode(*code).value_or(OrderLayoutType::right) : OrderLayoutType::right;
+    co_return code ? OrderLayoutTypeEx::fromInt(*code) : OrderLayoutType::right;
 }
 
 QCoro::Task<bool> PreferenceUtil::setFutureOrderLayoutType(OrderLayoutType layout)

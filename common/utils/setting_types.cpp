@@ -19,13 +19,18 @@ int orderLayoutTypeCode(OrderLayoutType type)
     return type == OrderLayoutType::left ? 0 : 1;
 }
 
-std::optional<OrderLayoutType> orderLayoutTypeFromCode(qint64 code)
+OrderLayoutType OrderLayoutTypeEx::fromInt(qint64 code)
 {
     for (OrderLayoutType t : {OrderLayoutType::left, OrderLayoutType::right}) {
         if (orderLayoutTypeCode(t) == code)
             return t;
     }
-    return std::nullopt;
+    return OrderLayoutType::right;
+}
+
+OrderLayoutType OrderLayoutTypeEx::fromString(const QString& text)
+{
+    return text == QLatin1String("left") ? OrderLayoutType::left : OrderLayoutType::right;
 }
 
 QString orderLayoutTypeName(OrderLayoutType type)

@@ -16,7 +16,11 @@ enum class OrderLayoutType { left, right };
 
 /// The stored integer code.
 int orderLayoutTypeCode(OrderLayoutType type);
-/// The member whose code equals code; nothing for any other value.
-std::optional<OrderLayoutType> orderLayoutTypeFromCode(qint64 code);
+namespace OrderLayoutTypeEx {
+/// The member whose code equals code; right for any other value.
+OrderLayoutType fromInt(qint64 code);
+/// left for the text "left" exactly, right for any other text.
+OrderLayoutType fromString(const QString& text);
+} // namespace OrderLayoutTypeEx
 /// "left" / "right".
 QString orderLayoutTypeName(OrderLayoutType type);

@@ -89,7 +89,7 @@ TEST_F(QuotaTest, FuturesListsReachTheStateOfTheirMarginKind)
     Subscription sub = futuresStateProvider(KlineMarketType::uType).rx().listen([&](const FuturesState&) { ++heard; });
     FuturesTickersCacheManager tickers;
     ASSERT_TRUE(await(tickers.refreshFuturesUTickers()).has_value());
-    EXPECT_EQ(futuresStateProvider(KlineMarketType::uType).state().allCoinTickerList.size(), 4);
+    EXPECT_EQ(futuresStateProvider(KlineMarketType::uType).state().allCoinTickersMap.size(), 4);
     EXPECT_EQ(heard, 1);
 
     auto& configs = FuturesMarketConfigRepository::instance();
@@ -99,7 +99,7 @@ TEST_F(QuotaTest, FuturesListsReachTheStateOfTheirMarginKind)
         return !futuresStateProvider().state().allSymbolList.isEmpty() && !configs.clock(false).inFlight && !configs.clock(true).inFlight;
     }));
     EXPECT_EQ(futuresStateProvider().state().allSymbolList.size(), configs.getAllMarketConfig(false).size());
-    EXPECT_EQ(futuresStateProvider().state().allCoinTickerList.size(), 4) << "the symbols replace only their own list";
+    EXPECT_EQ(futuresStateProvider().state().allCoinTickersMap.size(), 4) << "the symbols replace only their own list";
     ASSERT_TRUE(waitFor([&] { return !futuresStateProvider(KlineMarketType::cType).state().allSymbolList.isEmpty(); }));
     const QList<FuturesSymbolModel> coinList = futuresStateProvider(KlineMarketType::cType).state().allSymbolList;
     EXPECT_EQ(coinList.size(), configs.getAllMarketConfig(true).size()) << "the coin-margined table reaches its own state";

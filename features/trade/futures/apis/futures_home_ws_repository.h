@@ -40,6 +40,8 @@ public:
     void startAllPositionFollow(const QString& selected, const QStringList& symbols);
     void stopAllPositionFollow(const QStringList& symbols);
 
+    KlineMarketType marketType() const { return _marketType; }
+    FuturesHomeWSPage* page() const { return _page; }
     const std::optional<QString>& symbol() const { return _symbol; }
     const std::optional<QStringList>& positionSymbols() const { return _positionSymbols; }
 

@@ -15,6 +15,7 @@ public:
     {
     }
     ~FuturesTradeRepository() override;
+    KlineMarketType marketType() const { return _marketType; }
     void didReceiveFuturesTradeData(const FuturesTrade& trade, const QString& symbol) override;
 
 protected:

@@ -192,13 +192,7 @@ void FuturesSateNotifier::updateAllCoinTickerList(QList<FuturesTickertModel> lis
     QHash<QString, FuturesTickertModel> map = _state().allCoinTickersMap;
     for (const FuturesTickertModel& t : std::as_const(list))
         map.insert(t.s, t);
-    // The list as handed over travels beside the map in the same assignment.
-    FuturesState next = _state().copyWith({.allCoinTickersMap = std::move(map)});
-    next.allCoinTickerList = std::move(list);
-    // Another contract's latest price moves its profit: the derived figures start again from here.
-    ++_revision;
-    _state.set(std::move(next));
-    notifyFields(quint64(1) << int(FuturesStateField::allCoinTickersMap));
+    apply({.allCoinTickersMap = std::move(map)});
 }
 
 void FuturesSateNotifier::updateAllMarkPriceList(const QList<FuturesPriceModel>& list)

@@ -161,8 +161,6 @@ struct FuturesState
     QStringList optionalList;
     QList<FuturesBalanceModel> balanceModelList;
     bool isShowLiqPrice = false;
-    /// The ticker cache's list as handed over, beside the map filed by symbol.
-    QList<FuturesTickertModel> allCoinTickerList;
 
     static FuturesState init(KlineMarketType marketType);
     /// A new record with the given fields; changed, when asked, gets a bit per field whose value

@@ -1,5 +1,8 @@
-#include "common/market/all_coin_strategy_type_ex.h"
+#include "common/market/futures_enums.h"
 #include "common/market/futures_symbol_model.h"
+#include "common/theme/screen_util.h"
+#include "common/utils/setting_types.h"
+#include "features/trade/spot/widgets/depth_choose_type.h"
 #include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/models/futures_market_records.h"
 #include "features/trade/common/models/futures_position_model.h"
@@ -270,6 +273,61 @@ TEST(FuturesEnumsTest, ScreenVocabularies)
     EXPECT_EQ(StopLossTriggerPriceEx::title(StopLossTriggerPrice::INDEX_TYPE), QStringLiteral("Index Price"));
     EXPECT_EQ(int(StopLossTriggerPrice::INDEX_TYPE), 2);
     EXPECT_EQ(&kFuturesSingleton(), &FuturesSingleton::instance());
+}
+
+// The stored codes and texts read back as the settings and wire give them: exact text, first code.
+TEST(FuturesEnumsTest, LookupsByCodeAndText)
+{
+    EXPECT_EQ(OrderLayoutTypeEx::fromString(QStringLiteral("left")), OrderLayoutType::left);
+    EXPECT_EQ(OrderLayoutTypeEx::fromString(QStringLiteral("Left")), OrderLayoutType::right) << "the comparison is exact";
+    EXPECT_EQ(OrderLayoutTypeEx::fromInt(orderLayoutTypeCode(OrderLayoutType::left)), OrderLayoutType::left);
+    EXPECT_EQ(OrderLayoutTypeEx::fromInt(7), OrderLayoutType::right);
+
+    const struct { int code; std::optional<DepthChooseType> mode; const char* title; } modes[] = {
+        {0, DepthChooseType::defaultText, "Default"},
+        {1, DepthChooseType::onlySeeSellOrder, "Sell Orders Only"},
+        {2, DepthChooseType::onlySeeBuyorder, "Buy Orders Only"},
+        {3, std::nullopt, nullptr},
+    };
+    for (const auto& m : modes) {
+        EXPECT_EQ(DepthChooseTypeEx::fromInt(m.code), m.mode) << m.code;
+        if (m.mode) {
+            EXPECT_EQ(DepthChooseTypeEx::title(*m.mode), QString::fromLatin1(m.title));
+        }
+    }
+    EXPECT_EQ(DepthChooseTypeEx::bookStyleIcon(DepthChooseType::onlySeeBuyorder), QStringLiteral("assets/image/svg/ic_view_buy.svg"));
+
+    const struct { int code; std::optional<AllCoinStrategyType> type; const char* label; const char* intro; } strategies[] = {
+        {0, AllCoinStrategyType::gtc, "GTC", "Good-Til-Cancelled"},
+        {1, AllCoinStrategyType::ioc, "IOC", "Immediate or Cancel"},
+        {2, AllCoinStrategyType::foc, "FOK", "Fill or Kill"},
+        {3, std::nullopt, nullptr, nullptr},
+    };
+    for (const auto& c : strategies) {
+        EXPECT_EQ(AllCoinStrategyTypeEx::fromInt(c.code), c.type) << c.code;
+        if (!c.type)
+            continue;
+        EXPECT_EQ(AllCoinStrategyTypeEx::label(*c.type), QString::fromLatin1(c.label));
+        EXPECT_EQ(AllCoinStrategyTypeEx::intro(*c.type), QString::fromLatin1(c.intro));
+    }
+
+    EXPECT_EQ(LongShortDirectionEx::fromSting(QStringLiteral("SHORT")), LongShortDirection::SHORT);
+    EXPECT_EQ(LongShortDirectionEx::fromSting(QStringLiteral("long")), std::nullopt) << "case matters";
+    EXPECT_EQ(PositionDirectionEx::fromValue(1), PositionDirection::CLOSE);
+    EXPECT_EQ(PositionDirectionEx::fromValue(5), PositionDirection::OPEN);
+}
+
+TEST(FuturesEnumsTest, ScreenMetricsFollowTheInsets)
+{
+    ScreenUtil& screen = ScreenUtil::get();
+    screen.setStatusBarHeight(24);
+    screen.setBottomSafeInset(34);
+    EXPECT_EQ(&kScreenUtil(), &screen);
+    EXPECT_EQ(screen.appBarHeight(), 56);
+    EXPECT_EQ(screen.navigationBarHeight(), 24 + 56);
+    EXPECT_EQ(screen.bottomBarHeight(), 34);
+    EXPECT_EQ(ScreenUtil::getBottomBarH(), 34);
+    screen.resetForTest();
 }
 } // namespace
 

@@ -37,7 +37,7 @@ int contUnitPrecision(UnitType unit, const FuturesSymbolModel& symbol, FuturesTy
 
 namespace FuturesTypeEx {
 /// The unit label: "Lot", the base or quote coin, or "USDT".
-QString amountsUnit(KlineMarketType market, const FuturesSymbolModel& symbol, UnitType unit);
+QString amountsUnit(KlineMarketType market, const FuturesSymbolModel& symbolModel, UnitType unitType);
 /// A column title with its unit: "Size(BTC)".
 inline QString titleWithUnit(const QString& title, const QString& unit)
 {

@@ -1,6 +1,6 @@
 #include "features/trade/futures/widgets/futures_buy_sell_button_state.h"
 
-#include "common/market/all_coin_strategy_type_ex.h"
+#include "common/market/futures_enums.h"
 #include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
 #include "features/trade/futures/apis/futures_data_center.h"

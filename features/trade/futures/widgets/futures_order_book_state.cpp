@@ -294,10 +294,10 @@ void FuturesTradeBookStackWidgetState::tick()
 
 QList<FuturesBookRow> FuturesTradeBookStackWidgetState::shown(bool ask) const
 {
-    if (_mode == (ask ? buyOnly : sellOnly))
+    if (_mode == int(ask ? DepthChooseType::onlySeeBuyorder : DepthChooseType::onlySeeSellOrder))
         return {};
     const QList<DepthItemModel>& list = ask ? _asks : _bids;
-    const int n = _mode == defaultText ? _rows : _rows * 2;
+    const int n = _mode == int(DepthChooseType::defaultText) ? _rows : _rows * 2;
     QList<FuturesBookRow> out;
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
@@ -336,7 +336,7 @@ void FuturesTradeBookStackWidgetState::tapRow(bool ask, int row)
 {
     const QList<DepthItemModel>& list = ask ? _asks : _bids;
     const QList<DepthItemModel>& raw = ask ? _rawAsks : _rawBids;
-    const int n = _mode == defaultText ? _rows : _rows * 2;
+    const int n = _mode == int(DepthChooseType::defaultText) ? _rows : _rows * 2;
     const int entry = ask ? n - 1 - row : row;
     if (entry >= 0 && entry < list.size() && entry < n)
         futuresStateProvider(_kind).updatePriceInputFillValue(list[entry].price, true);
@@ -377,7 +377,7 @@ void FuturesTradeBookStackWidgetState::applyStep(int index)
 
 void FuturesTradeBookStackWidgetState::applyMode(int mode)
 {
-    _mode = mode == sellOnly || mode == buyOnly ? mode : defaultText;
+    _mode = int(DepthChooseTypeEx::fromInt(mode).value_or(DepthChooseType::defaultText));
     Q_EMIT changed();
     publishRows();
 }
@@ -396,7 +396,9 @@ void FuturesTradeBookStackWidgetState::chooseMode()
         ItemChooseOptions o;
         o.title = lt("spot_select_order_book_format");
         o.selectedIndex = _mode;
-        const QStringList items{lt("default_text"), lt("only_see_sell_order"), lt("only_see_buy_order")};
+        const QStringList items{DepthChooseTypeEx::title(DepthChooseType::defaultText),
+                                DepthChooseTypeEx::title(DepthChooseType::onlySeeSellOrder),
+                                DepthChooseTypeEx::title(DepthChooseType::onlySeeBuyorder)};
         const std::optional<int> index = co_await chooseItemIndex(items, o);
         if (!index)
             co_return;

@@ -7,6 +7,7 @@
 #include "features/trade/common/controller/mini_k_line_market_controller.h"
 #include "features/trade/futures/apis/futures_depth_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/spot/widgets/depth_choose_type.h"
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"
 
@@ -74,8 +75,6 @@ class FuturesTradeBookStackWidgetState : public QObject, public QQmlParserStatus
     Q_PROPERTY(MiniKlineMarketController* miniKline READ miniKline WRITE setMiniKline NOTIFY miniKlineChanged)
 
 public:
-    enum Mode { defaultText = 0, sellOnly = 1, buyOnly = 2 };
-    Q_ENUM(Mode)
     static inline const QString kModeKey = QStringLiteral("kCurrentDepthChoose");
 
     explicit FuturesTradeBookStackWidgetState(QObject* parent = nullptr);
@@ -173,7 +172,7 @@ private:
     QString _last, _mark, _previousLast, _unitShown;
     int _trend = 0;
     int _decimals = 4, _stepIndex = 0;
-    int _mode = defaultText;
+    int _mode = int(DepthChooseType::defaultText);
     bool _active = true;
     bool _following = true;
     bool _completed = true;

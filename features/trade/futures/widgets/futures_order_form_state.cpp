@@ -3,7 +3,6 @@
 
 #include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
-#include "common/market/all_coin_strategy_type_ex.h"
 #include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
@@ -247,7 +246,7 @@ void FuturesTradeFormStackWidgetState::selectOrderSide(int side)
 {
     // Tapping the selected tab again runs the same steps.
     resetSlider();
-    notifier().updateOrderSide(side == 1 ? PositionDirection::CLOSE : PositionDirection::OPEN);
+    notifier().updateOrderSide(PositionDirectionEx::fromValue(side));
     setCount(QString());
     fillLastPrice();
 }
@@ -361,8 +360,9 @@ void FuturesTradeFormStackWidgetState::tapStrategy()
 {
     AppErrorZone::run(this, [this]() -> OwnedTask {
         const int index = int(state().strategyType);
-        QStringList names, explanations;
-        for (AllCoinStrategyType t : AllCoinStrategyTypeEx::kAll) {
+        QStringList names;
+        QStringList explanations;
+        for (AllCoinStrategyType t : {AllCoinStrategyType::gtc, AllCoinStrategyType::ioc, AllCoinStrategyType::foc}) {
             names << AllCoinStrategyTypeEx::label(t);
             explanations << AllCoinStrategyTypeEx::intro(t);
         }

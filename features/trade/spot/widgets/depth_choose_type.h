@@ -1,15 +1,33 @@
 #pragma once
 // The order book's display modes: both sides, asks only, bids only (codes 0, 1, 2).
+#include "l10n/lt_text.h"
+
 #include <QString>
 #include <optional>
 
 enum class DepthChooseType { defaultText = 0, onlySeeSellOrder = 1, onlySeeBuyorder = 2 };
 
-inline std::optional<DepthChooseType> depthChooseTypeFromInt(int code)
+// An enum class has no static members: the mode's lookups and texts live beside it.
+namespace DepthChooseTypeEx {
+/// The mode stored under code; none for any other code (callers then show defaultText).
+inline std::optional<DepthChooseType> fromInt(int code)
 {
-    if (code < 0 || code > 2)
-        return std::nullopt;
-    return DepthChooseType(code);
+    for (DepthChooseType t : {DepthChooseType::defaultText, DepthChooseType::onlySeeSellOrder, DepthChooseType::onlySeeBuyorder}) {
+        if (int(t) == code)
+            return t;
+    }
+    return std::nullopt;
+}
+
+/// "Default", "Sell Orders Only", "Buy Orders Only" in the current language.
+inline QString title(DepthChooseType type)
+{
+    switch (type) {
+    case DepthChooseType::onlySeeSellOrder: return lt("only_see_sell_order");
+    case DepthChooseType::onlySeeBuyorder: return lt("only_see_buy_order");
+    case DepthChooseType::defaultText: break;
+    }
+    return lt("default_text");
 }
 
 /// The mode's icon, as an asset path.
@@ -22,3 +40,4 @@ inline QString bookStyleIcon(DepthChooseType type)
     }
     return QStringLiteral("assets/image/svg/ic_view_def.svg");
 }
+} // namespace DepthChooseTypeEx

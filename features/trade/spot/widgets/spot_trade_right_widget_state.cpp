@@ -254,8 +254,8 @@ void SpotTradeRightWidgetState::tapLastPrice()
 
 QStringList SpotTradeRightWidgetState::modeTitles() const
 {
-    const Lt& lt = Lt::of();
-    return {lt.default_text(), lt.only_see_sell_order(), lt.only_see_buy_order()};
+    return {DepthChooseTypeEx::title(DepthChooseType::defaultText), DepthChooseTypeEx::title(DepthChooseType::onlySeeSellOrder),
+            DepthChooseTypeEx::title(DepthChooseType::onlySeeBuyorder)};
 }
 
 void SpotTradeRightWidgetState::chooseStep(int index)
@@ -267,7 +267,7 @@ void SpotTradeRightWidgetState::chooseStep(int index)
 
 void SpotTradeRightWidgetState::chooseMode(int index)
 {
-    if (!depthChooseTypeFromInt(index) || index == _mode)
+    if (!DepthChooseTypeEx::fromInt(index) || index == _mode)
         return;
     _mode = index;
     Q_EMIT modeChanged();

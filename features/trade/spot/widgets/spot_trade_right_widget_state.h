@@ -80,7 +80,7 @@ public:
     int stepIndex() const { return _stepIndex; }
     QStringList steps() const { return _steps; }
     int displayMode() const { return _mode; }
-    QString bookStyleIcon() const { return ::bookStyleIcon(DepthChooseType(_mode)); }
+    QString bookStyleIcon() const { return DepthChooseTypeEx::bookStyleIcon(DepthChooseType(_mode)); }
     QString priceTitle() const;
     QString quantityTitle() const;
     bool tradingPaused() const { return _config && _config->tradingEnabled == false; }

@@ -13,11 +13,11 @@ FuturesLiquidatePriceMath::FuturesLiquidatePriceMath(KlineMarketType market, Dec
                                                      FuturesSymbolModel symbol, std::optional<qint64> zhang)
     : _market(market), _state(futuresStateProvider(market).state()), _side(side), _position(std::move(position)),
       _symbol(std::move(symbol)),
-      _orderMargin(std::move(orderMargin)), _zhang(zhang)
+      _orderMargin(std::move(orderMargin)), _givenZhang(zhang)
 {
     _usdt = FuturesSymbolModelEx::isRUVUased(_symbol);
-    _s0 = StringDecimal::decimal(_position.positionSize);
-    _e0 = StringDecimal::decimal(_position.entryPrice);
+    _zhang = StringDecimal::decimal(_position.positionSize);
+    _entryPrice = StringDecimal::decimal(_position.entryPrice);
     _m0 = StringDecimal::decimal(_position.isolatedMargin);
     _par = DoubleDecimal::decimal(_symbol.contractSize);
 }
@@ -27,13 +27,13 @@ const FuturesLiquidatePriceMath::Inputs& FuturesLiquidatePriceMath::inputs() con
     if (_inputs)
         return *_inputs;
     Inputs in;
-    in.zhang = Decimal(_zhang ? *_zhang : FuturesSateNotifierEx::getZhang(_state, _side));
+    in.zhang = Decimal(_givenZhang ? *_givenZhang : FuturesSateNotifierEx::getZhang(_state, _side));
     in.price = StringDecimal::decimal(_state.orderType == FuturesOrderType::MARKET ? _state.tickerM.c
                                                                                    : _state.priceInputValue);
     const Decimal& q = in.zhang;
     const Decimal& p = in.price;
-    in.average = _usdt ? safeQuotient((_s0 * _e0 + q * p), (_s0 + q))
-                       : safeQuotient((_s0 + q), ((safeQuotient(_s0, _e0)) + (safeQuotient(q, p))));
+    in.average = _usdt ? safeQuotient((_zhang * _entryPrice + q * p), (_zhang + q))
+                       : safeQuotient((_zhang + q), ((safeQuotient(_zhang, _entryPrice)) + (safeQuotient(q, p))));
     _inputs = std::move(in);
     return *_inputs;
 }
@@ -46,7 +46,7 @@ Decimal FuturesLiquidatePriceMath::_openAvgPrice() const { return inputs().avera
 
 std::optional<Decimal> FuturesLiquidatePriceMath::_mathMaintainMarginsRate() const
 {
-    const Decimal a = _openAvgPrice(), q = _s0 + _inputZhang();
+    const Decimal a = _openAvgPrice(), q = _zhang + _inputZhang();
     const Decimal v = _usdt ? q * _par * a : (safeQuotient((q * _par), a));
     return FuturesRiskIndex::of(_market).rate(_symbol.symbol, v);
 }
@@ -61,7 +61,7 @@ QString FuturesLiquidatePriceMath::_mathLiquidatePrice_isolated() const
     const auto rate = _mathMaintainMarginsRate();
     if (!rate)
         return kNoPrice;
-    const Decimal qt = _s0 + _inputZhang(), m = _orderMargin + _m0, a = _openAvgPrice();
+    const Decimal qt = _zhang + _inputZhang(), m = _orderMargin + _m0, a = _openAvgPrice();
     const Decimal mm = maintain(qt, a, *rate);
     const bool isLong = _side == LongShortDirection::LONG;
     const auto p = isolatedLiquidation(isUsdtMarginedMarket(_market), isLong, qt, _par, a, m, mm);

@@ -36,9 +36,9 @@ private:
     FuturesPositionModel _position;
     FuturesSymbolModel _symbol;
     Decimal _orderMargin;
-    std::optional<qint64> _zhang;
+    std::optional<qint64> _givenZhang;
     bool _usdt = false;
-    Decimal _s0, _e0, _m0, _par;
+    Decimal _zhang, _entryPrice, _m0, _par;
     /// The order's contracts, price and resulting entry, worked out on first use.
     struct Inputs
     {

@@ -78,7 +78,7 @@ QString FuturesCopyTradeDialogState::baseCoin() const
 }
 bool FuturesCopyTradeDialogState::isLong() const
 {
-    return longShortDirectionFromString(_order.positionSide).value_or(LongShortDirection::LONG) == LongShortDirection::LONG;
+    return LongShortDirectionEx::fromSting(_order.positionSide).value_or(LongShortDirection::LONG) == LongShortDirection::LONG;
 }
 QString FuturesCopyTradeDialogState::sideText() const
 {
