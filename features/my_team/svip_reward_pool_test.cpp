@@ -5,6 +5,7 @@
 #include "features/my_team/api/svip_reward_pool_repository.h"
 #include "features/my_team/controller/svip_reward_pool_controller.h"
 #include "common/constant/router_name.h"
+#include "common/theme/screen_util.h"
 #include "tests/support/await_task.h"
 
 #include <QJsonArray>
@@ -126,6 +127,11 @@ TEST_P(SvipRewardPoolPageTest, TheRewardPoolShowsItsRecordsAndTheRetryView)
     EXPECT_EQ(page().text("svipPoolDetail0_1"), "1.00%");
     EXPECT_EQ(page().text("svipPoolDetail0_2"), "+$12.34");
     page().screenshot(shotName("svip_pool"));
+    // The chosen tab's underline: a square-ended bar 16 wide (scaled) and 3 high on the tab's bottom.
+    auto* bar = page().item("svipPoolTabIndicator0")->findChild<QQuickItem*>("tabSizeIndicatorBar");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(QSizeF(bar->width(), bar->height()), QSizeF(ScreenUtil::instance().w(16), 3));
+    EXPECT_EQ(bar->property("radius").toDouble(), 0);
 
     scroll->setProperty("contentY", 0);
     page().settle();

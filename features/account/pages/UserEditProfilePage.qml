@@ -156,14 +156,16 @@ BasePage {
                             pixelSize: ScreenUtil.sp(16)
                             color: page.tabIndex === tab.index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                         }
-                        Rectangle {
+                        TabSizeIndicator {
+                            objectName: "profileTabIndicator" + tab.index
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 16
                             height: 3
-                            radius: 1.5
+                            indicatorWidth: 16
+                            sideWidth: 3
                             // Kept in the layout so both titles sit on one line.
                             opacity: page.tabIndex === tab.index ? 1 : 0
-                            color: AppTheme.colors.textPrimary
+                            sideColor: AppTheme.colors.textPrimary
                         }
                         TapHandler { onTapped: page.selectTab(tab.index) }
                     }

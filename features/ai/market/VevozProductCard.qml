@@ -140,12 +140,13 @@ Rectangle {
                 width: recText.implicitWidth + ScreenUtil.w(8)
                 height: recText.implicitHeight + ScreenUtil.h(4)
                 radius: ScreenUtil.r(2)
-                color: Qt.rgba(0.96, 0.65, 0.14, 0.12)
+                // The same tag look as "Principal safe" beside it.
+                color: Qt.rgba(0, 0.678, 0.796, 0.1)
                 Text {
                     id: recText
                     anchors.centerIn: parent
                     text: Lt.text("ai_text_recommend")
-                    color: "#F5A623"
+                    color: root.accent
                     font.family: AppTheme.fontFamily
                     font.weight: Font.Medium
                     font.pointSize: ScreenUtil.spFont(10)

@@ -268,12 +268,14 @@ BasePage {
                             bold: true
                             size: 15
                         }
-                        Rectangle {
+                        TabSizeIndicator {
+                            objectName: "aiDetailsTabIndicator" + index
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: ScreenUtil.w(16)
                             height: 3
-                            radius: 1.5
-                            color: AppTheme.colors.brand
+                            indicatorWidth: ScreenUtil.w(16)
+                            sideWidth: 3
+                            sideColor: AppTheme.colors.brand
                             visible: root.ctrl && root.ctrl.tabIndex === index
                         }
                         TapHandler { onTapped: root.ctrl.tabIndex = index }

@@ -536,12 +536,14 @@ BasePage {
                                         look: index === root.ctrl.tabIndex ? "primary" : "secondary"
                                         size: 15
                                     }
-                                    Rectangle {
+                                    TabSizeIndicator {
+                                        objectName: "aiOrderTabIndicator_" + index
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         width: ScreenUtil.w(16)
                                         height: ScreenUtil.w(3)
-                                        radius: height / 2
-                                        color: index === root.ctrl.tabIndex ? AppTheme.colors.paletteTeal : "transparent"
+                                        indicatorWidth: ScreenUtil.w(16)
+                                        sideWidth: ScreenUtil.w(3)
+                                        sideColor: index === root.ctrl.tabIndex ? AppTheme.colors.paletteTeal : "transparent"
                                     }
                                     TapHandler { onTapped: root.ctrl.tabIndex = index }
                                 }

@@ -195,13 +195,14 @@ BasePage {
                                     look: root.ctrl.tabIndex === tabItem.index ? "primary" : "secondary"
                                     wrapMode: Text.NoWrap
                                 }
-                                Rectangle {
+                                TabSizeIndicator {
+                                    objectName: "aiIncomeTabIndicator_" + tabItem.index
                                     visible: root.ctrl.tabIndex === tabItem.index
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    anchors.bottom: parent.bottom
-                                    anchors.bottomMargin: ScreenUtil.w(6)
-                                    width: ScreenUtil.w(16); height: ScreenUtil.w(3); radius: height / 2
-                                    color: AppTheme.colors.textPrimary
+                                    anchors.fill: parent
+                                    insetBottom: ScreenUtil.w(6)
+                                    indicatorWidth: ScreenUtil.w(16)
+                                    sideWidth: ScreenUtil.w(3)
+                                    sideColor: AppTheme.colors.textPrimary
                                 }
                                 TapHandler { onTapped: root.ctrl.tabIndex = tabItem.index }
                             }

@@ -46,14 +46,13 @@ BasePage {
                         bold: root.ctrl.tabIndex === tab.index
                         look: root.ctrl.tabIndex === tab.index ? "primary" : "secondary"
                     }
-                    Rectangle {
+                    TabSizeIndicator {
+                        objectName: "teamDailyTabIndicator_" + tab.index
                         visible: root.ctrl.tabIndex === tab.index
-                        anchors.bottom: parent.bottom
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: ScreenUtil.w(16)
-                        height: 3
-                        radius: 1.5
-                        color: AppTheme.colors.textPrimary
+                        anchors.fill: parent
+                        indicatorWidth: ScreenUtil.w(16)
+                        sideWidth: 3
+                        sideColor: AppTheme.colors.textPrimary
                     }
                     TapHandler { onTapped: root.ctrl.tabIndex = tab.index }
                 }

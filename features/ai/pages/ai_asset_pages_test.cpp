@@ -69,6 +69,14 @@ TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
     EXPECT_LT(banner->mapToScene({0, 0}).y(), page().item("aiAssetNodePlan")->mapToScene({0, 0}).y());
     page().settle();
     page().screenshot(shotName("ai_asset_tab_bot"));
+    // The chosen tab's underline: a square-ended 24 x 2 bar centred on the tab's bottom edge.
+    QQuickItem* tab0 = page().item("aiAssetTab_0");
+    ASSERT_TRUE(tab0);
+    auto* bar = tab0->findChild<QQuickItem*>("tabSizeIndicatorBar");
+    ASSERT_TRUE(bar);
+    const QRectF drawn = bar->mapRectToItem(tab0, QRectF(0, 0, bar->width(), bar->height()));
+    EXPECT_EQ(drawn, QRectF((tab0->width() - 24) / 2, tab0->height() - 2, 24, 2));
+    EXPECT_EQ(bar->property("radius").toDouble(), 0);
     for (int tab : {1, 2, 3}) {
         page().tap(QStringLiteral("aiAssetTab_%1").arg(tab));
         page().settle();

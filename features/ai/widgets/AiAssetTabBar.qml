@@ -33,14 +33,13 @@ Rectangle {
                     font.pointSize: ScreenUtil.spFont(14)
                     font.weight: index === root.current ? Font.DemiBold : Font.Normal
                 }
-                Rectangle {
+                TabSizeIndicator {
+                    objectName: "aiAssetTabIndicator_" + index
                     visible: index === root.current
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    width: 24
-                    height: 2
-                    radius: 1
-                    color: AppTheme.colors.textPrimary
+                    anchors.fill: parent
+                    indicatorWidth: 24
+                    sideWidth: 2
+                    sideColor: AppTheme.colors.textPrimary
                 }
                 TapHandler { onTapped: root.chosen(index) }
             }

@@ -94,14 +94,13 @@ BasePage {
                         bold: tab.current
                         look: tab.current ? "primary" : "secondary"
                     }
-                    Rectangle {
+                    TabSizeIndicator {
+                        objectName: bar.prefix + "Indicator" + tab.index
                         visible: tab.current
-                        anchors.bottom: parent.bottom
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: ScreenUtil.w(16)
-                        height: 3
-                        radius: 1.5
-                        color: AppTheme.colors.textPrimary
+                        anchors.fill: parent
+                        indicatorWidth: ScreenUtil.w(16)
+                        sideWidth: 3
+                        sideColor: AppTheme.colors.textPrimary
                     }
                     TapHandler { onTapped: bar.ctrl.tabIndex = tab.index }
                 }

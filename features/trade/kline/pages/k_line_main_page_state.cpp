@@ -888,12 +888,17 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
         }
         return;
     }
-    _tradesLoaded = true;
     // Each row is written once, when it arrives (with the price known then); held rows are kept.
     QList<TradeRecordWidgetModel> rows;
     rows.reserve(trades.size() + (isSnapshot ? 0 : _tradeRows.size()));
-    for (const TradeModel& t : trades)
-        rows.append(tradeRecord(t));
+    for (const TradeModel& t : trades) {
+        std::optional<TradeRecordWidgetModel> r = tradeRecord(t);
+        // A contract count that is no whole number: this delivery is dropped, the rows shown stay.
+        if (!r)
+            return;
+        rows.append(std::move(*r));
+    }
+    _tradesLoaded = true;
     if (!isSnapshot)
         rows += _tradeRows;
     std::stable_sort(rows.begin(), rows.end(), [](const TradeRecordWidgetModel& a, const TradeRecordWidgetModel& b) {
@@ -921,16 +926,18 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
 }
 
 // The quantity is converted once, at the price known when the trade arrives.
-TradeRecordWidgetModel KLineMainPageState::tradeRecord(const TradeModel& t) const
+std::optional<TradeRecordWidgetModel> KLineMainPageState::tradeRecord(const TradeModel& t) const
 {
     const auto kind = FuturesTypeEx::fromMarket(_marketType);
     const std::optional<double> last = KlineChartData::readNumber(_headerModel ? _headerModel->price : std::nullopt);
     const int digits = quantityPrecision().value_or(18);
     QString amount;
     if (!isSpotGroup(_marketType) && kind && _futuresConfig && last) {
-        bool ok = false;
-        const qint64 contracts = t.amount.toLongLong(&ok);
-        const double v = UnitHelper::contToUnit(_unitType, ok ? contracts : 0, *kind, _futuresConfig->contractSize, *last);
+        bool ok = t.amount.isEmpty();
+        const qint64 contracts = ok ? 0 : t.amount.toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+        const double v = UnitHelper::contToUnit(_unitType, contracts, *kind, _futuresConfig->contractSize, *last);
         amount = NumExt::toAbbreviationString(v, digits);
     } else {
         amount = StringNullExtension::ifNull(StringExt::toAbbreviationString(t.amount, 0, digits));

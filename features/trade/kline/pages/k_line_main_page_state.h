@@ -333,7 +333,8 @@ private:
     bool bookRowsWanted() const { return !_fullscreen && bookTabShown(0); }
     void followBookRows();
     void pushDepthChart();
-    TradeRecordWidgetModel tradeRecord(const TradeModel& t) const;
+    // Nothing when a futures quantity is no whole number of contracts.
+    std::optional<TradeRecordWidgetModel> tradeRecord(const TradeModel& t) const;
     QVariantMap tradeRow(const TradeRecordWidgetModel& r) const;
     QString formatHeaderPrice(const std::optional<QString>& text) const;
     struct HeaderTexts

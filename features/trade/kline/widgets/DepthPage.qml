@@ -64,7 +64,7 @@ Rectangle {
                 anchors.left: parent.left; anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("k_line_depth_buy")
-                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(10)
                 color: AppTheme.colors.textTertiary
             }
             Text {
@@ -72,14 +72,14 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: Lt.text("price_with_unit").replace("%1$s", root.quoteCoin.toUpperCase())
-                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(10)
                 color: AppTheme.colors.textTertiary
             }
             Text {
                 anchors.right: parent.right; anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("k_line_depth_sell")
-                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(10)
                 color: AppTheme.colors.textTertiary
             }
         }
@@ -124,7 +124,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: row.bidAmountShown || "--"
-                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12)
+                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(12)
                     color: AppTheme.colors.textPrimary
                 }
                 Text {
@@ -134,7 +134,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: row.bidPriceShown || "--"
-                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12)
+                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(12)
                     color: AppTheme.colors.positive
                 }
                 Text {
@@ -144,7 +144,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: row.askPriceShown || "--"
-                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium
+                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(12); font.weight: Font.Medium
                     color: AppTheme.colors.negative
                 }
                 Text {
@@ -154,7 +154,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: row.askAmountShown || "--"
-                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium
+                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(12); font.weight: Font.Medium
                     color: AppTheme.colors.textIconCommonPrimary
                 }
             }
@@ -172,10 +172,10 @@ Rectangle {
                     delegate: Item {
                         width: root.width
                         height: 25
-                        Text { textFormat: Text.PlainText; x: 16; anchors.verticalCenter: parent.verticalCenter; text: "-------"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textTertiary }
-                        Text { textFormat: Text.PlainText; anchors.right: parent.horizontalCenter; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "-----"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.positive }
-                        Text { textFormat: Text.PlainText; anchors.left: parent.horizontalCenter; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "-----"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.negative }
-                        Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "-------"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textTertiary }
+                        Text { textFormat: Text.PlainText; x: 16; anchors.verticalCenter: parent.verticalCenter; text: "-------"; font.pointSize: ScreenUtil.pxFont(11); color: AppTheme.colors.textTertiary }
+                        Text { textFormat: Text.PlainText; anchors.right: parent.horizontalCenter; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "-----"; font.pointSize: ScreenUtil.pxFont(11); color: AppTheme.colors.positive }
+                        Text { textFormat: Text.PlainText; anchors.left: parent.horizontalCenter; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "-----"; font.pointSize: ScreenUtil.pxFont(11); color: AppTheme.colors.negative }
+                        Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "-------"; font.pointSize: ScreenUtil.pxFont(11); color: AppTheme.colors.textTertiary }
                     }
                 }
             }
@@ -187,10 +187,10 @@ Rectangle {
                 objectName: "klineDepthEmptyRow_" + index
                 width: root.width
                 height: 22
-                Text { textFormat: Text.PlainText; x: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
-                Text { textFormat: Text.PlainText; anchors.right: parent.horizontalCenter; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.positive }
-                Text { textFormat: Text.PlainText; anchors.left: parent.horizontalCenter; anchors.leftMargin: 6; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.negative }
-                Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.textIconCommonPrimary }
+                Text { textFormat: Text.PlainText; x: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.pxFont(12); color: AppTheme.colors.textPrimary }
+                Text { textFormat: Text.PlainText; anchors.right: parent.horizontalCenter; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.pxFont(12); color: AppTheme.colors.positive }
+                Text { textFormat: Text.PlainText; anchors.left: parent.horizontalCenter; anchors.leftMargin: 6; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.pxFont(12); font.weight: Font.Medium; color: AppTheme.colors.negative }
+                Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.pxFont(12); font.weight: Font.Medium; color: AppTheme.colors.textIconCommonPrimary }
             }
         }
     }

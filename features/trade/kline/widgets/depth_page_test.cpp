@@ -70,16 +70,21 @@ TEST_P(DepthPageTest, BarsSitWhereTheirHalvesSayAndSlideToANewDepth)
     // Bids regular, asks medium, all at 12; prices in the rise and fall colours, the bid amount in the
     // primary text colour and the ask amount in the common primary ink.
     const AppColors& c = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    // On a wider phone the texts keep their logical size.
+    ScreenUtil::instance().configure(430, 932);
+    page().settle();
     struct Cell { const char* name; QFont::Weight weight; QColor color; };
     for (const Cell& cell : {Cell{"klineDepthBidAmount_0", QFont::Normal, c.textPrimary()},
                              Cell{"klineDepthBid_0", QFont::Normal, c.positive()},
                              Cell{"klineDepthAsk_0", QFont::Medium, c.negative()},
                              Cell{"klineDepthAskAmount_0", QFont::Medium, c.textIconCommonPrimary()}}) {
         const QFont f = page().item(cell.name)->property("font").value<QFont>();
-        EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(12)) << cell.name;
+        EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(f), 12) << cell.name;
         EXPECT_EQ(f.weight(), cell.weight) << cell.name;
         EXPECT_EQ(page().item(cell.name)->property("color").value<QColor>(), cell.color) << cell.name;
     }
+    ScreenUtil::instance().resetForTest();
+    page().settle();
     EXPECT_EQ(page().text("klineDepthBid_0"), "65000.1");
     EXPECT_EQ(page().text("klineDepthAsk_0"), "65000.2");
     page().screenshot(shotName("kline_depth_rows"));

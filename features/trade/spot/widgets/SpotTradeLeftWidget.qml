@@ -23,29 +23,33 @@ ColumnLayout {
         function onDismissKeyboard() { root.forceActiveFocus() }
     }
 
-    function faded(c) { return Qt.rgba(c.r, c.g, c.b, 0.2) }
-
-    RowLayout {
+    // The two side tabs share one rounded background; the chosen one shows only in its label's colour.
+    Rectangle {
+        objectName: "sideTabs"
         Layout.fillWidth: true
-        spacing: 0
-        Repeater {
-            model: [Lt.text("trade_side_buy"), Lt.text("trade_side_sell")]
-            delegate: Rectangle {
-                required property int index
-                required property string modelData
-                objectName: index === 0 ? "sideBuy" : "sideSell"
-                Layout.fillWidth: true
-                height: 28
-                radius: 4
-                color: root.form && root.form.side === index ? root.faded(index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative) : AppTheme.colors.bgCommonSecondary
-                Text {
-                    anchors.centerIn: parent
-                    textFormat: Text.PlainText
-                    text: modelData
-                    font.pointSize: ScreenUtil.spFont(14)
-                    color: root.form && root.form.side === index ? (index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative) : AppTheme.colors.textIconCommonSecondary
+        height: 28
+        radius: 4
+        color: AppTheme.colors.bgCommonSecondary
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            Repeater {
+                model: [Lt.text("trade_side_buy"), Lt.text("trade_side_sell")]
+                delegate: Item {
+                    required property int index
+                    required property string modelData
+                    objectName: index === 0 ? "sideBuy" : "sideSell"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Text {
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: modelData
+                        font.pointSize: ScreenUtil.spFont(14)
+                        color: root.form && root.form.side === index ? (index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative) : AppTheme.colors.textIconCommonSecondary
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.form.tapSide(index) }
                 }
-                MouseArea { anchors.fill: parent; onClicked: root.form.tapSide(index) }
             }
         }
     }
