@@ -1,4 +1,5 @@
 #include "features/trade/futures/widgets/futures_order_form_state.h"
+#include "common/market/futures_enum_titles.h"
 #include "platform/core/injection_points.h"
 
 #include "common/base/error_zone.h"
@@ -287,7 +288,7 @@ void FuturesTradeFormStackWidgetState::editPrice(const QString& text)
 
 QString FuturesTradeFormStackWidgetState::triggerKindTitle() const
 {
-    return LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(state().priceType));
+    return CoinSelectedPriceEx::shortTitle(state().priceType);
 }
 
 void FuturesTradeFormStackWidgetState::editTrigger(const QString& text)

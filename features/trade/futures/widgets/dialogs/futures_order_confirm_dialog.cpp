@@ -1,6 +1,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
 
 #include "common/base/error_zone.h"
+#include "common/market/futures_enum_titles.h"
 #include "common/market/decimal_ext.h"
 #include "common/widgets/alert.h"
 #include "features/trade/common/utils/sheet_answer.h"
@@ -88,7 +89,7 @@ QVariantList FuturesOrderConfirmDialogState::rowsOf(const FuturesState& s, Kline
         const QString current = s.priceType == CoinSelectedPrice::MARK ? s.markPriceM.p
                                 : s.priceType == CoinSelectedPrice::INDEX ? s.indexPriceM.p : s.tickerM.c;
         const QString sign = trigger >= StringDecimal::decimal(current) ? QStringLiteral("≥") : QStringLiteral("≤");
-        rows << row("trigger_price", LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(s.priceType)) + sign + price(s.triggerPriceInputValue));
+        rows << row("trigger_price", CoinSelectedPriceEx::title(s.priceType) + sign + price(s.triggerPriceInputValue));
         rows << row("trigger_order_price", s.isPlanMarketPrice ? lt("market_price") : price(s.priceInputValue));
         rows << row("count", qtyText);
         return rows;
@@ -105,7 +106,7 @@ QVariantList FuturesOrderConfirmDialogState::rowsOf(const FuturesState& s, Kline
             rows << row("futures_activate_price", s.activationPrice + u' ' + priceUnit);
         return rows;
     }
-    rows << row("type", LtRuntime::textByKey(FuturesOrderTypeEx::showTextKey(type)));
+    rows << row("type", FuturesOrderTypeEx::showText(type));
     rows << row("order_price", type == FuturesOrderType::MARKET ? lt("market_price") : price(s.priceInputValue));
     rows << row("count", qtyText);
     if (open) {
@@ -141,7 +142,7 @@ QVariantList FuturesOrderConfirmDialogState::rowsOf(const FuturesState& s, Kline
     }
     if (s.isEnabledProfitLoss && open) {
         const FuturesStopPLState& tp = stopPLProvider(kind, FuturesStopPLSettingsTabType::order)();
-        const QString kindText = LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(tp.priceType));
+        const QString kindText = CoinSelectedPriceEx::title(tp.priceType);
         const QString t = tp.isHighSettings ? tp.pTriggerPrice : tp.pTriggerNormalPrice;
         const QString l = tp.isHighSettings ? tp.lTriggerPrice : tp.lTriggerNormalPrice;
         if (StringDecimal::decimal(t) > Decimal()) {
