@@ -574,16 +574,21 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     QQuickItem* max = page().item(q("stopPLMax"));
     EXPECT_LE(max->mapToItem(body, QPointF(0, max->height())).y(), body->height()) << "Max Order Qty wholly shown";
     page().screenshot(shot(q("futures_tpsl_position_partial_end")));
-    // The tabs stay pinned over the body once the price summary has scrolled away (this screen is
-    // tall enough to show the summary: the body is moved past it as a shorter screen would allow).
+    // On a shorter screen the tabs stay pinned over the body once the price summary has scrolled away.
     QQuickItem* sticky = page().item(q("stopPLStickyHeader"));
     EXPECT_FALSE(sticky->isVisible()) << "the inline tabs are in view";
-    const qreal pastTabs = body->property("contentY").toReal() + page().item(q("stopPLTabs"))->mapToItem(body, QPointF()).y() + 1;
+    ScreenUtil::instance().configure(375, 560);
+    body->setProperty("contentY", 0);
+    page().settle();
+    const qreal pastTabs = page().item(q("stopPLTabs"))->mapToItem(body, QPointF()).y() + 1;
+    ASSERT_LT(pastTabs, body->property("contentHeight").toReal() - body->height()) << "the body scrolls past its tabs";
     body->setProperty("contentY", pastTabs);
     page().settle();
     EXPECT_TRUE(sticky->isVisible());
     EXPECT_NEAR(sticky->mapToItem(body, QPointF(0, 0)).y(), 0, 0.5) << "pinned at the body's top";
     page().screenshot(shot(q("futures_tpsl_position_pinned_tabs")));
+    ScreenUtil::instance().resetForTest();
+    page().settle();
 
     p.profitId = q("88");
     p.triggerPriceType = q("MARK_PRICE");

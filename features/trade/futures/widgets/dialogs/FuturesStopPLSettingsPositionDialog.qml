@@ -138,6 +138,8 @@ Rectangle {
                     TabsRow {
                         id: inlineTabs
                         Layout.fillWidth: true
+                        // Drawn once: while pinned, only the pinned copy shows.
+                        opacity: stickyTabs.visible ? 0 : 1
                     }
                     ColumnLayout {
                         objectName: "stopPLEditAll"
@@ -198,6 +200,7 @@ Rectangle {
                 }
             }
             StickyWidgetDelegate {
+                id: stickyTabs
                 objectName: "stopPLStickyHeader"
                 flickable: body
                 anchorItem: inlineTabs
