@@ -70,8 +70,9 @@ QCoro::Task<std::optional<QString>> showBasicDialog(QString positiveText, AlertO
 {
     options.positiveText = std::move(positiveText);
     options.textAlign = Qt::AlignLeft;
-    // Only the alert's own buttons close it.
-    return open(new AlertBasicController(QStringLiteral("basic"), std::move(options)), false, false);
+    // Only the alert's own buttons close it, unless the caller lets a tap outside close it too.
+    const bool dismissible = options.dismissible;
+    return open(new AlertBasicController(QStringLiteral("basic"), std::move(options)), false, dismissible);
 }
 
 QCoro::Task<std::optional<QString>> showBasicV2Dialog(QString positiveText, QString title, AlertOptions options)

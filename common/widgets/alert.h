@@ -28,6 +28,8 @@ struct AlertOptions
     QString negativeText{};
     std::function<void()> negativeOnPressed{};
     std::optional<QColor> positiveBgColor{}, positiveTextColor{};
+    // Basic only: a tap outside closes it as well (with no result).
+    bool dismissible = false;
     // V2 only
     bool actionsVertical = false;
     bool barrierDismissible = true;

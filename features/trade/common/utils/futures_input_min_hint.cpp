@@ -6,6 +6,10 @@ QString hint(FuturesInputMinHintEnum kind, const QString& amount, const QString&
 {
     const Lt& lt = Lt::of();
     switch (kind) {
+    case FuturesInputMinHintEnum::minOrderNum:
+        return lt.futures_min_order_num_hint(amount);
+    case FuturesInputMinHintEnum::minOrderAmount:
+        return lt.futures_min_order_amount_hint(amount, code);
     case FuturesInputMinHintEnum::minBuyAmount:
         return lt.futures_min_buy_amount_hint(amount, code);
     case FuturesInputMinHintEnum::minBuyNum:

@@ -3,7 +3,8 @@
 // and the coin filled in.
 #include <QString>
 
-enum class FuturesInputMinHintEnum { minBuyAmount, minBuyNum, minSellAmount, minSellNum };
+/// The futures quantity bar takes the first two (contracts, or the chosen unit), the spot form the rest.
+enum class FuturesInputMinHintEnum { minOrderNum, minOrderAmount, minBuyAmount, minBuyNum, minSellNum, minSellAmount };
 
 /// The hint's message in the current language, filled with the amount and the coin code.
 QString hint(FuturesInputMinHintEnum kind, const QString& amount, const QString& code);

@@ -34,7 +34,7 @@ Item {
                 delegate: Column {
                     id: entry
                     required property var modelData
-                    readonly property bool ownColours: modelData.icon === "futures_cancelFavorites"
+                    readonly property bool ownColours: modelData.icon.endsWith("/futures_cancelFavorites.svg")
                     objectName: "futuresMore_" + modelData.type
                     width: grid.cell
                     spacing: 8
@@ -45,12 +45,15 @@ Item {
                         color: "transparent"
                         border.width: 1
                         border.color: AppTheme.colors.dividerPrimary
-                        UiIcon {
+                        // The picture at the entry's path, in the text colour.
+                        ThemedImage {
+                            objectName: "futuresMoreIcon_" + entry.modelData.type
                             anchors.centerIn: parent
                             visible: !entry.ownColours
                             width: 20; height: 20
-                            name: entry.ownColours ? "" : (entry.modelData.icon || "")
-                            color: AppTheme.colors.textPrimary
+                            source: entry.ownColours ? "" : (entry.modelData.icon || "")
+                            tint: AppTheme.colors.textPrimary
+                            fit: "contain"
                         }
                         // The remove-favourite star keeps its own colours.
                         SafeSvgAsset {
@@ -58,7 +61,7 @@ Item {
                             anchors.centerIn: parent
                             visible: entry.ownColours
                             width: 20; height: 20
-                            path: entry.ownColours ? "assets/image/svg/futures_cancelFavorites.svg" : ""
+                            path: entry.ownColours ? entry.modelData.icon : ""
                         }
                     }
                     Text {

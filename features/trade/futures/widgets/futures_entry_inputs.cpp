@@ -1,8 +1,10 @@
 #include "features/trade/futures/widgets/futures_entry_inputs.h"
 
+#include "common/market/futures_enums.h"
 #include "common/market/decimal_ext.h"
 #include "common/market/futures_symbol_model.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/utils/futures_input_min_hint.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/alert.h"
 #include "common/widgets/dialog/bottom_sheets.h"
@@ -117,7 +119,7 @@ QStringList FuturesActivatePriceViewState::kindTitles() const
 {
     QStringList out;
     for (auto k : kinds())
-        out << CoinSelectedPriceEx::title(k);
+        out << CoinSelectedPriceEx::shortTitle(k);
     return out;
 }
 
@@ -220,8 +222,8 @@ void FutruesContractInputHintModel::note(int marketType)
     const FuturesState& s = futuresStateProvider(kind).state();
     Values& v = values();
     v.marketType = kind;
-    v.unit = s.unitType;
-    v.symbol = s.symbolM;
+    v.unitType = s.unitType;
+    v.symbolModel = s.symbolM;
     tell();
 }
 
@@ -233,12 +235,12 @@ void FutruesContractInputHintModel::keyboardChanged(bool shown, bool quantityFoc
 void FutruesContractInputHintModel::barCreated()
 {
     Values& v = values();
-    const QString symbol = v.symbol ? v.symbol->symbol : QString();
+    const QString symbol = v.symbolModel ? v.symbolModel->symbol : QString();
     const bool usdt = usdtMargined(v.marketType);
     std::optional<FuturesSymbolModel> config = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(!usdt, symbol);
     // Not cached yet: the contract record the trade screen holds carries the same minimum.
-    if (!config && v.symbol && !v.symbol->symbol.isEmpty())
-        config = v.symbol;
+    if (!config && v.symbolModel && !v.symbolModel->symbol.isEmpty())
+        config = v.symbolModel;
     // Without any record of the contract there is no minimum to tell; the bar shows only "Completed".
     v.minValueText = config ? FuturesSateNotifierEx::getValidAmounts(futuresStateProvider(v.marketType.value_or(KlineMarketType::uType)).state(),
                                                                      LongShortDirection::LONG, DoubleDecimal::decimal(config->minNotional),
@@ -254,12 +256,13 @@ QString FutruesContractInputHintModel::hintText() const
     const Values& v = values();
     if (v.minValueText.isEmpty())
         return {};
-    if (v.unit == UnitType::cont)
-        return Lt::of().futures_min_order_num_hint(v.minValueText);
+    if (v.unitType == UnitType::cont)
+        return hint(FuturesInputMinHintEnum::minOrderNum, v.minValueText, QString());
     // The figure is in the chosen unit (a value unit gives USDT, not the coin), so its label is that unit's.
-    const QString unit = v.symbol && v.unit ? FuturesTypeEx::amountsUnit(v.marketType.value_or(KlineMarketType::uType), *v.symbol, *v.unit)
-                                            : QString();
-    return Lt::of().futures_min_order_amount_hint(v.minValueText, unit);
+    const QString unit = v.symbolModel && v.unitType
+                             ? FuturesTypeEx::amountsUnit(v.marketType.value_or(KlineMarketType::uType), *v.symbolModel, *v.unitType)
+                             : QString();
+    return hint(FuturesInputMinHintEnum::minOrderAmount, v.minValueText, unit);
 }
 
 void FutruesContractInputHintModel::done()
@@ -281,7 +284,7 @@ QCoro::Task<std::optional<CoinSelectedPrice>> showTriggerPriceDialog(CoinSelecte
     QVariantList rows;
     for (auto k : {CoinSelectedPrice::MARK, CoinSelectedPrice::NEW, CoinSelectedPrice::INDEX})
         rows.append(QVariantMap{{QStringLiteral("code"), CoinSelectedPriceEx::toInt(k)},
-                                {QStringLiteral("title"), CoinSelectedPriceEx::title(k)},
+                                {QStringLiteral("title"), CoinSelectedPriceEx::shortTitle(k)},
                                 {QStringLiteral("selected"), k == selected}});
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTriggerPriceDialog.qml"));

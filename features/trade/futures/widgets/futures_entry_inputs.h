@@ -105,8 +105,8 @@ private:
     struct Values
     {
         QString minValueText;
-        std::optional<FuturesSymbolModel> symbol;
-        std::optional<UnitType> unit;
+        std::optional<FuturesSymbolModel> symbolModel;
+        std::optional<UnitType> unitType;
         std::optional<KlineMarketType> marketType;
         bool show = false;
     };

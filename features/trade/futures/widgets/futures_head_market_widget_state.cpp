@@ -7,6 +7,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
+#include "common/theme/app_theme_data.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
@@ -82,12 +83,27 @@ QString FuturesMoreTypeEx::iconName(FuturesMoreType t)
     return {};
 }
 
+QString FuturesMoreTypeEx::themedIconPath(FuturesMoreType t, bool dark)
+{
+    const QString name = iconName(t);
+    switch (t) {
+    case FuturesMoreType::favorites:
+    case FuturesMoreType::cancelFavorites:
+    case FuturesMoreType::vevozStake:
+    case FuturesMoreType::contractGift: return QStringLiteral("assets/image/svg/") + name + QStringLiteral(".svg");
+    case FuturesMoreType::coupon: return {};
+    default: break;
+    }
+    return (dark ? QStringLiteral("assets/image/dark/") : QStringLiteral("assets/image/light/")) + name + QStringLiteral(".svg");
+}
+
 QVariantList FuturesMoreTypeEx::menuEntries(bool fullSet, bool isFavorite)
 {
+    const bool dark = isDarkMode();
     QVariantList list;
     for (FuturesMoreType t : getItemList(fullSet, isFavorite))
         list.append(QVariantMap{{QStringLiteral("type"), int(t)}, {QStringLiteral("title"), title(t)},
-                                {QStringLiteral("icon"), iconName(t)}});
+                                {QStringLiteral("icon"), themedIconPath(t, dark)}});
     return list;
 }
 

@@ -32,7 +32,10 @@ QList<FuturesMoreType> getItemList(bool fullSet, bool isFavorite);
 QString title(FuturesMoreType t);
 /// The icon's name in the UI icon set; each entry has its own.
 QString iconName(FuturesMoreType t);
-/// {type, title, icon} of each entry, as the menu sheet takes them.
+/// The entry's picture: the theme's folder ("assets/image/light/" or ".../dark/") for the line icons,
+/// one file for both themes for the others.
+QString themedIconPath(FuturesMoreType t, bool dark);
+/// {type, title, icon} of each entry, as the menu sheet takes them (icon: its path in the current theme).
 QVariantList menuEntries(bool fullSet, bool isFavorite);
 } // namespace FuturesMoreTypeEx
 

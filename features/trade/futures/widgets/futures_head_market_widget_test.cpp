@@ -1,5 +1,7 @@
 #include "common/constant/router_name.h"
+#include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
+#include "common/theme/themed_image.h"
 #include "common/utils/local_data_store.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
@@ -16,6 +18,7 @@
 #include "tests/support/await_task.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QSet>
@@ -46,6 +49,11 @@ TEST(FuturesHeadMenu, TheFullSetOffersFavouritesByTheList)
                         M::vevozStake, M::contractGift}));
     EXPECT_EQ(FuturesMoreTypeEx::getItemList(true, true).at(5), M::cancelFavorites);
     EXPECT_EQ(FuturesMoreTypeEx::getItemList(false, false).first(), M::recharge);
+    // Line icons by theme, the coloured ones from one file.
+    EXPECT_EQ(FuturesMoreTypeEx::themedIconPath(M::settings, false), QStringLiteral("assets/image/light/futures_settings.svg"));
+    EXPECT_EQ(FuturesMoreTypeEx::themedIconPath(M::contractRebate, true),
+              QStringLiteral("assets/image/dark/icon_contract_exchange_new.svg"));
+    EXPECT_EQ(FuturesMoreTypeEx::themedIconPath(M::favorites, true), QStringLiteral("assets/image/svg/futures_favorites.svg"));
 }
 
 TEST(FuturesHeadKind, ADeliveryContractIsNamedInTheAppsLanguage)
@@ -280,7 +288,13 @@ TEST_P(FuturesHeadScreen, TheMenuSheetDrawsEachEntryWithItsOwnIcon)
     EXPECT_TRUE(page().exists("futuresMore_" + QString::number(int(FuturesMoreType::calculator))));
     QSet<QString> icons;
     for (const QVariant& e : entries) {
-        const QString name = e.toMap().value(QStringLiteral("icon")).toString();
+        const QString path = e.toMap().value(QStringLiteral("icon")).toString();
+        const auto type = FuturesMoreType(e.toMap().value(QStringLiteral("type")).toInt());
+        // Each entry has its picture at its path: the line icons in each theme's folder.
+        EXPECT_TRUE(QFile::exists(":/" + path)) << path.toStdString();
+        EXPECT_TRUE(QFile::exists(":/" + FuturesMoreTypeEx::themedIconPath(type, true))) << path.toStdString();
+        EXPECT_EQ(path, FuturesMoreTypeEx::themedIconPath(type, isDarkMode())) << "the shown theme's folder";
+        const QString name = QFileInfo(path).baseName();
         icons.insert(name);
         if (name == QLatin1String("futures_cancelFavorites")) {
             // Drawn from its own file in its own colours, not tinted.
@@ -289,12 +303,11 @@ TEST_P(FuturesHeadScreen, TheMenuSheetDrawsEachEntryWithItsOwnIcon)
             EXPECT_TRUE(own->property("valid").toBool());
             continue;
         }
-        QQuickItem* icon = page().shown("uiIcon_" + name);
+        // The file at the entry's path is what is drawn.
+        QQuickItem* icon = page().shown("futuresMoreIcon_" + QString::number(int(type)));
         ASSERT_NE(icon, nullptr) << name.toStdString();
-        // Without the fetched icon set the placeholder stands in; with it, the icon itself.
-        if (QFile::exists(":/icons/ui/" + name + ".svg")) {
-            EXPECT_TRUE(icon->property("drawn").toBool()) << name.toStdString();
-        }
+        EXPECT_EQ(icon->property("loadedPath").toString(), path) << name.toStdString();
+        EXPECT_EQ(icon->property("status").toInt(), int(ThemedImage::Ready)) << name.toStdString();
     }
     EXPECT_EQ(icons.size(), entries.size()) << "no two entries share an icon";
     // Nine entries in rows of 4, 4 and 1: each (375 - 5 x 20) / 4 wide with 20 on its left, the rows

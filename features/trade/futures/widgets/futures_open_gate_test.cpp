@@ -153,9 +153,12 @@ TEST_P(FuturesOpenGateScreen, NotNowSilencesTheBodyUntilPullToRefreshWhileAnOrde
     form->placeOrder(true);
     settleGate();
     ASSERT_TRUE(waitFor([] { return dialogs() == 1; }));
-    // Dismissed without a choice: no flag changes.
-    closeAlert(QStringLiteral("dismissed"));
+    // A tap outside closes it without a choice: no flag changes.
+    ASSERT_TRUE(Router::instance().top());
+    EXPECT_TRUE(Router::instance().dismiss(qint64(Router::instance().top()->key)));
     ASSERT_TRUE(waitFor([] { return dialogs() == 0; }));
+    EXPECT_TRUE(KlineMarketTypeOpenFuture::isRefuseOpenFuture(KlineMarketType::uType));
+    EXPECT_EQ(KlineMarketTypeOpenFuture::isOpenFuture(KlineMarketType::uType), false);
 
     body->onPullRefresh();
     EXPECT_FALSE(KlineMarketTypeOpenFuture::isRefuseOpenFuture(KlineMarketType::uType));

@@ -689,7 +689,8 @@ TEST_P(FuturesOrderEntryScreen, LeverageSheetCapsByTheHeldValueDebouncesAndRepor
     EXPECT_EQ(page().text("switchLeverMaxNominal"), QStringLiteral("Maximum Leverage Available") + sheet.maxNominalText() + QStringLiteral(" USDT"));
     EXPECT_TRUE(sheet.maxNominalText().contains(QLatin1Char(','))) << sheet.maxNominalText().toStdString();
 
-    const qint64 limit = *SwitchLeverSheetController::positionValueMaxLever(sheet.brackets(), Decimal(4) * last());
+    const qint64 limit = *sheet.getPositionValueMaxLever();
+    EXPECT_EQ(limit, *SwitchLeverSheetController::positionValueMaxLever(sheet.brackets(), Decimal(4) * last()));
     sheet.updateLeverValue(int(limit) + 5);
     sheet.confirm();
     advance(SwitchLeverSheetController::kDebounceMs);

@@ -1,4 +1,5 @@
 #include "features/trade/futures/widgets/futures_order_form_state.h"
+#include "common/market/futures_enums.h"
 #include "platform/core/injection_points.h"
 
 #include "common/base/error_zone.h"
@@ -286,7 +287,7 @@ void FuturesTradeFormStackWidgetState::editPrice(const QString& text)
 
 QString FuturesTradeFormStackWidgetState::triggerKindTitle() const
 {
-    return CoinSelectedPriceEx::title(state().priceType);
+    return CoinSelectedPriceEx::shortTitle(state().priceType);
 }
 
 void FuturesTradeFormStackWidgetState::editTrigger(const QString& text)

@@ -1,5 +1,6 @@
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 
+#include "common/market/futures_enums.h"
 #include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
 #include "common/utils/local_data_store.h"
@@ -172,7 +173,7 @@ void FuturesStopProfitLossWidgetState::showNotice()
 QVariantList FuturesStopProfitLossWidgetState::summaryOf(const FuturesStopPLState& slot, const FuturesSymbolModel& symbol)
 {
     const int precision = int(symbol.pricePrecision);
-    const QString kind = CoinSelectedPriceEx::title(slot.priceType);
+    const QString kind = CoinSelectedPriceEx::shortTitle(slot.priceType);
     auto price = [&](const QString& text) { return DecimalEx::formatString(StringDecimal::decimal(text), precision); };
     auto line = [](const char* key, const QString& value) {
         return QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)}, {QStringLiteral("title"), lt(key)},

@@ -77,18 +77,11 @@ Item {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.preferredHeight: 40
-            Row {
+            AppCheckboxView {
                 objectName: "ordersHideOthers"
-                spacing: 6
-                Rectangle {
-                    width: 14; height: 14; radius: 3
-                    anchors.verticalCenter: parent.verticalCenter
-                    border.width: 1
-                    border.color: AppTheme.colors.textSecondary
-                    color: root.pageState.hideOthers ? AppTheme.colors.textPrimary : "transparent"
-                }
-                Text { text: Lt.text("futures_hidden_contract_other"); font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
-                TapHandler { onTapped: root.pageState.hideOthers = !root.pageState.hideOthers }
+                checked: root.pageState.hideOthers
+                label: Lt.text("futures_hidden_contract_other")
+                onChanged: (v) => root.pageState.hideOthers = v
             }
             Item { Layout.fillWidth: true }
             ListRightBtn {
@@ -100,16 +93,11 @@ Item {
                 TapHandler { onTapped: root.pageState.cancelAll() }
             }
         }
-        Text {
+        EmptyDataWidget {
             objectName: "ordersEmpty"
             visible: root.pageState.rows.length === 0
             Layout.fillWidth: true
-            Layout.preferredHeight: 120
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: Lt.text("no_orders")
-            font.pointSize: ScreenUtil.spFont(13)
-            color: AppTheme.colors.textTertiary
+            message: Lt.text("no_orders")
         }
         Repeater {
             model: root.pageState.rows

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The copy-trade orders view of the positions panel: "Summary"/"Details", "Hide Other Symbols"
 // and one cell per shown order with its close-all, or TP/SL and market close.
@@ -123,37 +124,21 @@ Item {
         Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 42
-            Row {
+            AppCheckboxView {
                 objectName: "trackingHideOthers"
                 anchors.verticalCenter: parent.verticalCenter
                 x: 16
-                spacing: 6
-                Rectangle {
-                    width: 14; height: 14; radius: 3
-                    anchors.verticalCenter: parent.verticalCenter
-                    border.width: 1
-                    border.color: AppTheme.colors.textSecondary
-                    color: root.pageState.hideOthers ? AppTheme.colors.textPrimary : "transparent"
-                }
-                Text {
-                    text: Lt.text("futures_hidden_contract_other")
-                    font.pointSize: ScreenUtil.spFont(12)
-                    color: AppTheme.colors.textSecondary
-                }
-                TapHandler { onTapped: root.pageState.hideOthers = !root.pageState.hideOthers }
+                checked: root.pageState.hideOthers
+                label: Lt.text("futures_hidden_contract_other")
+                onChanged: (v) => root.pageState.hideOthers = v
             }
         }
 
-        Text {
+        EmptyDataWidget {
             objectName: "trackingEmpty"
             visible: root.pageState.count === 0
             Layout.fillWidth: true
-            Layout.preferredHeight: 120
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: Lt.text("no_orders")
-            font.pointSize: ScreenUtil.spFont(13)
-            color: AppTheme.colors.textTertiary
+            message: Lt.text("no_orders")
         }
 
         // A count model read by index: a new price changes the cells' texts in place.

@@ -106,23 +106,11 @@ Item {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.preferredHeight: 40
-            Row {
+            AppCheckboxView {
                 objectName: "positionsHideOthers"
-                spacing: 6
-                Rectangle {
-                    width: 14; height: 14; radius: 3
-                    anchors.verticalCenter: parent.verticalCenter
-                    border.width: 1
-                    border.color: AppTheme.colors.textSecondary
-                    color: root.pageState.hideOthers ? AppTheme.colors.textPrimary : "transparent"
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    text: Lt.text("futures_hidden_contract_other")
-                    font.pointSize: ScreenUtil.spFont(12)
-                    color: AppTheme.colors.textSecondary
-                }
-                TapHandler { onTapped: root.pageState.hideOthers = !root.pageState.hideOthers }
+                checked: root.pageState.hideOthers
+                label: Lt.text("futures_hidden_contract_other")
+                onChanged: (v) => root.pageState.hideOthers = v
             }
             Item { Layout.fillWidth: true }
             Rectangle {
@@ -147,17 +135,11 @@ Item {
             }
         }
 
-        Text {
-            textFormat: Text.PlainText
+        EmptyDataWidget {
             objectName: "positionsEmpty"
             visible: root.pageState.signedIn && root.pageState.count === 0
             Layout.fillWidth: true
-            Layout.preferredHeight: 120
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: Lt.text("no_orders")
-            font.pointSize: ScreenUtil.spFont(13)
-            color: AppTheme.colors.textTertiary
+            message: Lt.text("no_orders")
         }
 
         // One row per card, a role per figure: a mark tick changes the moved texts in place and

@@ -1,4 +1,5 @@
 #include "common/market/decimal_ext.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -178,8 +179,12 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
     for (int i = 0; i < 2; ++i) {
         const int levers = opened("SwitchLeverSheet.qml");
         ASSERT_TRUE(page().exists(q("positionLever_") + QString::number(i)));
+        const auto depth = Router::instance().stack().size();
         positions->openLeverSheet(i); // the second card lies below the window
         ASSERT_TRUE(page().waitFor([&] { return opened("SwitchLeverSheet.qml") == levers + 1; }));
+        if (i == 0) {
+            EXPECT_EQ(Router::instance().stack().size(), depth) << "it takes the place of the TP/SL sheet still open";
+        }
         auto* lever = qobject_cast<SwitchLeverSheetController*>(
             Router::instance().top()->page.properties.value(q("controller")).value<QObject*>());
         ASSERT_TRUE(lever);
@@ -271,6 +276,17 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
     }
     EXPECT_NEAR(page().item(q("closeSheetMode"))->width(), page().item(q("closeSheetSlider"))->width() * 113 / (375 - 32), 0.5)
         << "113/375 of the screen; the slider takes the screen less 32";
+    {
+        // "Close" stands 16 above the bottom safe area.
+        ScreenUtil::instance().setBottomSafeInset(34);
+        page().settle();
+        QQuickItem* sheet = qobject_cast<QQuickItem*>(page().root());
+        QQuickItem* close = page().item(q("closeSheetConfirm"));
+        const QRectF r = close->mapRectToItem(sheet, QRectF(0, 0, close->width(), close->height()));
+        EXPECT_NEAR(sheet->implicitHeight() - r.bottom(), 16 + 34, 0.5);
+        ScreenUtil::instance().setBottomSafeInset(0);
+        page().settle();
+    }
     page().screenshot(shot(q("futures_close_sheet")));
 
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesAdjustMarginDialog.qml"),
@@ -324,6 +340,13 @@ TEST_P(FuturesBodyScreens, SignedOutTheListsAreEmpty)
     signIn();
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentDelegationPageWidget.qml"), {{q("width"), 375}}));
     EXPECT_TRUE(page().item(q("ordersEmpty"))->isVisible());
+    EXPECT_TRUE(page().shown(q("emptyDataImage"))) << "the standard empty placeholder, with its picture";
+    EXPECT_EQ(page().text(q("emptyDataMessage")), q("No orders"));
+    // The shared check box: a tap on it flips the one hide flag the positions page reads too.
+    const bool hidden = hideOtherSymbolProvider()();
+    page().tap(q("ordersHideOthers"));
+    EXPECT_EQ(hideOtherSymbolProvider()(), !hidden);
+    hideOtherSymbolProvider().set(hidden);
     page().screenshot(shot(q("futures_orders_empty")));
 }
 
@@ -551,6 +574,21 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     QQuickItem* max = page().item(q("stopPLMax"));
     EXPECT_LE(max->mapToItem(body, QPointF(0, max->height())).y(), body->height()) << "Max Order Qty wholly shown";
     page().screenshot(shot(q("futures_tpsl_position_partial_end")));
+    // On a shorter screen the tabs stay pinned over the body once the price summary has scrolled away.
+    QQuickItem* sticky = page().item(q("stopPLStickyHeader"));
+    EXPECT_FALSE(sticky->isVisible()) << "the inline tabs are in view";
+    ScreenUtil::instance().configure(375, 560);
+    body->setProperty("contentY", 0);
+    page().settle();
+    const qreal pastTabs = page().item(q("stopPLTabs"))->mapToItem(body, QPointF()).y() + 1;
+    ASSERT_LT(pastTabs, body->property("contentHeight").toReal() - body->height()) << "the body scrolls past its tabs";
+    body->setProperty("contentY", pastTabs);
+    page().settle();
+    EXPECT_TRUE(sticky->isVisible());
+    EXPECT_NEAR(sticky->mapToItem(body, QPointF(0, 0)).y(), 0, 0.5) << "pinned at the body's top";
+    page().screenshot(shot(q("futures_tpsl_position_pinned_tabs")));
+    ScreenUtil::instance().resetForTest();
+    page().settle();
 
     p.profitId = q("88");
     p.triggerPriceType = q("MARK_PRICE");

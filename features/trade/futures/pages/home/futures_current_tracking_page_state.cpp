@@ -102,6 +102,21 @@ void openOrderSheet(const char* file, KlineMarketType market, const QVariantMap&
 }
 } // namespace
 
+void showCopyTradeCloseDialog(KlineMarketType market, const FuturesLeaderOrderModel& order)
+{
+    openOrderSheet("FuturesCopyTradeCloseDialog.qml", market, FuturesCurrentTrackingPageWidget::orderMap(order));
+}
+
+void showCopyTradeStopPLDialog(KlineMarketType market, const FuturesLeaderOrderModel& order)
+{
+    openOrderSheet("FuturesStopPLCopyTradeDialog.qml", market, FuturesCurrentTrackingPageWidget::orderMap(order));
+}
+
+void showCopyTradeOpenPriceHistoryDialog(KlineMarketType market, const FuturesLeaderOrderModel& order)
+{
+    openOrderSheet("FuturesCopyTradeOpenPriceHistoryDialog.qml", market, FuturesCurrentTrackingPageWidget::orderMap(order));
+}
+
 QVariantMap FuturesCopyTradeCard::toMap() const
 {
     return {{"symbol", symbol},   {"name", name},         {"sideText", sideText},       {"modeText", modeText},
@@ -393,7 +408,7 @@ QCoro::Task<bool> FuturesCurrentTrackingPageWidgetState::closeAllOrders(FuturesL
 void FuturesCurrentTrackingPageWidgetState::marketClose(int index)
 {
     if (index >= 0 && index < _shown.size())
-        openOrderSheet("FuturesCopyTradeCloseDialog.qml", _market, orderAt(index));
+        showCopyTradeCloseDialog(_market, _shown.at(index));
 }
 
 void FuturesCurrentTrackingPageWidgetState::openStopPL(int index)
@@ -405,7 +420,7 @@ void FuturesCurrentTrackingPageWidgetState::openStopPL(int index)
     fresh.priceType = CoinSelectedPrice::MARK;
     fresh.isBuyLong = fresh.isProfitDelegateMarket = fresh.isLossDelegateMarket = true;
     stopPLProvider(_market, FuturesStopPLSettingsTabType::copyTrade).set(fresh);
-    openOrderSheet("FuturesStopPLCopyTradeDialog.qml", _market, orderAt(index));
+    showCopyTradeStopPLDialog(_market, _shown.at(index));
 }
 
 void FuturesCurrentTrackingPageWidgetState::openShare(int index)
@@ -426,7 +441,7 @@ void FuturesCurrentTrackingPageWidgetState::openShare(int index)
 void FuturesCurrentTrackingPageWidgetState::openPriceHistory(int index)
 {
     if (index >= 0 && index < _shown.size())
-        openOrderSheet("FuturesCopyTradeOpenPriceHistoryDialog.qml", _market, orderAt(index));
+        showCopyTradeOpenPriceHistoryDialog(_market, _shown.at(index));
 }
 
 void FuturesCurrentTrackingPageWidgetState::showProfitTip(int index)

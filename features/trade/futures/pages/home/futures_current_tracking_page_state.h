@@ -122,3 +122,9 @@ private:
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     SubmitGuard _submit;
 };
+
+/// The three sheets on one copy-trade order; each stays under a tap beside it. The close sheet's
+/// "Confirm" closes it and sends the close of the order itself.
+void showCopyTradeCloseDialog(KlineMarketType market, const FuturesLeaderOrderModel& order);
+void showCopyTradeStopPLDialog(KlineMarketType market, const FuturesLeaderOrderModel& order);
+void showCopyTradeOpenPriceHistoryDialog(KlineMarketType market, const FuturesLeaderOrderModel& order);

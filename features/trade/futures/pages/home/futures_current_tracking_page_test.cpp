@@ -389,6 +389,7 @@ TEST_P(FuturesCopyTradeScreens, ThePageInBothViewsAndEmpty)
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentTrackingPageWidget.qml"), {{q("width"), 375}}));
     page().settle();
     EXPECT_TRUE(page().item(q("trackingEmpty"))->isVisible());
+    EXPECT_TRUE(page().shown(q("emptyDataImage"))) << "the standard empty placeholder, with its picture";
     page().screenshot(shot(q("futures_copy_trade_empty")));
 
     leaderApplyStateProvider().set(2);

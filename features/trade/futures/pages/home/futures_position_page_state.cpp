@@ -354,29 +354,43 @@ QCoro::Task<bool> FuturesPositionPageWidgetState::closeAtMarket(FuturesPositionM
     co_return true;
 }
 
-namespace {
-void openPositionSheet(const char* file, KlineMarketType market, const QVariantMap& position)
+void showCloseBottomSheet(KlineMarketType market, const FuturesPositionModel& position)
 {
-    openFuturesDialogSheet(file, market, "position", position);
+    openFuturesDialogSheet("FuturesClosePopWidget.qml", market, "position", position.toMap().toVariantMap());
 }
-} // namespace
+
+void showAdjustMarginBottomSheet(KlineMarketType market, const FuturesPositionModel& position, const FuturesSymbolModel&)
+{
+    // The sheet reads the contract of the position from the market's list itself, so it follows a
+    // contract update while open.
+    openFuturesDialogSheet("FuturesAdjustMarginDialog.qml", market, "position", position.toMap().toVariantMap());
+}
+
+void showPositionStopPLSettingDialog(KlineMarketType market, const FuturesPositionModel& position)
+{
+    openFuturesDialogSheet("FuturesStopPLSettingsPositionDialog.qml", market, "position",
+                           position.toMap().toVariantMap());
+}
 
 void FuturesPositionPageWidgetState::openCloseSheet(int index)
 {
     if (index >= 0 && index < _shown.size())
-        openPositionSheet("FuturesClosePopWidget.qml", _market, positionAt(index));
+        showCloseBottomSheet(_market, _shown.at(index));
 }
 
 void FuturesPositionPageWidgetState::openMarginSheet(int index)
 {
     if (index >= 0 && index < _shown.size())
-        openPositionSheet("FuturesAdjustMarginDialog.qml", _market, positionAt(index));
+        showAdjustMarginBottomSheet(_market, _shown.at(index), FuturesDataCenter::getSymbolModel(_market, _shown.at(index).symbol));
 }
 
 void FuturesPositionPageWidgetState::openLeverSheet(int index)
 {
     if (index < 0 || index >= _shown.size())
         return;
+    // One sheet at a time: the leverage sheet takes the place of any still open.
+    if (Router::instance().isBottomSheetOpen())
+        Router::instance().closeBottomSheet();
     // The sheet changes this position's side, not the order form's.
     const FuturesPositionModel p = _shown.at(index);
     auto* controller = new SwitchLeverSheetController(_market, FuturesPositionModelEx::longShortType(p), p,
@@ -389,7 +403,7 @@ void FuturesPositionPageWidgetState::openStopPLSheet(int index)
     if (index < 0 || index >= _shown.size())
         return;
     prepareStopPL();
-    openPositionSheet("FuturesStopPLSettingsPositionDialog.qml", _market, positionAt(index));
+    showPositionStopPLSettingDialog(_market, _shown.at(index));
     // Over the sheet, the two TP/SL kinds are explained until the user asks not to see it again.
     AppErrorZone::run([]() -> QCoro::Task<> {
         const std::optional<bool> noPrompt = co_await LocalDataStore::getBool(FuturesTpSlModeWidgetState::kKey);

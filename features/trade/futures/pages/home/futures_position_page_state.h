@@ -126,3 +126,10 @@ private:
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     SubmitGuard _submit;
 };
+
+/// The sheets opened from a position card. Each stays under a tap beside it and refuses the back
+/// gesture: it holds typed amounts, so only its close icon or its action ends it.
+void showCloseBottomSheet(KlineMarketType market, const FuturesPositionModel& position);
+void showAdjustMarginBottomSheet(KlineMarketType market, const FuturesPositionModel& position,
+                                 const FuturesSymbolModel& symbolModel);
+void showPositionStopPLSettingDialog(KlineMarketType market, const FuturesPositionModel& position);

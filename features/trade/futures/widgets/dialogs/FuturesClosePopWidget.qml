@@ -16,7 +16,8 @@ Rectangle {
         onClosed: Router.back()
     }
     implicitWidth: 375
-    implicitHeight: column.implicitHeight + 32
+    // "Close" keeps 16 clear below it inside the bottom safe area.
+    implicitHeight: column.implicitHeight + 32 + ScreenUtil.bottomSafeInset
     color: AppTheme.colors.pageSecondary
     radius: 12
 
@@ -116,7 +117,10 @@ Rectangle {
                 Layout.preferredWidth: ScreenUtil.screenWidth * 113 / 375
                 Layout.preferredHeight: 40
                 hideCheckMark: true
-                onTap: root.sheet.toggleMode()
+                onTap: {
+                    root.sheet.toggleMode()
+                    root.forceActiveFocus()
+                }
                 Text {
                     anchors.fill: parent
                     anchors.leftMargin: 4

@@ -102,7 +102,7 @@ PosterBoundary {
             objectName: "shareProfitText"
             visible: root.showProfitAmount
             textFormat: Text.PlainText
-            text: "(" + (root.model.profitText || "") + " " + (root.model.settleCoin || "") + ")"
+            text: "(" + (root.model.profitText || "") + (root.model.settleCoin || "") + ")"
             font.pointSize: ScreenUtil.spFont(14)
             color: root.lightText
         }

@@ -99,7 +99,7 @@ private:
     double _ratio = 1;
     /// The whole contracts a typed quantity comes to, rounded down; none while the slider decides.
     std::optional<qint64> _typedZhang;
-    QString _estText = QStringLiteral("0.00"), _estRole = QStringLiteral("positive");
+    QString _estText = QStringLiteral("0.00"), _estRole;
     Decimal _estValue;
     double _bonus = 0;
     std::vector<Subscription> _subs;

@@ -164,6 +164,8 @@ QCoro::Task<> showOpenFuturesAlert(KlineMarketType kind)
     o.negativeText = lt("not_open_futures");
     o.negativeOnPressed = [] { closeAlert(QStringLiteral("refuse")); };
     o.positiveOnPressed = [] { closeAlert(QStringLiteral("open")); };
+    // A tap outside closes it with neither answer, so no flag changes.
+    o.dismissible = true;
     const std::optional<QString> r = co_await showBasicDialog(lt("future_open_confirm"), o);
     if (r == QStringLiteral("refuse")) {
         KlineMarketTypeOpenFuture::setIsRefuseOpenFuture(kind, true);

@@ -1,6 +1,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
 
 #include "common/base/error_zone.h"
+#include "common/market/futures_enums.h"
 #include "common/market/decimal_ext.h"
 #include "common/widgets/alert.h"
 #include "features/trade/common/utils/sheet_answer.h"

@@ -88,7 +88,7 @@ TEST_P(FuturesSharePageTest, ThePosterShowsItsChoicesSavesAndCopiesTheLink)
     EXPECT_EQ(page().text(q("shareSideText")), q("Buy Long"));
     EXPECT_EQ(page().text(q("shareLeverageText")), q("20X"));
     EXPECT_EQ(page().text(q("shareRateText")), q("-33.33%"));
-    EXPECT_EQ(page().text(q("shareProfitText")), q("(-20.00 USDT)"));
+    EXPECT_EQ(page().text(q("shareProfitText")), q("(-20.00USDT)")) << "the unit right after the figure";
     EXPECT_EQ(page().text(q("shareEntryPrice")), q("60,000.0"));
     page().waitForStackIdle();
     page().settle();

@@ -153,7 +153,17 @@ QString SwitchLeverSheetController::maxOpenNominal(const QList<FuturesLeverageMo
 
 QString SwitchLeverSheetController::maxNominalText() const
 {
+    return getCurrentLeverMaxOpenNominal();
+}
+
+QString SwitchLeverSheetController::getCurrentLeverMaxOpenNominal() const
+{
     return maxOpenNominal(brackets(), _current);
+}
+
+std::optional<qint64> SwitchLeverSheetController::getPositionValueMaxLever() const
+{
+    return positionValueMaxLever(brackets(), heldValue());
 }
 
 QString SwitchLeverSheetController::coinUnit() const
@@ -203,7 +213,7 @@ QCoro::Task<bool> SwitchLeverSheetController::fetchUpdate()
     if (!self)
         co_return false;
     // Without brackets even after asking again, the back end alone judges the leverage.
-    if (const auto limit = positionValueMaxLever(brackets(), heldValue()); limit && _current > *limit) {
+    if (const auto limit = getPositionValueMaxLever(); limit && _current > *limit) {
         CommonSnackBar::showWarn(lt("trade_adjust_lever_max_tips").replace(QStringLiteral("%1$s"), QString::number(*limit)));
         co_return false;
     }

@@ -55,6 +55,11 @@ public:
     /// The sheet's own brackets have arrived.
     bool hasOwnBrackets() const { return _brackets.has_value(); }
 
+    /// The maximum position value text at the current leverage, over the brackets in use.
+    QString getCurrentLeverMaxOpenNominal() const;
+    /// The highest leverage the held position's value allows, over the brackets in use.
+    std::optional<qint64> getPositionValueMaxLever() const;
+
     /// The largest bracket ceiling among brackets allowing the leverage, "," grouped; "--" when none.
     static QString maxOpenNominal(const QList<FuturesLeverageModel>& brackets, qint64 leverage);
     /// The highest leverage the held value allows: the smallest bracket covering it, the last bracket
