@@ -25,13 +25,13 @@ namespace page_audit {
 namespace {
 
 // Which kinds fail the test and which only print ("page-audit:" on stderr). A kind fails once it is
-// clean over every screen: icons and pictures are; the others still have findings open on some
-// screens (they are being mended), so they report for now. Turn a kind on here when a run with
-// RAVU_PAGE_AUDIT=report prints none of it.
+// clean over every screen: text and icon contrast and pictures are; the others still have findings
+// open on some screens (they are being mended), so they report for now. Turn a kind on here when a
+// run with RAVU_PAGE_AUDIT=report prints none of it.
 constexpr bool kFails[kKindCount] = {
     /* Cut          */ false,
     /* Overlap      */ false,
-    /* TextContrast */ false,
+    /* TextContrast */ true,
     /* IconContrast */ true,
     /* Picture      */ true,
     /* Veil         */ false,
@@ -170,6 +170,12 @@ const std::vector<Exception> kExceptions = {
     {"FinanceOrderDetailPage", "Bonus Recalled", Kind::TextContrast,
      "the design's bonus badge: \"Bonus Recalled\" \"in white on an orange gradient from #FF7A2F to #FF9D0A\""},
     {"VisaApplyVirtualCardSheet", "VISA", Kind::TextContrast, "the design's card face: \"at the bottom right it shows the text VISA in white, bold\""},
+    {"MarketCurrentHeaderWidget", "klineTagText", Kind::TextContrast,
+     "the design's sector chips: \"a 10 % opaque near-black fill (ARGB 1A151517) and the text in near-black (ARGB FF151517)\", \"in both themes\""},
+    {"FuturesClosePopWidget", "closeSheetTagText", Kind::TextContrast,
+     "the design's side tag: \"its text red (0xFFFC495C) when closing a long\", and a second tag \"of the same style\""},
+    {"FuturesPositionShareWidget", "|", Kind::TextContrast,
+     "the design's poster separator: \"a \"|\" in the poster's light text colour at 20 % opacity\""},
 };
 
 // Texts below this ratio on what is under them are hard to read; icons below the icon ratio at
