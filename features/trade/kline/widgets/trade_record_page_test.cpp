@@ -111,6 +111,7 @@ TEST_P(TradeRecordPageTest, KlineWidgetTextsKeepTheirLogicalSizesOnAWidePhone)
     } cases[] = {
         {"OpenQuotationCountdownWidget.qml", {{"openTime", QDateTime::currentMSecsSinceEpoch() + 90'000'000}}, "countdownOpenTime", 11},
         {"KlineMoreIntervalWidget.qml", {{"intervals", QStringList{"1m", "5m"}}, {"selectedIndex", 0}, {"width", 375}}, "klineOverflowText_0", 12},
+        {"MarketCurrentHeaderWidget.qml", {{"width", 375}}, "klineMarkPriceCaption", 10},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(page().load(dir + c.qml, c.props)) << c.qml;
