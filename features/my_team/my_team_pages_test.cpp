@@ -440,6 +440,13 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     const QColor brand = AppThemeData::instance().currentColors()->brand();
     for (const char* item : {"myTeamDiffItemCompareValue", "myTeamTypeItemCompareValue"})
         EXPECT_EQ(page->item(item)->property("color").value<QColor>(), brand) << item;
+    // The card's tags keep their own colours (a white copy vanished on the card picture).
+    const std::pair<const char*, QRgb> tags[] = {{"Direct", 0xFF00BDDE}, {"Tier Income", 0xFFFECA39}};
+    for (int i = 0; i < 2; ++i) {
+        const QString name = QStringLiteral("myTeamDetailTag_%1").arg(i);
+        EXPECT_EQ(page->text(name), tags[i].first);
+        EXPECT_EQ(page->item(name)->property("color").value<QColor>().rgba(), tags[i].second) << tags[i].first;
+    }
     page->screenshot(shot("my_team_detail_contribution"));
     // Team Results: the DA30-360 and AI Daily figures side by side, the contribution alone.
     const auto texts = [&](const char* name) {

@@ -25,14 +25,12 @@ namespace page_audit {
 namespace {
 
 // Which kinds fail the test and which only print ("page-audit:" on stderr). A kind fails once it is
-// clean over every screen: cut, overlap, veil, icons and pictures are; a kind still off has findings
-// open on some screens (they are being mended), so it reports for now. Turn a kind on here when a run
-// with RAVU_PAGE_AUDIT=report prints none of it.
-// RAVU_PAGE_AUDIT=report prints none of it.
+// clean over every screen, and every kind is now: a new finding fails the page test (unless the design
+// gives it, in the table below). RAVU_PAGE_AUDIT=report prints findings instead of failing.
 constexpr bool kFails[kKindCount] = {
     /* Cut          */ true,
     /* Overlap      */ true,
-    /* TextContrast */ false,
+    /* TextContrast */ true,
     /* IconContrast */ true,
     /* Picture      */ true,
     /* Veil         */ true,
@@ -220,6 +218,12 @@ const std::vector<Exception> kExceptions = {
      "the gift overlay \"covers the screen from\" the marquee's bottom edge \"to the bottom\" over a \"transparent barrier\""},
     {"KChartMainWidget", "klineMoreDim", Kind::Veil,
      "the more-intervals dim runs \"from top to the bottom of the screen\"; \"Above top ... nothing is dimmed\""},
+    {"MarketCurrentHeaderWidget", "klineTagText", Kind::TextContrast,
+     "the design's sector chips: \"a 10 % opaque near-black fill (ARGB 1A151517) and the text in near-black (ARGB FF151517)\", \"in both themes\""},
+    {"FuturesClosePopWidget", "closeSheetTagText", Kind::TextContrast,
+     "the design's side tag: \"its text red (0xFFFC495C) when closing a long\", and a second tag \"of the same style\""},
+    {"FuturesPositionShareWidget", "|", Kind::TextContrast,
+     "the design's poster separator: \"a \"|\" in the poster's light text colour at 20 % opacity\""},
 };
 
 // Texts below this ratio on what is under them are hard to read; icons below the icon ratio at

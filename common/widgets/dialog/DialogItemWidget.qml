@@ -25,7 +25,7 @@ CustomInkWell {
         elide: Text.ElideRight
         color: root.isSelected ? AppTheme.colors.navigationTabSelectedColor : AppTheme.colors.textPrimary
         font.family: AppTheme.fontFamily
-        font.pointSize: ScreenUtil.spFont(16)
+        font.pointSize: ScreenUtil.pxFont(16)
     }
     SafeSvgAsset {
         id: tick
@@ -33,8 +33,8 @@ CustomInkWell {
         visible: root.isSelected
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: ScreenUtil.w(12)
-        height: ScreenUtil.w(12)
+        width: 12
+        height: 12
         path: "assets/image/svg/icon_sheet_select.svg"
         colorFilter: AppTheme.colors.white78
     }

@@ -8,6 +8,7 @@
 #include "tests/support/page_harness.h"
 
 #include <QCoro/QCoroTask>
+#include <QFont>
 #include <QQuickItem>
 #include <QTest>
 
@@ -328,6 +329,17 @@ DropdownContainer {
     ASSERT_TRUE(page().waitFor([&] { return page().exists("dialogItem_earn"); }));
     EXPECT_TRUE(page().item("dialogItemTick")->isVisible());
     page().screenshot(shotName("dropdown_sheet"));
+    // A row's text and tick keep their logical sizes on a wider phone.
+    ScreenUtil::instance().configure(430, 932);
+    page().settle();
+    EXPECT_EQ(page().item("dialogItemTick")->width(), 12);
+    for (QQuickItem* child : page().item("dialogItem_trade")->childItems()) {
+        if (child->property("text").toString() == "Trading") {
+            EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(child->property("font").value<QFont>()), 16);
+        }
+    }
+    ScreenUtil::instance().resetForTest();
+    page().settle();
     page().tap("dialogItem_earn");
     QObject* dropdown = page().item("dropdownContainer");
     EXPECT_TRUE(page().waitFor([&] { return dropdown->property("chosen").toMap().value("key") == "earn"; }));

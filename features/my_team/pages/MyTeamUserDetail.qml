@@ -93,15 +93,15 @@ BasePage {
             width: page.width - 30
             spacing: 12
 
-            Rectangle {
+            Item {
                 objectName: "myTeamMemberCard"
                 width: parent.width
                 height: 80
-                radius: 10
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "#FF00BDDE" }
-                    GradientStop { position: 1; color: "#FF7B61FF" }
+                Image {
+                    objectName: "myTeamMemberCardBg"
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectCrop
+                    source: "qrc:/assets/image/light/icon_team_user_info_bg.png"
                 }
                 Column {
                     x: 14
@@ -129,8 +129,8 @@ BasePage {
                                 width: tt.implicitWidth + 8
                                 height: tt.implicitHeight + 4
                                 radius: 2
-                                color: "#33FFFFFF"
-                                StyledText { id: tt; anchors.centerIn: parent; text: modelData.text; pixelSize: ScreenUtil.sp(10); color: "#FFFFFFFF" }
+                                color: modelData.background
+                                StyledText { id: tt; objectName: "myTeamDetailTag_" + index; anchors.centerIn: parent; text: modelData.text; pixelSize: ScreenUtil.sp(10); color: modelData.color }
                             }
                         }
                         StyledText { objectName: "myTeamDetailUid"; text: "UID:" + (page.m.uid || ""); pixelSize: ScreenUtil.sp(12); color: "#FFFFFFFF" }
@@ -140,7 +140,7 @@ BasePage {
                             width: 12
                             height: 12
                             source: "assets/image/svg/icon_ai_copy.svg"
-                            // The icon's own colour is close to the card picture's blue; white, like the UID.
+                            // White, like the UID, on the dark card picture.
                             tint: AppTheme.colors.white
                             TapHandler { onTapped: page.ctl.copyUid(page.m.uid || "") }
                         }

@@ -54,7 +54,7 @@ Flickable {
                 textFormat: Text.PlainText
                 text: st.currencyName
                 font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(16)
+                font.pointSize: ScreenUtil.pxFont(16)
                 font.weight: Font.Medium
                 color: AppTheme.colors.textPrimary
             }
@@ -64,7 +64,7 @@ Flickable {
                 textFormat: Text.PlainText
                 text: st.subtitle
                 font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(12)
+                font.pointSize: ScreenUtil.pxFont(12)
                 color: AppTheme.colors.textTertiary
             }
         }
@@ -95,7 +95,7 @@ Flickable {
                         textFormat: Text.PlainText
                         text: modelData.caption
                         font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(14)
+                        font.pointSize: ScreenUtil.pxFont(14)
                         color: AppTheme.colors.textSecondary
                     }
                     Text {
@@ -110,7 +110,7 @@ Flickable {
                         textFormat: Text.PlainText
                         text: modelData.value
                         font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(14)
+                        font.pointSize: ScreenUtil.pxFont(14)
                         font.weight: Font.Medium
                         color: AppTheme.colors.textPrimary
                     }
@@ -127,7 +127,7 @@ Flickable {
             wrapMode: Text.Wrap
             text: Lt.text("k_line_introduction_tips")
             font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.pxFont(12)
             lineHeight: 1.73
             color: AppTheme.colors.textTertiary
         }
@@ -144,7 +144,7 @@ Flickable {
             linkColor: AppTheme.colors.themeNormal
             onLinkActivated: {}
             font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(14)
+            font.pointSize: ScreenUtil.pxFont(14)
             lineHeight: 1.4
             color: AppTheme.colors.textPrimary
         }

@@ -1,12 +1,15 @@
 // The coin Info tab against the sandbox: the aggregator view for a coin the price service knows,
 // the native view for one it does not, the ETF view for an ETF token, and no request for "-"; the
 // row value rules and the introduction's markup on their own.
+#include "common/theme/screen_util.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/coin_introduction/coin_introduction_page_state.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 
+#include <QFont>
+#include <QQuickItem>
 #include <QTcpServer>
 #include <QTimeZone>
 #include <ctime>
@@ -108,6 +111,13 @@ TEST_P(CoinIntroductionScreens, TheViewsShowTheirFigures)
         EXPECT_EQ(value(btc, i), shown[i]) << i;
     EXPECT_EQ(page().text("coinIntroValue_1"), "1300000000000");
     page().screenshot(shot("coin_info_aggregator_btc"));
+    // The tab's sizes are logical pixels: a wider phone keeps them.
+    ScreenUtil::instance().configure(430, 932);
+    page().settle();
+    for (const auto& [name, pixels] : {std::pair{"coinIntroCurrencyName", 16.0}, std::pair{"coinIntroSubtitle", 12.0},
+                                       std::pair{"coinIntroValue_1", 14.0}})
+        EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(page().item(name)->property("font").value<QFont>()), pixels) << name;
+    ScreenUtil::instance().resetForTest();
 }
 
 TEST_P(CoinIntroductionScreens, ADescriptionFetchesNothing)

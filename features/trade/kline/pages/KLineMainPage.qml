@@ -186,7 +186,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             text: pill.modelData
                             font.family: AppTheme.fontFamily
-                            font.pointSize: ScreenUtil.spFont(12)
+                            font.pointSize: ScreenUtil.pxFont(12)
                             font.weight: pill.selected ? Font.Medium : Font.Normal
                             color: AppTheme.colors.textPrimary
                         }
@@ -216,7 +216,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         text: ps.depthStepText
                         font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(10)
+                        font.pointSize: ScreenUtil.pxFont(10)
                         font.weight: Font.Medium
                         color: AppTheme.colors.textPrimary
                     }

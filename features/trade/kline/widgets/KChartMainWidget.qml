@@ -125,7 +125,7 @@ Column {
                             text: tab.modelData
                             font.family: AppTheme.fontFamily
                             // The landscape tabs are the trade heading h6: 11 logical pixels, not scaled.
-                            font.pointSize: root.landscape ? ScreenUtil.pxFont(11) : ScreenUtil.spFont(12)
+                            font.pointSize: ScreenUtil.pxFont(root.landscape ? 11 : 12)
                             font.weight: root.landscape && !tab.selected ? Font.Normal : Font.Medium
                             color: !tab.selected ? AppTheme.colors.textTertiary
                                                  : root.landscape ? AppTheme.colors.white78 : AppTheme.colors.textPrimary
@@ -151,7 +151,7 @@ Column {
                             text: moreDialog.opened ? Lt.text("flutter_more") : (root.pageState ? root.pageState.moreLabel : "")
                             font.family: AppTheme.fontFamily
                             // Landscape: the heading h5 (12 logical pixels) in the common icon-and-text inks.
-                            font.pointSize: root.landscape ? ScreenUtil.pxFont(12) : ScreenUtil.spFont(12)
+                            font.pointSize: ScreenUtil.pxFont(12)
                             font.weight: root.landscape ? Font.Normal : Font.Medium
                             color: root.landscape ? (more.strong ? AppTheme.colors.textIconCommonPrimary : AppTheme.colors.textIconCommonTertiary)
                                                   : (more.strong ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary)
@@ -181,7 +181,7 @@ Column {
             textFormat: Text.PlainText
             text: Lt.text("k_line_depth_chart")
             font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.pxFont(12)
             font.weight: Font.Medium
             color: root.pageState && !root.pageState.isShowKline ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
             MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.pageState.showDepthChart() }
@@ -246,7 +246,7 @@ Column {
                         text: ecTab.modelData
                         color: ecTab.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                         font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                         font.weight: Font.Medium
                     }
                     TapHandler {
@@ -374,7 +374,7 @@ Column {
                         textFormat: Text.PlainText
                         text: m.modelData
                         font.family: AppTheme.fontFamily
-                        font.pointSize: root.landscape ? ScreenUtil.pxFont(10) : ScreenUtil.spFont(10)
+                        font.pointSize: ScreenUtil.pxFont(10)
                         font.weight: m.chosen ? Font.Medium : Font.Normal
                         color: m.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                     }
@@ -415,7 +415,7 @@ Column {
                             textFormat: Text.PlainText
                             text: s.modelData
                             font.family: AppTheme.fontFamily
-                            font.pointSize: root.landscape ? ScreenUtil.pxFont(10) : ScreenUtil.spFont(10)
+                            font.pointSize: ScreenUtil.pxFont(10)
                             font.weight: s.chosen ? Font.Medium : Font.Normal
                             color: s.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                         }

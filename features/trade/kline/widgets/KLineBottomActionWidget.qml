@@ -79,7 +79,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: modelData.text
                     font.family: AppTheme.fontFamily
-                    font.pointSize: ScreenUtil.spFont(14)
+                    font.pointSize: ScreenUtil.pxFont(14)
                     font.weight: Font.Medium
                     color: AppTheme.colors.textOnButton
                 }

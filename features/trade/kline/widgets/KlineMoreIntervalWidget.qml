@@ -59,7 +59,7 @@ Item {
                         textFormat: Text.PlainText
                         text: cell.modelData
                         font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                         lineHeight: 16
                         lineHeightMode: Text.FixedHeight
                         color: cell.chosen ? "#FF00ADCB" : AppTheme.colors.textSecondary

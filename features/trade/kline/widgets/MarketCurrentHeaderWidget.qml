@@ -21,7 +21,9 @@ Item {
     readonly property bool markColumn: compact && markSlot
     // Font sizes read the text scale, so a header made while the window was still sideways (a turn
     // back upright) takes the upright scale when it lands instead of keeping the landscape one.
-    function textPoints(n) { return ScreenUtil.scaleText > 0 ? ScreenUtil.spFont(n) : 0 }
+    // Only the upright price follows the screen width; the other texts keep their logical sizes.
+    function textPoints(n) { return ScreenUtil.scaleText > 0 ? ScreenUtil.pxFont(n) : 0 }
+    function scaledPoints(n) { return ScreenUtil.scaleText > 0 ? ScreenUtil.spFont(n) : 0 }
 
     // Upright: a 100-high block over a 6-high band; the figures' column is 140 wide, 8 from the price.
     readonly property real inset: compact ? 6 : ScreenUtil.w(16)
@@ -69,7 +71,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.lastPrice : "--"
                 font.family: AppTheme.fontFamily
-                font.pointSize: root.textPoints(root.compact ? 13 : 32)
+                font.pointSize: root.compact ? root.textPoints(13) : root.scaledPoints(32)
                 font.weight: root.compact ? Font.Normal : Font.Bold
                 color: root.priceColor
             }

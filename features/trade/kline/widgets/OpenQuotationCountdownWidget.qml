@@ -23,7 +23,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("k_line_open_soon")
             font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(17)
+            font.pointSize: ScreenUtil.pxFont(17)
             color: AppTheme.colors.textPrimary
         }
         Item { width: 1; height: 30 }
@@ -38,9 +38,9 @@ Item {
                 { value: countdown.boxes[2] }, { unit: Lt.text("k_line_countdown_minute") },
                 { value: countdown.boxes[3] }
             ]
-            TextMetrics { id: dayUnit; font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12); text: Lt.text("k_line_countdown_day") }
-            TextMetrics { id: hourUnit; font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12); text: Lt.text("k_line_countdown_hour") }
-            TextMetrics { id: minuteUnit; font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(12); text: Lt.text("k_line_countdown_minute") }
+            TextMetrics { id: dayUnit; font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(12); text: Lt.text("k_line_countdown_day") }
+            TextMetrics { id: hourUnit; font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(12); text: Lt.text("k_line_countdown_hour") }
+            TextMetrics { id: minuteUnit; font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.pxFont(12); text: Lt.text("k_line_countdown_minute") }
             spacing: Math.max(0, (width - 4 * 50 - Math.ceil(dayUnit.advanceWidth) - Math.ceil(hourUnit.advanceWidth)
                                   - Math.ceil(minuteUnit.advanceWidth)) / 6)
             Repeater {
@@ -63,7 +63,7 @@ Item {
                             textFormat: Text.PlainText
                             text: cell.box ? cell.modelData.value : ""
                             font.family: AppTheme.fontFamily
-                            font.pointSize: ScreenUtil.spFont(27)
+                            font.pointSize: ScreenUtil.pxFont(27)
                             color: AppTheme.colors.textPrimary
                         }
                     }
@@ -74,7 +74,7 @@ Item {
                         textFormat: Text.PlainText
                         text: cell.box ? "" : cell.modelData.unit
                         font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                         color: AppTheme.colors.textSecondary
                     }
                 }
@@ -87,7 +87,7 @@ Item {
             textFormat: Text.PlainText
             text: Lt.text("k_line_open_time").replace("%1$s", countdown.openTimeText)
             font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(11)
+            font.pointSize: ScreenUtil.pxFont(11)
             color: AppTheme.colors.textSecondary
         }
     }

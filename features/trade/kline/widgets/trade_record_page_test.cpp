@@ -5,6 +5,7 @@
 #include "features/trade/kline/pages/k_line_main_page_state.h"
 #include "tests/support/page_harness.h"
 
+#include <QDateTime>
 #include <QFont>
 #include <QQuickItem>
 
@@ -93,6 +94,32 @@ TEST_P(TradeRecordPageTest, ShimmerUntilReadThenDashesForAMarketWithoutTrades)
     }
     const QFont header = page().item("klineTradeHeaderTime")->property("font").value<QFont>();
     EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(header), 10);
+    ScreenUtil::instance().resetForTest();
+}
+
+// Sizes the K-line widgets give as plain numbers are logical pixels: a wider phone does not grow them.
+TEST_P(TradeRecordPageTest, KlineWidgetTextsKeepTheirLogicalSizesOnAWidePhone)
+{
+    ScreenUtil::instance().configure(430, 932);
+    const QString dir = QStringLiteral("qrc:/App/features/trade/kline/widgets/");
+    const struct
+    {
+        const char* qml;
+        QVariantMap props;
+        const char* text;
+        double pixels;
+    } cases[] = {
+        {"OpenQuotationCountdownWidget.qml", {{"openTime", QDateTime::currentMSecsSinceEpoch() + 90'000'000}}, "countdownOpenTime", 11},
+        {"KlineMoreIntervalWidget.qml", {{"intervals", QStringList{"1m", "5m"}}, {"selectedIndex", 0}, {"width", 375}}, "klineOverflowText_0", 12},
+        {"MarketCurrentHeaderWidget.qml", {{"width", 375}}, "klineMarkPriceCaption", 10},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(page().load(dir + c.qml, c.props)) << c.qml;
+        page().settle();
+        QQuickItem* text = page().item(c.text);
+        ASSERT_TRUE(text) << c.text;
+        EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(text->property("font").value<QFont>()), c.pixels) << c.text;
+    }
     ScreenUtil::instance().resetForTest();
 }
 

@@ -2,6 +2,7 @@
 // fed with the traded symbol's prices, book and open orders, and a chart tap filling a limit price
 // when the preference allows it; the explanation sheet and the chart on the page in both themes.
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/preference_util.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/kline_chart_fixture_test.h"
@@ -194,6 +195,12 @@ TEST_P(SpotMiniChartScreens, TheExplanationSheetOpensWithItsIllustration)
     ASSERT_TRUE(root);
     page().settle();
     EXPECT_TRUE(page().text("spotKlineAddPriceText").startsWith("Once enabled"));
+    // The trade heading h4: 13 logical pixels, whatever the screen's width.
+    ScreenUtil::instance().configure(430, 932);
+    page().settle();
+    EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(page().item("spotKlineAddPriceText")->property("font").value<QFont>()), 13);
+    ScreenUtil::instance().resetForTest();
+    page().settle();
     EXPECT_EQ(page().item("spotKlineAddPriceImage")->property("status").toInt(), 1); // Image.Ready
     // 13 regular over the picture, which follows the text directly, full width and 272 high.
     QQuickItem* text = page().item("spotKlineAddPriceText");

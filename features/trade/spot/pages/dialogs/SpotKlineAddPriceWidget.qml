@@ -25,7 +25,7 @@ Item {
             text: Lt.text("spot_kline_infoDetail")
             wrapMode: Text.WordWrap
             font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(13)
+            font.pointSize: ScreenUtil.pxFont(13)
             font.weight: Font.Normal
             lineHeight: 1.0
             color: AppTheme.colors.textTertiary
