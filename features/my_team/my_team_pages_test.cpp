@@ -448,6 +448,14 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
         EXPECT_EQ(page->item(name)->property("color").value<QColor>().rgba(), tags[i].second) << tags[i].first;
     }
     page->screenshot(shot("my_team_detail_contribution"));
+    // Both tab bars mark the chosen tab with the rounded underline: a 16-wide pill twice its side of 3.
+    for (const char* name : {"myTeamDetailTabIndicator0", "myTeamPerformanceTabIndicator0"}) {
+        auto* bar = page->item(name)->findChild<QQuickItem*>("tabSizeIndicatorBar");
+        ASSERT_TRUE(bar) << name;
+        EXPECT_EQ(QSizeF(bar->width(), bar->height()), QSizeF(16, 6)) << name;
+        EXPECT_EQ(bar->property("radius").toDouble(), 3) << name;
+        EXPECT_EQ(page->item(name)->opacity(), 1) << name;
+    }
     // Team Results: the DA30-360 and AI Daily figures side by side, the contribution alone.
     const auto texts = [&](const char* name) {
         QStringList out;

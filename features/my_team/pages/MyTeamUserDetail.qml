@@ -157,7 +157,15 @@ BasePage {
                         spacing: 4
                         readonly property bool on: page.ctl && page.ctl.tab === index
                         StyledText { text: modelData; weight: parent.on ? "bold" : "medium"; pixelSize: ScreenUtil.sp(14); color: parent.on ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary }
-                        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 16; height: 3; radius: 1.5; color: AppTheme.colors.textPrimary; opacity: parent.on ? 1 : 0 }
+                        // The rounded form of the fixed-width underline; kept in the layout so the labels stay on one line.
+                        TabSizeIndicator {
+                            objectName: "myTeamDetailTabIndicator" + index
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 16; height: 6
+                            indicatorWidth: 16; sideWidth: 3; rounded: true
+                            sideColor: AppTheme.colors.textPrimary
+                            opacity: parent.on ? 1 : 0
+                        }
                         TapHandler { onTapped: page.ctl.tab = index }
                     }
                 }
@@ -208,13 +216,24 @@ BasePage {
                     spacing: 20
                     Repeater {
                         model: [Lt.text("my_team_team_9"), Lt.text("my_team_personal_performance")]
-                        delegate: StyledText {
+                        delegate: Column {
                             objectName: "myTeamPerformanceTab" + index
                             readonly property bool on: page.ctl && page.ctl.isTeamResults === (index === 0)
-                            text: modelData
-                            weight: on ? "bold" : "medium"
-                            pixelSize: ScreenUtil.sp(14)
-                            color: on ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                            spacing: 4
+                            StyledText {
+                                text: modelData
+                                weight: parent.on ? "bold" : "medium"
+                                pixelSize: ScreenUtil.sp(14)
+                                color: parent.on ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                            }
+                            TabSizeIndicator {
+                                objectName: "myTeamPerformanceTabIndicator" + index
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: 16; height: 6
+                                indicatorWidth: 16; sideWidth: 3; rounded: true
+                                sideColor: AppTheme.colors.textPrimary
+                                opacity: parent.on ? 1 : 0
+                            }
                             TapHandler { onTapped: page.ctl.isTeamResults = index === 0 }
                         }
                     }
