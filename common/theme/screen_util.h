@@ -27,9 +27,7 @@ class ScreenUtil : public QObject
     Q_PROPERTY(double screenHeight READ screenHeight NOTIFY changed)
     Q_PROPERTY(double statusBarHeight READ statusBarHeight NOTIFY changed)
     Q_PROPERTY(double bottomSafeInset READ bottomSafeInset NOTIFY changed)
-    Q_PROPERTY(double bottomBarHeight READ bottomBarHeight NOTIFY changed)
     Q_PROPERTY(double appBarHeight READ appBarHeight CONSTANT)
-    Q_PROPERTY(double navigationBarHeight READ navigationBarHeight NOTIFY changed)
     Q_PROPERTY(bool foldable READ foldable NOTIFY changed)
 
 public:

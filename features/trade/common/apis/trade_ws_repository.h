@@ -4,13 +4,15 @@
 // first removes its previous subscription, so starting twice leaves one.
 #include "common/network/websocket/spot_balance_ws.h"
 #include "features/trade/common/models/spot_order_info.h"
-#include "features/trade/copy_trade/available_asset.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QList>
 #include <memory>
 #include <optional>
+
+// The balances a load hands on (the copy-trade module, above this one, defines it).
+struct AvailableAsset;
 
 class TradeChangedListener
 {

@@ -2,7 +2,7 @@
 #include "common/market/futures_symbol_model.h"
 #include "common/theme/screen_util.h"
 #include "common/utils/setting_types.h"
-#include "features/trade/spot/widgets/depth_choose_type.h"
+#include "features/trade/common/widgets/depth_choose_type.h"
 #include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/models/futures_market_records.h"
 #include "features/trade/common/models/futures_position_model.h"

@@ -7,7 +7,7 @@
 #include "features/trade/common/controller/mini_k_line_market_controller.h"
 #include "features/trade/futures/apis/futures_depth_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
-#include "features/trade/spot/widgets/depth_choose_type.h"
+#include "features/trade/common/widgets/depth_choose_type.h"
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"
 

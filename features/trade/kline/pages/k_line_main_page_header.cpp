@@ -270,12 +270,8 @@ void KLineMainPageState::updateHeader()
     updateProperty(this, _header.low, std::move(t.low), &S::lowChanged);
     updateProperty(this, _header.quoteVolume, std::move(t.quoteVolume), &S::quoteVolumeChanged);
     updateProperty(this, _header.baseVolume, std::move(t.baseVolume), &S::baseVolumeChanged);
-    // The mark price and its slot tell one change together.
-    if (_header.markPrice != t.markPrice || _header.markEnabled != t.markEnabled) {
-        _header.markPrice = std::move(t.markPrice);
-        _header.markEnabled = t.markEnabled;
-        Q_EMIT markPriceChanged();
-    }
+    updateProperty(this, _header.markPrice, std::move(t.markPrice), &S::markPriceChanged);
+    updateProperty(this, _header.markEnabled, t.markEnabled, &S::markPriceSlotChanged);
 }
 
 // ---- intervals and indicators ---------------------------------------------------------------------

@@ -86,7 +86,7 @@ class KLineMainPageState : public QObject,
     Q_PROPERTY(QString baseVolume READ baseVolume NOTIFY baseVolumeChanged)
     Q_PROPERTY(QString markPrice READ markPriceText NOTIFY markPriceChanged)
     /// The header's mark-price slot is on (a futures ticker has arrived): it then stands in for the sector chips.
-    Q_PROPERTY(bool markPriceSlot READ markPriceSlot NOTIFY markPriceChanged)
+    Q_PROPERTY(bool markPriceSlot READ markPriceSlot NOTIFY markPriceSlotChanged)
     // Display states.
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY stateChanged)
     Q_PROPERTY(qint64 nextStateTime READ nextStateTime NOTIFY stateChanged)
@@ -288,6 +288,7 @@ Q_SIGNALS:
     void quoteVolumeChanged();
     void baseVolumeChanged();
     void markPriceChanged();
+    void markPriceSlotChanged();
     void stateChanged();
     void settingsChanged();
     void candlesChanged();

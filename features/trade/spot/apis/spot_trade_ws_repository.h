@@ -2,6 +2,7 @@
 // The spot trade page's order-and-asset follow: open orders and balances from REST, then the
 // private "order" and "balance" channels with the access token.
 #include "features/trade/common/apis/trade_ws_repository.h"
+#include "features/trade/copy_trade/available_asset.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 
 class SpotTradeWsRepository : public TradeRepository, public web_socket::SpotPrivateListener

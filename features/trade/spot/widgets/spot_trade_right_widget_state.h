@@ -5,7 +5,7 @@
 #include "common/market/spot_market_config.h"
 #include "common/widgets/role_list_model.h"
 #include "features/trade/common/apis/depth_producer.h"
-#include "features/trade/spot/widgets/depth_choose_type.h"
+#include "features/trade/common/widgets/depth_choose_type.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>

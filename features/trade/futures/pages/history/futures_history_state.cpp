@@ -662,7 +662,7 @@ void FuturesHistoryDetailState::setEntrustKind(const QString& kind)
 
 void FuturesHistoryDetailState::setWelfareAccount(bool on)
 {
-    updateProperty(this, _welfareAccount, on, &FuturesHistoryDetailState::changed);
+    updateProperty(this, _welfareAccount, on, &FuturesHistoryDetailState::welfareAccountChanged);
 }
 
 void FuturesHistoryDetailState::setOrderJson(const QVariantMap& order)

@@ -194,7 +194,7 @@ class FuturesHistoryDetailState : public QObject
     Q_PROPERTY(QString entrustKind READ entrustKind WRITE setEntrustKind NOTIFY changed)
     Q_PROPERTY(QVariantMap order READ orderJson WRITE setOrderJson NOTIFY changed)
     /// Sent unchanged with the fills request.
-    Q_PROPERTY(bool welfareAccount READ welfareAccount WRITE setWelfareAccount NOTIFY changed)
+    Q_PROPERTY(bool welfareAccount READ welfareAccount WRITE setWelfareAccount NOTIFY welfareAccountChanged)
     Q_PROPERTY(FuturesHistoryDetailTexts detail READ detail NOTIFY detailChanged)
     Q_PROPERTY(QVariantList fills READ fills NOTIFY changed)
     Q_PROPERTY(bool hasNextPage READ hasNextPage NOTIFY changed)
@@ -225,6 +225,7 @@ public:
 Q_SIGNALS:
     /// The kind, the order, the fills or a figure the detail reads.
     void changed();
+    void welfareAccountChanged();
     /// The detail's texts moved.
     void detailChanged();
 
