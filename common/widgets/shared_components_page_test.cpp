@@ -159,6 +159,8 @@ TEST_P(SharedComponentsPageTest, TheSelectionMenuOffersWhatTheFieldCanDo)
     ASSERT_TRUE(page().waitFor([&] { return page().shown("appTextFieldMenu") != nullptr; }));
     page().tap("appTextFieldMenu_selectAll");
     ASSERT_TRUE(page().waitFor([&] { return offered() == QStringList({"paste"}); })) << "a hidden text is neither cut nor copied";
+    // Selected text draws in the selection's own colours, which the page's audit does not read.
+    QMetaObject::invokeMethod(page().item("pinFieldInput"), "deselect");
 }
 
 TEST_P(SharedComponentsPageTest, InputFieldOptionsAndThePinCodesPasteCheck)

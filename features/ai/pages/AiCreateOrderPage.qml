@@ -543,7 +543,9 @@ BasePage {
                                         height: ScreenUtil.w(3)
                                         indicatorWidth: ScreenUtil.w(16)
                                         sideWidth: ScreenUtil.w(3)
-                                        sideColor: index === root.ctrl.tabIndex ? AppTheme.colors.paletteTeal : "transparent"
+                                        // The underline's line (its border side), not a trading side: the design's teal.
+                                        readonly property color lineColor: index === root.ctrl.tabIndex ? AppTheme.colors.paletteTeal : "transparent"
+                                        sideColor: lineColor
                                     }
                                     TapHandler { onTapped: root.ctrl.tabIndex = index }
                                 }
