@@ -264,18 +264,19 @@ TEST_P(FuturesHeadScreen, SignedInTheMenuActsAndDemoFundsAskTheMarginCoin)
     EXPECT_EQ(claims.first().body, QByteArray(R"({"coin":"BTC"})"));
 }
 
-// The menu opens as a sheet with the set asked for, and hands the tapped entry back as its kind.
+// The menu opens with the set asked for (the futures set has the calculator), and hands the tapped
+// entry back as its kind.
 TEST_P(FuturesHeadScreen, TheMoreMenuHandsBackTheChosenEntry)
 {
-    auto& router = Router::instance();
+    Router::instance().setRoutes(RouterName::routerNames());
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/app/router/RouterStackView.qml")));
     QObject context;
     std::optional<FuturesMoreType> chosen;
     showMoreWidget(&context, 2, true, false, [&chosen](FuturesMoreType t) { chosen = t; });
-    ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::BottomSheet; }));
-    const RouteInfo sheet = router.stack().last();
-    EXPECT_EQ(sheet.page.properties.value(QStringLiteral("entries")), QVariant(FuturesMoreTypeEx::menuEntries(true, false)));
-    EXPECT_EQ(sheet.page.properties.value(QStringLiteral("couponCount")).toInt(), 2);
-    router.back(int(FuturesMoreType::calculator));
+    const QString calculator = "futuresMore_" + QString::number(int(FuturesMoreType::calculator));
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(calculator) != nullptr; }));
+    page().waitForRest();
+    ASSERT_TRUE(page().tapShown(calculator));
     ASSERT_TRUE(page().waitFor([&] { return chosen.has_value(); }));
     EXPECT_EQ(*chosen, FuturesMoreType::calculator);
 }

@@ -450,7 +450,8 @@ TEST_P(SpotTradeExtrasScreens, CoinNoticeOnASwitchAndNotAgainToday)
     ASSERT_TRUE(page().waitFor([&] { return state->marketConfig().has_value(); }, 5000));
     state->changeSymbol("auscm_usdt");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("coinTipsDialogFrame"); }));
-    page().settle();
+    // The notice and its veil fade in: the shot waits until they stand.
+    ASSERT_TRUE(page().waitForRest());
     EXPECT_TRUE(page().text("coinTipsTitle").contains("AUSCM"));
     EXPECT_TRUE(page().text("coinTipsSupply").contains("9:50 ~ 10:30"));
     page().screenshot(shot("coin_tips"));
