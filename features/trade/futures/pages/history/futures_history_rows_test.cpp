@@ -51,6 +51,11 @@ FuturesSymbolModel btc()
     return m;
 }
 
+QString lineValue(const QVariantMap& row, const char* list, int i)
+{
+    return row.value(QString::fromLatin1(list)).toList().value(i).toMap().value(QStringLiteral("value")).toString();
+}
+
 QString lineValue(const FuturesHistoryDetailTexts& detail, const char* list, int i)
 {
     const QMetaObject& meta = FuturesHistoryDetailTexts::staticMetaObject;
