@@ -47,6 +47,18 @@ StatelessLifecycleWidget {
     /// An outer wrapper: the page's scaffold is placed inside the wrapper's item, on top of it.
     property Component pageContainer: null
 
+    // The pieces the scaffold is built from. A page sets the properties above, or redefines these
+    // functions where the piece is computed.
+    function buildAppBar() { return page.appBar }
+    function getBackgroundColor() { return page.backgroundColor }
+    function getPageContainer(scaffold) { return page.pageContainer }
+
+    /// BaseState's form: always the scaffold, never the body alone nor inside a wrapper.
+    property bool _stateForm: false
+    readonly property bool _bodyAlone: page.bodyOnly && !page._stateForm
+    readonly property Component _container: (page._bodyAlone || page._stateForm) ? null : page.getPageContainer(frame)
+    readonly property Component _appBar: page._bodyAlone ? null : page.buildAppBar()
+
     default property alias body: bodyHolder.data
     property alias appBarItem: appBarLoader.item
     readonly property Item scaffold: frame
@@ -56,7 +68,7 @@ StatelessLifecycleWidget {
     /// binding of its own `pageOnScreen` property.
     readonly property bool pageOnScreen: PageVisibility.shown
 
-    readonly property real keyboardInset: (resizeToAvoidBottomInset && !bodyOnly && Qt.inputMethod.visible)
+    readonly property real keyboardInset: (resizeToAvoidBottomInset && !_bodyAlone && Qt.inputMethod.visible)
                                           ? Qt.inputMethod.keyboardRectangle.height : 0
 
     PageControllerBinding {
@@ -67,8 +79,8 @@ StatelessLifecycleWidget {
         id: containerLoader
         objectName: "basePageContainer"
         anchors.fill: parent
-        active: !page.bodyOnly && page.pageContainer !== null
-        sourceComponent: page.pageContainer
+        active: page._container !== null
+        sourceComponent: page._container
         onLoaded: frame.parent = containerLoader.item
         onItemChanged: if (!containerLoader.item) frame.parent = page
     }
@@ -82,22 +94,22 @@ StatelessLifecycleWidget {
         Rectangle {
             objectName: "basePageBackground"
             anchors.fill: parent
-            visible: !page.bodyOnly
-            color: page.backgroundColor
+            visible: !page._bodyAlone
+            color: page.getBackgroundColor()
         }
 
         Loader {
             id: appBarLoader
             objectName: "basePageAppBar"
             width: parent.width
-            active: !page.bodyOnly && page.appBar !== null
-            sourceComponent: page.appBar
+            active: page._appBar !== null
+            sourceComponent: page._appBar
         }
 
         Item {
             id: bodyArea
             objectName: "basePageBody"
-            readonly property bool safe: !page.bodyOnly
+            readonly property bool safe: !page._bodyAlone
             x: safe && page.safeAreaLeft ? page.safeAreaInsets.left : 0
             y: (appBarLoader.active && appBarLoader.item ? appBarLoader.height : 0)
                + (safe && page.safeAreaTop ? page.safeAreaInsets.top : 0)

@@ -7,6 +7,7 @@ import App
 BasePage {
     objectName: "baseState"
     cachesController: true
+    _stateForm: true
     backgroundColor: AppTheme.colors.pagePrimary
     safeAreaTop: true
     safeAreaBottom: true

@@ -72,6 +72,32 @@ BaseState {
 }
 )";
 
+// Pieces computed by redefining the builders in place of setting the properties; a state page
+// keeps its scaffold whatever it asks of the body-only form and the wrapper.
+const char* kBuilderPage = R"(
+import QtQuick
+import App
+BasePage {
+    controllerType: "PageBindingTestController"
+    Component { id: bar; Rectangle { objectName: "builtBar"; height: 30 } }
+    Component { id: wrapper; Rectangle { objectName: "wrapper"; anchors.fill: parent } }
+    function buildAppBar() { return bar }
+    function getBackgroundColor() { return "#123456" }
+    function getPageContainer(scaffold) { return wrapper }
+}
+)";
+
+const char* kStateAskingForWrappers = R"(
+import QtQuick
+import App
+BaseState {
+    controllerType: "PageBindingTestController"
+    bodyOnly: true
+    pageContainer: Component { Rectangle { objectName: "wrapper"; anchors.fill: parent } }
+    appBar: Component { Rectangle { objectName: "bar"; height: 44 } }
+}
+)";
+
 const char* kRootPage = R"(
 import QtQuick
 Rectangle { property string routeName; color: "white" }
@@ -225,6 +251,23 @@ TEST_F(PageControllerBindingTest, BodyOnlyPageHasNoScaffoldAndCanKeepItsControll
         EXPECT_EQ(page.item("content")->height(), 812);
     }
     EXPECT_TRUE(Get::isRegistered<PageBindingTestController>("second")) << "deleteOnClose: false";
+}
+
+TEST_F(PageControllerBindingTest, BuildersRedefinedByAPageMakeItsScaffold)
+{
+    {
+        PageHarness page;
+        ASSERT_TRUE(page.load(files.write("Builders.qml", kBuilderPage)));
+        EXPECT_EQ(page.item("basePageBody")->y(), 30) << "the app bar of buildAppBar()";
+        EXPECT_EQ(page.item("basePageBackground")->property("color").value<QColor>(), QColor("#123456"));
+        QQuickItem* wrapper = page.item("wrapper");
+        EXPECT_EQ(page.item("basePageScaffold")->parentItem(), wrapper) << "the scaffold sits in getPageContainer()";
+    }
+    PageHarness page;
+    ASSERT_TRUE(page.load(files.write("StateWrappers.qml", kStateAskingForWrappers)));
+    EXPECT_FALSE(page.exists("wrapper")) << "a state page has no outer wrapper";
+    EXPECT_TRUE(page.item("basePageBackground")->isVisible()) << "nor a body-only form";
+    EXPECT_EQ(page.item("basePageBody")->y(), 44);
 }
 
 TEST_F(PageControllerBindingTest, StatePageAndPageWithoutItsControllerBuild)
