@@ -10,11 +10,8 @@ namespace {
 
 std::unique_ptr<EVP_PKEY, PkeyFree> readPublicKey(const QString& publicKey)
 {
-    // The server sends the bare base64 body; a full PEM text is taken as it is.
-    const QString pem = publicKey.contains(QLatin1String("-----BEGIN"))
-                            ? publicKey
-                            : QStringLiteral("-----BEGIN PUBLIC KEY-----\n") + publicKey
-                                  + QStringLiteral("\n-----END PUBLIC KEY-----");
+    // The server sends the bare base64 body of the key.
+    const QString pem = QStringLiteral("-----BEGIN PUBLIC KEY-----\n") + publicKey + QStringLiteral("\n-----END PUBLIC KEY-----");
     const QByteArray bytes = pem.toUtf8();
     const LibCrypto& c = libCrypto();
     std::unique_ptr<BIO, BioFree> bio(c.BIO_new_mem_buf(bytes.constData(), static_cast<int>(bytes.size())));

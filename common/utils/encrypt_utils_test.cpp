@@ -105,9 +105,9 @@ TEST_F(EncryptTest, PasswordEncryptionDecryptsWithThePrivateKey)
     EXPECT_NE(*first, *second);
     EXPECT_EQ(decrypt(*second), password.toUtf8());
 
-    // A whole PEM text works as well, and so does the longest text the key takes.
+    // The longest text the key takes.
     const QString longest(245, QLatin1Char('x'));
-    const std::optional<QString> third = EncryptExt::rsaEncryptBy(longest, QString::fromLatin1(read("rsa_pub.pem")));
+    const std::optional<QString> third = EncryptExt::rsaEncryptBy(longest, body("rsa_pub.pem"));
     ASSERT_TRUE(third);
     EXPECT_EQ(decrypt(*third), longest.toUtf8());
 }
@@ -121,6 +121,8 @@ TEST_F(EncryptTest, PasswordEncryptionFailsAsNothing)
     EXPECT_FALSE(EncryptExt::rsaEncryptBy("secret", key.left(key.size() / 2)));
     EXPECT_FALSE(EncryptExt::rsaEncryptBy("secret", body("ec_pub.pem")));
     EXPECT_FALSE(EncryptExt::rsaEncryptBy("secret", body("rsa.pem")));
+    // The key comes as the bare body: a whole PEM text wrapped again is no key.
+    EXPECT_FALSE(EncryptExt::rsaEncryptBy("secret", QString::fromLatin1(read("rsa_pub.pem"))));
     // Failures leave nothing behind that breaks the next call.
     EXPECT_TRUE(EncryptExt::rsaEncryptBy("secret", key));
 }
