@@ -17,6 +17,7 @@
 #include "common/widgets/loading.h"
 #include "common/widgets/tag_debouncer.h"
 #include "features/asset/utils/allowed_characters_filter.h"
+#include "l10n/l10n_fixture_test.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 #include "features/account/service/passkey_service.h"
@@ -116,6 +117,20 @@ TEST(WithdrawFormRules, TheLockTextFollowsTheFirstNonBlankRulePart)
     EXPECT_EQ(withdraw_form::leadingRiskCode(std::nullopt), "");
     EXPECT_EQ(withdraw_form::securityLockText("OTHER", 24), "");
     EXPECT_TRUE(withdraw_form::securityLockText("NEW_DEVICE_LOGIN", 48).contains("48"));
+}
+
+class WithdrawLockTextLanguageTest : public L10nTest
+{};
+
+// The hours go to the lookup as the message's value, so a stored translation places them too.
+TEST_F(WithdrawLockTextLanguageTest, TheHoursReachAStoredTranslation)
+{
+    startOverTheAir();
+    serve(QJsonObject{{"pt", QJsonObject{{"withdraw_security_lock_phone_changed", QStringLiteral("Saques suspensos por {num} h")}}}});
+    WiredLocalizationHost wired(&ota, AppLocale(QStringLiteral("pt")));
+    ASSERT_TRUE(wired.host.ready());
+    EXPECT_EQ(withdraw_form::securityLockText("MOBILE", 48), "Saques suspensos por 48 h");
+    EXPECT_EQ(withdraw_form::securityLockText("EMAIL", 12), "Withdrawals are unavailable within 12 hours after email change");
 }
 
 TEST(WithdrawFormRules, LearnMoreIsMatchedAsWrittenWithItsFullStopOptional)

@@ -131,8 +131,7 @@ QVariantList AIAssetController::holdingGroups(bool poolPage) const
                 {QStringLiteral("currency"), fixed ? QStringLiteral("USDQ") : o.currency.value_or(QString()).toUpper()},
                 {QStringLiteral("incomeCurrency"), poolPage ? groupCurrency : (fixed ? QStringLiteral("USDQ") : QStringLiteral("USDT"))},
                 {QStringLiteral("period"), fixed ? QStringLiteral("%1/%2").arg(o.overPeriod.value_or(0)).arg(o.hostingPeriod.value_or(0))
-                                                 : LtRuntime::textByKey(QStringLiteral("ai_text_days_1"))
-                                                       .replace(QStringLiteral("{day}"), QString::number(o.overPeriod.value_or(0)))},
+                                                 : lt("ai_text_days_1", {o.overPeriod.value_or(0)})},
                 // Every order's figures follow the eye, the pledgeable fixed-period ones too.
                 {QStringLiteral("amount"), masked(aiAmount(fixed ? o.quantity : o.currencyQuantity))},
                 {QStringLiteral("rate"), masked(rate)},

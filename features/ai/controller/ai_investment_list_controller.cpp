@@ -149,9 +149,7 @@ QVariantMap cardOf(const AiOrderListItems& o, bool current)
     card.insert(QStringLiteral("rateLabel"), fixed ? lt("ai_text_expected_annual_rate") : lt("ai_text_yield_rate_1_2_3_4_5"));
     card.insert(QStringLiteral("annualRate"), annualRateText(o, current));
     card.insert(QStringLiteral("rateLine"), fixed ? lt("ai_text_daily_rate") + dailyRateText(o)
-                                                  : LtRuntime::textByKey(QStringLiteral("profit_grade_info"))
-                                                        .replace(QStringLiteral("{grade}"), o.grade.text())
-                                                        .replace(QStringLiteral("{dailyReturnRate}"), o.dailyReturnRate.text()));
+                                                  : lt("profit_grade_info", {o.grade.text(), o.dailyReturnRate.text()}));
     const QString profit = expectedProfitText(o);
     const QString unit = fixed ? (current ? QStringLiteral(" (USDQ)") : QStringLiteral("(USDQ)"))
                                : (current ? QStringLiteral(" (USDQ/") : QStringLiteral("(USDQ/")) + days + QLatin1Char(')');

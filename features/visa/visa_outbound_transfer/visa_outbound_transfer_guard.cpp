@@ -26,5 +26,5 @@ std::optional<QString> visaOutboundTransferRiskBlockMessage(const WithdrawRiskRe
                                                                   : nullptr;
     if (!key)
         return std::nullopt;
-    return lt(key).replace(QStringLiteral("{num}"), QString::number(reason.bannedHours));
+    return lt(key, {reason.bannedHours});
 }

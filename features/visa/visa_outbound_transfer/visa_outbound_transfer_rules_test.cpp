@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <cmath>
 #include <gtest/gtest.h>
+#include "l10n/l10n_fixture_test.h"
 #include "tests/support/test_text.h"
 
 namespace {
@@ -174,6 +175,23 @@ TEST(VisaOutboundRules, RiskGuardAndRoutes)
     EXPECT_FALSE(VisaOutboundTransferNav::_isOutboundTransferRoute(QStringLiteral("/ravu/visa/outbound/confirmed")));
     EXPECT_FALSE(VisaOutboundTransferNav::_isOutboundTransferRoute(std::nullopt));
     EXPECT_FALSE(VisaOutboundTransferNav::_isOutboundTransferRoute(QString()));
+}
+
+class VisaOutboundLockTextLanguageTest : public L10nTest
+{};
+
+// The lock's hours go to the lookup as the message's value, so a stored translation places them too.
+TEST_F(VisaOutboundLockTextLanguageTest, TheHoursReachAStoredTranslation)
+{
+    startOverTheAir();
+    serve(QJsonObject{{"pt", QJsonObject{{"visa_outbound_security_lock_new_device", QStringLiteral("Sem envios por {num} h")}}}});
+    WiredLocalizationHost wired(&ota, AppLocale(QStringLiteral("pt")));
+    ASSERT_TRUE(wired.host.ready());
+    WithdrawRiskReasonResp r;
+    r.banned = true;
+    r.bannedHours = 36;
+    r.riskRule = QStringLiteral("NEW_DEVICE_LOGIN");
+    EXPECT_EQ(visaOutboundTransferRiskBlockMessage(r), QStringLiteral("Sem envios por 36 h"));
 }
 
 TEST(VisaOutboundFigures, EstimateQuoteRequestAndMinimum)

@@ -72,7 +72,7 @@ QString securityLockText(const QString& code, int hours)
                                                                   : nullptr;
     if (!key)
         return {};
-    return lt(key).replace(QStringLiteral("{num}"), QString::number(hours));
+    return lt(key, {hours});
 }
 
 } // namespace withdraw_form

@@ -81,7 +81,7 @@ Rectangle {
                     anchors.centerIn: parent
                     StyledText {
                         objectName: "vevozOrderPeriod"
-                        text: root.isUsdq ? root.overPeriod : Lt.text("ai_text_days_1").replace("{day}", root.overPeriod)
+                        text: root.isUsdq ? root.overPeriod : Lt.message("ai_text_days_1", [root.overPeriod])
                         color: root.isUsdq ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                         pixelSize: ScreenUtil.sp(10)
                     }
