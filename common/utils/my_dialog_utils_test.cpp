@@ -1,4 +1,5 @@
 #include "common/utils/my_dialog_utils.h"
+#include "common/theme/app_theme_data.h"
 #include "common/theme/text_styles.h"
 
 #include "common/utils/select_symbol_controller.h"
@@ -145,6 +146,78 @@ TEST_F(MyDialogUtilsTest, ToastsStackAndEachGoesTwoSecondsAfterItsStart)
     time.advance(500);
     EXPECT_EQ(OverlayHost::instance().count(), 0);
 }
+
+// The toast card and the header row keep one look: a white card with a light-grey edge in both
+// themes, and the header's grey hairline under the theme's primary text.
+class MyDialogLookTest : public ThemedPageTest
+{
+protected:
+    QUrl contentFile()
+    {
+        EXPECT_TRUE(dir.isValid());
+        QFile f(dir.filePath("Content.qml"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"(import QtQuick
+Text { objectName: "content"; text: "Copied"; color: "#333333" })");
+        return QUrl::fromLocalFile(f.fileName());
+    }
+    QTemporaryDir dir;
+};
+
+TEST_P(MyDialogLookTest, ToastCardIsWhiteWithAGreyEdgeInBothThemes)
+{
+    ASSERT_TRUE(page().load(MyToastUtils::toastUrl(), {{"contentUrl", contentFile()}}));
+    QQuickItem* card = page().item("myCustomToastCard");
+    struct Row { const char* what; QVariant got; QVariant want; };
+    const Row rows[] = {
+        {"width", card->width(), 375 / 2.0},
+        {"height", card->height(), 100.0},
+        {"radius", card->property("radius").toDouble(), 8.0},
+        {"fill", card->property("color").value<QColor>(), QColor(0xFF, 0xFF, 0xFF)},
+        {"edge width", card->property("border").value<QObject*>()->property("width").toDouble(), 1.0},
+        {"edge colour", card->property("border").value<QObject*>()->property("color").value<QColor>(), QColor(0xEA, 0xEB, 0xEC)},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.got, r.want) << r.what;
+    QQuickItem* content = page().item("content");
+    const QPointF centre = content->mapToItem(card, QPointF(content->width() / 2, content->height() / 2));
+    EXPECT_NEAR(centre.x(), card->width() / 2, 0.5) << "the content is centred";
+    EXPECT_NEAR(centre.y(), card->height() / 2, 0.5);
+    page().screenshot(shotName("my_custom_toast"));
+}
+
+TEST_P(MyDialogLookTest, HeaderRowSizesAndColours)
+{
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/my_team/widget/MyDialogTitle.qml"),
+                            {{"title", "Members"}, {"imgPath", "my_team_close_img"}, {"leftImg", "icon_vip_diamond_fill"},
+                             {"isTitle", true}},
+                            PageLoadOptions{QSize(375, 120), false}));
+    QQuickItem* left = page().item("myDialogTitleLeftIcon");
+    QQuickItem* text = page().item("myDialogTitleText");
+    QQuickItem* close = page().item("myDialogTitleClose");
+    QQuickItem* line = page().item("myDialogTitleLine");
+    QQuickItem* header = page().item("myDialogTitle");
+    const double rowHeight = line->y() - 15;
+    struct Row { const char* what; QVariant got; QVariant want; };
+    const Row rows[] = {
+        {"left icon", left->size(), QSizeF(20, 20)},
+        {"gap after the left icon", text->x() - (left->x() + left->width()), 10.0},
+        {"close icon", close->size(), QSizeF(14, 14)},
+        {"close icon at the end", close->x() + close->width(), header->width()},
+        {"hairline height", line->height(), 0.5},
+        {"hairline colour", line->property("color").value<QColor>(), QColor(0xEA, 0xEB, 0xEC)},
+        {"margin below", header->height() - (line->y() + line->height()), 10.0},
+        {"title colour", text->property("color").value<QColor>(), AppThemeData::instance().currentColors()->textPrimary()},
+        {"title weight", int(text->property("font").value<QFont>().weight()), int(QFont::Bold)},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.got, r.want) << r.what;
+    EXPECT_GT(rowHeight, 0);
+    EXPECT_NEAR(fontPixelSize(text->property("font").value<QFont>()), 14, 0.01);
+    page().screenshot(shotName("my_dialog_title"));
+}
+
+INSTANTIATE_PAGE_THEMES(MyDialogLookTest);
 
 TEST(SelectSymbolController, SymbolsStayEmptyUntilTheMarketDataArrives)
 {
