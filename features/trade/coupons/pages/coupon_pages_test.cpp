@@ -41,6 +41,17 @@ TEST_P(CouponPages, SpotListsClaimAndRedeem)
     ASSERT_TRUE(c);
     EXPECT_EQ(c->selectedBizType(), CouponBizType::spot);
     EXPECT_EQ(page().text("couponTabLabel_0"), c->tabTitles().at(0));
+    {
+        // Both amounts of the usage line stand out in medium primary text; the sentence stays secondary.
+        const QString primary = AppThemeData::instance().currentColors()->textPrimary().name();
+        const QString amount = QStringLiteral("<font color=\"%1\"><span style=\"font-weight:500\">%2</span></font>");
+        const QString line = page().text("couponUsedLine");
+        EXPECT_TRUE(line.contains(amount.arg(primary, "2.5 USDT"), Qt::CaseInsensitive)) << line.toStdString();
+        EXPECT_TRUE(line.contains(amount.arg(primary, "7.5 USDT"), Qt::CaseInsensitive)) << line.toStdString();
+        EXPECT_FALSE(line.contains(amount.arg(primary, "Used"))) << line.toStdString();
+        EXPECT_EQ(page().item("couponUsedLine")->property("color").value<QColor>(),
+                  AppThemeData::instance().currentColors()->textSecondary());
+    }
     settle();
     page().screenshot(shot("coupon_spot_in_use"));
 

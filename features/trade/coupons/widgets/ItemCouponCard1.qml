@@ -7,6 +7,28 @@ CouponCard {
     id: root
     property var coupon: ({})
 
+    // The usage line with each amount (used, remaining) in medium primary text; the translated
+    // sentence decides where they stand. The longer amount is tried first, so "15 USDT" is not
+    // split by a "5 USDT" inside it.
+    readonly property string usedMarkup: {
+        const esc = s => s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+        const line = root.coupon.usedLine || ""
+        const amounts = [root.coupon.usedText || "", root.coupon.remainText || ""].filter(a => a.length > 0)
+                        .sort((a, b) => b.length - a.length)
+        if (amounts.length === 0)
+            return esc(line)
+        const pattern = new RegExp(amounts.map(a => a.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")).join("|"), "g")
+        const open = "<font color=\"" + AppTheme.colors.textPrimary + "\"><span style=\"font-weight:500\">"
+        let out = ""
+        let last = 0
+        let m
+        while ((m = pattern.exec(line)) !== null) {
+            out += esc(line.slice(last, m.index)) + open + esc(m[0]) + "</span></font>"
+            last = m.index + m[0].length
+        }
+        return out + esc(line.slice(last))
+    }
+
     readonly property color typeColor: root.coupon.kind === "BONUS" ? "#FFFFA216"
                                        : root.coupon.kind === "COUPON" ? "#00D98D" : "transparent"
 
@@ -85,8 +107,12 @@ CouponCard {
                     }
                 }
                 Item { width: 1; height: ScreenUtil.w(3) }
+                // Rich text cannot elide: a line too long for two lines is drawn plain and cut
+                // with an ellipsis; otherwise the line with its two amounts standing out.
                 StyledText {
-                    objectName: "couponUsedLine"
+                    id: usedPlain
+                    objectName: "couponUsedLinePlain"
+                    visible: truncated
                     width: parent.width
                     text: root.coupon.usedLine || ""
                     pixelSize: ScreenUtil.sp(11)
@@ -94,6 +120,16 @@ CouponCard {
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
+                }
+                StyledText {
+                    objectName: "couponUsedLine"
+                    visible: !usedPlain.truncated
+                    width: parent.width
+                    textFormat: Text.RichText
+                    text: SafeMarkup.styled(root.usedMarkup)
+                    pixelSize: ScreenUtil.sp(11)
+                    color: AppTheme.colors.textSecondary
+                    wrapMode: Text.Wrap
                 }
                 Item { width: 1; height: ScreenUtil.w(6) }
                 StyledText {
