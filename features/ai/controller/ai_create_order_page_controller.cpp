@@ -262,7 +262,8 @@ AiOrderHeader AiCreateOrderPageController::header() const
                              : ai_figures::kNone;
     const QString apyContent = _isMintProduct ? lt("ai_p3_text2", {QStringLiteral("Da30-360"), pct})
                                               : lt("ai_text_yield_rate_1_2_3_4_5_6_7") + pct;
-    const QString orders = p.last24HoursOrderCount ? ltWords({p.last24HoursOrderCount.text(), lt("ai_p2_text32")}) : ai_figures::kNone;
+    // The count runs straight into its unit ("932times"), as on the product card.
+    const QString orders = p.last24HoursOrderCount ? p.last24HoursOrderCount.text() + lt("ai_p2_text32") : ai_figures::kNone;
     AiOrderHeader h;
     h.name = StringNullExtension::ifNull(p.productName);
     h.recommended = p.isRecommended.value_or(false);

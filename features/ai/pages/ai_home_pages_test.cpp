@@ -51,6 +51,11 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
         EXPECT_EQ(submit->findChild<QQuickItem*>("xTextButtonBackground")->property("color").value<QColor>(), colors.btnPrimary());
         EXPECT_EQ(page().item("aiOrderSubmitLabel")->property("color").value<QColor>(), colors.textOnBtn());
         EXPECT_EQ(page().text("aiOrderSubmitLabel"), "Submit Hosting");
+        // The header's "Orders (24h)" runs the count into its unit with no blank.
+        const QVariantList stats = order->header().stats;
+        ASSERT_EQ(stats.size(), 4);
+        EXPECT_EQ(stats[2].toMap().value("label").toString(), "Orders (24h)");
+        EXPECT_EQ(stats[2].toMap().value("value").toString(), "932times");
     }
     auto* guidance = Get::find<OrderGuidanceController>();
     EXPECT_EQ(guidance->totalSteps(), 6);

@@ -431,6 +431,10 @@ TEST_P(AiPagesTest, TheEndCustodyDialogs)
         {"EndHostingOneDialog.qml", R"({"orderNum":2,"currency":"1 orders","upgradeNeedDay":3,"currentTier":2,"currentYield":"3.00","upgradeTier":3,"upgradeYield":"3.50"})", "ai_end_one_several",
          "You will complete 2 assets under management, of which 1 orders Only 3 days before profit increases! Want to continue driving?",
          "Earnings After Upgrade: Tier 3 (Daily Earnings 3.50 USDQ)"},
+        // A record's text is drawn as text, never as markup.
+        {"EndHostingOneDialog.qml", R"({"orderNum":2,"currency":"<b>BTC</b>","upgradeNeedDay":3,"currentTier":2,"currentYield":"3.00","upgradeTier":3,"upgradeYield":"3.50"})", "ai_end_one_markup",
+         "You will complete 2 assets under management, of which &lt;b&gt;BTC&lt;/b&gt; Only 3 days before profit increases! Want to continue driving?",
+         "Earnings After Upgrade: Tier 3 (Daily Earnings 3.50 USDQ)"},
         {"EndHostingTowDialog.qml", R"({"orderNum":1,"isTopTier":true,"currentTier":4,"currentYield":"4.20"})", "ai_end_tow",
          "You are currently enjoying the highest earnings tier. Would you like to continue hosting?", ""},
     };
@@ -441,6 +445,9 @@ TEST_P(AiPagesTest, TheEndCustodyDialogs)
         page().settle();
         EXPECT_EQ(page().text("endHostingMessage").remove(tags), QString::fromUtf8(c.message));
         EXPECT_EQ(page().text("endHostingUpgrade"), QString::fromUtf8(c.upgrade)) << "what ending gives up";
+        if (QByteArray(c.shot) == "ai_end_one_single") { // the day count alone in the accent colour
+            EXPECT_TRUE(page().text("endHostingMessage").contains(R"(tier <font color="#00adcb">3</font> Day!)")) << page().text("endHostingMessage").toStdString();
+        }
         page().screenshot(shotName(c.shot));
     }
     EXPECT_TRUE(page().text("endHostingMessage").contains("highest earnings tier"));

@@ -35,10 +35,12 @@ Rectangle {
             objectName: "endHostingMessage"
             width: parent.width
             textFormat: Text.StyledText
+            // The record's values are text, not markup: only the day count's colour is ours.
+            function escaped(t) { return (t || "").replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
             text: SafeMarkup.styled(root.texts.days
-                  ? root.texts.message + " <font color=\"" + AppTheme.colors.paletteTeal + "\">" + root.texts.days + "</font> "
-                    + root.texts.question
-                  : (root.texts.message || ""))
+                  ? escaped(root.texts.message) + " <font color=\"" + AppTheme.colors.paletteTeal + "\">" + escaped(root.texts.days) + "</font> "
+                    + escaped(root.texts.question)
+                  : escaped(root.texts.message))
         }
         AiLabelText {
             objectName: "endHostingCurrent"
