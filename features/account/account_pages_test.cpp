@@ -10,6 +10,7 @@
 #include "features/account/account_fixture_test.h"
 #include "features/account/login/saved_accounts.h"
 #include "common/utils/login_history_util.h"
+#include "platform/preferences/preferences.h"
 #include "features/account/account_setup.h"
 #include "features/account/controller/login_verification_controller.h"
 #include "features/account/controller/register_controller.h"
@@ -78,6 +79,29 @@ TEST_P(AccountPagesTest, LoginForm)
     page->screenshot(shot("login_form_phone"));
 }
 
+// Sizes given in plain pixels stay put on a wider phone; the history row reads "+code account".
+TEST_P(AccountPagesTest, LoginFormFixedSizesAndHistoryRow)
+{
+    // Stored as the history keeps it; the account is longer than its row.
+    Preferences::instance()->setString(LoginHistoryUtil::key,
+                                       QStringLiteral(R"([{"type":"phone","account":"812%1","countryCode":"65"}])").arg(QString(60, u'9')));
+    ASSERT_TRUE(load("LoginFormPage.qml"));
+    ASSERT_TRUE(page->waitForRest());
+    page->setText("loginAccountTextInput", "");
+    page->typeText("loginAccountTextInput", "812");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("loginHistory")->isVisible(); }));
+    EXPECT_EQ(page->text("loginHistoryCode"), "+65 ");
+    QQuickItem* account = page->item("loginHistoryAccount");
+    EXPECT_LE(account->mapToScene({account->width(), 0}).x(), page->item("loginHistory")->mapToScene({page->item("loginHistory")->width(), 0}).x())
+        << "a long account ends inside its row";
+    EXPECT_TRUE(account->property("truncated").toBool());
+    ScreenUtil::instance().configure(414, 896);
+    page->settle();
+    EXPECT_EQ(page->item("loginTitle")->property("pixelSize").toDouble(), 24) << "bold 24, not scaled";
+    ScreenUtil::instance().resetForTest();
+    page->settle();
+}
+
 TEST_P(AccountPagesTest, LoginFormFromPasskey)
 {
     ASSERT_TRUE(load("LoginFormPageB.qml", {{"isFromPasskey", true}, {"passkeyUserName", "demo@ravu.test"}}));
@@ -113,6 +137,18 @@ TEST_P(AccountPagesTest, VerificationShowsTheCheckedItems)
     EXPECT_EQ(top("emailBlock") - title->mapToScene({0, title->height()}).y(), 32) << "gap below the title";
     EXPECT_EQ(top("emailCode") - page->item("emailLabel")->mapToScene({0, page->item("emailLabel")->height()}).y(), 8);
     EXPECT_NEAR(title->property("pixelSize").toDouble(), ScreenUtil::instance().sp(24), 0.5);
+    {
+        // "Forgot security item" is 12 and stands 16 above the bottom safe area, under "Submit" by 12.
+        ScreenUtil::instance().setBottomSafeInset(34);
+        page->settle();
+        QQuickItem* forgot = page->item("forgotSecurityItem");
+        EXPECT_EQ(forgot->property("pixelSize").toDouble(), 12);
+        EXPECT_NEAR(page->root()->property("height").toDouble() - forgot->mapToItem(qobject_cast<QQuickItem*>(page->root()), {0, forgot->height()}).y(),
+                    16 + 34, 0.5);
+        EXPECT_EQ(forgot->mapToScene({0, 0}).y() - page->item("verificationSubmit")->mapToScene({0, 48}).y(), 12);
+        ScreenUtil::instance().setBottomSafeInset(0);
+        page->settle();
+    }
     advance(1000);
     EXPECT_EQ(page->text("emailSendText"), "59s");
     page->screenshot(shot("login_verification"));
@@ -195,7 +231,7 @@ TEST_P(AccountPagesTest, RegisterForm)
     QQuickItem* login = page->item("registerLogin");
     EXPECT_EQ(login->property("color").value<QColor>(), QColor::fromRgba(0xFF00B7D4));
     EXPECT_EQ(login->property("font").value<QFont>().weight(), QFont::Medium);
-    EXPECT_NEAR(login->property("pixelSize").toDouble(), ScreenUtil::instance().sp(14), 0.5);
+    EXPECT_EQ(login->property("pixelSize").toDouble(), 14) << "a plain 14, not scaled";
     // The account field's cursor is opaque 00ADCB and its clear button 16.
     EXPECT_EQ(page->item("registerAccount")->property("cursorColor").value<QColor>(), QColor(0xFF00ADCB));
     EXPECT_EQ(page->item("registerAccountClear")->width(), 16);
@@ -281,6 +317,10 @@ TEST_P(AccountPagesTest, Countries)
     ASSERT_TRUE(load("RegisterCountryPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("registerCountryName") != "--"; }));
     EXPECT_EQ(page->item("residenceCountryArrow")->property("path").toString(), "assets/images/common/ic_arrow_down.svg");
+    QQuickItem* back = page->item("registerCountryBackIcon");
+    EXPECT_EQ(back->property("source").toString(), "assets/images/common/icon_nav_back.svg");
+    EXPECT_EQ(QSizeF(back->width(), back->height()), QSizeF(24, 24));
+    EXPECT_EQ(page->item("registerCountryBack")->width(), 48);
     EXPECT_EQ(page->item("registerCountryNextLabel")->property("color").value<QColor>(),
               AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).whiteBlack());
     page->screenshot(shot("register_country"));
@@ -369,6 +409,8 @@ TEST_P(AccountPagesTest, Widgets)
     EXPECT_EQ(clear->mapToScene({0, 0}).x() - eye->mapToScene({eye->width(), 0}).x(), 12);
     EXPECT_EQ(QSizeF(eye->width(), eye->height()), QSizeF(16, 16));
     EXPECT_EQ(QSizeF(clear->width(), clear->height()), QSizeF(16, 16));
+    EXPECT_EQ(page->root()->property("width").toDouble() - clear->mapToItem(qobject_cast<QQuickItem*>(page->root()), {clear->width(), 0}).x(), 12)
+        << "12 of space right of the clear button";
     page->tap("passwordInputBoxEye");
     // Shown characters take the open eye and keep the text.
     EXPECT_FALSE(page->root()->property("obscure").toBool()) << "the eye tap shows the password";

@@ -128,6 +128,28 @@ TEST(AccountRecords, CountryListPreselectsTheFirstMatchInListOrder)
     EXPECT_EQ(resp.preselected()->name, QString("A"));
 }
 
+TEST(AccountRecords, ResidenceSelectorNamesTheCountry)
+{
+    struct Case
+    {
+        QJsonObject country;
+        QString label;
+    };
+    const QList<Case> cases{
+        {{{"countryId", 1}, {"name", "Singapore"}, {"nameEn", "SG"}}, "Singapore"},
+        {{{"countryId", 2}, {"nameEn", "Germany"}}, "Germany"},
+        {{{"countryId", 3}, {"name", ""}, {"nameEn", "France"}}, ""},
+        {{{"countryId", 4}}, "--"},
+    };
+    RegisterCountryController none;
+    EXPECT_EQ(none.selectedCountryLabel(), "--") << "nothing selected";
+    for (const Case& c : cases) {
+        RegisterCountryController controller;
+        controller.setSelectedCountry(CountryInfo::fromJson(c.country));
+        EXPECT_EQ(controller.selectedCountryLabel(), c.label) << c.country.value("countryId").toInt();
+    }
+}
+
 struct SuggestionCase
 {
     const char* typed;

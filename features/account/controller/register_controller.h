@@ -187,6 +187,7 @@ public:
 
     QString registerType() const { return _registerType; }
     QString userInfo() const { return _registerReq ? _registerReq->userName : QString(); }
+    const std::optional<RegisterReq>& getRegisterReqArg() const { return _registerReq; }
     int countdown() const { return _countdown; }
     bool canResend() const { return _canResend; }
     QString toastTips() const;
@@ -255,6 +256,9 @@ public:
     bool passwordsMatch() const { return _passwordsMatch; }
     QString confirmError() const { return _confirmError; }
     QString serverError() const { return _serverError; }
+    const std::optional<RegisterReq>& getRegisterReqArg() const { return _registerReq; }
+    bool isFromShare() const { return _isFromShare; }
+    const std::optional<QString>& shareUrl() const { return _shareUrl; }
 
     Q_INVOKABLE void setArguments(const QVariantMap& arguments);
     Q_INVOKABLE void validatePassword(const QString& text);
@@ -303,10 +307,15 @@ class RegisterCountryController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QVariantMap selectedCountry READ selectedCountryMap NOTIFY changed)
+    Q_PROPERTY(QString selectedCountryLabel READ selectedCountryLabel NOTIFY changed)
 public:
     using BaseController::BaseController;
     void onInit() override;
     QVariantMap selectedCountryMap() const { return _selected ? _selected->toVariant() : QVariantMap(); }
+    /// The selector's text: the name, else the English name, else "--" (also with no selection).
+    QString selectedCountryLabel() const;
+    const std::optional<CountryInfo>& getSelectedCountry() const { return _selected; }
+    const std::optional<RegisterCountryResp>& registerCountryResp() const { return _registerCountryResp; }
     void setSelectedCountry(const std::optional<CountryInfo>& country);
     Q_INVOKABLE void selectCountry();
     Q_INVOKABLE void next();

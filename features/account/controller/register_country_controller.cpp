@@ -55,6 +55,15 @@ QCoro::Task<> RegisterCountryController::_getCountryInfo()
     }
 }
 
+QString RegisterCountryController::selectedCountryLabel() const
+{
+    if (_selected && _selected->name)
+        return *_selected->name;
+    if (_selected && _selected->nameEn)
+        return *_selected->nameEn;
+    return QStringLiteral("--");
+}
+
 void RegisterCountryController::setSelectedCountry(const std::optional<CountryInfo>& country)
 {
     if (!country)

@@ -9,6 +9,13 @@ ListView {
 
     /// The SelectCountryController whose filtered list it shows.
     property QtObject controller: null
+    property bool showCountryCode: list.controller ? list.controller.showCountryCode : false
+    property string currentCountryCode: list.controller ? list.controller.currentCountryCode : ""
+    /// Names of the rows and of the group headers (a header is named with its tag after the prefix).
+    property string rowName: "countryRow"
+    property string groupName: "countryGroup_"
+    /// Runs with the tapped country before the row chooses it.
+    signal tap(var country)
 
     objectName: "countryList"
     clip: true
@@ -18,8 +25,8 @@ ListView {
         id: item
         property var country: ({})
         property bool isSelected: false
-        property bool showCode: false
-        signal tapped()
+        property bool showCountryCode: false
+        signal tap()
         width: parent ? parent.width : 0
         height: 48
         radius: 12
@@ -47,12 +54,12 @@ ListView {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            visible: item.showCode && (item.country.code || "").length > 0
+            visible: item.showCountryCode && (item.country.code || "").length > 0
             text: "+" + (item.country.code || "")
             pixelSize: ScreenUtil.sp(16)
             color: AppTheme.colors.textSecondary
         }
-        MouseArea { anchors.fill: parent; onClicked: item.tapped() }
+        MouseArea { anchors.fill: parent; onClicked: item.tap() }
     }
 
     delegate: Column {
@@ -61,19 +68,25 @@ ListView {
         required property int index
         width: list.width
         StyledText {
-            visible: row.modelData.isHead
-            text: row.modelData.tag
+            objectName: list.groupName + (row.modelData.tag || "")
+            visible: !!row.modelData.isHead
+            width: parent.width
+            text: row.modelData.tag || ""
             height: visible ? 28 : 0
             verticalAlignment: Text.AlignVCenter
             weight: "medium"
             color: AppTheme.colors.textSecondary
         }
         CountryItem {
-            objectName: "countryRow"
+            readonly property var modelData: row.modelData
+            objectName: list.rowName
             country: row.modelData
-            showCode: list.controller ? list.controller.showCountryCode : false
-            isSelected: row.modelData.isSelected
-            onTapped: list.controller.choose(row.index)
+            showCountryCode: list.showCountryCode
+            isSelected: !!row.modelData.isSelected
+            onTap: {
+                list.tap(row.modelData)
+                list.controller.choose(row.index)
+            }
         }
     }
 }

@@ -37,7 +37,8 @@ BasePage {
         if (!page.ctl)
             return
         page.ctl.setArguments(page.routeArguments || {})
-        page.ctl.prefillFromHistory(account.text)
+        // After the first frame, as the page is in place.
+        Qt.callLater(function() { if (page.ctl) page.ctl.prefillFromHistory(account.text) })
     }
 
     // The completions and the history go 200 ms after the account field loses the focus (a tap on
@@ -75,7 +76,7 @@ BasePage {
                 objectName: "loginTitle"
                 text: Lt.text("login")
                 weight: "bold"
-                pixelSize: ScreenUtil.sp(24)
+                pixelSize: 24
                 color: AppTheme.colors.white78
             }
             Item { width: 1; height: 16 }
@@ -214,15 +215,20 @@ BasePage {
                         height: 36
                         Row {
                             x: 16
+                            width: parent.width - 32
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 4
                             StyledText {
+                                id: historyCode
+                                objectName: "loginHistoryCode"
                                 visible: parent.parent.modelData.type === "phone" && parent.parent.modelData.countryCode.length > 0
-                                text: "+" + parent.parent.modelData.countryCode
+                                text: "+" + parent.parent.modelData.countryCode + " "
                                 color: AppTheme.colors.textSecondary
                             }
                             StyledText {
+                                objectName: "loginHistoryAccount"
+                                width: parent.width - (historyCode.visible ? historyCode.implicitWidth : 0)
                                 text: parent.parent.modelData.account
+                                maximumLineCount: 1
                                 elide: Text.ElideRight
                                 color: AppTheme.colors.white78
                             }

@@ -54,7 +54,7 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: bottomArea.height + 16
+        anchors.bottomMargin: bottomArea.height + 16 + ScreenUtil.bottomSafeInset
         contentHeight: form.implicitHeight + 24
         clip: true
 
@@ -179,7 +179,7 @@ BasePage {
         x: 16
         width: parent.width - 32
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         spacing: 12
         AuthButton {
             objectName: "verificationSubmit"
@@ -197,7 +197,7 @@ BasePage {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("forgot_security_item")
             font.underline: true
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textSecondary
             MouseArea { anchors.fill: parent; onClicked: page.ctl.forgotSecurityItem() }
         }

@@ -31,7 +31,7 @@ BasePage {
             spacing: 8
 
             StyledText { text: Lt.text("ravu_create_password"); weight: "bold"; pixelSize: ScreenUtil.sp(24); color: AppTheme.colors.white78 }
-            StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("register_password_rule"); color: "#808080" }
+            StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("register_password_rule"); pixelSize: 14; color: "#808080" }
             Item { width: 1; height: 8 }
             StyledText { text: Lt.text("password"); weight: "medium"; color: AppTheme.colors.white78 }
             PasswordInputBox {

@@ -14,6 +14,23 @@ BasePage {
 
     appBar: Component {
         CommonAppBar {
+            leadingMinWidth: 48
+            leading: Component {
+                CustomInkWell {
+                    objectName: "registerCountryBack"
+                    implicitWidth: 48
+                    implicitHeight: 48
+                    onTap: WidgetUtils.popHybrid()
+                    ThemedImage {
+                        objectName: "registerCountryBackIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: "assets/images/common/icon_nav_back.svg"
+                        width: 24
+                        height: 24
+                        tint: AppTheme.colors.textPrimary
+                    }
+                }
+            }
             action: Component {
                 StyledText {
                     objectName: "registerCountryLogin"
@@ -47,7 +64,7 @@ BasePage {
                 CountryFlag { url: page.ctl && page.ctl.selectedCountry.flag ? page.ctl.selectedCountry.flag : "" }
                 StyledText {
                     objectName: "registerCountryName"
-                    text: page.ctl && page.ctl.selectedCountry.name ? page.ctl.selectedCountry.name : "--"
+                    text: page.ctl ? page.ctl.selectedCountryLabel : "--"
                     color: AppTheme.colors.textPrimary
                 }
             }

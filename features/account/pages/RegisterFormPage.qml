@@ -22,7 +22,7 @@ BasePage {
                     visible: page.ctl && !page.ctl.isFromThirdLogin && !page.ctl.isFromPasskey
                     text: Lt.text("login")
                     weight: "medium"
-                    pixelSize: ScreenUtil.sp(14)
+                    pixelSize: 14
                     color: "#FF00B7D4"
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.toLogin() }
                 }

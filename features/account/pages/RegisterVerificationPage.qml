@@ -46,6 +46,7 @@ BasePage {
             width: parent.width
             wrapMode: Text.Wrap
             text: Lt.text("register_verify_send_to") + " " + (page.ctl ? page.ctl.userInfo : "")
+            pixelSize: 14
             color: "#808080"
         }
         PinCode {
@@ -62,8 +63,7 @@ BasePage {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 4
-            StyledText { text: Lt.text("tips_no_receive_verification"); pixelSize: ScreenUtil.sp(16); color: "#808080" }
+            StyledText { objectName: "registerNoCode"; text: Lt.text("tips_no_receive_verification"); pixelSize: 16; color: "#808080" }
             StyledText {
                 objectName: "registerResend"
                 text: page.ctl && page.ctl.canResend ? Lt.text("resend") : Lt.text("resend") + "(" + (page.ctl ? page.ctl.countdown : 60) + "s)"

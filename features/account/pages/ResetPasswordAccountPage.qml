@@ -32,6 +32,7 @@ BasePage {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: "*" + Lt.text("tips_title_reset_password")
+                pixelSize: 14
                 color: "#808080"
             }
             StyledText { text: Lt.text("email_address_or_mobile_number"); weight: "medium"; color: AppTheme.colors.white78 }

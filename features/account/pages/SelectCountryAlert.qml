@@ -51,88 +51,42 @@ Rectangle {
         width: parent.width - 32
         spacing: 8
         StyledText { text: Lt.text("select_country_area"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
-        InputField {
+        SearchBox {
             id: search
             objectName: "countryAlertSearch"
-            hintText: Lt.text("search")
-            field.inputMethodHints: Qt.ImhNoPredictiveText
+            width: parent.width
+            field.objectName: "countryAlertSearchText"
+            // The visible-password keyboard: no suggestions.
+            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
+            textInputAction: Qt.EnterKeySearch
             onChanged: debounce.restart()
+            onCleared: search.field.inputItem.focus = false
+            onEditingComplete: search.field.inputItem.focus = false
         }
         StyledText { text: Lt.text("your_positioning"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-        StyledText {
+        CountryList.CountryItem {
             objectName: "countryAlertLocation"
-            height: 40
-            verticalAlignment: Text.AlignVCenter
-            text: sheet.ctl && sheet.ctl.locationCountry.name !== undefined ? sheet.ctl.locationCountry.name : ""
-            pixelSize: ScreenUtil.sp(16)
-            color: AppTheme.colors.textPrimary
-            MouseArea { anchors.fill: parent; onClicked: sheet.ctl.chooseLocation() }
+            country: sheet.ctl ? sheet.ctl.locationCountry : ({})
+            showCountryCode: false
+            isSelected: false
+            onTap: sheet.ctl.chooseLocation()
         }
         StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
     }
 
-    ListView {
+    CountryList {
         id: list
         objectName: "countryAlertList"
+        rowName: "countryAlertRow"
+        groupName: "countryAlertGroup_"
         x: 16
         anchors.top: header.bottom
         anchors.topMargin: 8
         anchors.bottom: parent.bottom
         width: parent.width - 32
-        clip: true
-        model: sheet.ctl ? sheet.ctl.filterCountryList : []
-        delegate: Column {
-            id: entry
-            required property var modelData
-            required property int index
-            width: list.width
-            StyledText {
-                objectName: "countryAlertGroup_" + (entry.modelData.tag || "")
-                visible: !!entry.modelData.isHead
-                width: parent.width
-                height: visible ? 28 : 0
-                verticalAlignment: Text.AlignVCenter
-                text: entry.modelData.tag || ""
-                pixelSize: ScreenUtil.sp(12)
-                color: AppTheme.colors.textSecondary
-            }
-            Rectangle {
-                id: row
-                readonly property var modelData: entry.modelData
-                objectName: "countryAlertRow"
-                width: list.width
-                height: 44
-                radius: 12
-                color: row.modelData.isSelected ? (AppThemeData.isDarkMode ? "#0FFFFFFF" : "#0F000000") : "transparent"
-                Row {
-                    x: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8
-                    StyledText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: row.modelData.name
-                        pixelSize: ScreenUtil.sp(16)
-                        color: AppTheme.colors.textPrimary
-                    }
-                    TickMark {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: !!row.modelData.isSelected
-                        size: 15
-                        color: AppTheme.colors.textPrimary
-                    }
-                    StyledText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: sheet.showCountryCode && !!row.modelData.code
-                        text: "+" + (row.modelData.code || "")
-                        pixelSize: ScreenUtil.sp(16)
-                        color: AppTheme.colors.textSecondary
-                    }
-                }
-                MouseArea { anchors.fill: parent; onClicked: sheet.ctl.choose(entry.index) }
-            }
-        }
+        controller: sheet.ctl
+        showCountryCode: sheet.showCountryCode
     }
-
     // The letters at the right edge, where the list has room for them; a touch jumps to the group.
     Column {
         objectName: "countryAlertIndexBar"

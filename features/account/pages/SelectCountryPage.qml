@@ -41,9 +41,9 @@ BasePage {
         CountryList.CountryItem {
             objectName: "countryLocation"
             country: page.ctl ? page.ctl.locationCountry : ({})
-            showCode: page.ctl ? page.ctl.showCountryCode : false
+            showCountryCode: page.ctl ? page.ctl.showCountryCode : false
             isSelected: page.ctl ? page.ctl.currentCountryCode.length > 0 && page.ctl.currentCountryCode === (page.ctl.locationCountry.code || "") : false
-            onTapped: page.ctl.chooseLocation()
+            onTap: page.ctl.chooseLocation()
         }
         StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
     }

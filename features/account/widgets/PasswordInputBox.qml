@@ -12,6 +12,8 @@ InputField {
 
     objectName: "passwordInputBox"
     maxLength: 20
+    // The suffix ends 12 from the edge; the text alone keeps the field's own padding.
+    rightPadding: root.hasText ? 12 : ScreenUtil.w(16)
     obscureText: root.obscure
     field.inputMethodHints: Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
     onChanged: (text) => root.hasText = text.length > 0
