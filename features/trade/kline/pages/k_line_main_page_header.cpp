@@ -2,6 +2,7 @@
 
 #include "common/extensions/string_ext.h"
 #include "common/service/currency_service.h"
+#include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/kline_repository.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/common/utils/dateformat.h"
@@ -95,6 +96,24 @@ QString KLineMainPageState::quoteCoin() const
     if (!isSpotGroup(_marketType) && _futuresConfig)
         return _futuresConfig->quoteCoin.toUpper();
     return _symbol.section(u'_', -1).toUpper();
+}
+
+namespace {
+QString coinName(const QString& code)
+{
+    const auto config = CurrencyConfigRepository::instance().getCurrencyConfig(code);
+    return config && config->displayName && !config->displayName->isEmpty() ? *config->displayName : code.toUpper();
+}
+} // namespace
+
+QString KLineMainPageState::baseCoinName() const
+{
+    return coinName(baseCoin());
+}
+
+QString KLineMainPageState::quoteCoinName() const
+{
+    return coinName(quoteCoin());
 }
 
 QString KLineMainPageState::infoCoin() const

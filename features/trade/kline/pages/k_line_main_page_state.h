@@ -65,6 +65,9 @@ class KLineMainPageState : public QObject,
     Q_PROPERTY(QString title READ title NOTIFY configChanged)
     Q_PROPERTY(QString baseCoin READ baseCoin NOTIFY configChanged)
     Q_PROPERTY(QString quoteCoin READ quoteCoin NOTIFY configChanged)
+    /// The coins as the volume captions name them: the configured display name, else the code in upper case.
+    Q_PROPERTY(QString baseCoinName READ baseCoinName NOTIFY configChanged)
+    Q_PROPERTY(QString quoteCoinName READ quoteCoinName NOTIFY configChanged)
     Q_PROPERTY(QStringList plateNames READ plateNames NOTIFY configChanged)
     /// What the spot Info tab describes: the symbol itself for an ETF token, else its base coin.
     Q_PROPERTY(QString infoCoin READ infoCoin NOTIFY configChanged)
@@ -153,6 +156,8 @@ public:
     QString title() const;
     QString baseCoin() const;
     QString quoteCoin() const;
+    QString baseCoinName() const;
+    QString quoteCoinName() const;
     QStringList plateNames() const { return _plateNames; }
     QString infoCoin() const;
     bool infoIsEtf() const;

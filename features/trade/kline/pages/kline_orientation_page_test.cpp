@@ -347,6 +347,22 @@ TEST_P(KlinePageScreens, TheInfoTabDescribesAnEtfTokenAsAnEtfAndACoinByItsBase)
     CurrencyConfigRepository::resetForTest();
 }
 
+TEST_P(KlinePageScreens, TheVolumeCaptionsNameEachCoinByItsConfiguredName)
+{
+    registerSandboxSpotListings(sandbox());
+    CurrencyConfigRepository::resetForTest();
+    await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
+    await(CurrencyConfigRepository::instance().getCurrencyConfigFromApi());
+    open(KlineMarketType::spot, sandbox_spot_listings::kNoteSymbol);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("klineBaseVolCaption") && upright()->baseCoin() == "VNOTE"; }, 8000));
+    // The note's configured name is "vNote"; USDT's is its code.
+    EXPECT_EQ(page().text("klineQuoteVolCaption"), "24H Vol. (USDT)");
+    EXPECT_EQ(page().text("klineBaseVolCaption"), "24H Vol. (vNote)");
+    page().settle();
+    page().screenshot(shot("kline_note_volume_captions"));
+    CurrencyConfigRepository::resetForTest();
+}
+
 TEST_P(KlinePageScreens, AMarketNotOpenShowsTheCountdownAndAFailedLoadTheFailureView)
 {
     registerSandboxSpotListings(sandbox());

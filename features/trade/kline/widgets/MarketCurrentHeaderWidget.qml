@@ -189,7 +189,7 @@ Item {
                 readonly property string caption: !ps ? "" : slot === -1 ? Lt.text("flutter_futures_mark_price")
                                                   : slot === 0 ? Lt.text("k_line_24h_high")
                                                   : slot === 1 ? Lt.text("k_line_24h_low")
-                                                  : Lt.text("k_line_24h_vol").replace("%1$s", slot === 2 ? ps.quoteCoin : ps.baseCoin)
+                                                  : Lt.text("k_line_24h_vol").replace("%1$s", slot === 2 ? ps.quoteCoinName : ps.baseCoinName)
                 readonly property string value: !ps ? "" : slot === -1 ? ps.markPrice : slot === 0 ? ps.high : slot === 1 ? ps.low
                                                 : slot === 2 ? ps.quoteVolume : ps.baseVolume
                 // Sideways a caption's box over its value's, 15 high each and 3 apart.
