@@ -124,6 +124,13 @@ TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleT
     EXPECT_EQ(page->text("withdrawFee"), "0.25 XRP");
     EXPECT_EQ(page->text("withdrawArrival"), "25.25 XRP");
     ASSERT_TRUE(page->waitForRest());
+    // The scam warning's "Learn more" is the shared highlight text's link, in the brand colour.
+    QQuickItem* warning = page->item("withdrawScamWarning");
+    EXPECT_EQ(warning->property("keyword").toString(), "Learn more");
+    EXPECT_TRUE(warning->property("text").toString().contains(R"(<a href="keyword"><b>Learn more</b></a>)"))
+        << warning->property("text").toString().toStdString();
+    EXPECT_EQ(warning->property("linkColor").value<QColor>(),
+              AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).brand());
     page->screenshot(shot("form_chain"));
     page->tap("withdrawNetworkRow");
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawNetworkRowName0"); }, 5000));

@@ -455,19 +455,18 @@ BasePage {
                 font.underline: true
                 TapHandler { onTapped: page.ctl.openTwoFactorHelp() }
             }
-            Text {
+            // Every occurrence of the phrase, as the warning writes it, is the help link.
+            SearchHighlightText {
                 readonly property var parts: page.ctl ? page.ctl.scamWarning : ({before: "", link: "", after: ""})
                 objectName: "withdrawScamWarning"
                 topPadding: 16
                 width: parent.width
-                wrapMode: Text.Wrap
-                textFormat: Text.StyledText
-                linkColor: AppTheme.colors.brand
-                text: SafeMarkup.styled(esc(parts.before) + (parts.link ? "<a href=\"learn\">" + esc(parts.link) + "</a>" : "") + esc(parts.after))
+                fullText: String(parts.before || "") + String(parts.link || "") + String(parts.after || "")
+                keyword: String(parts.link || "")
+                highlightColor: AppTheme.colors.brand
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)
-                onLinkActivated: page.ctl.openLearnMore()
-                function esc(s) { return String(s || "").replace(/&/g, "&amp;").replace(/</g, "&lt;") }
+                onTapped: page.ctl.openLearnMore()
             }
             Column {
                 objectName: "withdrawVerificationSection"
