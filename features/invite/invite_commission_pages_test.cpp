@@ -187,6 +187,8 @@ TEST_P(CommissionPagesTest, RebatePageSignedOutInAndOnTheWayUp)
         const QString subtitle = page->find<QQuickItem>("rebateSubtitle")->property("text").toString();
         EXPECT_TRUE(subtitle.contains("font-weight:600") && subtitle.contains("font-size:"))
             << subtitle.toStdString();
+        // The three runs are written together, without added blanks.
+        EXPECT_TRUE(subtitle.contains("up to<span") && subtitle.contains("75%~90%</span>Rebate Ratio")) << subtitle.toStdString();
     }
     reveal("rebateScroll", "rebateRecordSection");
     page->screenshot(shot("rebate_page_records"));

@@ -165,10 +165,11 @@ BasePage {
                     width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
                     objectName: "rebateSubtitle"
                     // Rich text for the highlight's own size and weight; every run is the app's own text.
+                    // The three runs are written together, as each catalogue spaces them.
                     textFormat: Text.RichText
-                    text: SafeMarkup.styled(Lt.words([Lt.text("contract_rebate_subtitle_prefix"),
-                                                      "<span style=\"color:#00D9FF; font-size:" + ScreenUtil.sp(18) + "px; font-weight:600\">75%~90%</span>",
-                                                      Lt.text("contract_rebate_rebate_rate")]))
+                    text: SafeMarkup.styled(Lt.text("contract_rebate_subtitle_prefix")
+                                            + "<span style=\"color:#00D9FF; font-size:" + ScreenUtil.sp(18) + "px; font-weight:600\">75%~90%</span>"
+                                            + Lt.text("contract_rebate_rebate_rate"))
                     pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary
                 }
                 StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_invite_trade_tip"); weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
