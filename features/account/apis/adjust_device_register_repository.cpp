@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "platform/core/ordered_json.h"
 #include "platform/vendors/attribution/adjust_sdk.h"
 
 namespace {
@@ -15,11 +16,12 @@ QCoro::Task<> report(qint64 userId)
             co_return;
         ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading();
         o.errorCallback = hideApiError;
-        QJsonObject body;
-        body.insert(QStringLiteral("userId"), userId);
-        body.insert(QStringLiteral("deviceId"), *adid);
-        body.insert(QStringLiteral("osType"), QStringLiteral("ios"));
-        o.data = QJsonValue(body);
+        // In this key order: a QJsonObject would sort them.
+        OrderedJson body = OrderedJson::object();
+        body["userId"] = userId;
+        body["deviceId"] = adid->toStdString();
+        body["osType"] = "ios";
+        o.data = dumpCompact(body);
         co_await ApiClient::instance().post(QStringLiteral("/v1/track/public/adjust/device/register"), std::move(o));
     } catch (const std::exception& e) {
         // Attribution only: the next sign-in registers the device again.
