@@ -509,6 +509,9 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     ASSERT_GT(held, 0);
     EXPECT_EQ(page->text("myTeamAiTab1"), QString("AI Daily(%1)").arg(held));
     EXPECT_FALSE(page->shown("myTeamPerformanceEmpty"));
+    // "Holding", the days and "Days" run together.
+    EXPECT_TRUE(QRegularExpression("^Holding\\d+Days$").match(d->currentRows().first().toMap().value("holding").toString()).hasMatch())
+        << d->currentRows().first().toMap().value("holding").toString().toStdString();
     page->screenshot(shot("my_team_detail_ai_daily"));
     d->openFilter();
     ASSERT_TRUE(page->waitFor([&] { return page->shown("teamCategorySheet") != nullptr; }));
@@ -558,6 +561,12 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     const qsizetype fixed = d->aiRegularList()->orderInfoList->size();
     ASSERT_GT(fixed, 0);
     EXPECT_EQ(page->text("myTeamAiTab0"), QString("DA30-360D (%1)").arg(fixed));
+    {
+        // "Remaining", the days and "Days" run together, and the date runs into "Maturity".
+        const QVariantMap row = d->regularRows().first().toMap();
+        EXPECT_TRUE(QRegularExpression("^Remaining\\d+Days$").match(row.value("remaining").toString()).hasMatch()) << row.value("remaining").toString().toStdString();
+        EXPECT_TRUE(QRegularExpression("\\dMaturity$").match(row.value("date").toString()).hasMatch()) << row.value("date").toString().toStdString();
+    }
     page->screenshot(shot("my_team_detail_da30"));
     d->setTab(2);
     // The busy member (VIP2 in the sandbox) holds node level 1 both ways: two "Node Level" rows.

@@ -317,6 +317,7 @@ TEST_P(TeamLevelPagesTest, ReleaseRecordKeepsItsTypeAndRangeForTheNextOpening)
     EXPECT_EQ(s->items().size(), 10);
     EXPECT_NEAR(s->items().first().toMap().value("progress").toDouble(), 200.0 / 1095, 1e-9);
     page->settle();
+    EXPECT_EQ(page->text("myTeamReleaseDays"), "/1095Days") << "written together";
     page->screenshot(shot("team_release_record"));
 
     ASSERT_TRUE(page->tapShown("myTeamReleaseType"));

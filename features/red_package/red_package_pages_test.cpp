@@ -452,7 +452,7 @@ TEST_P(RedPackagePagesTest, PosterWithoutAReceiveUrlSaysTheCodeCouldNotBeDrawn)
     ASSERT_TRUE(appears("posterQrFailed"));
     idle();
     EXPECT_FALSE(shown("posterQr"));
-    EXPECT_EQ(textOf("posterSenderLine"), "ab Sent you a Red Packet");
+    EXPECT_EQ(textOf("posterSenderLine"), "abSent you a Red Packet");
     page->screenshot(shot("red_packet_poster_no_url"));
     Router::instance().closeDialog();
     ASSERT_TRUE(idle());

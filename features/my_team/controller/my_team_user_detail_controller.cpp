@@ -255,8 +255,9 @@ QVariantList MyTeamUserDetailController::regularRows() const
     for (const AiRegularListItemDataOrderInfoList& o : *_regular->orderInfoList)
         out.append(QVariantMap{{"amount", twoAi(o.currencyQuantity.text()) + " USDQ"},
                                {"product", o.productName.value_or(QString())},
-                               {"remaining", ltWords({lt("my_team_remaining_period"), QString::number(o.remainingPeriod.value_or(0)), lt("ai_text_days")})},
-                               {"date", ltWords({MyUtils::getDateTimeStrWithoutDay(o.expirationDate.value_or(0)), lt("ai_text_expired")})}});
+                               // Written together as designed: "Remaining30Days", "2025-01-01Maturity".
+                               {"remaining", lt("my_team_remaining_period") + QString::number(o.remainingPeriod.value_or(0)) + lt("ai_text_days")},
+                               {"date", MyUtils::getDateTimeStrWithoutDay(o.expirationDate.value_or(0)) + lt("ai_text_expired")}});
     return out;
 }
 
@@ -270,7 +271,7 @@ QVariantList MyTeamUserDetailController::currentRows() const
         const QString qty = QString::number(o.totalQuantity.value_or(0));
         out.append(QVariantMap{{"amount", qty + " " + coin},
                                {"fiat", getFiatAmountNew(qty, coin)},
-                               {"holding", ltWords({lt("ai_text_holding"), QString::number(o.overPeriod.value_or(0)), lt("ai_text_days")})},
+                               {"holding", lt("ai_text_holding") + QString::number(o.overPeriod.value_or(0)) + lt("ai_text_days")},
                                {"date", MyUtils::getDateTimeStrWithoutDay(o.createDate.value_or(0)) + " " + lt("chat_new_group_create_hint")}});
     }
     return out;

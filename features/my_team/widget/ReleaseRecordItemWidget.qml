@@ -34,7 +34,7 @@ Column {
             Row {
                 anchors.right: parent.right; spacing: 0
                 StyledText { text: root.row.releasedDays; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
-                StyledText { objectName: "myTeamReleaseDays"; text: Lt.words(["/" + root.row.totalDays, Lt.text("ai_text_days")]); pixelSize: ScreenUtil.sp(12); color: "#808080" }
+                StyledText { objectName: "myTeamReleaseDays"; text: "/" + root.row.totalDays + Lt.text("ai_text_days"); pixelSize: ScreenUtil.sp(12); color: "#808080" }
                 Item { width: 2; height: 1 }
                 Image { anchors.verticalCenter: parent.verticalCenter; width: 11; height: 11; sourceSize.width: 11; source: "qrc:/assets/images/my_team/my_team_import_img.svg" }
             }

@@ -75,7 +75,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
-                        text: Lt.words([root.senderName, Lt.text("red_package_sent_to_you")])
+                        text: root.senderName + Lt.text("red_package_sent_to_you") // run together, as designed
                         color: AppTheme.colors.staticBlack
                         font.pointSize: ScreenUtil.spFont(12)
                     }
