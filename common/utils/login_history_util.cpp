@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/utils/validate_util.h"
+#include "platform/core/ordered_json.h"
 #include "platform/preferences/preferences.h"
 
 #include <QJsonArray>
@@ -25,14 +26,20 @@ void store(const QList<LoginHistoryEntry>& list)
     Preferences* prefs = Preferences::instance();
     if (!prefs)
         return;
-    QJsonArray a;
+    // Each entry reads "type", "account", "countryCode" in this order, then anything else it carries.
+    static const QStringList kOrder{QStringLiteral("type"), QStringLiteral("account"), QStringLiteral("countryCode")};
+    OrderedJson a = OrderedJson::array();
     for (const LoginHistoryEntry& e : list) {
-        QJsonObject o;
+        OrderedJson o = OrderedJson::object();
+        for (const QString& k : kOrder)
+            if (e.contains(k))
+                o[k.toStdString()] = e.value(k).toStdString();
         for (auto it = e.begin(); it != e.end(); ++it)
-            o.insert(it.key(), it.value());
-        a.append(o);
+            if (!kOrder.contains(it.key()))
+                o[it.key().toStdString()] = it.value().toStdString();
+        a.push_back(std::move(o));
     }
-    prefs->setString(LoginHistoryUtil::key, QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact)));
+    prefs->setString(LoginHistoryUtil::key, dumpCompactString(a));
 }
 
 } // namespace

@@ -22,7 +22,9 @@ TEST_F(LoginHistoryTest, KeepsEightAccountsAndConvertsTheOldList)
     EXPECT_EQ(converted.at(0).value("type"), "phone");
     EXPECT_EQ(converted.at(0).value("countryCode"), "86");
     EXPECT_EQ(converted.at(1).value("type"), "email");
-    EXPECT_FALSE(Preferences::instance()->getString(LoginHistoryUtil::key, QString()).isEmpty());
+    EXPECT_EQ(Preferences::instance()->getString(LoginHistoryUtil::key, QString()),
+              R"([{"type":"phone","account":"13800000000","countryCode":"86"},{"type":"email","account":"a@b.io","countryCode":""}])")
+        << "each entry written type, account, country code";
 
     LoginHistoryUtil::saveLoginHistory("+123", "1");
     EXPECT_EQ(LoginHistoryUtil::getAccountLoginHistory().size(), 2) << "neither a phone number nor an e-mail";
