@@ -785,6 +785,17 @@ TEST_F(AccountFlowTest, APasskeyAssertionGoesOutAsACredentialInItsKeyOrder)
                           R"("signature":"sg","userHandle":"uh"},"clientExtensionResults":{},"type":"public-key"})");
 }
 
+TEST_F(AccountFlowTest, TheProviderTwoStepTokenRequestKeepsItsKeyOrder)
+{
+    QByteArray body;
+    sandbox().addRoute("POST", "/v1/uaa/authorize/loginBy2FaNew", [&body](const SandboxRequest& r) {
+        body = r.body;
+        return SandboxReply::fail(500, "no");
+    });
+    EXPECT_FALSE(run(AuthorizeRepository::loginBy2FaNew("g@ravu.test", "r1", 1)));
+    EXPECT_EQ(body, R"({"faResultId":"r1","email":"g@ravu.test","oauthType":1,"oauthStep":2})");
+}
+
 /// A device whose passkey layer breaks off with a fault of its own, no standard exception.
 class BreakingAuthenticator : public PasskeyAuthenticator
 {

@@ -2,6 +2,7 @@
 #include "features/account/apis/user_repository.h"
 
 #include "common/network/interceptors/common_interceptor.h"
+#include "platform/core/ordered_json.h"
 #include "platform/core/url_path.h"
 #include "common/service/user_service.h"
 #include "features/account/models/fa_record_answer.h"
@@ -88,12 +89,13 @@ QCoro::Task<std::optional<AuthorizeToken>> AuthorizeRepository::loginBy2Fa(QStri
 QCoro::Task<std::optional<AuthorizeToken>> AuthorizeRepository::loginBy2FaNew(QString email, QString faResultId,
                                                                               int oauthType)
 {
-    QJsonObject body;
-    body.insert(QStringLiteral("faResultId"), faResultId);
-    body.insert(QStringLiteral("email"), email);
-    body.insert(QStringLiteral("oauthType"), oauthType);
-    body.insert(QStringLiteral("oauthStep"), 2);
-    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
+    // In this key order: a QJsonObject would sort them.
+    OrderedJson body = OrderedJson::object();
+    body["faResultId"] = faResultId.toStdString();
+    body["email"] = email.toStdString();
+    body["oauthType"] = oauthType;
+    body["oauthStep"] = 2;
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(dumpCompact(body));
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/loginBy2FaNew"), std::move(o));
     co_return tokenOf(data);
 }
