@@ -86,6 +86,26 @@ TEST_P(DialogsPageTest, OkDialogClosesBeforeOkActsAndCancelActsBeforeClosing)
     QCoro::waitFor(closed2);
 }
 
+TEST_P(DialogsPageTest, StatedLineHeightsAreMultiplesOfTheTextSize)
+{
+    // A proportional line height multiplies the font's own (taller) line, so a one-line text would stand
+    // about a third too high: the line box must be the stated multiple of the text size itself.
+    OkDialogOptions o;
+    o.title = "Cancel all orders";
+    o.content = "Only a body";
+    auto closed = showOkDialog(nullptr, o);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("okDialogContent"); }));
+    struct Row { const char* name; double pixels; double line; };
+    for (const Row& r : {Row{"okDialogTitle", 16, 24}, Row{"okDialogContent", 14, 20}}) {
+        QQuickItem* text = page().item(r.name);
+        EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(text->property("font").value<QFont>()), r.pixels) << r.name;
+        EXPECT_NEAR(text->property("lineHeight").toReal(), r.line, 0.01) << r.name;
+        EXPECT_NEAR(text->property("implicitHeight").toReal(), r.line, 0.5) << r.name << ": one line is one line box";
+    }
+    page().tap("okDialogOk");
+    QCoro::waitFor(closed);
+}
+
 TEST_P(DialogsPageTest, TipPictureConfirmationWithWidgetsConstraintsAndPadding)
 {
     // Cancel all orders: the tip picture above a centred title; a title widget is not shown then.
