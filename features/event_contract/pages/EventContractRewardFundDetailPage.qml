@@ -92,7 +92,8 @@ BasePage {
                         width: parent.width
                         textFormat: Text.StyledText
                         wrapMode: Text.Wrap
-                        lineHeight: 1.35
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: 1.35 * ScreenUtil.fontPixels(font)
                         font.pointSize: ScreenUtil.spFont(14)
                         color: AppTheme.colors.textSecondary
                         // The reward follows the lead directly, without a blank.

@@ -48,7 +48,8 @@ Column {
                         color: tab.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                         font.pointSize: ScreenUtil.spFont(14)
                         font.weight: tab.chosen ? Font.DemiBold : Font.Medium
-                        lineHeight: 1.2
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: 1.2 * ScreenUtil.fontPixels(font)
                     }
                     // A fixed-width underline centred under the label, on the box's bottom edge.
                     Rectangle {

@@ -155,17 +155,17 @@ Item {
                         Text {
                             objectName: "ecRewardStatLabel" + index
                             width: parent.width - parent.leftPadding - parent.rightPadding
-                            height: Math.ceil(fontMetrics.height * 1.25 * 2)
+                            height: Math.ceil(2 * 1.25 * ScreenUtil.fontPixels(font))
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             text: Lt.text(modelData.label)
                             color: AppTheme.colors.textTertiary
                             font.pointSize: ScreenUtil.spFont(9)
-                            lineHeight: 1.25
+                            lineHeightMode: Text.FixedHeight
+                            lineHeight: 1.25 * ScreenUtil.fontPixels(font)
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             horizontalAlignment: modelData.align
-                            FontMetrics { id: fontMetrics; font.pointSize: ScreenUtil.spFont(9) }
                         }
                         Text {
                             objectName: "ecRewardStatValue" + index

@@ -65,7 +65,8 @@ Rectangle {
                     wrapMode: Text.Wrap
                     objectName: "financeAutoBalanceParagraph"
                     textFormat: Text.RichText
-                    lineHeight: 1.6
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 1.6 * ScreenUtil.fontPixels(font)
                     text: SafeMarkup.styled(root.highlight(modelData))
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(11)

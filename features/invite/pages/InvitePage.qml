@@ -83,7 +83,8 @@ BasePage {
                     objectName: "inviteDesc"
                     width: parent.width
                     wrapMode: Text.Wrap
-                    lineHeight: 1.8
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 1.8 * ScreenUtil.fontPixels(font)
                     text: Lt.text("invite_desc")
                     pixelSize: ScreenUtil.sp(14)
                     color: AppTheme.colors.textTertiary
