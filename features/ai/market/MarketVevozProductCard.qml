@@ -132,7 +132,8 @@ Rectangle {
                             text: chip.modelData.text || ""
                             font.weight: Font.Medium
                             font.pointSize: ScreenUtil.spFont(10)
-                            lineHeight: 1.0
+                            lineHeightMode: Text.FixedHeight
+                            lineHeight: 1.0 * ScreenUtil.fontPixels(font)
                         }
                     }
                 }

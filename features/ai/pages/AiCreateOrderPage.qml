@@ -788,7 +788,8 @@ BasePage {
                                 text: root.ctrl.isMintProduct ? Lt.text("ai_invest_process_content") : Lt.text("ai_invest_steps")
                                 look: "secondary"
                                 size: 12
-                                lineHeight: 1.3
+                                lineHeightMode: Text.FixedHeight
+                                lineHeight: 1.3 * ScreenUtil.fontPixels(font)
                             }
                             AiRateTable {
                                 objectName: "aiOrderPayoutTable"
@@ -810,7 +811,8 @@ BasePage {
                                 text: root.ctrl.isMintProduct ? Lt.text("ai_text_fixed_profit_rules") : Lt.text("ai_text_flexible_profit_rules")
                                 look: "secondary"
                                 size: 12
-                                lineHeight: 1.3
+                                lineHeightMode: Text.FixedHeight
+                                lineHeight: 1.3 * ScreenUtil.fontPixels(font)
                             }
                             AiRateTable {
                                 objectName: "aiOrderWeeklyRateTable"

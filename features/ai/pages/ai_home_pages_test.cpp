@@ -574,7 +574,7 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
             EXPECT_EQ(page().text("aiProfitRulesTitle"), "AI Daily Earnings Rules");
             EXPECT_EQ(page().item("aiProfitRulesTitle")->property("font").value<QFont>().weight(), QFont::Bold);
             EXPECT_TRUE(page().exists("aiProfitRulesClose"));
-            EXPECT_EQ(page().item("aiProfitRulesText")->property("lineHeight").toReal(), 2.0);
+            EXPECT_EQ(page().item("aiProfitRulesText")->property("lineHeight").toReal(), 2 * 14.0) << "twice the 14 text size";
             EXPECT_EQ(page().item("aiProfitRulesWeek_5")->height(), 32);
             EXPECT_FALSE(page().exists("aiProfitRulesWeek_6"));
             EXPECT_EQ(page().item("aiProfitRulesWeeklyHead")->property("color").value<QColor>(),

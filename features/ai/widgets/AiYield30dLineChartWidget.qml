@@ -183,7 +183,8 @@ Item {
                 font.family: AppTheme.fontFamily
                 font.weight: Font.DemiBold
                 font.pointSize: ScreenUtil.spFont(12)
-                lineHeight: 1.2
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 1.2 * ScreenUtil.fontPixels(font)
             }
         }
         MouseArea {

@@ -83,7 +83,8 @@ Rectangle {
                 width: parent.width
                 text: Lt.text("ai_text_flexible_profit_rules")
                 size: 14
-                lineHeight: 2
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 2 * ScreenUtil.fontPixels(font)
             }
             // The rate by holding week, in a bordered box 6 below the rules.
             Rectangle {
