@@ -92,7 +92,8 @@ BasePage {
                 textFormat: Text.PlainText
                 text: root.ctl ? root.ctl.content : ""
                 pixelSize: ScreenUtil.sp(15)
-                lineHeight: 1.4
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 1.4 * ScreenUtil.fontPixels(font)
                 color: AppTheme.colors.textPrimary
             }
             StyledText {

@@ -151,7 +151,8 @@ Item {
                             pixelSize: ScreenUtil.sp(32)
                             fontSizeMode: Text.HorizontalFit
                             minimumPointSize: ScreenUtil.pxFont(ScreenUtil.sp(12))
-                            lineHeight: 1.0
+                            lineHeightMode: Text.FixedHeight
+                            lineHeight: 1.0 * ScreenUtil.fontPixels(font)
                             color: AppTheme.colors.textPrimary
                         }
                         Row {

@@ -57,7 +57,7 @@ BasePage {
     component DoneMark: Row {
         spacing: 4
         Image { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; sourceSize.width: 16; source: "qrc:/assets/images/my_team/my_team_single_check_img.svg" }
-        StyledText { text: Lt.text("ai_text_completed"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#7CEBFF"; lineHeight: 1.25 }
+        StyledText { text: Lt.text("ai_text_completed"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#7CEBFF"; lineHeightMode: Text.FixedHeight; lineHeight: 1.25 * ScreenUtil.fontPixels(font) }
     }
 
     component TempBox: Rectangle {
@@ -311,7 +311,7 @@ BasePage {
                                 required property var modelData
                                 spacing: 3
                                 Rectangle { y: 2; width: 8; height: 8; radius: 4; color: modelData[0] }
-                                StyledText { width: Math.min(implicitWidth, 92); wrapMode: Text.Wrap; text: Lt.text(modelData[1]); weight: "semiBold"; pixelSize: ScreenUtil.sp(10); lineHeight: 1.2; color: AppTheme.colors.textPrimary }
+                                StyledText { width: Math.min(implicitWidth, 92); wrapMode: Text.Wrap; text: Lt.text(modelData[1]); weight: "semiBold"; pixelSize: ScreenUtil.sp(10); lineHeightMode: Text.FixedHeight; lineHeight: 1.2 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
                             }
                         }
                     }
@@ -374,7 +374,7 @@ BasePage {
                             Row {
                                 anchors.centerIn: parent; spacing: 6
                                 Image { width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_mainmenu_level_fill" + (page.dark ? "_dark" : "") + ".svg" }
-                                StyledText { id: progressTitle; objectName: "myTeamUserLevelProgressTitle"; width: Math.min(implicitWidth, 250); wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: page.st ? page.st.progressTitle : ""; weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeight: 1.5; color: AppTheme.colors.textPrimary }
+                                StyledText { id: progressTitle; objectName: "myTeamUserLevelProgressTitle"; width: Math.min(implicitWidth, 250); wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: page.st ? page.st.progressTitle : ""; weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeightMode: Text.FixedHeight; lineHeight: 1.5 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
                             }
                         }
 
@@ -471,7 +471,7 @@ BasePage {
                             Row {
                                 anchors.horizontalCenter: parent.horizontalCenter; y: 16; spacing: 6
                                 Image { width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_vip_diamond_fill" + (page.dark ? "_dark" : "") + ".svg" }
-                                StyledText { id: tableTitle; text: Lt.text("vip_intro_title"); weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeight: 1.5; color: AppTheme.colors.textPrimary }
+                                StyledText { id: tableTitle; text: Lt.text("vip_intro_title"); weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeightMode: Text.FixedHeight; lineHeight: 1.5 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
                             }
                         }
                         Item {
@@ -608,7 +608,7 @@ BasePage {
                         Column {
                             x: 16; width: parent.width - 32; topPadding: 8; bottomPadding: 8
                             StyledText { text: Lt.text("my_team_remark") + ":"; pixelSize: ScreenUtil.sp(12); lineHeight: 2; color: AppTheme.colors.textTertiary }
-                            StyledText { objectName: "myTeamUserLevelRemark"; width: parent.width; wrapMode: Text.Wrap; text: Lt.text("vip_notes_multiline"); pixelSize: ScreenUtil.sp(12); lineHeight: 2; color: AppTheme.colors.textSecondary }
+                            StyledText { objectName: "myTeamUserLevelRemark"; width: parent.width; wrapMode: Text.Wrap; text: Lt.text("vip_notes_multiline"); pixelSize: ScreenUtil.sp(12); lineHeightMode: Text.FixedHeight; lineHeight: 2 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textSecondary }
                         }
                     }
                 }

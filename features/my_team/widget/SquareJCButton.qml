@@ -19,7 +19,8 @@ Rectangle {
         minimumPointSize: ScreenUtil.spFont(12)
         text: root.text
         weight: "medium"
-        lineHeight: 1.1
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 1.1 * ScreenUtil.fontPixels(font)
         pixelSize: ScreenUtil.sp(root.fontSize)
         color: root.textColor
     }

@@ -77,7 +77,8 @@ BasePage {
                     wrapMode: Text.Wrap
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(12)
-                    lineHeight: 1.4
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 1.4 * ScreenUtil.fontPixels(font)
                     color: AppTheme.colors.textPrimary
                     textFormat: Text.StyledText
                     text: SafeMarkup.styled(Lt.format("ravu_card_pay_fail_tips", ["<a href=\"t\"><font color=\"" + sheet.green + "\">" + Lt.text("ravu_card_pay_fail_highlight").replace(/>/g, "&gt;") + "</font></a>"]))

@@ -45,7 +45,8 @@ BasePage {
             text: Lt.text(page.physical ? "visa_physical_card_submission_success_message" : "visa_account_6")
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(14)
-            lineHeight: 1.3
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 1.3 * ScreenUtil.fontPixels(font)
         }
         Item { width: 1; height: 16 }
         Rectangle {

@@ -45,7 +45,8 @@ BasePage {
         font.pointSize: ScreenUtil.spFont(12)
         font.weight: Font.Medium
         color: AppTheme.colors.textSecondary
-        lineHeight: 1.57
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 1.57 * ScreenUtil.fontPixels(font)
         textFormat: Text.StyledText
         linkColor: page.brand
         text: SafeMarkup.styled(ht.highlight === "" ? ht.esc(ht.full)
