@@ -128,7 +128,8 @@ Flickable {
             text: Lt.text("k_line_introduction_tips")
             font.family: AppTheme.fontFamily
             font.pointSize: ScreenUtil.pxFont(12)
-            lineHeight: 1.73
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 1.73 * ScreenUtil.fontPixels(font)
             color: AppTheme.colors.textTertiary
         }
         Item { width: 1; height: 12; visible: intro.visible }
@@ -145,7 +146,8 @@ Flickable {
             onLinkActivated: {}
             font.family: AppTheme.fontFamily
             font.pointSize: ScreenUtil.pxFont(14)
-            lineHeight: 1.4
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 1.4 * ScreenUtil.fontPixels(font)
             color: AppTheme.colors.textPrimary
         }
         Item { width: 1; height: 30 }

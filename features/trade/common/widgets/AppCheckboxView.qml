@@ -36,7 +36,8 @@ CustomInkWell {
             visible: root.label.length > 0
             anchors.verticalCenter: parent.verticalCenter
             token: root.labelToken
-            lineHeight: 1.3333333333333333
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 1.3333333333333333 * ScreenUtil.fontPixels(font)
             text: root.label
         }
     }

@@ -87,7 +87,8 @@ Item {
                             text: tab.modelData
                             font.family: AppTheme.fontFamily
                             font.pointSize: ScreenUtil.spFont(10)
-                            lineHeight: 1.4
+                            lineHeightMode: Text.FixedHeight
+                            lineHeight: 1.4 * ScreenUtil.fontPixels(font)
                             color: tab.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                         }
                     }

@@ -23,7 +23,7 @@ Flickable {
                 width: column.width
                 spacing: ScreenUtil.w(6)
                 StyledText { text: modelData.heading; weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
-                StyledText { width: parent.width; text: modelData.text; pixelSize: ScreenUtil.sp(12); lineHeight: 1.6; color: AppTheme.colors.textSecondary; wrapMode: Text.Wrap }
+                StyledText { width: parent.width; text: modelData.text; pixelSize: ScreenUtil.sp(12); lineHeightMode: Text.FixedHeight; lineHeight: 1.6 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textSecondary; wrapMode: Text.Wrap }
             }
         }
     }

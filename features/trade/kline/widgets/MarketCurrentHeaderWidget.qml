@@ -67,7 +67,8 @@ Item {
                 width: root.compact ? implicitWidth : left.width
                 fontSizeMode: root.compact ? Text.FixedSize : Text.HorizontalFit
                 minimumPointSize: Math.max(1, root.textPoints(12))
-                lineHeight: 1.0
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 1.0 * ScreenUtil.fontPixels(font)
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.lastPrice : "--"
                 font.family: AppTheme.fontFamily
@@ -203,7 +204,8 @@ Item {
                     anchors.verticalCenter: root.compact ? undefined : parent.verticalCenter
                     height: root.compact ? 15 : implicitHeight
                     verticalAlignment: Text.AlignVCenter
-                    lineHeight: 1.0
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 1.0 * ScreenUtil.fontPixels(font)
                     textFormat: Text.PlainText
                     text: cell.caption
                     font.family: AppTheme.fontFamily
@@ -219,7 +221,8 @@ Item {
                     anchors.verticalCenter: root.compact ? undefined : parent.verticalCenter
                     height: root.compact ? 15 : implicitHeight
                     verticalAlignment: Text.AlignVCenter
-                    lineHeight: 1.0
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 1.0 * ScreenUtil.fontPixels(font)
                     textFormat: Text.PlainText
                     text: cell.value
                     font.family: AppTheme.fontFamily

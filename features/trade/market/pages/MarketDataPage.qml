@@ -242,7 +242,8 @@ BasePage {
                                             font.family: AppTheme.fontFamily
                                             font.bold: true
                                             font.pointSize: ScreenUtil.spFont(12)
-                                            lineHeight: 1.0
+                                            lineHeightMode: Text.FixedHeight
+                                            lineHeight: 1.0 * ScreenUtil.fontPixels(font)
                                         }
                                     }
                                 }

@@ -27,7 +27,8 @@ Item {
             font.family: AppTheme.fontFamily
             font.pointSize: ScreenUtil.pxFont(13)
             font.weight: Font.Normal
-            lineHeight: 1.0
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 1.0 * ScreenUtil.fontPixels(font)
             color: AppTheme.colors.textTertiary
         }
 
