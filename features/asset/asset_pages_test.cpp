@@ -442,8 +442,8 @@ TEST_P(AssetPageTest, TheTabsActionsOpenTheirRoutes)
     Router::instance().setRoutes(RouterName::routerNames());
     ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return asset->hasBalance() && shows("overviewAction_transfer"); }));
-    // An action is at least 70 high under its 4 top margin.
-    EXPECT_GE(page->item("overviewAction_transfer")->height(), 74.0);
+    // An action is at least 70 high under its 4 top margin (to the float: the caption's line is 1.2 x 12).
+    EXPECT_GE(page->item("overviewAction_transfer")->height(), 74.0 - 1e-6);
     struct Case
     {
         int tab;

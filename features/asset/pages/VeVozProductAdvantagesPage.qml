@@ -644,7 +644,8 @@ BasePage {
                                     color: "#070808"
                                     font.pointSize: ScreenUtil.spFont(14)
                                     font.weight: Font.DemiBold
-                                    lineHeight: 16 / 14
+                                    lineHeightMode: Text.FixedHeight
+                                    lineHeight: 16 / 14 * ScreenUtil.fontPixels(font)
                                 }
                                 // The arrow points up while open and turns half a turn to fold.
                                 ThemedImage {

@@ -47,7 +47,8 @@ Column {
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(12)
         font.weight: Font.Medium
-        lineHeight: 1.2
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 1.2 * ScreenUtil.fontPixels(font)
     }
     TapHandler { onTapped: root.tapped() }
 }

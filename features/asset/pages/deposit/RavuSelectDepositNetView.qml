@@ -38,7 +38,8 @@ Item {
                             opacity: modelData.usable ? 1 : 0.5
                             font.pointSize: ScreenUtil.spFont(16)
                             font.weight: Font.Medium
-                            lineHeight: 1.5
+                            lineHeightMode: Text.FixedHeight
+                            lineHeight: 1.5 * ScreenUtil.fontPixels(font)
                         }
                         Rectangle {
                             visible: !modelData.usable
