@@ -607,7 +607,7 @@ BasePage {
                         // Remark.
                         Column {
                             x: 16; width: parent.width - 32; topPadding: 8; bottomPadding: 8
-                            StyledText { text: Lt.text("my_team_remark") + ":"; pixelSize: ScreenUtil.sp(12); lineHeight: 2; color: AppTheme.colors.textTertiary }
+                            StyledText { text: Lt.text("my_team_remark") + ":"; pixelSize: ScreenUtil.sp(12); lineHeightMode: Text.FixedHeight; lineHeight: 2 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textTertiary }
                             StyledText { objectName: "myTeamUserLevelRemark"; width: parent.width; wrapMode: Text.Wrap; text: Lt.text("vip_notes_multiline"); pixelSize: ScreenUtil.sp(12); lineHeightMode: Text.FixedHeight; lineHeight: 2 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textSecondary }
                         }
                     }
