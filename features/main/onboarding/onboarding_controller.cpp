@@ -41,7 +41,7 @@ void OnboardingController::setCurrentPage(int page)
     updateProperty(this, _currentPage, page, &OnboardingController::currentPageChanged);
 }
 
-void OnboardingController::onPagePosition(double position)
+void OnboardingController::pageListener(double position)
 {
     const int page = onboardingPageFromPosition(position);
     logger.d(QStringLiteral("page=====:%1   curPage:%2").arg(position).arg(page));

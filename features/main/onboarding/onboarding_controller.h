@@ -33,7 +33,7 @@ public:
     int currentPage() const { return _currentPage; }
     void setCurrentPage(int page);
     /// The page view's position changed.
-    Q_INVOKABLE void onPagePosition(double position);
+    Q_INVOKABLE void pageListener(double position);
 
     Q_INVOKABLE void onSkip() { _onJumpToHome(); }
     Q_INVOKABLE void onJumpToLogin();

@@ -92,7 +92,8 @@ Rectangle {
             VideoClip {
                 objectName: "splashVideo"
                 anchors.fill: parent
-                cover: !pageState.foldable
+                // Fitted inside at the clip's own aspect ratio, on every screen.
+                cover: false
                 player: page.controller ? page.controller.splashPlayer : null
                 // Empty, without a spinner, until the splash clip is ready.
                 busyWhileInitialising: false

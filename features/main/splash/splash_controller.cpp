@@ -119,7 +119,7 @@ void SplashController::saveLocalOnboardingKey()
     OnboardingController::saveLocalOnboardingKey();
 }
 
-void SplashController::onPagePosition(double position)
+void SplashController::pageListener(double position)
 {
     const int page = onboardingPageFromPosition(position);
     logger.d(QStringLiteral("page=====:%1   curPage:%2").arg(position).arg(page));
