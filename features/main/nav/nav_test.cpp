@@ -5,6 +5,7 @@
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
 #include "features/account/preference/preference_about_controller.h"
+#include "platform/core/ordered_json.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/main_fixture_test.h"
@@ -372,7 +373,9 @@ TEST(AppVersionInfoTest, ReadsTypedFieldsAndPicksTheLatestVersion)
     EXPECT_EQ(info.latestVersion(), "1.9.0");
     info.currentBuild = 120;
     EXPECT_EQ(info.latestVersion(), "2.0.0");
-    EXPECT_EQ(info.toJson().keys().size(), 5);
+    EXPECT_EQ(dumpCompactString(info.toJson()),
+              QStringLiteral("{\"url\":\"https://store.example/app\",\"description\":null,\"version\":\"2.0.0\","
+                             "\"build\":121,\"alertType\":null}"));
 }
 
 TEST_F(NavTest, VersionCheckOffersANewerBuildUntilDismissed)
