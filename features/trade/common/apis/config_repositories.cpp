@@ -123,16 +123,16 @@ QCoro::Task<Request::Response> HomeRequest::symbol(std::optional<QString> versio
         co_return co_await whole;
     }
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), QVariant()},
-                            {QStringLiteral("symbols"), QVariant()},
-                            {QStringLiteral("version"), queryValue(version)}};
+    args.query({{QStringLiteral("symbol"), QVariant()},
+                {QStringLiteral("symbols"), QVariant()},
+                {QStringLiteral("version"), queryValue(version)}});
     co_return co_await Request::instance().get(market + QStringLiteral("/public/symbol"), args);
 }
 
 QCoro::Task<Request::Response> HomeRequest::futuresSymbol(bool coin, std::optional<QString> version)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("version"), queryValue(version)}};
+    args.query({{QStringLiteral("version"), queryValue(version)}});
     const QString path = QStringLiteral("/") + (coin ? QStringLiteral("v1/future-c") : QStringLiteral("v1/future-u")) +
                          QStringLiteral("/market/v2/public/symbol/list");
     co_return co_await Request::instance().get(path, args);
@@ -141,7 +141,7 @@ QCoro::Task<Request::Response> HomeRequest::futuresSymbol(bool coin, std::option
 QCoro::Task<Request::Response> HomeRequest::currencies(std::optional<QString> version)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("version"), queryValue(version)}};
+    args.query({{QStringLiteral("version"), queryValue(version)}});
     co_return co_await Request::instance().get(balance + QStringLiteral("/public/currencies"), args);
 }
 
