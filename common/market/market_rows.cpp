@@ -122,9 +122,9 @@ TopSymbolModel TopSymbolModel::fromJson(const QJsonObject& j)
     return topSymbolFields().read(j);
 }
 
-QJsonObject TopSymbolModel::toJson() const
+OrderedJson TopSymbolModel::toJson() const
 {
-    return topSymbolFields().write(*this, json_record::Absent::null);
+    return topSymbolFields().writeOrdered(*this, json_record::Absent::null);
 }
 
 MarketTopSymbol MarketTopSymbol::fromJson(const QJsonObject& j)

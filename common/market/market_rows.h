@@ -90,7 +90,8 @@ struct TopSymbolModel
     std::optional<QString> symbol;
     std::optional<qint64> sort, startTime, endTime;
     static TopSymbolModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// All seven keys in the order id, marketTopId, symbolId, symbol, sort, startTime, endTime; absent as null.
+    OrderedJson toJson() const;
     bool operator==(const TopSymbolModel&) const = default;
 };
 
