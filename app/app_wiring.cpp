@@ -51,6 +51,7 @@ namespace {
 void installJsBridgeServices()
 {
     JsBridgeServices s;
+    s.tabShellRegistered = []() { return RavuBottomNavBarController::find() != nullptr; };
     s.goToTradeTab = [](const QString& subTab) {
         RavuBottomNavBarController* bar = RavuBottomNavBarController::find();
         if (!bar)

@@ -112,7 +112,7 @@ void RavuJsApi::setServices(JsBridgeServices services)
 {
     JsBridgeServices& s = installedServices<JsBridgeServices>();
     s = std::move(services);
-    InjectionPoints::report(QStringLiteral("RavuJsApi::setServices"), {{"goToTradeTab", bool(s.goToTradeTab)}, {"switchAssetTab", bool(s.switchAssetTab)}, {"showNodeInvitePoster", bool(s.showNodeInvitePoster)}, {"inviteCode", bool(s.inviteCode)}, {"inviteLink", bool(s.inviteLink)}, {"inviteNewLink", bool(s.inviteNewLink)}, {"showShareSheet", bool(s.showShareSheet)}, {"cardOpenParamsKyc", bool(s.cardOpenParamsKyc)}, {"cardOpeningCheck", bool(s.cardOpeningCheck)}, {"removeDepositMethodController", bool(s.removeDepositMethodController)}, {"refreshUserInfo", bool(s.refreshUserInfo)}, {"markNextRouteEntrySource", bool(s.markNextRouteEntrySource)}, {"setLoginJumpPage", bool(s.setLoginJumpPage)}, {"osVersion", bool(s.osVersion)}});
+    InjectionPoints::report(QStringLiteral("RavuJsApi::setServices"), {{"tabShellRegistered", bool(s.tabShellRegistered)}, {"goToTradeTab", bool(s.goToTradeTab)}, {"switchAssetTab", bool(s.switchAssetTab)}, {"showNodeInvitePoster", bool(s.showNodeInvitePoster)}, {"inviteCode", bool(s.inviteCode)}, {"inviteLink", bool(s.inviteLink)}, {"inviteNewLink", bool(s.inviteNewLink)}, {"showShareSheet", bool(s.showShareSheet)}, {"cardOpenParamsKyc", bool(s.cardOpenParamsKyc)}, {"cardOpeningCheck", bool(s.cardOpeningCheck)}, {"removeDepositMethodController", bool(s.removeDepositMethodController)}, {"refreshUserInfo", bool(s.refreshUserInfo)}, {"markNextRouteEntrySource", bool(s.markNextRouteEntrySource)}, {"setLoginJumpPage", bool(s.setLoginJumpPage)}, {"osVersion", bool(s.osVersion)}});
 }
 
 JsBridgeServices& RavuJsApi::services()
@@ -221,10 +221,18 @@ QString RavuJsApi::jumpToWeb(const QString& urlOrPath)
     return QStringLiteral("ok");
 }
 
+namespace {
+bool tabShellRegistered()
+{
+    const auto& registered = RavuJsApi::services().tabShellRegistered;
+    return registered && registered();
+}
+} // namespace
+
 void RavuJsApi::tabJump(const QString& subTab)
 {
     const auto& go = services().goToTradeTab;
-    if (!go)
+    if (!go || !tabShellRegistered())
         return;
     Router::instance().popUntil(QStringLiteral("/"));
     go(subTab);
@@ -233,7 +241,7 @@ void RavuJsApi::tabJump(const QString& subTab)
 void RavuJsApi::assetTabJump()
 {
     const auto& go = services().switchAssetTab;
-    if (!go)
+    if (!go || !tabShellRegistered())
         return;
     Router::instance().popUntil(QStringLiteral("/"));
     go();

@@ -23,6 +23,9 @@ class WebViewController;
 /// does nothing.
 struct JsBridgeServices
 {
+    /// Whether the bottom-tab shell is registered: without it a tab jump does nothing at all (no
+    /// pop either).
+    std::function<bool()> tabShellRegistered;
     /// Selects a sub-tab of the trade tab ("spot_goods", "contract"); false when the tab shell is
     /// not registered.
     std::function<bool(const QString& subTab)> goToTradeTab;

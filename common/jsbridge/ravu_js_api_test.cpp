@@ -169,6 +169,34 @@ TEST_F(RavuJsApiTest, JumpToWebAndJumpToTargets)
     EXPECT_EQ(Router::instance().arguments().toMap(), (QVariantMap{{"orderId", "1"}, {"productId", "9"}}));
 }
 
+TEST_F(RavuJsApiTest, TabJumpsCloseThePageOnlyWhenTheTabShellIsThere)
+{
+    bool shell = false;
+    QStringList switched;
+    JsBridgeServices services;
+    services.tabShellRegistered = [&] { return shell; };
+    services.goToTradeTab = [&](const QString& subTab) {
+        switched << subTab;
+        return true;
+    };
+    services.switchAssetTab = [&] {
+        switched << "asset";
+        return true;
+    };
+    RavuJsApi::setServices(services);
+    for (const bool registered : {false, true}) {
+        shell = registered;
+        for (const char* target : {"/spotTrade", "/contract", "/myMvtCard"}) {
+            Router::instance().popUntil("/");
+            call("jumpToWeb", R"({"data":"/fees"})");
+            call("jumpTo", QString(R"({"data":"%1"})").arg(target));
+            pumpEvents();
+            EXPECT_EQ(stackNames(), (registered ? QStringList{"/"} : QStringList{"/", "/webView"})) << target;
+        }
+    }
+    EXPECT_EQ(switched, (QStringList{"spot_goods", "contract", "asset"})); // only with the shell
+}
+
 TEST_F(RavuJsApiTest, GroupChatAndShareLoginTargets)
 {
     std::optional<LoginJumpPage> jump;
