@@ -3,23 +3,28 @@
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
-#include "platform/vendors/attribution/adjust_sdk.h"
+#include "common/service/attribution_services.h"
+#include "platform/core/ordered_json.h"
 
 namespace {
 
 QCoro::Task<> report(qint64 userId)
 {
     try {
-        const std::optional<QString> adid = co_await AdjustSdk::instance().getAdid();
+        // Through the service: an attribution SDK it never started has no device id to give.
+        AdjustService* adjust = AdjustService::find();
+        if (!adjust)
+            co_return;
+        const std::optional<QString> adid = co_await adjust->getAdjustId();
         if (!adid || adid->isEmpty())
             co_return;
-        ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading();
+        // The keys go in the order the back end documents them.
+        OrderedJson body = OrderedJson::object();
+        body["userId"] = userId;
+        body["deviceId"] = adid->toStdString();
+        body["osType"] = "ios";
+        ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(dumpCompact(body));
         o.errorCallback = hideApiError;
-        QJsonObject body;
-        body.insert(QStringLiteral("userId"), userId);
-        body.insert(QStringLiteral("deviceId"), *adid);
-        body.insert(QStringLiteral("osType"), QStringLiteral("ios"));
-        o.data = QJsonValue(body);
         co_await ApiClient::instance().post(QStringLiteral("/v1/track/public/adjust/device/register"), std::move(o));
     } catch (const std::exception& e) {
         // Attribution only: the next sign-in registers the device again.
