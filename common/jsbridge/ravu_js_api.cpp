@@ -15,7 +15,7 @@
 #include "common/service/user_session.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/common_snack_bar.h"
-#include "common/widgets/show_ok_dialog.h"
+#include "common/widgets/alert.h"
 #include "l10n/localization_host.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/build_settings.h"
@@ -408,19 +408,19 @@ QCoro::Task<> RavuJsApi::visaGetOpenParams(bool isPhysicalStatus)
     const UserKycAuthStatus status = *kyc && provider ? provider->kycAuthStatus() : UserKycAuthStatus::basicVerification;
     const bool unverified = status == UserKycAuthStatus::unverified;
     if (*kyc && (unverified || status == UserKycAuthStatus::basicUnderReview || status == UserKycAuthStatus::basicRejected)) {
-        OkDialogOptions o;
+        AlertOptions o;
         o.title = LtRuntime::textByKey(QStringLiteral("visa_card_open"));
         o.content = LtRuntime::textByKey(unverified ? QStringLiteral("visa_apply_1") : QStringLiteral("visa_kyc_1"));
-        o.okText = LtRuntime::textByKey(unverified ? QStringLiteral("visa_kyc") : QStringLiteral("button_go_now"));
-        o.twoButtons = false;
-        o.onTapOk = [unverified] {
+        o.positiveOnPressed = [unverified] {
+            closeAlert();
             if (unverified)
                 Router::instance().toNamed(QStringLiteral("/kyc/verifyPage"), QVariant(),
                                            RouteParameters{{QStringLiteral("fromVisa"), QStringLiteral("true")}});
             else
                 Router::instance().toNamed(QStringLiteral("/user/editProfile"));
         };
-        co_await showOkDialog(nullptr, std::move(o));
+        co_await showBasicDialog(LtRuntime::textByKey(unverified ? QStringLiteral("visa_kyc") : QStringLiteral("button_go_now")),
+                                 std::move(o));
         co_return;
     }
     if (const auto& sheet = services().cardOpeningCheck)

@@ -7,6 +7,7 @@
 #include "l10n/lt_runtime.h"
 #include "common/service/routing_fixture_test.h"
 #include "common/theme/app_theme_data.h"
+#include "common/widgets/alert_on_top_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "platform/core/build_settings.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
@@ -230,7 +231,6 @@ TEST_F(RavuJsApiTest, CardOpeningChecksTheParametersAndTheUsersVerificationFirst
     signIn();
     FixedKycStatus kyc;
     KycStatusProvider::setFinder([&kyc] { return &kyc; });
-    RecordingDialogs dialogs;
     QStringList asked;
     QStringList sheets;
     std::optional<bool> answer;
@@ -266,7 +266,6 @@ TEST_F(RavuJsApiTest, CardOpeningChecksTheParametersAndTheUsersVerificationFirst
             Router::instance().popUntil("/");
             asked.clear();
             sheets.clear();
-            dialogs.shown.clear();
             answer = c.kyc;
             kyc.status = c.status;
             call("jumpTo", physical ? R"({"data":"/getPhysicalCard"})" : R"({"data":"/getMvtCard"})");
@@ -275,15 +274,17 @@ TEST_F(RavuJsApiTest, CardOpeningChecksTheParametersAndTheUsersVerificationFirst
             const bool reminder = *c.content != 0;
             const bool sheet = c.kyc.has_value() && !reminder;
             EXPECT_EQ(sheets.join(","), sheet ? (physical ? "physical" : "virtual") : "");
-            ASSERT_EQ(dialogs.shown.size(), reminder ? 1u : 0u);
+            // The reminder is the app's basic dialog, with its one button.
+            AlertBasicController* alert = alertOnTop();
+            ASSERT_EQ(alert != nullptr, reminder);
             if (!reminder)
                 continue;
-            const OkDialogOptions& o = dialogs.last().options;
-            EXPECT_EQ(o.title, LtRuntime::textByKey("visa_card_open"));
-            EXPECT_EQ(o.content, LtRuntime::textByKey(c.content));
-            EXPECT_EQ(o.okText.value_or(QString()), LtRuntime::textByKey(c.button));
-            EXPECT_FALSE(o.twoButtons);
-            dialogs.tapOk();
+            EXPECT_EQ(alert->form(), "basic");
+            EXPECT_EQ(alert->title(), LtRuntime::textByKey("visa_card_open"));
+            EXPECT_EQ(alert->content(), LtRuntime::textByKey(c.content));
+            EXPECT_EQ(alert->positiveText(), LtRuntime::textByKey(c.button));
+            EXPECT_FALSE(alert->hasNegative());
+            alert->pressPositive();
             pumpEvents();
             EXPECT_EQ(stackNames(), c.stack);
             if (c.status == S::unverified) {
@@ -302,8 +303,12 @@ TEST_F(RavuJsApiTest, ACardCallRunsOnceAtATime)
     signIn();
     FixedKycStatus kyc;
     KycStatusProvider::setFinder([&kyc] { return &kyc; });
-    RecordingDialogs dialogs;
     RecordedDialogCloser answer; // its signal lets the pending opening parameters arrive
+    int reminders = 0;
+    auto countReminder = [&] {
+        if (alertOnTop())
+            ++reminders;
+    };
     QStringList asked;
     JsBridgeServices services;
     services.cardOpenParamsKyc = [&](QString cardType) -> QCoro::Task<std::optional<bool>> {
@@ -322,21 +327,27 @@ TEST_F(RavuJsApiTest, ACardCallRunsOnceAtATime)
     EXPECT_EQ(asked, QStringList{""}) << "one request while the first is out";
     Q_EMIT answer.closed();
     pumpEvents();
-    ASSERT_EQ(dialogs.shown.size(), 1u);
+    countReminder();
+    ASSERT_EQ(reminders, 1);
+    const qsizetype depth = Router::instance().stack().size();
     call("jumpTo", R"({"data":"/getMvtCard"})");
     pumpEvents();
     EXPECT_EQ(asked.size(), 1) << "nothing while the reminder is up";
-    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(Router::instance().stack().size(), depth) << "no second reminder";
 
-    dialogs.tapCancel();
+    closeAlert();
     pumpEvents();
+    EXPECT_EQ(alertOnTop(), nullptr);
     call("jumpTo", R"({"data":"/getPhysicalCard"})");
     pumpEvents();
     EXPECT_EQ(asked, (QStringList{"", "PHYSICAL"}));
     EXPECT_EQ(sheets, 0);
     Q_EMIT answer.closed();
     pumpEvents();
-    EXPECT_EQ(dialogs.shown.size(), 2u);
+    countReminder();
+    EXPECT_EQ(reminders, 2);
+    closeAlert();
+    pumpEvents();
     KycStatusProvider::setFinder({});
 }
 
