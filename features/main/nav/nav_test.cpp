@@ -30,8 +30,10 @@
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
 #include "platform/vendors/recording/recording_vendor.h"
+#include "platform/vendors/chat/chat_sdk.h"
 
 #include <QImage>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -357,6 +359,78 @@ TEST_F(NavTest, AGroupPictureIsPickedBeforeTheCropperOpens)
         }
     }
     EXPECT_EQ(permissions.promptCount(Permission::camera), 1) << "only the camera asks";
+    (void)nav;
+}
+
+// The cropped picture is uploaded and becomes the group's picture, announced with 212; an upload
+// without an address or a refused change leaves the group as it was, with nothing more on screen.
+TEST_F(NavTest, ACroppedGroupPictureIsUploadedSetAndAnnounced)
+{
+    auto* nav = Get::put(new NavController(), {}, true);
+    LocalImagePicker picker;
+    ScopedVendor<ImagePicker> usePicker{picker};
+    RecordingChatSdk chat;
+    ScopedVendor<ChatSdk> useChat{chat};
+    QTemporaryDir dir;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString file = dir.filePath("face.png");
+    ASSERT_TRUE(picture.save(file));
+    QString uploadAnswer;
+    QStringList uploaded;
+    BaseController::setImageUploader([&](QString path, int accessType, BaseController::SendProgress)
+                                         -> QCoro::Task<std::optional<QJsonObject>> {
+        uploaded << QStringLiteral("%1 %2").arg(path).arg(accessType);
+        co_return QJsonObject{{"data", QJsonArray{uploadAnswer}}};
+    });
+    QList<MessageEvent> announced;
+    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) {
+        if (e.code == 212)
+            announced << e;
+    });
+    const struct
+    {
+        const char* name;
+        QString url;
+        int setResult;
+        bool set;
+        bool announce;
+    } cases[] = {{"set", "https://cdn.test/g.png", 0, true, true},
+                 {"no address", "", 0, false, false},
+                 {"refused", "https://cdn.test/g.png", 10007, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uploadAnswer = c.url;
+        uploaded.clear();
+        announced.clear();
+        chat.clearCalls();
+        chat.setResult("setGroupInfo", ChatResult{c.setResult, c.setResult ? QStringLiteral("refused") : QString()});
+        picker.supply({file});
+        EventBus::eventBus().fire(MessageEvent{211, QVariantMap{{"groupID", "g-1"}, {"groupType", "Work"}}});
+        pump();
+        Router::instance().closeBottomSheet(QStringLiteral("album"));
+        pump();
+        ASSERT_TRUE(Router::instance().top());
+        ASSERT_EQ(Router::instance().top()->name, "setGroupFaceDialog");
+        const quint64 cropperKey = Router::instance().top()->key;
+        Router::instance().closeDialog(QStringLiteral("/tmp/cropped.png"));
+        pump();
+        EXPECT_EQ(uploaded, QStringList{"/tmp/cropped.png 1"});
+        EXPECT_EQ(chat.count("setGroupInfo"), c.set ? 1 : 0);
+        if (c.set) {
+            const QJsonObject args = chat.lastCall("setGroupInfo").args;
+            EXPECT_EQ(args.value("groupID").toString(), "g-1");
+            EXPECT_EQ(args.value("groupType").toString(), "Work");
+            EXPECT_EQ(args.value("faceUrl").toString(), c.url);
+        }
+        EXPECT_EQ(announced.size(), c.announce ? 1 : 0);
+        if (c.announce) {
+            EXPECT_EQ(announced.first().data.toString(), c.url);
+        }
+        const std::optional<RouteInfo> top = Router::instance().top();
+        EXPECT_TRUE(!top || (top->key != cropperKey && !Router::instance().isDialogOpen())) << "nothing is left open";
+    }
+    BaseController::setImageUploader({});
     (void)nav;
 }
 
