@@ -103,7 +103,7 @@ void installJsBridgeServices()
         AnalyticsService::instance().markNextRouteEntrySource(source, event);
     };
     s.setLoginJumpPage = [](const LoginJumpPage& page) { AuthorizeController::instance().setLoginJumpPage(page); };
-    RavuJsApi::setServices(std::move(s));
+    ravuJsApi::setServices(std::move(s));
     WebViewPageState::setScreenshotHooks({[](WebViewController* c) { ScreenshotController::registerWebViewController(c); },
                                           [] { ScreenshotController::unregisterWebViewController(); }});
 }

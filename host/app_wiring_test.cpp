@@ -405,7 +405,7 @@ protected:
         UserNotificationCenter::current().setDelegate(nullptr);
         PushSdk::setNotificationTapHandler({});
         ChatPushPlugin::sharedInstance().resetForTest();
-        RavuJsApi::setServices({});
+        ravuJsApi::setServices({});
         DailyGoldNavigationUtil::setServices({});
         EventBus::eventBus().resetForTest();
         qunsetenv("RAVU_DEMO_SIGN_IN");
@@ -674,7 +674,7 @@ TEST_F(AppWiringTest, TheWebBridgeJumpsWhereItsTargetsSay)
     ASSERT_TRUE(startToTabShell());
     RavuBottomNavBarController* bar = RavuBottomNavBarController::find();
     ASSERT_NE(bar, nullptr);
-    RavuJsApi api(QStringLiteral("https://www.example.test/h5/activity"), nullptr);
+    ravuJsApi api(QStringLiteral("https://www.example.test/h5/activity"), nullptr);
 
     Router::instance().toNamed(QStringLiteral("/ravu/im/imAnnouncementListPage"));
     ASSERT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imAnnouncementListPage")));
@@ -730,7 +730,7 @@ TEST_F(AppWiringTest, AnUnverifiedUsersCardCallFromAPageShowsTheOpeningReminder)
         }
         return nullptr;
     };
-    RavuJsApi api(SpeedTestDomainManager::instance().h5BaseUrl() + QStringLiteral("/en/activity"), nullptr);
+    ravuJsApi api(SpeedTestDomainManager::instance().h5BaseUrl() + QStringLiteral("/en/activity"), nullptr);
     const qsizetype before = asked().size();
     api.jumpTo(QStringLiteral("/getMvtCard"));
     api.jumpTo(QStringLiteral("/getMvtCard"));

@@ -54,10 +54,11 @@ struct JsBridgeServices
     std::function<QString()> osVersion;
 };
 
-class RavuJsApi
+// Lower-case on purpose: web pages and their authors know the bridge object by this name.
+class ravuJsApi
 {
 public:
-    RavuJsApi(QString pageUrl, WebViewController* webViewController, QString activitySelectTaskId = {},
+    ravuJsApi(QString pageUrl, WebViewController* webViewController, QString activitySelectTaskId = {},
               QString couponNameSelectCode = {}, QString activitySelectTaskType = {}, bool forceDarkMode = false);
 
     /// Answers the view's prompts through this object from now on.

@@ -31,16 +31,16 @@ protected:
         trustedPage = QUrl(SpeedTestDomainManager::instance().h5BaseUrl() + "/en/activity");
         ASSERT_TRUE(WebOriginPolicy::isTrusted(trustedPage)) << trustedPage.toString().toStdString();
         web.setCurrentUrl(trustedPage);
-        api = std::make_unique<RavuJsApi>(trustedPage.toString(), &web, "task-1", "coupon-2", "type-3");
+        api = std::make_unique<ravuJsApi>(trustedPage.toString(), &web, "task-1", "coupon-2", "type-3");
         api->attach();
         Router::instance().setHasContextForTesting(true);
         SnackBarState::instance().resetForTest();
-        RavuJsApi::setServices({});
+        ravuJsApi::setServices({});
     }
     void TearDown() override
     {
         api.reset();
-        RavuJsApi::setServices({});
+        ravuJsApi::setServices({});
         useLauncher.reset();
         AppThemeData::instance().resetForTest();
         RoutingTest::TearDown();
@@ -55,7 +55,7 @@ protected:
     RecordingUrlLauncher launcher;
     std::optional<ScopedVendor<UrlLauncher>> useLauncher;
     QUrl trustedPage;
-    std::unique_ptr<RavuJsApi> api;
+    std::unique_ptr<ravuJsApi> api;
 };
 
 TEST_F(RavuJsApiTest, ProtocolAnswersByteForByte)
@@ -131,7 +131,7 @@ TEST_F(RavuJsApiTest, LanguageAndTheme)
     updateTheme(Brightness::dark);
     EXPECT_EQ(call("getTheme"), R"({"code":0,"data":"dark"})");
     updateTheme(Brightness::light);
-    RavuJsApi forced(trustedPage.toString(), &web, {}, {}, {}, true);
+    ravuJsApi forced(trustedPage.toString(), &web, {}, {}, {}, true);
     EXPECT_EQ(forced.getTheme(), "dark");
 }
 
@@ -184,7 +184,7 @@ TEST_F(RavuJsApiTest, TabJumpsCloseThePageOnlyWhenTheTabShellIsThere)
         switched << "asset";
         return true;
     };
-    RavuJsApi::setServices(services);
+    ravuJsApi::setServices(services);
     for (const bool registered : {false, true}) {
         shell = registered;
         for (const char* target : {"/spotTrade", "/contract", "/myMvtCard"}) {
@@ -203,7 +203,7 @@ TEST_F(RavuJsApiTest, GroupChatAndShareLoginTargets)
     std::optional<LoginJumpPage> jump;
     JsBridgeServices services;
     services.setLoginJumpPage = [&](const LoginJumpPage& p) { jump = p; };
-    RavuJsApi::setServices(services);
+    ravuJsApi::setServices(services);
     call("jumpTo", R"({"data":"/starOpenIm?x=1&id=42"})");
     pumpEvents();
     EXPECT_EQ(top(), "/home/message/messageChatPage");
@@ -240,7 +240,7 @@ TEST_F(RavuJsApiTest, CardOpeningChecksTheParametersAndTheUsersVerificationFirst
         co_return answer;
     };
     services.cardOpeningCheck = [&](bool physical) { sheets << (physical ? "physical" : "virtual"); };
-    RavuJsApi::setServices(services);
+    ravuJsApi::setServices(services);
 
     using S = UserKycAuthStatus;
     struct Case
@@ -318,7 +318,7 @@ TEST_F(RavuJsApiTest, ACardCallRunsOnceAtATime)
     };
     int sheets = 0;
     services.cardOpeningCheck = [&](bool) { ++sheets; };
-    RavuJsApi::setServices(services);
+    ravuJsApi::setServices(services);
 
     call("jumpTo", R"({"data":"/getMvtCard"})");
     call("jumpTo", R"({"data":"/getMvtCard"})");
@@ -357,7 +357,7 @@ TEST_F(RavuJsApiTest, DepositFromAPageDropsTheEarlierPaymentMethodState)
     int dropped = 0;
     JsBridgeServices services;
     services.removeDepositMethodController = [&] { ++dropped; };
-    RavuJsApi::setServices(services);
+    ravuJsApi::setServices(services);
     call("jumpTo", R"({"data":"/asset/deposit"})");
     pumpEvents();
     EXPECT_EQ(dropped, 0) << "a guest signs in first";
@@ -397,10 +397,10 @@ TEST(SocialExternalOpenerTest, NormalisesLooseLinks)
 
 TEST(RavuJsApiReloadTest, ForcedReloadAfterAShareSheetByOsVersion)
 {
-    EXPECT_TRUE(RavuJsApi::needsForcedReload("26.0"));
-    EXPECT_TRUE(RavuJsApi::needsForcedReload("iOS 27_1"));
-    EXPECT_FALSE(RavuJsApi::needsForcedReload("17.5.1"));
-    EXPECT_TRUE(RavuJsApi::needsForcedReload("no digits"));
+    EXPECT_TRUE(ravuJsApi::needsForcedReload("26.0"));
+    EXPECT_TRUE(ravuJsApi::needsForcedReload("iOS 27_1"));
+    EXPECT_FALSE(ravuJsApi::needsForcedReload("17.5.1"));
+    EXPECT_TRUE(ravuJsApi::needsForcedReload("no digits"));
 }
 
 } // namespace
