@@ -90,6 +90,7 @@ QCoro::Task<std::optional<AppVersionInfo>> AppRepository::getAppVersionInfo()
         build = 0;
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.queryParameters = {{QStringLiteral("client"), versionClientName()}, {QStringLiteral("build"), build}};
+    o.queryOrder = {QStringLiteral("client"), QStringLiteral("build")};
     const ApiClient::Data data = co_await ApiClient::instance().get(versionPath, o);
     if (!data)
         co_return std::nullopt;

@@ -90,6 +90,7 @@ TEST_F(AppRepositoryTest, VersionRequestNamesTheClientAndTheRunningBuild)
         const SandboxRecord sent = sandbox().requests(AppRepository::versionPath).first();
         EXPECT_EQ(sent.query.queryItemValue("client"), c.client);
         EXPECT_EQ(sent.query.queryItemValue("build"), c.sentBuild);
+        EXPECT_EQ(sent.query.queryItems().constFirst().first, QStringLiteral("client"));
         EXPECT_EQ(info->version, QStringLiteral("2.8.0"));
         EXPECT_EQ(info->currentVersion, QStringLiteral("2.7.1"));
         EXPECT_EQ(info->currentBuild, c.sentBuild.toLongLong());
