@@ -70,12 +70,13 @@ TEST_P(FirstScreenPages, SplashOnAFirstRunShowsTheOnboardingPages)
               QStringLiteral("AI-Driven Intelligent Quantitative Investment"));
     page().screenshot(shotName(QStringLiteral("splash_onboarding")));
     // The stated look, the same in both themes: the text in the secondary grey, the active dot a
-    // 32 circle in the accent, the others 8 circles in the tertiary grey, the clip 400 units high.
+    // 32 circle in the accent with a 22 arrow, the others 8 circles in the tertiary grey, the clip 400 units high.
     struct Look { const char* name; const char* property; QVariant value; };
     const Look looks[] = {
         {"onboardingText0", "color", QColor(0xFF808080)},
         {"onboardingNext", "color", QColor(0xFF00ADCB)},
         {"onboardingNext", "width", 32.0},
+        {"exImage_icon_next", "width", 22.0},
         {"onboardingDot1", "color", QColor(0xFFA0A3A7)},
         {"onboardingDot1", "width", 8.0},
         {"onboardingVideo0", "height", ScreenUtil::instance().h(400)},
@@ -100,6 +101,8 @@ TEST_P(FirstScreenPages, SplashOnAFirstRunShowsTheOnboardingPages)
         EXPECT_TRUE(page().item(QStringLiteral("onboardingTitle") + QString::number(i + 1))->isVisible());
     }
     EXPECT_EQ(SplashController::find()->currentPage(), 4);
+    // The jumps went through the controller's page controller, which the view reports its place to.
+    EXPECT_NEAR(SplashController::find()->pageController()->page(), 4.0, 0.01);
     EXPECT_FALSE(page().item(QStringLiteral("onboardingDots"))->isVisible());
     page().screenshot(shotName(QStringLiteral("splash_onboarding_last")));
 }

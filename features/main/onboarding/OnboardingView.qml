@@ -8,7 +8,7 @@ Rectangle {
     id: root
     objectName: "onboardingView"
 
-    /// The host's controller: currentPage and pageListener(position).
+    /// The host's controller: currentPage and the pageController this view reports to and follows.
     property QtObject host: null
     /// One player per page.
     property var players: []
@@ -77,7 +77,7 @@ Rectangle {
         displayMarginEnd: -1
         clip: true
         model: root.pages.length
-        onContentXChanged: if (root.host && width > 0) root.host.pageListener(contentX / width)
+        onContentXChanged: if (root.host && root.host.pageController && width > 0) root.host.pageController.setPage(contentX / width)
         onCurrentIndexChanged: root.pageChanged(currentIndex)
 
         delegate: Item {
@@ -205,15 +205,23 @@ Rectangle {
                 Loader {
                     anchors.centerIn: parent
                     active: dot.active
-                    sourceComponent: ExImage { name: "icon_next" }
+                    sourceComponent: ExImage { name: "icon_next"; width: 22; height: 22 }
                 }
                 MouseArea {
                     anchors.fill: parent
                     enabled: dot.active
-                    onClicked: pager.currentIndex = root.host.currentPage + 1
+                    onClicked: {
+                        root.host.currentPage = root.host.currentPage + 1
+                        root.host.pageController.jumpToPage(root.host.currentPage)
+                    }
                 }
             }
         }
+    }
+
+    Connections {
+        target: root.host ? root.host.pageController : null
+        function onJumpRequested(index) { pager.currentIndex = index }
     }
 
     function goTo(index) { pager.currentIndex = index }

@@ -21,6 +21,14 @@ int onboardingPageFromPosition(double position)
     return int(std::trunc(position));
 }
 
+void PageController::setPage(double page)
+{
+    if (page == _page)
+        return;
+    _page = page;
+    Q_EMIT pageChanged();
+}
+
 OnboardingController* OnboardingController::find()
 {
     return Get::tryFind<OnboardingController>();
@@ -66,6 +74,9 @@ void OnboardingController::onInit()
 {
     BaseController::onInit();
     logger.d(QStringLiteral("_RavuOnboardingPageState onInit"));
+    disconnect(_pageListening);
+    _pageListening = connect(_pageController, &PageController::pageChanged, this,
+                             [this]() { pageListener(_pageController->page()); });
 }
 
 void OnboardingController::onClose()

@@ -58,6 +58,9 @@ void SplashController::onInit()
         if (_isReady && onboardingFlag())
             _startCountdown();
     });
+    disconnect(_pageListening);
+    _pageListening = connect(_pageController, &PageController::pageChanged, this,
+                             [this]() { pageListener(_pageController->page()); });
     // The clips start loading now, before the page exists: splash first, then pages 0 to 4.
     _splashPlayer = new SplashVideoPlayer(QStringLiteral("assets/guide_page_movie_splash.mp4"), this);
     for (int i = 0; i < OnboardingController::kPageCount; ++i)

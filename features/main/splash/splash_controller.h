@@ -3,6 +3,7 @@
 // (3, 2, 1, 0 s; finished at the fourth tick), the navigation guard, the onboarding pages' position
 // and the six silent clips (splash, then one per onboarding page), which start loading at once.
 #include "common/base/base_controller.h"
+#include "features/main/onboarding/onboarding_controller.h"
 #include "features/main/splash/splash_video_player.h"
 #include "platform/core/clock.h"
 
@@ -20,6 +21,7 @@ class SplashController : public BaseController
     Q_PROPERTY(int currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
     Q_PROPERTY(SplashVideoPlayer* splashPlayer READ splashPlayer CONSTANT)
     Q_PROPERTY(QList<QObject*> pagePlayers READ pagePlayers CONSTANT)
+    Q_PROPERTY(PageController* pageController READ pageController CONSTANT)
     Q_PROPERTY(SplashVideoPlayer* mVideoPlayerControllerSpalsh READ splashPlayer CONSTANT)
     Q_PROPERTY(SplashVideoPlayer* mVideoPlayerController0 READ mVideoPlayerController0 CONSTANT)
     Q_PROPERTY(SplashVideoPlayer* mVideoPlayerController1 READ mVideoPlayerController1 CONSTANT)
@@ -39,6 +41,7 @@ public:
     int splashCountdown() const { return _splashCountdown; }
     int currentPage() const { return _currentPage; }
     void setCurrentPage(int page);
+    PageController* pageController() const { return _pageController; }
 
     SplashVideoPlayer* splashPlayer() const { return _splashPlayer; }
     SplashVideoPlayer* pagePlayer(int index) const { return _pagePlayers.value(index); }
@@ -82,6 +85,8 @@ private:
     Timer _replay;
     Timer _login;
     int _currentPage = 0;
+    PageController* _pageController = new PageController(this);
+    QMetaObject::Connection _pageListening;
     SplashVideoPlayer* _splashPlayer = nullptr;
     QList<SplashVideoPlayer*> _pagePlayers;
 };
