@@ -512,6 +512,39 @@ TEST_F(NavTest, VersionCheckOffersANewerBuildUntilDismissed)
     CheckUpdateController::setPresenter({});
 }
 
+// A newer code patch is installed; the updater's own failure leaves the running code, any other reaches the caller.
+TEST_F(NavTest, ThePatchCheckInstallsANewerPatchAndIgnoresOnlyItsOwnFailure)
+{
+    struct Updater : CodePatchUpdater
+    {
+        Status status = Status::outdated;
+        std::function<void()> install;
+        int updates = 0;
+        QCoro::Task<Status> readCurrentStatus() override { co_return status; }
+        QCoro::Task<> update() override
+        {
+            ++updates;
+            install();
+            co_return;
+        }
+    } updater;
+    CodePatchUpdater::setInstance(&updater);
+    CheckUpdateController controller;
+
+    updater.install = [] {};
+    updater.status = CodePatchUpdater::Status::upToDate;
+    test_tasks::await(controller.checkPatch());
+    EXPECT_EQ(updater.updates, 0);
+    updater.status = CodePatchUpdater::Status::outdated;
+    test_tasks::await(controller.checkPatch());
+    EXPECT_EQ(updater.updates, 1);
+    updater.install = [] { throw CodePatchUpdater::UpdateError("download failed"); };
+    EXPECT_NO_THROW(test_tasks::await(controller.checkPatch()));
+    updater.install = [] { throw std::logic_error("broken patch store"); };
+    EXPECT_THROW(test_tasks::await(controller.checkPatch()), std::logic_error);
+    CodePatchUpdater::setInstance(nullptr);
+}
+
 // Each build asks for its own flavour's version; a test-flight build asks as the enterprise one.
 TEST_F(NavTest, TheVersionCheckAsksForTheFlavoursOwnClient)
 {
