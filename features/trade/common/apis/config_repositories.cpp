@@ -466,15 +466,26 @@ QCoro::Task<> EtfMarketConfigRepository::_refresh()
     }
     _clock.inFlight = false;
     if (payload && payload->isArray()) {
+        // The list is read whole before any of it is taken: one unreadable element and the
+        // answer counts as no list.
+        QList<ETFMarketConfig> list;
         try {
             for (const QJsonValue& v : payload->toArray()) {
-                const ETFMarketConfig c = ETFMarketConfig::fromJson(v.toObject());
+                if (!v.isObject())
+                    throw RecordParseError("ETF configuration is not an object");
+                list.append(ETFMarketConfig::fromJson(v.toObject()));
+            }
+        } catch (const std::exception& e) {
+            logger.e(QString::fromUtf8(e.what()));
+            list.clear();
+            payload.reset();
+        }
+        if (payload) {
+            ConfigPrefs::setEtfMarketConfig(*payload);
+            for (const ETFMarketConfig& c : list) {
                 if (c.symbol)
                     _map.insert(*c.symbol, c);
             }
-            ConfigPrefs::setEtfMarketConfig(*payload);
-        } catch (const std::exception& e) {
-            logger.e(QString::fromUtf8(e.what()));
         }
     }
     _clock.lastUpdateMs = nowMs();
