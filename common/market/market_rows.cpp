@@ -19,6 +19,19 @@ QList<PairSpan> SpotMarketUiItem::getPairHighlightSpans() const
     return out;
 }
 
+QVariantList PairSpan::toVariantList(const QList<PairSpan>& spans)
+{
+    QVariantList out;
+    out.reserve(spans.size());
+    for (const PairSpan& s : spans)
+        out.append(QVariantMap{{QStringLiteral("text"), s.text},
+                               {QStringLiteral("highlighted"), s.highlighted},
+                               {QStringLiteral("colorRole"), s.colorRole},
+                               {QStringLiteral("fontSize"), s.fontSize},
+                               {QStringLiteral("children"), toVariantList(s.children)}});
+    return out;
+}
+
 QList<PairSpan> FutureMarketUiItem::getPairHighlightSpans() const
 {
     if (pairSpans && !pairSpans->isEmpty())
@@ -126,9 +139,9 @@ SpotAsset SpotAsset::fromJson(const QJsonObject& j)
     return spotAssetFields().read(j);
 }
 
-QJsonObject SpotAsset::toJson() const
+OrderedJson SpotAsset::toJson() const
 {
-    return spotAssetFields().write(*this, json_record::Absent::null);
+    return spotAssetFields().writeOrdered(*this, json_record::Absent::null);
 }
 
 TopSymbolModel TopSymbolModel::fromJson(const QJsonObject& j)

@@ -292,6 +292,8 @@ TEST(MarketRows, SpansPlatesStateAndSmallRecords)
     const auto asset = SpotAsset::fromJson(QJsonObject{{QStringLiteral("currencyId"), 12.9}, {QStringLiteral("totalAmount"), 5}});
     EXPECT_EQ(asset.currencyId, 12);
     EXPECT_FALSE(asset.totalAmount.has_value());
+    EXPECT_EQ(asset.toJson().dump(), R"({"currency":null,"currencyId":12,"frozenAmount":null,"availableAmount":null,)"
+                                     R"("totalAmount":null,"convertBtcAmount":null,"convertUsdtAmount":null})");
     EXPECT_EQ(TopSymbolModel::fromJson(toQJsonValue(TopSymbolModel().toJson()).toObject()), TopSymbolModel());
     EXPECT_EQ(TopSymbolModel().toJson().dump(),
               R"({"id":null,"marketTopId":null,"symbolId":null,"symbol":null,"sort":null,"startTime":null,"endTime":null})");
@@ -343,6 +345,12 @@ TEST(SpotOrderInfoModel, ReadsRestAndSocketKeys)
     EXPECT_FALSE(ws.timeInForce.has_value());
     EXPECT_FALSE(ws.bt.has_value());
     EXPECT_THROW(SpotOrderInfo::fromJson(QJsonObject{{QStringLiteral("time"), QStringLiteral("1")}}), RecordParseError);
+    // Written with the REST keys in their order, "bt" left out.
+    EXPECT_EQ(ws.toJson().dump(),
+              R"({"symbol":"btc_usdt","orderId":"1","clientOrderId":null,"side":null,"type":null,"timeInForce":null,)"
+              R"("price":null,"origQty":null,"origQuoteQty":null,"executedQty":null,"leavingQty":null,"tradeBase":null,)"
+              R"("tradeQuote":null,"avgPrice":null,"fee":null,"feeCurrency":null,"state":"NEW","time":null,)"
+              R"("updatedTime":5,"deductFeeAmount":null,"realFeeAmount":null})");
 }
 
 } // namespace
