@@ -26,7 +26,7 @@ struct AppStartupOptions
     AppStartupOptions() = default;
 
     /// The root window's component.
-    QUrl root{QStringLiteral("qrc:/App/app/Main.qml")};
+    QUrl root{QStringLiteral("qrc:/App/app/ravuApp.qml")};
     /// Builds the over-the-air translations service (given the app version); the local one when
     /// empty. The engine owns what it returns.
     std::function<Translations*(const QString& appVersion)> makeTranslations;

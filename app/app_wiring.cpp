@@ -51,6 +51,7 @@ namespace {
 void installJsBridgeServices()
 {
     JsBridgeServices s;
+    s.tabShellRegistered = []() { return RavuBottomNavBarController::find() != nullptr; };
     s.goToTradeTab = [](const QString& subTab) {
         RavuBottomNavBarController* bar = RavuBottomNavBarController::find();
         if (!bar)
@@ -102,7 +103,7 @@ void installJsBridgeServices()
         AnalyticsService::instance().markNextRouteEntrySource(source, event);
     };
     s.setLoginJumpPage = [](const LoginJumpPage& page) { AuthorizeController::instance().setLoginJumpPage(page); };
-    RavuJsApi::setServices(std::move(s));
+    ravuJsApi::setServices(std::move(s));
     WebViewPageState::setScreenshotHooks({[](WebViewController* c) { ScreenshotController::registerWebViewController(c); },
                                           [] { ScreenshotController::unregisterWebViewController(); }});
 }

@@ -405,7 +405,7 @@ protected:
         UserNotificationCenter::current().setDelegate(nullptr);
         PushSdk::setNotificationTapHandler({});
         ChatPushPlugin::sharedInstance().resetForTest();
-        RavuJsApi::setServices({});
+        ravuJsApi::setServices({});
         DailyGoldNavigationUtil::setServices({});
         EventBus::eventBus().resetForTest();
         qunsetenv("RAVU_DEMO_SIGN_IN");
@@ -674,7 +674,7 @@ TEST_F(AppWiringTest, TheWebBridgeJumpsWhereItsTargetsSay)
     ASSERT_TRUE(startToTabShell());
     RavuBottomNavBarController* bar = RavuBottomNavBarController::find();
     ASSERT_NE(bar, nullptr);
-    RavuJsApi api(QStringLiteral("https://www.example.test/h5/activity"), nullptr);
+    ravuJsApi api(QStringLiteral("https://www.example.test/h5/activity"), nullptr);
 
     Router::instance().toNamed(QStringLiteral("/ravu/im/imAnnouncementListPage"));
     ASSERT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imAnnouncementListPage")));
@@ -723,30 +723,33 @@ TEST_F(AppWiringTest, AnUnverifiedUsersCardCallFromAPageShowsTheOpeningReminder)
         auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constLast());
         if (!window)
             return nullptr;
-        for (QQuickItem* dialog : shownItems(window->contentItem(), QStringLiteral("okDialog"))) {
-            const QList<QQuickItem*> titles = shownItems(dialog, QStringLiteral("okDialogTitle"));
+        for (QQuickItem* dialog : shownItems(window->contentItem(), QStringLiteral("alertBasic"))) {
+            const QList<QQuickItem*> titles = shownItems(dialog, QStringLiteral("alertTitle"));
             if (!titles.isEmpty() && titles.first()->property("text").toString() == QLatin1String("Card Opening Reminder"))
                 return dialog;
         }
         return nullptr;
     };
-    RavuJsApi api(SpeedTestDomainManager::instance().h5BaseUrl() + QStringLiteral("/en/activity"), nullptr);
+    ravuJsApi api(SpeedTestDomainManager::instance().h5BaseUrl() + QStringLiteral("/en/activity"), nullptr);
     const qsizetype before = asked().size();
     api.jumpTo(QStringLiteral("/getMvtCard"));
     api.jumpTo(QStringLiteral("/getMvtCard"));
     ASSERT_TRUE(reaches([&] { return reminder() != nullptr; }));
     EXPECT_EQ(asked().mid(before), QStringList{QString()}) << "one request, without a card type";
     QQuickItem* dialog = reminder();
-    const QList<QQuickItem*> content = shownItems(dialog, QStringLiteral("okDialogContent"));
+    const QList<QQuickItem*> content = shownItems(dialog, QStringLiteral("alertContent"));
     ASSERT_EQ(content.size(), 1);
     EXPECT_EQ(content.first()->property("text").toString(),
               QStringLiteral("Please complete basic KYC verification before applying for MVT Card."));
-    const QList<QQuickItem*> oks = shownItems(dialog, QStringLiteral("okDialogOkBar"));
-    ASSERT_EQ(oks.size(), 1) << "one button";
+    const QList<QQuickItem*> oks = shownItems(dialog, QStringLiteral("alertPositive"));
+    ASSERT_EQ(oks.size(), 1);
+    EXPECT_TRUE(shownItems(dialog, QStringLiteral("alertNegative")).isEmpty()) << "one button";
     QQuickItem* ok = oks.first();
-    EXPECT_EQ(shownTexts(ok), QStringList{QStringLiteral("Go to Verification")});
-    // The new account's home pop-ups may come up over it, so its button is tapped directly.
-    ASSERT_TRUE(QMetaObject::invokeMethod(ok, "tap"));
+    const QList<QQuickItem*> label = shownItems(ok, QStringLiteral("alertPositiveLabel"));
+    ASSERT_EQ(label.size(), 1);
+    EXPECT_EQ(label.first()->property("text").toString(), QStringLiteral("Go to Verification"));
+    // The new account's home pop-ups may come up over it, so its button is pressed directly.
+    ASSERT_TRUE(QMetaObject::invokeMethod(ok, "pressed"));
     EXPECT_TRUE(routeBecomes(QStringLiteral("/kyc/verifyPage"))) << Router::instance().currentRoute().toStdString();
     EXPECT_EQ(Router::instance().parameters().value(QStringLiteral("fromVisa")), QStringLiteral("true"));
 }

@@ -17,7 +17,7 @@ TEST(SmokeRun, SavesTheAppWindowTwoSecondsAfterItsFirstFrame)
 {
     ScopedVirtualClock time;
     PageHarness page;
-    ASSERT_TRUE(page.load("qrc:/App/app/Main.qml"));
+    ASSERT_TRUE(page.load("qrc:/App/app/ravuApp.qml"));
     QTemporaryDir dir;
     const QString path = dir.filePath("shots/smoke.png");
     std::optional<int> exitCode;
@@ -52,7 +52,7 @@ TEST(SmokeRun, FailsWithItsOwnExitCodes)
     }
     {
         PageHarness page;
-        ASSERT_TRUE(page.load("qrc:/App/app/Main.qml"));
+        ASSERT_TRUE(page.load("qrc:/App/app/ravuApp.qml"));
         QTemporaryDir dir;
         QFile blocker(dir.filePath("blocker"));
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

@@ -2,6 +2,7 @@
 #include "l10n/l10n_fixture_test.h"
 #include "l10n/locale_controller.h"
 #include "l10n/localization_host.h"
+#include "platform/vendors/chat/chat_sdk.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -42,6 +43,10 @@ TEST_F(LtQmlTest, BindingsFollowTheLocaleAndTheBundle)
 
     wired.locales.updateLocale(AppLocale(QStringLiteral("pt"), QStringLiteral("BR")));
     EXPECT_EQ(wired.host.localeName(), QStringLiteral("pt_BR"));
+    // The chat kit follows the app's language.
+    const auto* chat = dynamic_cast<RecordingChatSdk*>(&ChatSdk::instance());
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->lastCall("setUiLocale").args.value("locale").toString(), QStringLiteral("pt"));
     EXPECT_EQ(root->property("cancel").toString(), QStringLiteral("Cancelar"));
     EXPECT_EQ(root->property("users").toString(), QStringLiteral("VIP2: 3/12"));
 

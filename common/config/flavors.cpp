@@ -2,21 +2,18 @@
 
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/core/build_settings.h"
+#include "platform/vendors/package_info/package_info.h"
 
 std::optional<Flavor> F::currentFlavor;
 QaRuntimeEnv F::_qaRuntimeEnv = QaRuntimeEnv::qa;
 
 namespace {
 
-std::function<QCoro::Task<QString>()> g_bundleIdProvider;
-
+/// The running app's bundle identifier, from the platform's package information.
 QCoro::Task<QString> bundleId()
 {
-    if (g_bundleIdProvider) {
-        auto provider = g_bundleIdProvider;
-        co_return co_await provider();
-    }
-    co_return BuildSettings::primaryBundleId();
+    const PackageInfoData info = co_await PackageInfo::instance().packageInfo();
+    co_return info.packageName;
 }
 
 bool firstColumn(Flavor f)
@@ -126,14 +123,8 @@ void F::setQaRuntimeEnv(QaRuntimeEnv env)
     KeyValueStorage::instance().putString(qaRuntimeEnvKey, qaRuntimeEnvName(env), true);
 }
 
-void F::setBundleIdProvider(std::function<QCoro::Task<QString>()> provider)
-{
-    g_bundleIdProvider = std::move(provider);
-}
-
 void F::resetForTest()
 {
     currentFlavor.reset();
     _qaRuntimeEnv = QaRuntimeEnv::qa;
-    g_bundleIdProvider = nullptr;
 }

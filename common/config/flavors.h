@@ -6,7 +6,6 @@
 // start, since the line list and the HTTP client's base URL are settled at start-up.
 #include <QCoro/QCoroTask>
 #include <QString>
-#include <functional>
 #include <optional>
 
 /// Declaration order matters: the chat settings go by position (the first member against the rest).
@@ -55,11 +54,7 @@ public:
     /// The flavour the chat settings follow: no flavour, and qa pointed at prod, count as prod.
     static Flavor _effectiveFlavorForRuntime();
 
-    /// The app's bundle identifier from the package information. The device-information side
-    /// installs its provider; until then the build's primary identifier is assumed.
-    static void setBundleIdProvider(std::function<QCoro::Task<QString>()> provider);
-
-    /// Test hook: no flavour, environment qa, default bundle-id provider.
+    /// Test hook: no flavour, environment qa.
     static void resetForTest();
 
 private:

@@ -2,16 +2,12 @@
 
 #include "common/utils/storage/temp_storage_test.h"
 #include "platform/core/build_settings.h"
+#include "platform/vendors/package_info/package_info.h"
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
 
 namespace {
-
-QCoro::Task<QString> bundle(QString id)
-{
-    co_return id;
-}
 
 class FlavorsTest : public ::testing::Test
 {
@@ -108,9 +104,14 @@ TEST_F(FlavorsTest, PushCertificateFollowsTheBundleIdentifier)
         {Flavor::prodOfficial, "com.other.app", 17260},
         {std::nullopt, "", 16825},
     };
+    // The identifier is the one the platform's package information reports.
+    RecordingPackageInfo packageInfo;
+    ScopedVendor<PackageInfo> usePackageInfo{packageInfo};
     for (const Row& row : rows) {
         F::currentFlavor = row.flavor;
-        F::setBundleIdProvider([id = row.bundleId] { return bundle(id); });
+        PackageInfoData data;
+        data.packageName = row.bundleId;
+        packageInfo.setData(data);
         EXPECT_EQ(QCoro::waitFor(F::imApnsCertificateID()), row.expected) << row.bundleId.toStdString();
     }
 }

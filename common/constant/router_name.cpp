@@ -16,7 +16,7 @@ namespace {
 
 const QString kRootRoute = QStringLiteral("/");
 
-const QStringList& ignoreLoginRoutes()
+const QStringList& _ignoreLoginRoutes()
 {
     static const QStringList routes{QStringLiteral("/splash"),          QStringLiteral("/"),
                                     QStringLiteral("/user/home"),       QStringLiteral("/webView"),
@@ -25,7 +25,7 @@ const QStringList& ignoreLoginRoutes()
     return routes;
 }
 
-const QList<int> kIgnoreLoginTabIndexes{0, 2, 3};
+const QList<int> _ignoreLoginTabIndexes{0, 2, 3};
 
 QHash<QString, std::function<void()>>& bindings()
 {
@@ -149,14 +149,67 @@ QUrl RouterName::pageUrl(const QString& page)
 
 const QStringList& RouterName::forceLoginRoutes()
 {
-    static const QStringList routes = [] {
-        QStringList list;
-        for (const RouteTableRow& row : routeTableRows()) {
-            if (row.guarded && !list.contains(row.path))
-                list << row.path;
-        }
-        return list;
-    }();
+    // The guarded paths as the sign-in rules name them. "/withdraw" has no row (other screens use the
+    // name to find an open withdrawal); the event-contract rows carry their guard too. The rows added
+    // beside the sign-in rules' list (the liveness stand-in, the futures history, the spot orders)
+    // are guarded by the table's column alone.
+    static const QStringList routes{
+        QStringLiteral("/qrcodeScan"), QStringLiteral("/login/scanConfirm"), QStringLiteral("/login/scanRetry"),
+        QStringLiteral("/user/editProfile"), QStringLiteral("/security/centerHome"),
+        QStringLiteral("/security/downloadGA"), QStringLiteral("/security/gaTutorial"),
+        QStringLiteral("/security/gaHome"), QStringLiteral("/security/gaSecretKey"),
+        QStringLiteral("/security/gaForm"), QStringLiteral("/security/gaSuccess"),
+        QStringLiteral("/security/mobileBind"), QStringLiteral("/security/mobileEnable"),
+        QStringLiteral("/security/mobileHome"), QStringLiteral("/security/emailHome"),
+        QStringLiteral("/security/emailForm"), QStringLiteral("/security/changePassword"),
+        QStringLiteral("/security/logoutAccount"), QStringLiteral("/security/logoutVerification"),
+        QStringLiteral("/account/passkeyManagement"), QStringLiteral("/asset/spot/coinDetail"),
+        QStringLiteral("/asset/fundRecord"), QStringLiteral("/asset/fundRecord/depositDetail"),
+        QStringLiteral("/asset/fundRecord/withdrawDetail"), QStringLiteral("/asset/fundRecord/buyCoinDetail"),
+        QStringLiteral("/asset/fundRecord/otherDetail"), QStringLiteral("/asset/vevoz/pledge/detail"),
+        QStringLiteral("/asset/vevoz/pledge/instruction"), QStringLiteral("/asset/vevoz/product/advantages"),
+        QStringLiteral("/deposit/selectCurrency"), QStringLiteral("/deposit"),
+        QStringLiteral("/withdraw/selectCurrency"), QStringLiteral("/withdraw/selectWithdrawAddressCurrency"),
+        QStringLiteral("/withdraw"), QStringLiteral("/withdraw/verification"), QStringLiteral("/withdraw/result"),
+        QStringLiteral("/withdraw/addressBook"), QStringLiteral("/withdraw/addAddress"), QStringLiteral("/transfer"),
+        QStringLiteral("/ravu/visa/outbound/start"), QStringLiteral("/ravu/visa/outbound/recipient"),
+        QStringLiteral("/ravu/visa/outbound/amount"), QStringLiteral("/ravu/visa/outbound/confirm"),
+        QStringLiteral("/ravu/visa/outbound/status"), QStringLiteral("/ravu/visa/outbound/verification"),
+        QStringLiteral("/transfer/selectCurrency"), QStringLiteral("/withdraw/selectType"),
+        QStringLiteral("/kyc/verifyPage"), QStringLiteral("/kyc/selectCountryAndIdTypePage"),
+        QStringLiteral("/kyc/basicInfoPage"), QStringLiteral("/kyc/basicUploadPicPage"),
+        QStringLiteral("/kyc/basicUploadPicExamplePage"), QStringLiteral("/kyc/uploadHandPicPage"),
+        QStringLiteral("/kyc/kycInfoSubmittedPage"), QStringLiteral("/kyc/kycFaceVerificationPage"),
+        QStringLiteral("/kyc/kycAdvancedInfoPage"), QStringLiteral("/kyc/kycAdvanedUploadPicPage"),
+        QStringLiteral("/kyc/kycLivenessActionPage"), QStringLiteral("/kyc/reset/apply"),
+        QStringLiteral("/kyc/reset/reviewing"), QStringLiteral("/kyc/reset/rejected"),
+        QStringLiteral("/home/invitePage"), QStringLiteral("/home/invitePageOld"),
+        QStringLiteral("/home/inviteSettingPage"), QStringLiteral("/home/inviteCommissionPage"),
+        QStringLiteral("/trade/couponTabPage"), QStringLiteral("/trade/futures/contract-gift/detail"),
+        QStringLiteral("/trade/futures/contract-gift/bills"), QStringLiteral("/finance/myTeam"),
+        QStringLiteral("/finance/pledge/order"), QStringLiteral("/finance/pledge/flow"),
+        QStringLiteral("/finance/coupon/order"), QStringLiteral("/finance/orderMain"),
+        QStringLiteral("/finance/orderDetail"), QStringLiteral("/finance/bonus"), QStringLiteral("/finance/bonusQA"),
+        QStringLiteral("/finance/billDetail"), QStringLiteral("/finance/swapHistory"),
+        QStringLiteral("/finance/myteam/list"), QStringLiteral("/finance/myteam/personalPledgeDetail"),
+        QStringLiteral("/finance/myteam/staking/list"), QStringLiteral("/finance/team/staking/list"),
+        QStringLiteral("/myTeam/main"), QStringLiteral("/daRara/deposit"), QStringLiteral("/daRara/deposit/result"),
+        QStringLiteral("/daRara/fundRecord"), QStringLiteral("/ravuCard/mine"), QStringLiteral("/ravuCard/center"),
+        QStringLiteral("/ravuCard/transfer"), QStringLiteral("/ravuCard/transfer/result"),
+        QStringLiteral("/ravuCard/personInfo"), QStringLiteral("/ravuCard/detail"),
+        QStringLiteral("/ravuCard/payee"), QStringLiteral("/ravuCard/payee/create"),
+        QStringLiteral("/ravuCard/payee/create/upload"), QStringLiteral("/ravuCard/applyDetail"),
+        QStringLiteral("/ravuCard/landing"), QStringLiteral("/ravuCard/transaction/records"),
+        QStringLiteral("/ravuCard/transaction/record/detail"), QStringLiteral("/ravuCard/fund/detail"),
+        QStringLiteral("/ravuCard/kyc/virtual/verify"), QStringLiteral("/ravuCard/payee/create/sign"),
+        QStringLiteral("/pledgeRisk/notice/sign"), QStringLiteral("/priceWarning/list"),
+        QStringLiteral("/priceWarning/create"), QStringLiteral("/trade/options/trade"),
+        QStringLiteral("/trade/options/order"), QStringLiteral("/trade/event-contract"),
+        QStringLiteral("/trade/event-contract/index-history"),
+        QStringLiteral("/trade/event-contract/transaction-history"),
+        QStringLiteral("/trade/event-contract/reward-fund-detail"),
+        QStringLiteral("/trade/event-contract/coupon-list"), QStringLiteral("/swap/result"),
+    };
     return routes;
 }
 
@@ -165,9 +218,9 @@ bool RouterName::ignoreLoginRedirects()
     const QString current = Router::instance().currentRoute();
     if (current == kRootRoute && navTabIndexProvider()) {
         if (const std::optional<int> index = navTabIndexProvider()())
-            return kIgnoreLoginTabIndexes.contains(*index);
+            return _ignoreLoginTabIndexes.contains(*index);
     }
-    return ignoreLoginRoutes().contains(current);
+    return _ignoreLoginRoutes().contains(current);
 }
 
 void RouterName::registerBinding(const QString& name, std::function<void()> binding)

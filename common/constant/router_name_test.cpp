@@ -23,7 +23,14 @@ TEST_F(RouterNameTest, TableHoldsEveryRouteInOrderWithItsGuard)
     EXPECT_EQ(pages[226].name, "/redPackageDetail");
     EXPECT_EQ(pages[227].name, "/trade/future-u");
     EXPECT_EQ(pages.back().name, "/trade/event-contract/coupon-list");
-    EXPECT_EQ(RouterName::forceLoginRoutes().size(), 116); // "/withdraw" names no route
+    const QStringList& force = RouterName::forceLoginRoutes();
+    EXPECT_EQ(force.size(), 113);
+    EXPECT_EQ(force.front(), "/qrcodeScan");
+    EXPECT_EQ(force.back(), "/swap/result");
+    EXPECT_TRUE(force.contains("/withdraw")) << "listed, though no row has it";
+    // Rows the table added beside that list, guarded by the table alone.
+    const QStringList extraGuarded{"/kyc/livenessStandIn", "/futureTrade/futureHistory", "/trade/spot/allOrders",
+                                   "/trade/spot/orderDetail"};
 
     auto guarded = [](const GetPage& p) {
         return std::any_of(p.middlewares.begin(), p.middlewares.end(),
@@ -32,7 +39,7 @@ TEST_F(RouterNameTest, TableHoldsEveryRouteInOrderWithItsGuard)
     for (const GetPage& p : pages) {
         const bool trade = p.name.startsWith("/trade/future-u") || p.name.startsWith("/kline") || p.name == "/trade/kline-main";
         SCOPED_TRACE(p.name.toStdString());
-        EXPECT_EQ(guarded(p), RouterName::forceLoginRoutes().contains(p.name));
+        EXPECT_EQ(guarded(p), force.contains(p.name) || extraGuarded.contains(p.name));
         EXPECT_EQ(p.middlewares.empty(), trade);
     }
 }

@@ -15,7 +15,7 @@
 #include "common/service/user_session.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/common_snack_bar.h"
-#include "common/widgets/show_ok_dialog.h"
+#include "common/widgets/alert.h"
 #include "l10n/localization_host.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/build_settings.h"
@@ -99,7 +99,7 @@ QVariantMap map(std::initializer_list<std::pair<QString, QVariant>> items)
 
 } // namespace
 
-RavuJsApi::RavuJsApi(QString pageUrl, WebViewController* webViewController, QString activitySelectTaskId,
+ravuJsApi::ravuJsApi(QString pageUrl, WebViewController* webViewController, QString activitySelectTaskId,
                      QString couponNameSelectCode, QString activitySelectTaskType, bool forceDarkMode)
     : _pageUrl(std::move(pageUrl)), _webViewController(webViewController),
       _activitySelectTaskId(std::move(activitySelectTaskId)), _couponNameSelectCode(std::move(couponNameSelectCode)),
@@ -108,19 +108,19 @@ RavuJsApi::RavuJsApi(QString pageUrl, WebViewController* webViewController, QStr
     registerHandlers();
 }
 
-void RavuJsApi::setServices(JsBridgeServices services)
+void ravuJsApi::setServices(JsBridgeServices services)
 {
     JsBridgeServices& s = installedServices<JsBridgeServices>();
     s = std::move(services);
-    InjectionPoints::report(QStringLiteral("RavuJsApi::setServices"), {{"goToTradeTab", bool(s.goToTradeTab)}, {"switchAssetTab", bool(s.switchAssetTab)}, {"showNodeInvitePoster", bool(s.showNodeInvitePoster)}, {"inviteCode", bool(s.inviteCode)}, {"inviteLink", bool(s.inviteLink)}, {"inviteNewLink", bool(s.inviteNewLink)}, {"showShareSheet", bool(s.showShareSheet)}, {"cardOpenParamsKyc", bool(s.cardOpenParamsKyc)}, {"cardOpeningCheck", bool(s.cardOpeningCheck)}, {"removeDepositMethodController", bool(s.removeDepositMethodController)}, {"refreshUserInfo", bool(s.refreshUserInfo)}, {"markNextRouteEntrySource", bool(s.markNextRouteEntrySource)}, {"setLoginJumpPage", bool(s.setLoginJumpPage)}, {"osVersion", bool(s.osVersion)}});
+    InjectionPoints::report(QStringLiteral("ravuJsApi::setServices"), {{"tabShellRegistered", bool(s.tabShellRegistered)}, {"goToTradeTab", bool(s.goToTradeTab)}, {"switchAssetTab", bool(s.switchAssetTab)}, {"showNodeInvitePoster", bool(s.showNodeInvitePoster)}, {"inviteCode", bool(s.inviteCode)}, {"inviteLink", bool(s.inviteLink)}, {"inviteNewLink", bool(s.inviteNewLink)}, {"showShareSheet", bool(s.showShareSheet)}, {"cardOpenParamsKyc", bool(s.cardOpenParamsKyc)}, {"cardOpeningCheck", bool(s.cardOpeningCheck)}, {"removeDepositMethodController", bool(s.removeDepositMethodController)}, {"refreshUserInfo", bool(s.refreshUserInfo)}, {"markNextRouteEntrySource", bool(s.markNextRouteEntrySource)}, {"setLoginJumpPage", bool(s.setLoginJumpPage)}, {"osVersion", bool(s.osVersion)}});
 }
 
-JsBridgeServices& RavuJsApi::services()
+JsBridgeServices& ravuJsApi::services()
 {
     return installedServices<JsBridgeServices>();
 }
 
-void RavuJsApi::attach()
+void ravuJsApi::attach()
 {
     if (!_webViewController)
         return;
@@ -128,12 +128,12 @@ void RavuJsApi::attach()
         [this](const QString& message, const QString& defaultValue) { return _bridge.answer(message, defaultValue); });
 }
 
-bool RavuJsApi::isTrustedPage() const
+bool ravuJsApi::isTrustedPage() const
 {
     return _webViewController && WebOriginPolicy::isTrusted(_webViewController->currentUrl());
 }
 
-void RavuJsApi::registerHandlers()
+void ravuJsApi::registerHandlers()
 {
     auto text = [](const QString& value) { return QJsonValue(value); };
     // Account-bearing handlers answer only pages on a trusted origin.
@@ -171,7 +171,7 @@ void RavuJsApi::registerHandlers()
             complete(QStringLiteral("fail"));
             return;
         }
-        AppErrorZone::run([](RavuJsApi* api, QJsonValue data, JsBridge::Complete complete) -> QCoro::Task<> {
+        AppErrorZone::run([](ravuJsApi* api, QJsonValue data, JsBridge::Complete complete) -> QCoro::Task<> {
             QString result = QStringLiteral("fail");
             try {
                 result = co_await api->shareToSocial(data);
@@ -183,13 +183,13 @@ void RavuJsApi::registerHandlers()
     });
 }
 
-QString RavuJsApi::getToken() const
+QString ravuJsApi::getToken() const
 {
     const UserService* user = Get::tryFind<UserService>();
     return user ? user->authToken().accessToken().value_or(QString()) : QString();
 }
 
-QString RavuJsApi::getLanguage()
+QString ravuJsApi::getLanguage()
 {
     const LocalizationHost* host = LocalizationHost::instance();
     const QString name = host ? host->localeName() : QString();
@@ -201,12 +201,12 @@ QString RavuJsApi::getLanguage()
     return current.isEmpty() ? language : current;
 }
 
-QString RavuJsApi::getTheme() const
+QString ravuJsApi::getTheme() const
 {
     return _forceDarkMode || isDarkMode() ? QStringLiteral("dark") : QStringLiteral("light");
 }
 
-QString RavuJsApi::jumpToWeb(const QString& urlOrPath)
+QString ravuJsApi::jumpToWeb(const QString& urlOrPath)
 {
     QString url = urlOrPath.trimmed();
     if (!url.startsWith(QLatin1String("http://")) && !url.startsWith(QLatin1String("https://"))) {
@@ -221,25 +221,33 @@ QString RavuJsApi::jumpToWeb(const QString& urlOrPath)
     return QStringLiteral("ok");
 }
 
-void RavuJsApi::tabJump(const QString& subTab)
+namespace {
+bool tabShellRegistered()
+{
+    const auto& registered = ravuJsApi::services().tabShellRegistered;
+    return registered && registered();
+}
+} // namespace
+
+void ravuJsApi::tabJump(const QString& subTab)
 {
     const auto& go = services().goToTradeTab;
-    if (!go)
+    if (!go || !tabShellRegistered())
         return;
     Router::instance().popUntil(QStringLiteral("/"));
     go(subTab);
 }
 
-void RavuJsApi::assetTabJump()
+void ravuJsApi::assetTabJump()
 {
     const auto& go = services().switchAssetTab;
-    if (!go)
+    if (!go || !tabShellRegistered())
         return;
     Router::instance().popUntil(QStringLiteral("/"));
     go();
 }
 
-void RavuJsApi::jumpTo(const QString& target)
+void ravuJsApi::jumpTo(const QString& target)
 {
     Router& router = Router::instance();
     JsBridgeServices& s = services();
@@ -324,7 +332,7 @@ void RavuJsApi::jumpTo(const QString& target)
         const QUrlQuery query(QUrl(QStringLiteral("https://app.invalid") + target));
         const QJsonObject record{{QStringLiteral("platform"), query.queryItemValue(QStringLiteral("platform"), QUrl::FullyDecoded)},
                                  {QStringLiteral("link"), query.queryItemValue(QStringLiteral("link"), QUrl::FullyDecoded)}};
-        AppErrorZone::run([](RavuJsApi* api, QJsonValue record) -> QCoro::Task<> {
+        AppErrorZone::run([](ravuJsApi* api, QJsonValue record) -> QCoro::Task<> {
             try {
                 co_await api->shareToSocial(record);
             } catch (...) {
@@ -345,7 +353,7 @@ void RavuJsApi::jumpTo(const QString& target)
     }
 }
 
-void RavuJsApi::seckillOrderDetail(const QString& target)
+void ravuJsApi::seckillOrderDetail(const QString& target)
 {
     const qsizetype q = target.indexOf(QLatin1Char('?'));
     if (q < 0) {
@@ -368,7 +376,7 @@ void RavuJsApi::seckillOrderDetail(const QString& target)
                                map({{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}}));
 }
 
-QCoro::Task<> RavuJsApi::_openOtcDepositFromH5(std::optional<int> tokenId, QString displayName)
+QCoro::Task<> ravuJsApi::_openOtcDepositFromH5(std::optional<int> tokenId, QString displayName)
 {
     Router& router = Router::instance();
     if (!router.hasContext())
@@ -387,7 +395,7 @@ QCoro::Task<> RavuJsApi::_openOtcDepositFromH5(std::optional<int> tokenId, QStri
     Navigation::open(QStringLiteral("/ravu/otc/payment/method/page"), arguments.isEmpty() ? QVariant() : QVariant(arguments));
 }
 
-QCoro::Task<> RavuJsApi::visaGetOpenParams(bool isPhysicalStatus)
+QCoro::Task<> ravuJsApi::visaGetOpenParams(bool isPhysicalStatus)
 {
     const auto ask = services().cardOpenParamsKyc;
     if (!ask)
@@ -400,26 +408,26 @@ QCoro::Task<> RavuJsApi::visaGetOpenParams(bool isPhysicalStatus)
     const UserKycAuthStatus status = *kyc && provider ? provider->kycAuthStatus() : UserKycAuthStatus::basicVerification;
     const bool unverified = status == UserKycAuthStatus::unverified;
     if (*kyc && (unverified || status == UserKycAuthStatus::basicUnderReview || status == UserKycAuthStatus::basicRejected)) {
-        OkDialogOptions o;
+        AlertOptions o;
         o.title = LtRuntime::textByKey(QStringLiteral("visa_card_open"));
         o.content = LtRuntime::textByKey(unverified ? QStringLiteral("visa_apply_1") : QStringLiteral("visa_kyc_1"));
-        o.okText = LtRuntime::textByKey(unverified ? QStringLiteral("visa_kyc") : QStringLiteral("button_go_now"));
-        o.twoButtons = false;
-        o.onTapOk = [unverified] {
+        o.positiveOnPressed = [unverified] {
+            closeAlert();
             if (unverified)
                 Router::instance().toNamed(QStringLiteral("/kyc/verifyPage"), QVariant(),
                                            RouteParameters{{QStringLiteral("fromVisa"), QStringLiteral("true")}});
             else
                 Router::instance().toNamed(QStringLiteral("/user/editProfile"));
         };
-        co_await showOkDialog(nullptr, std::move(o));
+        co_await showBasicDialog(LtRuntime::textByKey(unverified ? QStringLiteral("visa_kyc") : QStringLiteral("button_go_now")),
+                                 std::move(o));
         co_return;
     }
     if (const auto& sheet = services().cardOpeningCheck)
         sheet(isPhysicalStatus);
 }
 
-QCoro::Task<> RavuJsApi::gotoIM(QString groupId)
+QCoro::Task<> ravuJsApi::gotoIM(QString groupId)
 {
     if (const auto refresh = services().refreshUserInfo) {
         try {
@@ -433,7 +441,7 @@ QCoro::Task<> RavuJsApi::gotoIM(QString groupId)
     Router::instance().toNamed(kChatRoute, QVariant(), parameters);
 }
 
-QCoro::Task<> RavuJsApi::shareInvite(InviteLink kind, QString path)
+QCoro::Task<> ravuJsApi::shareInvite(InviteLink kind, QString path)
 {
     const JsBridgeServices s = services();
     std::optional<QString> code;
@@ -464,7 +472,7 @@ QCoro::Task<> RavuJsApi::shareInvite(InviteLink kind, QString path)
         co_await _recoverWebViewTouchAfterShareDismiss();
 }
 
-QCoro::Task<std::optional<QString>> RavuJsApi::fetchInviteCode()
+QCoro::Task<std::optional<QString>> ravuJsApi::fetchInviteCode()
 {
     const auto fetch = services().inviteCode;
     if (fetch)
@@ -472,7 +480,7 @@ QCoro::Task<std::optional<QString>> RavuJsApi::fetchInviteCode()
     co_return co_await defaultInviteCode();
 }
 
-QCoro::Task<> RavuJsApi::showShareSheet(QString link)
+QCoro::Task<> ravuJsApi::showShareSheet(QString link)
 {
     const auto show = services().showShareSheet;
     if (show)
@@ -481,7 +489,7 @@ QCoro::Task<> RavuJsApi::showShareSheet(QString link)
         co_await defaultShareSheet(link);
 }
 
-bool RavuJsApi::needsForcedReload(const QString& osVersion)
+bool ravuJsApi::needsForcedReload(const QString& osVersion)
 {
     static const QRegularExpression pattern(QStringLiteral("(\\d+)(?:[._](\\d+))?"));
     const QRegularExpressionMatch match = pattern.match(osVersion);
@@ -492,7 +500,7 @@ bool RavuJsApi::needsForcedReload(const QString& osVersion)
     return !ok || major >= 26;
 }
 
-QCoro::Task<> RavuJsApi::_recoverWebViewTouchAfterShareDismiss()
+QCoro::Task<> ravuJsApi::_recoverWebViewTouchAfterShareDismiss()
 {
     QPointer<WebViewController> controller = _webViewController;
     const auto osVersion = services().osVersion;
@@ -511,7 +519,7 @@ QCoro::Task<> RavuJsApi::_recoverWebViewTouchAfterShareDismiss()
     }
 }
 
-QCoro::Task<QString> RavuJsApi::shareToSocial(QJsonValue data)
+QCoro::Task<QString> ravuJsApi::shareToSocial(QJsonValue data)
 {
     auto fail = []() {
         showShareFailed();

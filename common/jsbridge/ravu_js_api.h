@@ -23,6 +23,9 @@ class WebViewController;
 /// does nothing.
 struct JsBridgeServices
 {
+    /// Whether the bottom-tab shell is registered: without it a tab jump does nothing at all (no
+    /// pop either).
+    std::function<bool()> tabShellRegistered;
     /// Selects a sub-tab of the trade tab ("spot_goods", "contract"); false when the tab shell is
     /// not registered.
     std::function<bool(const QString& subTab)> goToTradeTab;
@@ -51,10 +54,11 @@ struct JsBridgeServices
     std::function<QString()> osVersion;
 };
 
-class RavuJsApi
+// Lower-case on purpose: web pages and their authors know the bridge object by this name.
+class ravuJsApi
 {
 public:
-    RavuJsApi(QString pageUrl, WebViewController* webViewController, QString activitySelectTaskId = {},
+    ravuJsApi(QString pageUrl, WebViewController* webViewController, QString activitySelectTaskId = {},
               QString couponNameSelectCode = {}, QString activitySelectTaskType = {}, bool forceDarkMode = false);
 
     /// Answers the view's prompts through this object from now on.

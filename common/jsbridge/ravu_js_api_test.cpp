@@ -7,6 +7,7 @@
 #include "l10n/lt_runtime.h"
 #include "common/service/routing_fixture_test.h"
 #include "common/theme/app_theme_data.h"
+#include "common/widgets/alert_on_top_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "platform/core/build_settings.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
@@ -30,16 +31,16 @@ protected:
         trustedPage = QUrl(SpeedTestDomainManager::instance().h5BaseUrl() + "/en/activity");
         ASSERT_TRUE(WebOriginPolicy::isTrusted(trustedPage)) << trustedPage.toString().toStdString();
         web.setCurrentUrl(trustedPage);
-        api = std::make_unique<RavuJsApi>(trustedPage.toString(), &web, "task-1", "coupon-2", "type-3");
+        api = std::make_unique<ravuJsApi>(trustedPage.toString(), &web, "task-1", "coupon-2", "type-3");
         api->attach();
         Router::instance().setHasContextForTesting(true);
         SnackBarState::instance().resetForTest();
-        RavuJsApi::setServices({});
+        ravuJsApi::setServices({});
     }
     void TearDown() override
     {
         api.reset();
-        RavuJsApi::setServices({});
+        ravuJsApi::setServices({});
         useLauncher.reset();
         AppThemeData::instance().resetForTest();
         RoutingTest::TearDown();
@@ -54,7 +55,7 @@ protected:
     RecordingUrlLauncher launcher;
     std::optional<ScopedVendor<UrlLauncher>> useLauncher;
     QUrl trustedPage;
-    std::unique_ptr<RavuJsApi> api;
+    std::unique_ptr<ravuJsApi> api;
 };
 
 TEST_F(RavuJsApiTest, ProtocolAnswersByteForByte)
@@ -130,7 +131,7 @@ TEST_F(RavuJsApiTest, LanguageAndTheme)
     updateTheme(Brightness::dark);
     EXPECT_EQ(call("getTheme"), R"({"code":0,"data":"dark"})");
     updateTheme(Brightness::light);
-    RavuJsApi forced(trustedPage.toString(), &web, {}, {}, {}, true);
+    ravuJsApi forced(trustedPage.toString(), &web, {}, {}, {}, true);
     EXPECT_EQ(forced.getTheme(), "dark");
 }
 
@@ -169,12 +170,40 @@ TEST_F(RavuJsApiTest, JumpToWebAndJumpToTargets)
     EXPECT_EQ(Router::instance().arguments().toMap(), (QVariantMap{{"orderId", "1"}, {"productId", "9"}}));
 }
 
+TEST_F(RavuJsApiTest, TabJumpsCloseThePageOnlyWhenTheTabShellIsThere)
+{
+    bool shell = false;
+    QStringList switched;
+    JsBridgeServices services;
+    services.tabShellRegistered = [&] { return shell; };
+    services.goToTradeTab = [&](const QString& subTab) {
+        switched << subTab;
+        return true;
+    };
+    services.switchAssetTab = [&] {
+        switched << "asset";
+        return true;
+    };
+    ravuJsApi::setServices(services);
+    for (const bool registered : {false, true}) {
+        shell = registered;
+        for (const char* target : {"/spotTrade", "/contract", "/myMvtCard"}) {
+            Router::instance().popUntil("/");
+            call("jumpToWeb", R"({"data":"/fees"})");
+            call("jumpTo", QString(R"({"data":"%1"})").arg(target));
+            pumpEvents();
+            EXPECT_EQ(stackNames(), (registered ? QStringList{"/"} : QStringList{"/", "/webView"})) << target;
+        }
+    }
+    EXPECT_EQ(switched, (QStringList{"spot_goods", "contract", "asset"})); // only with the shell
+}
+
 TEST_F(RavuJsApiTest, GroupChatAndShareLoginTargets)
 {
     std::optional<LoginJumpPage> jump;
     JsBridgeServices services;
     services.setLoginJumpPage = [&](const LoginJumpPage& p) { jump = p; };
-    RavuJsApi::setServices(services);
+    ravuJsApi::setServices(services);
     call("jumpTo", R"({"data":"/starOpenIm?x=1&id=42"})");
     pumpEvents();
     EXPECT_EQ(top(), "/home/message/messageChatPage");
@@ -202,7 +231,6 @@ TEST_F(RavuJsApiTest, CardOpeningChecksTheParametersAndTheUsersVerificationFirst
     signIn();
     FixedKycStatus kyc;
     KycStatusProvider::setFinder([&kyc] { return &kyc; });
-    RecordingDialogs dialogs;
     QStringList asked;
     QStringList sheets;
     std::optional<bool> answer;
@@ -212,7 +240,7 @@ TEST_F(RavuJsApiTest, CardOpeningChecksTheParametersAndTheUsersVerificationFirst
         co_return answer;
     };
     services.cardOpeningCheck = [&](bool physical) { sheets << (physical ? "physical" : "virtual"); };
-    RavuJsApi::setServices(services);
+    ravuJsApi::setServices(services);
 
     using S = UserKycAuthStatus;
     struct Case
@@ -238,7 +266,6 @@ TEST_F(RavuJsApiTest, CardOpeningChecksTheParametersAndTheUsersVerificationFirst
             Router::instance().popUntil("/");
             asked.clear();
             sheets.clear();
-            dialogs.shown.clear();
             answer = c.kyc;
             kyc.status = c.status;
             call("jumpTo", physical ? R"({"data":"/getPhysicalCard"})" : R"({"data":"/getMvtCard"})");
@@ -247,15 +274,17 @@ TEST_F(RavuJsApiTest, CardOpeningChecksTheParametersAndTheUsersVerificationFirst
             const bool reminder = *c.content != 0;
             const bool sheet = c.kyc.has_value() && !reminder;
             EXPECT_EQ(sheets.join(","), sheet ? (physical ? "physical" : "virtual") : "");
-            ASSERT_EQ(dialogs.shown.size(), reminder ? 1u : 0u);
+            // The reminder is the app's basic dialog, with its one button.
+            AlertBasicController* alert = alertOnTop();
+            ASSERT_EQ(alert != nullptr, reminder);
             if (!reminder)
                 continue;
-            const OkDialogOptions& o = dialogs.last().options;
-            EXPECT_EQ(o.title, LtRuntime::textByKey("visa_card_open"));
-            EXPECT_EQ(o.content, LtRuntime::textByKey(c.content));
-            EXPECT_EQ(o.okText.value_or(QString()), LtRuntime::textByKey(c.button));
-            EXPECT_FALSE(o.twoButtons);
-            dialogs.tapOk();
+            EXPECT_EQ(alert->form(), "basic");
+            EXPECT_EQ(alert->title(), LtRuntime::textByKey("visa_card_open"));
+            EXPECT_EQ(alert->content(), LtRuntime::textByKey(c.content));
+            EXPECT_EQ(alert->positiveText(), LtRuntime::textByKey(c.button));
+            EXPECT_FALSE(alert->hasNegative());
+            alert->pressPositive();
             pumpEvents();
             EXPECT_EQ(stackNames(), c.stack);
             if (c.status == S::unverified) {
@@ -274,8 +303,12 @@ TEST_F(RavuJsApiTest, ACardCallRunsOnceAtATime)
     signIn();
     FixedKycStatus kyc;
     KycStatusProvider::setFinder([&kyc] { return &kyc; });
-    RecordingDialogs dialogs;
     RecordedDialogCloser answer; // its signal lets the pending opening parameters arrive
+    int reminders = 0;
+    auto countReminder = [&] {
+        if (alertOnTop())
+            ++reminders;
+    };
     QStringList asked;
     JsBridgeServices services;
     services.cardOpenParamsKyc = [&](QString cardType) -> QCoro::Task<std::optional<bool>> {
@@ -285,7 +318,7 @@ TEST_F(RavuJsApiTest, ACardCallRunsOnceAtATime)
     };
     int sheets = 0;
     services.cardOpeningCheck = [&](bool) { ++sheets; };
-    RavuJsApi::setServices(services);
+    ravuJsApi::setServices(services);
 
     call("jumpTo", R"({"data":"/getMvtCard"})");
     call("jumpTo", R"({"data":"/getMvtCard"})");
@@ -294,21 +327,27 @@ TEST_F(RavuJsApiTest, ACardCallRunsOnceAtATime)
     EXPECT_EQ(asked, QStringList{""}) << "one request while the first is out";
     Q_EMIT answer.closed();
     pumpEvents();
-    ASSERT_EQ(dialogs.shown.size(), 1u);
+    countReminder();
+    ASSERT_EQ(reminders, 1);
+    const qsizetype depth = Router::instance().stack().size();
     call("jumpTo", R"({"data":"/getMvtCard"})");
     pumpEvents();
     EXPECT_EQ(asked.size(), 1) << "nothing while the reminder is up";
-    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(Router::instance().stack().size(), depth) << "no second reminder";
 
-    dialogs.tapCancel();
+    closeAlert();
     pumpEvents();
+    EXPECT_EQ(alertOnTop(), nullptr);
     call("jumpTo", R"({"data":"/getPhysicalCard"})");
     pumpEvents();
     EXPECT_EQ(asked, (QStringList{"", "PHYSICAL"}));
     EXPECT_EQ(sheets, 0);
     Q_EMIT answer.closed();
     pumpEvents();
-    EXPECT_EQ(dialogs.shown.size(), 2u);
+    countReminder();
+    EXPECT_EQ(reminders, 2);
+    closeAlert();
+    pumpEvents();
     KycStatusProvider::setFinder({});
 }
 
@@ -318,7 +357,7 @@ TEST_F(RavuJsApiTest, DepositFromAPageDropsTheEarlierPaymentMethodState)
     int dropped = 0;
     JsBridgeServices services;
     services.removeDepositMethodController = [&] { ++dropped; };
-    RavuJsApi::setServices(services);
+    ravuJsApi::setServices(services);
     call("jumpTo", R"({"data":"/asset/deposit"})");
     pumpEvents();
     EXPECT_EQ(dropped, 0) << "a guest signs in first";
@@ -358,10 +397,10 @@ TEST(SocialExternalOpenerTest, NormalisesLooseLinks)
 
 TEST(RavuJsApiReloadTest, ForcedReloadAfterAShareSheetByOsVersion)
 {
-    EXPECT_TRUE(RavuJsApi::needsForcedReload("26.0"));
-    EXPECT_TRUE(RavuJsApi::needsForcedReload("iOS 27_1"));
-    EXPECT_FALSE(RavuJsApi::needsForcedReload("17.5.1"));
-    EXPECT_TRUE(RavuJsApi::needsForcedReload("no digits"));
+    EXPECT_TRUE(ravuJsApi::needsForcedReload("26.0"));
+    EXPECT_TRUE(ravuJsApi::needsForcedReload("iOS 27_1"));
+    EXPECT_FALSE(ravuJsApi::needsForcedReload("17.5.1"));
+    EXPECT_TRUE(ravuJsApi::needsForcedReload("no digits"));
 }
 
 } // namespace

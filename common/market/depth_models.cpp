@@ -33,21 +33,21 @@ namespace {
 /// The bid and ask sides under their keys, bids first. With missingError both must be lists;
 /// without it a side that is not one stays empty.
 void readDepthSides(const QJsonObject& json, const char* bidKey, const char* askKey, DepthSide& bids, DepthSide& asks,
-                    const char* missingError = nullptr)
+                    const char* missingError = nullptr, bool pairsOnly = false)
 {
     const QJsonValue b = json.value(QLatin1String(bidKey));
     const QJsonValue a = json.value(QLatin1String(askKey));
     if (missingError && (!b.isArray() || !a.isArray()))
         throw RecordParseError(missingError);
     if (b.isArray())
-        bids = parseDepthSide(b.toArray());
+        bids = parseDepthSide(b.toArray(), pairsOnly);
     if (a.isArray())
-        asks = parseDepthSide(a.toArray());
+        asks = parseDepthSide(a.toArray(), pairsOnly);
 }
 
 } // namespace
 
-DepthSide parseDepthSide(const QJsonArray& entries)
+DepthSide parseDepthSide(const QJsonArray& entries, bool pairsOnly)
 {
     DepthSide side;
     side.levels.reserve(size_t(entries.size()));
@@ -55,8 +55,12 @@ DepthSide parseDepthSide(const QJsonArray& entries)
         if (!entry.isArray())
             continue;
         const QJsonArray parts = entry.toArray();
-        if (parts.size() != 2 && parts.size() != 3)
+        if (pairsOnly) {
+            if (parts.size() != 2 || !parts.at(0).isString() || !parts.at(1).isString())
+                continue;
+        } else if (parts.size() != 2 && parts.size() != 3) {
             continue;
+        }
         for (const QJsonValue& p : parts) {
             if (!p.isString())
                 throw RecordParseError("depth entry element is not a text");
@@ -104,9 +108,7 @@ FuturesDepth FuturesDepth::fromJson(const QJsonObject& json)
     FuturesDepth d;
     d.u = record::integerIf(json, "u");
     d.s = record::textIf(json, "s");
-    readDepthSides(json, "b", "a", d.b, d.a);
-    d.b.nfts.clear();
-    d.a.nfts.clear();
+    readDepthSides(json, "b", "a", d.b, d.a, nullptr, true);
     return d;
 }
 

@@ -36,8 +36,9 @@ struct DepthSide
 };
 
 /// Reads [[price, qty], ...] (and [price, qty, nftId]) entries. Other entries are skipped; an
-/// element that is not a text, or a text that is not a number, fails the parse.
-DepthSide parseDepthSide(const QJsonArray& entries);
+/// element that is not a text, or a text that is not a number, fails the parse. With pairsOnly
+/// (the futures book) only two-text entries are read and every other entry is skipped.
+DepthSide parseDepthSide(const QJsonArray& entries, bool pairsOnly = false);
 
 struct SpotDepth
 {

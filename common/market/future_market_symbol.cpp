@@ -1,4 +1,5 @@
 #include "common/market/future_market_symbol.h"
+#include "l10n/lt.h"
 
 #include "common/utils/safe_convert.h"
 
@@ -118,6 +119,11 @@ QString FutureSymbol::closePrice() const
     if (!close)
         return QStringLiteral("-");
     return StringDecimalExtension::formatDown(*close, int(pricePrecision.value_or(8)), true);
+}
+
+QString FutureSymbol::getDisplayContractTypeName() const
+{
+    return isPerpetual() ? Lt::of().futures_perpetual() : Lt::of().futures_delivery();
 }
 
 QString FutureSymbol::displayChangePercent() const { return change_display::percent(changeRate); }

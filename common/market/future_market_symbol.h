@@ -42,6 +42,8 @@ struct FutureSymbol
     /// "BTCUSDT".
     QString displayPair() const { return baseCoin.value_or(QString()).toUpper() + quoteCoin.value_or(QString()).toUpper(); }
     bool isPerpetual() const { return contractType == QLatin1String("PERPETUAL"); }
+    /// "Perp" for a perpetual contract, "Delivery" for every other, in the app's language.
+    QString getDisplayContractTypeName() const;
     QString displayChangePercent() const;
     ChangeTone displayChangeTone() const;
     /// "positive", "negative" or "emptyGrey".

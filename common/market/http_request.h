@@ -13,6 +13,7 @@
 #include <QVariantMap>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class Request
@@ -28,6 +29,14 @@ public:
         ApiErrorCallback apiErrorHandler;
         bool isShowLoading = false;
         bool isReThrowError = true;
+        /// Sets the query in the order given; the map alone would send it sorted by name.
+        void query(std::initializer_list<std::pair<QString, QVariant>> items)
+        {
+            for (const auto& [name, value] : items) {
+                queryParameters.insert(name, value);
+                queryOrder << name;
+            }
+        }
     };
     struct PostArgs
     {
@@ -38,6 +47,14 @@ public:
         ApiErrorCallback apiErrorHandler;
         bool isShowLoading = false;
         bool isReThrowError = true;
+        /// Sets the query in the order given; the map alone would send it sorted by name.
+        void query(std::initializer_list<std::pair<QString, QVariant>> items)
+        {
+            for (const auto& [name, value] : items) {
+                queryParameters.insert(name, value);
+                queryOrder << name;
+            }
+        }
     };
 
     static Request& instance();

@@ -19,6 +19,19 @@ QList<PairSpan> SpotMarketUiItem::getPairHighlightSpans() const
     return out;
 }
 
+QVariantList PairSpan::toVariantList(const QList<PairSpan>& spans)
+{
+    QVariantList out;
+    out.reserve(spans.size());
+    for (const PairSpan& s : spans)
+        out.append(QVariantMap{{QStringLiteral("text"), s.text},
+                               {QStringLiteral("highlighted"), s.highlighted},
+                               {QStringLiteral("colorRole"), s.colorRole},
+                               {QStringLiteral("fontSize"), s.fontSize},
+                               {QStringLiteral("children"), toVariantList(s.children)}});
+    return out;
+}
+
 QList<PairSpan> FutureMarketUiItem::getPairHighlightSpans() const
 {
     if (pairSpans && !pairSpans->isEmpty())
@@ -46,8 +59,22 @@ PlateConfig PlateConfig::fromJson(const QJsonObject& j)
 SpotMarketPlate SpotMarketPlate::fromJson(const QJsonObject& j)
 {
     SpotMarketPlate p;
-    // Matched against the symbols' whole plate ids: a text that is no whole number names no plate.
-    p.id = json_record::truncatedIntegerOrTextValue(j.value(QStringLiteral("id"))).value_or(0);
+    // The loose whole-number reading: a flag as 1 or 0, a text as a whole number or else a decimal cut
+    // toward zero; a value no 64-bit id can hold (or none) is 0. Text ids keep every digit.
+    const QJsonValue id = j.value(QStringLiteral("id"));
+    if (id.isBool()) {
+        p.id = id.toBool() ? 1 : 0;
+    } else if (id.isString()) {
+        if (const std::optional<qint64> whole = json_record::integerTextValue(id)) {
+            p.id = *whole;
+        } else {
+            bool ok = false;
+            const double real = id.toString().trimmed().toDouble(&ok);
+            p.id = ok ? truncatedInt64(real).value_or(0) : 0;
+        }
+    } else {
+        p.id = json_record::truncatedIntegerValue(id).value_or(0);
+    }
     p.plate = json_record::scalarTextValue(j.value(QStringLiteral("plate"))).value_or(QString());
     return p;
 }
@@ -112,9 +139,9 @@ SpotAsset SpotAsset::fromJson(const QJsonObject& j)
     return spotAssetFields().read(j);
 }
 
-QJsonObject SpotAsset::toJson() const
+OrderedJson SpotAsset::toJson() const
 {
-    return spotAssetFields().write(*this, json_record::Absent::null);
+    return spotAssetFields().writeOrdered(*this, json_record::Absent::null);
 }
 
 TopSymbolModel TopSymbolModel::fromJson(const QJsonObject& j)
@@ -122,9 +149,9 @@ TopSymbolModel TopSymbolModel::fromJson(const QJsonObject& j)
     return topSymbolFields().read(j);
 }
 
-QJsonObject TopSymbolModel::toJson() const
+OrderedJson TopSymbolModel::toJson() const
 {
-    return topSymbolFields().write(*this, json_record::Absent::null);
+    return topSymbolFields().writeOrdered(*this, json_record::Absent::null);
 }
 
 MarketTopSymbol MarketTopSymbol::fromJson(const QJsonObject& j)

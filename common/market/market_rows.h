@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <optional>
 
 /// A run of the pair text, highlighted where a search matched.
@@ -20,6 +21,8 @@ struct PairSpan
     double fontSize = 0;
     QList<PairSpan> children{};
     friend bool operator==(const PairSpan& a, const PairSpan& b);
+    /// The runs as QML reads them: {text, highlighted, colorRole, fontSize, children}.
+    static QVariantList toVariantList(const QList<PairSpan>& spans);
 };
 
 struct SpotMarketUiItem
@@ -81,7 +84,8 @@ struct SpotAsset
     std::optional<qint64> currencyId;
     std::optional<QString> frozenAmount, availableAmount, totalAmount, convertBtcAmount, convertUsdtAmount;
     static SpotAsset fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The seven keys in their order, absent values as null.
+    OrderedJson toJson() const;
 };
 
 struct TopSymbolModel
@@ -90,7 +94,8 @@ struct TopSymbolModel
     std::optional<QString> symbol;
     std::optional<qint64> sort, startTime, endTime;
     static TopSymbolModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// All seven keys in the order id, marketTopId, symbolId, symbol, sort, startTime, endTime; absent as null.
+    OrderedJson toJson() const;
     bool operator==(const TopSymbolModel&) const = default;
 };
 

@@ -51,7 +51,7 @@ std::optional<SpotMarketOrderType> spotMarketOrderTypeFromStrng(const QString& t
     return byWire<SpotMarketOrderType>({QStringLiteral("LIMIT"), QStringLiteral("MARKET")}, t);
 }
 
-std::optional<SpotMarketDisplayLevel> spotMarketDisplayLevelFromString(const QString& t)
+std::optional<SpotMarketDisplayLevel> spotMarketDisplayLevelFromStrng(const QString& t)
 {
     return byWire<SpotMarketDisplayLevel>(
         {QStringLiteral("FULL"), QStringLiteral("SEARCH"), QStringLiteral("DIRECT"), QStringLiteral("NONE")}, t);
@@ -90,7 +90,7 @@ SpotMarketConfig SpotMarketConfig::fromJson(const QJsonObject& j)
     checkTextList(j, "orderTypes", &spotMarketOrderTypeFromStrng);
     checkTextList(j, "timeInForces", &spotMarketTimeInForceFromStrng);
     integer(j, "displayWeight");
-    c.displayLevel = enumField(j, "displayLevel", &spotMarketDisplayLevelFromString);
+    c.displayLevel = enumField(j, "displayLevel", &spotMarketDisplayLevelFromStrng);
     c.plates = record::integerList(j, "plates", "plate id is not an integer");
     c.filters = record::objectList<Filter>(j, "filters", "filter is not an object", &Filter::fromJson);
     c.type = text(j, "type");

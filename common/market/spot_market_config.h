@@ -18,7 +18,7 @@ enum class SpotMarketTimeInForce { gtc, ioc, fok, gtx };
 enum class SpotMarketOrderType { limit, market };
 
 std::optional<SpotMarketState> spotMarketStateFromString(const QString& text);
-std::optional<SpotMarketDisplayLevel> spotMarketDisplayLevelFromString(const QString& text);
+std::optional<SpotMarketDisplayLevel> spotMarketDisplayLevelFromStrng(const QString& text);
 std::optional<SpotMarketTimeInForce> spotMarketTimeInForceFromStrng(const QString& text);
 std::optional<SpotMarketOrderType> spotMarketOrderTypeFromStrng(const QString& text);
 

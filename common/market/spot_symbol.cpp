@@ -53,10 +53,13 @@ SpotSymbolFilter SpotSymbolFilter::fromJson(const QJsonObject& j)
     return SpotSymbolFilter{record::text(j, "filter"), record::text(j, "min"), record::text(j, "tickSize")};
 }
 
-QJsonObject SpotSymbolFilter::toJson() const
+OrderedJson SpotSymbolFilter::toJson() const
 {
-    return QJsonObject{{QStringLiteral("filter"), valueOrNull(filter)}, {QStringLiteral("min"), valueOrNull(min)},
-                       {QStringLiteral("tickSize"), valueOrNull(tickSize)}};
+    OrderedJson o = OrderedJson::object();
+    o["filter"] = toOrderedJson(valueOrNull(filter));
+    o["min"] = toOrderedJson(valueOrNull(min));
+    o["tickSize"] = toOrderedJson(valueOrNull(tickSize));
+    return o;
 }
 
 SpotSymbol SpotSymbol::fromJson(const QJsonObject& j)
@@ -104,55 +107,56 @@ SpotSymbol SpotSymbol::fromJson(const QJsonObject& j)
     return s;
 }
 
-QJsonObject SpotSymbol::toJson() const
+OrderedJson SpotSymbol::toJson() const
 {
-    QJsonObject o;
+    // Members in the order of the configuration table; a QJsonObject would sort them.
+    OrderedJson o = OrderedJson::object();
     auto enumText = [](auto e, std::initializer_list<const char*> wires) {
         return e ? QJsonValue(wireOf(wires, *e)) : QJsonValue();
     };
-    o.insert(QStringLiteral("id"), valueOrNull(id));
-    o.insert(QStringLiteral("symbol"), symbol.isNull() ? QJsonValue() : QJsonValue(symbol));
-    o.insert(QStringLiteral("displayName"), valueOrNull(displayName));
-    o.insert(QStringLiteral("state"), enumText(state, kState));
-    o.insert(QStringLiteral("stateTime"), valueOrNull(stateTime));
-    o.insert(QStringLiteral("tradingEnabled"), valueOrNull(tradingEnabled));
-    o.insert(QStringLiteral("openapiEnabled"), valueOrNull(openapiEnabled));
-    o.insert(QStringLiteral("nextStateTime"), valueOrNull(nextStateTime));
-    o.insert(QStringLiteral("nextState"), enumText(nextState, kState));
-    o.insert(QStringLiteral("depthMergePrecision"), valueOrNull(depthMergePrecision));
-    o.insert(QStringLiteral("baseCurrency"), baseCurrency.isNull() ? QJsonValue() : QJsonValue(baseCurrency));
-    o.insert(QStringLiteral("baseCurrencyPrecision"), valueOrNull(baseCurrencyPrecision));
-    o.insert(QStringLiteral("baseCurrencyId"), valueOrNull(baseCurrencyId));
-    o.insert(QStringLiteral("quoteCurrency"), quoteCurrency.isNull() ? QJsonValue() : QJsonValue(quoteCurrency));
-    o.insert(QStringLiteral("quoteCurrencyPrecision"), valueOrNull(quoteCurrencyPrecision));
-    o.insert(QStringLiteral("quoteCurrencyId"), valueOrNull(quoteCurrencyId));
-    o.insert(QStringLiteral("pricePrecision"), valueOrNull(pricePrecision));
-    o.insert(QStringLiteral("quantityPrecision"), valueOrNull(quantityPrecision));
+    o["id"] = toOrderedJson(valueOrNull(id));
+    o["symbol"] = toOrderedJson(symbol.isNull() ? QJsonValue() : QJsonValue(symbol));
+    o["displayName"] = toOrderedJson(valueOrNull(displayName));
+    o["state"] = toOrderedJson(enumText(state, kState));
+    o["stateTime"] = toOrderedJson(valueOrNull(stateTime));
+    o["tradingEnabled"] = toOrderedJson(valueOrNull(tradingEnabled));
+    o["openapiEnabled"] = toOrderedJson(valueOrNull(openapiEnabled));
+    o["nextStateTime"] = toOrderedJson(valueOrNull(nextStateTime));
+    o["nextState"] = toOrderedJson(enumText(nextState, kState));
+    o["depthMergePrecision"] = toOrderedJson(valueOrNull(depthMergePrecision));
+    o["baseCurrency"] = toOrderedJson(baseCurrency.isNull() ? QJsonValue() : QJsonValue(baseCurrency));
+    o["baseCurrencyPrecision"] = toOrderedJson(valueOrNull(baseCurrencyPrecision));
+    o["baseCurrencyId"] = toOrderedJson(valueOrNull(baseCurrencyId));
+    o["quoteCurrency"] = toOrderedJson(quoteCurrency.isNull() ? QJsonValue() : QJsonValue(quoteCurrency));
+    o["quoteCurrencyPrecision"] = toOrderedJson(valueOrNull(quoteCurrencyPrecision));
+    o["quoteCurrencyId"] = toOrderedJson(valueOrNull(quoteCurrencyId));
+    o["pricePrecision"] = toOrderedJson(valueOrNull(pricePrecision));
+    o["quantityPrecision"] = toOrderedJson(valueOrNull(quantityPrecision));
     if (orderTypes) {
         QJsonArray a;
         for (auto t : *orderTypes)
             a.append(wireOf(kOrderType, t));
-        o.insert(QStringLiteral("orderTypes"), a);
+        o["orderTypes"] = toOrderedJson(a);
     }
     if (timeInForces) {
         QJsonArray a;
         for (auto t : *timeInForces)
             a.append(wireOf(kTif, t));
-        o.insert(QStringLiteral("timeInForces"), a);
+        o["timeInForces"] = toOrderedJson(a);
     }
-    o.insert(QStringLiteral("displayWeight"), valueOrNull(displayWeight));
-    o.insert(QStringLiteral("displayLevel"), enumText(displayLevel, kLevel));
+    o["displayWeight"] = toOrderedJson(valueOrNull(displayWeight));
+    o["displayLevel"] = toOrderedJson(enumText(displayLevel, kLevel));
     if (plates) {
         QJsonArray a;
         for (qint64 p : *plates)
             a.append(p);
-        o.insert(QStringLiteral("plates"), a);
+        o["plates"] = toOrderedJson(a);
     }
     if (filters) {
-        QJsonArray a;
+        OrderedJson a = OrderedJson::array();
         for (const auto& f : *filters)
-            a.append(f.toJson());
-        o.insert(QStringLiteral("filters"), a);
+            a.push_back(f.toJson());
+        o["filters"] = a;
     }
     return o;
 }
@@ -239,16 +243,20 @@ SpotMarketSymbol SpotMarketSymbol::fromJson(const QJsonObject& j)
     return m;
 }
 
-QJsonObject SpotMarketSymbol::toJson() const
+OrderedJson SpotMarketSymbol::toJson() const
 {
-    QJsonArray list;
+    OrderedJson o = OrderedJson::object();
+    o["time"] = toOrderedJson(valueOrNull(time));
+    o["version"] = toOrderedJson(valueOrNull(version));
     if (symbols) {
+        OrderedJson list = OrderedJson::array();
         for (const auto& s : *symbols)
-            list.append(s.toJson());
+            list.push_back(s.toJson());
+        o["symbols"] = list;
+    } else {
+        o["symbols"] = nullptr;
     }
-    return QJsonObject{{QStringLiteral("time"), valueOrNull(time)},
-                       {QStringLiteral("version"), valueOrNull(version)},
-                       {QStringLiteral("symbols"), symbols ? QJsonValue(list) : QJsonValue()}};
+    return o;
 }
 
 SpotMarketSymbolList::SpotMarketSymbolList(QList<SpotSymbol> symbols) : _symbols(std::move(symbols))

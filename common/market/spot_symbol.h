@@ -24,7 +24,7 @@ struct SpotSymbolFilter
 {
     std::optional<QString> filter, min, tickSize;
     static SpotSymbolFilter fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const SpotSymbolFilter&) const = default;
 };
 
@@ -104,7 +104,7 @@ public:
 
     /// Type-guarded: a key of another type is left absent; plates and filters elements are strict.
     static SpotSymbol fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 
     /// Id, symbol, the market state with its times and the ticker figures; the configuration fields
     /// and the ticker time take no part.
@@ -120,7 +120,7 @@ struct SpotMarketSymbol
     std::optional<QString> version;
     std::optional<QList<SpotSymbol>> symbols;
     static SpotMarketSymbol fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 /// A list of symbols with a lower-cased name index built once.

@@ -97,10 +97,13 @@ TEST(TokenRepositoryTest, RateTablesKeepWhatParsedBeforeAFault)
 TEST(VisaSplashAdDataTest, ParsesStrictlyAndWritesAllKeysInOrder)
 {
     const VisaSplashAdData empty = VisaSplashAdData::fromJson({});
-    const QJsonObject written = empty.toJson();
-    EXPECT_EQ(written.size(), 32);
-    for (const QString& key : VisaSplashAdData::keys())
-        EXPECT_TRUE(written.value(key).isNull()) << key.toStdString();
+    const OrderedJson written = empty.toJson();
+    ASSERT_EQ(written.size(), 32u);
+    int at = 0;
+    for (auto it = written.begin(); it != written.end(); ++it, ++at) {
+        EXPECT_EQ(QString::fromStdString(it.key()), VisaSplashAdData::keys()[at]) << at;
+        EXPECT_TRUE(it.value().is_null()) << it.key();
+    }
 
     const VisaSplashAdData one = VisaSplashAdData::fromJson(obj(R"({"en_0":{"id":7.0,"type":12.9,"title":""},"cn_1":null,"EN_1":{"id":1}})"));
     ASSERT_TRUE(one.en_0);

@@ -22,9 +22,9 @@ AppVersionInfo AppVersionInfo::fromJson(const QJsonObject& json)
     return appVersionFields().read(json);
 }
 
-QJsonObject AppVersionInfo::toJson() const
+OrderedJson AppVersionInfo::toJson() const
 {
-    return appVersionFields().write(*this, json_record::Absent::null);
+    return appVersionFields().writeOrdered(*this, json_record::Absent::null);
 }
 
 QString AppVersionInfo::latestVersion() const

@@ -1,5 +1,7 @@
 #pragma once
 // The back end's answer about the newest published build, with the running build added.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <optional>
@@ -17,7 +19,8 @@ struct AppVersionInfo
 
     /// Each key only when it has its type.
     static AppVersionInfo fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The five JSON keys in field order, empty values as null.
+    OrderedJson toJson() const;
     /// The server's version when its build is newer than the running one, else the running version.
     QString latestVersion() const;
     /// Whether the running build is older than the server's.

@@ -34,35 +34,14 @@ VisaSplashAdLanguageData VisaSplashAdLanguageData::fromJson(const QJsonObject& j
     return langFields.read(json);
 }
 
-QJsonObject VisaSplashAdLanguageData::toJson() const
+OrderedJson VisaSplashAdLanguageData::toJson() const
 {
-    return langFields.write(*this, json_record::Absent::null);
+    return langFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 QString VisaSplashAdLanguageData::toString() const
 {
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    const auto put = [&](const char* key, const auto& v) {
-        if (v)
-            out[key] = *v;
-        else
-            out[key] = nullptr;
-    };
-    put("id", id);
-    put("type", type);
-    const auto text = [&](const char* key, const std::optional<QString>& v) {
-        if (v)
-            out[key] = v->toStdString();
-        else
-            out[key] = nullptr;
-    };
-    text("lang", lang);
-    text("title", title);
-    text("content", content);
-    text("link", link);
-    text("url", url);
-    text("templateCode", templateCode);
-    return QString::fromStdString(out.dump());
+    return dumpCompactString(toJson());
 }
 
 const std::array<QString, 32>& VisaSplashAdData::keys()
@@ -110,12 +89,12 @@ VisaSplashAdData VisaSplashAdData::fromJson(const QJsonObject& json)
     return data;
 }
 
-QJsonObject VisaSplashAdData::toJson() const
+OrderedJson VisaSplashAdData::toJson() const
 {
-    QJsonObject out;
+    OrderedJson out = OrderedJson::object();
     for (const QString& key : keys()) {
         const auto* e = entry(key);
-        out.insert(key, *e ? QJsonValue((*e)->toJson()) : QJsonValue(QJsonValue::Null));
+        out[key.toStdString()] = *e ? (*e)->toJson() : OrderedJson(nullptr);
     }
     return out;
 }

@@ -5,6 +5,7 @@
 //
 // Parsing is strict: a value of the wrong JSON type throws JsonTypeError; nothing is repaired.
 #include "common/models/token_model.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -24,7 +25,7 @@ struct VisaSplashAdLanguageData
 
     static VisaSplashAdLanguageData fromJson(const QJsonObject& json);
     /// All eight keys in field order, absent values as null.
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     QString toString() const;
 
     friend bool operator==(const VisaSplashAdLanguageData&, const VisaSplashAdLanguageData&) = default;
@@ -40,8 +41,8 @@ struct VisaSplashAdData
         pt_br_0, pt_br_1;
 
     static VisaSplashAdData fromJson(const QJsonObject& json);
-    /// All 32 keys, absent entries as null.
-    QJsonObject toJson() const;
+    /// All 32 keys in member order, absent entries as null.
+    OrderedJson toJson() const;
 
     /// The entry under a key ("en_0"); none for an unknown key.
     const std::optional<VisaSplashAdLanguageData>* entry(const QString& key) const;

@@ -257,12 +257,13 @@ void AnalyticsService::reportError(const QString& message, const QString& stackT
 
 void AnalyticsService::_handleRouteEnter(const QString& name)
 {
-    if (name.isEmpty())
-        return;
-    try {
-        PerformanceMonitor::instance().setUserCrashMessage(QStringLiteral("current_page"), name);
-    } catch (const std::exception& e) {
-        logger.d(QStringLiteral("current page not sent: ") + QString::fromUtf8(e.what()));
+    // A pop enters no page (an empty name) but still ends the stay of the page then below the top.
+    if (!name.isEmpty()) {
+        try {
+            PerformanceMonitor::instance().setUserCrashMessage(QStringLiteral("current_page"), name);
+        } catch (const std::exception& e) {
+            logger.d(QStringLiteral("current page not sent: ") + QString::fromUtf8(e.what()));
+        }
     }
     const auto tracked = trackedPages().constFind(name);
     if (tracked != trackedPages().constEnd()) {

@@ -66,6 +66,13 @@ TEST_F(AnalyticsServiceTest, StaysOnKeyPagesAreReportedWithTheirDuration)
     router().toNamed("/webView");
     EXPECT_EQ(analytics.events("register_stay_duration").size(), 1);
 
+    // A pop enters no page, yet it ends a stay still running below the new top.
+    service()._handleRouteEnter("/register/form"); // a stay under "/webView" that nothing has ended
+    router().toNamed("/user/home");
+    EXPECT_EQ(analytics.events("register_stay_duration").size(), 1);
+    router().back();
+    EXPECT_EQ(analytics.events("register_stay_duration").size(), 2);
+
     // The performance monitor hears each event first, with the same parameters.
     const auto custom = performance.callsOf(QStringLiteral("reportCustomEvent"));
     ASSERT_FALSE(custom.isEmpty());

@@ -8,6 +8,7 @@
 #include "common/service/user_service.h"
 #include "common/utils/device_utils.h"
 #include "l10n/locale_controller.h"
+#include "platform/core/ordered_json.h"
 #include "platform/get/get.h"
 #include "platform/vendors/package_info/package_info.h"
 
@@ -89,6 +90,7 @@ QCoro::Task<std::optional<AppVersionInfo>> AppRepository::getAppVersionInfo()
         build = 0;
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.queryParameters = {{QStringLiteral("client"), versionClientName()}, {QStringLiteral("build"), build}};
+    o.queryOrder = {QStringLiteral("client"), QStringLiteral("build")};
     const ApiClient::Data data = co_await ApiClient::instance().get(versionPath, o);
     if (!data)
         co_return std::nullopt;
@@ -126,11 +128,13 @@ QCoro::Task<> AppRepository::syncLoginDeviceInfo()
 {
     try {
         UserService* user = Get::tryFind<UserService>();
-        QJsonObject body{{QStringLiteral("userId"), user ? user->getUserId() : 0},
-                         {QStringLiteral("appType"), QStringLiteral("ios")}};
+        // The keys go in the order the back end documents them.
+        OrderedJson body = OrderedJson::object();
+        body["userId"] = user ? user->getUserId() : 0;
+        body["appType"] = "ios";
         if (const auto flavor = F::flavorSyncName())
-            body.insert(QStringLiteral("flavor"), *flavor);
-        ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
+            body["flavor"] = flavor->toStdString();
+        ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(dumpCompact(body));
         o.errorCallback = hideApiError;
         co_await ApiClient::instance().post(deviceSyncPath, o);
     } catch (const std::exception& e) {
@@ -142,14 +146,14 @@ QCoro::Task<bool> PushRepository::registerPushToken()
 {
     try {
         const QString deviceId = co_await DeviceUtils::getDeviceId();
-        QJsonObject body;
-        body.insert(QStringLiteral("clientCode"), deviceId);
-        body.insert(QStringLiteral("platformId"), 4);
-        body.insert(QStringLiteral("engageClientCode"), QString());
+        OrderedJson body = OrderedJson::object();
+        body["clientCode"] = deviceId.toStdString();
+        body["platformId"] = 4;
+        body["engageClientCode"] = "";
         UserService* user = Get::tryFind<UserService>();
         if (user && user->isLogin())
-            body.insert(QStringLiteral("userId"), user->getUserId());
-        ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
+            body["userId"] = user->getUserId();
+        ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(dumpCompact(body));
         o.errorCallback = hideApiError;
         const ApiClient::Data data = co_await ApiClient::instance().post(registerPath, o);
         co_return data.has_value();

@@ -90,6 +90,7 @@ TEST_F(AppRepositoryTest, VersionRequestNamesTheClientAndTheRunningBuild)
         const SandboxRecord sent = sandbox().requests(AppRepository::versionPath).first();
         EXPECT_EQ(sent.query.queryItemValue("client"), c.client);
         EXPECT_EQ(sent.query.queryItemValue("build"), c.sentBuild);
+        EXPECT_EQ(sent.query.queryItems().constFirst().first, QStringLiteral("client"));
         EXPECT_EQ(info->version, QStringLiteral("2.8.0"));
         EXPECT_EQ(info->currentVersion, QStringLiteral("2.7.1"));
         EXPECT_EQ(info->currentBuild, c.sentBuild.toLongLong());
@@ -104,6 +105,8 @@ TEST_F(AppRepositoryTest, DeviceSyncAndPushRegistrationNeverFailTheCaller)
     await(AppRepository::syncLoginDeviceInfo());
     const QJsonObject sync = sandbox().requests(AppRepository::deviceSyncPath).first().json().toObject();
     EXPECT_EQ(sync, (QJsonObject{{"userId", 7}, {"appType", "ios"}, {"flavor", "qa"}}));
+    // Both bodies keep their documented key order on the wire.
+    EXPECT_EQ(sandbox().requests(AppRepository::deviceSyncPath).first().body, R"({"userId":7,"appType":"ios","flavor":"qa"})");
 
     EXPECT_TRUE(await(PushRepository::registerPushToken()));
     const QJsonObject push = sandbox().requests(PushRepository::registerPath).first().json().toObject();
@@ -111,6 +114,9 @@ TEST_F(AppRepositoryTest, DeviceSyncAndPushRegistrationNeverFailTheCaller)
     EXPECT_EQ(push.value("engageClientCode").toString(), QString());
     EXPECT_EQ(push.value("userId").toInt(), 7);
     EXPECT_FALSE(push.value("clientCode").toString().isEmpty());
+    const QByteArray pushBody = sandbox().requests(PushRepository::registerPath).first().body;
+    EXPECT_TRUE(pushBody.startsWith(R"({"clientCode":")")) << pushBody.toStdString();
+    EXPECT_TRUE(pushBody.endsWith(R"(","platformId":4,"engageClientCode":"","userId":7})")) << pushBody.toStdString();
     // Neither the bearer token of these requests nor a push registration id reaches the log in the clear.
     PopupService popups;
     await(popups.fetchPopupData());

@@ -5,6 +5,7 @@
 #include "common/log/redact.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/core/clock.h"
+#include "platform/core/ordered_json.h"
 #include "platform/router/router.h"
 
 #include <QJsonDocument>
@@ -100,7 +101,17 @@ void AppStateService::_savePageStack()
 {
     try {
         KeyValueStorage& kv = KeyValueStorage::instance();
-        kv.putString(pageStackKey, QString::fromUtf8(QJsonDocument(_pageStack).toJson(QJsonDocument::Compact)));
+        // Each entry's keys go in their documented order: "route", "params", "arguments", "timestamp".
+        OrderedJson stack = OrderedJson::array();
+        for (const QJsonValue& value : _pageStack) {
+            const QJsonObject entry = value.toObject();
+            OrderedJson ordered = OrderedJson::object();
+            for (const char* key : {"route", "params", "arguments", "timestamp"})
+                if (entry.contains(QLatin1String(key)))
+                    ordered[key] = toOrderedJson(entry.value(QLatin1String(key)));
+            stack.push_back(std::move(ordered));
+        }
+        kv.putString(pageStackKey, dumpCompactString(stack));
         kv.putString(currentRouteKey, _currentRoute);
     } catch (const std::exception& e) {
         MvtLog::e(QStringLiteral("保存页面栈失败: ") + QString::fromUtf8(e.what()));

@@ -78,6 +78,9 @@ TEST_F(AppStateServiceTest, PausesRecordTheRouteWithItsArguments)
     EXPECT_EQ(stored.at(1).toObject().value("params").toObject(), QJsonObject());
     EXPECT_EQ(stored.at(1).toObject().value("arguments").toObject(), QJsonObject());
     EXPECT_EQ(KeyValueStorage::instance().getString(AppStateService::currentRouteKey), QStringLiteral("/"));
+    // Each stored entry keeps its keys in their documented order.
+    EXPECT_TRUE(KeyValueStorage::instance().getString(AppStateService::pageStackKey)
+                    .startsWith(R"([{"route":"/","params":{"from":"push"},"arguments":{"tab":2},"timestamp":)"));
 
     // A non-map argument is not recorded.
     pauseOn("/webView", QVariant(QStringLiteral("https://example.com")));

@@ -319,7 +319,7 @@ QCoro::Task<> CurrencyService::_fetchCovertMapData()
 {
     std::weak_ptr<bool> alive = _alive;
     const ConvertMap table = co_await TokenRepository::getCurrencyConvertMapData(_buildConvertMapConverts());
-    if (alive.expired() || table.isEmpty() || table == _convertMap)
+    if (alive.expired() || table.isEmpty())
         co_return;
     setConvertMap(table);
     QJsonObject stored;

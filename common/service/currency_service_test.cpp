@@ -137,11 +137,14 @@ TEST_F(CurrencyServiceTest, PollsRatesOnTheLineIntervalAndStopsInTheBackground)
     EXPECT_TRUE(stored->value("btc").toObject().value("usd").isString());
 
     ASSERT_TRUE(waitFor([&] { return !service->isRefreshing(); }));
+    KeyValueStorage::instance().remove(CurrencyService::convertMapKey);
     advance(14'999);
     EXPECT_EQ(sandbox().requests(TokenRepository::convertPath).size(), 1);
     advance(1);
     ASSERT_TRUE(waitFor([&] { return sandbox().requests(TokenRepository::convertPath).size() == 2; }));
     ASSERT_TRUE(waitFor([&] { return !service->isRefreshing(); }));
+    // Every polled answer is stored, the same table as before included.
+    EXPECT_TRUE(KeyValueStorage::instance().getJson(CurrencyService::convertMapKey));
 
     AppLifecycle::instance().simulate(AppLifecycleState::paused);
     EXPECT_FALSE(service->isPolling());

@@ -11,7 +11,7 @@ void EventBus::resetForTest()
     for (auto& e : _listeners)
         *e.alive = false;
     _listeners.clear();
-    _lastSticky.clear();
+    _sticky.clear();
 }
 
 Subscription EventBus::_listen(std::type_index type, bool sticky, Handler fn)

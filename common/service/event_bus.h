@@ -1,9 +1,9 @@
 #pragma once
 // The broadcast bus between screens of any feature: trade events and the app-wide MessageEvent
 // each travel on a channel of their own type. A plain event reaches the listeners present when it
-// is posted; a sticky one is also kept, and a listener that subscribes later first receives the
-// last sticky event of its type. Delivery happens on the next turn of the UI loop, in the order of
-// subscription.
+// is posted; a sticky one is also kept for the life of the bus, and a listener that subscribes later
+// first receives every kept sticky event of its type, in the order they were posted. Delivery happens
+// on the next turn of the UI loop, in the order of subscription.
 #include "common/market/kline_market_type.h"
 #include "platform/get/subscription.h"
 
@@ -29,7 +29,7 @@ public:
     void fire(const T& event, bool sticky = false)
     {
         if (sticky)
-            _lastSticky[std::type_index(typeid(T))] = event;
+            _sticky.emplace_back(std::type_index(typeid(T)), std::any(event));
         _post(std::type_index(typeid(T)), std::any(event), sticky);
     }
 
@@ -40,16 +40,18 @@ public:
         return _listen(std::type_index(typeid(T)), false, _wrap<T>(std::move(fn)));
     }
 
-    /// Sticky-channel events of type T, the last one posted before first.
+    /// Sticky-channel events of type T, those posted before first, oldest first.
     template<class T>
     Subscription onSticky(std::function<void(const T&)> fn)
     {
         const auto type = std::type_index(typeid(T));
         auto wrapped = _wrap<T>(fn);
         Subscription sub = _listen(type, true, wrapped);
-        const auto it = _lastSticky.find(type);
-        if (it != _lastSticky.end())
-            _deliverLater(_listeners.back().alive, wrapped, it->second);
+        const std::shared_ptr<bool> alive = _listeners.back().alive;
+        for (const auto& [kept, event] : _sticky) {
+            if (kept == type)
+                _deliverLater(alive, wrapped, event);
+        }
         return sub;
     }
 
@@ -80,7 +82,7 @@ private:
     static void _deliverLater(std::shared_ptr<bool> alive, Handler fn, std::any event);
 
     std::vector<Entry> _listeners;
-    std::map<std::type_index, std::any> _lastSticky;
+    std::vector<std::pair<std::type_index, std::any>> _sticky;
     quint64 _nextId = 1;
 };
 

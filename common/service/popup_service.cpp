@@ -3,7 +3,6 @@
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
-#include "common/service/popup_gate.h"
 #include "common/service/route_history_manager.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "platform/router/router.h"
@@ -116,10 +115,6 @@ void PopupService::_onRoute(const std::optional<QString>& route)
 
 void PopupService::_showPopupForRoute(const QString& path)
 {
-    if (PopupGate::held()) {
-        _waitForResultPage(path);
-        return;
-    }
     const auto found = _popupData.constFind(path);
     if (found == _popupData.constEnd())
         return;
@@ -156,16 +151,6 @@ void PopupService::_showPopupForRoute(const QString& path)
     }
     options.barrierDismissible = true;
     AppErrorZone::run(showOkDialog(&Router::instance(), std::move(options)));
-}
-
-void PopupService::_waitForResultPage(const QString& path)
-{
-    std::weak_ptr<bool> alive = _alive;
-    AppErrorZone::run([](PopupService* self, std::weak_ptr<bool> alive, QString path) -> QCoro::Task<> {
-        co_await PopupGate::waitUntilClear();
-        if (!alive.expired() && Router::instance().hasContext())
-            self->_showPopupForRoute(path);
-    }(this, alive, path));
 }
 
 QCoro::Task<> PopupService::_markPopupAsRead(qint64 id)

@@ -46,8 +46,6 @@ private:
     void _setupRouteListener();
     void _onRoute(const std::optional<QString>& route);
     void _showPopupForRoute(const QString& path);
-    /// A money flow's result page is on top: the pop-up opens once it has closed.
-    void _waitForResultPage(const QString& path);
     QCoro::Task<> _markPopupAsRead(qint64 id);
 
     QMap<QString, QJsonObject> _popupData;

@@ -105,32 +105,15 @@ TEST_F(PopupServiceTest, RoutePopupsWaitForTheScreenToSettle)
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 
-TEST_F(PopupServiceTest, AnAnnouncementWaitsWhileAMoneyFlowsResultIsOnTop)
+TEST_F(PopupServiceTest, AScreenLeftDuringTheDelayStillGetsItsAnnouncementOverTheNextOne)
 {
     Router::instance().offAllNamed("/splash");
     start();
-    // The screen's delay runs out while a withdrawal's result covers it.
     Router::instance().toNamed("/ravu/ai/home");
     Router::instance().toNamed("/withdraw/result");
     dialogs.shown.clear();
     advance(PopupService::kRouteDelayMs);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(dialogs.shown.empty()) << "the result is not covered";
-    EXPECT_EQ(reads(), 0) << "nor counted as read";
-
-    // "Details" puts the records in its place, and a record's detail over them: still the flow.
-    Router::instance().offNamed("/asset/fundRecord");
-    Router::instance().toNamed("/asset/fundRecord/withdrawDetail");
-    advance(PopupService::kRouteDelayMs);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(dialogs.shown.empty()) << "the withdrawal's detail is covered";
-    Router::instance().back();
-    advance(PopupService::kRouteDelayMs);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(dialogs.shown.empty()) << "the records are covered";
-
-    Router::instance().back();
-    ASSERT_TRUE(waitFor([&] { return dialogs.shown.size() == 1u; })) << "shown once the flow's pages are left";
+    ASSERT_TRUE(waitFor([&] { return dialogs.shown.size() == 1u; }));
     EXPECT_EQ(dialogs.last().options.okText, QStringLiteral("View"));
     ASSERT_TRUE(waitFor([&] { return reads() == 1; }));
 }

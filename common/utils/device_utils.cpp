@@ -49,11 +49,16 @@ QCoro::Task<QString> DeviceUtils::getDeviceName()
     co_return info.name;
 }
 
+DeviceInfo& DeviceUtils::deviceInfoPlugin()
+{
+    return DeviceInfo::instance();
+}
+
 QCoro::Task<nlohmann::ordered_json> DeviceUtils::getDeviceData()
 {
     if (deviceData())
         co_return nlohmann::ordered_json(*deviceData());
-    const DeviceInfoData d = co_await DeviceInfo::instance().deviceInfo();
+    const DeviceInfoData d = co_await deviceInfoPlugin().deviceInfo();
     const auto s = [](const QString& v) { return v.toStdString(); };
     nlohmann::ordered_json m = nlohmann::ordered_json::object();
     m["name"] = s(d.name);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+class DeviceInfo;
+
 class DeviceUtils
 {
 public:
@@ -18,6 +20,9 @@ public:
     static QCoro::Task<QString> getDeviceName();
     /// The device facts, in a fixed key order, built once per process.
     static QCoro::Task<nlohmann::ordered_json> getDeviceData();
+
+    /// The device-information plug-in the device data is read through (one, made on first use).
+    static DeviceInfo& deviceInfoPlugin();
 
     /// Lets the log service name its files by this id and start the network-type monitor.
     static void installLogHooks();

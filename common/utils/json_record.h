@@ -105,8 +105,12 @@ void putRecords(QJsonObject& json, const char* key, const std::optional<QList<T>
     if (!items)
         return;
     QJsonArray list;
-    for (const T& t : *items)
-        list.append(t.toJson());
+    for (const T& t : *items) {
+        if constexpr (std::is_same_v<decltype(t.toJson()), OrderedJson>)
+            list.append(toQJsonValue(t.toJson()));
+        else
+            list.append(t.toJson());
+    }
     json.insert(QLatin1String(key), list);
 }
 

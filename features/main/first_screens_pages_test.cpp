@@ -18,6 +18,7 @@
 
 #include <QQuickItem>
 #include <cstdlib>
+#include <QColor>
 #include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
@@ -68,6 +69,26 @@ TEST_P(FirstScreenPages, SplashOnAFirstRunShowsTheOnboardingPages)
     EXPECT_EQ(page().find<QQuickItem>(QStringLiteral("onboardingTitle0"))->property("text").toString(),
               QStringLiteral("AI-Driven Intelligent Quantitative Investment"));
     page().screenshot(shotName(QStringLiteral("splash_onboarding")));
+    // The stated look, the same in both themes: the text in the secondary grey, the active dot a
+    // 32 circle in the accent with a 22 arrow, the others 8 circles in the tertiary grey, the clip 400 units high.
+    struct Look { const char* name; const char* property; QVariant value; };
+    const Look looks[] = {
+        {"onboardingText0", "color", QColor(0xFF808080)},
+        {"onboardingNext", "color", QColor(0xFF00ADCB)},
+        {"onboardingNext", "width", 32.0},
+        {"exImage_icon_next", "width", 22.0},
+        {"onboardingDot1", "color", QColor(0xFFA0A3A7)},
+        {"onboardingDot1", "width", 8.0},
+        {"onboardingVideo0", "height", ScreenUtil::instance().h(400)},
+        {"onboardingSkip", "y", ScreenUtil::instance().h(60)},
+    };
+    for (const Look& look : looks) {
+        const QVariant got = page().item(QString::fromLatin1(look.name))->property(look.property);
+        if (look.value.typeId() == QMetaType::QColor)
+            EXPECT_EQ(got.value<QColor>(), look.value.value<QColor>()) << look.name << " " << look.property;
+        else
+            EXPECT_NEAR(got.toDouble(), look.value.toDouble(), 0.5) << look.name << " " << look.property;
+    }
     // Drawn, yet only the page in view is built: the next one comes as it slides in.
     EXPECT_FALSE(page().exists(QStringLiteral("onboardingPage1")));
 
@@ -80,6 +101,8 @@ TEST_P(FirstScreenPages, SplashOnAFirstRunShowsTheOnboardingPages)
         EXPECT_TRUE(page().item(QStringLiteral("onboardingTitle") + QString::number(i + 1))->isVisible());
     }
     EXPECT_EQ(SplashController::find()->currentPage(), 4);
+    // The jumps went through the controller's page controller, which the view reports its place to.
+    EXPECT_NEAR(SplashController::find()->pageController()->page(), 4.0, 0.01);
     EXPECT_FALSE(page().item(QStringLiteral("onboardingDots"))->isVisible());
     page().screenshot(shotName(QStringLiteral("splash_onboarding_last")));
 }
@@ -172,6 +195,34 @@ TEST_P(FirstScreenPages, TabShellShowsFiveTabsWithTheirPages)
     EXPECT_LE(place.width(), 24.0);
     EXPECT_TRUE(page().waitFor([&] { return picture->property("status").toInt() == 2; })) << "the logo animation is read";
     page().screenshot(shotName(QStringLiteral("tab_shell_home")));
+    // The bar's stated look: its line, its colour, its row, the selected label in the first accent
+    // (both themes), the others in 0xFF808080.
+    const bool dark = theme() == PageTheme::Dark;
+    struct Look { const char* name; const char* property; QVariant value; };
+    const Look looks[] = {
+        {"ravuMainBottomNaviBar", "color", QColor(dark ? 0xFF070808 : 0xFFFFFFFF)},
+        {"bottomBarLine", "color", QColor(dark ? 0xFF1F2023 : 0xFFF2F3F4)},
+        {"bottomBarLine", "height", 0.5},
+        {"bottomBarRow", "height", ScreenUtil::instance().h(46)},
+        {"bottomTabLabel_home", "color", QColor(0xFF00ADCB)},
+        {"bottomTabLabel_market", "color", QColor(0xFF808080)},
+        {"bottomTabLabel_market", "pixelSize", ScreenUtil::instance().sp(10)},
+        {"bottomTabIcon_home", "width", ScreenUtil::instance().w(20)},
+    };
+    for (const Look& look : looks) {
+        const QVariant got = page().item(QString::fromLatin1(look.name))->property(look.property);
+        if (look.value.typeId() == QMetaType::QColor)
+            EXPECT_EQ(got.value<QColor>(), look.value.value<QColor>()) << look.name << " " << look.property;
+        else
+            EXPECT_NEAR(got.toDouble(), look.value.toDouble(), 0.01) << look.name << " " << look.property;
+    }
+    // A home indicator's inset lies under the bar, in its colour, below the row.
+    ScreenUtil::instance().setBottomSafeInset(34);
+    QQuickItem* bar = page().item(QStringLiteral("ravuMainBottomNaviBar"));
+    QQuickItem* row = page().item(QStringLiteral("bottomBarRow"));
+    EXPECT_NEAR(bar->height(), 0.5 + ScreenUtil::instance().h(46) + 34, 0.01);
+    EXPECT_NEAR(bar->height() - (row->y() + row->height()), 34, 0.01);
+    ScreenUtil::instance().setBottomSafeInset(0);
     page().tap(QStringLiteral("bottomTab_market"));
     page().settle();
     EXPECT_EQ(RavuBottomNavBarController::find()->currentIndex(), 1);

@@ -192,7 +192,7 @@ TEST(PageHarness, EveryTextMustResolveToTheAppFont)
 TEST(PageHarness, LoadsTheAppRootThroughTheAppModule)
 {
     PageHarness page;
-    QObject* root = page.load("qrc:/App/app/Main.qml");
+    QObject* root = page.load("qrc:/App/app/ravuApp.qml");
     ASSERT_TRUE(root);
     ASSERT_EQ(page.window(), root);
     EXPECT_EQ(page.window()->size(), QSize(375, 812));

@@ -73,7 +73,7 @@ protected:
     {
         controller = WebViewController::create();
         host->setProperty("controller", QVariant::fromValue<QObject*>(controller.get()));
-        api = std::make_unique<RavuJsApi>(url.toString(), controller.get(), "task-7", "coupon-8", "type-9");
+        api = std::make_unique<ravuJsApi>(url.toString(), controller.get(), "task-7", "coupon-8", "type-9");
         api->attach();
         controller->load(url);
         QJsonObject results;
@@ -94,7 +94,7 @@ protected:
     QQmlApplicationEngine engine;
     QQuickItem* host = nullptr;
     std::unique_ptr<WebViewController> controller;
-    std::unique_ptr<RavuJsApi> api;
+    std::unique_ptr<ravuJsApi> api;
     RecordingUrlLauncher launcher;
     std::optional<ScopedVendor<UrlLauncher>> useLauncher;
 };

@@ -70,8 +70,8 @@ void NetworkLineSpeedTestService::switchToAutomaticMode()
 {
     _mode = LineSwitchMode::automatic;
     KeyValueStorage::instance().putString(switchModeKey, lineSwitchModeName(_mode), true);
-    MvtLog::logBusiness(kClass + QStringLiteral(" switchToAutomaticMode"));
     _checkAndSwitchIfNeeded();
+    MvtLog::logBusiness(kClass + QStringLiteral(" switchToAutomaticMode"));
 }
 
 void NetworkLineSpeedTestService::_onConnectivityReport(const QStringList& kinds)

@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -133,10 +135,18 @@ void runProbe(const std::shared_ptr<Probe>& probe, const QUrl& url)
     QObject::connect(reply, &QNetworkReply::requestSent, connectTimer, &QTimer::stop);
     connectTimer->start(kConnectTimeoutMs);
 
-    QObject::connect(reply, &QNetworkReply::finished, reply, [probe, reply, stopwatch] {
-        const int elapsed = int(stopwatch->elapsed());
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool ok = reply->error() == QNetworkReply::NoError && status == 200 && !probe->cancelled;
+    // The figure is the time to the answer's head; the body is never read.
+    auto head = std::make_shared<std::optional<std::pair<int, int>>>(); // status, elapsed ms
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, stopwatch, head] {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (*head || !status.isValid())
+            return;
+        *head = std::make_pair(status.toInt(), int(stopwatch->elapsed()));
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [probe, reply, head] {
+        const bool ok = *head && (*head)->first == 200 && !probe->cancelled;
+        const int elapsed = *head ? (*head)->second : kFailedMs;
         {
             QMutexLocker lock(&probe->mutex);
             probe->reply.clear();

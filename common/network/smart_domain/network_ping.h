@@ -6,7 +6,8 @@
 #include <memory>
 
 /// Probes url with one GET on a fresh connection (the connect time is part of the result) and
-/// answers the real elapsed milliseconds for a 200, or 5000 for any other status or failure
+/// answers the milliseconds until the answer's head for a 200 (the body is not read), or 5000 for
+/// any other status or failure
 /// (including a connection not made within 3 s, or the cancel token firing).
 ///
 /// The probe runs on a worker thread with its own network access, so a busy UI thread cannot

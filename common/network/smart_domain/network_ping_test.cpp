@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,15 @@ public:
                             const QByteArray lower = request.toLower();
                             if (lower.contains("\r\ncookie:"))
                                 ++requestsWithCookies;
+                            if (request.startsWith("GET /slowbody ")) {
+                                // The head at once, the body a second later: the probe ends at the head.
+                                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n");
+                                QTimer::singleShot(1000, socket, [socket] {
+                                    socket->write("ok");
+                                    socket->disconnectFromHost();
+                                });
+                                return;
+                            }
                             const bool close = !keepAlive || lower.contains("\r\nconnection: close");
                             const bool ok = request.startsWith("GET /ok ");
                             QByteArray answer = ok ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n"
@@ -82,6 +92,14 @@ TEST(LineProbe, ABusyUiThreadDoesNotCountAsNetworkTime)
     const int latency = test_tasks::await(std::move(probe));
     EXPECT_GE(latency, 0);
     EXPECT_LT(latency, 400) << "the probe counted the UI thread's busy time";
+}
+
+TEST(LineProbe, TheFigureEndsAtTheAnswersHeadNotItsBody)
+{
+    ThreadedHttpServer server;
+    const int latency = test_tasks::await(getRequestUrlLatency(server.url("/slowbody")));
+    EXPECT_GE(latency, 0);
+    EXPECT_LT(latency, 700) << "the probe waited for the body";
 }
 
 // Probes share the worker's manager, yet each measures a connection of its own and sends nothing

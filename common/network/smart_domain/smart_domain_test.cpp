@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <functional>
 
 namespace {
 
@@ -16,6 +17,30 @@ QJsonObject lineJson(const QString& name, const QString& mainHost)
     const QString ws = QString(mainHost).replace("http://", "ws://");
     return QJsonObject{{"name", name},           {"mainHost", mainHost},   {"spotWs", ws + "/spot"},
                        {"futureWs", ws + "/futures"}, {"eventContractWs", QJsonValue()}, {"h5BaseUrl", mainHost + "/h5"}};
+}
+
+// The console lines written while fn runs (the business log echoes there too).
+QStringList consoleLinesOf(const std::function<void()>& fn)
+{
+    static QStringList* lines = nullptr;
+    QStringList captured;
+    lines = &captured;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        if (lines)
+            *lines << m;
+    });
+    fn();
+    qInstallMessageHandler(previous);
+    lines = nullptr;
+    return captured;
+}
+
+int indexOfLine(const QStringList& lines, const QString& part)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].contains(part))
+            return i;
+    return -1;
 }
 
 QStringList names(const QList<NetworkLine>& lines)
@@ -246,9 +271,15 @@ TEST_F(LinesTest, TheSpeedTestMovesToTheFastestLineUnlessTheUserChose)
     EXPECT_EQ(*fetcher().currentLine.name, QStringLiteral("B"));
     EXPECT_EQ(published.size(), 2);
 
-    // Back to automatic: the chosen record was never measured, so it counts as slow and is left at once.
-    manager().changeSwitchMode(LineSwitchMode::automatic);
-    advance(0);
+    // Back to automatic: the chosen record was never measured, so it counts as slow and is left at once;
+    // the mode's own line follows the check's.
+    const QStringList console = consoleLinesOf([&] {
+        manager().changeSwitchMode(LineSwitchMode::automatic);
+        advance(0);
+    });
+    const int checked = indexOfLine(console, "NetworkLineSpeedTestService _checkAndSwitchIfNeeded: ");
+    ASSERT_GE(checked, 0) << console.join('\n').toStdString();
+    EXPECT_GT(indexOfLine(console, "NetworkLineSpeedTestService switchToAutomaticMode"), checked);
     EXPECT_EQ(*fetcher().currentLine.name, QStringLiteral("A"));
     EXPECT_EQ(KeyValueStorage::instance().getString(NetworkLineSpeedTestService::switchModeKey, {}, true), "automatic");
     EXPECT_EQ(KeyValueStorage::instance().getString(NetworkLineSwitcher::switchModeKey, {}, true), "automatic");

@@ -343,3 +343,37 @@ TEST(SpotMarketEntryTest, ATickerLeavesExactlyItsFiguresAndMovesTheRevisionOnlyO
         EXPECT_EQ(moved, QLatin1String(step.figuresMoved)) << step.what;
     }
 }
+
+// The range operations count from start up to, not including, end, as the list they wrap.
+TEST(DelegatingListTest, RangeOperationsWorkOnHalfOpenRanges)
+{
+    using L = DelegatingList<int>;
+    struct Case
+    {
+        const char* name;
+        std::function<void(L&)> change;
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        {"insertAll", [](L& l) { l.insertAll(1, {7, 8}); }, {0, 7, 8, 1, 2, 3, 4}},
+        {"removeRange", [](L& l) { l.removeRange(1, 3); }, {0, 3, 4}},
+        {"setRange", [](L& l) { l.setRange(1, 3, {7, 8, 9}); }, {0, 7, 8, 3, 4}},
+        {"replaceRange", [](L& l) { l.replaceRange(1, 4, {9}); }, {0, 9, 4}},
+        {"setLength", [](L& l) { l.setLength(2); }, {0, 1}},
+        {"setLast", [](L& l) { l.setLast(9); }, {0, 1, 2, 3, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        L list({0, 1, 2, 3, 4});
+        c.change(list);
+        EXPECT_EQ(list.toList(), c.expected);
+    }
+    const L list({0, 1, 2, 3, 4});
+    EXPECT_EQ(list.getRange(1, 3), QList<int>({1, 2}));
+    EXPECT_EQ(list.reversed(), QList<int>({4, 3, 2, 1, 0}));
+    EXPECT_EQ(list.skip(9), QList<int>());
+    EXPECT_EQ(list.take(9), list.toList());
+    EXPECT_EQ(list.lastWhere([](int v) { return v < 3; }), std::optional<int>(2));
+    EXPECT_EQ(list.fold(0, [](int a, int v) { return a + v; }), 10);
+    EXPECT_THROW(list.single(), std::logic_error);
+}

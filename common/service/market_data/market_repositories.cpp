@@ -68,17 +68,17 @@ QCoro::Task<Request::Response> sendList(MarketList list)
     switch (list) {
     case MarketList::SpotSymbols:
         path = QStringLiteral("/v1/spot/market/public/symbol");
-        args.queryParameters = {{QStringLiteral("symbol"), QVariant()},
-                                {QStringLiteral("symbols"), QVariant()},
-                                {QStringLiteral("version"), QVariant()}};
+        args.query({{QStringLiteral("symbol"), QVariant()},
+                    {QStringLiteral("symbols"), QVariant()},
+                    {QStringLiteral("version"), QVariant()}});
         break;
     case MarketList::SpotTickers:
         path = QStringLiteral("/v1/spot/market/public/ticker/24h");
-        args.queryParameters = {{QStringLiteral("symbol"), QVariant()}, {QStringLiteral("symbols"), QVariant()}};
+        args.query({{QStringLiteral("symbol"), QVariant()}, {QStringLiteral("symbols"), QVariant()}});
         break;
     case MarketList::FutureTickers:
         path = QStringLiteral("/v1/future-u/market/public/q/tickers");
-        args.queryParameters = {{QStringLiteral("isDelivery"), true}, {QStringLiteral("isPredict"), false}};
+        args.query({{QStringLiteral("isDelivery"), true}, {QStringLiteral("isPredict"), false}});
         break;
     }
     QCoro::Task<Request::Response> request = Request::instance().get(std::move(path), std::move(args));

@@ -3,25 +3,28 @@
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "common/service/attribution_services.h"
 #include "platform/core/ordered_json.h"
-#include "platform/vendors/attribution/adjust_sdk.h"
 
 namespace {
 
 QCoro::Task<> report(qint64 userId)
 {
     try {
-        const std::optional<QString> adid = co_await AdjustSdk::instance().getAdid();
+        // Through the service: an attribution SDK it never started has no device id to give.
+        AdjustService* adjust = AdjustService::find();
+        if (!adjust)
+            co_return;
+        const std::optional<QString> adid = co_await adjust->getAdjustId();
         if (!adid || adid->isEmpty())
             co_return;
-        ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading();
-        o.errorCallback = hideApiError;
-        // In this key order: a QJsonObject would sort them.
+        // The keys go in the order the back end documents them.
         OrderedJson body = OrderedJson::object();
         body["userId"] = userId;
         body["deviceId"] = adid->toStdString();
         body["osType"] = "ios";
-        o.data = dumpCompact(body);
+        ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(dumpCompact(body));
+        o.errorCallback = hideApiError;
         co_await ApiClient::instance().post(QStringLiteral("/v1/track/public/adjust/device/register"), std::move(o));
     } catch (const std::exception& e) {
         // Attribution only: the next sign-in registers the device again.

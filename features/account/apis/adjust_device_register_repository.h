@@ -5,7 +5,7 @@
 class AdjustDeviceRegisterRepository
 {
 public:
-    /// POST "/v1/track/public/adjust/device/register" {"userId", "deviceId", "osType": "ios"} when the
-    /// attribution SDK has a device id; failures are ignored.
+    /// POST "/v1/track/public/adjust/device/register" {"userId", "deviceId", "osType": "ios"}, in that
+    /// key order, when the registered attribution service has a device id; failures are ignored.
     static void reportAfterLogin(qint64 userId);
 };

@@ -68,7 +68,7 @@ QCoro::Task<> PreferenceAboutController::runUpdateCheck()
     if (!info)
         co_return;
     MvtLog::logBusiness(QStringLiteral("PreferenceAboutPage [CheckUpdate] ") +
-                        QString::fromUtf8(QJsonDocument(info->toJson()).toJson(QJsonDocument::Compact)));
+                        dumpCompactString(info->toJson()));
     if (!self)
         co_return;
     if (!info->isNewer()) {
@@ -81,7 +81,7 @@ QCoro::Task<> PreferenceAboutController::runUpdateCheck()
     auto clearDialog = qScopeGuard([] { _dialogShowing = false; });
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/account/widgets/user_center/AboutCheckUpdate.qml"));
-    page.properties = {{QStringLiteral("versionInfo"), info->toJson().toVariantMap()},
+    page.properties = {{QStringLiteral("versionInfo"), toQJsonValue(info->toJson()).toObject().toVariantMap()},
                        {QStringLiteral("latestVersion"), info->latestVersion()},
                        {QStringLiteral("showNotShowAgain"), false}};
     DialogOptions options;

@@ -14,6 +14,10 @@ BasePage {
 
     readonly property real scanArea: ScreenUtil.w(pageState.scanArea(ScreenUtil.screenWidth, ScreenUtil.screenHeight))
     readonly property real cutOutBottomOffset: ScreenUtil.w(80)
+    // The tip's distance from the top of the body: half of the screen left once the status bar, the
+    // bar, the cut-out's offset and the bottom inset are taken off, plus half the scan area.
+    readonly property real topMargin: (ScreenUtil.screenHeight - ScreenUtil.statusBarHeight - ScreenUtil.w(48)
+                                       - cutOutBottomOffset - ScreenUtil.bottomSafeInset) / 2 + scanArea / 2
 
     backgroundColor: "#000000"
     appBar: Component {
@@ -119,9 +123,7 @@ BasePage {
 
         TokenText {
             objectName: "qrScanTip"
-            // Half of what is left below the app bar once the cut-out's offset is taken off, plus
-            // half the scan area: the tip starts under the cut-out, clear of its brackets.
-            y: (parent.height - page.cutOutBottomOffset) / 2 + page.scanArea / 2
+            y: page.topMargin
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: ScreenUtil.w(24)

@@ -2,6 +2,7 @@
 #include "common/utils/qr_decoder.h"
 #include "common/utils/qr_frame_scanner.h"
 #include "common/utils/qr_scan_module.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/qr_code_item.h"
 #include "features/common/pages/qr_code_scan_controller.h"
@@ -235,15 +236,22 @@ protected:
 TEST_P(QRCodeScanPageTest, WithoutACameraTheTipAndThePictureButtonShow)
 {
     QRCodeScanPageState::setCameraAvailableForTest(false);
+    // A home indicator below the page: the tip's place leaves it out.
+    ScreenUtil::instance().setBottomSafeInset(34);
+    struct Restore { ~Restore() { ScreenUtil::instance().setBottomSafeInset(0); } } restore;
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/common/pages/QRCodeScanPage.qml")));
     EXPECT_EQ(page().text("qrScanTitle"), "Scan QR Code");
     EXPECT_EQ(page().text("qrScanTip"),
               "Align the QR code within the rectangular frame and the system will automatically recognize it.");
     EXPECT_TRUE(page().item("qrPickImage")->isVisible());
     EXPECT_EQ(page().item("qrCutOut")->width(), 235);
-    // The tip's top: half the body less the 80-unit offset, plus half the scan area.
+    // The tip's top: half the screen less the status bar, the 48-unit bar, the 80-unit offset and
+    // the bottom inset, plus half the scan area.
+    const ScreenUtil& screen = ScreenUtil::instance();
     QQuickItem* tip = page().item("qrScanTip");
-    EXPECT_DOUBLE_EQ(tip->y(), (tip->parentItem()->height() - 80) / 2 + 235 / 2.0);
+    ASSERT_EQ(screen.bottomSafeInset(), 34);
+    EXPECT_DOUBLE_EQ(tip->y(), (screen.screenHeight() - screen.statusBarHeight() - 48 - 80 - screen.bottomSafeInset()) / 2
+                                   + 235 / 2.0);
     EXPECT_EQ(tip->property("color").value<QColor>(), QColor("#FFFFFF"));
     page().screenshot(shotName("qr_code_scan_page"));
 }

@@ -235,7 +235,7 @@ void WebViewPageState::start(const QVariant& routeArguments)
         registerController(_controller.get());
     _controller->setUserAgent(agent.isEmpty() ? BuildSettings::defaultUserAgent() : agent);
     _controller->setJavaScriptEnabled(true);
-    _bridge = std::make_unique<RavuJsApi>(_pageUrl, _controller.get(), _activitySelectTaskId, _couponNameSelectCode,
+    _bridge = std::make_unique<ravuJsApi>(_pageUrl, _controller.get(), _activitySelectTaskId, _couponNameSelectCode,
                                           _activitySelectTaskType, _inApp ? false : _forceDark);
     _bridge->attach();
 
@@ -412,10 +412,10 @@ QCoro::Task<> WebViewPageState::share()
     QPointer<WebViewPageState> self(this);
     const QString link = shareLink();
     if (UserSession::signedIn()) {
-        const std::optional<QString> code = co_await RavuJsApi::fetchInviteCode();
+        const std::optional<QString> code = co_await ravuJsApi::fetchInviteCode();
         if (!self || !code)
             co_return;
-        co_await RavuJsApi::showShareSheet(link + *code);
+        co_await ravuJsApi::showShareSheet(link + *code);
         co_return;
     }
     if (_inApp) {
@@ -423,7 +423,7 @@ QCoro::Task<> WebViewPageState::share()
         co_return;
     }
     if (!_pageUrl.isEmpty()) {
-        if (const auto& set = RavuJsApi::services().setLoginJumpPage)
+        if (const auto& set = ravuJsApi::services().setLoginJumpPage)
             set(LoginJumpPage{kWebView, QVariantMap{{QStringLiteral("url"), _pageUrl}}, QStringLiteral("/")});
     }
     Router::instance().toNamed(kLoginRoute,

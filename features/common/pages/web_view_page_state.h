@@ -55,7 +55,7 @@ public:
 
     const QString& pageUrl() const { return _pageUrl; }
     const QStringList& visited() const { return _visited; }
-    RavuJsApi* bridge() const { return _bridge.get(); }
+    ravuJsApi* bridge() const { return _bridge.get(); }
     /// The share link the share button hands out (before the invite code).
     QString shareLink() const;
 
@@ -105,7 +105,7 @@ private:
     qint64 _routeKey = 0;
     bool _started = false;
     std::unique_ptr<WebViewController> _controller;
-    std::unique_ptr<RavuJsApi> _bridge;
+    std::unique_ptr<ravuJsApi> _bridge;
     std::optional<QString> _title;
     int _progress = 0;
     bool _showHistory = false;

@@ -336,7 +336,7 @@ TEST_F(WebViewPageStateTest, ShareWhileSignedOutRemembersThePageForAfterSignIn)
     std::optional<LoginJumpPage> jump;
     JsBridgeServices services;
     services.setLoginJumpPage = [&](const LoginJumpPage& p) { jump = p; };
-    RavuJsApi::setServices(services);
+    ravuJsApi::setServices(services);
     auto s = open({{"url", "https://x.test/battle/spinner"}});
     s->tapShare();
     pumpEvents();
@@ -345,7 +345,7 @@ TEST_F(WebViewPageStateTest, ShareWhileSignedOutRemembersThePageForAfterSignIn)
     ASSERT_TRUE(jump.has_value());
     EXPECT_EQ(jump->routeName, "/webView");
     EXPECT_TRUE(s->shareLink().endsWith("/en/battle/spinnerPhase2?inviteCode="));
-    RavuJsApi::setServices({});
+    ravuJsApi::setServices({});
 }
 
 // ---- the page on screen ----------------------------------------------------------------------

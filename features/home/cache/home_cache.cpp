@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/utils/storage/key_value_storage.h"
+#include "platform/core/ordered_json.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -67,6 +68,16 @@ QJsonArray writeAll(const QList<T>& list)
     for (const T& t : list)
         out.append(t.toJson());
     return out;
+}
+
+/// Records written with their keys in order (a QJsonObject would sort them).
+template<class T>
+void storeOrdered(const QString& key, const QList<T>& list)
+{
+    OrderedJson out = OrderedJson::array();
+    for (const T& t : list)
+        out.push_back(t.toJson());
+    KeyValueStorage::instance().putString(key, QString::fromUtf8(dumpCompact(out)));
 }
 
 /// A missing list removes the stored one.
@@ -183,7 +194,7 @@ QList<TopSymbolModel> HomeCache::getMarketTopSymbols()
 
 void HomeCache::saveMarketTopSymbols(const QList<TopSymbolModel>& list)
 {
-    storeJson(marketTopSymbolsKey, writeAll(list));
+    storeOrdered(marketTopSymbolsKey, list);
 }
 
 QList<TopSymbolModel> HomeCache::getNewMarketTopSymbols()
@@ -193,7 +204,7 @@ QList<TopSymbolModel> HomeCache::getNewMarketTopSymbols()
 
 void HomeCache::saveNewMarketTopSymbols(const QList<TopSymbolModel>& list)
 {
-    storeJson(newMarketTopSymbolsKey, writeAll(list));
+    storeOrdered(newMarketTopSymbolsKey, list);
 }
 
 QList<TopSymbolModel> HomeCache::getHotMarketTopSymbols()
@@ -203,7 +214,7 @@ QList<TopSymbolModel> HomeCache::getHotMarketTopSymbols()
 
 void HomeCache::saveHotMarketTopSymbols(const QList<TopSymbolModel>& list)
 {
-    storeJson(hotMarketTopSymbolsKey, writeAll(list));
+    storeOrdered(hotMarketTopSymbolsKey, list);
 }
 
 QList<MarketBtcDominanceItem> HomeCache::getMarketBtcDominance()

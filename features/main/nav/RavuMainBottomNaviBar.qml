@@ -11,13 +11,16 @@ Rectangle {
     property QtObject controller: null
     property QtObject home: null
 
-    readonly property var items: bar.controller && bar.home ? bar.controller.bottomItemData() : []
+    // Without the home controller the bar has no items (the controller says why in the log).
+    readonly property var items: bar.controller ? (bar.home, bar.controller.bottomItemData()) : []
     readonly property bool dark: AppThemeData.isDarkMode
 
-    height: ScreenUtil.h(46) + 0.5
+    // The row sits inside the bottom safe area; the bar's colour runs under the inset.
+    height: 0.5 + ScreenUtil.h(46) + ScreenUtil.bottomSafeInset
     color: AppTheme.colors.reversWhite78
 
     Rectangle {
+        objectName: "bottomBarLine"
         anchors.left: parent.left
         anchors.right: parent.right
         height: 0.5
@@ -26,9 +29,11 @@ Rectangle {
 
     RowLayout {
         id: row
+        objectName: "bottomBarRow"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: ScreenUtil.bottomSafeInset
         height: ScreenUtil.h(46)
         spacing: 0
 
@@ -75,7 +80,6 @@ Rectangle {
                             objectName: "bottomTabHomeLogo"
                             anchors.fill: parent
                             visible: cell.showLogo
-                            radius: width / 2
                             color: AppTheme.colors.whiteBlack
                             // Played once each time the logo comes up, then it rests on its last frame.
                             LottieAnimation {
@@ -99,7 +103,8 @@ Rectangle {
                         text: Lt.text(cell.modelData.text)
                         weight: "medium"
                         pixelSize: ScreenUtil.sp(10)
-                        color: cell.selected ? AppTheme.colors.primary : "#808080"
+                        // The first accent, the same in both themes.
+                        color: cell.selected ? "#00ADCB" : "#808080"
                     }
                 }
 

@@ -94,8 +94,13 @@ void CheckUpdateController::onInit()
 QCoro::Task<> CheckUpdateController::checkPatch()
 {
     CodePatchUpdater& updater = CodePatchUpdater::instance();
-    if (co_await updater.readCurrentStatus() == CodePatchUpdater::Status::outdated)
+    if (co_await updater.readCurrentStatus() != CodePatchUpdater::Status::outdated)
+        co_return;
+    try {
         co_await updater.update();
+    } catch (const CodePatchUpdater::UpdateError&) {
+        // The running code stays as it is; anything else reaches the error zone.
+    }
 }
 
 QCoro::Task<> CheckUpdateController::run()

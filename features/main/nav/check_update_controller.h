@@ -8,12 +8,18 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 /// The platform's updater of the app library's own code. The local one never has a patch.
 class CodePatchUpdater
 {
 public:
     enum class Status { upToDate, outdated };
+    /// A failed download or install as the updater reports it: the next start tries again.
+    struct UpdateError : std::runtime_error
+    {
+        using std::runtime_error::runtime_error;
+    };
     virtual ~CodePatchUpdater() = default;
     virtual QCoro::Task<Status> readCurrentStatus() = 0;
     /// Downloads and installs the verified patch; it takes effect at the next start.

@@ -1,8 +1,11 @@
 #include "features/main/nav/nav_bar_page_state.h"
 
 #include "common/base/error_zone.h"
+#include "common/log/logger.h"
+#include "common/theme/screen_util.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/utils/app_permission.h"
+#include "features/account/controller/captcha_controller.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/finance/controller/finance_home_logic.h"
 #include "features/home/controller/home_controller.h"
@@ -14,6 +17,7 @@
 #include "features/main/nav/shell_navigation.h"
 #include "features/trade/futures/controller/contract_controller.h"
 #include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/market/controller/star_symbol_controller.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "features/trade/spot/controller/trade_controller.h"
 #include "platform/core/clock.h"
@@ -55,18 +59,22 @@ void NavBarPageState::initState()
 {
     Get::putIfAbsent(new CheckUpdateController());
     Get::putIfAbsent(new NavController());
-    registerMarketServices();
+    if (!Get::isRegistered<StarSymbolController>())
+        Get::put(new StarSymbolController(), {}, /*permanent=*/true);
     Get::putIfAbsent(new HomeMarketController());
     Get::putIfAbsent(new HomeController(), {}, true);
     Get::putIfAbsent(new HomeFunctionController());
-    Get::putIfAbsent(new RavuBottomNavBarController());
-    Get::putIfAbsent(new RavuBottomTradeItemsController());
     // The two trade tabs' controllers, each with its own cancel token.
-    Get::putIfAbsent(new TradeController());
     Get::putIfAbsent(new ContractController());
+    Get::putIfAbsent(new TradeController());
     Get::putIfAbsent(new FinanceHomeLogic());
     // Before the assets page exists: links and other tabs switch its tab through it.
     Get::putIfAbsent(new AssetController());
+    Get::putIfAbsent(new RavuBottomNavBarController());
+    Get::putIfAbsent(new RavuBottomTradeItemsController());
+    Get::putIfAbsent(new CaptchaController());
+    registerMarketServices();
+    logger.d(QStringLiteral("bottomHeight:%1").arg(ScreenUtil::instance().bottomSafeInset()));
     ShellNavigation::install(this);
     Q_EMIT registeredChanged();
     // Once the shell is on screen: the market lists load, and the tracking-consent request (asked at

@@ -21,7 +21,6 @@
 #include "common/constant/router_name.h"
 #include "common/widgets/alert.h"
 #include "features/message/controller/add_group_person_sheet.h"
-#include "features/message/controller/set_group_face_dialog.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "common/service/event_bus.h"
 #include "l10n/locale_controller.h"
@@ -198,7 +197,29 @@ QCoro::Task<> NavController::selImGroupFace(QVariantMap groupInfo)
     const std::optional<QString> picture = co_await picking;
     if (!picture)
         co_return;
-    SetGroupFaceDialogController::show(groupInfo, *picture);
+    // The cropper only crops: it closes with the cropped file, and the upload runs here.
+    RoutePage cropper;
+    cropper.component = QUrl(QStringLiteral("qrc:/App/features/message/widgets/SetGroupFaceDialog.qml"));
+    cropper.properties = {{QStringLiteral("groupInfo"), groupInfo},
+                          {QStringLiteral("picturePath"), *picture},
+                          {QStringLiteral("cropOnly"), true}};
+    DialogOptions options;
+    options.name = QStringLiteral("setGroupFaceDialog");
+    QCoro::Task<QVariant> cropping = Router::instance().dialog(cropper, options);
+    const QString cropped = (co_await cropping).toString();
+    if (cropped.isEmpty())
+        co_return;
+    const QString url = co_await baseUploadImage(cropped, 1);
+    if (url.isEmpty())
+        co_return; // the group keeps its picture
+    ChatGroupUpdate update;
+    update.groupID = groupInfo.value(QStringLiteral("groupID")).toString();
+    update.groupType = groupInfo.value(QStringLiteral("groupType")).toString();
+    update.faceUrl = url;
+    QCoro::Task<ChatResult> setting = ChatSdk::instance().setGroupInfo(std::move(update));
+    const ChatResult result = co_await setting;
+    if (result.ok())
+        eventBus().fire(MessageEvent{212, url});
 }
 
 QCoro::Task<> NavController::openMessageListLater()

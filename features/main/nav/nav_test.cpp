@@ -5,6 +5,7 @@
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
 #include "features/account/preference/preference_about_controller.h"
+#include "platform/core/ordered_json.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/main_fixture_test.h"
@@ -29,8 +30,10 @@
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
 #include "platform/vendors/recording/recording_vendor.h"
+#include "platform/vendors/chat/chat_sdk.h"
 
 #include <QImage>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -359,6 +362,78 @@ TEST_F(NavTest, AGroupPictureIsPickedBeforeTheCropperOpens)
     (void)nav;
 }
 
+// The cropped picture is uploaded and becomes the group's picture, announced with 212; an upload
+// without an address or a refused change leaves the group as it was, with nothing more on screen.
+TEST_F(NavTest, ACroppedGroupPictureIsUploadedSetAndAnnounced)
+{
+    auto* nav = Get::put(new NavController(), {}, true);
+    LocalImagePicker picker;
+    ScopedVendor<ImagePicker> usePicker{picker};
+    RecordingChatSdk chat;
+    ScopedVendor<ChatSdk> useChat{chat};
+    QTemporaryDir dir;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString file = dir.filePath("face.png");
+    ASSERT_TRUE(picture.save(file));
+    QString uploadAnswer;
+    QStringList uploaded;
+    BaseController::setImageUploader([&](QString path, int accessType, BaseController::SendProgress)
+                                         -> QCoro::Task<std::optional<QJsonObject>> {
+        uploaded << QStringLiteral("%1 %2").arg(path).arg(accessType);
+        co_return QJsonObject{{"data", QJsonArray{uploadAnswer}}};
+    });
+    QList<MessageEvent> announced;
+    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) {
+        if (e.code == 212)
+            announced << e;
+    });
+    const struct
+    {
+        const char* name;
+        QString url;
+        int setResult;
+        bool set;
+        bool announce;
+    } cases[] = {{"set", "https://cdn.test/g.png", 0, true, true},
+                 {"no address", "", 0, false, false},
+                 {"refused", "https://cdn.test/g.png", 10007, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uploadAnswer = c.url;
+        uploaded.clear();
+        announced.clear();
+        chat.clearCalls();
+        chat.setResult("setGroupInfo", ChatResult{c.setResult, c.setResult ? QStringLiteral("refused") : QString()});
+        picker.supply({file});
+        EventBus::eventBus().fire(MessageEvent{211, QVariantMap{{"groupID", "g-1"}, {"groupType", "Work"}}});
+        pump();
+        Router::instance().closeBottomSheet(QStringLiteral("album"));
+        pump();
+        ASSERT_TRUE(Router::instance().top());
+        ASSERT_EQ(Router::instance().top()->name, "setGroupFaceDialog");
+        const quint64 cropperKey = Router::instance().top()->key;
+        Router::instance().closeDialog(QStringLiteral("/tmp/cropped.png"));
+        pump();
+        EXPECT_EQ(uploaded, QStringList{"/tmp/cropped.png 1"});
+        EXPECT_EQ(chat.count("setGroupInfo"), c.set ? 1 : 0);
+        if (c.set) {
+            const QJsonObject args = chat.lastCall("setGroupInfo").args;
+            EXPECT_EQ(args.value("groupID").toString(), "g-1");
+            EXPECT_EQ(args.value("groupType").toString(), "Work");
+            EXPECT_EQ(args.value("faceUrl").toString(), c.url);
+        }
+        EXPECT_EQ(announced.size(), c.announce ? 1 : 0);
+        if (c.announce) {
+            EXPECT_EQ(announced.first().data.toString(), c.url);
+        }
+        const std::optional<RouteInfo> top = Router::instance().top();
+        EXPECT_TRUE(!top || (top->key != cropperKey && !Router::instance().isDialogOpen())) << "nothing is left open";
+    }
+    BaseController::setImageUploader({});
+    (void)nav;
+}
+
 TEST(AppVersionInfoTest, ReadsTypedFieldsAndPicksTheLatestVersion)
 {
     AppVersionInfo info = AppVersionInfo::fromJson(
@@ -372,7 +447,9 @@ TEST(AppVersionInfoTest, ReadsTypedFieldsAndPicksTheLatestVersion)
     EXPECT_EQ(info.latestVersion(), "1.9.0");
     info.currentBuild = 120;
     EXPECT_EQ(info.latestVersion(), "2.0.0");
-    EXPECT_EQ(info.toJson().keys().size(), 5);
+    EXPECT_EQ(dumpCompactString(info.toJson()),
+              QStringLiteral("{\"url\":\"https://store.example/app\",\"description\":null,\"version\":\"2.0.0\","
+                             "\"build\":121,\"alertType\":null}"));
 }
 
 TEST_F(NavTest, VersionCheckOffersANewerBuildUntilDismissed)
@@ -433,6 +510,39 @@ TEST_F(NavTest, VersionCheckOffersANewerBuildUntilDismissed)
     EXPECT_FALSE(KeyValueStorage::instance().containsKey(CheckUpdateController::notShowAgainKey));
     CheckUpdateController::setVersionFetcher({});
     CheckUpdateController::setPresenter({});
+}
+
+// A newer code patch is installed; the updater's own failure leaves the running code, any other reaches the caller.
+TEST_F(NavTest, ThePatchCheckInstallsANewerPatchAndIgnoresOnlyItsOwnFailure)
+{
+    struct Updater : CodePatchUpdater
+    {
+        Status status = Status::outdated;
+        std::function<void()> install;
+        int updates = 0;
+        QCoro::Task<Status> readCurrentStatus() override { co_return status; }
+        QCoro::Task<> update() override
+        {
+            ++updates;
+            install();
+            co_return;
+        }
+    } updater;
+    CodePatchUpdater::setInstance(&updater);
+    CheckUpdateController controller;
+
+    updater.install = [] {};
+    updater.status = CodePatchUpdater::Status::upToDate;
+    test_tasks::await(controller.checkPatch());
+    EXPECT_EQ(updater.updates, 0);
+    updater.status = CodePatchUpdater::Status::outdated;
+    test_tasks::await(controller.checkPatch());
+    EXPECT_EQ(updater.updates, 1);
+    updater.install = [] { throw CodePatchUpdater::UpdateError("download failed"); };
+    EXPECT_NO_THROW(test_tasks::await(controller.checkPatch()));
+    updater.install = [] { throw std::logic_error("broken patch store"); };
+    EXPECT_THROW(test_tasks::await(controller.checkPatch()), std::logic_error);
+    CodePatchUpdater::setInstance(nullptr);
 }
 
 // Each build asks for its own flavour's version; a test-flight build asks as the enterprise one.

@@ -63,6 +63,15 @@ QVariantList RavuBottomNavBarController::bottomItems()
     return out;
 }
 
+QVariantList RavuBottomNavBarController::bottomItemData() const
+{
+    if (!Get::isRegistered<HomeController>()) {
+        logger.d(QStringLiteral("无法获取 HomeController: HomeController is not registered"));
+        return {};
+    }
+    return bottomItems();
+}
+
 int RavuBottomNavBarController::positionOf(BottomTabId id)
 {
     for (int i = 0; i < int(std::size(kItems)); ++i)
@@ -142,6 +151,8 @@ void RavuBottomNavBarController::onItemTap(int position)
     MvtLog::logBusiness(QStringLiteral("_RavuMainBottomNaviBarState [Bottom Tab] onTap: name=") + bottomTabKey(id));
     if (id == BottomTabId::home) {
         HomeController* home = Get::tryFind<HomeController>();
+        if (!home)
+            logger.d(QStringLiteral("点击时无法获取 HomeController: HomeController is not registered"));
         if (home && _currentIndex == position && !home->anchorBelowFold()) {
             Q_EMIT scrollHomeToThird();
             // The home page hears it on the app bus and scrolls to its top.

@@ -32,7 +32,8 @@ public:
 
     /// The bar's items in position order: image, imageFocus, text (key), id, tinted.
     static QVariantList bottomItems();
-    Q_INVOKABLE QVariantList bottomItemData() const { return bottomItems(); }
+    /// The bar's items; none while the home controller is not registered.
+    Q_INVOKABLE QVariantList bottomItemData() const;
     /// The bar position of a tab; -1 for one without an item.
     static int positionOf(BottomTabId id);
 

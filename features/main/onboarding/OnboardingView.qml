@@ -8,7 +8,7 @@ Rectangle {
     id: root
     objectName: "onboardingView"
 
-    /// The host's controller: currentPage and onPagePosition(position).
+    /// The host's controller: currentPage and the pageController this view reports to and follows.
     property QtObject host: null
     /// One player per page.
     property var players: []
@@ -77,7 +77,7 @@ Rectangle {
         displayMarginEnd: -1
         clip: true
         model: root.pages.length
-        onContentXChanged: if (root.host && width > 0) root.host.onPagePosition(contentX / width)
+        onContentXChanged: if (root.host && root.host.pageController && width > 0) root.host.pageController.setPage(contentX / width)
         onCurrentIndexChanged: root.pageChanged(currentIndex)
 
         delegate: Item {
@@ -118,13 +118,14 @@ Rectangle {
                 }
 
                 StyledText {
+                    objectName: "onboardingText" + pageItem.index
                     x: ScreenUtil.w(32)
                     width: parent.width - 2 * ScreenUtil.w(32)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: root.pages[pageItem.index].des
                     pixelSize: ScreenUtil.sp(14)
-                    color: "#A0A3AB"
+                    color: AppTheme.colors.textSecondary
                 }
 
                 Item {
@@ -204,15 +205,23 @@ Rectangle {
                 Loader {
                     anchors.centerIn: parent
                     active: dot.active
-                    sourceComponent: ExImage { name: "icon_next" }
+                    sourceComponent: ExImage { name: "icon_next"; width: 22; height: 22 }
                 }
                 MouseArea {
                     anchors.fill: parent
                     enabled: dot.active
-                    onClicked: pager.currentIndex = root.host.currentPage + 1
+                    onClicked: {
+                        root.host.currentPage = root.host.currentPage + 1
+                        root.host.pageController.jumpToPage(root.host.currentPage)
+                    }
                 }
             }
         }
+    }
+
+    Connections {
+        target: root.host ? root.host.pageController : null
+        function onJumpRequested(index) { pager.currentIndex = index }
     }
 
     function goTo(index) { pager.currentIndex = index }

@@ -21,6 +21,14 @@ int onboardingPageFromPosition(double position)
     return int(std::trunc(position));
 }
 
+void PageController::setPage(double page)
+{
+    if (page == _page)
+        return;
+    _page = page;
+    Q_EMIT pageChanged();
+}
+
 OnboardingController* OnboardingController::find()
 {
     return Get::tryFind<OnboardingController>();
@@ -41,7 +49,7 @@ void OnboardingController::setCurrentPage(int page)
     updateProperty(this, _currentPage, page, &OnboardingController::currentPageChanged);
 }
 
-void OnboardingController::onPagePosition(double position)
+void OnboardingController::pageListener(double position)
 {
     const int page = onboardingPageFromPosition(position);
     logger.d(QStringLiteral("page=====:%1   curPage:%2").arg(position).arg(page));
@@ -66,6 +74,9 @@ void OnboardingController::onInit()
 {
     BaseController::onInit();
     logger.d(QStringLiteral("_RavuOnboardingPageState onInit"));
+    disconnect(_pageListening);
+    _pageListening = connect(_pageController, &PageController::pageChanged, this,
+                             [this]() { pageListener(_pageController->page()); });
 }
 
 void OnboardingController::onClose()

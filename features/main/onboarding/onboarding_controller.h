@@ -10,12 +10,47 @@ inline const QString kLocalOnboardingKey = QStringLiteral("ravu_localOnboardingK
 /// Position tracking shared by both hosts of the onboarding pages.
 int onboardingPageFromPosition(double position);
 
+/// The position of a host's onboarding pages: the page view reports where it is scrolled to (in
+/// pages) and follows the jumps asked of it. Starts at page 0, keeps its page, full-width pages.
+class PageController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its page's controller")
+    Q_PROPERTY(double page READ page NOTIFY pageChanged)
+    Q_PROPERTY(int initialPage READ initialPage CONSTANT)
+    Q_PROPERTY(bool keepPage READ keepPage CONSTANT)
+    Q_PROPERTY(double viewportFraction READ viewportFraction CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    /// The scroll position in pages; 0 before the view reported one.
+    double page() const { return _page; }
+    int initialPage() const { return 0; }
+    bool keepPage() const { return true; }
+    double viewportFraction() const { return 1.0; }
+
+    /// Called by the page view as it scrolls.
+    Q_INVOKABLE void setPage(double page);
+    /// Shows the page at once, without animation.
+    Q_INVOKABLE void jumpToPage(int index) { Q_EMIT jumpRequested(index); }
+
+Q_SIGNALS:
+    void pageChanged();
+    void jumpRequested(int index);
+
+private:
+    double _page = 0;
+};
+
 class OnboardingController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Registered in Get")
     Q_PROPERTY(int currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(PageController* pageController READ pageController CONSTANT)
 
 public:
     static constexpr int kPageCount = 5;
@@ -32,8 +67,9 @@ public:
 
     int currentPage() const { return _currentPage; }
     void setCurrentPage(int page);
+    PageController* pageController() const { return _pageController; }
     /// The page view's position changed.
-    Q_INVOKABLE void onPagePosition(double position);
+    Q_INVOKABLE void pageListener(double position);
 
     Q_INVOKABLE void onSkip() { _onJumpToHome(); }
     Q_INVOKABLE void onJumpToLogin();
@@ -47,4 +83,6 @@ Q_SIGNALS:
 
 private:
     int _currentPage = 0;
+    PageController* _pageController = new PageController(this);
+    QMetaObject::Connection _pageListening;
 };

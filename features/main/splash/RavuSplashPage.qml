@@ -92,7 +92,8 @@ Rectangle {
             VideoClip {
                 objectName: "splashVideo"
                 anchors.fill: parent
-                cover: !pageState.foldable
+                // Fitted inside at the clip's own aspect ratio, on every screen.
+                cover: false
                 player: page.controller ? page.controller.splashPlayer : null
                 // Empty, without a spinner, until the splash clip is ready.
                 busyWhileInitialising: false
@@ -123,8 +124,10 @@ Rectangle {
                 anchors.fill: parent
                 visible: !(pageState.isCacheChecked && pageState.cachedImage.length > 0)
                 name: "ic_splash_def"
-                onVisibleChanged: if (visible) pageState.debugLog("使用默认图片")
-                Component.onCompleted: if (visible) pageState.debugLog("使用默认图片")
+                // Logged once the check has found nothing, not while it still runs.
+                readonly property bool checkedWithoutPicture: pageState.isCacheChecked && pageState.cachedImage.length === 0
+                onCheckedWithoutPictureChanged: if (checkedWithoutPicture) pageState.debugLog("使用默认图片")
+                Component.onCompleted: if (checkedWithoutPicture) pageState.debugLog("使用默认图片")
             }
         }
 

@@ -44,14 +44,8 @@ QCoro::Task<> logAd(QString name)
 
 QCoro::Task<> refreshAd(std::function<QCoro::Task<>()> refresher)
 {
-    logger.d(QStringLiteral("后台开始更新开屏广告缓存"));
-    try {
-        if (refresher)
-            co_await refresher();
-        logger.d(QStringLiteral("后台开屏广告缓存更新完成"));
-    } catch (...) {
-        logger.e(QStringLiteral("后台更新开屏广告缓存失败: ") + describe(std::current_exception()));
-    }
+    if (refresher)
+        co_await refresher();
 }
 
 } // namespace
@@ -78,7 +72,12 @@ bool RavuSplashPageState::showOnboarding() const
 {
     if (!OnboardingController::find())
         return true;
-    return !OnboardingController::localOnboardingStatus();
+    try {
+        return !OnboardingController::localOnboardingStatus();
+    } catch (...) {
+        logger.e(QStringLiteral("获取 OnboardingController 状态失败: ") + describe(std::current_exception()));
+        return false;
+    }
 }
 
 bool RavuSplashPageState::foldable() const
@@ -163,14 +162,35 @@ void RavuSplashPageState::_initializeController()
 
 void RavuSplashPageState::_updateSplashCacheInBackground()
 {
-    if (Get::isRegistered<HomeController>()) {
-        AppErrorZone::run(refreshAd(refresherSlot()));
-        return;
+    AppErrorZone::run(_refreshSplashCache());
+}
+
+QCoro::Task<> RavuSplashPageState::_refreshSplashCache()
+{
+    logger.d(QStringLiteral("后台开始更新开屏广告缓存"));
+    try {
+        if (Get::isRegistered<HomeController>()) {
+            co_await refreshAd(refresherSlot());
+        } else {
+            // The later check is not awaited: the line below comes before it.
+            _retryRefresh = Timer::singleShot(2000, [this]() {
+                if (!_isDisposed && Get::isRegistered<HomeController>())
+                    AppErrorZone::run(_refreshLater());
+            }, this);
+        }
+        logger.d(QStringLiteral("后台开屏广告缓存更新完成"));
+    } catch (...) {
+        logger.e(QStringLiteral("后台更新开屏广告缓存失败: ") + describe(std::current_exception()));
     }
-    _retryRefresh = Timer::singleShot(2000, [this]() {
-        if (!_isDisposed && Get::isRegistered<HomeController>())
-            AppErrorZone::run(refreshAd(refresherSlot()));
-    }, this);
+}
+
+QCoro::Task<> RavuSplashPageState::_refreshLater()
+{
+    try {
+        co_await refreshAd(refresherSlot());
+    } catch (...) {
+        logger.e(QStringLiteral("后台更新开屏广告缓存失败: ") + describe(std::current_exception()));
+    }
 }
 
 void RavuSplashPageState::_scheduleAutoNavigation()

@@ -57,6 +57,8 @@ private:
     void _checkCachedImage();
     void _updateSplashCacheInBackground();
     QCoro::Task<> _handleAdTap();
+    QCoro::Task<> _refreshSplashCache();
+    QCoro::Task<> _refreshLater();
     void logAdEvent(const QString& name);
 
     QString _cachedImage;

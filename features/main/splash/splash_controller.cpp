@@ -58,6 +58,9 @@ void SplashController::onInit()
         if (_isReady && onboardingFlag())
             _startCountdown();
     });
+    disconnect(_pageListening);
+    _pageListening = connect(_pageController, &PageController::pageChanged, this,
+                             [this]() { pageListener(_pageController->page()); });
     // The clips start loading now, before the page exists: splash first, then pages 0 to 4.
     _splashPlayer = new SplashVideoPlayer(QStringLiteral("assets/guide_page_movie_splash.mp4"), this);
     for (int i = 0; i < OnboardingController::kPageCount; ++i)
@@ -119,7 +122,7 @@ void SplashController::saveLocalOnboardingKey()
     OnboardingController::saveLocalOnboardingKey();
 }
 
-void SplashController::onPagePosition(double position)
+void SplashController::pageListener(double position)
 {
     const int page = onboardingPageFromPosition(position);
     logger.d(QStringLiteral("page=====:%1   curPage:%2").arg(position).arg(page));

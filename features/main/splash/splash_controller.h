@@ -3,6 +3,7 @@
 // (3, 2, 1, 0 s; finished at the fourth tick), the navigation guard, the onboarding pages' position
 // and the six silent clips (splash, then one per onboarding page), which start loading at once.
 #include "common/base/base_controller.h"
+#include "features/main/onboarding/onboarding_controller.h"
 #include "features/main/splash/splash_video_player.h"
 #include "platform/core/clock.h"
 
@@ -20,6 +21,13 @@ class SplashController : public BaseController
     Q_PROPERTY(int currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
     Q_PROPERTY(SplashVideoPlayer* splashPlayer READ splashPlayer CONSTANT)
     Q_PROPERTY(QList<QObject*> pagePlayers READ pagePlayers CONSTANT)
+    Q_PROPERTY(PageController* pageController READ pageController CONSTANT)
+    Q_PROPERTY(SplashVideoPlayer* mVideoPlayerControllerSpalsh READ splashPlayer CONSTANT)
+    Q_PROPERTY(SplashVideoPlayer* mVideoPlayerController0 READ mVideoPlayerController0 CONSTANT)
+    Q_PROPERTY(SplashVideoPlayer* mVideoPlayerController1 READ mVideoPlayerController1 CONSTANT)
+    Q_PROPERTY(SplashVideoPlayer* mVideoPlayerController2 READ mVideoPlayerController2 CONSTANT)
+    Q_PROPERTY(SplashVideoPlayer* mVideoPlayerController3 READ mVideoPlayerController3 CONSTANT)
+    Q_PROPERTY(SplashVideoPlayer* mVideoPlayerController4 READ mVideoPlayerController4 CONSTANT)
 
 public:
     explicit SplashController(QObject* parent = nullptr);
@@ -33,10 +41,17 @@ public:
     int splashCountdown() const { return _splashCountdown; }
     int currentPage() const { return _currentPage; }
     void setCurrentPage(int page);
+    PageController* pageController() const { return _pageController; }
 
     SplashVideoPlayer* splashPlayer() const { return _splashPlayer; }
     SplashVideoPlayer* pagePlayer(int index) const { return _pagePlayers.value(index); }
     QList<QObject*> pagePlayers() const;
+    SplashVideoPlayer* mVideoPlayerControllerSpalsh() const { return _splashPlayer; }
+    SplashVideoPlayer* mVideoPlayerController0() const { return pagePlayer(0); }
+    SplashVideoPlayer* mVideoPlayerController1() const { return pagePlayer(1); }
+    SplashVideoPlayer* mVideoPlayerController2() const { return pagePlayer(2); }
+    SplashVideoPlayer* mVideoPlayerController3() const { return pagePlayer(3); }
+    SplashVideoPlayer* mVideoPlayerController4() const { return pagePlayer(4); }
 
     void onInit() override;
     void onReady() override;
@@ -49,7 +64,7 @@ public:
     Q_INVOKABLE void onJumpToLogin();
     Q_INVOKABLE static void saveLocalOnboardingKey();
     /// The page view's position changed.
-    Q_INVOKABLE void onPagePosition(double position);
+    Q_INVOKABLE void pageListener(double position);
     /// The onboarding page in view became index: its clip plays.
     Q_INVOKABLE void onPageChanged(int index);
 
@@ -70,6 +85,8 @@ private:
     Timer _replay;
     Timer _login;
     int _currentPage = 0;
+    PageController* _pageController = new PageController(this);
+    QMetaObject::Connection _pageListening;
     SplashVideoPlayer* _splashPlayer = nullptr;
     QList<SplashVideoPlayer*> _pagePlayers;
 };

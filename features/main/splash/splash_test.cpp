@@ -223,7 +223,7 @@ TEST_F(SplashTest, OnboardingPositionAndStandaloneActions)
     auto* onboarding = Get::put(new OnboardingController());
     const std::pair<double, int> positions[] = {{0.0, 0}, {1.2, 1}, {1.999, 1}, {2.0, 2}, {4.0, 4}};
     for (const auto& [position, page] : positions) {
-        onboarding->onPagePosition(position);
+        onboarding->pageListener(position);
         EXPECT_EQ(onboarding->currentPage(), page) << position;
     }
     onboarding->onSkip();

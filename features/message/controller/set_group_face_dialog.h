@@ -1,7 +1,8 @@
 #pragma once
-// The group picture (bus code 211, for the owner and administrators): the picked picture, cut to a
-// square, is uploaded, set as the group's picture on the chat service, and announced with 212 and
-// its address, so the group's profile shows it at once.
+// The group picture dialog: the picked picture, cut to a square, is uploaded, set as the group's
+// picture on the chat service, and announced with 212 and its address, so the group's profile shows
+// it at once. For bus code 211 the navigation controller opens it as the cropper only (`cropOnly`)
+// and uploads the cropped file itself.
 #include "common/base/base_controller.h"
 #include "features/message/controller/add_group_person_sheet.h"
 

@@ -9,6 +9,8 @@ Item {
     property var groupInfo: ({})
     // Already picked by the caller: the dialog is only the cropper, and leaving it closes the dialog.
     property string picturePath: ""
+    // Only the cropper: it closes with the cropped file, and the opener uploads it.
+    property bool cropOnly: false
 
     objectName: "setGroupFaceDialog"
     width: ScreenUtil.screenWidth
@@ -46,7 +48,7 @@ Item {
                 height: picker.cropping ? parent.width + 40 : 120
                 enabled: !ctl.busy
                 startPath: root.picturePath
-                onImageCropped: path => ctl.confirm(path)
+                onImageCropped: path => root.cropOnly ? Router.closeDialog(path) : ctl.confirm(path)
                 onCropCancelled: if (root.picturePath.length > 0) Router.closeDialog()
             }
             StyledText {

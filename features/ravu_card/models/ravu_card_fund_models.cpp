@@ -51,7 +51,7 @@ QJsonObject RavuCardAssets::toJson() const
 {
     QJsonArray list, fiat;
     for (const SpotAsset& s : assets)
-        list.append(s.toJson());
+        list.append(toQJsonValue(s.toJson()));
     for (const ravuCardFiatAsset& f : fiatAssets)
         fiat.append(f.toJson());
     return {{"totalUsdtAmount", totalUsdtAmount}, {"totalBtcAmount", totalBtcAmount}, {"assets", list}, {"fiatAssets", fiat}};

@@ -123,16 +123,16 @@ QCoro::Task<Request::Response> HomeRequest::symbol(std::optional<QString> versio
         co_return co_await whole;
     }
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), QVariant()},
-                            {QStringLiteral("symbols"), QVariant()},
-                            {QStringLiteral("version"), queryValue(version)}};
+    args.query({{QStringLiteral("symbol"), QVariant()},
+                {QStringLiteral("symbols"), QVariant()},
+                {QStringLiteral("version"), queryValue(version)}});
     co_return co_await Request::instance().get(market + QStringLiteral("/public/symbol"), args);
 }
 
 QCoro::Task<Request::Response> HomeRequest::futuresSymbol(bool coin, std::optional<QString> version)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("version"), queryValue(version)}};
+    args.query({{QStringLiteral("version"), queryValue(version)}});
     const QString path = QStringLiteral("/") + (coin ? QStringLiteral("v1/future-c") : QStringLiteral("v1/future-u")) +
                          QStringLiteral("/market/v2/public/symbol/list");
     co_return co_await Request::instance().get(path, args);
@@ -141,7 +141,7 @@ QCoro::Task<Request::Response> HomeRequest::futuresSymbol(bool coin, std::option
 QCoro::Task<Request::Response> HomeRequest::currencies(std::optional<QString> version)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("version"), queryValue(version)}};
+    args.query({{QStringLiteral("version"), queryValue(version)}});
     co_return co_await Request::instance().get(balance + QStringLiteral("/public/currencies"), args);
 }
 
@@ -466,15 +466,26 @@ QCoro::Task<> EtfMarketConfigRepository::_refresh()
     }
     _clock.inFlight = false;
     if (payload && payload->isArray()) {
+        // The list is read whole before any of it is taken: one unreadable element and the
+        // answer counts as no list.
+        QList<ETFMarketConfig> list;
         try {
             for (const QJsonValue& v : payload->toArray()) {
-                const ETFMarketConfig c = ETFMarketConfig::fromJson(v.toObject());
+                if (!v.isObject())
+                    throw RecordParseError("ETF configuration is not an object");
+                list.append(ETFMarketConfig::fromJson(v.toObject()));
+            }
+        } catch (const std::exception& e) {
+            logger.e(QString::fromUtf8(e.what()));
+            list.clear();
+            payload.reset();
+        }
+        if (payload) {
+            ConfigPrefs::setEtfMarketConfig(*payload);
+            for (const ETFMarketConfig& c : list) {
                 if (c.symbol)
                     _map.insert(*c.symbol, c);
             }
-            ConfigPrefs::setEtfMarketConfig(*payload);
-        } catch (const std::exception& e) {
-            logger.e(QString::fromUtf8(e.what()));
         }
     }
     _clock.lastUpdateMs = nowMs();

@@ -23,7 +23,7 @@ public:
     QCoro::Task<Request::Response> symbol(std::optional<QString> version);
     QCoro::Task<Request::Response> futuresSymbol(bool coinMargined, std::optional<QString> version);
     QCoro::Task<Request::Response> currencies(std::optional<QString> version);
-    /// No endpoint serves ETF markets: completes with nothing.
+    /// The ETF market list ("/public/etf/list" under the market prefix): the Info tab tells ETF pairs by it.
     QCoro::Task<Request::Response> etfList();
 };
 

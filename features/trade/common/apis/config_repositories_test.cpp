@@ -9,7 +9,11 @@ namespace {
 class ConfigCacheTest : public ConfigCacheFixture
 {
 protected:
-    void resetOwnCaches() override { CurrencyConfigRepository::resetForTest(); }
+    void resetOwnCaches() override
+    {
+        CurrencyConfigRepository::resetForTest();
+        EtfMarketConfigRepository::resetForTest();
+    }
     QList<SandboxRecord> requests(const char* path) { return sandbox().requests(QString::fromLatin1(path)); }
 };
 
@@ -86,6 +90,17 @@ TEST_F(ConfigCacheTest, AMalformedAnswerLeavesLaterRefreshesFree)
     repo.getAllMarketConfig();
     ASSERT_TRUE(waitFor([&] { return repo.getSpotMarketConfig(QStringLiteral("x_usdt")).has_value(); }));
     EXPECT_EQ(repo.clock().version, QStringLiteral("4"));
+
+    // An ETF list with one unreadable element counts as no list: none of it is taken.
+    EtfMarketConfigRepository::resetForTest();
+    sandbox().addRoute("GET", QStringLiteral("/v1/spot/market/public/etf/list"), [](const SandboxRequest&) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        list.push_back({{"symbol", "a3l_usdt"}});
+        list.push_back(1);
+        return SandboxReply::okJson(list);
+    });
+    await(EtfMarketConfigRepository::instance().getEtfMarketConfigFromApi());
+    EXPECT_FALSE(EtfMarketConfigRepository::instance().getEtfMarketConfig(QStringLiteral("a3l_usdt")).has_value());
 }
 
 TEST_F(ConfigCacheTest, CurrenciesByCodeAndIdWithAStoredFallback)

@@ -1,7 +1,8 @@
 #pragma once
 // Candles of one symbol and interval: a REST snapshot, then the live channel, merged by open time
 // into one cache and handed over as one sorted list. Each start supersedes the ones before it:
-// a late snapshot of an earlier start is dropped, as are candles of another symbol or interval.
+// a late snapshot of an earlier start is dropped. Live candles of another symbol or interval are
+// kept in their own cache entry and passed on: the delegate picks its own.
 #include "common/market/kline_market_type.h"
 #include "common/utils/reload_guard.h"
 #include "features/trade/common/apis/follow_delegates.h"

@@ -245,7 +245,7 @@ QCoro::Task<std::optional<QList<FuturesTickertModel>>> FuturesQuotaRepository::g
         co_return listPayload<FuturesTickertModel>(r, &FuturesTickertModel::fromMap);
     }
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("isDelivery"), true}, {QStringLiteral("isPredict"), false}};
+    args.query({{QStringLiteral("isDelivery"), true}, {QStringLiteral("isPredict"), false}});
     const auto r = co_await Request::instance().get(u'/' + api + QStringLiteral("/market/public/q/tickers"), args);
     co_return listPayload<FuturesTickertModel>(r, &FuturesTickertModel::fromMap);
 }

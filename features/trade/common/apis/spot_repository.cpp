@@ -54,11 +54,11 @@ QCoro::Task<std::optional<QList<SpotKline>>> SpotRepository::kline(QString inter
                                                                    std::optional<qint64> endTime, int limit)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), symbol},
-                            {QStringLiteral("interval"), interval},
-                            {QStringLiteral("startTime"), queryValue(startTime)},
-                            {QStringLiteral("endTime"), queryValue(endTime)},
-                            {QStringLiteral("limit"), limit}};
+    args.query({{QStringLiteral("symbol"), symbol},
+                {QStringLiteral("interval"), interval},
+                {QStringLiteral("startTime"), queryValue(startTime)},
+                {QStringLiteral("endTime"), queryValue(endTime)},
+                {QStringLiteral("limit"), limit}});
     const auto r = co_await Request::instance().get(market + QStringLiteral("/public/kline"), args);
     co_return listPayload<SpotKline>(r, [](const QJsonObject& o) { return SpotKline::fromJson(o); });
 }
@@ -66,7 +66,7 @@ QCoro::Task<std::optional<QList<SpotKline>>> SpotRepository::kline(QString inter
 QCoro::Task<std::optional<SpotDepth>> SpotRepository::depth(int limit, QString symbol)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), symbol}, {QStringLiteral("limit"), limit}};
+    args.query({{QStringLiteral("symbol"), symbol}, {QStringLiteral("limit"), limit}});
     const auto r = objectPayload(co_await Request::instance().get(market + QStringLiteral("/public/depth"), args));
     if (!r)
         co_return std::nullopt;
@@ -76,7 +76,7 @@ QCoro::Task<std::optional<SpotDepth>> SpotRepository::depth(int limit, QString s
 QCoro::Task<std::optional<QList<SpotTrade>>> SpotRepository::tradeRecent(QString symbol)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), symbol}, {QStringLiteral("limit"), 30}};
+    args.query({{QStringLiteral("symbol"), symbol}, {QStringLiteral("limit"), 30}});
     const auto r = co_await Request::instance().get(market + QStringLiteral("/public/trade/recent"), args);
     co_return listPayload<SpotTrade>(r, [&](const QJsonObject& o) { return SpotTrade::fromJson(o, symbol); });
 }
@@ -91,7 +91,7 @@ QCoro::Task<std::optional<QList<SpotTicker24h>>> SpotRepository::ticker24h(std::
         co_return listPayload<SpotTicker24h>(r, [](const QJsonObject& o) { return SpotTicker24h::fromJson(o); });
     }
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), queryValue(symbol)}, {QStringLiteral("symbols"), queryValue(symbols)}};
+    args.query({{QStringLiteral("symbol"), queryValue(symbol)}, {QStringLiteral("symbols"), queryValue(symbols)}});
     const auto r = co_await Request::instance().get(market + QStringLiteral("/public/ticker/24h"), args);
     co_return listPayload<SpotTicker24h>(r, [](const QJsonObject& o) { return SpotTicker24h::fromJson(o); });
 }
@@ -117,11 +117,11 @@ QCoro::Task<std::optional<SpotTradeInfoPaging>> SpotRepository::getTrade(QString
                                                                           qint64 startTime, qint64 endTime)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), symbol},      {QStringLiteral("bizType"), bizType},
-                            {QStringLiteral("orderSide"), QVariant()}, {QStringLiteral("orderType"), QVariant()},
-                            {QStringLiteral("orderId"), QVariant()},   {QStringLiteral("fromId"), QVariant()},
-                            {QStringLiteral("direction"), QVariant()}, {QStringLiteral("limit"), 100},
-                            {QStringLiteral("startTime"), startTime},  {QStringLiteral("endTime"), endTime}};
+    args.query({{QStringLiteral("symbol"), symbol},      {QStringLiteral("bizType"), bizType},
+                {QStringLiteral("orderSide"), QVariant()}, {QStringLiteral("orderType"), QVariant()},
+                {QStringLiteral("orderId"), QVariant()},   {QStringLiteral("fromId"), QVariant()},
+                {QStringLiteral("direction"), QVariant()}, {QStringLiteral("limit"), 100},
+                {QStringLiteral("startTime"), startTime},  {QStringLiteral("endTime"), endTime}});
     const auto r = objectPayload(co_await Request::instance().get(order + QStringLiteral("/trade"), args));
     if (!r)
         co_return std::nullopt;
@@ -131,9 +131,9 @@ QCoro::Task<std::optional<SpotTradeInfoPaging>> SpotRepository::getTrade(QString
 QCoro::Task<std::optional<QList<SpotOrderInfo>>> SpotRepository::getOpenOrder(QString bizType, QString symbol)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), symbol},
-                            {QStringLiteral("bizType"), bizType},
-                            {QStringLiteral("side"), QVariant()}};
+    args.query({{QStringLiteral("symbol"), symbol},
+                {QStringLiteral("bizType"), bizType},
+                {QStringLiteral("side"), QVariant()}});
     const auto r = co_await Request::instance().get(order + QStringLiteral("/open-order"), args);
     co_return listPayload<SpotOrderInfo>(r, [](const QJsonObject& o) { return SpotOrderInfo::fromJson(o); });
 }
@@ -168,7 +168,7 @@ QCoro::Task<std::optional<CoinIntroductionModel>> SpotRepository::getCurrencyDet
     if (!coin)
         co_return std::nullopt;
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("vsCurrency"), vsCurrency.toLower()}};
+    args.query({{QStringLiteral("vsCurrency"), vsCurrency.toLower()}});
     const auto r = objectPayload(
         co_await Request::instance().get(QStringLiteral("/v1/price/public/currency/price/") + *coin, args));
     if (!r)
@@ -179,7 +179,7 @@ QCoro::Task<std::optional<CoinIntroductionModel>> SpotRepository::getCurrencyDet
 QCoro::Task<std::optional<bool>> SpotRepository::currencySupported(QString currency)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("currency"), currency}};
+    args.query({{QStringLiteral("currency"), currency}});
     const auto r = co_await Request::instance().get(QStringLiteral("/exapi/price/public/currency/supported"), args);
     if (!r || !r->isBool())
         co_return std::nullopt;

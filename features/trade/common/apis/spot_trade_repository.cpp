@@ -2,6 +2,7 @@
 
 #include "common/utils/safe_convert.h"
 #include "features/trade/common/apis/query_value.h"
+#include "platform/core/ordered_json.h"
 #include "platform/core/url_path.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/utils/dateformat.h"
@@ -11,6 +12,15 @@
 
 namespace {
 const QString kOrder = QStringLiteral("/v1/spot/order");
+
+// A body's members in the order given (a QJsonObject would send them sorted by name).
+QByteArray orderedBody(std::initializer_list<std::pair<const char*, QJsonValue>> members)
+{
+    OrderedJson o = OrderedJson::object();
+    for (const auto& [name, value] : members)
+        o[name] = toOrderedJson(value);
+    return dumpCompact(o);
+}
 
 // The step as the user sees it: its shortest decimal text, read exactly.
 std::optional<Decimal> stepDecimal(double step)
@@ -104,19 +114,20 @@ QCoro::Task<RepoResult<>> SpotTradeRepository::doOrder(QString symbol, std::opti
                                                        std::optional<QString> price, std::optional<QString> quantity,
                                                        std::optional<QString> quoteQty, int side)
 {
-    QJsonObject body;
-    body.insert(QStringLiteral("symbol"), symbol);
-    body.insert(QStringLiteral("side"), side == 0 ? QStringLiteral("BUY") : QStringLiteral("SELL"));
-    body.insert(QStringLiteral("type"), orderType == 0 ? QStringLiteral("LIMIT") : QStringLiteral("MARKET"));
-    body.insert(QStringLiteral("timeInForce"), orderType == 0 ? QStringLiteral("GTC") : QStringLiteral("IOC"));
-    body.insert(QStringLiteral("bizType"), QStringLiteral("SPOT"));
-    body.insert(QStringLiteral("price"), valueOrNull(price));
-    body.insert(QStringLiteral("quantity"), valueOrNull(quantity));
-    body.insert(QStringLiteral("quoteQty"), valueOrNull(quoteQty));
-    body.insert(QStringLiteral("nftId"), valueOrNull(voucherId));
+    const QByteArray body = orderedBody({
+        {"symbol", symbol},
+        {"side", side == 0 ? QStringLiteral("BUY") : QStringLiteral("SELL")},
+        {"type", orderType == 0 ? QStringLiteral("LIMIT") : QStringLiteral("MARKET")},
+        {"timeInForce", orderType == 0 ? QStringLiteral("GTC") : QStringLiteral("IOC")},
+        {"bizType", QStringLiteral("SPOT")},
+        {"price", valueOrNull(price)},
+        {"quantity", valueOrNull(quantity)},
+        {"quoteQty", valueOrNull(quoteQty)},
+        {"nftId", valueOrNull(voucherId)},
+    });
     auto failure = std::make_shared<RepoError>();
     Request::PostArgs args;
-    args.data = QJsonValue(body);
+    args.data = body;
     args.apiErrorHandler = RepoError::quietlyKeptIn(failure);
     if (!co_await Request::instance().post(kOrder + QStringLiteral("/order"), args))
         co_return *failure;
@@ -140,15 +151,14 @@ QCoro::Task<ApiClient::Data> SpotTradeRepository::cancelOrder(QString orderId)
 
 QCoro::Task<ApiClient::Data> SpotTradeRepository::cancelAllOrder(std::optional<QString> symbol)
 {
-    QJsonObject body{{QStringLiteral("symbol"), symbol ? QJsonValue(*symbol) : QJsonValue()},
-                     {QStringLiteral("bizType"), QStringLiteral("SPOT")}};
-    co_return co_await Request::instance().delete_(kOrder + QStringLiteral("/open-order"), QJsonValue(body));
+    const QByteArray body = orderedBody({{"symbol", symbol ? QJsonValue(*symbol) : QJsonValue()}, {"bizType", QStringLiteral("SPOT")}});
+    co_return co_await Request::instance().delete_(kOrder + QStringLiteral("/open-order"), body);
 }
 
 QCoro::Task<std::optional<QList<SpotOrderInfo>>> SpotTradeRepository::getTradeEntrust()
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("bizType"), QStringLiteral("SPOT")}};
+    args.query({{QStringLiteral("bizType"), QStringLiteral("SPOT")}});
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/open-order"), args);
     co_return listPayload<SpotOrderInfo>(r, [](const QJsonObject& o) { return SpotOrderInfo::fromJson(o); });
 }
@@ -157,11 +167,11 @@ QCoro::Task<std::optional<SpotHistoryOrderModel>>
 SpotTradeRepository::getSpotHistoryList(std::optional<QString> fromId, bool hideCancelled, ScreenData f)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), queryValue(f.symbol)},      {QStringLiteral("bizType"), QStringLiteral("SPOT")},
-                            {QStringLiteral("side"), queryValue(f.side)},          {QStringLiteral("type"), queryValue(f.type)},
-                            {QStringLiteral("state"), queryValue(f.state)},        {QStringLiteral("startTime"), queryValue(f.startTime)},
-                            {QStringLiteral("endTime"), queryValue(f.endTime)},    {QStringLiteral("hiddenCanceled"), hideCancelled},
-                            {QStringLiteral("fromId"), queryValue(fromId)}};
+    args.query({{QStringLiteral("symbol"), queryValue(f.symbol)},      {QStringLiteral("bizType"), QStringLiteral("SPOT")},
+                {QStringLiteral("side"), queryValue(f.side)},          {QStringLiteral("type"), queryValue(f.type)},
+                {QStringLiteral("state"), queryValue(f.state)},        {QStringLiteral("startTime"), queryValue(f.startTime)},
+                {QStringLiteral("endTime"), queryValue(f.endTime)},    {QStringLiteral("hiddenCanceled"), hideCancelled},
+                {QStringLiteral("fromId"), queryValue(fromId)}});
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/history-order"), args);
     if (!r || !r->isObject())
         co_return std::nullopt;
@@ -172,10 +182,10 @@ QCoro::Task<std::optional<SpotDealHistoryModel>>
 SpotTradeRepository::getHistoryDeal(std::optional<QString> fromId, ScreenData f, std::optional<QString> orderId)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), queryValue(f.symbol)},   {QStringLiteral("bizType"), QStringLiteral("SPOT")},
-                            {QStringLiteral("fromId"), queryValue(fromId)},     {QStringLiteral("orderSide"), queryValue(f.side)},
-                            {QStringLiteral("orderId"), queryValue(orderId)},   {QStringLiteral("startTime"), queryValue(f.startTime)},
-                            {QStringLiteral("endTime"), queryValue(f.endTime)}, {QStringLiteral("limit"), 20}};
+    args.query({{QStringLiteral("symbol"), queryValue(f.symbol)},   {QStringLiteral("bizType"), QStringLiteral("SPOT")},
+                {QStringLiteral("fromId"), queryValue(fromId)},     {QStringLiteral("orderSide"), queryValue(f.side)},
+                {QStringLiteral("orderId"), queryValue(orderId)},   {QStringLiteral("startTime"), queryValue(f.startTime)},
+                {QStringLiteral("endTime"), queryValue(f.endTime)}, {QStringLiteral("limit"), 20}});
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/trade"), args);
     if (!r || !r->isObject())
         co_return std::nullopt;
@@ -204,7 +214,7 @@ QCoro::Task<std::optional<SpotOrderInfo>> SpotTradeRepository::getSpotOrderDetai
 QCoro::Task<std::optional<SpotCoinAmountModel>> SpotTradeRepository::getCoinAmount()
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("currencies"), QVariant()}};
+    args.query({{QStringLiteral("currencies"), QVariant()}});
     const auto r = co_await Request::instance().get(QStringLiteral("/v1/spot/balance/balances"), args);
     if (!r || !r->isObject())
         co_return std::nullopt;
@@ -214,7 +224,7 @@ QCoro::Task<std::optional<SpotCoinAmountModel>> SpotTradeRepository::getCoinAmou
 QCoro::Task<std::optional<QList<CouponModel>>> SpotTradeRepository::getCouponList(QString currency)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("currency"), currency}};
+    args.query({{QStringLiteral("currency"), currency}});
     const auto r = co_await Request::instance().get(QStringLiteral("/v1/spot/balance/nft/position"), args);
     co_return listPayload<CouponModel>(r, [](const QJsonObject& o) { return CouponModel::fromJson(o); });
 }

@@ -17,7 +17,7 @@ protected:
     void TearDown() override { eventBus().resetForTest(); }
 };
 
-TEST_F(EventBusTest, ALateStickyListenerGetsTheLastEventOfItsTypeOnly)
+TEST_F(EventBusTest, ALateStickyListenerGetsEveryEventOfItsTypeInOrder)
 {
     eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("eth_usdt"), std::nullopt}, true);
     eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("btc_usdt"), QStringLiteral("SELL")}, true);
@@ -27,7 +27,7 @@ TEST_F(EventBusTest, ALateStickyListenerGetsTheLastEventOfItsTypeOnly)
         [&](const TradeTabSelectEvent& e) { seen << e.symbol + u'/' + e.side.value_or(QString()); });
     EXPECT_TRUE(seen.isEmpty()) << "delivery waits for the next loop turn";
     ScopedVirtualClock::pumpEvents();
-    EXPECT_EQ(seen, QStringList{QStringLiteral("btc_usdt/SELL")});
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("eth_usdt/"), QStringLiteral("btc_usdt/SELL")}));
 
     // New sticky events still arrive; plain ones do not reach sticky listeners and the other way round.
     int plain = 0;
@@ -36,13 +36,13 @@ TEST_F(EventBusTest, ALateStickyListenerGetsTheLastEventOfItsTypeOnly)
     eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("sol_usdt"), std::nullopt}, true);
     ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(seen.last(), QStringLiteral("sol_usdt/"));
-    EXPECT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen.size(), 3);
     EXPECT_EQ(plain, 1);
 
     sub.cancel();
     eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("x"), std::nullopt}, true);
     ScopedVirtualClock::pumpEvents();
-    EXPECT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen.size(), 3);
 }
 
 TEST_F(EventBusTest, NavigationPostsStickyTabEvents)

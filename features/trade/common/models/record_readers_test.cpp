@@ -170,6 +170,30 @@ TEST(SpotTradeRecord, ATradeWithoutBuyerFlagShowsAsFallingAndAWrongTypeFails)
     EXPECT_EQ(SpotTrade::fromJson(trade, "eth_usdt").s, "eth_usdt") << "the request form names the symbol asked for";
 }
 
+TEST(DepthRecords, TheSpotBookFailsOnANonTextElementAndTheFuturesBookPassesItOver)
+{
+    const auto doc = [](const char* text) { return QJsonDocument::fromJson(text).object(); };
+    // Three-part entries flag the spot book from its bids over REST and from its asks on the socket.
+    const SpotDepth rest = SpotDepth::fromJson(doc(R"({"bids":[["1","2","n1"],["1","3"]],"asks":[]})"), "btc_usdt");
+    EXPECT_TRUE(rest.hasNftLevels);
+    ASSERT_EQ(rest.bids.nfts.size(), 1u);
+    EXPECT_EQ(rest.bids.nfts.front().price, "1");
+    EXPECT_FALSE(SpotDepth::fromJson(doc(R"({"bids":[],"asks":[["1","2","n1"]]})"), "x").hasNftLevels);
+    EXPECT_TRUE(SpotDepth::fromWsJson(doc(R"({"a":[["1","2","n1"]]})")).hasNftLevels);
+    EXPECT_THROW(SpotDepth::fromJson(doc(R"({"bids":[[1,"2"]],"asks":[]})"), "x"), RecordParseError);
+
+    const FuturesDepth book = FuturesDepth::fromJson(
+        doc(R"({"u":7,"b":[["10","1"],[9,"1"],["8","1","x"],"7",["6","2"]],"a":{"5":"1"}})"));
+    EXPECT_EQ(book.u, 7);
+    ASSERT_EQ(book.b.levels.size(), 2u) << "a number, a three-part entry and a bare text are passed over";
+    EXPECT_EQ(book.b.levels.back().price.toPlainString(), "6");
+    EXPECT_TRUE(book.b.nfts.empty());
+    EXPECT_TRUE(book.a.levels.empty()) << "a side that is not a list is empty";
+    // The socket's update keeps its ids as texts and needs both sides.
+    EXPECT_THROW(FuturesDepthUpdate::fromWsJson(doc(R"({"u":5,"fu":"4","b":[],"a":[]})")), RecordParseError);
+    EXPECT_THROW(FuturesDepthUpdate::fromWsJson(doc(R"({"u":"5","fu":"4","b":[]})")), RecordParseError);
+}
+
 TEST(TradeSideAndRole, ServerTextsReadBackExactly)
 {
     EXPECT_EQ(tradeSideFromKey("BUY"), TradeSide::buy);

@@ -47,14 +47,20 @@ SpotOrderInfo SpotOrderInfo::fromWsJson(const QJsonObject& j)
     return o;
 }
 
-QJsonObject SpotOrderInfo::toJson() const
+OrderedJson SpotOrderInfo::toJson() const
 {
-    QJsonObject o;
+    OrderedJson o = OrderedJson::object();
     auto put = [&](const char* k, const std::optional<QString>& v) {
-        o.insert(QLatin1String(k), v ? QJsonValue(*v) : QJsonValue());
+        if (v)
+            o[k] = v->toStdString();
+        else
+            o[k] = nullptr;
     };
     auto putI = [&](const char* k, const std::optional<qint64>& v) {
-        o.insert(QLatin1String(k), v ? QJsonValue(*v) : QJsonValue());
+        if (v)
+            o[k] = *v;
+        else
+            o[k] = nullptr;
     };
     put("symbol", symbol), put("orderId", orderId), put("clientOrderId", clientOrderId), put("side", side);
     put("type", type), put("timeInForce", timeInForce), put("price", price), put("origQty", origQty);

@@ -1,5 +1,7 @@
 #pragma once
 // One spot order, from REST or from the private spot socket (short keys).
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <optional>
@@ -16,5 +18,8 @@ struct SpotOrderInfo
 
     static SpotOrderInfo fromJson(const QJsonObject& json);
     static SpotOrderInfo fromWsJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The REST keys in their order, absent values as null; "bt" is not written.
+    OrderedJson toJson() const;
+    /// toJson() as a map, for QML and route arguments.
+    QVariantMap toVariantMap() const { return toQJsonValue(toJson()).toObject().toVariantMap(); }
 };

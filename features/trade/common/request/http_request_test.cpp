@@ -131,6 +131,39 @@ TEST_F(RequestTest, OrdersCarryTheirSideTypeAndTimeInForce)
     EXPECT_EQ(limitBuy.value(QStringLiteral("nftId")).toString(), QString());
     EXPECT_FALSE(limitBuy.value(QStringLiteral("nftId")).isNull());
     EXPECT_EQ(marketSell.value(QStringLiteral("nftId")).toString(), QStringLiteral("v1"));
+    EXPECT_TRUE(sent[0].body.startsWith(R"({"symbol":"btc_usdt","side":"BUY","type":"LIMIT","timeInForce":"GTC",)"
+                                        R"("bizType":"SPOT","price":"65000.1","quantity":"0.01","quoteQty":null,"nftId":""})"))
+        << sent[0].body.toStdString();
+}
+
+// The back end reads members and query items in the order it documents, not sorted by name.
+TEST_F(RequestTest, BodiesAndQueriesKeepTheirOrder)
+{
+    route(QStringLiteral("/v1/spot/market/public/kline"), nlohmann::ordered_json::array());
+    route(QStringLiteral("/v1/spot/order/trade"), nlohmann::ordered_json::object());
+    sandbox().addRoute("DELETE", QStringLiteral("/v1/spot/order/open-order"),
+                       [](const SandboxRequest&) { return SandboxReply::okJson(nullptr); });
+    SpotRepository market;
+    (void)await(market.kline(QStringLiteral("1m"), QStringLiteral("btc_usdt"), 1, 2));
+    SpotTradeRepository trade;
+    (void)await(trade.getHistoryDeal(QStringLiteral("7"), ScreenData{}));
+    (void)await(trade.cancelAllOrder(QStringLiteral("btc_usdt")));
+    const auto names = [](const SandboxRecord& r) {
+        QStringList out;
+        for (const auto& item : r.query.queryItems())
+            out << item.first;
+        return out.join(u',');
+    };
+    const auto kline = sandbox().requests(QStringLiteral("/v1/spot/market/public/kline"));
+    const auto fills = sandbox().requests(QStringLiteral("/v1/spot/order/trade"));
+    const auto cancel = sandbox().requests(QStringLiteral("/v1/spot/order/open-order"));
+    ASSERT_EQ(kline.size(), 1);
+    ASSERT_EQ(fills.size(), 1);
+    ASSERT_EQ(cancel.size(), 1);
+    EXPECT_EQ(names(kline[0]), QStringLiteral("symbol,interval,startTime,endTime,limit"));
+    EXPECT_TRUE(names(fills[0]).startsWith(QStringLiteral("symbol,bizType,fromId"))) << names(fills[0]).toStdString();
+    EXPECT_TRUE(names(fills[0]).endsWith(QStringLiteral("limit"))) << names(fills[0]).toStdString();
+    EXPECT_EQ(cancel[0].body, QByteArray(R"({"symbol":"btc_usdt","bizType":"SPOT"})"));
 }
 
 // An order answers one result and leaves every failure unsaid for the form: a refusal with the

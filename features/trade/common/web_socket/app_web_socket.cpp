@@ -64,6 +64,11 @@ void AppWebSocket::request(const QString& text)
     AppErrorZone::run(_bindServer());
 }
 
+void AppWebSocket::sendPing()
+{
+    _core.send(QStringLiteral("ping"));
+}
+
 void AppWebSocket::rebindServer()
 {
     AppErrorZone::run(_core.reconnect());
@@ -98,18 +103,35 @@ void AppWebSocket::linkLost(const WsConnectionCore::Loss& loss)
 {
     switch (loss.kind) {
     case WsConnectionCore::LossKind::closed:
-        logger.d(QStringLiteral("消息关闭 ") + QString::number(loss.code));
+        onDone(loss.code);
         break;
     case WsConnectionCore::LossKind::error:
-        logger.d(QStringLiteral("消息错误 - ") + loss.reason);
+        onError(loss.reason);
         break;
     case WsConnectionCore::LossKind::silent:
         logger.e(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): no frame for 20s, link taken as dropped"));
+        if (_listener)
+            _listener->networkDidChanged(this);
+        logger.d(QStringLiteral("消息关闭 重新连接"));
         break;
     }
+}
+
+// The shared connection has already dropped the socket, stopped the ping and started the retry.
+void AppWebSocket::onDone(int closeCode)
+{
+    logger.d(QStringLiteral("消息关闭 ") + QString::number(closeCode));
     if (_listener)
         _listener->networkDidChanged(this);
-    logger.d(loss.kind == WsConnectionCore::LossKind::error ? QStringLiteral("消息错误 重新连接") : QStringLiteral("消息关闭 重新连接"));
+    logger.d(QStringLiteral("消息关闭 重新连接"));
+}
+
+void AppWebSocket::onError(const QString& error)
+{
+    logger.d(QStringLiteral("消息错误 - ") + error);
+    if (_listener)
+        _listener->networkDidChanged(this);
+    logger.d(QStringLiteral("消息错误 重新连接"));
 }
 
 void AppWebSocket::binaryReceived()
@@ -136,6 +158,11 @@ std::optional<QJsonObject> AppWebSocket::decode(const QByteArray& bytes, QString
 }
 
 void AppWebSocket::textReceived(const QString& text)
+{
+    onData(text);
+}
+
+void AppWebSocket::onData(const QString& text)
 {
     if (logger.enabled(LogLevel::debug)) {
 #ifdef QT_DEBUG

@@ -45,6 +45,8 @@ public:
     ~AppWebSocket() override;
 
     void request(const QString& text);
+    /// Sends the heartbeat text "ping" when a socket is open (the 10 s timer sends it while up).
+    void sendPing();
     /// Drops the socket and connects again, to the URL the host function gives now. A failed
     /// attempt on the new line is retried every 2 s like any other.
     void rebindServer();
@@ -71,6 +73,11 @@ private:
     void binaryReceived() override;
     void retryTick() override;
     void reconnecting() override;
+
+    // The socket's three stream handlers: a text frame, an error, a close.
+    void onData(const QString& frame);
+    void onError(const QString& error);
+    void onDone(int closeCode);
 
     SocketOwner* _listener;
     bool _privatePayloads;

@@ -77,5 +77,17 @@ TEST_F(TradeAppWebSocketTest, ALinkSilentForTwoPingIntervalsIsReplaced)
     EXPECT_TRUE(waitFor([&] { return sandbox().connections(Kind::SpotPublic).size() == 1; }));
 }
 
+TEST_F(TradeAppWebSocketTest, APingGoesOutOnlyOnAnOpenLink)
+{
+    Owner owner;
+    AppWebSocket ws([&] { return liveUrl(); }, &owner);
+    ws.sendPing(); // still opening: nothing to send on
+    ASSERT_TRUE(waitFor([&] { return ws.status() == WSConnectStatus::connected; }));
+    ws.sendPing();
+    EXPECT_TRUE(waitFor([&] { return pings() == 1; }));
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(pings(), 1);
+}
+
 } // namespace
 } // namespace web_socket

@@ -2,6 +2,7 @@
 #include "common/market/future_market_symbol.h"
 #include "common/market/market_symbol_sort_type.h"
 #include "features/trade/common/models/spot_order_info.h"
+#include "l10n/lt.h"
 
 #include <QJsonArray>
 #include <functional>
@@ -64,8 +65,21 @@ TEST(SpotSymbolModel, ParsesGuardedAndRoundTrips)
     EXPECT_FALSE(s.state.has_value());
     EXPECT_EQ(s.orderTypes, (QList<SpotOrderType>{SpotOrderType::limit, SpotOrderType::market}));
     EXPECT_FALSE(s.filters.has_value());
-    EXPECT_FALSE(s.toJson().contains(QStringLiteral("filters")));
-    EXPECT_EQ(SpotSymbol::fromJson(s.toJson()).toJson(), s.toJson());
+    EXPECT_FALSE(s.toJson().contains("filters"));
+    EXPECT_EQ(SpotSymbol::fromJson(toQJsonValue(s.toJson()).toObject()).toJson(), s.toJson());
+    // Written in the order of the configuration, the list members last.
+    const SpotSymbol full = SpotSymbol::fromJson(QJsonObject{
+        {QStringLiteral("symbol"), QStringLiteral("btc_usdt")}, {QStringLiteral("id"), 1},
+        {QStringLiteral("filters"), QJsonArray{QJsonObject{{QStringLiteral("tickSize"), QStringLiteral("0.1")}}}},
+        {QStringLiteral("plates"), QJsonArray{3}}, {QStringLiteral("displayLevel"), QStringLiteral("FULL")}});
+    QStringList keys;
+    const OrderedJson written = full.toJson();
+    for (const auto& [k, v] : written.items())
+        keys << QString::fromStdString(k);
+    EXPECT_EQ(keys.mid(0, 3), (QStringList{QStringLiteral("id"), QStringLiteral("symbol"), QStringLiteral("displayName")}));
+    EXPECT_EQ(keys.mid(keys.size() - 4), (QStringList{QStringLiteral("displayWeight"), QStringLiteral("displayLevel"),
+                                                      QStringLiteral("plates"), QStringLiteral("filters")}));
+    EXPECT_EQ(written["filters"][0].dump(), R"({"filter":null,"min":null,"tickSize":"0.1"})");
     EXPECT_THROW(SpotSymbol::fromJson(QJsonObject{{QStringLiteral("plates"), QJsonArray{QStringLiteral("1")}}}), RecordParseError);
 
     const SpotMarketSymbolList list({spot("btc_usdt", std::nullopt), spot("eth_usdt", std::nullopt)});
@@ -109,6 +123,10 @@ TEST(FutureSymbolModel, ParsesAndShows)
                                                               {QStringLiteral("contractType"), QStringLiteral("perpetual")},
                                                               {QStringLiteral("pricePrecision"), QStringLiteral("1")}});
     EXPECT_FALSE(f.isPerpetual());
+    EXPECT_EQ(f.getDisplayContractTypeName(), Lt::of().futures_delivery());
+    EXPECT_EQ(FutureSymbol::fromJson(QJsonObject{{QStringLiteral("contractType"), QStringLiteral("PERPETUAL")}})
+                  .getDisplayContractTypeName(),
+              Lt::of().futures_perpetual());
     EXPECT_EQ(f.closePrice(), QStringLiteral("-"));
     EXPECT_EQ(f.displayChangePercentColor(), QStringLiteral("emptyGrey"));
     EXPECT_THROW(FutureSymbol::fromJson(QJsonObject{{QStringLiteral("minPrice"), 1}}), RecordParseError);
@@ -274,8 +292,11 @@ TEST(MarketRows, SpansPlatesStateAndSmallRecords)
     const auto asset = SpotAsset::fromJson(QJsonObject{{QStringLiteral("currencyId"), 12.9}, {QStringLiteral("totalAmount"), 5}});
     EXPECT_EQ(asset.currencyId, 12);
     EXPECT_FALSE(asset.totalAmount.has_value());
-    EXPECT_EQ(TopSymbolModel::fromJson(TopSymbolModel().toJson()), TopSymbolModel());
-    EXPECT_EQ(TopSymbolModel().toJson().size(), 7);
+    EXPECT_EQ(asset.toJson().dump(), R"({"currency":null,"currencyId":12,"frozenAmount":null,"availableAmount":null,)"
+                                     R"("totalAmount":null,"convertBtcAmount":null,"convertUsdtAmount":null})");
+    EXPECT_EQ(TopSymbolModel::fromJson(toQJsonValue(TopSymbolModel().toJson()).toObject()), TopSymbolModel());
+    EXPECT_EQ(TopSymbolModel().toJson().dump(),
+              R"({"id":null,"marketTopId":null,"symbolId":null,"symbol":null,"sort":null,"startTime":null,"endTime":null})");
     EXPECT_FALSE(MarketTopSymbol::fromJson(QJsonObject{{QStringLiteral("data"), 1}}).data.has_value());
 }
 
@@ -294,12 +315,14 @@ TEST(MarketRows, SpotPlateIdsFromOddValues)
         {R"({"id": 1e300})", 0},
         {R"({"id": "7"})", 7},
         {R"({"id": " 7 "})", 7},
-        {R"({"id": "12.9"})", 0},
-        {R"({"id": "1e3"})", 0},
+        {R"({"id": "12.9"})", 12},
+        {R"({"id": "-3.5"})", -3},
+        {R"({"id": "1e3"})", 1000},
+        {R"({"id": "1e300"})", 0},
         {R"({"id": "9007199254740993"})", 9007199254740993},
         {R"({"id": "abc"})", 0},
         {R"({"id": ""})", 0},
-        {R"({"id": true})", 0},
+        {R"({"id": true})", 1},
         {R"({"id": false})", 0},
         {R"({"id": null})", 0},
         {R"({"id": [5]})", 0},
@@ -322,6 +345,12 @@ TEST(SpotOrderInfoModel, ReadsRestAndSocketKeys)
     EXPECT_FALSE(ws.timeInForce.has_value());
     EXPECT_FALSE(ws.bt.has_value());
     EXPECT_THROW(SpotOrderInfo::fromJson(QJsonObject{{QStringLiteral("time"), QStringLiteral("1")}}), RecordParseError);
+    // Written with the REST keys in their order, "bt" left out.
+    EXPECT_EQ(ws.toJson().dump(),
+              R"({"symbol":"btc_usdt","orderId":"1","clientOrderId":null,"side":null,"type":null,"timeInForce":null,)"
+              R"("price":null,"origQty":null,"origQuoteQty":null,"executedQty":null,"leavingQty":null,"tradeBase":null,)"
+              R"("tradeQuote":null,"avgPrice":null,"fee":null,"feeCurrency":null,"state":"NEW","time":null,)"
+              R"("updatedTime":5,"deductFeeAmount":null,"realFeeAmount":null})");
 }
 
 } // namespace

@@ -27,6 +27,27 @@ void MarketSymbolListModel::_fiatChanged()
         emit dataChanged(index(0), index(int(_rows.size()) - 1), {FiatTextRole});
 }
 
+SpotMarketUiItem MarketSymbolListModel::spotUiItem(const MarketListRow& row)
+{
+    SpotMarketUiItem item;
+    item.symbol.symbol = row.symbol;
+    item.symbol.baseCurrency = row.base;
+    item.symbol.quoteCurrency = row.quote;
+    item.isStar = row.isStar;
+    item.checked = row.checked;
+    if (row.hasSpans) {
+        const auto runs = [](const MatchSpans& spans) {
+            QList<PairSpan> out;
+            for (const MatchSpan& s : spans)
+                out.append(PairSpan{s.text, s.highlighted});
+            return out;
+        };
+        item.baseSpans = runs(row.baseSpans);
+        item.quoteSpans = runs(row.quoteSpans);
+    }
+    return item;
+}
+
 int MarketSymbolListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(_rows.size());
@@ -57,6 +78,7 @@ QVariant MarketSymbolListModel::data(const QModelIndex& index, int role) const
     case FiatTextRole: return fiatText(r);
     case IconUrlRole: return r.iconUrl;
     case ListingDateRole: return r.listingDate();
+    case PairHighlightSpansRole: return PairSpan::toVariantList(spotUiItem(r).getPairHighlightSpans());
     default: return {};
     }
 }
@@ -68,7 +90,8 @@ QHash<int, QByteArray> MarketSymbolListModel::roleNames() const
             {QuoteRichRole, "quoteRich"},   {PairRichRole, "pairRich"},     {VolumeTextRole, "volumeText"},
             {PriceTextRole, "priceText"},   {ChangeTextRole, "changeText"}, {ChangeSignRole, "changeSign"},
             {IsStarRole, "isStar"},         {IsPerpetualRole, "isPerpetual"}, {CheckedRole, "checked"},
-            {FiatTextRole, "fiatText"},     {IconUrlRole, "iconUrl"},       {ListingDateRole, "listingDate"}};
+            {FiatTextRole, "fiatText"},     {IconUrlRole, "iconUrl"},       {ListingDateRole, "listingDate"},
+            {PairHighlightSpansRole, "pairHighlightSpans"}};
 }
 
 template<class Differs>

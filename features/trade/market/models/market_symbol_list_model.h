@@ -2,6 +2,7 @@
 // The rows of one market list for a ListView. A new list with the same symbols in the same order
 // redraws only the rows whose shown texts changed, one dataChanged per run of changed rows, so a
 // ticker frame touches each row at most once; any other change resets the model.
+#include "common/market/market_rows.h"
 #include "features/trade/market/models/market_list_row.h"
 
 #include <QAbstractListModel>
@@ -69,7 +70,9 @@ public:
     /// symbol: the symbol id; pairText "BTC/USDT"; baseRich, quoteRich, pairRich: the pair with the
     /// search match highlighted (rich text, empty without a search); volumeText "VOL 1.23K";
     /// priceText; changeText "+1.23%"; changeSign 1, 0 or -1; isStar; isPerpetual (futures); checked (the picker's current symbol);
-    /// fiatText: the price in the user's valuation currency ("$0.00" without a price or a rate).
+    /// fiatText: the price in the user's valuation currency ("$0.00" without a price or a rate);
+    /// pairHighlightSpans (spot rows): the runs that draw the pair, base then a smaller tertiary "/" and
+    /// quote, with the search match tinted inside (PairSpan::toVariantList).
     enum Role {
         SymbolRole = Qt::UserRole + 1,
         PairTextRole,
@@ -89,6 +92,7 @@ public:
         FiatTextRole,
         IconUrlRole,
         ListingDateRole,
+        PairHighlightSpansRole,
     };
     Q_ENUM(Role)
 
@@ -115,6 +119,8 @@ public:
     int setRows(const std::vector<const MarketListRow*>& rows, const std::vector<quint64>& versions);
 
     Q_INVOKABLE QString symbolAt(int row) const;
+    /// The list row of a spot market row: its currencies, flags and the search's runs.
+    static SpotMarketUiItem spotUiItem(const MarketListRow& row);
     /// The fiat value under a row's price, from the registered currency service's currency and rates.
     static QString fiatText(const MarketListRow& row);
 

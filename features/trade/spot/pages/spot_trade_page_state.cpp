@@ -253,7 +253,7 @@ QVariantList SpotTradePageState::openOrders() const
 {
     QVariantList out;
     for (const auto& o : _orders)
-        out.append(o.toJson().toVariantMap());
+        out.append(o.toVariantMap());
     return out;
 }
 

@@ -52,6 +52,7 @@ Item {
                 required property string baseRich
                 required property string quoteRich
                 required property string pairRich
+                required property var pairHighlightSpans
                 required property string priceText
                 required property string changeText
                 required property int changeSign
@@ -64,8 +65,7 @@ Item {
                     id: spotRow
                     SelectMarketSpotSymbolItemWidget {
                         width: list.width
-                        symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
-                        hasSpans: parent.hasSpans; baseRich: parent.baseRich; quoteRich: parent.quoteRich
+                        symbol: parent.symbol; pairSpans: parent.pairHighlightSpans
                         priceText: parent.priceText; changeText: parent.changeText; changeSign: parent.changeSign
                         isStar: parent.isStar; checked: parent.checked
                         onTapped: (s) => root.sheetState.pick(s, false)

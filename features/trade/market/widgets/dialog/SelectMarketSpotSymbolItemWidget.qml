@@ -7,11 +7,9 @@ Rectangle {
     id: root
 
     property string symbol
-    property string baseText
-    property string quoteText
-    property bool hasSpans: false
-    property string baseRich
-    property string quoteRich
+    /// The runs that draw the pair (the model's pairHighlightSpans): {text, highlighted, colorRole,
+    /// fontSize, children}; a run without a colour or size keeps the row's own style.
+    property var pairSpans: []
     property string priceText
     property string changeText
     property int changeSign: 0
@@ -20,6 +18,22 @@ Rectangle {
 
     signal tapped(string symbol)
     signal starTapped(string symbol)
+
+    function spanMarkup(spans) {
+        let out = ""
+        for (let i = 0; spans && i < spans.length; ++i) {
+            const s = spans[i]
+            let inner = String(s.text || "").replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                        + root.spanMarkup(s.children)
+            if (s.highlighted)
+                inner = "<span style=\"background-color:#1a01bd8d\">" + inner + "</span>"
+            if (s.colorRole || s.fontSize > 0)
+                inner = "<span style=\"" + (s.fontSize > 0 ? "font-size:" + Math.round(ScreenUtil.spFont(s.fontSize)) + "pt; " : "")
+                        + (s.colorRole ? "color:" + AppTheme.colors[s.colorRole] : "") + "\">" + inner + "</span>"
+            out += inner
+        }
+        return out
+    }
 
     objectName: "selectMarketSpotSymbolItem_" + root.symbol
     implicitWidth: parent ? parent.width : ScreenUtil.w(375)
@@ -56,9 +70,7 @@ Rectangle {
             objectName: "pairText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.RichText
-            text: SafeMarkup.styled((root.hasSpans ? root.baseRich : root.baseText)
-                  + "<span style=\"font-size:" + Math.round(ScreenUtil.spFont(12)) + "pt; color:" + AppTheme.colors.textTertiary + "\">/"
-                  + (root.hasSpans ? root.quoteRich : root.quoteText) + "</span>")
+            text: SafeMarkup.styled(root.spanMarkup(root.pairSpans))
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily
             font.weight: Font.Medium

@@ -2,7 +2,10 @@
 // one in its market's grey (the futures grey on a contract, the tertiary grey on a pair).
 #include "common/theme/app_colors.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/widget_page_test.h"
+#include "features/trade/market/models/market_symbol_list_model.h"
+#include "features/trade/market/utils/market_search_match_util.h"
 
 #include <QQuickItem>
 
@@ -23,10 +26,37 @@ TEST_P(SelectMarketRowsTest, AChangeTakesTheSignColourAndAFlatOneItsMarketsGrey)
             SelectMarketFutureSymbolItemWidget { symbol: "f_up"; baseText: "BTC"; quoteText: "USDT"; priceText: "1"; changeText: "+1.00%"; changeSign: 1 }
             SelectMarketFutureSymbolItemWidget { symbol: "f_down"; baseText: "BTC"; quoteText: "USDT"; priceText: "1"; changeText: "-1.00%"; changeSign: -1 }
             SelectMarketFutureSymbolItemWidget { symbol: "f_flat"; baseText: "BTC"; quoteText: "USDT"; priceText: "1"; changeText: "0.00%"; changeSign: 0 }
-            SelectMarketSpotSymbolItemWidget { symbol: "s_flat"; baseText: "ETH"; quoteText: "USDT"; priceText: "1"; changeText: "0.00%"; changeSign: 0 }
+            SelectMarketSpotSymbolItemWidget { symbol: "s_flat"; priceText: "1"; changeText: "0.00%"; changeSign: 0 }
+            SelectMarketSpotSymbolItemWidget { symbol: "s_match"; priceText: "2"; changeText: "+2.00%"; changeSign: 1 }
         })", QSize(375, 300)));
+    // The spot rows draw the runs the model hands them: the plain pair, and one a search for TCUS tinted.
+    const auto runsOf = [](MarketListRow row) {
+        return PairSpan::toVariantList(MarketSymbolListModel::spotUiItem(row).getPairHighlightSpans());
+    };
+    MarketListRow plain;
+    plain.base = QStringLiteral("ETH");
+    plain.quote = QStringLiteral("USDT");
+    MarketListRow match = plain;
+    match.base = QStringLiteral("BTC");
+    const PairSpans spans = highlightMatchSpotPairSpans(match.base, match.quote, QStringLiteral("TCUS"));
+    match.hasSpans = true;
+    match.baseSpans = spans.base;
+    match.quoteSpans = spans.quote;
+    page().item(QStringLiteral("selectMarketSpotSymbolItem_s_flat"))->setProperty("pairSpans", runsOf(plain));
+    page().item(QStringLiteral("selectMarketSpotSymbolItem_s_match"))->setProperty("pairSpans", runsOf(match));
     page().settle();
     const AppColors& colors = *AppThemeData::instance().currentColors();
+    const auto pairText = [&](const char* row) {
+        return page().item(QString::fromLatin1(row))->findChild<QQuickItem*>(QStringLiteral("pairText"))->property("text").toString();
+    };
+    const QString tail = QStringLiteral("<span style=\"font-size:%1pt; color:%2\">")
+                             .arg(qRound(ScreenUtil::instance().spFont(12)))
+                             .arg(colors.textTertiary().name());
+    EXPECT_EQ(pairText("selectMarketSpotSymbolItem_s_flat"), QStringLiteral("ETH") + tail + QStringLiteral("/USDT</span>"));
+    const QString tint = QStringLiteral("<span style=\"background-color:#1a01bd8d\">");
+    EXPECT_EQ(pairText("selectMarketSpotSymbolItem_s_match"),
+              QStringLiteral("B") + tint + QStringLiteral("TC</span>") + tail + QStringLiteral("/") + tint +
+                  QStringLiteral("US</span>DT</span>"));
     struct Case { const char* row; QColor expected; };
     const Case cases[] = {
         {"selectMarketFutureSymbolItem_f_up", colors.positive()},

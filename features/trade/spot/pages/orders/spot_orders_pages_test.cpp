@@ -219,7 +219,7 @@ TEST_P(SpotOrdersScreens, OrderDetailShowsTheHeadAndItsFills)
     SpotTradeRepository repo;
     const auto history = await(repo.getSpotHistoryList(std::nullopt, true, ScreenData{}));
     ASSERT_TRUE(history && !history->items.isEmpty());
-    ASSERT_TRUE(openRoute("/trade/spot/orderDetail", QVariantMap{{"order", history->items.first().toJson().toVariantMap()}}));
+    ASSERT_TRUE(openRoute("/trade/spot/orderDetail", QVariantMap{{"order", history->items.first().toVariantMap()}}));
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("detailDealRow").size() == 1; }, 5000));
     EXPECT_EQ(page().text("detailPair"), "BTC/USDT");
     EXPECT_EQ(page().text("detailStatus"), "Fully Filled");

@@ -675,7 +675,7 @@ QCoro::Task<SpotHistoryListState::Page> HistoryOrderWidgetState::fetch(std::opti
     co_return toPage<SpotOrderInfo>(page, [](const SpotOrderInfo& o) {
         QVariantMap row = spot_orders::historyOrderRow(o);
         row.insert(QStringLiteral("cursor"), o.orderId.value_or(QString()));
-        row.insert(QStringLiteral("raw"), o.toJson().toVariantMap());
+        row.insert(QStringLiteral("raw"), o.toVariantMap());
         return row;
     });
 }

@@ -306,7 +306,7 @@ class HistoryOrderDetailState : public SpotHistoryListState
     Q_PROPERTY(SpotOrderDetailHead head READ head NOTIFY headChanged)
 public:
     explicit HistoryOrderDetailState(QObject* parent = nullptr);
-    QVariantMap orderJson() const { return _order.toJson().toVariantMap(); }
+    QVariantMap orderJson() const { return _order.toVariantMap(); }
     void setOrder(const QVariantMap& order);
     SpotOrderDetailHead head() const;
     /// Reloads the fills from the first page (every time the page shows).

@@ -719,7 +719,7 @@ TEST_F(SpotOrderListsTest, OrderDetailLoadsTheOrdersFills)
     info.side = QString("BUY");
     info.avgPrice = QString("0");
     info.state = QString("FILLED");
-    detail.setOrder(info.toJson().toVariantMap());
+    detail.setOrder(info.toVariantMap());
     EXPECT_EQ(detail.head().avgPrice, "--/Market");
     detail.onVisible();
     ASSERT_TRUE(waitFor([&] { return detail.count() == 1; }));
