@@ -83,7 +83,7 @@ Item {
         width: Math.min(implicitWidth, Math.max(0, root.textRoom))
         text: root.message
         color: "#FFFFFFFF"
-        pixelSize: ScreenUtil.sp(14)
+        pixelSize: 14
         lineHeight: 20 / 14
         lineHeightMode: Text.ProportionalHeight
         wrapMode: Text.Wrap

@@ -1,6 +1,8 @@
 // The shared components as a user meets them, in both themes: bars, buttons, toasts and the
 // loading overlay in the overlay layer, placeholders, copy rows, choice boxes and the page view.
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
+#include "common/theme/text_styles.h"
 #include "common/widgets/widget_page_test.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -117,6 +119,32 @@ TEST_P(ComponentsPageTest, ToastInTheOverlayLayer)
     time.advance(300);
     page().settle();
     EXPECT_FALSE(page().exists("topSnackBar"));
+}
+
+TEST_P(ComponentsPageTest, ToastSizesOnAWideScreen)
+{
+    // On a 450-wide screen the w units scale by 1.2; the paddings, the gap and the text size do not.
+    ScreenUtil::instance().configure(450, 812, false);
+    ScopedVirtualClock time;
+    ASSERT_TRUE(loadHost("Toast", R"(
+        Item {
+            width: 450; height: 400
+            OverlayLayer { anchors.fill: parent }
+        })"));
+    CommonSnackBar::showSuccess("Saved");
+    time.advance(800);
+    page().settle();
+    const ScreenUtil& s = ScreenUtil::instance();
+    QQuickItem* message = page().item("basicSnackBarMessage");
+    QQuickItem* icon = page().item("basicSnackBarIcon");
+    EXPECT_NEAR(fontPixelSize(message->property("font").value<QFont>()), 14, 0.01);
+    EXPECT_DOUBLE_EQ(message->property("lineHeight").toDouble(), 20.0 / 14);
+    EXPECT_DOUBLE_EQ(icon->width(), s.w(22));
+    EXPECT_DOUBLE_EQ(icon->x(), 16);
+    EXPECT_DOUBLE_EQ(icon->y(), 10);
+    EXPECT_DOUBLE_EQ(message->x(), 16 + s.w(22) + 8);
+    EXPECT_DOUBLE_EQ(page().item("basicSnackBarBox")->property("radius").toDouble(), s.w(8));
+    EXPECT_EQ(page().item("basicSnackBarBox")->property("color").value<QColor>().rgba(), 0xFF3D3D3Du);
 }
 
 TEST_P(ComponentsPageTest, LoadingOverlayBlocksTouchesUnlessMaskIsNone)
