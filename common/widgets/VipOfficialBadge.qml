@@ -5,7 +5,8 @@ import App
 Item {
     id: root
 
-    property string type: "official" // or "vip"
+    /// VipOfficialBadgeType.vip or VipOfficialBadgeType.official.
+    property string type: VipOfficialBadgeType.official
 
     objectName: "vipOfficialBadge"
     implicitWidth: label.x + label.width
@@ -19,7 +20,7 @@ Item {
         width: text.implicitWidth + 12 + 4
         height: text.implicitHeight + 2 + 2
         radius: ScreenUtil.r(3)
-        color: root.type === "vip" ? "#1AFE9722" : "#1A00BDDE"
+        color: root.type === VipOfficialBadgeType.vip ? "#1AFE9722" : "#1A00BDDE"
 
         StyledText {
             id: text
@@ -29,8 +30,8 @@ Item {
             weight: "medium"
             pixelSize: 10
             lineHeight: 1.0
-            text: root.type === "vip" ? Lt.text("vip_exclusive") : Lt.text("official")
-            color: root.type === "vip" ? "#FFD78400" : "#FF00BDDE"
+            text: root.type === VipOfficialBadgeType.vip ? Lt.text("vip_exclusive") : Lt.text("official")
+            color: root.type === VipOfficialBadgeType.vip ? "#FFD78400" : "#FF00BDDE"
         }
     }
 
@@ -39,6 +40,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 20
         height: 20
-        source: root.type === "vip" ? "assets/image/svg/badge_vip.svg" : "assets/image/svg/badge_official.svg"
+        source: root.type === VipOfficialBadgeType.vip ? "assets/image/svg/badge_vip.svg" : "assets/image/svg/badge_official.svg"
     }
 }

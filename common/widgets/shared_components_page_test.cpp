@@ -69,7 +69,7 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
             AppTextField { objectName: "amountField"; height: 40; hintText: "Amount"; onChanged: (t) => reported.push(t) }
         }
         PinCode { objectName: "pin"; width: parent.width; onCompleted: pinDone = true }
-        SearchBox { objectName: "search"; width: parent.width; onChanged: (t) => searched.push(t); onCleared: clearedCount++ }
+        SearchBox { objectName: "search"; width: parent.width; onChanged: (t) => searched.push(t); onClear: clearedCount++ }
         SearchBarWidget { width: parent.width }
         SearchHighlightText { objectName: "highlight"; width: parent.width; fullText: "Read the rules. Learn more."; keyword: "Learn more." }
     }
@@ -85,6 +85,9 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
     page().typeText("passwordFieldTextInput", "abc");
     EXPECT_EQ(field->property("stateWord").toString(), "focus") << "a focused field in error keeps the focus outline";
     EXPECT_EQ(page().text("passwordFieldError"), "At least 8 characters");
+    EXPECT_EQ(page().item("passwordFieldText")->property("cursorColor").value<QColor>(),
+              AppThemeData::instance().currentColors()->textInputBorder())
+        << "while an error shows the cursor is the input-border teal";
     page().typeText("searchBoxFieldInput", "btc");
     EXPECT_TRUE(page().item("searchBoxClear")->isVisible());
     page().tap("searchBoxClear");

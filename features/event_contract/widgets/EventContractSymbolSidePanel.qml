@@ -102,7 +102,7 @@ EventContractSheetFrame {
                         visible: card.modelData.icon.length > 0
                         width: visible ? ScreenUtil.w(24) : 0
                         height: width
-                        cornerRadius: ScreenUtil.w(12)
+                        radius: ScreenUtil.w(12)
                         url: card.modelData.icon
                     }
                     Text {

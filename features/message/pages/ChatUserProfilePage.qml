@@ -49,7 +49,7 @@ BasePage {
                 visible: profile.faceUrl.length > 0
                 anchors.fill: parent
                 url: profile.faceUrl
-                cornerRadius: 36
+                radius: 36
             }
             StyledText {
                 visible: profile.faceUrl.length === 0

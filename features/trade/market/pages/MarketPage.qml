@@ -55,7 +55,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 x: ScreenUtil.w(16)
                 width: pageState.marketController.isSearchFocused ? root.width - ScreenUtil.w(80) : root.width - ScreenUtil.w(32)
-                boxHeight: ScreenUtil.h(32)
+                height: ScreenUtil.h(32)
                 hintText: ""
                 maxLength: pageState.marketController.searchMaxLength
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData

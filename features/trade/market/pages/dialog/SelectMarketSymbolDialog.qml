@@ -66,12 +66,12 @@ Rectangle {
             Layout.topMargin: ScreenUtil.h(12)
             Layout.leftMargin: ScreenUtil.w(16)
             Layout.rightMargin: ScreenUtil.w(16)
-            boxHeight: ScreenUtil.h(33)
+            height: ScreenUtil.h(33)
             hintText: Lt.text("search")
             maxLength: dialogState.picker ? dialogState.picker.searchMaxLength : 20
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
             onChanged: (text) => dialogState.searchChanged(text)
-            onCleared: dialogState.searchChanged("")
+            onClear: dialogState.searchChanged("")
         }
 
         // Tabs: the selected title larger, with a short underline.
