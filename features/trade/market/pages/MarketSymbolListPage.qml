@@ -13,14 +13,18 @@ Item {
     property StarSymbolController starController
     property bool shown: false
     property string keyName: "marketList"
+    /// Inside a view that scrolls it as a whole: as high as its content, with no scrolling of its own.
+    property bool fitContent: false
 
     signal rowTapped(string symbol, bool future)
 
     objectName: root.keyName
+    implicitHeight: root.fitContent && body.item ? body.item.implicitHeight : 0
 
     Binding { target: root.controller; property: "active"; value: root.shown && root.visible }
 
     Loader {
+        id: body
         anchors.fill: parent
         sourceComponent: root.controller && root.controller.showRecommend ? recommendView
                          : (root.controller && root.controller.model.count > 0 ? listView : emptyView)
@@ -42,7 +46,8 @@ Item {
                 id: list
                 objectName: root.keyName + "Rows"
                 width: root.width
-                height: root.height - ScreenUtil.h(32)
+                height: root.fitContent ? list.contentHeight : root.height - ScreenUtil.h(32)
+                interactive: !root.fitContent
                 clip: true
                 model: root.controller.model
                 reuseItems: true
@@ -103,6 +108,8 @@ Item {
         Flickable {
             id: rec
             objectName: root.keyName + "Recommend"
+            implicitHeight: rec.contentHeight
+            interactive: !root.fitContent
             contentHeight: grid.height + addButton.height + ScreenUtil.h(40)
             boundsBehavior: Flickable.DragOverBounds
             readonly property var items: root.controller.isFuture ? root.starController.recommendFutureList

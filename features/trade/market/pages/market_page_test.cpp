@@ -166,6 +166,70 @@ TEST_P(MarketPageTest, FavouritesOfferRecommendationsThenListTheChosenOnes)
     EXPECT_EQ(page().root()->property("currentTab").toInt(), 0);
 }
 
+TEST_P(MarketPageTest, TheFavouritesTabTakesTheShownPagesHeightAndScrollsAsOneList)
+{
+    MarketCache::saveSpotSymbolList({});
+    MarketCache::saveSpotTickerList(QList<QJsonObject>{});
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    page().tap("marketTab0");
+    StarSymbolController* star = state()->starController();
+    ASSERT_TRUE(page().waitFor([&] { return state()->starSpotList()->showRecommend(); }, 5000));
+    QQuickItem* pages = page().item("marketStarPages");
+    auto* tab = qobject_cast<QQuickItem*>(page().item("marketStarTab"));
+    ASSERT_TRUE(pages && tab);
+
+    // Each sub-tab's page decides the height under the bar. The market lists are drawn whole and move
+    // with the tab; the VeVoz cards scroll in their own list, which fills the tab under the bar.
+    struct Case { int subTab; const char* pageName; bool ownScroll; const char* shot; };
+    const Case cases[] = {{1, "marketStarFutureList", false, "market_page_favourites_futures"},
+                          {2, "marketStarVevozSubTab", true, "market_page_favourites_vevoz"},
+                          {0, "marketStarSpotList", false, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pageName);
+        page().tap(QString("marketStarSubTab%1").arg(c.subTab));
+        QQuickItem* shown = nullptr;
+        ASSERT_TRUE(page().waitFor([&] {
+            // A page is built once the view starts moving to it.
+            shown = page().exists(c.pageName) ? page().item(c.pageName) : nullptr;
+            const qreal wanted = !shown ? -1 : c.ownScroll ? tab->height() - pages->y() : shown->implicitHeight();
+            return shown && wanted > 0 && !pages->property("moving").toBool() && std::abs(pages->height() - wanted) < 0.5;
+        }, 5000)) << "pages " << pages->height() << " page " << (shown ? shown->implicitHeight() : -1);
+        EXPECT_NEAR(tab->property("contentHeight").toReal(), pages->y() + pages->height(), 0.5);
+        for (QQuickItem* f : shown->findChildren<QQuickItem*>()) {
+            if (!c.ownScroll && f->inherits("QQuickFlickable")) {
+                EXPECT_FALSE(f->property("interactive").toBool()) << f->objectName().toStdString();
+            }
+        }
+        if (c.shot) {
+            page().settle();
+            page().screenshot(shotName(c.shot));
+        }
+    }
+
+    // A long list makes the tab taller than the screen; scrolled to the end, its last row is in view.
+    QStringList symbols;
+    for (int n = 0; symbols.size() < 14; ++n)
+        if (n % 9 != 8)
+            symbols << sandboxMarketListBase(n).toLower() + "_usdt";
+    for (const QString& s : symbols)
+        star->addSpotStarSymbol(s);
+    MarketSymbolListController* list = state()->starSpotList();
+    ASSERT_TRUE(page().waitFor([&] { return list->model()->count() == symbols.size(); }, 5000));
+    ASSERT_TRUE(page().waitFor([&] {
+        QQuickItem* spot = page().item("marketStarSpotList");
+        return !pages->property("moving").toBool() && std::abs(pages->height() - spot->implicitHeight()) < 0.5
+            && tab->property("contentHeight").toReal() > tab->height();
+    }, 5000)) << "content " << tab->property("contentHeight").toReal() << " tab " << tab->height();
+    tab->setProperty("contentY", tab->property("contentHeight").toReal() - tab->height());
+    QQuickItem* last = page().item("spotMarketSymbolItem_" + list->model()->rows().last().symbol);
+    ASSERT_TRUE(last);
+    const QRectF lastInTab = last->mapRectToItem(tab, QRectF(0, 0, last->width(), last->height()));
+    EXPECT_LE(lastInTab.bottom(), tab->height() + 0.5);
+    EXPECT_GE(lastInTab.top(), 0);
+    page().settle();
+    page().screenshot(shotName("market_page_favourites_long"));
+}
+
 TEST_P(MarketPageTest, TickersFollowOnlyWhileThePageIsShownWithTheAppInFront)
 {
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));

@@ -238,10 +238,8 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
     // The embedded tabs register their own controllers.
     auto* plate = Get::tryFind<VevozMarketPlateController>(VevozMarketPlateController::tag);
-    auto* star = Get::tryFind<StarVevozSubTabController>();
-    ASSERT_TRUE(plate && star);
+    ASSERT_TRUE(plate);
     QAbstractItemModelTester products(plate->aiProducts(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QAbstractItemModelTester orders(star->aiOrders(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     page().tap("marketTab3");
     ASSERT_TRUE(page().waitFor([&] { return plate->aiProducts()->count() == 3; }, 5000));
@@ -284,8 +282,14 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
     // Guest: no orders, the divider and the products.
     page().tap("marketTab0");
     page().tap("marketStarSubTab2");
+    // The favourites build their VeVoz page, and with it its controller, when it first comes into view.
+    StarVevozSubTabController* star = nullptr;
+    ASSERT_TRUE(page().waitFor([&] { return (star = Get::tryFind<StarVevozSubTabController>()) != nullptr; }));
+    QAbstractItemModelTester orders(star->aiOrders(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_TRUE(page().waitFor([&] { return star->aiProducts()->count() == 3; }, 5000));
     EXPECT_EQ(star->aiOrders()->count(), 0);
+    // The sub-tab's page is built once the favourites move to it.
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("marketStarVevozDivider"); }));
     EXPECT_TRUE(page().item("marketStarVevozDivider")->isVisible());
     {
         // No orders: 10 above the line, the count run into "times", the wrapper under its key.
