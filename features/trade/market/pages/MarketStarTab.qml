@@ -27,7 +27,6 @@ Flickable {
     Column {
         id: body
         width: tab.width
-        topPadding: ScreenUtil.h(6)
         spacing: ScreenUtil.h(6)
 
         // Spot, futures and VeVoz favourites; the edit button on the right for the first two.

@@ -194,6 +194,8 @@ TEST_P(MarketPageTest, TheFavouritesTabTakesTheShownPagesHeightAndScrollsAsOneLi
             const qreal wanted = !shown ? -1 : c.ownScroll ? tab->height() - pages->y() : shown->implicitHeight();
             return shown && wanted > 0 && !pages->property("moving").toBool() && std::abs(pages->height() - wanted) < 0.5;
         }, 5000)) << "pages " << pages->height() << " page " << (shown ? shown->implicitHeight() : -1);
+        // The bar at the tab's top, the pages 6 under its 24.
+        EXPECT_NEAR(pages->y(), ScreenUtil::instance().h(24) + ScreenUtil::instance().h(6), 0.5);
         EXPECT_NEAR(tab->property("contentHeight").toReal(), pages->y() + pages->height(), 0.5);
         for (QQuickItem* f : shown->findChildren<QQuickItem*>()) {
             if (!c.ownScroll && f->inherits("QQuickFlickable")) {
