@@ -228,6 +228,18 @@ TEST_P(MarketPageTest, TheFavouritesTabTakesTheShownPagesHeightAndScrollsAsOneLi
     const QRectF lastInTab = last->mapRectToItem(tab, QRectF(0, 0, last->width(), last->height()));
     EXPECT_LE(lastInTab.bottom(), tab->height() + 0.5);
     EXPECT_GE(lastInTab.top(), 0);
+    // A row's change box: 74 by 32 with corners of 4, its text at 12.
+    QQuickItem* changeText = nullptr;
+    for (QQuickItem* child : last->findChildren<QQuickItem*>())
+        if (child->objectName() == "changeText")
+            changeText = child;
+    ASSERT_TRUE(changeText);
+    QQuickItem* box = changeText->parentItem();
+    const ScreenUtil& su = ScreenUtil::instance();
+    EXPECT_NEAR(box->width(), su.w(74), 0.5);
+    EXPECT_NEAR(box->height(), su.h(32), 0.5);
+    EXPECT_NEAR(box->property("radius").toReal(), su.r(4), 0.01);
+    EXPECT_NEAR(changeText->property("minimumPointSize").toReal(), su.spFont(12), 0.01);
     page().settle();
     page().screenshot(shotName("market_page_favourites_long"));
 }
