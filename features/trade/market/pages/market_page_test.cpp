@@ -295,6 +295,12 @@ TEST_P(MarketPageTest, RowsOpenTheKlineOfTheirMarketAndShowTheFiatValue)
     page().tap("marketTab2");
     MarketSymbolListController* futures = state()->futureList();
     ASSERT_TRUE(page().waitFor([&] { return futures->model()->count() > 0 && page().exists("fiatText"); }, 5000));
+    // A futures pair and its contract tag shrink together into 120.
+    QQuickItem* pairTagBox = page().item("pairTagBox");
+    ASSERT_FALSE(pairTagBox->childItems().isEmpty());
+    const QQuickItem* pairTag = pairTagBox->childItems().first();
+    EXPECT_NEAR(pairTagBox->width(), ScreenUtil::instance().w(120), 0.5);
+    EXPECT_LE(pairTag->implicitWidth() * pairTag->scale(), ScreenUtil::instance().w(120) + 0.5);
     const MarketListRow first = futures->model()->rows().first();
     const QString usd = MarketSymbolListModel::fiatText(first);
     EXPECT_TRUE(usd.startsWith("$")) << usd.toStdString();
