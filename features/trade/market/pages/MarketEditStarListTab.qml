@@ -9,6 +9,7 @@ Item {
     id: root
 
     property EditStarListModel editModel
+    property EditStarSymbolController editController
     property bool isFuture: false
     property string keyName: "spot_star_"
 
@@ -202,7 +203,8 @@ Item {
                 x: ScreenUtil.w(16)
                 width: selectRow.implicitWidth
                 height: parent.height
-                onTap: root.editModel.toggleCheckAll()
+                onTap: root.isFuture ? root.editController.toggleCheckAllFutureStarList()
+                                     : root.editController.toggleCheckAllSpotStarList()
                 Row {
                     id: selectRow
                     anchors.verticalCenter: parent.verticalCenter
@@ -229,7 +231,8 @@ Item {
                 anchors.rightMargin: ScreenUtil.w(8)
                 width: ScreenUtil.w(40)
                 height: parent.height
-                onTap: root.editModel.deleteChecked()
+                onTap: root.isFuture ? root.editController.deleteCheckedFutureStarList()
+                                     : root.editController.deleteCheckedSpotStarList()
                 SafeSvgAsset {
                     anchors.centerIn: parent
                     width: ScreenUtil.w(18)
@@ -239,6 +242,12 @@ Item {
                     colorFilter: root.editModel && root.editModel.anyChecked ? AppTheme.colors.textSecondary : AppTheme.colors.textPrimary
                 }
             }
+        }
+        // Clear of the home indicator.
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: ScreenUtil.bottomSafeInset
+            color: AppTheme.colors.pagePrimary
         }
     }
 }

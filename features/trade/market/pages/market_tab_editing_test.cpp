@@ -64,18 +64,18 @@ TEST_P(MarketTabEditingTest, EditingKeepsFavouritesTheMarketDoesNotListAndDelete
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketEditStarListPage.qml")));
     auto* controller = page().root()->property("controller").value<EditStarSymbolController*>();
     ASSERT_TRUE(controller);
-    QAbstractItemModelTester spotTester(controller->spotEditItems(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QAbstractItemModelTester futureTester(controller->futureEditItems(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester spotTester(controller->editSpotStarList(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester futureTester(controller->editFutureStarList(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     // "Completed" before the market data came: nothing is written, nothing is lost.
-    if (controller->spotEditItems()->count() == 0) {
+    if (controller->editSpotStarList()->count() == 0) {
         EXPECT_TRUE(controller->saveUpdatedStarList());
         EXPECT_EQ(spotWrites.count(), 0);
         EXPECT_EQ(futureWrites.count(), 0);
     }
 
-    ASSERT_TRUE(page().waitFor([&] { return controller->spotEditItems()->count() == 3 && controller->futureEditItems()->count() == 2; }, 8000));
-    EXPECT_EQ(controller->spotEditItems()->names(), (QStringList{"eth_usdt", "btc_usdt", "sol_usdt"}));
+    ASSERT_TRUE(page().waitFor([&] { return controller->editSpotStarList()->count() == 3 && controller->editFutureStarList()->count() == 2; }, 8000));
+    EXPECT_EQ(controller->editSpotStarList()->names(), (QStringList{"eth_usdt", "btc_usdt", "sol_usdt"}));
     page().settle();
     page().screenshot(shotName("market_edit_star_spot"));
 
@@ -88,11 +88,11 @@ TEST_P(MarketTabEditingTest, EditingKeepsFavouritesTheMarketDoesNotListAndDelete
     // Tick BTC, pin SOL, delete: only BTC goes; ZZZ keeps its place among the others.
     page().tap("spot_star_btc_usdt_check");
     page().tap("spot_star_sol_usdt_pin");
-    EXPECT_EQ(controller->spotEditItems()->names(), (QStringList{"sol_usdt", "eth_usdt", "btc_usdt"}));
+    EXPECT_EQ(controller->editSpotStarList()->names(), (QStringList{"sol_usdt", "eth_usdt", "btc_usdt"}));
     page().settle();
     page().screenshot(shotName("market_edit_star_ticked"));
     page().tap("spot_star_delete");
-    EXPECT_EQ(controller->spotEditItems()->names(), (QStringList{"sol_usdt", "eth_usdt"}));
+    EXPECT_EQ(controller->editSpotStarList()->names(), (QStringList{"sol_usdt", "eth_usdt"}));
     EXPECT_EQ(star->spotStars().size(), 4) << "the store changes only on Completed";
     page().tap("editStarCompleted");
     EXPECT_EQ(star->spotStars(), (QStringList{"sol_usdt", "zzz_usdt", "eth_usdt"}));
@@ -111,12 +111,12 @@ TEST_P(MarketTabEditingTest, EditingKeepsFavouritesTheMarketDoesNotListAndDelete
         const double gap = tag->mapToScene(QPointF(0, 0)).x() - pair->mapToScene(QPointF(pair->width(), 0)).x();
         EXPECT_NEAR(gap, ScreenUtil::instance().w(6), 0.5);
     }
-    controller->futureEditItems()->reorder(0, 2);
+    controller->editFutureStarList()->reorder(0, 2);
     EXPECT_EQ(controller->futureListToSave(), (QStringList{"eth_usdt", "gone_usdt", "btc_usdt"}));
     page().tap("future_star_selectAll");
-    EXPECT_TRUE(controller->futureEditItems()->allChecked());
+    EXPECT_TRUE(controller->editFutureStarList()->allChecked());
     page().tap("future_star_delete");
-    EXPECT_EQ(controller->futureEditItems()->count(), 0);
+    EXPECT_EQ(controller->editFutureStarList()->count(), 0);
     page().settle();
     page().screenshot(shotName("market_edit_star_futures_empty"));
     EXPECT_TRUE(controller->saveUpdatedStarList());
