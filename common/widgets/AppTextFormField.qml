@@ -72,7 +72,8 @@ Column {
         token: "regular12textPrimary"
         color: AppTheme.colors.red3
         font.pointSize: ScreenUtil.spFont(12)
-        lineHeight: 1.3
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 1.3 * ScreenUtil.sp(12)
         wrapMode: Text.Wrap
         maximumLineCount: 5
         text: root.shownError

@@ -72,11 +72,11 @@ AppTextFormField {
         }
     }
 
-    // The hint in its own style, else in the field's font.
+    // The hint in its own style, else regular 14sp whatever the entered text's style.
     Binding {
         target: root.field
         property: "hintFont"
-        value: root.hintStyle !== undefined ? root.hintStyle.font : root.field.font
+        value: root.hintStyle !== undefined ? root.hintStyle.font : TextStyles.regular(undefined, ScreenUtil.sp(14)).font
     }
 
     Connections {

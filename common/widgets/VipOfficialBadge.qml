@@ -18,7 +18,7 @@ Item {
         x: 10
         anchors.verticalCenter: parent.verticalCenter
         width: text.implicitWidth + 12 + 4
-        height: text.implicitHeight + 2 + 2
+        height: text.height + 2 + 2
         radius: ScreenUtil.r(3)
         color: root.type === VipOfficialBadgeType.vip ? "#1AFE9722" : "#1A00BDDE"
 
@@ -29,7 +29,9 @@ Item {
             y: 2
             weight: "medium"
             pixelSize: 10
-            lineHeight: 1.0
+            // One line exactly as high as the text size; the glyphs stay centred in it.
+            height: 10
+            verticalAlignment: Text.AlignVCenter
             text: root.type === VipOfficialBadgeType.vip ? Lt.text("vip_exclusive") : Lt.text("official")
             color: root.type === VipOfficialBadgeType.vip ? "#FFD78400" : "#FF00BDDE"
         }

@@ -256,6 +256,49 @@ TEST_P(ComponentsPageTest, PlaceholdersTipsAndRows)
     Clipboard::setInstance(previous);
 }
 
+TEST_P(ComponentsPageTest, TextLinesAreTheirStatedMultipleOfTheTextSize)
+{
+    // A stated line height is a multiple of the text size, not of the font's own (taller) line.
+    ASSERT_TRUE(loadHost("LineHeights", R"(
+        Column {
+            width: 375
+            TipsMessage { width: 375; level: "info"; message: "First line\nSecond line" }
+            RavuTipsMessage { width: 375; message: "First line\nSecond line" }
+            InputField { width: 375; errorText: "First line\nSecond line"; style: TextStyles.medium(AppTheme.colors.white78, 16) }
+            VipOfficialBadge { type: "official" }
+            LeftTitleRightValueWidget {
+                width: 375; title: "Fee"; value: "0.1 USDT"
+                padding: ({ left: 10, top: 2, right: 10, bottom: 2 })
+                valueStyle: TextStyles.bold(AppTheme.colors.textPrimary, 15)
+            }
+        })"));
+    const ScreenUtil& s = ScreenUtil::instance();
+    const struct
+    {
+        const char* item;
+        double lineHeight;
+    } lines[] = {
+        {"tipsMessageText", 1.6 * s.sp(12)},
+        {"ravuTipsMessageText", 16.0 / 12 * s.sp(12)},
+        {"inputFieldError", 1.3 * s.sp(12)},
+    };
+    for (const auto& l : lines)
+        EXPECT_NEAR(page().item(l.item)->height(), 2 * l.lineHeight, 0.01) << l.item;
+    EXPECT_DOUBLE_EQ(page().item("vipOfficialBadgeLabel")->height(), 10 + 2 + 2);
+
+    // The hint keeps regular 14sp when only the entered text has a style of its own.
+    const QFont hint = page().item("inputFieldTextHint")->property("font").value<QFont>();
+    EXPECT_EQ(hint.weight(), QFont::Normal);
+    EXPECT_NEAR(fontPixelSize(hint), s.sp(14), 0.01);
+
+    QQuickItem* value = page().item("leftTitleRightValue");
+    EXPECT_DOUBLE_EQ(value->y(), 2);
+    EXPECT_DOUBLE_EQ(value->x() + value->width(), 375 - 10);
+    EXPECT_EQ(value->property("font").value<QFont>().weight(), QFont::Bold);
+    EXPECT_NEAR(fontPixelSize(value->property("font").value<QFont>()), 15, 0.01);
+    page().screenshot(shotName("tips_and_badges"));
+}
+
 TEST_P(ComponentsPageTest, PageViewHeightFollowsThePage)
 {
     ASSERT_TRUE(loadHost("Pages", R"(
