@@ -40,9 +40,9 @@ AppTextFormField {
     verticalPadding: root.contentPadding !== undefined ? (root.contentPadding.top + root.contentPadding.bottom) / 2
                                                        : (48 - 1.2 * ScreenUtil.sp(14)) / 2
     prefixWidth: root.prefixGap ? ScreenUtil.w(16) : 0
+    // Every state has its own outline, so `border` (the toolkit's fallback) is never the one drawn.
     normalBorderColor: !root.enabled ? "transparent"
-                       : root.enabledBorder !== undefined ? root.enabledBorder
-                       : root.border !== undefined ? root.border : "transparent"
+                       : root.enabledBorder !== undefined ? root.enabledBorder : "transparent"
     focusBorderColor: root.shownError.length > 0
                       ? (root.focusedErrorBorder !== undefined ? root.focusedErrorBorder : AppTheme.colors.white78)
                       : (root.focusedBorder !== undefined ? root.focusedBorder : AppTheme.colors.white78)

@@ -31,6 +31,11 @@ protected:
     QmlFiles files;
 };
 
+QColor colorOf(QObject* o)
+{
+    return o->property("color").value<QColor>();
+}
+
 class FakeSeckill : public SeckillRepository
 {
 public:
@@ -62,6 +67,8 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
             hintText: "Password"
             validator: (text) => text.length < 8 ? "At least 8 characters" : null
         }
+        InputField { objectName: "fallbackBorderField"; border: "red" }
+        InputField { objectName: "enabledBorderField"; enabledBorder: "red" }
         ExTextField {
             objectName: "amountWrapper"
             width: parent.width
@@ -95,8 +102,17 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
     EXPECT_EQ(root->property("clearedCount").toInt(), 1);
     EXPECT_FALSE(page().item("searchBoxClear")->isVisible());
 
+    EXPECT_EQ(colorOf(page().item("fallbackBorderFieldBox")->property("border").value<QObject*>()), QColor(Qt::transparent))
+        << "the fallback outline is never the enabled state's";
+    EXPECT_EQ(colorOf(page().item("enabledBorderFieldBox")->property("border").value<QObject*>()), QColor(Qt::red));
+
     page().typeText("pinCodeInput", "12345");
     EXPECT_FALSE(root->property("pinDone").toBool());
+    QQuickItem* cursor = page().item("pinCursor_5");
+    EXPECT_TRUE(cursor->isVisible()) << "the current cell shows the cursor";
+    EXPECT_EQ(cursor->width(), 2);
+    EXPECT_EQ(colorOf(cursor), AppThemeData::instance().currentColors()->themeNormal());
+    EXPECT_FALSE(page().item("pinCursor_4")->isVisible());
     page().typeText("pinCodeInput", "6");
     EXPECT_TRUE(root->property("pinDone").toBool());
 
@@ -183,7 +199,7 @@ TEST_P(SharedComponentsPageTest, InputFieldOptionsAndThePinCodesPasteCheck)
             autofocus: true
             textAlign: TextInput.AlignRight
             cursorColor: "#ff0000"
-            border: "#00ff00"
+            enabledBorder: "#00ff00"
             focusedBorder: "#0000ff"
         }
         InputField { objectName: "codeField"; keyboardType: "number"; textInputAction: "done" }
