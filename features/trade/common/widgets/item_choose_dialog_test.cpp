@@ -7,6 +7,7 @@
 #include "tests/support/page_harness.h"
 
 #include <QAbstractItemModelTester>
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -64,6 +65,9 @@ TEST_P(ItemChooseDialogTest, ATapClosesWithTheRowAndATapOutsideWithNothing)
     ASSERT_TRUE(page().waitFor([&] { return page().exists("itemChooseRow2"); }));
     EXPECT_TRUE(page().item("itemChooseCheck1")->isVisible());
     EXPECT_FALSE(page().item("itemChooseCheck0")->isVisible());
+    QQuickItem* label = page().item("itemChooseLabel0");
+    EXPECT_EQ(label->property("lineHeightMode").toInt(), 1) << "a fixed line, as high as the text size";
+    EXPECT_DOUBLE_EQ(label->property("lineHeight").toDouble(), label->property("font").value<QFont>().pointSizeF());
     page().settle();
     page().screenshot(shotName("item_choose_dialog"));
     page().tap("itemChooseRow2");
