@@ -151,7 +151,7 @@ Rectangle {
                     font.pointSize: ScreenUtil.spFont(16)
                     // one text size per line, not the font's taller own line
                     lineHeightMode: Text.FixedHeight
-                    lineHeight: ScreenUtil.spFont(16)
+                    lineHeight: ScreenUtil.sp(16)
                 }
                 ExImage {
                     objectName: "itemChooseCheck" + index

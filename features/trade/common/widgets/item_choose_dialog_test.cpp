@@ -1,5 +1,6 @@
 #include "features/trade/common/widgets/item_choose_dialog.h"
 
+#include "common/theme/screen_util.h"
 #include "common/widgets/navigator_fixture_test.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -67,7 +68,7 @@ TEST_P(ItemChooseDialogTest, ATapClosesWithTheRowAndATapOutsideWithNothing)
     EXPECT_FALSE(page().item("itemChooseCheck0")->isVisible());
     QQuickItem* label = page().item("itemChooseLabel0");
     EXPECT_EQ(label->property("lineHeightMode").toInt(), 1) << "a fixed line, as high as the text size";
-    EXPECT_DOUBLE_EQ(label->property("lineHeight").toDouble(), label->property("font").value<QFont>().pointSizeF());
+    EXPECT_NEAR(label->property("lineHeight").toDouble(), ScreenUtil::get().fontPixels(label->property("font").value<QFont>()), 0.01);
     page().settle();
     page().screenshot(shotName("item_choose_dialog"));
     page().tap("itemChooseRow2");
