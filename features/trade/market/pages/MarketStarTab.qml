@@ -33,33 +33,48 @@ Flickable {
         Item {
             width: body.width
             height: ScreenUtil.h(24)
-            Row {
-                x: ScreenUtil.w(16)
+            // The titles scroll sideways when they outgrow the room left of the edit button.
+            Flickable {
+                id: subTabBar
+                objectName: "marketStarSubTabBar"
+                anchors.left: parent.left
+                anchors.right: starEdit.visible ? starEdit.left : parent.right
                 height: parent.height
-                spacing: ScreenUtil.w(16)
-                Repeater {
-                    model: [Lt.text("market_choose_present"), Lt.text("market_choose_future"), "VeVoz"]
-                    delegate: CustomInkWell {
-                        required property int index
-                        required property string modelData
-                        objectName: "marketStarSubTab" + index
-                        width: subLabel.implicitWidth
-                        height: ScreenUtil.h(24)
-                        onTap: tab.starSubTab = index
-                        Text {
-                            id: subLabel
-                            anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            text: modelData
-                            color: tab.starSubTab === index ? "#00ADCB" : AppTheme.colors.textSecondary
-                            font.family: AppTheme.fontFamily
-                            font.pointSize: ScreenUtil.spFont(14)
+                clip: true
+                contentWidth: subTabRow.width + 2 * ScreenUtil.w(16)
+                contentHeight: height
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                Row {
+                    id: subTabRow
+                    x: ScreenUtil.w(16)
+                    height: parent.height
+                    spacing: ScreenUtil.w(16)
+                    Repeater {
+                        model: [Lt.text("market_choose_present"), Lt.text("market_choose_future"), "VeVoz"]
+                        delegate: CustomInkWell {
+                            required property int index
+                            required property string modelData
+                            objectName: "marketStarSubTab" + index
+                            width: subLabel.implicitWidth
+                            height: ScreenUtil.h(24)
+                            onTap: tab.starSubTab = index
+                            Text {
+                                id: subLabel
+                                anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
+                                text: modelData
+                                color: tab.starSubTab === index ? "#00ADCB" : AppTheme.colors.textSecondary
+                                font.family: AppTheme.fontFamily
+                                font.pointSize: ScreenUtil.spFont(14)
+                            }
                         }
                     }
                 }
             }
             // Edit the favourites of the shown kind.
             CustomInkWell {
+                id: starEdit
                 objectName: "marketStarEdit"
                 anchors.right: parent.right
                 anchors.rightMargin: ScreenUtil.w(8)
@@ -93,6 +108,7 @@ Flickable {
         MarketStarSpotSubTab {
             width: tab.width
             fitContent: true
+            viewportHeight: Math.max(0, tab.height - pages.y)
             controller: tab.pageState ? tab.pageState.starSpotList : null
             starController: tab.pageState ? tab.pageState.starController : null
             shown: tab.shown && tab.starSubTab === 0
@@ -104,6 +120,7 @@ Flickable {
         MarketStarFutureSubTab {
             width: tab.width
             fitContent: true
+            viewportHeight: Math.max(0, tab.height - pages.y)
             controller: tab.pageState ? tab.pageState.starFutureList : null
             starController: tab.pageState ? tab.pageState.starController : null
             shown: tab.shown && tab.starSubTab === 1

@@ -242,6 +242,22 @@ TEST_P(MarketPageTest, TheFavouritesTabTakesTheShownPagesHeightAndScrollsAsOneLi
     EXPECT_NEAR(changeText->property("minimumPointSize").toReal(), su.spFont(12), 0.01);
     page().settle();
     page().screenshot(shotName("market_page_favourites_long"));
+
+    // Each list follows its inputs under its visibility key: it stops once its sub-tab leaves the
+    // screen and starts again on return, though the long page is never entirely on screen: filling
+    // the room the tab has for it counts as fully visible.
+    struct Key { const char* pageName; const char* key; };
+    for (const Key& k : {Key{"marketStarSpotListVisibility", "market_page_star_spot_sravu_tab"},
+                         Key{"marketStarFutureListVisibility", "market_page_star_future_sravu_tab"}})
+        EXPECT_EQ(page().item(k.pageName)->property("key").toString(), k.key);
+    tab->setProperty("contentY", 0);
+    page().tap("marketStarSubTab1");
+    ASSERT_TRUE(page().waitFor([&] { return !list->active(); }, 5000));
+    page().tap("marketStarSubTab0");
+    ASSERT_TRUE(page().waitFor([&] { return list->active(); }, 5000));
+    EXPECT_LT(page().item("marketStarSpotListVisibility")->property("visibleFraction").toReal(), 1);
+    // The sub-tab titles sit in a bar that scrolls sideways when they outgrow it.
+    EXPECT_TRUE(page().item("marketStarSubTabBar")->inherits("QQuickFlickable"));
 }
 
 TEST_P(MarketPageTest, TickersFollowOnlyWhileThePageIsShownWithTheAppInFront)
@@ -361,6 +377,8 @@ TEST_P(MarketPageTest, TheVevozTabReportsEachVisitOnce)
 // weight with its 16 by 3 indicator 4 above the tab's bottom edge.
 TEST_P(MarketPageTest, TheTabBarSitsBetweenItsGapsWithTheIndicatorAboveTheEdge)
 {
+    ScreenUtil::instance().setStatusBarHeight(24);
+    struct StatusBarBack { ~StatusBarBack() { ScreenUtil::instance().setStatusBarHeight(0); } } statusBarBack;
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
     page().tap("marketTab1");
     page().settle();
@@ -379,6 +397,7 @@ TEST_P(MarketPageTest, TheTabBarSitsBetweenItsGapsWithTheIndicatorAboveTheEdge)
     const QRectF t = scene(tab), mark = scene(indicator);
     struct Row { const char* what; double got, want; };
     const Row rows[] = {
+        {"search bar under the status bar", appBar.top() - scene(page().item("marketPage")).top(), 24},
         {"gap above the bar", bar.top() - appBar.bottom(), s.h(12)},
         {"gap below the bar", pages.top() - bar.bottom(), s.h(10)},
         {"tab height", t.height(), s.h(40)},

@@ -9,8 +9,6 @@ MarketUiItemRow {
     property string symbol
     property string baseText
     property string quoteText
-    property bool hasSpans: false
-    property string pairRich
     property bool isPerpetual: true
     property string volumeText
     property string priceText
@@ -45,8 +43,8 @@ MarketUiItemRow {
                 Text {
                     objectName: "pairText"
                     anchors.verticalCenter: parent.verticalCenter
-                    textFormat: root.hasSpans ? Text.RichText : Text.PlainText
-                    text: root.hasSpans ? SafeMarkup.styled(root.pairRich) : root.baseText + "/" + root.quoteText
+                    textFormat: Text.PlainText
+                    text: root.baseText + "/" + root.quoteText
                     color: AppTheme.colors.textPrimary
                     font.family: AppTheme.fontFamily
                     font.weight: Font.Medium

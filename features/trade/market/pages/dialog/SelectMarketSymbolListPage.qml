@@ -33,58 +33,66 @@ Item {
             width: root.width
             sortController: root.sheetState ? root.sheetState.sortController : null
         }
-        ListView {
-            id: list
-            objectName: root.keyName + "_rows"
+        // Live rows hold still under the finger: computed rows wait while the list scrolls.
+        ScrollingNoRebuildView {
+            id: rowsView
             width: root.width
             height: root.height - header.height - (root.gapAbove ? ScreenUtil.h(8) : 0)
-            clip: true
-            model: root.controller ? root.controller.model : null
-            reuseItems: true
-            boundsBehavior: Flickable.StopAtBounds
-            onMovingChanged: if (root.controller) root.controller.scrolling = list.moving
-            delegate: Loader {
-                required property int index
-                required property string symbol
-                required property string baseText
-                required property string quoteText
-                required property bool hasSpans
-                required property string baseRich
-                required property string quoteRich
-                required property string pairRich
-                required property string priceText
-                required property string changeText
-                required property int changeSign
-                required property bool isStar
-                required property bool isPerpetual
-                required property bool checked
-                width: list.width
-                sourceComponent: root.controller && root.controller.isFuture ? futureRow : spotRow
-                Component {
-                    id: spotRow
-                    SelectMarketSpotSymbolItemWidget {
+            items: root.controller ? root.controller.model : null
+            builder: Component {
+                ListView {
+                    id: list
+                    objectName: root.keyName + "_rows"
+                    anchors.fill: parent
+                    clip: true
+                    model: root.controller ? root.controller.model : null
+                    reuseItems: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    delegate: Loader {
+                        required property int index
+                        required property string symbol
+                        required property string baseText
+                        required property string quoteText
+                        required property bool hasSpans
+                        required property string baseRich
+                        required property string quoteRich
+                        required property string pairRich
+                        required property string priceText
+                        required property string changeText
+                        required property int changeSign
+                        required property bool isStar
+                        required property bool isPerpetual
+                        required property bool checked
                         width: list.width
-                        symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
-                        hasSpans: parent.hasSpans; baseRich: parent.baseRich; quoteRich: parent.quoteRich
-                        priceText: parent.priceText; changeText: parent.changeText; changeSign: parent.changeSign
-                        isStar: parent.isStar; checked: parent.checked
-                        onTapped: (s) => root.sheetState.pick(s, false)
-                        onStarTapped: (s) => root.sheetState.toggleStar(s, false)
-                    }
-                }
-                Component {
-                    id: futureRow
-                    SelectMarketFutureSymbolItemWidget {
-                        width: list.width
-                        symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
-                        hasSpans: parent.hasSpans; pairRich: parent.pairRich; isPerpetual: parent.isPerpetual
-                        priceText: parent.priceText; changeText: parent.changeText; changeSign: parent.changeSign
-                        isStar: parent.isStar; checked: parent.checked
-                        onTapped: (s) => root.sheetState.pick(s, true)
-                        onStarTapped: (s) => root.sheetState.toggleStar(s, true)
+                        sourceComponent: root.controller && root.controller.isFuture ? futureRow : spotRow
+                        Component {
+                            id: spotRow
+                            SelectMarketSpotSymbolItemWidget {
+                                width: list.width
+                                symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
+                                hasSpans: parent.hasSpans; baseRich: parent.baseRich; quoteRich: parent.quoteRich
+                                priceText: parent.priceText; changeText: parent.changeText; changeSign: parent.changeSign
+                                isStar: parent.isStar; checked: parent.checked
+                                onTapped: (s) => root.sheetState.pick(s, false)
+                                onStarTapped: (s) => root.sheetState.toggleStar(s, false)
+                            }
+                        }
+                        Component {
+                            id: futureRow
+                            SelectMarketFutureSymbolItemWidget {
+                                width: list.width
+                                symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
+                                hasSpans: parent.hasSpans; pairRich: parent.pairRich; isPerpetual: parent.isPerpetual
+                                priceText: parent.priceText; changeText: parent.changeText; changeSign: parent.changeSign
+                                isStar: parent.isStar; checked: parent.checked
+                                onTapped: (s) => root.sheetState.pick(s, true)
+                                onStarTapped: (s) => root.sheetState.toggleStar(s, true)
+                            }
+                        }
                     }
                 }
             }
+            Binding { target: root.controller; property: "scrolling"; value: rowsView.viewState.scrolling; when: root.controller !== null }
         }
     }
 }
