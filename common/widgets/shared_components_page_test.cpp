@@ -120,6 +120,29 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
     page().screenshot(shotName("input_and_search_fields"));
 }
 
+// A finger outside the focused field closes the keyboard; a mouse click there leaves the focus.
+TEST_P(SharedComponentsPageTest, ATouchOutsideTheFieldTakesItsFocus)
+{
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    ASSERT_TRUE(loadHost(R"(
+    InputField { objectName: "touchedField"; x: 16; y: 16; width: 200; hintText: "Name" }
+)"));
+    QQuickItem* input = page().item("touchedFieldTextInput");
+    input->forceActiveFocus();
+    ASSERT_TRUE(input->hasActiveFocus());
+    QTest::mouseClick(page().window(), Qt::LeftButton, {}, QPoint(100, 300));
+    EXPECT_TRUE(input->hasActiveFocus()) << "a mouse outside keeps the focus";
+    QTest::touchEvent(page().window(), finger).press(0, QPoint(100, 300));
+    QTest::touchEvent(page().window(), finger).release(0, QPoint(100, 300));
+    EXPECT_FALSE(input->hasActiveFocus()) << "a touch outside takes it";
+
+    input->forceActiveFocus();
+    const QPoint inside = input->mapToScene(QPointF(10, input->height() / 2)).toPoint();
+    QTest::touchEvent(page().window(), finger).press(0, inside);
+    QTest::touchEvent(page().window(), finger).release(0, inside);
+    EXPECT_TRUE(input->hasActiveFocus()) << "a touch on the field keeps it";
+}
+
 // A key the formatter refuses goes back to the text shown, also one the owner wrote while the field
 // had the focus (an owner that writes figures binds again after each edit).
 TEST_P(SharedComponentsPageTest, AFieldThatRefusesAKeyGoesOnShowingItsOwnersText)
