@@ -43,6 +43,8 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
+        // the tab pads itself under the status bar, as the other bottom tabs do
+        anchors.topMargin: ScreenUtil.statusBarHeight
         spacing: 0
 
         // App bar: the search field narrows while focused to make room for "Cancel".
