@@ -58,6 +58,7 @@ Rectangle {
                 x: ScreenUtil.w(16)
                 width: pageState.marketController.isSearchFocused ? root.width - ScreenUtil.w(80) : root.width - ScreenUtil.w(32)
                 height: ScreenUtil.h(32)
+                backgroundColor: AppTheme.colors.cardBg1
                 hintText: ""
                 maxLength: pageState.marketController.searchMaxLength
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData

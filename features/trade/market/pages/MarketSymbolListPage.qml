@@ -18,6 +18,8 @@ Item {
     /// When set, the list follows its inputs only once it has been fully visible under this key,
     /// until it leaves the screen entirely (partly visible changes nothing).
     property string visibilityKey: ""
+    /// With a key: the list also stops while the app is in the background (the market tab's lists).
+    property bool followsForeground: false
     /// The height the host's viewport has for this page (fitContent): a taller page is never
     /// entirely on screen, so filling that height counts as fully visible.
     property real viewportHeight: -1
@@ -30,10 +32,11 @@ Item {
     Binding {
         target: root.controller
         property: "active"
-        value: root.shown && root.visible && (root.visibilityKey === "" || visibility.onScreen)
+        value: root.shown && root.visible && (root.visibilityKey === ""
+                                              || (root.followsForeground ? visibility.state !== "invisible" : visibility.onScreen))
     }
 
-    VisibilityDetector {
+    LifecycleWrapper {
         id: visibility
         objectName: root.keyName + "Visibility"
         anchors.fill: parent

@@ -402,7 +402,7 @@ TEST_P(MarketPageTest, TheTabBarSitsBetweenItsGapsWithTheIndicatorAboveTheEdge)
         {"gap below the bar", pages.top() - bar.bottom(), s.h(10)},
         {"tab height", t.height(), s.h(40)},
         {"indicator width", mark.width(), s.w(16)},
-        {"indicator height", mark.height(), s.w(3)},
+        {"indicator height", mark.height(), s.h(3)},
         {"indicator above the edge", t.bottom() - mark.bottom(), s.h(4)},
         {"indicator centred", mark.center().x() - t.center().x(), 0},
         {"chosen title weight", weight("marketTabTitle1"), double(QFont::Medium)},

@@ -12,10 +12,32 @@ Item {
     property bool shown: false
     property bool gapAbove: true
     property string keyName: "select_market_symbol_list"
+    /// When set, the list follows its inputs once it has been fully visible under this key, until it
+    /// leaves the screen entirely.
+    property string visibilityKey: ""
 
     objectName: root.keyName
 
-    Binding { target: root.controller; property: "active"; value: root.shown && root.visible; when: root.controller !== null }
+    Binding {
+        target: root.controller
+        property: "active"
+        value: root.shown && root.visible && (root.visibilityKey === "" || visibility.onScreen)
+        when: root.controller !== null
+    }
+
+    VisibilityDetector {
+        id: visibility
+        objectName: root.keyName + "_visibility"
+        anchors.fill: parent
+        key: root.visibilityKey
+        property bool onScreen: false
+        onVisibleFractionChanged: {
+            if (visibility.visibleFraction >= 0.999)
+                visibility.onScreen = true
+            else if (visibility.visibleFraction === 0)
+                visibility.onScreen = false
+        }
+    }
 
     EmptyDataWidget {
         objectName: root.keyName + "_empty"
