@@ -65,7 +65,6 @@ Item {
                 id: list
                 objectName: root.keyName + "rows"
                 anchors.fill: parent
-                anchors.topMargin: ScreenUtil.h(8)
                 clip: true
                 visible: root.editModel && root.editModel.count > 0
                 model: root.editModel
@@ -109,16 +108,29 @@ Item {
                                 Row {
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: ScreenUtil.w(6)
-                                Text {
-                                    objectName: root.keyName + rowItem.symbol + "_pair"
+                                Row {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    textFormat: Text.StyledText
-                                    text: SafeMarkup.styled(root.isFuture ? rowItem.displayPair
-                                          : rowItem.baseText + "<font color=\"" + AppTheme.colors.textSecondary + "\" size=\"2\">/"
-                                            + rowItem.quoteText + "</font>")
-                                    color: AppTheme.colors.textPrimary
-                                    font.family: AppTheme.fontFamily
-                                    font.pointSize: ScreenUtil.spFont(14)
+                                    Text {
+                                        id: pairText
+                                        objectName: root.keyName + rowItem.symbol + "_pair"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        textFormat: Text.PlainText
+                                        text: root.isFuture ? rowItem.displayPair : rowItem.baseText
+                                        color: AppTheme.colors.textPrimary
+                                        font.family: AppTheme.fontFamily
+                                        font.pointSize: ScreenUtil.spFont(14)
+                                    }
+                                    // Spot: "/" and the quote, smaller and secondary, on the base's line.
+                                    Text {
+                                        objectName: root.keyName + rowItem.symbol + "_quote"
+                                        visible: !root.isFuture
+                                        anchors.baseline: pairText.baseline
+                                        textFormat: Text.PlainText
+                                        text: "/" + rowItem.quoteText
+                                        color: AppTheme.colors.textSecondary
+                                        font.family: AppTheme.fontFamily
+                                        font.pointSize: ScreenUtil.spFont(11)
+                                    }
                                 }
                                 Rectangle {
                                     objectName: root.keyName + rowItem.symbol + "_tag"
@@ -127,7 +139,7 @@ Item {
                                     width: tagText.implicitWidth + ScreenUtil.w(8)
                                     height: tagText.implicitHeight + ScreenUtil.h(2)
                                     radius: ScreenUtil.r(2)
-                                    color: AppTheme.colors.bgButtonGray
+                                    color: AppTheme.colors.statusGrey
                                     Text {
                                         id: tagText
                                         anchors.centerIn: parent

@@ -78,6 +78,19 @@ TEST_P(MarketTabEditingTest, EditingKeepsFavouritesTheMarketDoesNotListAndDelete
     EXPECT_EQ(controller->editSpotStarList()->names(), (QStringList{"eth_usdt", "btc_usdt", "sol_usdt"}));
     page().settle();
     page().screenshot(shotName("market_edit_star_spot"));
+    {
+        // The spot pair: the base at 14, then "/QUOTE" at 11 straight after it; the list right under the titles.
+        QQuickItem* base = page().item("spot_star_eth_usdt_pair");
+        QQuickItem* quote = page().item("spot_star_eth_usdt_quote");
+        const ScreenUtil& su = ScreenUtil::instance();
+        EXPECT_NEAR(base->property("font").value<QFont>().pointSizeF(), su.spFont(14), 0.01);
+        EXPECT_NEAR(quote->property("font").value<QFont>().pointSizeF(), su.spFont(11), 0.01);
+        EXPECT_EQ(quote->property("text").toString(), "/USDT");
+        EXPECT_NEAR(quote->mapToScene(QPointF(0, 0)).x() - base->mapToScene(QPointF(base->width(), 0)).x(), 0, 0.5);
+        QQuickItem* header = page().item("spot_star_header");
+        QQuickItem* rows = page().item("spot_star_rows");
+        EXPECT_NEAR(rows->mapToScene(QPointF(0, 0)).y() - header->mapToScene(QPointF(0, header->height())).y(), 0, 0.5);
+    }
 
     // No change: nothing written, and the unlisted favourites are still stored.
     EXPECT_TRUE(controller->saveUpdatedStarList());
