@@ -84,8 +84,9 @@ Item {
         text: root.message
         color: "#FFFFFFFF"
         pixelSize: 14
-        lineHeight: 20 / 14
-        lineHeightMode: Text.ProportionalHeight
+        // A 20-px line: a proportional factor would multiply the font's own, taller line.
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 20
         wrapMode: Text.Wrap
         maximumLineCount: 8
         elide: Text.ElideRight

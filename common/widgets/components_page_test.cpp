@@ -138,7 +138,7 @@ TEST_P(ComponentsPageTest, ToastSizesOnAWideScreen)
     QQuickItem* message = page().item("basicSnackBarMessage");
     QQuickItem* icon = page().item("basicSnackBarIcon");
     EXPECT_NEAR(fontPixelSize(message->property("font").value<QFont>()), 14, 0.01);
-    EXPECT_DOUBLE_EQ(message->property("lineHeight").toDouble(), 20.0 / 14);
+    EXPECT_NEAR(message->height(), 20, 0.01) << "one 20-px line, not 20/14 of the font's own line";
     EXPECT_DOUBLE_EQ(icon->width(), s.w(22));
     EXPECT_DOUBLE_EQ(icon->x(), 16);
     EXPECT_DOUBLE_EQ(icon->y(), 10);
@@ -271,6 +271,10 @@ TEST_P(ComponentsPageTest, TextLinesAreTheirStatedMultipleOfTheTextSize)
                 padding: ({ left: 10, top: 2, right: 10, bottom: 2 })
                 valueStyle: TextStyles.bold(AppTheme.colors.textPrimary, 15)
             }
+            TopTitleBottomValueWidget {
+                title: "24h High"; value: "68,120.50"
+                constraints: ({ minWidth: 120, maxWidth: -1, minHeight: 0, maxHeight: 40 })
+            }
         })"));
     const ScreenUtil& s = ScreenUtil::instance();
     const struct
@@ -296,6 +300,9 @@ TEST_P(ComponentsPageTest, TextLinesAreTheirStatedMultipleOfTheTextSize)
     EXPECT_DOUBLE_EQ(value->x() + value->width(), 375 - 10);
     EXPECT_EQ(value->property("font").value<QFont>().weight(), QFont::Bold);
     EXPECT_NEAR(fontPixelSize(value->property("font").value<QFont>()), 15, 0.01);
+    // The label-over-value box takes its constraints' least width; its texts keep their own.
+    EXPECT_DOUBLE_EQ(page().item("topTitleBottomValueWidget")->width(), 120);
+    EXPECT_LT(page().item("topTitleBottomValue")->width(), 120);
     page().screenshot(shotName("tips_and_badges"));
 }
 

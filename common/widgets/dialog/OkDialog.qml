@@ -87,7 +87,8 @@ Rectangle {
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(16)
                 font.weight: Font.Bold
-                lineHeight: 1.5
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 1.5 * ScreenUtil.fontPixels(font)
             }
             WidgetLoader {
                 id: titleLoader
@@ -120,7 +121,8 @@ Rectangle {
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(16)
                     font.weight: Font.Bold
-                    lineHeight: 1.5
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 1.5 * ScreenUtil.fontPixels(font)
                 }
             }
         }
@@ -153,7 +155,8 @@ Rectangle {
                 color: AppTheme.colors.textSecondary
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(14)
-                lineHeight: 20 / 14
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 20 / 14 * ScreenUtil.fontPixels(font)
             }
             WidgetLoader {
                 id: bodyLoader
