@@ -222,6 +222,8 @@ TEST_P(MarketTabEditingTest, PickerListsSearchSortAndStarAndLeavesNothingBehind)
         page().screenshot(shotName("symbol_picker_favourites"));
         EXPECT_EQ(page().item("select_market_symbol_dialog_star_spot_visibility")->property("key").toString(),
                   "select_market_symbol_dialog_star_spot_sravu_tab");
+        EXPECT_EQ(page().item("select_market_symbol_dialog_spot_plate_visibility")->property("key").toString(),
+                  "select_market_symbol_dialog_spot_plate_all_tab");
 
         // One order for all lists, kept under the picker's own key.
         page().tap("sortByPrice");

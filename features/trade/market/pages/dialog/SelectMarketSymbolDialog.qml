@@ -55,7 +55,7 @@ Rectangle {
             Layout.bottomMargin: ScreenUtil.h(8)
             width: ScreenUtil.w(64)
             height: ScreenUtil.h(5)
-            radius: 3
+            radius: ScreenUtil.r(3)
             color: "#484B51"
         }
 
@@ -108,8 +108,8 @@ Rectangle {
                             anchors.bottom: parent.bottom
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: ScreenUtil.w(20)
-                            height: 2
-                            radius: 2
+                            height: ScreenUtil.h(2)
+                            radius: ScreenUtil.r(2)
                             visible: root.currentTab === index
                             color: AppTheme.colors.textPrimary
                         }
