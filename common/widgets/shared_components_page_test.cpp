@@ -337,6 +337,24 @@ TEST_P(SharedComponentsPageTest, DateRangePickerSheet)
     const double bandCentre = wheels->mapToScene(QPointF(0, wheels->height() / 2)).y();
     EXPECT_TRUE(page().waitFor([&] { return std::abs(day->mapToScene(QPointF(0, extent / 2)).y() - bandCentre) < 0.5; }))
         << "selected row centre " << day->mapToScene(QPointF(0, extent / 2)).y() << " vs band " << bandCentre;
+    // The sheet's options objects reach every wheel: wrapping rows, one text set on all three.
+    auto* options = wheels->property("options").value<QObject*>();
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->property("isLoop").toBool());
+    EXPECT_DOUBLE_EQ(options->property("diameterRatio").toDouble(), 3);
+    for (const char* name : {"year", "month", "day"}) {
+        QObject* wheel = page().findAll(name).first();
+        EXPECT_EQ(wheel->property("options").value<QObject*>(), options) << name;
+        auto* detail = wheel->property("scrollViewOptions").value<QObject*>();
+        ASSERT_TRUE(detail) << name;
+        EXPECT_EQ(detail->property("selectedTextStyle").toString(), "medium16textPrimary") << name;
+        EXPECT_EQ(detail->property("textStyle").toString(), "regular16textSecondary") << name;
+    }
+    // Rows lie on a drum three wheel-heights across: the second row below sits a little under two rows down.
+    QQuickItem* below = page().item("dateRow_day_3");
+    const double radius = 3 * page().findAll("day").first()->property("height").toDouble() / 2;
+    const double drop = below->mapToScene(QPointF(0, extent / 2)).y() - day->mapToScene(QPointF(0, extent / 2)).y();
+    EXPECT_NEAR(drop, radius * std::sin(2 * extent / radius), 0.05);
     page().screenshot(shotName("date_range_picker"));
 }
 

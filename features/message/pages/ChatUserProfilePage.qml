@@ -315,8 +315,10 @@ BasePage {
                     objectName: "customMutePicker"
                     width: parent.width
                     height: 160
-                    itemExtent: 32
-                    backgroundColor: AppTheme.colors.bgCommonPrimary
+                    options: DatePickerOptions {
+                        itemExtent: 32
+                        backgroundColor: AppTheme.colors.bgCommonPrimary
+                    }
                     minDate: member.customMin
                     maxDate: member.customMax
                     selectedDate: member.customEnd
